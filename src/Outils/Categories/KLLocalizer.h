@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTranslator;
+
+// The string tables of the program ("Localizable", "LocalizableDocs",
+// "iOS_Localizable") in the language the application runs in.
+//
+// Each table is made of compiled translation files :/i18n/<table>/<area>.<lang>.qm;
+// the context of every message is the table name, its source the key and its
+// translation the text. The language is French when the first of the system's
+// interface languages is French, English otherwise; KINLOOM_LANG overrides it.
+class KLLocalizer
+{
+public:
+    static KLLocalizer &instance();
+
+    // "fr" or "en": the language whose tables are loaded.
+    QString language() const;
+
+    // Reloads the tables in another language ("fr" or "en"; anything else means "en").
+    void setLanguage(const QString &language);
+
+    // Text of a key in a table, or a null string when the table or the key is missing.
+    QString text(const QString &table, const QString &key) const;
+
+    // The language the program runs in for the given interface languages and
+    // value of KINLOOM_LANG (empty when unset).
+    static QString chooseLanguage(const QStringList &uiLanguages, const QString &override);
+
+    // Names of the three tables.
+    static const QString &tableLocalizable();
+    static const QString &tableLocalizableDocs();
+    static const QString &tableIOS();
+
+    ~KLLocalizer();
+
+private:
+    KLLocalizer();
+    void loadLocked(const QString &language);
+
+    mutable QReadWriteLock m_lock;
+    QString m_language;
+    QHash<QString, QList<std::shared_ptr<QTranslator>>> m_tables;
+};

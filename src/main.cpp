@@ -1,0 +1,31 @@
+#include "Application/Fenetres/KLHomePageController.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KINLOOM_VERSION));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption quitAfterStart(QStringLiteral("quit-after-start"),
+                                      QStringLiteral("Start, show the first window and exit."));
+    parser.addOption(quitAfterStart);
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Family files to open."),
+                                 QStringLiteral("[files...]"));
+    parser.process(app);
+
+    KLHomePageController home;
+    home.show();
+
+    if (parser.isSet(quitAfterStart))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+
+    return app.exec();
+}

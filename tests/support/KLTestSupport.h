@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <ostream>
+
+// Sets the process time zone for the life of the object (TZ and tzset).
+class KLScopedTimeZone
+{
+public:
+    explicit KLScopedTimeZone(const char *tz);
+    ~KLScopedTimeZone();
+    KLScopedTimeZone(const KLScopedTimeZone &) = delete;
+    KLScopedTimeZone &operator=(const KLScopedTimeZone &) = delete;
+
+private:
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+// Runs the string tables in another language for the life of the object.
+class KLScopedLanguage
+{
+public:
+    explicit KLScopedLanguage(const QString &language);
+    ~KLScopedLanguage();
+    KLScopedLanguage(const KLScopedLanguage &) = delete;
+    KLScopedLanguage &operator=(const KLScopedLanguage &) = delete;
+
+private:
+    QString m_previous;
+};
+
+// Lets GoogleTest print Qt strings in failure messages.
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString &text, std::ostream *os);
+void PrintTo(const QByteArray &bytes, std::ostream *os);
+QT_END_NAMESPACE

@@ -1,0 +1,44 @@
+// Entry point of every test executable: a headless application with its own
+// settings, data and cache folders in a temporary directory.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#ifdef KL_TEST_WITH_WIDGETS
+#include <QApplication>
+using KLTestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using KLTestApplication = QGuiApplication;
+#endif
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("KINLOOM_LANG"))
+        qputenv("KINLOOM_LANG", "en");
+
+    auto home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kinloom-test-XXXXXX"));
+    if (!home->isValid())
+        return 2;
+    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString path = home->path() + QLatin1Char('/') + QString::fromLatin1(var).toLower();
+        QDir().mkpath(path);
+        qputenv(var, QFile::encodeName(path));
+    }
+
+    KLTestApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));
+
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    home.reset();
+    return result;
+}
