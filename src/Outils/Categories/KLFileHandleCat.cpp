@@ -1,0 +1,40 @@
+#include "Outils/Categories/KLFileHandleCat.h"
+
+#include "Outils/Categories/KLFileCopyDelegate.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+namespace KLFileHandleCat
+{
+
+bool copyFileFromPath(const QString &sourcePath, const QString &destinationPath, KLFileCopyDelegate *delegate)
+{
+    constexpr qint64 blockSize = 65536;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile destination(destinationPath);
+    if (!destination.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(blockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 length = source.read(block.data(), blockSize);
+        if (length < 0) {
+            destination.cancelWriting();
+            return false;
+        }
+        if (length == 0)
+            break;
+        if (destination.write(block.constData(), length) != length) {
+            destination.cancelWriting();
+            return false;
+        }
+        if (delegate)
+            delegate->didCopyDataOfLength(length);
+    }
+    return destination.commit();
+}
+
+} // namespace KLFileHandleCat
