@@ -32,6 +32,10 @@ int main(int argc, char **argv)
         QDir().mkpath(path);
         qputenv(var, QFile::encodeName(path));
     }
+    const QString runtime = home->path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 
     KLTestApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
