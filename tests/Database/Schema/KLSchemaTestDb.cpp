@@ -21,6 +21,11 @@ SqliteDb::SqliteDb()
     EXPECT_EQ(sqlite3_open(":memory:", &m_db), SQLITE_OK);
 }
 
+SqliteDb::SqliteDb(const QString &path)
+{
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_db), SQLITE_OK);
+}
+
 SqliteDb::~SqliteDb()
 {
     sqlite3_close(m_db);
@@ -124,6 +129,99 @@ QStringList SqliteDb::columns(const QString &table)
             names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
         });
     return names;
+}
+
+// The order is part of the file format: an older file is compared column by
+// column.
+const QMap<QString, QStringList> &expectedTables()
+{
+    static const QMap<QString, QStringList> tables = [] {
+        QMap<QString, QStringList> t;
+        const QString stamps = QStringLiteral("DateCreation,DateModification,");
+        auto cols = [](const QString &text) { return text.split(QLatin1Char(',')); };
+        t[QStringLiteral("Preferences")] = cols(
+            QStringLiteral("DatabaseVersion,UserField,GUID,VersionText,DateCreation,Signature,LastModifier,"
+                           "DateModification,NextID,Num1Sosa,LocalisationEvent,LastRevision"));
+        QString individus = QStringLiteral("CodeID,") + stamps
+            + QStringLiteral(
+                "CodeNom,CodeUnionParents,CodePere,CodeMere,Sexe,NomTri,Prenoms,PrenomsUCD,Prefixe,"
+                "Suffixe,Surnom,Titre,Profession,PrefixeUCD,SuffixeUCD,SurnomUCD,TitreUCD,"
+                "ProfessionUCD,Numero,SansPosterite,SansAlliance,Signature,Filiation,Marque,"
+                "Confidentiel,Secondaire,FicheComplete,FicheCoherente,");
+        for (int n = 0; n <= 12; ++n)
+            individus += QStringLiteral("Champ%1,").arg(n);
+        individus
+            += QStringLiteral("MainEventNaissanceTri,MainEventDecesTri,CodeMainEventNaissance,"
+                              "CodeMainEventDeces,AgeAuDecesTri,NombreEnfants,NombreUnions,NombreMedias,"
+                              "CodeNote");
+        t[QStringLiteral("Individus")] = cols(individus);
+        t[QStringLiteral("IndividusFullText")]
+            = cols(QStringLiteral("XrefIndividu,PrenomsUCD,ProfessionUCD"));
+        t[QStringLiteral("Unions")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("Epoux,Epouse,TypeUnion,TypeUnionUCD,StatutUnion,"
+                             "Confidentiel,Marque,MainEventMariageTri,"
+                             "CodeMainEventMariage,AgeUnionEpouxTri,"
+                             "AgeUnionEpouseTri,NombreEnfants,NombreMedias,CodeNote"));
+        t[QStringLiteral("Evenements")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral(
+                "CodeProprietaire,CodeRepository,EventType,CodeLieu,DateTri,DateGed,TimeGed,"
+                "JourDeLAnnee,Subdivision,SubdivisionUCD,Titre,TitreUCD,ShowInTypesList,AgeSurActe,"
+                "AgeLui,AgeElle,Cause,CauseUCD,RechercheActe,Prive,TriTypeUCD,TriTitreUCD,CodeNote,"
+                "NombreMedias,NombreSources,NombreTemoins"));
+        t[QStringLiteral("Lieux")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("Ville,CodeLieu,Departement,Region,Pays,Latitude,"
+                             "Longitude,VilleUCD,CodeLieuUCD,DepartementUCD,"
+                             "RegionUCD,PaysUCD,Rattachement,UppercaseByUser"));
+        t[QStringLiteral("Noms")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("Nom,NomTri,NomUCD,Rattachement,UppercaseByUser"));
+        t[QStringLiteral("Prenoms")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("Prenom,PrenomUCD,SexeDefaut,Rattachement,UppercaseByUser"));
+        t[QStringLiteral("LiensPrenoms")]
+            = cols(QStringLiteral("CodeID,") + stamps + QStringLiteral("XrefIndividu,XrefPrenom,Usuel"));
+        t[QStringLiteral("Professions")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("NomProfession,NomProfessionUCD,Rattachement"));
+        t[QStringLiteral("LiensProfessionsIndi")] = cols(QStringLiteral("CodeID,IndiPtr,ProfessionPtr"));
+        t[QStringLiteral("Sources")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral(
+                "TypeSource,NatureActe,Certitude,SourcePrivee,DateGED,Titre,Document,Cote,Archivage,"
+                "Numero,Auteur,Repository,TitreUCD,DocumentUCD,CoteUCD,ArchivageUCD,NumeroUCD,"
+                "AuteurUCD,RepositoryUCD,Email,Url,DateUtilisation"));
+        t[QStringLiteral("LiensSources")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("XrefSource,XrefProprietaire,TypeProprietaire,Citation"));
+        t[QStringLiteral("Medias")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("DateGed,DateTri,MediaIntegre,FilePath,FilePathUCD,"
+                             "FileName,FileNameUCD,CodeGUID,Private,DateModifFile,"
+                             "DateUtilisation"));
+        t[QStringLiteral("MediasVignette")] = cols(QStringLiteral("CodeID,Vignette"));
+        t[QStringLiteral("LiensMedias")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("XrefMedia,XrefProprietaire,MediaPrincipal,Cadre,Ordre"));
+        t[QStringLiteral("Notes")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("CodeProprietaire,TypeNote,Note,NoteRTF,NotePrivee"));
+        t[QStringLiteral("LiensIndividus")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("XrefOrigine,XrefDestination,TypeLienIndividu,TagType,Commentaire,Age,Titre"));
+        t[QStringLiteral("Adresses")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("NomsIndividus,Adresse1,Adresse2,CodePostal,Ville,Departement,Pays,Adresse1bis,"
+                             "Adresse2bis,CodePostalbis,Villebis,Departementbis,Paysbis,Adresse2Activee,Tel,"
+                             "TelPro,TelPortable,Fax,Email,Email2,PageWeb,Private"));
+        t[QStringLiteral("LiensAdresses")] = cols(QStringLiteral("IndiPtr,AdressePtr"));
+        t[QStringLiteral("Taches")] = cols(QStringLiteral("CodeID,") + stamps
+            + QStringLiteral("Titre,Description,Priorite,TacheRealisee,DateEcheanceGed,DateAlerteGed"));
+        t[QStringLiteral("LiensTachesAdresses")] = cols(QStringLiteral("CodeID,TachePtr,AdressesPtr"));
+        t[QStringLiteral("LiensTachesIndis")] = cols(QStringLiteral("TachePtr,IndisPtr"));
+        t[QStringLiteral("Favoris")] = cols(QStringLiteral("CodeID,XrefIndividu,Titre"));
+        t[QStringLiteral("OrdreEnfants")] = cols(QStringLiteral("idOrdreEnfants"));
+        t[QStringLiteral("OrdreUnions")] = cols(QStringLiteral("idOrdreUnions"));
+        t[QStringLiteral("ChampsUtilisateur")] = cols(QStringLiteral("NumOrdre,Intitule,Tag,InUse"));
+        t[QStringLiteral("DoublonsExclus")] = cols(QStringLiteral("XrefIndividu1,XrefIndividu2"));
+        t[QStringLiteral("NumerosSosa")]
+            = cols(QStringLiteral("CodeID,CodeIndi,SosaNum,Multiple,FirstSosaNum,Generation,CodeDeCujus"));
+        t[QStringLiteral("NumerosDescendance")] = cols(QStringLiteral(
+            "CodeID,CodeIndi,NumDescendance,Multiple,FirstNumDescendance,Generation,CodeIDIndiBase"));
+        t[QStringLiteral("Redactions")] = cols(QStringLiteral("CodeID"));
+        t[QStringLiteral("Transactions")] = cols(QStringLiteral("Do"));
+        return t;
+    }();
+    return tables;
 }
 
 } // namespace KLSchemaTest

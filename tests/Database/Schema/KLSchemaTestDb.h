@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class SqliteDb
 {
 public:
     SqliteDb();
+    // A database file (created when missing).
+    explicit SqliteDb(const QString &path);
     ~SqliteDb();
     SqliteDb(const SqliteDb &) = delete;
     SqliteDb &operator=(const SqliteDb &) = delete;
@@ -41,5 +44,8 @@ private:
 };
 
 QString readResource(const QString &resourcePath);
+
+// Every table of a family file and its columns, in declared order.
+const QMap<QString, QStringList> &expectedTables();
 
 } // namespace KLSchemaTest
