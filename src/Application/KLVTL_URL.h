@@ -85,6 +85,21 @@ public:
     static QString pathDatabaseFromPathFile(const QString &packagePath);
     static QUrl urlFolderMediasFromPathFile(const QString &packagePath);
 
+    // --- Prints folder ---------------------------------------------------------------
+    // The folder where printed documents are written, as the user chose it once
+    // (remembered in "Bookmarks/bookmarkDirDocPrint"). A remembered folder that
+    // can no longer be written counts as no choice: with ask the user chooses
+    // one (stored and announced by KLKinloomFolderChanged), without it the
+    // answer is empty. GUI thread only.
+    static QUrl urlDirUserKinloomImpressions(bool ask);
+    // Lets the user choose another prints folder; a cancel keeps the old one.
+    static void changeDirImpressionByUser();
+    // The folder panel of the choice: a writable folder, or empty on cancel.
+    static QUrl _urlDirKinloomImpressionsByOpenPanel();
+    // Makes sure the chosen folder exists, asking for another while it cannot be made.
+    static QUrl _createKinloomFolderAtURL(const QUrl &url);
+    static void _alerteCreationDossierKinloomImpossible();
+
     // --- Volumes and display names -----------------------------------------------
     // Leaves both flags as they are when the file's volume cannot be found.
     static void mountedVolumeAtUrl(const QUrl &url, bool *isInternal, bool *isNetworkVolume);
