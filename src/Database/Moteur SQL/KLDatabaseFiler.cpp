@@ -1,9 +1,11 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
+#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/SqlFunctions/JsonQuoteFunc.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -68,4 +70,34 @@ void KLDatabaseFiler::_enregistreEtatMoulinette(const Database &db, int version)
 {
     if (db && version == 23)
         db->executeUpdate(QStringLiteral("UPDATE Preferences SET UserField = '23'"));
+}
+
+bool KLDatabaseFiler::_runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
+{
+    Q_UNUSED(db);
+    Q_UNUSED(document);
+    // The schema comparison and repair and the numbered upgrade steps belong
+    // here; until they are part of the program an older file is not opened.
+    qWarning("No upgrade steps from version %d", oldVersion);
+    return false;
+}
+
+// --- Services of the application ----------------------------------------------
+
+QString KLDatabaseFiler::_temporaryFolder()
+{
+    return KLVTL_URL::folderTemporary();
+}
+
+QString KLDatabaseFiler::_runningVersion()
+{
+    return QStringLiteral(KINLOOM_VERSION);
+}
+
+void KLDatabaseFiler::_showAlert(bool critical, const QString &title, const QString &message)
+{
+    if (critical)
+        qCritical().noquote() << title << message;
+    else
+        qWarning().noquote() << title << message;
 }

@@ -5,6 +5,9 @@
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 
+#include "Outils/Categories/KLDateCat.h"
+
+#include <QFileInfo>
 #include <QStringList>
 
 namespace
@@ -62,4 +65,27 @@ bool KLDatabaseFiler::CheckSignature(const Database &db)
             stored = rs->stringForColumnIndex(0);
     }
     return !stored.isNull() && stored == ComputeSignature(db);
+}
+
+bool KLDatabaseFiler::SignDatabaseWithBase(const Database &db)
+{
+    if (!db)
+        return false;
+    return db->executeUpdate(
+        QStringLiteral("UPDATE Preferences set Signature=?, LastModifier=?, DateModification=?;"),
+        { ComputeSignature(db), QStringLiteral("KINLOOM_OSX ") + _runningVersion(),
+            KLDateCat::currentSqlDateTime() });
+}
+
+bool KLDatabaseFiler::SignDatabaseWithPath(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    Database db = KLDatabase::databaseWithPath(path);
+    if (!db->open())
+        return false;
+    _PrefsDatabase(db);
+    const bool signedOk = SignDatabaseWithBase(db);
+    db->close();
+    return signedOk;
 }
