@@ -1,0 +1,221 @@
+#include "Database/Requetes/KLRequete.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDatabaseSchema.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLCharacterSet.h"
+#include "Outils/Categories/KLDateCat.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+namespace
+{
+
+const QString preferencesTable = QStringLiteral("Preferences");
+
+QString quoted(const QString &name)
+{
+    return KLDatabaseSchema::quotedIdentifier(name);
+}
+
+} // namespace
+
+KLRequete::KLRequete(MyDocument *document)
+    : m_mainDocument(document)
+{
+}
+
+MyDocument *KLRequete::mainDocument() const
+{
+    return m_mainDocument;
+}
+
+std::shared_ptr<KLDatabase> KLRequete::connection() const
+{
+    if (!m_mainDocument)
+        return nullptr;
+    return m_mainDocument->connection();
+}
+
+bool KLRequete::beginTransaction()
+{
+    const auto db = connection();
+    return db && db->beginTransaction();
+}
+
+bool KLRequete::commitTransaction()
+{
+    const auto db = connection();
+    return db && db->commit();
+}
+
+bool KLRequete::rollbackTransaction()
+{
+    const auto db = connection();
+    return db && db->rollback();
+}
+
+qint64 KLRequete::lastID()
+{
+    const auto db = connection();
+    if (!db)
+        return -1;
+    qint64 next = 0;
+    if (auto rs = db->executeQuery(QStringLiteral("SELECT NextID FROM Preferences"))) {
+        while (rs->next())
+            next = rs->longLongIntForColumn(QStringLiteral("NextID"));
+    }
+    if (next == 0)
+        qWarning("The identifier counter of the family file is missing or 0");
+    return next - 1;
+}
+
+qint64 KLRequete::nextID()
+{
+    if (!m_mainDocument)
+        return 0;
+    QMutexLocker lock(&m_mainDocument->documentLock());
+    const qint64 importNext = m_mainDocument->nextIdForImport();
+    if (importNext > 0) {
+        m_mainDocument->setNextIdForImport(importNext + 1);
+        return importNext;
+    }
+
+    const auto db = connection();
+    if (!db || !db->beginTransaction())
+        return 0;
+    const qint64 next = lastID() + 1;
+    // A counter below 1 is damaged: handing out from it would reuse
+    // identifiers, so nothing is handed out.
+    bool ok = next >= 1
+        && db->executeUpdate(
+            QStringLiteral("UPDATE Preferences SET NextID = ?"), { QVariant::fromValue(next + 1) })
+        && db->changes() == 1;
+    if (ok)
+        ok = db->commit();
+    if (!ok) {
+        if (db->inTransaction())
+            db->rollback();
+        return 0;
+    }
+    return next;
+}
+
+qint64 KLRequete::setNextID(qint64 nextID)
+{
+    const auto db = connection();
+    if (db)
+        db->executeUpdate(
+            QStringLiteral("UPDATE Preferences SET NextID = ?"), { QVariant::fromValue(nextID) });
+    return nextID;
+}
+
+void KLRequete::setNum1Sosa(qint64 codeID)
+{
+    if (const auto db = connection())
+        db->executeUpdate(
+            QStringLiteral("UPDATE Preferences SET Num1Sosa = ?"), { QVariant::fromValue(codeID) });
+}
+
+bool KLRequete::executeSQL(const QString &sql, const QVariantList &values)
+{
+    const auto db = connection();
+    return db && db->executeUpdate(sql, values);
+}
+
+bool KLRequete::insertIntoTable(const QString &table, const QVariantMap &dictionary)
+{
+    if (dictionary.isEmpty())
+        return false;
+    QStringList names;
+    QStringList placeholders;
+    QVariantList values;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        names << quoted(it.key());
+        placeholders << QStringLiteral("?");
+        values << it.value();
+    }
+    return executeSQL(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(table), names.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
+        values);
+}
+
+bool KLRequete::updateTable(const QString &table, const QVariantMap &dictionary, qint64 codeID)
+{
+    if (dictionary.isEmpty())
+        return false;
+    const bool settingsRow = table.compare(preferencesTable, Qt::CaseInsensitive) == 0;
+    if (codeID < 1 && !settingsRow) {
+        qWarning().noquote() << "Refused: an update of" << table << "without a record identifier";
+        return false;
+    }
+    QStringList items;
+    QVariantList values;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        items << quoted(it.key()) + QStringLiteral(" = ?");
+        values << it.value();
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoted(table), items.join(QLatin1Char(',')));
+    if (codeID >= 1) {
+        sql += QStringLiteral(" WHERE CodeID = ?");
+        values << QVariant::fromValue(codeID);
+    }
+    return executeSQL(sql, values);
+}
+
+bool KLRequete::addTupleInTable(const QString &table, qint64 codeID)
+{
+    return executeSQL(QStringLiteral("INSERT INTO %1 (CodeID) VALUES (?)").arg(quoted(table)),
+        { QVariant::fromValue(codeID) });
+}
+
+qint64 KLRequete::nbEltsInTable(const QString &table)
+{
+    const auto db = connection();
+    if (!db)
+        return 0;
+    qint64 count = 0;
+    if (auto rs = db->executeQuery(QStringLiteral("SELECT COUNT() FROM %1").arg(quoted(table)))) {
+        if (rs->next())
+            count = rs->longLongIntForColumn(QStringLiteral("COUNT()"));
+    }
+    return count;
+}
+
+bool KLRequete::isCodeIDInTable(const QString &table, qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    auto rs = db->executeQuery(QStringLiteral("SELECT CodeID FROM %1 WHERE CodeID = ?").arg(quoted(table)),
+        { QVariant::fromValue(codeID) });
+    return rs && rs->next();
+}
+
+bool KLRequete::vacuum()
+{
+    return executeSQL(QStringLiteral("VACUUM;"));
+}
+
+void KLRequete::_datesCreationModificationForDictionary(
+    QVariantMap &dictionary, const QString &recordDateCreation)
+{
+    const QString now = KLDateCat::currentSqlDateTime();
+    KLMutableDictionaryCat::setSQLValue(
+        dictionary, recordDateCreation.isEmpty() ? now : recordDateCreation, QStringLiteral("DateCreation"));
+    KLMutableDictionaryCat::setSQLValue(dictionary, now, QStringLiteral("DateModification"));
+}
+
+bool KLRequete::updateDateCreationTable(
+    const QString &dateCreation, const QString &dateModification, qint64 codeID, const QString &table)
+{
+    QVariantMap dictionary;
+    KLMutableDictionaryCat::setSQLValue(dictionary, dateCreation, QStringLiteral("DateCreation"));
+    KLMutableDictionaryCat::setSQLValue(dictionary, dateModification, QStringLiteral("DateModification"));
+    return updateTable(table, dictionary, codeID);
+}

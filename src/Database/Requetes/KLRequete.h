@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+class KLCharacterSet;
+class KLDatabase;
+class MyDocument;
+
+// A fragment of SQL with its "?" placeholders and the values to bind to them,
+// in order.
+struct KLSqlClause {
+    QString sql;
+    QVariantList values;
+
+    bool isEmpty() const { return sql.isEmpty(); }
+};
+
+// The data-access object of one family-file document: created for one
+// operation or a few, then dropped. It keeps no state of its own; every
+// statement runs on the document's connection.
+//
+// Values always reach SQLite as bound parameters; table and column names
+// are the program's own. Identifiers are 64-bit.
+class KLRequete
+{
+public:
+    explicit KLRequete(MyDocument *document);
+
+    MyDocument *mainDocument() const;
+    // The document's connection, null when there is none.
+    std::shared_ptr<KLDatabase> connection() const;
+
+    // Transactions on the document's connection; they nest (an inner one is
+    // a savepoint). The caller that begins one ends it.
+    bool beginTransaction();
+    bool commitTransaction();
+    bool rollbackTransaction();
+
+    // The last identifier handed out: NextID - 1, or -1 when the settings
+    // row cannot be read.
+    qint64 lastID();
+    // A new record identifier, under the document lock: from the import
+    // counter while an import runs, otherwise from the file's counter, read
+    // and advanced in one transaction (a savepoint of the caller's own, so
+    // that a write rolled back gives its identifier back with it). 0 when no
+    // identifier could be allocated (damaged counter, failed write): the
+    // caller must then write nothing.
+    qint64 nextID();
+    // Writes the file's counter; gives the value back.
+    qint64 setNextID(qint64 nextID);
+    void setNum1Sosa(qint64 codeID);
+
+    // One statement that returns no rows, with its bound values.
+    bool executeSQL(const QString &sql, const QVariantList &values = {});
+    // One INSERT from a column-to-value dictionary (see
+    // KLMutableDictionaryCat::setSQLValue): an absent column takes its
+    // default. False for an empty dictionary or a failed statement.
+    bool insertIntoTable(const QString &table, const QVariantMap &dictionary);
+    // One UPDATE of the record whose CodeID is given (1 or more); columns
+    // absent from the dictionary keep their value. Only the one-row settings
+    // table "Preferences" is updated without an identifier (codeID below 1);
+    // any other table refuses a record without identifier.
+    bool updateTable(const QString &table, const QVariantMap &dictionary, qint64 codeID);
+    // A row holding only its identifier.
+    bool addTupleInTable(const QString &table, qint64 codeID);
+    // The row count of a table (0 when it cannot be read).
+    qint64 nbEltsInTable(const QString &table);
+    bool isCodeIDInTable(const QString &table, qint64 codeID);
+    bool vacuum();
+
+    // Adds "DateCreation" (the record's own when it has one, else now) and
+    // "DateModification" (now) to a column dictionary.
+    static void _datesCreationModificationForDictionary(
+        QVariantMap &dictionary, const QString &recordDateCreation);
+    bool updateDateCreationTable(
+        const QString &dateCreation, const QString &dateModification, qint64 codeID, const QString &table);
+
+    // A begins-with condition written as a range that an index on the column
+    // serves: "(F >= 'DUP' AND F <= 'DUQ')" for DUP (the upper bound is
+    // inclusive). An empty query gives an empty clause. The query may arrive
+    // with its quotes doubled: it is unescaped first.
+    static KLSqlClause optimizedLikeBeginsWithClause(const QString &query, const QString &field);
+    // The same condition with its values written as literals, for the
+    // statements that cannot take parameters (temporary views).
+    static QString optimizedLikeBeginsWithQuery(const QString &query, const QString &field);
+
+    // An OR over the typed words: each finished word matches the column
+    // exactly, and an unfinished last word (the text does not end with a
+    // separator) matches as the beginning of the column or after a hyphen.
+    // Words are folded to the search form; "%" and "_" in them match
+    // literally.
+    static KLSqlClause clauseMotsExactsDernierMotCommencePar(const QStringList &words,
+        const QString &completeString, const QString &champDatabase, const KLCharacterSet &separators);
+    // The same clause with literals, for temporary views.
+    static QString clauseMotsExactsDernierMotCommenceParLiterals(const QStringList &words,
+        const QString &completeString, const QString &champDatabase, const KLCharacterSet &separators);
+
+    // The clause with its values written in as literals.
+    static QString withLiterals(const KLSqlClause &clause);
+
+private:
+    QPointer<MyDocument> m_mainDocument;
+};

@@ -1,0 +1,339 @@
+// Running the schema scripts through the program's own splitter, reading and
+// comparing schemas, and rebuilding a family database whose tables differ.
+#include "Database/Moteur SQL/KLDatabaseSchema.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "KLSchemaTestDb.h"
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace
+{
+
+using Database = KLDatabaseSchema::Database;
+using KLSchemaTest::expectedTables;
+using KLSchemaTest::SqliteDb;
+
+Database openDatabase(const QString &path)
+{
+    Database db = KLDatabase::databaseWithPath(path);
+    EXPECT_TRUE(db->open());
+    return db;
+}
+
+// A family database built by the program from the scripts.
+Database newFamilyDatabase(const QString &path, bool initialRows = true)
+{
+    Database db = openDatabase(path);
+    EXPECT_TRUE(KLDatabaseSchema::_CreateTables(db));
+    EXPECT_TRUE(KLDatabaseSchema::_CreateIndexes(db));
+    EXPECT_TRUE(KLDatabaseSchema::CreateTriggers(db));
+    if (initialRows) {
+        EXPECT_TRUE(KLDatabaseSchema::_InitializeNewFile(db));
+    }
+    return db;
+}
+
+QString scalar(const Database &db, const QString &sql)
+{
+    auto rs = db->executeQuery(sql);
+    if (!rs || !rs->next())
+        return QStringLiteral("<none>");
+    return rs->stringForColumnIndex(0);
+}
+
+// Everything a database holds, as text: its catalogue and every row of every
+// table, to tell whether anything changed.
+QString dump(const Database &db)
+{
+    QStringList lines;
+    QStringList tables;
+    if (auto rs
+        = db->executeQuery(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))) {
+        while (rs->next()) {
+            lines << rs->stringForColumnIndex(0) + QLatin1Char(' ') + rs->stringForColumnIndex(1)
+                    + QLatin1Char(' ') + rs->stringForColumnIndex(2);
+            if (rs->stringForColumnIndex(0) == QLatin1String("table"))
+                tables << rs->stringForColumnIndex(1);
+        }
+    }
+    for (const QString &table : std::as_const(tables)) {
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT * FROM %1").arg(KLDatabaseSchema::quotedIdentifier(table)));
+        while (rs && rs->next()) {
+            QStringList values;
+            for (int i = 0; i < rs->columnCount(); ++i)
+                values << rs->stringForColumnIndex(i);
+            lines << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+class KLDatabaseSchemaTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(KLDatabaseSchemaTest, SplitScriptsBuildTheSameSchemaAsTheWholeScripts)
+{
+    // The program splits the scripts itself (quotes, trigger bodies); what it
+    // builds must be exactly what the library builds from each whole script.
+    Database db = newFamilyDatabase(path(QStringLiteral("split.kinloom")), false);
+    db->close();
+    SqliteDb split(path(QStringLiteral("split.kinloom")));
+    SqliteDb whole;
+    whole.runScript(QStringLiteral(":/data/Schema/createTables.txt"));
+    whole.runScript(QStringLiteral(":/data/Schema/createIndexes.txt"));
+    whole.runScript(QStringLiteral(":/data/Schema/createTriggers.txt"));
+    const QString catalogue
+        = QStringLiteral("SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master "
+                         "ORDER BY type, name");
+    QStringList fromSplit, fromWhole;
+    for (int i = 0;; ++i) {
+        const QString row = split.text(catalogue + QStringLiteral(" LIMIT 1 OFFSET %1").arg(i));
+        if (row.isEmpty())
+            break;
+        fromSplit << row;
+        fromWhole << whole.text(catalogue + QStringLiteral(" LIMIT 1 OFFSET %1").arg(i));
+    }
+    EXPECT_EQ(fromSplit.size(), whole.integer(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")));
+    EXPECT_EQ(fromSplit, fromWhole);
+    EXPECT_EQ(split.integer(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")), 15);
+}
+
+TEST_F(KLDatabaseSchemaTest, NewFileInEitherLanguageHasTheSettingsRow)
+{
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+        SCOPED_TRACE(language.toStdString());
+        KLScopedLanguage scoped(language);
+        const QString file = path(language + QStringLiteral(".kinloom"));
+        Database db = newFamilyDatabase(file);
+
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Preferences")), QStringLiteral("1"));
+        EXPECT_EQ(
+            scalar(db, QStringLiteral("SELECT DatabaseVersion FROM Preferences")), QStringLiteral("22"));
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT NextID FROM Preferences")), QStringLiteral("1"));
+        EXPECT_TRUE(QRegularExpression(
+            QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
+                        .match(scalar(db, QStringLiteral("SELECT GUID FROM Preferences")))
+                        .hasMatch());
+        EXPECT_TRUE(scalar(db, QStringLiteral("SELECT VersionText FROM Preferences"))
+                        .startsWith(QLatin1String("KINLOOM_OSX ")));
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"))
+                .match(scalar(db, QStringLiteral("SELECT DateCreation FROM Preferences")))
+                .hasMatch());
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT Intitule FROM ChampsUtilisateur WHERE NumOrdre = 4")),
+            language == QLatin1String("fr") ? QStringLiteral("Champ 5") : QStringLiteral("Field 5"));
+        EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        db->close();
+
+        SqliteDb check(file);
+        for (auto it = expectedTables().cbegin(); it != expectedTables().cend(); ++it)
+            EXPECT_EQ(check.columns(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(check.userTables().size(), expectedTables().size());
+    }
+    // Two files never share an identity.
+    EXPECT_NE(KLDatabaseSchema::_UUIDString(), KLDatabaseSchema::_UUIDString());
+}
+
+TEST_F(KLDatabaseSchemaTest, SchemaDescriptionLeavesOutStorageTablesAndKeyIndexes)
+{
+    Database db = newFamilyDatabase(path(QStringLiteral("f.kinloom")));
+    const auto tables
+        = KLDatabaseSchema::_GetCurrentDatabaseSchema(db, QStringLiteral("table"), QStringLiteral("column"));
+    ASSERT_TRUE(tables);
+    QStringList names;
+    for (const auto &entry : *tables)
+        names << entry.name;
+    EXPECT_EQ(names.size(), expectedTables().size()) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("IndividusFullText_content")));
+    EXPECT_EQ(names.first(), QStringLiteral("Preferences"));
+    EXPECT_EQ(tables->at(names.indexOf(QStringLiteral("IndividusFullText"))).columns,
+        expectedTables().value(QStringLiteral("IndividusFullText")));
+
+    const auto indexes = KLDatabaseSchema::_GetCurrentDatabaseSchema(db, QStringLiteral("index"), QString());
+    ASSERT_TRUE(indexes);
+    for (const auto &entry : *indexes) {
+        EXPECT_TRUE(entry.sql.startsWith(QLatin1String("CREATE INDEX"))) << entry.name.toStdString();
+        EXPECT_FALSE(entry.name.startsWith(QLatin1String("sqlite_autoindex")));
+    }
+
+    EXPECT_FALSE(KLDatabaseSchema::_CompareDataBaseSchema(db)) << "a new file matches its reference";
+    KLDatabaseSchema::DropTriggers(db);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")),
+        QStringLiteral("0"));
+}
+
+// A family database as an older program left it: some tables laid out
+// differently, one table, one index and one trigger missing, rows in place.
+Database olderFamilyDatabase(const QString &file)
+{
+    Database db = newFamilyDatabase(file);
+    const char *statements[] = {
+        // Individus: columns reordered, NomTri and Numero missing, an extra
+        // column in the middle (its data must survive).
+        "DROP TABLE Individus",
+        "CREATE TABLE Individus (Prenoms TEXT, CodeID INTEGER PRIMARY KEY, Ancien TEXT DEFAULT 'x', CodeNom "
+        "INTEGER, "
+        "CodePere INTEGER, Sexe INTEGER, MainEventNaissanceTri REAL)",
+        "INSERT INTO Individus (CodeID, Prenoms, Ancien, CodeNom, CodePere, Sexe, MainEventNaissanceTri) "
+        "VALUES "
+        "(9007199254740993, 'Jean-Marie d''Aubigné', 'garder; ceci', 9007199254740995, 4, 109, 2451545.5)",
+        "INSERT INTO Individus (CodeID, Prenoms, CodeNom) VALUES (7, NULL, 3)",
+        // Unions: only an extra column at the end, which matches.
+        "ALTER TABLE Unions ADD COLUMN Divers TEXT",
+        "INSERT INTO Unions (CodeID, Epoux, Divers) VALUES (11, 7, 'reste')",
+        // Noms gone with its indexes, one index and one trigger dropped.
+        "DROP TABLE Noms",
+        "DROP INDEX idx_Evenements_DateTri",
+        "DROP TRIGGER trg_Notes_insert",
+        // Rows whose order or row id matters.
+        "INSERT INTO OrdreEnfants VALUES (30)",
+        "INSERT INTO OrdreEnfants VALUES (10)",
+        "INSERT INTO OrdreEnfants VALUES (20)",
+        "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD) VALUES (7, 7, 'PAUL')",
+        // A work table of a search, unknown to the reference.
+        "CREATE TABLE Recherche_Array3 (CodeID integer PRIMARY KEY)",
+    };
+    for (const char *sql : statements)
+        EXPECT_TRUE(db->executeUpdate(QString::fromUtf8(sql))) << sql;
+    return db;
+}
+
+TEST_F(KLDatabaseSchemaTest, ComparisonFindsWhatDiffersPositionByPosition)
+{
+    Database db = olderFamilyDatabase(path(QStringLiteral("old.kinloom")));
+    const auto difference = KLDatabaseSchema::_CompareDataBaseSchema(db);
+    ASSERT_TRUE(difference);
+
+    ASSERT_EQ(difference->tablesToRebuild.size(), 1);
+    EXPECT_EQ(difference->tablesToRebuild.first().first, QStringLiteral("Individus"));
+    EXPECT_EQ(difference->tablesToRebuild.first().second,
+        QStringList({ QStringLiteral("CodeID"), QStringLiteral("CodeNom"), QStringLiteral("CodePere"),
+            QStringLiteral("Sexe"), QStringLiteral("Prenoms"), QStringLiteral("MainEventNaissanceTri") }));
+    const QStringList missing = difference->missingColumns.value(QStringLiteral("Individus"));
+    EXPECT_TRUE(missing.contains(QStringLiteral("NomTri")));
+    EXPECT_TRUE(missing.contains(QStringLiteral("Numero")));
+    EXPECT_FALSE(missing.contains(QStringLiteral("Prenoms")));
+    EXPECT_EQ(difference->missingTables, QStringList(QStringLiteral("Noms")));
+
+    QStringList missingIndexes;
+    for (const auto &[name, sql] : difference->missingIndexes)
+        missingIndexes << name;
+    EXPECT_TRUE(missingIndexes.contains(QStringLiteral("idx_Evenements_DateTri")));
+    EXPECT_TRUE(missingIndexes.contains(QStringLiteral("idx_Noms_NomUCD")));
+    EXPECT_TRUE(missingIndexes.contains(QStringLiteral("idx_Individus_CodePere")));
+    QStringList missingTriggers;
+    for (const auto &[name, sql] : difference->missingTriggers)
+        missingTriggers << name;
+    missingTriggers.sort();
+    // The dropped trigger, and the one that went with the old Individus.
+    EXPECT_EQ(missingTriggers,
+        QStringList({ QStringLiteral("trg_Individus_insert"), QStringLiteral("trg_Notes_insert") }));
+}
+
+TEST_F(KLDatabaseSchemaTest, RebuildReachesTheReferenceAndKeepsEveryRow)
+{
+    Database db = olderFamilyDatabase(path(QStringLiteral("old.kinloom")));
+    const auto difference = KLDatabaseSchema::_CompareDataBaseSchema(db);
+    ASSERT_TRUE(difference);
+
+    bool upgradeRan = false;
+    bool indexesWaited = false;
+    ASSERT_TRUE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [&] {
+        upgradeRan = true;
+        // Missing indexes come only after the upgrade steps.
+        indexesWaited = scalar(db,
+                            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                                           "'idx_Evenements_DateTri'"))
+            == QLatin1String("0");
+        return true;
+    }));
+    EXPECT_TRUE(upgradeRan);
+    EXPECT_TRUE(indexesWaited);
+    EXPECT_FALSE(db->inTransaction());
+
+    EXPECT_FALSE(KLDatabaseSchema::_CompareDataBaseSchema(db)) << "the rebuilt file matches its reference";
+    EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+
+    // Shared columns kept, new columns at their defaults, the extra column
+    // kept after the reference columns.
+    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM Individus WHERE CodeID = 9007199254740993"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->stringForColumn(QStringLiteral("Prenoms")), QStringLiteral("Jean-Marie d'Aubigné"));
+    EXPECT_EQ(rs->longLongIntForColumn(QStringLiteral("CodeNom")), Q_INT64_C(9007199254740995));
+    EXPECT_EQ(rs->intForColumn(QStringLiteral("Sexe")), 109);
+    EXPECT_EQ(rs->doubleForColumn(QStringLiteral("MainEventNaissanceTri")), 2451545.5);
+    EXPECT_EQ(rs->doubleForColumn(QStringLiteral("MainEventDecesTri")), 100000000000.0);
+    EXPECT_EQ(rs->stringForColumn(QStringLiteral("NomTri")), QString());
+    EXPECT_FALSE(rs->columnIsNull(QStringLiteral("Numero")));
+    EXPECT_EQ(rs->stringForColumn(QStringLiteral("Ancien")), QStringLiteral("garder; ceci"));
+    rs->close();
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT typeof(Prenoms) FROM Individus WHERE CodeID = 7")),
+        QStringLiteral("text"));
+    const QStringList columns = [&] {
+        SqliteDb check(path(QStringLiteral("old.kinloom")));
+        return check.columns(QStringLiteral("Individus"));
+    }();
+    EXPECT_EQ(columns.mid(0, columns.size() - 1), expectedTables().value(QStringLiteral("Individus")));
+    EXPECT_EQ(columns.last(), QStringLiteral("Ancien"));
+
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT Divers FROM Unions WHERE CodeID = 11")), QStringLiteral("reste"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT group_concat(idOrdreEnfants) FROM OrdreEnfants")),
+        QStringLiteral("30,10,20"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT docid FROM IndividusFullText WHERE PrenomsUCD MATCH 'PAUL'")),
+        QStringLiteral("7"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Recherche_Array3")), QStringLiteral("0"));
+
+    // The rebuilt table has its indexes again, and the other tables'
+    // triggers reach the new table.
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idx_Individus_CodePere'")),
+        QStringLiteral("1"));
+    ASSERT_TRUE(db->executeUpdate(
+        QStringLiteral("INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (50, 1, 7)")));
+    ASSERT_TRUE(
+        db->executeUpdate(QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire) VALUES (51, 7)")));
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT NombreMedias || '/' || CodeNote FROM Individus WHERE CodeID = 7")),
+        QStringLiteral("1/51"));
+    EXPECT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Noms (CodeID, Nom) VALUES (3, 'Martin')")));
+}
+
+TEST_F(KLDatabaseSchemaTest, FailedRebuildLeavesTheDatabaseAsItWas)
+{
+    Database db = olderFamilyDatabase(path(QStringLiteral("old.kinloom")));
+    const QString before = dump(db);
+    auto difference = KLDatabaseSchema::_CompareDataBaseSchema(db);
+    ASSERT_TRUE(difference);
+
+    // An upgrade step fails after the tables were rebuilt.
+    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return false; }));
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(dump(db), before);
+
+    // A statement of the rebuild itself fails halfway: the missing table's
+    // text is broken, after Individus was already rebuilt.
+    difference->referenceTables[QStringLiteral("Noms")] = QStringLiteral("CREATE TABLE Noms (");
+    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return true; }));
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(dump(db), before);
+
+    // The caller's own transaction is left open for the caller.
+    ASSERT_TRUE(db->beginTransaction());
+    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return true; }));
+    EXPECT_EQ(db->transactionDepth(), 1);
+    EXPECT_TRUE(db->rollback());
+    EXPECT_EQ(dump(db), before);
+}
+
+} // namespace
