@@ -123,6 +123,9 @@ TEST_F(MyDocumentTest, StateReadByDataAccess)
     document.setNextIdForImport(Q_INT64_C(9000000000));
     EXPECT_EQ(document.nextIdForImport(), Q_INT64_C(9000000000));
     EXPECT_EQ(document.newIndiType(), 16);
+    ASSERT_TRUE(document.undoManager());
+    EXPECT_EQ(document.undoManager()->mainDocument(), &document);
+    EXPECT_EQ(document.undoManager()->compteur(), 0);
     EXPECT_FALSE(document.lockMaj());
 
     // Any document's numbering marks every document.
