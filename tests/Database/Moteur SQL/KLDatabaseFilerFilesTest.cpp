@@ -187,6 +187,7 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
     EXPECT_FALSE(Filer::SaveFiler(package));
     KLFileCopy::setBeforeRenameHook({});
     EXPECT_EQ(readFile(database), before);
+    EXPECT_EQ(dumpFile(database).size(), 3) << "the previous database still opens with its rows";
     ASSERT_EQ(alerts.requests.size(), 1) << "the failure is reported";
     EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
     alerts.requests.clear();
