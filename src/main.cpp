@@ -1,4 +1,5 @@
 #include "Application/Fenetres/KLHomePageController.h"
+#include "Dates/CV5Date.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,12 +15,14 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption quitAfterStart(QStringLiteral("quit-after-start"),
-                                      QStringLiteral("Start, show the first window and exit."));
+    QCommandLineOption quitAfterStart(
+        QStringLiteral("quit-after-start"), QStringLiteral("Start, show the first window and exit."));
     parser.addOption(quitAfterStart);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Family files to open."),
-                                 QStringLiteral("[files...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"), QStringLiteral("Family files to open."), QStringLiteral("[files...]"));
     parser.process(app);
+
+    CV5Date::ChargeTextesLocalises();
 
     KLHomePageController home;
     home.show();

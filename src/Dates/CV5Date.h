@@ -112,7 +112,29 @@ public:
     // Fills the target with this date converted to the Gregorian calendar.
     void CopieEnGregorien(CV5Date &cible);
 
+    // Parsing of date phrases: GEDCOM phrases ("BET 1 JAN 1850 AND 1860",
+    // "@#DJULIAN@ 12 MAR 1700") and typed ones ("après 12/03/1850",
+    // "vendémiaire an II"). Clears the record and fills it from the text; the
+    // result is true when the whole text was read as a valid date (and for an
+    // empty text). Numbers are read day first in GEDCOM mode or when the
+    // program-wide order is 1, month first otherwise.
+    bool Analyse(const QString &texte, bool gedcom);
+    bool AnalyseChaine(const QString &texte) { return Analyse(texte, false); }
+    // A time of day ("14:30", "14h30", "14h") into the start half; false and -1/-1
+    // for an hour above 24 or a minute of 60 or more; false and no change for a
+    // text that is not a time.
+    bool AnalyseHeure(const QString &texte);
+    bool AnalyseAvecHeure(const QString &date, const QString &heure);
+
+    // Loads the eight localised keyword words (process-wide; at start-up).
+    static void ChargeTextesLocalises();
+    // The localised word of a keyword code followed by one space; empty for 0.
+    static QString TexteMotCle(int motCle);
+
 private:
+    struct Lecteur;
+    void lisMoitie(Lecteur &lecteur, int moitie);
+
     CV5DateMoitie &half(int moitie) { return m_record.moitie[moitie ? 1 : 0]; }
     const CV5DateMoitie &half(int moitie) const { return m_record.moitie[moitie ? 1 : 0]; }
     // Day number of a half's date (a missing day or month counts as 1), or 0
