@@ -131,8 +131,34 @@ public:
     // The localised word of a keyword code followed by one space; empty for 0.
     static QString TexteMotCle(int motCle);
 
+    // Display. A pattern is text in which "%" introduces a token ("%J" day,
+    // "%MMMM" month name, "%A" year, "%K" keyword word, "%KS" keyword symbol,
+    // "%C" calendar, "%E" conditional separator ...); a range writes the pattern
+    // twice. "%GED" alone gives the GEDCOM phrase.
+    QString Formate(const QString &motif) const;
+    // The date in its format text (the default pattern when empty, which it then
+    // keeps), spaces tidied; converted to the Gregorian calendar when asked.
+    QString Texte(bool enGregorien);
+    // The date in a numbered format (1 to 13, others as 3), with the calendar in
+    // front when asked; the empty text ("0:00" for the times 12 and 13) for an
+    // empty or invalid date.
+    QString TexteFormat(int format, bool avecCalendrier, bool enGregorien);
+    QString FormatParDefaut(bool avecCalendrier) const;
+    // The year of the date in the Gregorian calendar (0 when none).
+    int AnneeGregorienne();
+    // The keyword word of a half, with its trailing space; empty for no keyword.
+    QString GetTexteMotCle(int moitie) const { return TexteMotCle(half(moitie).motCle); }
+    QString NomJour(int moitie) const;
+    QString NomJourDebut() const { return NomJour(0); }
+    QString NomJourCourt(int moitie) const;
+    QString NomMois(int moitie) const;
+    QString NomMoisCourt(int moitie) const;
+
 private:
     struct Lecteur;
+    struct Expansion;
+    void ecritJeton(Expansion &e, int jeton) const;
+    bool jourDAbordAffichage() const;
     void lisMoitie(Lecteur &lecteur, int moitie);
 
     CV5DateMoitie &half(int moitie) { return m_record.moitie[moitie ? 1 : 0]; }
