@@ -7,17 +7,16 @@ namespace
 
 std::atomic<int> g_ordreJourMois { 0 };
 
-// Minutes of the time of a half; a rejected time (-1) counts as no time.
-qint64 minutesDuJour(const CV5DateMoitie &m)
+} // namespace
+
+CV5Date::CV5Date() = default;
+
+qint64 CV5Date::minutesDuJour(const CV5DateMoitie &m)
 {
     if (m.heure < 0 || m.minute < 0)
         return 0;
     return qint64(m.heure) * 60 + m.minute;
 }
-
-} // namespace
-
-CV5Date::CV5Date() = default;
 
 void CV5Date::Copie(CV5Date &autre) const
 {
@@ -136,6 +135,12 @@ qint64 CV5Date::sdnValide(int moitie) const
     return sdn;
 }
 
+qint64 CV5Date::minutes(int moitie) const
+{
+    const qint64 sdn = sdnValide(moitie);
+    return sdn ? sdn * 1440 + minutesDuJour(half(moitie)) : 0;
+}
+
 qint64 CV5Date::ValeurMinutes(int moitie)
 {
     CV5DateMoitie &m = half(moitie);
@@ -143,20 +148,16 @@ qint64 CV5Date::ValeurMinutes(int moitie)
         m_record.valide = 1;
         return 0;
     }
-    const qint64 sdn = sdnValide(moitie);
-    if (sdn == 0) {
-        m_record.valide = 0;
-        return 0;
-    }
-    m_record.valide = 1;
-    if (!moitie && m_record.moitie[1].motCle == kAucun) {
+    const qint64 valeur = minutes(moitie);
+    m_record.valide = valeur != 0;
+    if (valeur && !moitie && m_record.moitie[1].motCle == kAucun) {
         CV5DateMoitie &fin = m_record.moitie[1];
         fin.annee = m.annee;
         fin.mois = m.mois;
         fin.jour = m.jour;
         fin.calendrier = m.calendrier;
     }
-    return sdn * 1440 + minutesDuJour(m);
+    return valeur;
 }
 
 void CV5Date::SetValeurMinutes(qint64 valeur, int moitie)

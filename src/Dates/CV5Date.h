@@ -154,6 +154,24 @@ public:
     QString NomMois(int moitie) const;
     QString NomMoisCourt(int moitie) const;
 
+    // Sort value of a half, in minutes: the day's minute value, just before the
+    // day named for BEF and just before the next unit named for AFT (the start
+    // keyword governs both halves); 0 for an empty date. The fields are converted
+    // as they stand, without validation.
+    double ValeurTri(int moitie) const;
+    // The interval from this date to the other as a date: years elapsed, months and
+    // days counted from 1, the shortest interval in the start half and the
+    // longest in the end half, and a keyword for its kind (at least, at most,
+    // about, between). False when the keywords give no usable interval.
+    bool CalculeEcart(const CV5Date &autre, CV5Date &resultat) const;
+    bool CalculeEcartSimple(const CV5Date &autre, CV5Date &resultat) const;
+    // Day number of the start half; 0 for an empty or invalid date.
+    qint64 NumeroJour() const;
+    // The other date's day number less this one's; 0 when either has none.
+    qint64 EcartJours(const CV5Date &autre) const;
+    bool AnneeEntre(int basse, int haute) const;
+    qint64 ValeurMinutesDebut() { return ValeurMinutes(0); }
+
 private:
     struct Lecteur;
     struct Expansion;
@@ -166,6 +184,10 @@ private:
     // Day number of a half's date (a missing day or month counts as 1), or 0
     // when it does not survive the round trip; no side effect.
     qint64 sdnValide(int moitie) const;
+    // Minutes of the time of a half; a rejected time (-1) counts as no time.
+    static qint64 minutesDuJour(const CV5DateMoitie &m);
+    // The minute value of a half without validating it (0 when empty or invalid).
+    qint64 minutes(int moitie) const;
     void setMinutesDansCalendrier(qint64 valeur, char calendrier);
 
     CV5DateRecord m_record;
