@@ -2,6 +2,7 @@
 #include "Application/Fenetres/KLQtAlertService.h"
 #include "Application/Fenetres/KLQtDesktopServices.h"
 #include "Application/Fenetres/KLQtFileChooser.h"
+#include "Dates/CV5Date.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(
         QStringLiteral("files"), QStringLiteral("Family files to open."), QStringLiteral("[files...]"));
     parser.process(app);
+
+    CV5Date::ChargeTextesLocalises();
 
     KLQtAlertService alerts;
     KLQtFileChooser fileChooser;

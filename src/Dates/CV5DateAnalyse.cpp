@@ -1,0 +1,323 @@
+// Parsing of date phrases and times of day into the date record.
+#include "Dates/CV5Date.h"
+#include "Dates/CV5DateVocabulaire.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <limits>
+#include <utility>
+
+using namespace CV5DateVocabulaire;
+
+namespace
+{
+
+bool estChiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The integer written at a position: an optional minus sign and the digits
+// after it (0 when there are no digits); its length covers both.
+qint64 litNombre(const QByteArray &t, qsizetype position, qsizetype &longueur)
+{
+    qsizetype i = position;
+    const bool negatif = i < t.size() && t[i] == '-';
+    if (negatif)
+        ++i;
+    qint64 valeur = 0;
+    while (i < t.size() && estChiffre(t[i])) {
+        if (valeur < std::numeric_limits<int>::max())
+            valeur = valeur * 10 + (t[i] - '0');
+        ++i;
+    }
+    longueur = i - position;
+    return negatif ? -valeur : valeur;
+}
+
+struct Mot {
+    int sorte = -1;
+    int index = 0;
+    qsizetype longueur = 0;
+};
+
+// A Republican year at a position: "an XII", "an 12", "XII".
+Mot anneeRepublicaine(const QByteArray &t, qsizetype position)
+{
+    qsizetype debut = position;
+    if (t.size() - position > 3 && compareSansCasse(t, position, "AN "))
+        debut += 3;
+    qsizetype fin = t.indexOf(' ', debut);
+    if (fin < 0)
+        fin = t.size();
+    const int annee = indiceAnneeRepublicaine(t.mid(debut, fin - debut));
+    if (annee == 0)
+        return {};
+    return { kAnneesRepublicaines, annee, fin - position };
+}
+
+// The first vocabulary entry that matches at a position, kinds in order.
+Mot reconnaitMot(const QByteArray &t, qsizetype position, const QList<QByteArray> &motsCles)
+{
+    for (int sorte = 0; sorte < kNombreDeSortes; ++sorte) {
+        if (sorte == kMotsCles) {
+            for (int i = 0; i < motsCles.size(); ++i) {
+                if (compareExacte(t, position, motsCles[i]))
+                    return { sorte, i, motsCles[i].size() };
+            }
+            continue;
+        }
+        if (sorte == kAnneesRepublicaines) {
+            const Mot annee = anneeRepublicaine(t, position);
+            if (annee.sorte >= 0)
+                return annee;
+            continue;
+        }
+        const Table table = CV5DateVocabulaire::table(sorte);
+        for (int i = sorte == kSymboles ? 1 : 0; i < table.taille; ++i) {
+            const QByteArray e(table.entrees[i]);
+            if (table.sansCasse ? compareSansCasse(t, position, e) : compareExacte(t, position, e))
+                return { sorte, i, e.size() };
+        }
+    }
+    return {};
+}
+
+qint8 huitBits(qint64 valeur)
+{
+    return static_cast<qint8>(static_cast<quint8>(valeur & 0xFF));
+}
+
+} // namespace
+
+struct CV5Date::Lecteur {
+    QByteArray texte;
+    qsizetype position = 0;
+    bool jourDAbord = false;
+    QList<QByteArray> motsCles;
+    bool periodeOuverte = false;
+    bool periodeFermee = false;
+};
+
+void CV5Date::ChargeTextesLocalises()
+{
+    static const char *const kCles[8] = { "KLLOC_DATE_AUCUN", "KLLOC_DATE_APRES", "KLLOC_DATE_AVANT",
+        "KLLOC_DATE_ENTRE", "KLLOC_DATE_VERS", "KLLOC_DATE_CALCULEE", "KLLOC_DATE_ESTIMEE", "KLLOC_DATE_ET" };
+    QList<QByteArray> mots;
+    for (const char *cle : kCles)
+        mots.append(
+            (KLStringCat::localizedStringForKey(QString::fromLatin1(cle)) + QLatin1Char(' ')).toUtf8());
+    setMotsCles(mots);
+}
+
+QString CV5Date::TexteMotCle(int motCle)
+{
+    const QList<QByteArray> mots = motsCles();
+    if (motCle <= 0 || motCle >= mots.size())
+        return {};
+    return QString::fromUtf8(mots[motCle]);
+}
+
+bool CV5Date::Analyse(const QString &texte, bool gedcom)
+{
+    Lecteur l;
+    l.jourDAbord = OrdreJourMois() == 1 || gedcom;
+    l.texte = texte.toUtf8();
+    l.texte.replace(",", "");
+    l.texte.replace("fevrier", "février");
+    l.texte.replace("aout", "août");
+    l.texte.replace("decembre", "décembre");
+    l.motsCles = motsCles();
+
+    Efface();
+    if (l.texte.isEmpty()) {
+        m_record.valide = 1;
+        return true;
+    }
+
+    qint64 minutes[2] = { 0, 0 };
+    for (int moitie = 0; moitie < 2; ++moitie) {
+        lisMoitie(l, moitie);
+        minutes[moitie] = ValeurMinutes(moitie);
+        if (!l.periodeOuverte || l.periodeFermee)
+            break;
+    }
+
+    const bool toutLu = l.position >= l.texte.size();
+    if (!l.periodeOuverte) {
+        m_record.complete = minutes[0] != 0 && toutLu;
+        m_record.valide = m_record.complete;
+    } else if (l.periodeFermee) {
+        m_record.complete = minutes[1] > minutes[0] && minutes[0] != 0 && toutLu;
+    } else {
+        m_record.complete = 0;
+        m_record.valide = 0;
+    }
+    return m_record.complete != 0;
+}
+
+void CV5Date::lisMoitie(Lecteur &l, int moitie)
+{
+    const QByteArray &t = l.texte;
+    CV5DateMoitie &m = half(moitie);
+    while (l.position < t.size() && t[l.position] == ' ')
+        ++l.position;
+
+    // The three slots; a value pushed moves day <- month <- year <- value.
+    qint64 jour = 0, mois = 0, annee = 0;
+    const auto tousDonnes = [&] { return jour != 0 && mois != 0 && annee != 0; };
+    const auto poseMois = [&](int valeur) {
+        if (jour != 0) {
+            annee = valeur;
+            return;
+        }
+        jour = mois;
+        mois = huitBits(annee);
+        annee = valeur;
+    };
+
+    for (bool fin = false; !fin;) {
+        const qsizetype p = l.position;
+        if (p < t.size() && (estChiffre(t[p]) || t[p] == '-')) {
+            qsizetype longueur = 0;
+            const qint64 valeur = litNombre(t, p, longueur);
+            if (valeur != 0) {
+                if (jour != 0)
+                    break; // no room left: the number is not read
+                jour = mois;
+                mois = huitBits(annee);
+                annee = valeur;
+                l.position += longueur;
+                if (tousDonnes()) {
+                    if (!l.jourDAbord)
+                        std::swap(jour, mois);
+                    fin = true;
+                } else if (valeur > 31 || valeur < 0) {
+                    fin = true;
+                }
+                continue;
+            }
+        }
+
+        const Mot mot = reconnaitMot(t, p, l.motsCles);
+        switch (mot.sorte) {
+        case kSeparateurs:
+            if (m_record.separateur == 0)
+                m_record.separateur = t[p];
+            l.position += mot.longueur;
+            break;
+        case kMoisRepublicains:
+        case kMoisRepublicainsGedcom:
+        case kMoisHebreuxGedcom:
+        case kMoisHebreux:
+            if (m.calendrier == 0)
+                m.calendrier
+                    = (mot.sorte == kMoisRepublicains || mot.sorte == kMoisRepublicainsGedcom) ? 'R' : 'H';
+            [[fallthrough]];
+        case kMoisCourtsFrancais:
+        case kMoisFrancais:
+        case kMoisGedcom:
+        case kMoisAnglais:
+            poseMois(mot.index);
+            l.position += mot.longueur - 1; // its trailing space is read next, as a separator
+            break;
+        case kMotsCles:
+        case kMotsClesGedcom:
+        case kSymboles:
+            if (m.motCle == kAucun) {
+                m.motCle = static_cast<qint8>(mot.index);
+                if (mot.index == kEntre) {
+                    l.periodeOuverte = true;
+                } else if (mot.index == kEt) {
+                    if (l.periodeOuverte)
+                        l.periodeFermee = true;
+                    else
+                        fin = true;
+                }
+            } else if (!moitie) {
+                m_record.moitie[1].motCle = static_cast<qint8>(mot.index);
+                fin = true;
+            }
+            l.position += mot.longueur;
+            break;
+        case kEchappements:
+        case kCodesCalendriers:
+        case kNomsCalendriers:
+            m.calendrier = lettreCalendrier(mot.index);
+            m_record.calendrierExplicite = 1;
+            l.position += mot.longueur;
+            break;
+        case kAnneesRepublicaines:
+            if (m.calendrier == 0)
+                m.calendrier = 'R';
+            poseMois(mot.index);
+            if (tousDonnes() && !l.jourDAbord)
+                std::swap(jour, mois);
+            l.position += mot.longueur;
+            fin = true;
+            break;
+        default:
+            fin = true; // nothing known here
+            break;
+        }
+    }
+
+    if (annee == 0) {
+        annee = mois;
+        mois = jour;
+        jour = 0;
+        if (annee == 0) {
+            annee = mois;
+            mois = 0;
+        }
+    }
+    // A year that does not fit the record is no year at all (the half is then invalid).
+    if (annee < std::numeric_limits<qint16>::min() || annee > std::numeric_limits<qint16>::max())
+        annee = 0;
+    m.annee = static_cast<qint16>(annee);
+    m.mois = huitBits(mois);
+    m.jour = huitBits(jour);
+
+    if (m.calendrier == 0
+        && (m.annee < 1582 || (m.annee == 1582 && (m.mois < 10 || (m.mois == 10 && m.jour < 5)))))
+        m.calendrier = 'J';
+}
+
+bool CV5Date::AnalyseHeure(const QString &texte)
+{
+    if (texte.isEmpty())
+        return false;
+    const QByteArray t = texte.toUtf8();
+    qsizetype p = 0;
+    while (p < t.size() && t[p] == ' ')
+        ++p;
+    qint64 heure = 0, minute = 0;
+    if (p < t.size() && estChiffre(t[p])) {
+        qsizetype longueur = 0;
+        heure = litNombre(t, p, longueur);
+        p += longueur;
+        if (p >= t.size() || !QByteArray("/:hH-").contains(t[p]))
+            return false;
+        ++p;
+        while (p < t.size() && t[p] == ' ')
+            ++p;
+        if (p < t.size() && estChiffre(t[p]))
+            minute = litNombre(t, p, longueur);
+    }
+    CV5DateMoitie &debut = m_record.moitie[0];
+    if (heure > 24 || minute >= 60) {
+        debut.heure = -1;
+        debut.minute = -1;
+        return false;
+    }
+    debut.heure = static_cast<qint8>(heure);
+    debut.minute = static_cast<qint8>(minute);
+    return true;
+}
+
+bool CV5Date::AnalyseAvecHeure(const QString &date, const QString &heure)
+{
+    const bool dateLue = Analyse(date, false);
+    if (!heure.isEmpty() && dateLue)
+        return AnalyseHeure(heure);
+    return dateLue;
+}

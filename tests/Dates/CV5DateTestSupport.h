@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Dates/CV5Date.h"
+#include "support/KLTestSupport.h"
+
+#include <QString>
+
+#include <memory>
+
+// The fields of a date as one line: each half as <calendar><keyword>:<day>/<month>/<year>
+// ("_" for no calendar), then the flags C (wholly read), V (valid), X (calendar written).
+inline QString decritDate(const CV5Date &d)
+{
+    QString s;
+    for (int moitie = 0; moitie < 2; ++moitie) {
+        const char c = d.GetCalendrier(moitie);
+        s += QStringLiteral("%1%2:%3/%4/%5 ")
+                 .arg(c ? QChar::fromLatin1(c) : QLatin1Char('_'))
+                 .arg(d.GetMotCle(moitie))
+                 .arg(d.GetJour(moitie))
+                 .arg(d.GetMois(moitie))
+                 .arg(d.GetAnnee(moitie));
+    }
+    if (d.EstComplete())
+        s += QLatin1Char('C');
+    if (d.EstValide())
+        s += QLatin1Char('V');
+    if (d.Record().calendrierExplicite)
+        s += QLatin1Char('X');
+    return s.trimmed();
+}
+
+// Runs the engine with a day/month order and the date words of a language
+// ("en" or "fr"), restored afterwards.
+class CV5DateContexte
+{
+public:
+    CV5DateContexte(int ordre, const QString &langue = QStringLiteral("en"))
+        : m_ordre(CV5Date::OrdreJourMois())
+        , m_langue(std::make_unique<KLScopedLanguage>(langue))
+    {
+        CV5Date::SetOrdreJourMois(ordre);
+        CV5Date::ChargeTextesLocalises();
+    }
+    ~CV5DateContexte()
+    {
+        m_langue.reset();
+        CV5Date::SetOrdreJourMois(m_ordre);
+        CV5Date::ChargeTextesLocalises();
+    }
+    CV5DateContexte(const CV5DateContexte &) = delete;
+    CV5DateContexte &operator=(const CV5DateContexte &) = delete;
+
+private:
+    int m_ordre;
+    std::unique_ptr<KLScopedLanguage> m_langue;
+};
