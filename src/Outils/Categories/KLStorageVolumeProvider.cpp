@@ -10,9 +10,10 @@ QList<KLVolume> KLStorageVolumeProvider::mountedVolumes() const
     for (const QStorageInfo &storage : mounted) {
         if (!storage.isValid() || !storage.isReady())
             continue;
-        QString name = storage.name();
+        // The mount folder's name first, as the file locations name volumes.
+        QString name = QFileInfo(storage.rootPath()).fileName();
         if (name.isEmpty())
-            name = QFileInfo(storage.rootPath()).fileName();
+            name = storage.name();
         if (name.isEmpty())
             name = QFileInfo(QString::fromLocal8Bit(storage.device())).fileName();
         if (name.isEmpty())

@@ -1,8 +1,8 @@
 #include "Outils/Categories/KLUnites.h"
 
-#include <QCoreApplication>
+#include "Application/KLUserDefaults.h"
+
 #include <QLocale>
-#include <QSettings>
 
 namespace
 {
@@ -21,10 +21,9 @@ double pointsEnMillimetres(double points)
 
 bool uniteLocaleEstCentimetre()
 {
-    // The settings file of the application (the one the user settings store keeps).
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-        QCoreApplication::applicationName());
-    const QVariant unit = settings.value(QLatin1String(kKLMeasurementUnitsKey));
+    // No default is registered for this key: until the user chooses, the
+    // unit follows the locale.
+    const QVariant unit = KLUserDefaults::standardUserDefaults().objectForKey(QLatin1String(kKLMeasurementUnitsKey));
     if (unit.isValid())
         return unit.toString() == QLatin1String("Centimeters");
     return QLocale().measurementSystem() == QLocale::MetricSystem;

@@ -1,12 +1,11 @@
+#include "Application/KLUserDefaults.h"
 #include "Outils/Categories/KLUnites.h"
 #include "Outils/Categories/KLGeometrie.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QSettings>
 
 #include <limits>
 
@@ -20,26 +19,19 @@ public:
     ScopedUnit(const QVariant &setting, const QLocale &locale)
         : m_locale(QLocale())
     {
-        QSettings settings = store();
         if (setting.isValid())
-            settings.setValue(QLatin1String(kKLMeasurementUnitsKey), setting);
+            KLUserDefaults::standardUserDefaults().setObject(setting, QLatin1String(kKLMeasurementUnitsKey));
         else
-            settings.remove(QLatin1String(kKLMeasurementUnitsKey));
+            KLUserDefaults::standardUserDefaults().removeObjectForKey(QLatin1String(kKLMeasurementUnitsKey));
         QLocale::setDefault(locale);
     }
     ~ScopedUnit()
     {
-        QSettings settings = store();
-        settings.remove(QLatin1String(kKLMeasurementUnitsKey));
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(QLatin1String(kKLMeasurementUnitsKey));
         QLocale::setDefault(m_locale);
     }
 
 private:
-    static QSettings store()
-    {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-            QCoreApplication::applicationName());
-    }
     QLocale m_locale;
 };
 
