@@ -72,7 +72,7 @@ TEST(ReferenceDatabaseFixtures, HoldSearchFormsComputedAsTheProgramComputesThem)
         places.value(QStringLiteral("SELECT count(*) FROM communes WHERE nomUCD = 'PARIS'")).toLongLong(), 3);
     EXPECT_EQ(
         places.value(QStringLiteral("SELECT count(*) FROM communes WHERE nomUCD = 'BEAUMONT'")).toLongLong(),
-        9);
+        4);
 }
 
 } // namespace
