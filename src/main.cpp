@@ -1,4 +1,7 @@
 #include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLQtAlertService.h"
+#include "Application/Fenetres/KLQtDesktopServices.h"
+#include "Application/Fenetres/KLQtFileChooser.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,12 +17,19 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption quitAfterStart(QStringLiteral("quit-after-start"),
-                                      QStringLiteral("Start, show the first window and exit."));
+    QCommandLineOption quitAfterStart(
+        QStringLiteral("quit-after-start"), QStringLiteral("Start, show the first window and exit."));
     parser.addOption(quitAfterStart);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Family files to open."),
-                                 QStringLiteral("[files...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"), QStringLiteral("Family files to open."), QStringLiteral("[files...]"));
     parser.process(app);
+
+    KLQtAlertService alerts;
+    KLQtFileChooser fileChooser;
+    KLQtDesktopServices desktop;
+    KLAlertService::setCurrent(&alerts);
+    KLFileChooser::setCurrent(&fileChooser);
+    KLDesktopServices::setCurrent(&desktop);
 
     KLHomePageController home;
     home.show();
@@ -27,5 +37,9 @@ int main(int argc, char *argv[])
     if (parser.isSet(quitAfterStart))
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
 
-    return app.exec();
+    const int status = app.exec();
+    KLAlertService::setCurrent(nullptr);
+    KLFileChooser::setCurrent(nullptr);
+    KLDesktopServices::setCurrent(nullptr);
+    return status;
 }

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_DATABASE_FICHIER_ILLISIBLE</source>
+        <translation>This file is not a Kinloom family file, or it is damaged. The file has not been changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DATABASE_FICHIER_PAS_FAMILLE</source>
+        <translation>This database is not a Kinloom family file: it has no family-file settings. The file has not been changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DATABASE_FICHIER_VIDE</source>
+        <translation>The database of this family file is empty, so there is nothing to open. The file has not been changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_ERREUR</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_ERREUR_QUITTE</source>
+        <translation>The family file was not saved</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_ERREUR_QUITTE_MESS</source>
+        <translation>The working copy of the family file is empty, so it was not copied over your family file. Your last saved version is kept.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE</source>
+        <translation>“%1” was made by a newer version of Kinloom. Update Kinloom to open it.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_REMPLACE_BASE_ERREUR</source>
+        <translation>You cannot save over a family file that is open in Kinloom. Close it first, or choose another name.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_REMPLACE_BASE_MESS</source>
+        <translation>This family file is open</translation>
+    </message>
+    <message>
+        <source>KLOC_KINLOOM_FICHIER_ERREUR</source>
+        <translation>The file could not be written. The previous version of the file is kept.</translation>
+    </message>
+    <message>
+        <source>KLOC_KINLOOM_FICHIER_OPEN_FAIL</source>
+        <translation>Kinloom could not read this family file. The file has not been changed.</translation>
+    </message>
+    <message>
+        <source>KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER</source>
+        <translation>The family file cannot be opened</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_DATABASE_FICHIER_ILLISIBLE</source>
+        <translation>Ce fichier n’est pas un fichier familial Kinloom, ou il est endommagé. Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DATABASE_FICHIER_PAS_FAMILLE</source>
+        <translation>Cette base de données n’est pas un fichier familial Kinloom : elle n’a pas les réglages d’un fichier familial. Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DATABASE_FICHIER_VIDE</source>
+        <translation>La base de données de ce fichier familial est vide : il n’y a rien à ouvrir. Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_ERREUR</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_ERREUR_QUITTE</source>
+        <translation>Le fichier familial n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_ERREUR_QUITTE_MESS</source>
+        <translation>La copie de travail du fichier familial est vide : elle n’a pas été copiée sur votre fichier familial. Votre dernière version enregistrée est conservée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE</source>
+        <translation>« %1 » a été créé par une version plus récente de Kinloom. Mettez Kinloom à jour pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_REMPLACE_BASE_ERREUR</source>
+        <translation>Vous ne pouvez pas enregistrer sur un fichier familial ouvert dans Kinloom. Fermez-le d’abord ou choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_REMPLACE_BASE_MESS</source>
+        <translation>Ce fichier familial est ouvert</translation>
+    </message>
+    <message>
+        <source>KLOC_KINLOOM_FICHIER_ERREUR</source>
+        <translation>Le fichier n’a pas pu être écrit. La version précédente du fichier est conservée.</translation>
+    </message>
+    <message>
+        <source>KLOC_KINLOOM_FICHIER_OPEN_FAIL</source>
+        <translation>Kinloom n’a pas pu lire ce fichier familial. Le fichier n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER</source>
+        <translation>Impossible d’ouvrir le fichier familial</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_BOUTON_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOSSIER_IMPRESSIONS_KINLOOM_INFOS</source>
+        <translation>Kinloom enregistre dans ce dossier les documents qu'il imprime (listes, fiches, livres). Vous pourrez en choisir un autre plus tard dans les préférences.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOSSIER_IMPRESSIONS_KINLOOM_TITLE</source>
+        <translation>Choisissez le dossier des documents imprimés</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOSSIER_IMPRESSIONS_NON_VALIDE_INFOS</source>
+        <translation>Kinloom ne peut pas créer ce dossier ni y écrire. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOSSIER_IMPRESSIONS_NON_VALIDE_MESSAGE</source>
+        <translation>Ce dossier ne peut pas recevoir les documents imprimés.</translation>
+    </message>
+</context>
+</TS>

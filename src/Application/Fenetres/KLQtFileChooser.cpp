@@ -1,0 +1,58 @@
+#include "Application/Fenetres/KLQtFileChooser.h"
+#include "Application/KLGuiThread.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserRequest &request, QWidget *parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.directory);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    using Mode = KLFileChooserRequest::Mode;
+    switch (request.mode) {
+    case Mode::OpenFile:
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        break;
+    case Mode::OpenFiles:
+        dialog->setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case Mode::OpenFolder:
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly, true);
+        break;
+    case Mode::SaveFile:
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        if (!request.fileName.isEmpty())
+            dialog->selectFile(request.fileName);
+        break;
+    }
+    if (!request.nameFilters.isEmpty())
+        dialog->setNameFilters(request.nameFilters);
+    dialog->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
+
+    if (!request.message.isEmpty()) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        auto *label = new QLabel(request.message, dialog.get());
+        label->setObjectName(QStringLiteral("klChooserMessage"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout()))
+            grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return dialog;
+}
+
+QStringList KLQtFileChooser::choose(const KLFileChooserRequest &request)
+{
+    auto show = [&request] {
+        auto dialog = dialogFor(request, QApplication::activeWindow());
+        if (dialog->exec() != QDialog::Accepted)
+            return QStringList();
+        return dialog->selectedFiles();
+    };
+    return KLGuiThread::run(show);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLatin1String>
+
+// Names of the notifications posted through KLNotificationCenter and the keys
+// of their user information, spelt as the program has always spelt them.
+
+// Family data and documents.
+inline constexpr QLatin1String KLDatabaseHasChanged("KLDatabaseHasChanged");
+inline constexpr QLatin1String KLDatabaseWillChange("KLDatabaseWillChange");
+inline constexpr QLatin1String KLNoyauPCChanged("KLNoyauPCChanged");
+inline constexpr QLatin1String KLSelectionIndiHasChanged("KLSelectionIndiHasChanged");
+inline constexpr QLatin1String KLSelectionUnionHasChanged("KLSelectionUnionHasChanged");
+inline constexpr QLatin1String KLSelectionEnfantHasChanged("KLSelectionEnfantHasChanged");
+inline constexpr QLatin1String KLCurrentDocumentChanged("KLCurrentDocumentChanged");
+inline constexpr QLatin1String KLCalculSosaWillBegin("KLCalculSosaWillBegin");
+inline constexpr QLatin1String KLCalculSosaDidEnd("KLCalculSosaDidEnd");
+inline constexpr QLatin1String KLPresetListeHasChanged("KLPresetListeHasChanged");
+inline constexpr QLatin1String KLImportDidEnd("KLImportDidEnd");
+
+// Synchronisation and progress of long work.
+inline constexpr QLatin1String KLSynchroStart("KLSynchroStart");
+inline constexpr QLatin1String KLSynchroAvance("KLSynchroAvance");
+inline constexpr QLatin1String KLSynchroFinished("KLSynchroFinished");
+inline constexpr QLatin1String KLProgress("KLProgress");
+inline constexpr QLatin1String KLEndProgress("KLEndProgress");
+
+// Application shell and controls.
+inline constexpr QLatin1String KLTaillePoliceChanged("KLTaillePoliceChanged");
+inline constexpr QLatin1String KLKinloomFolderChanged("KLKinloomFolderChanged");
+inline constexpr QLatin1String KLPrefsOptionsIncoherenceChanged("KLPrefsOptionsIncoherenceChanged");
+inline constexpr QLatin1String KLPrefsOptionsSaisieFlashChanged("KLPrefsOptionsSaisieFlashChanged");
+inline constexpr QLatin1String KLPrefsOptionsSaisieGroupeChanged("KLPrefsOptionsSaisieGroupeChanged");
+inline constexpr QLatin1String KLPrefsOptionsSaisieIndiChanged("KLPrefsOptionsSaisieIndiChanged");
+inline constexpr QLatin1String KLTextFieldDidBecomeFirstResponderNotification(
+    "KLTextFieldDidBecomeFirstResponderNotification");
+inline constexpr QLatin1String KLCollectionViewWillDraw("KLCollectionViewWillDraw");
+
+// Keys of the user information.
+inline constexpr QLatin1String KLDOCUMENT_URL("KLDOCUMENT_URL");
+inline constexpr QLatin1String KLMustSelectFirstUnion("KLMustSelectFirstUnion");
+inline constexpr QLatin1String KLMustSelectNewUnion("KLMustSelectNewUnion");

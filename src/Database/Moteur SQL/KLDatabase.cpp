@@ -1,0 +1,498 @@
+#include "Database/Moteur SQL/KLDatabase.h"
+
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLStatement.h"
+
+#include <QDebug>
+#include <QMetaType>
+
+#include <sqlite3.h>
+
+#include <thread>
+
+namespace
+{
+
+constexpr auto busyWait = std::chrono::microseconds(20);
+
+// True when nothing but blanks, comments and semicolons follows a statement.
+bool onlyTrailingNoise(sqlite3 *db, const char *tail)
+{
+    if (!tail || !*tail)
+        return true;
+    sqlite3_stmt *next = nullptr;
+    const int rc = sqlite3_prepare_v2(db, tail, -1, &next, nullptr);
+    if (next)
+        sqlite3_finalize(next);
+    return rc == SQLITE_OK && !next;
+}
+
+} // namespace
+
+std::shared_ptr<KLDatabase> KLDatabase::databaseWithPath(const QString &path)
+{
+    return std::shared_ptr<KLDatabase>(new KLDatabase(path));
+}
+
+std::shared_ptr<KLDatabase> KLDatabase::database()
+{
+    return databaseWithPath(QString());
+}
+
+KLDatabase::KLDatabase(const QString &path)
+    : m_path(path)
+{
+}
+
+KLDatabase::~KLDatabase()
+{
+    close();
+}
+
+bool KLDatabase::open()
+{
+    return openWithFlags(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool KLDatabase::openReadOnly()
+{
+    return openWithFlags(SQLITE_OPEN_READONLY);
+}
+
+bool KLDatabase::openWithFlags(int flags)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_db)
+        return true;
+    const QByteArray path = m_path.toUtf8();
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(path.constData(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        qWarning("error opening!: %d", rc);
+        if (db) {
+            qWarning("error description %s", sqlite3_errmsg(db));
+            sqlite3_close(db);
+        }
+        return false;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    m_db = db;
+    m_transactionDepth = 0;
+    return true;
+}
+
+bool KLDatabase::close()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_db)
+        return true;
+    const std::set<KLResultSet *> openResultSets = m_openResultSets;
+    for (KLResultSet *resultSet : openResultSets)
+        resultSet->connectionClosing();
+    m_openResultSets.clear();
+    clearCachedStatements();
+
+    int retries = 0;
+    for (;;) {
+        const int rc = sqlite3_close(m_db);
+        if (rc == SQLITE_OK)
+            break;
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            // Statements prepared behind the connection's back (functions of
+            // the library's own interfaces) are finalised here.
+            while (sqlite3_stmt *statement = sqlite3_next_stmt(m_db, nullptr))
+                sqlite3_finalize(statement);
+            ++retries;
+            if (m_busyRetryTimeout > 0 && retries > m_busyRetryTimeout) {
+                qWarning("Database busy, unable to close");
+                return false;
+            }
+            std::this_thread::sleep_for(busyWait);
+            continue;
+        }
+        qWarning("error closing!: %d", rc);
+        return false;
+    }
+    m_db = nullptr;
+    m_transactionDepth = 0;
+    return true;
+}
+
+bool KLDatabase::waitWhileBusy(int &retries)
+{
+    ++retries;
+    if (m_busyRetryTimeout > 0 && retries > m_busyRetryTimeout) {
+        qWarning("Database busy");
+        return false;
+    }
+    std::this_thread::sleep_for(busyWait);
+    return true;
+}
+
+int KLDatabase::stepStatement(sqlite3_stmt *statement)
+{
+    int retries = 0;
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            return rc;
+        if (!waitWhileBusy(retries))
+            return rc;
+    }
+}
+
+bool KLDatabase::bindValues(sqlite3_stmt *statement, const QVariantList &values, const QString &sql)
+{
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (expected != values.size()) {
+        qWarning().noquote() << "Error: the bind count is not correct for the # of variables" << values.size()
+                             << "!=" << expected << "(" << sql << ")";
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        const int position = i + 1;
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(statement, position);
+        } else {
+            switch (value.metaType().id()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar:
+                rc = sqlite3_bind_int64(statement, position, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(statement, position, value.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                if (bytes.isEmpty())
+                    rc = sqlite3_bind_zeroblob(statement, position, 0);
+                else
+                    rc = sqlite3_bind_blob64(statement, position, bytes.constData(),
+                        static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                if (!value.canConvert<QString>()) {
+                    qWarning("Error: cannot bind a value of type %s", value.typeName());
+                    return false;
+                }
+                const QByteArray text = value.toString().toUtf8();
+                rc = sqlite3_bind_text64(statement, position, text.isNull() ? "" : text.constData(),
+                    static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            qWarning("Error binding value %d: %s", position, sqlite3_errmsg(m_db));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<KLStatement> KLDatabase::prepare(
+    const QString &sql, const QVariantList &values, bool useCache)
+{
+    if (!m_db) {
+        qWarning("The database is not open");
+        return nullptr;
+    }
+    std::shared_ptr<KLStatement> statement;
+    const bool cache = useCache && m_shouldCacheStatements;
+    if (cache) {
+        for (const std::shared_ptr<KLStatement> &cached : m_cachedStatements.value(sql)) {
+            if (!cached->inUse() && cached->statement()) {
+                statement = cached;
+                statement->reset();
+                break;
+            }
+        }
+    }
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt *handle = nullptr;
+        const char *tail = nullptr;
+        int retries = 0;
+        int rc;
+        for (;;) {
+            rc = sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &handle, &tail);
+            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || !waitWhileBusy(retries))
+                break;
+        }
+        if (rc != SQLITE_OK || !handle) {
+            if (rc != SQLITE_OK)
+                qWarning().noquote() << "DB Error:" << rc << sqlite3_errmsg(m_db) << "\n  DB Query:" << sql;
+            else
+                qWarning().noquote() << "DB Error: no statement in" << sql;
+            if (handle)
+                sqlite3_finalize(handle);
+            return nullptr;
+        }
+        if (!onlyTrailingNoise(m_db, tail)) {
+            qWarning().noquote() << "DB Error: more than one statement refused\n  DB Query:" << sql;
+            sqlite3_finalize(handle);
+            return nullptr;
+        }
+        statement = std::make_shared<KLStatement>(handle, sql);
+        if (cache)
+            m_cachedStatements[sql].append(statement);
+    }
+    if (!bindValues(statement->statement(), values, sql)) {
+        releaseStatement(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+void KLDatabase::releaseStatement(const std::shared_ptr<KLStatement> &statement)
+{
+    if (!statement)
+        return;
+    statement->setInUse(false);
+    if (m_cachedStatements.contains(statement->sql())
+        && m_cachedStatements[statement->sql()].contains(statement))
+        statement->reset();
+    else
+        statement->finalize();
+}
+
+std::unique_ptr<KLResultSet> KLDatabase::executeQuery(const QString &sql, const QVariantList &values)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_traceExecution)
+        qDebug().noquote() << this << "executeQuery:" << sql;
+    std::shared_ptr<KLStatement> statement = prepare(sql, values, true);
+    if (!statement)
+        return nullptr;
+    statement->setInUse(true);
+    auto resultSet = std::make_unique<KLResultSet>(shared_from_this(), statement);
+    m_openResultSets.insert(resultSet.get());
+    return resultSet;
+}
+
+void KLDatabase::resultSetClosed(KLResultSet *resultSet, const std::shared_ptr<KLStatement> &statement)
+{
+    QMutexLocker locker(&m_lock);
+    m_openResultSets.erase(resultSet);
+    releaseStatement(statement);
+}
+
+bool KLDatabase::executeUpdate(const QString &sql, const QVariantList &values)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_traceExecution)
+        qDebug().noquote() << this << "executeUpdate:" << sql;
+    std::shared_ptr<KLStatement> statement = prepare(sql, values, true);
+    if (!statement)
+        return false;
+    statement->setInUse(true);
+    int rc;
+    do {
+        rc = stepStatement(statement->statement());
+    } while (rc == SQLITE_ROW);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        qWarning().noquote() << "Error calling sqlite3_step (" << rc << ":" << sqlite3_errmsg(m_db)
+                             << ") eu\n  " << sql;
+    releaseStatement(statement);
+    return ok;
+}
+
+bool KLDatabase::executeForEachRow(
+    const QString &sql, const QVariantList &values, const std::function<bool(sqlite3_stmt *)> &row)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_traceExecution)
+        qDebug().noquote() << this << "executeQuery:" << sql;
+    std::shared_ptr<KLStatement> statement = prepare(sql, values, false);
+    if (!statement)
+        return false;
+    int rc;
+    while ((rc = stepStatement(statement->statement())) == SQLITE_ROW) {
+        if (!row(statement->statement())) {
+            rc = SQLITE_DONE;
+            break;
+        }
+    }
+    statement->finalize();
+    return rc == SQLITE_DONE;
+}
+
+int KLDatabase::executeScript(const QString &script)
+{
+    QMutexLocker locker(&m_lock);
+    const QByteArray text = script.toUtf8();
+    int failures = 0;
+    QByteArray pending;
+    qsizetype start = 0;
+    // The library tells where a statement ends (quotes, comments and
+    // trigger bodies included); each complete statement runs on its own.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != ';')
+            continue;
+        pending = text.mid(start, i - start + 1);
+        if (!sqlite3_complete(pending.constData()))
+            continue;
+        start = i + 1;
+        if (onlyTrailingNoise(m_db, pending.constData()))
+            continue;
+        if (!executeUpdate(QString::fromUtf8(pending)))
+            ++failures;
+    }
+    return failures;
+}
+
+qint64 KLDatabase::lastInsertRowId() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int KLDatabase::changes() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+int KLDatabase::totalChanges() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_db ? sqlite3_total_changes(m_db) : 0;
+}
+
+bool KLDatabase::runTransactionStatement(const QString &sql)
+{
+    std::shared_ptr<KLStatement> statement = prepare(sql, {}, false);
+    if (!statement)
+        return false;
+    const int rc = stepStatement(statement->statement());
+    statement->finalize();
+    if (rc != SQLITE_DONE) {
+        qWarning().noquote() << "Transaction error (" << rc << ":" << sqlite3_errmsg(m_db) << ")" << sql;
+        return false;
+    }
+    return true;
+}
+
+QString KLDatabase::savepointName() const
+{
+    return QStringLiteral("kl_savepoint_%1").arg(m_transactionDepth - 1);
+}
+
+bool KLDatabase::beginTransaction()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_db)
+        return false;
+    ++m_transactionDepth;
+    const QString sql = m_transactionDepth == 1 ? QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")
+                                                : QStringLiteral("SAVEPOINT %1;").arg(savepointName());
+    if (runTransactionStatement(sql))
+        return true;
+    --m_transactionDepth;
+    return false;
+}
+
+bool KLDatabase::commit()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_db || m_transactionDepth == 0)
+        return false;
+    if (sqlite3_get_autocommit(m_db)) {
+        // The library already ended the whole transaction (a failure that
+        // rolls back by itself): nothing is committed at any level.
+        --m_transactionDepth;
+        return false;
+    }
+    const QString sql = m_transactionDepth == 1
+        ? QStringLiteral("COMMIT TRANSACTION;")
+        : QStringLiteral("RELEASE SAVEPOINT %1;").arg(savepointName());
+    if (!runTransactionStatement(sql))
+        return false;
+    --m_transactionDepth;
+    return true;
+}
+
+bool KLDatabase::rollback()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_db || m_transactionDepth == 0)
+        return false;
+    bool ok = true;
+    if (!sqlite3_get_autocommit(m_db)) {
+        if (m_transactionDepth == 1)
+            ok = runTransactionStatement(QStringLiteral("ROLLBACK TRANSACTION;"));
+        else
+            ok = runTransactionStatement(
+                     QStringLiteral("ROLLBACK TRANSACTION TO SAVEPOINT %1;").arg(savepointName()))
+                && runTransactionStatement(QStringLiteral("RELEASE SAVEPOINT %1;").arg(savepointName()));
+    }
+    if (ok)
+        --m_transactionDepth;
+    return ok;
+}
+
+bool KLDatabase::createScalarFunction(
+    const QString &name, int argumentCount, int flags, ScalarFunction function, void *userData)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_db)
+        return false;
+    const QByteArray utf8 = name.toUtf8();
+    return sqlite3_create_function_v2(
+               m_db, utf8.constData(), argumentCount, flags, userData, function, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
+void KLDatabase::setShouldCacheStatements(bool shouldCache)
+{
+    QMutexLocker locker(&m_lock);
+    m_shouldCacheStatements = shouldCache;
+    if (!shouldCache)
+        clearCachedStatements();
+}
+
+void KLDatabase::clearCachedStatements()
+{
+    QMutexLocker locker(&m_lock);
+    for (const QList<std::shared_ptr<KLStatement>> &list : std::as_const(m_cachedStatements)) {
+        for (const std::shared_ptr<KLStatement> &statement : list) {
+            // A statement still read by a cursor is finalised when the cursor
+            // closes.
+            if (!statement->inUse())
+                statement->finalize();
+        }
+    }
+    m_cachedStatements.clear();
+}
+
+int KLDatabase::lastErrorCode() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_db ? sqlite3_errcode(m_db) : SQLITE_OK;
+}
+
+QString KLDatabase::lastErrorMessage() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+}
+
+bool KLDatabase::hadError() const
+{
+    const int code = lastErrorCode();
+    return code > SQLITE_OK && code < SQLITE_ROW;
+}

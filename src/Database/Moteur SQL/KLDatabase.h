@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct sqlite3_context;
+struct sqlite3_value;
+
+class KLResultSet;
+class KLStatement;
+
+// A connection on one SQLite database file.
+//
+// Every statement runs on its own as a prepared statement; values reach it as
+// bound parameters ("?" placeholders), never as text pasted into the SQL.
+// A text holding more than one statement is refused, except by
+// executeScript(), which runs the program's own scripts.
+//
+// Several threads may share one connection: preparing and binding (and, for
+// an update, running) hold the connection's lock, so statements go one at a
+// time.
+//
+// Transactions nest: the outermost beginTransaction() opens an exclusive
+// transaction, inner ones open savepoints. An inner commit or rollback only
+// releases or undoes its own savepoint, never the work of its caller.
+class KLDatabase : public std::enable_shared_from_this<KLDatabase>
+{
+public:
+    using ScalarFunction = void (*)(sqlite3_context *, int, sqlite3_value **);
+
+    // A connection for a file path, not open yet. ":memory:" gives a private
+    // database in memory, an empty path a private temporary database.
+    static std::shared_ptr<KLDatabase> databaseWithPath(const QString &path);
+    static std::shared_ptr<KLDatabase> database();
+
+    ~KLDatabase();
+    KLDatabase(const KLDatabase &) = delete;
+    KLDatabase &operator=(const KLDatabase &) = delete;
+
+    const QString &databasePath() const { return m_path; }
+    sqlite3 *sqliteHandle() const { return m_db; }
+    bool isOpen() const { return m_db != nullptr; }
+
+    // Opens read-write, creating the file when missing. Every connection runs
+    // with untrusted-schema rules (trusted_schema off) and cannot load
+    // extensions, so a file from elsewhere cannot make it run foreign code.
+    bool open();
+    bool openReadOnly();
+    // Finalises every statement, closes the open cursors and the connection;
+    // waits while the database is busy, up to the retry limit. A connection
+    // that is not open counts as closed.
+    bool close();
+
+    // One statement; its "?" placeholders take the values in order (null,
+    // integers, reals, texts and byte arrays). The cursor stands before its
+    // first row; null on error.
+    std::unique_ptr<KLResultSet> executeQuery(const QString &sql, const QVariantList &values = {});
+    // One statement, run to completion.
+    bool executeUpdate(const QString &sql, const QVariantList &values = {});
+    // One statement, not cached; each result row is handed to the callback,
+    // which returns false to stop early. For row sets that read whole results.
+    bool executeForEachRow(
+        const QString &sql, const QVariantList &values, const std::function<bool(sqlite3_stmt *)> &row);
+    // A script of the program's own: every complete statement of the text in
+    // turn, a failing one logged and skipped. Gives the number of failures.
+    int executeScript(const QString &script);
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    int totalChanges() const;
+
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const { return m_transactionDepth > 0; }
+    int transactionDepth() const { return m_transactionDepth; }
+
+    // Registers a scalar SQL function (flags as for sqlite3_create_function,
+    // the text encoding included).
+    bool createScalarFunction(
+        const QString &name, int argumentCount, int flags, ScalarFunction function, void *userData = nullptr);
+
+    void setShouldCacheStatements(bool shouldCache);
+    bool shouldCacheStatements() const { return m_shouldCacheStatements; }
+    void clearCachedStatements();
+    void setTraceExecution(bool trace) { m_traceExecution = trace; }
+    bool traceExecution() const { return m_traceExecution; }
+    // Retries, 20 microseconds apart, while the database is busy; 0: no limit.
+    void setBusyRetryTimeout(int retries) { m_busyRetryTimeout = retries; }
+    int busyRetryTimeout() const { return m_busyRetryTimeout; }
+
+    int lastErrorCode() const;
+    QString lastErrorMessage() const;
+    bool hadError() const;
+
+    // Steps a statement, waiting while the database is busy. For the cursor.
+    int stepStatement(sqlite3_stmt *statement);
+
+private:
+    explicit KLDatabase(const QString &path);
+
+    bool openWithFlags(int flags);
+    std::shared_ptr<KLStatement> prepare(const QString &sql, const QVariantList &values, bool useCache);
+    bool bindValues(sqlite3_stmt *statement, const QVariantList &values, const QString &sql);
+    bool waitWhileBusy(int &retries);
+    void releaseStatement(const std::shared_ptr<KLStatement> &statement);
+    void resultSetClosed(KLResultSet *resultSet, const std::shared_ptr<KLStatement> &statement);
+    bool runTransactionStatement(const QString &sql);
+    QString savepointName() const;
+
+    friend class KLResultSet;
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    mutable QRecursiveMutex m_lock;
+    QHash<QString, QList<std::shared_ptr<KLStatement>>> m_cachedStatements;
+    std::set<KLResultSet *> m_openResultSets;
+    int m_transactionDepth = 0;
+    int m_busyRetryTimeout = 0;
+    bool m_shouldCacheStatements = false;
+    bool m_traceExecution = false;
+};

@@ -1,0 +1,103 @@
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+
+#include "Application/KLVTL_URL.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/SqlFunctions/JsonQuoteFunc.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+// A text read as an integer the way the settings row has always been read:
+// leading blanks and a sign allowed, digits up to the first other character.
+int leadingInt(const QString &text)
+{
+    return static_cast<int>(std::strtol(text.toUtf8().constData(), nullptr, 10));
+}
+
+} // namespace
+
+void KLDatabaseFiler::_PrefsDatabase(const Database &db)
+{
+    if (!db)
+        return;
+    db->createScalarFunction(
+        QStringLiteral("jsonquote"), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, JsonQuoteFunc);
+    db->setShouldCacheStatements(true);
+    db->setTraceExecution(false);
+    db->setBusyRetryTimeout(500);
+}
+
+void KLDatabaseFiler::clearSqlCache(const Database &db)
+{
+    if (!db)
+        return;
+    db->executeUpdate(QStringLiteral("PRAGMA cache_size = 0"));
+    db->executeUpdate(QStringLiteral("PRAGMA cache_size = 2000"));
+}
+
+bool KLDatabaseFiler::IsKinloomPCFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8);
+    return head.size() == 8 && head == QByteArray("KINLOOM\0", 8);
+}
+
+int KLDatabaseFiler::GetDatabaseVersion(const Database &db)
+{
+    if (!db)
+        return referenceDatabaseVersion;
+    auto rs = db->executeQuery(QStringLiteral("SELECT DatabaseVersion, UserField FROM Preferences"));
+    if (!rs || !rs->next())
+        return 0;
+    int version = leadingInt(rs->stringForColumnIndex(0));
+    // Version 23 is kept as 22 with "23" in UserField.
+    if (version == 22 && leadingInt(rs->stringForColumnIndex(1)) > 22)
+        version = 23;
+    return version;
+}
+
+void KLDatabaseFiler::_enregistreEtatMoulinette(const Database &db, int version)
+{
+    if (db && version == 23)
+        db->executeUpdate(QStringLiteral("UPDATE Preferences SET UserField = '23'"));
+}
+
+bool KLDatabaseFiler::_runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
+{
+    Q_UNUSED(db);
+    Q_UNUSED(document);
+    // The schema comparison and repair and the numbered upgrade steps belong
+    // here; until they are part of the program an older file is not opened.
+    qWarning("No upgrade steps from version %d", oldVersion);
+    return false;
+}
+
+// --- Services of the application ----------------------------------------------
+
+QString KLDatabaseFiler::_temporaryFolder()
+{
+    return KLVTL_URL::folderTemporary();
+}
+
+QString KLDatabaseFiler::_runningVersion()
+{
+    return QStringLiteral(KINLOOM_VERSION);
+}
+
+void KLDatabaseFiler::_showAlert(bool critical, const QString &title, const QString &message)
+{
+    if (critical)
+        qCritical().noquote() << title << message;
+    else
+        qWarning().noquote() << title << message;
+}

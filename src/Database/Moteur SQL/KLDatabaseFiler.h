@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class KLDatabase;
+class MyDocument;
+
+// Operations on family databases: the package and its working copy, opening
+// with the version check, creation, saving, signing. A group of class
+// operations; never instantiated.
+//
+// A family file is a package folder "<name>.kmw" holding the database
+// "<name>.kinloom" and the folder "Media". The database in the package is
+// never edited in place: the program works on a working copy in the user's
+// private temporary folder and copies it back on save, always through a
+// complete, flushed copy that replaces the target in one rename.
+class KLDatabaseFiler
+{
+public:
+    KLDatabaseFiler() = delete;
+
+    using Database = std::shared_ptr<KLDatabase>;
+
+    // The schema version this program writes.
+    static constexpr int referenceDatabaseVersion = 23;
+    // Files above this version are never opened.
+    static constexpr int maximumDatabaseVersion = 100;
+    // Mixed into every signature this program computes.
+    static constexpr quint32 signatureConstant = 0x4B4C4D57u;
+
+    // --- Package and working copy ---------------------------------------------
+    // The path with links and "." or ".." resolved, so that two paths to one
+    // file compare equal; the cleaned absolute path when it does not exist.
+    static QString canonicalPath(const QString &path);
+    // The working-copy path of a database: the private temporary folder and
+    // the MD5 digest of the database's canonical path. Empty when there is no
+    // private temporary folder.
+    static QString FileToPrevDatabase(const QString &databasePath);
+    // Copies the source over the destination through a complete, flushed
+    // temporary copy. An empty (or unreadable) source is refused with an
+    // error unless forced. Failures are shown to the user and give false;
+    // the destination is then unchanged.
+    static bool CPItemAtPath(const QString &source, const QString &destination, bool forceCopy);
+    // Makes the working copy afresh (forced copy) and gives its path; empty
+    // when the copy failed.
+    static QString CreatePrevFiler(const QString &databasePath);
+    // Replaces a file at the path by an empty file; false when the path is a
+    // folder or cannot be written.
+    static bool CreateFiler(const QString &path);
+
+    // --- Opening and creation --------------------------------------------------
+    // Opens the working copy of the database at sourcePath, checks that it is
+    // a family database of a version this program can read, upgrades an
+    // older one. Gives null after an alert when it cannot be opened; the file
+    // in the package is not touched then.
+    static Database OpenDBWithPath(
+        const QString &workingPath, const QString &sourcePath, MyDocument *document);
+    // The alert for a family file made by a newer program.
+    static void _alerteVersionAppAncienne(const QString &databasePath);
+    // A new family database from the schema scripts; null when it cannot be
+    // made (the scripts missing included).
+    static Database CreateDBWithPath(const QString &path);
+    // The reference database in memory, built from the schema scripts.
+    static Database CreateMemoryDB();
+    // A new family file: the package folder (with its "Media" folder) and a
+    // working copy made from the scripts, written into the package at once
+    // so that the file can be reopened before its first save. Gives the connection on
+    // the working copy, null on failure.
+    static Database CreateNewFamilyFile(const QString &packagePath);
+    // Keeps a copy of the database beside it before anything writes over it
+    // during an upgrade ("<database>.v<version>.backup"); an existing backup
+    // is kept as it is. Gives the backup's path, empty on failure.
+    static QString backupBeforeUpgrade(const QString &databasePath, int version);
+
+    // Set-up of every connection on a family database: "jsonquote"
+    // registered, statement caching on, tracing off, busy retry limit 500.
+    static void _PrefsDatabase(const Database &db);
+
+    // --- Schema scripts ----------------------------------------------------------
+    // The scripts are text resources "createTables", "createIndexes",
+    // "createTriggers" (":/data/<name>.txt") and "initializeNewFile" in the
+    // folder of the application language (":/data/<language>/<name>.txt").
+    // The search path "kinloomscripts" replaces ":/data" when it is set.
+    static QString _scriptPath(const QString &name, const QString &subFolder = QString());
+    // Runs every statement of a script; false when the script is missing.
+    static bool _ExecuteSqlFile(
+        const Database &db, const QString &name, const QString &subFolder = QString());
+    static bool _CreateTables(const Database &db);
+    static bool _CreateIndexes(const Database &db);
+    static bool CreateTriggers(const Database &db);
+    static bool _InitializeNewFile(const Database &db);
+    static QString _UUIDString();
+
+    // --- Saving --------------------------------------------------------------------
+    // Signs the working copy and copies it into the package; the package
+    // folder takes the database's modification time. False when nothing was
+    // saved (the package database is then as it was).
+    static bool SaveFiler(const QString &packagePath);
+    // Signs the working copy of databasePath and copies it to the destination
+    // database path; refused (false) when the destination is the database of
+    // another open document.
+    static bool SaveFilerToPath(const QString &databasePath, const QString &destinationPath);
+    // Signs, then closes the connection.
+    static bool CloseFiler(const Database &db);
+    // True when the working copy is larger than the database file.
+    static bool DBfileSize(const QString &path);
+    // True for a file of the PC edition: "KINLOOM" and a zero byte first.
+    static bool IsKinloomPCFile(const QString &path);
+    // Empties and restores the connection's page cache.
+    static void clearSqlCache(const Database &db);
+
+    // --- Versions --------------------------------------------------------------------
+    // Version of a family database (0 when unreadable); with no database,
+    // the version of this program.
+    static int GetDatabaseVersion(const Database &db);
+    // Records the version-23 pass ("23" in UserField).
+    static void _enregistreEtatMoulinette(const Database &db, int version);
+
+    // --- Signature -------------------------------------------------------------------
+    // Signature of the database in its present state: MD5 of the row counts
+    // of all tables, the schema version and the program's constant.
+    static QString ComputeSignature(const Database &db);
+    // Stores a fresh signature, the signing program's version and the time.
+    static bool SignDatabaseWithBase(const Database &db);
+    // The same through a connection of its own on a database file.
+    static bool SignDatabaseWithPath(const QString &path);
+    // True when the stored signature equals a fresh one.
+    static bool CheckSignature(const Database &db);
+
+private:
+    // What an open needs to know of the file before it checks the version.
+    static bool _checkFamilyDatabase(const Database &db, const QString &workingPath);
+    // Runs the schema repair and the upgrade steps from the file's version to
+    // the program's, writes the upgraded copy back into the package after a
+    // backup of the original; false leaves the package untouched.
+    static bool _upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
+        const QString &sourcePath, MyDocument *document);
+    // The schema repair and the numbered steps, inside the upgrade's
+    // transaction.
+    static bool _runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document);
+    static void _alertOpenFailure(const QString &messageKey);
+    static void _showAlert(bool critical, const QString &title, const QString &message);
+
+    // The services of the application the file operations use.
+    static QString _temporaryFolder();
+    static QString _runningVersion();
+};

@@ -1,0 +1,280 @@
+// The family-file package, its working copy, opening, creation and saving.
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+
+#include "Application/KLVTL_URL.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDigest.h"
+#include "Database/Moteur SQL/KLFileCopy.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+QString text(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+}
+
+// Journal files left beside a database by a connection that did not end
+// cleanly; a fresh copy must never be paired with them.
+void removeSidecarFiles(const QString &databasePath)
+{
+    for (const char *suffix : { "-journal", "-wal", "-shm" })
+        QFile::remove(databasePath + QLatin1String(suffix));
+}
+
+void copyModificationTimeToPackage(const QString &databasePath, const QString &packagePath)
+{
+    const QDateTime modified = QFileInfo(databasePath).lastModified();
+    if (modified.isValid())
+        KLFileCopy::setModificationTime(packagePath, modified.toMSecsSinceEpoch());
+}
+
+} // namespace
+
+QString KLDatabaseFiler::canonicalPath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return folder + QLatin1Char('/') + info.fileName();
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+QString KLDatabaseFiler::FileToPrevDatabase(const QString &databasePath)
+{
+    const QString folder = _temporaryFolder();
+    if (folder.isEmpty() || databasePath.isEmpty())
+        return QString();
+    return folder + md5HexDeChaine(canonicalPath(databasePath));
+}
+
+bool KLDatabaseFiler::CPItemAtPath(const QString &source, const QString &destination, bool forceCopy)
+{
+    const QFileInfo info(source);
+    const qint64 size = info.isFile() ? info.size() : 0;
+    if (size == 0 && !forceCopy) {
+        qWarning("CpItemAtPath - 1398");
+        _showAlert(true, text("KLLOC_KINLOOM_ERREUR_QUITTE"), text("KLLOC_KINLOOM_ERREUR_QUITTE_MESS"));
+        return false;
+    }
+    QString error;
+    if (!KLFileCopy::copyReplacing(source, destination, &error)) {
+        qWarning().noquote() << "FileError" << destination << ":" << error;
+        _showAlert(false, text("KLLOC_KINLOOM_ERREUR"), text("KLOC_KINLOOM_FICHIER_ERREUR"));
+        return false;
+    }
+    return true;
+}
+
+QString KLDatabaseFiler::CreatePrevFiler(const QString &databasePath)
+{
+    const QString workingPath = FileToPrevDatabase(databasePath);
+    if (workingPath.isEmpty()) {
+        qWarning("No private temporary folder for the working copy");
+        return QString();
+    }
+    removeSidecarFiles(workingPath);
+    if (!CPItemAtPath(databasePath, workingPath, true))
+        return QString();
+    return workingPath;
+}
+
+bool KLDatabaseFiler::CreateFiler(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return false;
+    if ((info.exists() || info.isSymLink()) && !QFile::remove(path))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
+
+void KLDatabaseFiler::_alertOpenFailure(const QString &messageKey)
+{
+    _showAlert(
+        false, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER"), KLStringCat::localizedStringForKey(messageKey));
+}
+
+void KLDatabaseFiler::_alerteVersionAppAncienne(const QString &databasePath)
+{
+    const QString title
+        = text("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE").arg(QFileInfo(databasePath).completeBaseName());
+    _showAlert(false, title, QString());
+}
+
+bool KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const QString &workingPath)
+{
+    if (QFileInfo(workingPath).size() == 0) {
+        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_VIDE"));
+        return false;
+    }
+    auto catalogue = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    if (!catalogue || !catalogue->next()) {
+        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE"));
+        return false;
+    }
+    catalogue.reset();
+    auto settings = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM Preferences"));
+    if (!settings || !settings->next() || settings->intForColumnIndex(0) < 1) {
+        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+        return false;
+    }
+    return true;
+}
+
+KLDatabaseFiler::Database KLDatabaseFiler::OpenDBWithPath(
+    const QString &workingPath, const QString &sourcePath, MyDocument *document)
+{
+    if (workingPath.isEmpty() || !QFileInfo(workingPath).isFile()) {
+        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
+        return nullptr;
+    }
+    Database db = KLDatabase::databaseWithPath(workingPath);
+    if (!db->open()) {
+        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
+        return nullptr;
+    }
+    _PrefsDatabase(db);
+    if (!_checkFamilyDatabase(db, workingPath)) {
+        db->close();
+        return nullptr;
+    }
+
+    const int referenceVersion = GetDatabaseVersion(nullptr);
+    const int version = GetDatabaseVersion(db);
+    if (version > maximumDatabaseVersion || version > referenceVersion) {
+        db->close();
+        _alerteVersionAppAncienne(sourcePath);
+        return nullptr;
+    }
+    if (version < referenceVersion && !_upgradeDatabase(db, version, workingPath, sourcePath, document)) {
+        db->close();
+        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
+        return nullptr;
+    }
+    return db;
+}
+
+bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
+    const QString &sourcePath, MyDocument *document)
+{
+    if (!db->beginTransaction())
+        return false;
+    if (!_runUpgradeSteps(db, oldVersion, document)) {
+        db->rollback();
+        return false;
+    }
+    if (!db->commit())
+        return false;
+
+    SignDatabaseWithBase(db);
+    _enregistreEtatMoulinette(db, GetDatabaseVersion(nullptr));
+    // The package gets the upgraded database at once, the original being
+    // kept beside it first.
+    if (canonicalPath(workingPath) != canonicalPath(sourcePath)) {
+        if (backupBeforeUpgrade(sourcePath, oldVersion).isEmpty())
+            return false;
+        if (!CPItemAtPath(workingPath, sourcePath, false))
+            return false;
+    }
+    return true;
+}
+
+QString KLDatabaseFiler::backupBeforeUpgrade(const QString &databasePath, int version)
+{
+    const QString backupPath = databasePath + QStringLiteral(".v%1.backup").arg(version);
+    if (QFileInfo(backupPath).isFile())
+        return backupPath;
+    QString error;
+    if (!KLFileCopy::copyReplacing(databasePath, backupPath, &error)) {
+        qWarning().noquote() << "No backup of" << databasePath << ":" << error;
+        return QString();
+    }
+    return backupPath;
+}
+
+KLDatabaseFiler::Database KLDatabaseFiler::CreateNewFamilyFile(const QString &packagePath)
+{
+    const QString databasePath = KLVTL_URL::createPackageAtPath(packagePath);
+    if (!QFileInfo(packagePath).isDir())
+        return nullptr;
+    const QString workingPath = FileToPrevDatabase(databasePath);
+    if (workingPath.isEmpty())
+        return nullptr;
+    QFile::remove(workingPath);
+    removeSidecarFiles(workingPath);
+    Database db = CreateDBWithPath(workingPath);
+    if (!db) {
+        QFile::remove(workingPath);
+        return nullptr;
+    }
+    SignDatabaseWithBase(db);
+    if (!CPItemAtPath(workingPath, databasePath, false)) {
+        db->close();
+        QFile::remove(workingPath);
+        return nullptr;
+    }
+    copyModificationTimeToPackage(databasePath, packagePath);
+    return db;
+}
+
+bool KLDatabaseFiler::SaveFiler(const QString &packagePath)
+{
+    const QString databasePath = KLVTL_URL::pathDatabaseFromPathFile(packagePath);
+    const QString workingPath = FileToPrevDatabase(databasePath);
+    if (workingPath.isEmpty())
+        return false;
+    SignDatabaseWithPath(workingPath);
+    if (!CPItemAtPath(workingPath, databasePath, false))
+        return false;
+    copyModificationTimeToPackage(databasePath, packagePath);
+    return true;
+}
+
+bool KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, const QString &destinationPath)
+{
+    const QString destination = canonicalPath(destinationPath);
+    const QString current = canonicalPath(databasePath);
+    for (const MyDocument *document : MyDocument::openDocuments()) {
+        const QString open = canonicalPath(document->databasePath());
+        if (open == destination && open != current) {
+            _showAlert(
+                false, text("KLLOC_KINLOOM_REMPLACE_BASE_MESS"), text("KLLOC_KINLOOM_REMPLACE_BASE_ERREUR"));
+            return false;
+        }
+    }
+    const QString workingPath = FileToPrevDatabase(databasePath);
+    if (workingPath.isEmpty())
+        return false;
+    SignDatabaseWithPath(workingPath);
+    return CPItemAtPath(workingPath, destinationPath, false);
+}
+
+bool KLDatabaseFiler::CloseFiler(const Database &db)
+{
+    if (!db)
+        return true;
+    if (db->isOpen())
+        SignDatabaseWithBase(db);
+    return db->close();
+}
+
+bool KLDatabaseFiler::DBfileSize(const QString &path)
+{
+    return static_cast<double>(QFileInfo(FileToPrevDatabase(path)).size())
+        > static_cast<double>(QFileInfo(path).size());
+}

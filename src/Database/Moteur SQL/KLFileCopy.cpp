@@ -1,0 +1,175 @@
+#include "Database/Moteur SQL/KLFileCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+std::function<bool()> &beforeRenameHook()
+{
+    static std::function<bool()> hook;
+    return hook;
+}
+
+QString systemError(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(
+        QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Copies every byte; gives the number copied, -1 on a read or write error.
+qint64 copyBytes(int in, int out)
+{
+    char buffer[1 << 16];
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t read = ::read(in, buffer, sizeof buffer);
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (read == 0)
+            return total;
+        if (!writeAll(out, buffer, static_cast<size_t>(read)))
+            return -1;
+        total += read;
+    }
+}
+
+// Mode of the new file: that of the file it replaces, else readable by
+// others only when the folder is.
+mode_t modeFor(const QByteArray &destination, const QByteArray &folder)
+{
+    struct stat info;
+    if (::stat(destination.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        return info.st_mode & 07777;
+    if (::stat(folder.constData(), &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return S_IRUSR | S_IWUSR;
+    return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+}
+
+void syncFolder(const QByteArray &folder)
+{
+    FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid())
+        ::fsync(fd.get());
+}
+
+bool fail(QString *error, const QString &reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool KLFileCopy::copyReplacing(const QString &source, const QString &destination, QString *error)
+{
+    const QByteArray sourcePath = QFile::encodeName(source);
+    const QFileInfo destinationInfo(destination);
+    const QByteArray destinationPath = QFile::encodeName(destinationInfo.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(destinationInfo.absolutePath());
+
+    FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_CLOEXEC));
+    if (!in.valid())
+        return fail(error, systemError("cannot read the source"));
+    struct stat sourceInfo;
+    if (::fstat(in.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
+        return fail(error, QStringLiteral("the source is not a file"));
+
+    QByteArray temporary = folder + "/." + QFile::encodeName(destinationInfo.fileName()) + ".XXXXXX";
+    FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!out.valid())
+        return fail(error, systemError("cannot create the copy"));
+    auto abandon = [&](const QString &reason) {
+        out.reset();
+        ::unlink(temporary.constData());
+        return fail(error, reason);
+    };
+
+    const qint64 copied = copyBytes(in.get(), out.get());
+    if (copied < 0)
+        return abandon(systemError("cannot copy"));
+    if (copied != static_cast<qint64>(sourceInfo.st_size))
+        return abandon(QStringLiteral("short copy: %1 of %2 bytes").arg(copied).arg(sourceInfo.st_size));
+    if (::fchmod(out.get(), modeFor(destinationPath, folder)) != 0)
+        return abandon(systemError("cannot set the permissions"));
+    if (::fsync(out.get()) != 0)
+        return abandon(systemError("cannot flush the copy"));
+    if (::close(out.release()) != 0)
+        return abandon(systemError("cannot close the copy"));
+    if (beforeRenameHook() && !beforeRenameHook()())
+        return abandon(QStringLiteral("interrupted before the copy replaced the file"));
+    if (::rename(temporary.constData(), destinationPath.constData()) != 0)
+        return abandon(systemError("cannot replace the file"));
+    syncFolder(folder);
+    return true;
+}
+
+bool KLFileCopy::setModificationTime(const QString &path, qint64 msecsSinceEpoch)
+{
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(msecsSinceEpoch / 1000);
+    times[1].tv_nsec = static_cast<long>((msecsSinceEpoch % 1000) * 1000000);
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+void KLFileCopy::setBeforeRenameHook(std::function<bool()> hook)
+{
+    beforeRenameHook() = std::move(hook);
+}

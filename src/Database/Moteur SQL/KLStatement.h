@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3_stmt;
+
+// One prepared statement of a connection, with the SQL text it was made
+// from. A cached statement is marked in use while a cursor reads from it, so
+// that a second query with the same text prepares a statement of its own.
+class KLStatement
+{
+public:
+    KLStatement(sqlite3_stmt *statement, const QString &sql);
+    ~KLStatement();
+    KLStatement(const KLStatement &) = delete;
+    KLStatement &operator=(const KLStatement &) = delete;
+
+    sqlite3_stmt *statement() const { return m_statement; }
+    const QString &sql() const { return m_sql; }
+    bool inUse() const { return m_inUse; }
+    void setInUse(bool inUse) { m_inUse = inUse; }
+
+    // Back to its first row, without bound values.
+    void reset();
+    // Releases the statement; later calls do nothing.
+    void finalize();
+
+private:
+    sqlite3_stmt *m_statement;
+    QString m_sql;
+    bool m_inUse = false;
+};

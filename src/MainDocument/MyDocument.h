@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class KLDatabase;
+struct KLNotification;
+
+// The object behind one open family file.
+//
+// A family file is a package "<name>.kmw" holding the database
+// "<name>.kinloom" and the folder "Media". The document never works on the
+// package's database: opening makes a working copy in the private temporary
+// folder and the document's connection works on that copy; saving copies it
+// back. Closing closes the connection and deletes the working copy.
+//
+// The document is the lock of its family data: identifier allocation, the
+// loading of a person, the Sosa numbering and saving hold documentLock()
+// while they run. The lock is recursive, so an operation holding it may call
+// another that takes it too.
+class MyDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MyDocument(QObject *parent = nullptr);
+    ~MyDocument() override;
+
+    // The documents that are open (connected), in opening order.
+    static QList<MyDocument *> openDocuments();
+    // The open document of a package (any path to it), or null.
+    static MyDocument *documentForPackage(const QString &packagePath);
+
+    // Opens an existing family file: the package's database is copied to the
+    // working copy, opened and checked (an alert tells why it cannot be).
+    // An extension other than "kmw" is refused. On failure the document keeps
+    // no connection and no working copy is left behind.
+    bool readFromURL(const QUrl &packageUrl);
+    // Creates a new family file at the package path and opens it.
+    bool createFamilyFile(const QUrl &packageUrl);
+    // Closes the connection and deletes the working copy.
+    void close();
+
+    const std::shared_ptr<KLDatabase> &connection() const { return m_connection; }
+    void setConnection(std::shared_ptr<KLDatabase> connection);
+
+    QRecursiveMutex &documentLock() const { return m_documentLock; }
+
+    // The package.
+    QUrl fileURL() const { return m_fileURL; }
+    void setFileURL(const QUrl &url) { m_fileURL = url; }
+    QUrl documentUrl() const { return m_fileURL; }
+    QString packagePath() const;
+    // The database in the package and its working copy.
+    QString databasePath() const;
+    QString workingCopyPath() const;
+    // The last component of the package path, extension included.
+    QString description() const;
+
+    // While an import hands out identifiers itself, the next one to give; 0
+    // or less: the file's own counter is used.
+    qint64 nextIdForImport() const { return m_nextIdForImport; }
+    void setNextIdForImport(qint64 next) { m_nextIdForImport = next; }
+    // The root person of the Sosa numbering as stored in the file; 0 when none.
+    qint64 deCujusID() const;
+
+    // True while an undo handler or a mass rewrite is at work: views skip
+    // their reloads until the change notification that follows.
+    bool lockMaj() const { return m_lockMaj; }
+    void setLockMaj(bool lock) { m_lockMaj = lock; }
+    // True while any document's Sosa numbering runs.
+    bool calculSosaEnCours() const { return m_calculSosaEnCours; }
+    void setCalculSosaEnCours(bool running) { m_calculSosaEnCours = running; }
+    void calculSosaWillBegin() { m_calculSosaEnCours = true; }
+    void calculSosaDidEnd() { m_calculSosaEnCours = false; }
+    // The document works without showing its window (a new file for an import).
+    bool hiddenMainWindow() const { return m_hiddenMainWindow; }
+    void setHiddenMainWindow(bool hidden) { m_hiddenMainWindow = hidden; }
+    // Role of the person that the new-person window creates.
+    int newIndiType() const { return m_newIndiType; }
+    void setNewIndiType(int type) { m_newIndiType = type; }
+    // Profession dictionary cached for finding professions in free text;
+    // empty (not built) after any change of professions.
+    const QStringList &professionDico() const { return m_professionDico; }
+    void setProfessionDico(const QStringList &dico) { m_professionDico = dico; }
+
+private:
+    bool openPackage(const QString &packagePath, bool create);
+    void forgetPackage();
+
+    std::shared_ptr<KLDatabase> m_connection;
+    mutable QRecursiveMutex m_documentLock;
+    QUrl m_fileURL;
+    qint64 m_nextIdForImport = 0;
+    bool m_lockMaj = false;
+    bool m_calculSosaEnCours = false;
+    bool m_hiddenMainWindow = false;
+    int m_newIndiType = 16;
+    QStringList m_professionDico;
+};

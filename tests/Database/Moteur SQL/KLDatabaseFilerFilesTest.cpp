@@ -1,0 +1,308 @@
+#include "Application/KLVTL_URL.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLDigest.h"
+#include "Database/Moteur SQL/KLFamilyFileFixture.h"
+#include "Database/Moteur SQL/KLFileCopy.h"
+#include "support/KLTestSupport.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace
+{
+
+using Filer = KLDatabaseFiler;
+
+class KLDatabaseFilerFilesTest : public KLFamilyFileFixture
+{
+protected:
+    void TearDown() override
+    {
+        KLFileCopy::setBeforeRenameHook({});
+        KLFamilyFileFixture::TearDown();
+    }
+
+    // The names in a folder other than the given ones (leftover temporary files).
+    static QStringList othersIn(const QString &folder, const QStringList &expected)
+    {
+        QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : expected)
+            names.removeAll(name);
+        return names;
+    }
+};
+
+TEST_F(KLDatabaseFilerFilesTest, WorkingCopiesArePrivateAndOnePerFile)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Famille"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const QString working = Filer::FileToPrevDatabase(database);
+    const QString folder = KLVTL_URL::folderTemporary();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(working, folder + md5HexDeChaine(database));
+    EXPECT_EQ(QFileInfo(working).fileName().size(), 32);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // Two paths to one file share one working copy; two files never do.
+    QDir(root.path()).mkdir(QStringLiteral("sub"));
+    const QString detour = root.filePath(QStringLiteral("sub/../Famille.kmw/./Famille.kinloom"));
+    EXPECT_EQ(Filer::FileToPrevDatabase(detour), working);
+    ASSERT_TRUE(QFile::link(package, root.filePath(QStringLiteral("Lien.kmw"))));
+    EXPECT_EQ(Filer::FileToPrevDatabase(root.filePath(QStringLiteral("Lien.kmw/Famille.kinloom"))), working);
+    const QString other = makeFamilyPackage(QStringLiteral("Autre"));
+    EXPECT_NE(Filer::FileToPrevDatabase(KLVTL_URL::pathDatabaseFromPathFile(other)), working);
+
+    // Made afresh from the package on every open, stale journals dropped.
+    writeFile(working + QStringLiteral("-journal"), "stale");
+    EXPECT_EQ(Filer::CreatePrevFiler(database), working);
+    EXPECT_EQ(readFile(working), readFile(database));
+    EXPECT_FALSE(QFile::exists(working + QStringLiteral("-journal")));
+    struct stat copyInfo;
+    ASSERT_EQ(::stat(QFile::encodeName(working).constData(), &copyInfo), 0);
+    EXPECT_EQ(copyInfo.st_mode & 0777, 0600u);
+    QFile::remove(working);
+}
+
+TEST_F(KLDatabaseFilerFilesTest, NewFamilyFileIsInItsPackageAtOnce)
+{
+    const QString package = packagePath(QStringLiteral("Nouveau"));
+    auto db = Filer::CreateNewFamilyFile(package);
+    ASSERT_TRUE(db);
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    EXPECT_TRUE(QFileInfo(package + QStringLiteral("/Media")).isDir());
+    ASSERT_GT(QFileInfo(database).size(), 0) << "written into the package before any save";
+    EXPECT_EQ(Filer::GetDatabaseVersion(db), 23);
+    EXPECT_TRUE(Filer::CheckSignature(db));
+    EXPECT_EQ(QFileInfo(package).lastModified(), QFileInfo(database).lastModified());
+
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT GUID, VersionText, DateCreation, UserField FROM Preferences"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"))
+                    .match(rs->stringForColumnIndex(0))
+                    .hasMatch());
+    EXPECT_TRUE(rs->stringForColumnIndex(1).startsWith(QStringLiteral("KINLOOM_OSX ")));
+    EXPECT_FALSE(rs->stringForColumnIndex(2).isEmpty());
+    EXPECT_EQ(rs->stringForColumnIndex(3), QStringLiteral("23"));
+    rs.reset();
+    // The scripts' trigger runs; its semicolon stayed in its body.
+    ASSERT_TRUE(db->executeUpdate(
+        QStringLiteral("INSERT INTO Individus (Nom) VALUES (?)"), { QStringLiteral("Petit") }));
+    EXPECT_EQ(
+        dump(db).filter(QStringLiteral("Journal:")), QStringList { QStringLiteral("Journal:1|new; person") });
+    db->close();
+
+    // Without scripts nothing is made.
+    QDir::setSearchPaths(QStringLiteral("kinloomscripts"), { root.filePath(QStringLiteral("none")) });
+    EXPECT_FALSE(Filer::CreateDBWithPath(root.filePath(QStringLiteral("bare.sqlite"))));
+    EXPECT_FALSE(Filer::CreateNewFamilyFile(packagePath(QStringLiteral("SansScripts"))));
+}
+
+TEST_F(KLDatabaseFilerFilesTest, SavingReplacesThePackageDatabaseWithTheSignedCopy)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Famille"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const QString working = Filer::CreatePrevFiler(database);
+    auto db = Filer::OpenDBWithPath(working, database, nullptr);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+    ASSERT_TRUE(Filer::SaveFiler(package));
+    const QStringList saved = dumpFile(database);
+    EXPECT_TRUE(saved.contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    EXPECT_EQ(saved, dump(db)) << "the package holds what the document's connection sees";
+    EXPECT_EQ(QFileInfo(package).lastModified(), QFileInfo(database).lastModified());
+    EXPECT_TRUE(othersIn(package, { QStringLiteral("Famille.kinloom") }).isEmpty());
+
+    auto reread = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(reread->openReadOnly());
+    EXPECT_TRUE(Filer::CheckSignature(reread)) << "signed just before the copy";
+    auto rs = reread->executeQuery(QStringLiteral("SELECT LastModifier FROM Preferences"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_TRUE(rs->stringForColumnIndex(0).startsWith(QStringLiteral("KINLOOM_OSX ")));
+    db->close();
+}
+
+TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Famille"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const QByteArray before = readFile(database);
+    const QString working = Filer::CreatePrevFiler(database);
+    auto db = Filer::OpenDBWithPath(working, database, nullptr);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+
+    // Failure after the copy is written and flushed, before it replaces the file.
+    KLFileCopy::setBeforeRenameHook([] { return false; });
+    EXPECT_FALSE(Filer::SaveFiler(package));
+    KLFileCopy::setBeforeRenameHook({});
+    EXPECT_EQ(readFile(database), before);
+    EXPECT_TRUE(othersIn(package, { QStringLiteral("Famille.kinloom") }).isEmpty())
+        << "no temporary file left";
+
+    // A write that stops short (the file-size limit of the process).
+    struct rlimit previous;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = previous;
+    tight.rlim_cur = static_cast<rlim_t>(before.size() / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool shortCopy = Filer::CPItemAtPath(working, database, false);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(shortCopy);
+    EXPECT_EQ(readFile(database), before);
+    EXPECT_TRUE(othersIn(package, { QStringLiteral("Famille.kinloom") }).isEmpty());
+
+    // An empty working copy is refused and the program goes on.
+    db->close();
+    writeFile(working, QByteArray());
+    EXPECT_FALSE(Filer::SaveFiler(package));
+    EXPECT_EQ(readFile(database), before);
+    EXPECT_EQ(dumpFile(database).size(), 3) << "the saved file still opens with its rows";
+
+    // A forced copy takes an empty file; a missing source is an error either way.
+    EXPECT_TRUE(Filer::CPItemAtPath(working, root.filePath(QStringLiteral("empty-copy")), true));
+    EXPECT_EQ(QFileInfo(root.filePath(QStringLiteral("empty-copy"))).size(), 0);
+    EXPECT_FALSE(Filer::CPItemAtPath(root.filePath(QStringLiteral("absent")), database, true));
+    EXPECT_EQ(readFile(database), before);
+    QFile::remove(working);
+}
+
+TEST_F(KLDatabaseFilerFilesTest, OpenRefusesWhatIsNoFamilyFileAndChangesNothing)
+{
+    struct BadFile {
+        const char *name;
+        QByteArray bytes;
+    };
+    const BadFile cases[] = {
+        { "empty", QByteArray() },
+        { "text", QByteArray("This is not a database at all, only some text of a few bytes.\n") },
+        { "damaged", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xA5') },
+    };
+    for (const BadFile &c : cases) {
+        const QString package = packagePath(QString::fromLatin1(c.name));
+        QDir().mkpath(package);
+        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+        writeFile(database, c.bytes);
+        const QString working = Filer::CreatePrevFiler(database);
+        ASSERT_FALSE(working.isEmpty()) << c.name;
+        EXPECT_FALSE(Filer::OpenDBWithPath(working, database, nullptr)) << c.name;
+        EXPECT_EQ(readFile(database), c.bytes) << c.name;
+        QFile::remove(working);
+    }
+
+    // An SQLite database without the settings of a family file.
+    const QString foreign = makePackage(QStringLiteral("foreign"), QStringLiteral("CREATE TABLE x (a);"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(foreign);
+    const QByteArray bytes = readFile(database);
+    const QString working = Filer::CreatePrevFiler(database);
+    EXPECT_FALSE(Filer::OpenDBWithPath(working, database, nullptr));
+    EXPECT_EQ(readFile(database), bytes);
+    EXPECT_FALSE(Filer::OpenDBWithPath(QString(), database, nullptr));
+    QFile::remove(working);
+}
+
+TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
+{
+    struct VersionCase {
+        const char *settings;
+        bool opens;
+    };
+    const VersionCase cases[] = {
+        { "22, '23'", true }, // this program's version
+        { "24, NULL", false }, // newer than this program
+        { "101, NULL", false }, // above every version
+        { "22, ''", false }, // older: needs upgrade steps this program does not have yet
+        { "5, NULL", false },
+    };
+    int n = 0;
+    for (const VersionCase &c : cases) {
+        const QString package
+            = makeFamilyPackage(QStringLiteral("V%1").arg(++n), QString::fromLatin1(c.settings));
+        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+        const QByteArray before = readFile(database);
+        const QString working = Filer::CreatePrevFiler(database);
+        auto db = Filer::OpenDBWithPath(working, database, nullptr);
+        EXPECT_EQ(bool(db), c.opens) << c.settings;
+        EXPECT_EQ(readFile(database), before) << c.settings;
+        EXPECT_FALSE(QFile::exists(database + QStringLiteral(".v22.backup"))) << c.settings;
+        if (db)
+            db->close();
+        QFile::remove(working);
+    }
+}
+
+TEST_F(KLDatabaseFilerFilesTest, BackupBeforeUpgradeKeepsTheFirstOriginal)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Ancien"), QStringLiteral("15, NULL"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const QByteArray original = readFile(database);
+    const QString backup = Filer::backupBeforeUpgrade(database, 15);
+    ASSERT_EQ(backup, database + QStringLiteral(".v15.backup"));
+    EXPECT_EQ(readFile(backup), original);
+    writeFile(database, "changed");
+    EXPECT_EQ(Filer::backupBeforeUpgrade(database, 15), backup);
+    EXPECT_EQ(readFile(backup), original) << "an existing backup is never overwritten";
+    EXPECT_TRUE(Filer::backupBeforeUpgrade(root.filePath(QStringLiteral("absent.kinloom")), 3).isEmpty());
+}
+
+TEST_F(KLDatabaseFilerFilesTest, SmallFileOperations)
+{
+    struct PCCase {
+        QByteArray bytes;
+        bool isPC;
+    };
+    const PCCase cases[] = {
+        { QByteArray("KINLOOM\0rest", 12), true },
+        { QByteArray("KINLOOM\0", 8), true },
+        { QByteArray("KINLOOM", 7), false },
+        { QByteArray("KINLOOMX", 8), false },
+        { QByteArray("SQLite format 3\0", 16), false },
+    };
+    for (const PCCase &c : cases) {
+        const QString path = root.filePath(QStringLiteral("pc"));
+        writeFile(path, c.bytes);
+        EXPECT_EQ(Filer::IsKinloomPCFile(path), c.isPC) << c.bytes.toStdString();
+    }
+    EXPECT_FALSE(Filer::IsKinloomPCFile(root.filePath(QStringLiteral("absent"))));
+
+    const QString path = root.filePath(QStringLiteral("file"));
+    writeFile(path, "content");
+    EXPECT_TRUE(Filer::CreateFiler(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_TRUE(Filer::CreateFiler(root.filePath(QStringLiteral("new"))));
+    EXPECT_FALSE(Filer::CreateFiler(root.path())) << "a folder is never removed";
+
+    const QString package = makeFamilyPackage(QStringLiteral("Taille"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const QString working = Filer::CreatePrevFiler(database);
+    EXPECT_FALSE(Filer::DBfileSize(database));
+    writeFile(working, readFile(database) + QByteArray(4096, '\0'));
+    EXPECT_TRUE(Filer::DBfileSize(database));
+    QFile::remove(working);
+
+    auto db = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(db->open());
+    Filer::clearSqlCache(db);
+    auto rs = db->executeQuery(QStringLiteral("PRAGMA cache_size"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->intForColumnIndex(0), 2000);
+    rs.reset();
+    EXPECT_TRUE(Filer::CloseFiler(db));
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_TRUE(Filer::CheckSignature([&] {
+        auto again = KLDatabase::databaseWithPath(database);
+        again->open();
+        return again;
+    }()))
+        << "signed on close";
+}
+
+} // namespace

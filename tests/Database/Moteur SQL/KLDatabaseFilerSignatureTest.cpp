@@ -1,0 +1,124 @@
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLDigest.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class KLSignatureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db->open());
+        KLDatabaseFiler::_PrefsDatabase(db);
+        ASSERT_EQ(db->executeScript(QStringLiteral(
+                      "CREATE TABLE Preferences (DatabaseVersion, UserField, Signature, NextID);"
+                      "INSERT INTO Preferences VALUES (22, '23', NULL, 10);"
+                      "CREATE TABLE Individus (CodeID INTEGER PRIMARY KEY, Nom);"
+                      "INSERT INTO Individus VALUES (1, 'Martin');"
+                      "INSERT INTO Individus VALUES (2, 'Durand');")),
+            0);
+    }
+
+    void store(const QString &signature)
+    {
+        ASSERT_TRUE(db->executeUpdate(QStringLiteral("UPDATE Preferences SET Signature = ?"), { signature }));
+    }
+
+    std::shared_ptr<KLDatabase> db;
+};
+
+TEST_F(KLSignatureTest, IsTheDigestOfRowCountsThenSchemaVersionThenConstant)
+{
+    const QString signature = KLDatabaseFiler::ComputeSignature(db);
+    // Tables in catalogue order: Preferences (1 row), Individus (2 rows).
+    auto rs = db->executeQuery(QStringLiteral("PRAGMA schema_version"));
+    ASSERT_TRUE(rs && rs->next());
+    const int schemaVersion = rs->intForColumnIndex(0);
+    rs.reset();
+    EXPECT_EQ(signature,
+        md5HexDeChaine(QStringLiteral("12"))
+            + QStringLiteral("%1").arg(schemaVersion, 4, 16, QLatin1Char('0')).toUpper()
+            + QStringLiteral("4B4C4D57"));
+}
+
+TEST_F(KLSignatureTest, StableWithoutChangesAndChangedByRowsAndIndexes)
+{
+    const QString first = KLDatabaseFiler::ComputeSignature(db);
+    EXPECT_FALSE(KLDatabaseFiler::CheckSignature(db)) << "no stored signature yet";
+    store(first);
+    EXPECT_EQ(KLDatabaseFiler::ComputeSignature(db), first) << "writing the signature changes no count";
+    EXPECT_TRUE(KLDatabaseFiler::CheckSignature(db));
+
+    // Changing a value without adding a row keeps the signature.
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("UPDATE Individus SET Nom = 'Petit' WHERE CodeID = 1")));
+    EXPECT_EQ(KLDatabaseFiler::ComputeSignature(db), first);
+
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus VALUES (3, 'Leroy')")));
+    const QString withRow = KLDatabaseFiler::ComputeSignature(db);
+    EXPECT_NE(withRow, first);
+    EXPECT_FALSE(KLDatabaseFiler::CheckSignature(db));
+
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE INDEX IndexNom ON Individus (Nom)")));
+    EXPECT_NE(KLDatabaseFiler::ComputeSignature(db), withRow);
+}
+
+TEST_F(KLSignatureTest, OddTableNamesAreCountedNotRun)
+{
+    const QString before = KLDatabaseFiler::ComputeSignature(db);
+    // A table name from a foreign file that would close a quoted literal.
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE \"x' ; DELETE FROM Individus; --\" (a)")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE \"q\"\"q\" (a)")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO \"q\"\"q\" VALUES (1)")));
+    const QString after = KLDatabaseFiler::ComputeSignature(db);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.left(32), md5HexDeChaine(QStringLiteral("1201")))
+        << "each table counted under its own name";
+    auto rs = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM Individus"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->intForColumnIndex(0), 2);
+}
+
+TEST(KLDatabaseFilerVersion, ReadsVersionAndTheVersion23Marker)
+{
+    struct VersionCase {
+        const char *rows;
+        int expected;
+    };
+    const VersionCase cases[] = {
+        { "INSERT INTO Preferences VALUES (22, '23');", 23 },
+        { "INSERT INTO Preferences VALUES (22, '');", 22 },
+        { "INSERT INTO Preferences VALUES (22, NULL);", 22 },
+        { "INSERT INTO Preferences VALUES ('15', NULL);", 15 },
+        { "INSERT INTO Preferences VALUES (101, NULL);", 101 },
+        { "", 0 },
+    };
+    for (const VersionCase &c : cases) {
+        auto db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db->open());
+        db->executeScript(QStringLiteral("CREATE TABLE Preferences (DatabaseVersion, UserField);")
+            + QString::fromLatin1(c.rows));
+        EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(db), c.expected) << c.rows;
+    }
+    auto empty = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+    ASSERT_TRUE(empty->open());
+    EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(empty), 0) << "no settings table";
+    EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(nullptr), 23);
+
+    auto db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db->open());
+    db->executeScript(QStringLiteral("CREATE TABLE Preferences (DatabaseVersion, UserField);"
+                                     "INSERT INTO Preferences VALUES (22, '');"));
+    KLDatabaseFiler::_enregistreEtatMoulinette(db, 22);
+    EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(db), 22);
+    KLDatabaseFiler::_enregistreEtatMoulinette(db, 23);
+    EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(db), 23);
+}
+
+} // namespace

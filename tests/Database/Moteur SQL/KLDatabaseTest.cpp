@@ -1,0 +1,303 @@
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <thread>
+
+namespace
+{
+
+std::shared_ptr<KLDatabase> memoryDatabase()
+{
+    auto db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+    EXPECT_TRUE(db->open());
+    return db;
+}
+
+qint64 countRows(const std::shared_ptr<KLDatabase> &db, const QString &table)
+{
+    auto rs = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    return rs && rs->next() ? rs->longLongIntForColumnIndex(0) : -1;
+}
+
+TEST(KLDatabase, OpensFilesMemoryAndTemporaryDatabases)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.sqlite"));
+    auto onFile = KLDatabase::databaseWithPath(path);
+    EXPECT_FALSE(onFile->isOpen());
+    EXPECT_TRUE(onFile->close()) << "a connection that is not open counts as closed";
+    ASSERT_TRUE(onFile->open());
+    EXPECT_TRUE(onFile->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    EXPECT_TRUE(onFile->close());
+    EXPECT_TRUE(QFile::exists(path));
+
+    auto readOnly = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(readOnly->openReadOnly());
+    EXPECT_FALSE(readOnly->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1)")));
+    EXPECT_TRUE(readOnly->hadError());
+
+    EXPECT_FALSE(KLDatabase::databaseWithPath(dir.filePath(QStringLiteral("missing/x.sqlite")))->open());
+    EXPECT_FALSE(KLDatabase::databaseWithPath(dir.filePath(QStringLiteral("absent.sqlite")))->openReadOnly());
+
+    auto temporary = KLDatabase::database();
+    ASSERT_TRUE(temporary->open());
+    EXPECT_TRUE(temporary->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+}
+
+TEST(KLDatabase, BoundValuesRoundTripByType)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE v (n, i, r, t, b)")));
+    const qint64 big = std::numeric_limits<qint64>::max() - 1;
+    const QString text = QStringLiteral("l'\u00e9t\u00e9 \"\u20ac\" ; DROP TABLE v; --");
+    const QByteArray bytes("\x00\x01\xff", 3);
+    ASSERT_TRUE(db->executeUpdate(
+        QStringLiteral("INSERT INTO v VALUES (?, ?, ?, ?, ?)"), { QVariant(), big, 2.5, text, bytes }));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO v VALUES (?, ?, ?, ?, ?)"),
+        { QVariant::fromValue(nullptr), -7, 0.0, QString(), QByteArray() }));
+
+    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM v ORDER BY rowid"));
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(rs->next());
+    EXPECT_TRUE(rs->columnIsNull(QStringLiteral("n")));
+    EXPECT_TRUE(rs->stringForColumn(QStringLiteral("n")).isNull());
+    EXPECT_TRUE(rs->dataForColumn(QStringLiteral("n")).isNull());
+    EXPECT_EQ(rs->longLongIntForColumn(QStringLiteral("i")), big);
+    EXPECT_DOUBLE_EQ(rs->doubleForColumn(QStringLiteral("r")), 2.5);
+    EXPECT_EQ(rs->stringForColumn(QStringLiteral("t")), text);
+    EXPECT_EQ(rs->dataForColumn(QStringLiteral("b")), bytes);
+    ASSERT_TRUE(rs->next());
+    EXPECT_TRUE(rs->columnIndexIsNull(0));
+    EXPECT_EQ(rs->intForColumnIndex(1), -7);
+    EXPECT_TRUE(rs->boolForColumnIndex(1));
+    EXPECT_FALSE(rs->boolForColumnIndex(2));
+    const QString empty = rs->stringForColumnIndex(3);
+    EXPECT_FALSE(empty.isNull()) << "an empty text is not NULL";
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_FALSE(rs->columnIndexIsNull(4)) << "an empty byte array is stored as an empty BLOB";
+    EXPECT_FALSE(rs->next());
+    EXPECT_TRUE(rs->isClosed());
+    EXPECT_EQ(countRows(db, QStringLiteral("v")), 2) << "the text value was never read as SQL";
+}
+
+TEST(KLDatabase, ColumnsAreFoundByNameWithoutRegardToCase)
+{
+    auto db = memoryDatabase();
+    auto rs = db->executeQuery(QStringLiteral("SELECT 42 AS CodeID, 'x' AS Nom"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->columnCount(), 2);
+    EXPECT_EQ(rs->columnNameForIndex(0), QStringLiteral("CodeID"));
+    EXPECT_EQ(rs->columnIndexForName(QStringLiteral("codeid")), 0);
+    EXPECT_EQ(rs->intForColumn(QStringLiteral("CODEID")), 42);
+    EXPECT_EQ(rs->stringForColumn(QStringLiteral("nom")), QStringLiteral("x"));
+    // Unknown names and indexes read as nothing.
+    EXPECT_EQ(rs->columnIndexForName(QStringLiteral("absent")), -1);
+    EXPECT_EQ(rs->intForColumn(QStringLiteral("absent")), 0);
+    EXPECT_FALSE(rs->boolForColumn(QStringLiteral("absent")));
+    EXPECT_TRUE(rs->stringForColumn(QStringLiteral("absent")).isNull());
+    EXPECT_EQ(rs->longLongIntForColumnIndex(7), 0);
+    EXPECT_TRUE(rs->columnNameForIndex(-1).isNull());
+}
+
+TEST(KLDatabase, RefusesWrongValueCountsAndSecondStatements)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (a);")));
+    EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (?)")));
+    EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (?)"), { 1, 2 }));
+    EXPECT_FALSE(db->executeQuery(QStringLiteral("SELECT ?, ?"), { 1 }));
+
+    // A second statement is never run, whether it is an update or a query.
+    EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1); DROP TABLE t")));
+    EXPECT_FALSE(db->executeQuery(QStringLiteral("SELECT 1; DELETE FROM t")));
+    EXPECT_EQ(countRows(db, QStringLiteral("t")), 0);
+    // Blanks, comments and extra semicolons after a statement are no statement.
+    EXPECT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1);; -- done\n /* end */ ")));
+    EXPECT_EQ(countRows(db, QStringLiteral("t")), 1);
+    EXPECT_FALSE(db->executeUpdate(QStringLiteral("   ")));
+    EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+    EXPECT_TRUE(db->hadError());
+    EXPECT_FALSE(db->lastErrorMessage().isEmpty());
+}
+
+TEST(KLDatabase, CachedStatementsServeNestedCursorsOfOneText)
+{
+    auto db = memoryDatabase();
+    db->setShouldCacheStatements(true);
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (?)"), { i }));
+
+    const QString sql = QStringLiteral("SELECT a FROM t WHERE a >= ? ORDER BY a");
+    auto outer = db->executeQuery(sql, { 1 });
+    ASSERT_TRUE(outer);
+    QList<int> pairs;
+    while (outer->next()) {
+        auto inner = db->executeQuery(sql, { outer->intForColumnIndex(0) });
+        ASSERT_TRUE(inner);
+        while (inner->next())
+            pairs.append(outer->intForColumnIndex(0) * 10 + inner->intForColumnIndex(0));
+    }
+    EXPECT_EQ(pairs, (QList<int> { 11, 12, 13, 22, 23, 33 }));
+
+    // The cached statement is reused with new values, after a cursor that
+    // was dropped before its end.
+    auto partial = db->executeQuery(sql, { 2 });
+    ASSERT_TRUE(partial && partial->next());
+    partial.reset();
+    auto again = db->executeQuery(sql, { 3 });
+    ASSERT_TRUE(again && again->next());
+    EXPECT_EQ(again->intForColumnIndex(0), 3);
+    EXPECT_FALSE(again->next());
+
+    db->clearCachedStatements();
+    db->setShouldCacheStatements(false);
+    auto uncached = db->executeQuery(sql, { 2 });
+    ASSERT_TRUE(uncached && uncached->next());
+    EXPECT_EQ(uncached->intForColumnIndex(0), 2);
+}
+
+TEST(KLDatabase, LastInsertRowIdAndChangeCounts)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, a)")));
+    ASSERT_TRUE(db->executeUpdate(
+        QStringLiteral("INSERT INTO t (id, a) VALUES (?, 'x')"), { Q_INT64_C(5000000000) }));
+    EXPECT_EQ(db->lastInsertRowId(), Q_INT64_C(5000000000));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t (a) VALUES ('y')")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("UPDATE t SET a = 'z'")));
+    EXPECT_EQ(db->changes(), 2);
+    EXPECT_EQ(db->totalChanges(), 4);
+}
+
+TEST(KLDatabase, NestedTransactionsNeverEndTheirCallersWork)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    EXPECT_FALSE(db->commit());
+    EXPECT_FALSE(db->rollback());
+
+    // An inner rollback undoes the inner work only.
+    ASSERT_TRUE(db->beginTransaction());
+    EXPECT_TRUE(db->inTransaction());
+    db->executeUpdate(QStringLiteral("INSERT INTO t VALUES ('outer')"));
+    ASSERT_TRUE(db->beginTransaction());
+    EXPECT_EQ(db->transactionDepth(), 2);
+    db->executeUpdate(QStringLiteral("INSERT INTO t VALUES ('inner')"));
+    ASSERT_TRUE(db->rollback());
+    EXPECT_TRUE(db->inTransaction()) << "the caller's transaction is still open";
+    ASSERT_TRUE(db->commit());
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(countRows(db, QStringLiteral("t")), 1);
+
+    // An inner commit commits nothing: the outer rollback takes it back.
+    ASSERT_TRUE(db->beginTransaction());
+    ASSERT_TRUE(db->beginTransaction());
+    db->executeUpdate(QStringLiteral("INSERT INTO t VALUES ('inner')"));
+    ASSERT_TRUE(db->commit());
+    ASSERT_TRUE(db->beginTransaction());
+    db->executeUpdate(QStringLiteral("INSERT INTO t VALUES ('deeper')"));
+    ASSERT_TRUE(db->commit());
+    ASSERT_TRUE(db->rollback());
+    EXPECT_EQ(countRows(db, QStringLiteral("t")), 1);
+    EXPECT_EQ(db->transactionDepth(), 0);
+}
+
+TEST(KLDatabase, BusyRetriesGiveUpAtTheLimitAndCloseEndsCursors)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.sqlite"));
+    auto first = KLDatabase::databaseWithPath(path);
+    auto second = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(first->open());
+    ASSERT_TRUE(second->open());
+    ASSERT_TRUE(first->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    second->setBusyRetryTimeout(5);
+
+    ASSERT_TRUE(first->beginTransaction());
+    ASSERT_TRUE(first->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1)")));
+    EXPECT_FALSE(second->executeUpdate(QStringLiteral("INSERT INTO t VALUES (2)")));
+    EXPECT_FALSE(second->beginTransaction());
+    ASSERT_TRUE(first->commit());
+    EXPECT_TRUE(second->executeUpdate(QStringLiteral("INSERT INTO t VALUES (2)")));
+
+    auto rs = second->executeQuery(QStringLiteral("SELECT a FROM t"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_TRUE(second->close());
+    EXPECT_TRUE(rs->isClosed());
+    EXPECT_FALSE(rs->next());
+    EXPECT_FALSE(second->executeUpdate(QStringLiteral("INSERT INTO t VALUES (3)")));
+}
+
+TEST(KLDatabase, ThreadsShareOneConnectionOneStatementAtATime)
+{
+    auto db = memoryDatabase();
+    db->setShouldCacheStatements(true);
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (thread, n)")));
+    auto work = [db](int thread) {
+        for (int n = 0; n < 200; ++n)
+            db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (?, ?)"), { thread, n });
+    };
+    std::thread a(work, 1);
+    std::thread b(work, 2);
+    a.join();
+    b.join();
+    EXPECT_EQ(countRows(db, QStringLiteral("t")), 400);
+}
+
+void timesTwo(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    sqlite3_result_int64(context, 2 * sqlite3_value_int64(argv[0]));
+}
+
+TEST(KLDatabase, UserFunctionsAndProgramScripts)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(
+        db->createScalarFunction(QStringLiteral("twice"), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, timesTwo));
+    auto rs = db->executeQuery(QStringLiteral("SELECT twice(?)"), { 21 });
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->intForColumnIndex(0), 42);
+    rs.reset();
+
+    // Semicolons inside literals and trigger bodies stay in their statement;
+    // a failing statement is skipped and counted.
+    const QString script = QStringLiteral("CREATE TABLE a (x);\n"
+                                          "INSERT INTO a VALUES ('one; two');\n"
+                                          "-- a comment; with a semicolon\n"
+                                          "CREATE TABLE b (y);\n"
+                                          "CREATE TRIGGER tr AFTER INSERT ON a BEGIN\n"
+                                          "  INSERT INTO b VALUES (NEW.x); INSERT INTO b VALUES ('again');\n"
+                                          "END;\n"
+                                          "INSERT INTO missing VALUES (1);\n"
+                                          "INSERT INTO a VALUES ('three');\n"
+                                          "INSERT INTO a VALUES ('no final semicolon')");
+    EXPECT_EQ(db->executeScript(script), 1);
+    EXPECT_EQ(countRows(db, QStringLiteral("a")), 2);
+    EXPECT_EQ(countRows(db, QStringLiteral("b")), 2);
+    rs = db->executeQuery(QStringLiteral("SELECT x FROM a ORDER BY rowid"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->stringForColumnIndex(0), QStringLiteral("one; two"));
+}
+
+TEST(KLDatabase, ForeignFilesCannotRunCodeOfTheirOwn)
+{
+    auto db = memoryDatabase();
+    auto rs = db->executeQuery(QStringLiteral("PRAGMA trusted_schema"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->intForColumnIndex(0), 0);
+    rs.reset();
+    auto loaded = db->executeQuery(QStringLiteral("SELECT load_extension('libm.so.6')"));
+    EXPECT_TRUE(!loaded || !loaded->next());
+    EXPECT_TRUE(db->lastErrorMessage().contains(QStringLiteral("not authorized")));
+}
+
+} // namespace

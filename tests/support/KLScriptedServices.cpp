@@ -1,0 +1,84 @@
+#include "support/KLScriptedServices.h"
+
+KLScriptedAlertService::KLScriptedAlertService()
+    : m_previous(KLAlertService::setCurrent(this))
+{
+}
+
+KLScriptedAlertService::~KLScriptedAlertService()
+{
+    KLAlertService::setCurrent(m_previous);
+}
+
+KLAlertButton KLScriptedAlertService::runAlert(const KLAlertRequest &request)
+{
+    requests.append(request);
+    return m_answers.isEmpty() ? KLAlertButton::Default : m_answers.dequeue();
+}
+
+KLScriptedFileChooser::KLScriptedFileChooser()
+    : m_previous(KLFileChooser::setCurrent(this))
+{
+}
+
+KLScriptedFileChooser::~KLScriptedFileChooser()
+{
+    KLFileChooser::setCurrent(m_previous);
+}
+
+QStringList KLScriptedFileChooser::choose(const KLFileChooserRequest &request)
+{
+    requests.append(request);
+    if (m_handler)
+        return m_handler(request);
+    return m_answers.isEmpty() ? QStringList() : m_answers.dequeue();
+}
+
+KLScriptedDesktopServices::KLScriptedDesktopServices()
+    : m_previous(KLDesktopServices::setCurrent(this))
+{
+}
+
+KLScriptedDesktopServices::~KLScriptedDesktopServices()
+{
+    KLDesktopServices::setCurrent(m_previous);
+}
+
+bool KLScriptedDesktopServices::openUrl(const QUrl &url)
+{
+    openedUrls.append(url);
+    return succeeds;
+}
+
+bool KLScriptedDesktopServices::revealInFileBrowser(const QString &path)
+{
+    revealedPaths.append(path);
+    return succeeds;
+}
+
+void KLTestProgress::didBegin()
+{
+    events << QStringLiteral("begin %1 %2").arg(label(), QString::number(totalSteps()));
+}
+
+void KLTestProgress::didStep()
+{
+    events << QStringLiteral("step %1/%2").arg(stepsDone()).arg(totalSteps());
+    if (m_cancelAt >= 0 && stepsDone() >= m_cancelAt)
+        cancel();
+}
+
+void KLTestProgress::didChangeLabel()
+{
+    events << QStringLiteral("label %1").arg(label());
+}
+
+void KLTestProgress::didEnd()
+{
+    events << QStringLiteral("end");
+}
+
+void KLTestProgress::didCancel()
+{
+    events << QStringLiteral("cancel");
+}

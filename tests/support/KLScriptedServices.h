@@ -1,0 +1,97 @@
+#pragma once
+
+// Scripted stand-ins for the alert, file-chooser and desktop services and a
+// recording progress report. Each service installs itself as the current one
+// for its lifetime and restores the previous one when destroyed. Nothing
+// here ever blocks.
+
+#include "Application/KLAlertService.h"
+#include "Application/KLDesktopServices.h"
+#include "Application/KLFileChooser.h"
+#include "Application/KLProgressMonitor.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+// Answers alerts from a queue (Default once the queue is empty) and records them.
+class KLScriptedAlertService : public KLAlertService
+{
+public:
+    KLScriptedAlertService();
+    ~KLScriptedAlertService() override;
+
+    void answer(KLAlertButton button) { m_answers.enqueue(button); }
+    KLAlertButton runAlert(const KLAlertRequest &request) override;
+
+    QList<KLAlertRequest> requests;
+
+private:
+    QQueue<KLAlertButton> m_answers;
+    KLAlertService *m_previous;
+};
+
+// Answers panels from a queue of choices, or through a handler when one is set
+// (a handler may, for example, create the folder it chooses); an empty choice
+// or an empty queue is a cancel. Records every request.
+class KLScriptedFileChooser : public KLFileChooser
+{
+public:
+    KLScriptedFileChooser();
+    ~KLScriptedFileChooser() override;
+
+    void answer(const QStringList &paths) { m_answers.enqueue(paths); }
+    void answer(const QString &path) { m_answers.enqueue(QStringList { path }); }
+    void setHandler(std::function<QStringList(const KLFileChooserRequest &)> handler)
+    {
+        m_handler = std::move(handler);
+    }
+    QStringList choose(const KLFileChooserRequest &request) override;
+
+    QList<KLFileChooserRequest> requests;
+
+private:
+    QQueue<QStringList> m_answers;
+    std::function<QStringList(const KLFileChooserRequest &)> m_handler;
+    KLFileChooser *m_previous;
+};
+
+// Records what would have been opened or shown; answers `succeeds`.
+class KLScriptedDesktopServices : public KLDesktopServices
+{
+public:
+    KLScriptedDesktopServices();
+    ~KLScriptedDesktopServices() override;
+
+    bool openUrl(const QUrl &url) override;
+    bool revealInFileBrowser(const QString &path) override;
+
+    bool succeeds = true;
+    QList<QUrl> openedUrls;
+    QStringList revealedPaths;
+
+private:
+    KLDesktopServices *m_previous;
+};
+
+// Records every call as a line ("begin Label 10", "step 3/10", "label Text",
+// "end", "cancel"), and cancels by itself once a given number of steps is done.
+class KLTestProgress : public KLProgressMonitor
+{
+public:
+    void cancelAfterSteps(qint64 steps) { m_cancelAt = steps; }
+    QStringList events;
+
+protected:
+    void didBegin() override;
+    void didStep() override;
+    void didChangeLabel() override;
+    void didEnd() override;
+    void didCancel() override;
+
+private:
+    qint64 m_cancelAt = -1;
+};
