@@ -24,6 +24,7 @@ QList<MyDocument *> &allDocuments()
 
 MyDocument::MyDocument(QObject *parent)
     : QObject(parent)
+    , m_undoManager(std::make_unique<KLUndoManager>(this))
 {
     allDocuments().append(this);
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();

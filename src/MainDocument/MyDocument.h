@@ -7,10 +7,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "Application/KLUndoManager.h"
+
 #include <memory>
 
 class KLDatabase;
-struct KLNotification;
 
 // The object behind one open family file.
 //
@@ -24,7 +25,7 @@ struct KLNotification;
 // loading of a person, the Sosa numbering and saving hold documentLock()
 // while they run. The lock is recursive, so an operation holding it may call
 // another that takes it too.
-class MyDocument : public QObject
+class MyDocument : public QObject, public KLUndoManagerDocument
 {
     Q_OBJECT
 public:
@@ -50,6 +51,11 @@ public:
     void setConnection(std::shared_ptr<KLDatabase> connection);
 
     QRecursiveMutex &documentLock() const { return m_documentLock; }
+
+    // The undo manager of the family data, owned by the document.
+    KLUndoManager *undoManager() const { return m_undoManager.get(); }
+    // No quick entry runs without the document's window.
+    bool saisieFlashEnCours() const override { return false; }
 
     // The package.
     QUrl fileURL() const { return m_fileURL; }
@@ -95,6 +101,7 @@ private:
 
     std::shared_ptr<KLDatabase> m_connection;
     mutable QRecursiveMutex m_documentLock;
+    std::unique_ptr<KLUndoManager> m_undoManager;
     QUrl m_fileURL;
     qint64 m_nextIdForImport = 0;
     bool m_lockMaj = false;

@@ -4,6 +4,8 @@
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLFamilyFileFixture.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
 #include <QFileInfo>
@@ -17,6 +19,8 @@ class MyDocumentTest : public KLFamilyFileFixture
 {
 protected:
     static QUrl url(const QString &path) { return QUrl::fromLocalFile(path); }
+
+    KLScriptedAlertService alerts;
 };
 
 TEST_F(MyDocumentTest, CreatedFileReopensWithIdenticalContentAndSavesChanges)
@@ -95,6 +99,10 @@ TEST_F(MyDocumentTest, FailedOpenLeavesNothingBehind)
     EXPECT_TRUE(document.fileURL().isEmpty());
     EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(package)), before);
     EXPECT_TRUE(MyDocument::openDocuments().isEmpty());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE"))
+            .arg(QStringLiteral("Recent")));
 }
 
 TEST_F(MyDocumentTest, StateReadByDataAccess)
@@ -115,6 +123,9 @@ TEST_F(MyDocumentTest, StateReadByDataAccess)
     document.setNextIdForImport(Q_INT64_C(9000000000));
     EXPECT_EQ(document.nextIdForImport(), Q_INT64_C(9000000000));
     EXPECT_EQ(document.newIndiType(), 16);
+    ASSERT_TRUE(document.undoManager());
+    EXPECT_EQ(document.undoManager()->mainDocument(), &document);
+    EXPECT_EQ(document.undoManager()->compteur(), 0);
     EXPECT_FALSE(document.lockMaj());
 
     // Any document's numbering marks every document.

@@ -23,5 +23,9 @@
         <source>KLLOC_DOSSIER_IMPRESSIONS_NON_VALIDE_MESSAGE</source>
         <translation>This folder cannot be used for printed documents.</translation>
     </message>
+    <message>
+        <source>KL_LOC_ALERT_SAISIE_EN_COURS</source>
+        <translation>An entry is in progress. Finish it with OK or Cancel first.</translation>
+    </message>
 </context>
 </TS>

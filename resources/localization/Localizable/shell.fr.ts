@@ -23,5 +23,9 @@
         <source>KLLOC_DOSSIER_IMPRESSIONS_NON_VALIDE_MESSAGE</source>
         <translation>Ce dossier ne peut pas recevoir les documents imprimés.</translation>
     </message>
+    <message>
+        <source>KL_LOC_ALERT_SAISIE_EN_COURS</source>
+        <translation>Une saisie est en cours. Terminez-la d'abord par OK ou Annuler.</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@ namespace
 {
 
 constexpr auto busyWait = std::chrono::microseconds(20);
+constexpr qsizetype maximumCachedTexts = 1000;
 
 // True when nothing but blanks, comments and semicolons follows a statement.
 bool onlyTrailingNoise(sqlite3 *db, const char *tail)
@@ -247,8 +248,13 @@ std::shared_ptr<KLStatement> KLDatabase::prepare(
             return nullptr;
         }
         statement = std::make_shared<KLStatement>(handle, sql);
-        if (cache)
+        if (cache) {
+            // Texts that never come back (values written into them) must not
+            // pile up: past a bound the idle statements are dropped.
+            if (m_cachedStatements.size() >= maximumCachedTexts)
+                clearCachedStatements();
             m_cachedStatements[sql].append(statement);
+        }
     }
     if (!bindValues(statement->statement(), values, sql)) {
         releaseStatement(statement);

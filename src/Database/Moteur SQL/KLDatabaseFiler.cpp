@@ -1,5 +1,6 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
+#include "Application/KLAlertService.h"
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
@@ -33,6 +34,10 @@ void KLDatabaseFiler::_PrefsDatabase(const Database &db)
     db->setShouldCacheStatements(true);
     db->setTraceExecution(false);
     db->setBusyRetryTimeout(500);
+    // A family database is copied as one file: none of its data may wait in
+    // a write-ahead log beside it (a file from elsewhere may be in that mode).
+    if (auto rs = db->executeQuery(QStringLiteral("PRAGMA journal_mode = DELETE")))
+        rs->next();
 }
 
 void KLDatabaseFiler::clearSqlCache(const Database &db)
@@ -96,8 +101,6 @@ QString KLDatabaseFiler::_runningVersion()
 
 void KLDatabaseFiler::_showAlert(bool critical, const QString &title, const QString &message)
 {
-    if (critical)
-        qCritical().noquote() << title << message;
-    else
-        qWarning().noquote() << title << message;
+    KLAlertService::run(
+        critical ? KLAlertRequest::Style::Critical : KLAlertRequest::Style::Informational, title, message);
 }

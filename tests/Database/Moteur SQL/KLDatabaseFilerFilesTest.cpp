@@ -3,6 +3,8 @@
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFamilyFileFixture.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
 #include <QFileInfo>
@@ -25,6 +27,29 @@ protected:
         KLFileCopy::setBeforeRenameHook({});
         KLFamilyFileFixture::TearDown();
     }
+
+    static QString text(const char *key)
+    {
+        return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+    }
+
+    // Opens the package's database as a document does; the package's
+    // database must be byte for byte as it was.
+    bool opensLeavingPackageAsItWas(const QString &package)
+    {
+        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+        const QByteArray before = readFile(database);
+        const QString working = Filer::CreatePrevFiler(database);
+        EXPECT_FALSE(working.isEmpty());
+        auto db = Filer::OpenDBWithPath(working, database, nullptr);
+        EXPECT_EQ(readFile(database), before) << package.toStdString();
+        if (db)
+            db->close();
+        QFile::remove(working);
+        return bool(db);
+    }
+
+    KLScriptedAlertService alerts;
 
     // The names in a folder other than the given ones (leftover temporary files).
     static QStringList othersIn(const QString &folder, const QStringList &expected)
@@ -128,6 +153,25 @@ TEST_F(KLDatabaseFilerFilesTest, SavingReplacesThePackageDatabaseWithTheSignedCo
     db->close();
 }
 
+TEST_F(KLDatabaseFilerFilesTest, AFileFromElsewhereInWriteAheadModeIsSavedWhole)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Wal"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    {
+        auto foreign = KLDatabase::databaseWithPath(database);
+        ASSERT_TRUE(foreign->open());
+        auto rs = foreign->executeQuery(QStringLiteral("PRAGMA journal_mode = WAL"));
+        ASSERT_TRUE(rs && rs->next());
+        ASSERT_EQ(rs->stringForColumnIndex(0), QStringLiteral("wal"));
+    }
+    auto db = Filer::OpenDBWithPath(Filer::CreatePrevFiler(database), database, nullptr);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+    ASSERT_TRUE(Filer::SaveFiler(package));
+    EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    db->close();
+}
+
 TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
 {
     const QString package = makeFamilyPackage(QStringLiteral("Famille"));
@@ -143,6 +187,10 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
     EXPECT_FALSE(Filer::SaveFiler(package));
     KLFileCopy::setBeforeRenameHook({});
     EXPECT_EQ(readFile(database), before);
+    EXPECT_EQ(dumpFile(database).size(), 3) << "the previous database still opens with its rows";
+    ASSERT_EQ(alerts.requests.size(), 1) << "the failure is reported";
+    EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
+    alerts.requests.clear();
     EXPECT_TRUE(othersIn(package, { QStringLiteral("Famille.kinloom") }).isEmpty())
         << "no temporary file left";
 
@@ -163,8 +211,12 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
     // An empty working copy is refused and the program goes on.
     db->close();
     writeFile(working, QByteArray());
+    alerts.requests.clear();
     EXPECT_FALSE(Filer::SaveFiler(package));
     EXPECT_EQ(readFile(database), before);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
+    EXPECT_EQ(alerts.requests[0].messageText, text("KLLOC_KINLOOM_ERREUR_QUITTE"));
     EXPECT_EQ(dumpFile(database).size(), 3) << "the saved file still opens with its rows";
 
     // A forced copy takes an empty file; a missing source is an error either way.
@@ -180,33 +232,37 @@ TEST_F(KLDatabaseFilerFilesTest, OpenRefusesWhatIsNoFamilyFileAndChangesNothing)
     struct BadFile {
         const char *name;
         QByteArray bytes;
+        const char *messageKey;
     };
     const BadFile cases[] = {
-        { "empty", QByteArray() },
-        { "text", QByteArray("This is not a database at all, only some text of a few bytes.\n") },
-        { "damaged", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xA5') },
+        { "empty", QByteArray(), "KLLOC_DATABASE_FICHIER_VIDE" },
+        { "text", QByteArray("This is not a database at all, only some text of a few bytes.\n"),
+            "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
+        { "damaged", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xA5'),
+            "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
     };
     for (const BadFile &c : cases) {
         const QString package = packagePath(QString::fromLatin1(c.name));
         QDir().mkpath(package);
-        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
-        writeFile(database, c.bytes);
-        const QString working = Filer::CreatePrevFiler(database);
-        ASSERT_FALSE(working.isEmpty()) << c.name;
-        EXPECT_FALSE(Filer::OpenDBWithPath(working, database, nullptr)) << c.name;
-        EXPECT_EQ(readFile(database), c.bytes) << c.name;
-        QFile::remove(working);
+        writeFile(KLVTL_URL::pathDatabaseFromPathFile(package), c.bytes);
+        EXPECT_FALSE(opensLeavingPackageAsItWas(package)) << c.name;
+        ASSERT_EQ(alerts.requests.size(), 1) << c.name;
+        EXPECT_EQ(alerts.requests[0].messageText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER"));
+        EXPECT_EQ(alerts.requests[0].informativeText, text(c.messageKey)) << c.name;
+        EXPECT_FALSE(alerts.requests[0].informativeText.startsWith(QStringLiteral("xxx")));
+        alerts.requests.clear();
     }
 
     // An SQLite database without the settings of a family file.
     const QString foreign = makePackage(QStringLiteral("foreign"), QStringLiteral("CREATE TABLE x (a);"));
-    const QString database = KLVTL_URL::pathDatabaseFromPathFile(foreign);
-    const QByteArray bytes = readFile(database);
-    const QString working = Filer::CreatePrevFiler(database);
-    EXPECT_FALSE(Filer::OpenDBWithPath(working, database, nullptr));
-    EXPECT_EQ(readFile(database), bytes);
-    EXPECT_FALSE(Filer::OpenDBWithPath(QString(), database, nullptr));
-    QFile::remove(working);
+    EXPECT_FALSE(opensLeavingPackageAsItWas(foreign));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+    alerts.requests.clear();
+
+    EXPECT_FALSE(Filer::OpenDBWithPath(QString(), KLVTL_URL::pathDatabaseFromPathFile(foreign), nullptr));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
 }
 
 TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
@@ -214,29 +270,36 @@ TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
     struct VersionCase {
         const char *settings;
         bool opens;
+        const char *titleKey;
     };
     const VersionCase cases[] = {
-        { "22, '23'", true }, // this program's version
-        { "24, NULL", false }, // newer than this program
-        { "101, NULL", false }, // above every version
-        { "22, ''", false }, // older: needs upgrade steps this program does not have yet
-        { "5, NULL", false },
+        { "22, '23'", true, nullptr }, // this program's version
+        { "24, NULL", false, "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE" }, // newer than this program
+        { "101, NULL", false, "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE" }, // above every version
+        // Older: needs upgrade steps this program does not have yet.
+        { "22, ''", false, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER" },
+        { "5, NULL", false, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER" },
     };
     int n = 0;
     for (const VersionCase &c : cases) {
-        const QString package
-            = makeFamilyPackage(QStringLiteral("V%1").arg(++n), QString::fromLatin1(c.settings));
-        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
-        const QByteArray before = readFile(database);
-        const QString working = Filer::CreatePrevFiler(database);
-        auto db = Filer::OpenDBWithPath(working, database, nullptr);
-        EXPECT_EQ(bool(db), c.opens) << c.settings;
-        EXPECT_EQ(readFile(database), before) << c.settings;
-        EXPECT_FALSE(QFile::exists(database + QStringLiteral(".v22.backup"))) << c.settings;
-        if (db)
-            db->close();
-        QFile::remove(working);
+        const QString name = QStringLiteral("V%1").arg(++n);
+        const QString package = makeFamilyPackage(name, QString::fromLatin1(c.settings));
+        EXPECT_EQ(opensLeavingPackageAsItWas(package), c.opens) << c.settings;
+        EXPECT_FALSE(
+            QFile::exists(KLVTL_URL::pathDatabaseFromPathFile(package) + QStringLiteral(".v22.backup")));
+        if (!c.titleKey) {
+            EXPECT_TRUE(alerts.requests.isEmpty()) << c.settings;
+            continue;
+        }
+        ASSERT_EQ(alerts.requests.size(), 1) << c.settings;
+        const QString expected = c.titleKey == QLatin1String("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE")
+            ? text(c.titleKey).arg(name)
+            : text(c.titleKey);
+        EXPECT_EQ(alerts.requests[0].messageText, expected) << c.settings;
+        alerts.requests.clear();
     }
+    EXPECT_TRUE(
+        text("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE").arg(QStringLiteral("V2")).contains(QStringLiteral("V2")));
 }
 
 TEST_F(KLDatabaseFilerFilesTest, BackupBeforeUpgradeKeepsTheFirstOriginal)
