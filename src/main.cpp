@@ -1,4 +1,5 @@
 #include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLHudProgress.h"
 #include "Application/Fenetres/KLQtAlertService.h"
 #include "Application/Fenetres/KLQtDesktopServices.h"
 #include "Application/Fenetres/KLQtFileChooser.h"
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     KLAlertService::setCurrent(&alerts);
     KLFileChooser::setCurrent(&fileChooser);
     KLDesktopServices::setCurrent(&desktop);
+    KLHudProgressFactory progressFactory;
+    KLProgressFactory::setCurrent(&progressFactory);
 
     KLHomePageController home;
     home.show();
@@ -41,5 +44,6 @@ int main(int argc, char *argv[])
     KLAlertService::setCurrent(nullptr);
     KLFileChooser::setCurrent(nullptr);
     KLDesktopServices::setCurrent(nullptr);
+    KLProgressFactory::setCurrent(nullptr);
     return status;
 }

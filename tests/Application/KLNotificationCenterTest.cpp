@@ -1,26 +1,17 @@
 #include "Application/KLNotificationCenter.h"
 #include "Application/KLNotificationNames.h"
 #include "support/KLTestSupport.h"
+#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 
 #include <memory>
 
 namespace
 {
-
-// Runs the event loop until the condition holds or five seconds have passed.
-template <typename Condition> bool waitFor(Condition condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 TEST(KLNotificationCenter, ObserversMatchByNameAndSender)
 {
@@ -175,7 +166,7 @@ TEST(KLNotificationCenter, PostsFromWorkerThreadsArriveOnTheGuiThread)
     worker->start();
     ASSERT_TRUE(worker->wait(5000));
     EXPECT_EQ(calls, 0); // nothing ran on the worker nor before the GUI thread turned
-    EXPECT_TRUE(waitFor([&] { return calls == 55; }));
+    EXPECT_TRUE(klWaitFor([&] { return calls == 55; }));
     EXPECT_EQ(ranOn, gui);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// The application controller. For now it holds only what long passes need to
+// keep the interface alive; the rest of the controller lives in the windows layer.
+class KLAppController
+{
+public:
+    KLAppController() = delete;
+
+    // Lets events, timers, redraws and deliveries from worker threads through
+    // during a long pass: handles what is pending for at most 50 ms and returns
+    // as soon as nothing is left, so a pass may call it after every item.
+    static void processMessage();
+};
