@@ -112,6 +112,10 @@ QString KLAppSupport::numeroRevision()
 
 void KLAppSupport::preCheckVersion()
 {
+    // Without a database nothing is known of the last version.
+    const std::shared_ptr<KLDatabase> connexion = connexionAppBase();
+    if (!connexion || !connexion->isOpen())
+        return;
     const QString last = lastSavedVersion();
     const QString current = currentVersionApplication();
     // Once, when the first 1.0 release follows a release below 1.0; later

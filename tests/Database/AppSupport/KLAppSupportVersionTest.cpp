@@ -189,4 +189,18 @@ TEST_F(KLAppSupportVersionTest, resetWithoutDatabaseKeepsTheConnection)
     EXPECT_FALSE(QFile::exists(databasePath()));
 }
 
+TEST_F(KLAppSupportVersionTest, checksWithoutADatabaseChangeNothing)
+{
+    KLTestAppSupport support(databasePath());
+    support.runningVersion = QStringLiteral("1.0.3");
+    KLUserDefaults::standardUserDefaults().setString(
+        QStringLiteral("x"), QStringLiteral("KLAppSupportTestKey"));
+    support.preCheckVersion();
+    support.postCheckVersion();
+    EXPECT_TRUE(
+        KLUserDefaults::standardUserDefaults().hasStoredValueForKey(QStringLiteral("KLAppSupportTestKey")));
+    EXPECT_FALSE(QFile::exists(databasePath()));
+    KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLAppSupportTestKey"));
+}
+
 } // namespace
