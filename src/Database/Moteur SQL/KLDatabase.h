@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 
 struct sqlite3;
@@ -82,6 +83,12 @@ public:
     bool commit();
     bool rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
+    // Holds the connection's lock while the guard lives: other threads' statements
+    // wait, so a transaction run under it never interleaves with them.
+    [[nodiscard]] std::unique_lock<QRecursiveMutex> lockConnection() const
+    {
+        return std::unique_lock<QRecursiveMutex>(m_lock);
+    }
     int transactionDepth() const { return m_transactionDepth; }
 
     // Registers a scalar SQL function (flags as for sqlite3_create_function,
