@@ -3,7 +3,9 @@
 #include "Application/Fenetres/KLQtAlertService.h"
 #include "Application/Fenetres/KLQtDesktopServices.h"
 #include "Application/Fenetres/KLQtFileChooser.h"
+#include "Application/KLAppController.h"
 #include "Dates/CV5Date.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -37,6 +39,15 @@ int main(int argc, char *argv[])
     KLHudProgressFactory progressFactory;
     KLProgressFactory::setCurrent(&progressFactory);
 
+    // The application database: copied from its template on a first start,
+    // replaced when damaged, then version-checked.
+    KLAppSupport appSupport;
+    KLAppController::setAppSupport(&appSupport);
+    if (appSupport.connectDbPreferencesApplication(false)) {
+        appSupport.preCheckVersion();
+        appSupport.postCheckVersion();
+    }
+
     KLHomePageController home;
     home.show();
 
@@ -44,6 +55,8 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
 
     const int status = app.exec();
+    appSupport.saveVersion(appSupport.currentVersionApplication());
+    KLAppController::setAppSupport(nullptr);
     KLAlertService::setCurrent(nullptr);
     KLFileChooser::setCurrent(nullptr);
     KLDesktopServices::setCurrent(nullptr);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class KLAppSupport;
+
 // The application controller. For now it holds only what long passes need to
 // keep the interface alive; the rest of the controller lives in the windows layer.
 class KLAppController
@@ -11,4 +15,12 @@ public:
     // during a long pass: handles what is pending for at most 50 ms and returns
     // as soon as nothing is left, so a pass may call it after every item.
     static void processMessage();
+
+    // The owner of the application database, made once at start-up (null
+    // until then, and in tests that do not make one).
+    static KLAppSupport *appSupport();
+    static void setAppSupport(KLAppSupport *appSupport);
+
+    // The running program's version text.
+    static QString currentVersionApplication();
 };
