@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QXmlStreamReader>
 
@@ -95,6 +96,7 @@ TEST(KLLocalizer, EveryKeyHasBothLanguages)
     const QString root = QStringLiteral(KINLOOM_SOURCE_DIR "/resources/localization");
     QDirIterator it(root, {QStringLiteral("*.en.ts")}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
+    QMap<QString, QString> fileOfKey; // "table/key" -> file, so that no key is defined twice in a table
     while (it.hasNext()) {
         const QString en = it.next();
         QString fr = en;
@@ -104,6 +106,11 @@ TEST(KLLocalizer, EveryKeyHasBothLanguages)
         const auto frEntries = readTs(fr);
         EXPECT_EQ(enEntries.keys(), frEntries.keys()) << en.toStdString();
         for (auto e = enEntries.cbegin(); e != enEntries.cend(); ++e) {
+            const QString tableKey = QFileInfo(en).dir().dirName() + QLatin1Char('/') + e.key();
+            EXPECT_FALSE(fileOfKey.contains(tableKey))
+                << e.key().toStdString() << " in " << en.toStdString() << " and "
+                << fileOfKey.value(tableKey).toStdString();
+            fileOfKey.insert(tableKey, en);
             EXPECT_FALSE(e.value().isEmpty()) << e.key().toStdString() << " in " << en.toStdString();
             EXPECT_FALSE(frEntries.value(e.key()).isEmpty()) << e.key().toStdString() << " in " << fr.toStdString();
         }
