@@ -24,7 +24,7 @@ class KLStatement;
 // Every statement runs on its own as a prepared statement; values reach it as
 // bound parameters ("?" placeholders), never as text pasted into the SQL.
 // A text holding more than one statement is refused, except by
-// executeScript(), which runs the program's own scripts.
+// executeScript(), which runs a trusted text of several statements.
 //
 // Several threads may share one connection: preparing and binding (and, for
 // an update, running) hold the connection's lock, so statements go one at a

@@ -59,8 +59,18 @@ bool KLDatabaseFiler::IsKinloomPCFile(const QString &path)
 
 int KLDatabaseFiler::GetDatabaseVersion(const Database &db)
 {
-    if (!db)
-        return referenceDatabaseVersion;
+    if (!db) {
+        const Database reference = CreateMemoryDB();
+        if (!reference)
+            return 0;
+        int version = 0;
+        if (auto rs = reference->executeQuery(QStringLiteral("SELECT DatabaseVersion FROM Preferences"));
+            rs && rs->next())
+            version = leadingInt(rs->stringForColumnIndex(0));
+        reference->close();
+        // DatabaseVersion never holds more than 22, which stands for 23.
+        return version == 22 ? 23 : version;
+    }
     auto rs = db->executeQuery(QStringLiteral("SELECT DatabaseVersion, UserField FROM Preferences"));
     if (!rs || !rs->next())
         return 0;
@@ -77,12 +87,28 @@ void KLDatabaseFiler::_enregistreEtatMoulinette(const Database &db, int version)
         db->executeUpdate(QStringLiteral("UPDATE Preferences SET UserField = '23'"));
 }
 
+namespace
+{
+
+KLDatabaseFiler::UpgradeSteps &upgradeStepsHook()
+{
+    static KLDatabaseFiler::UpgradeSteps hook;
+    return hook;
+}
+
+} // namespace
+
+void KLDatabaseFiler::setUpgradeStepsHook(UpgradeSteps hook)
+{
+    upgradeStepsHook() = std::move(hook);
+}
+
 bool KLDatabaseFiler::_runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
 {
-    Q_UNUSED(db);
-    Q_UNUSED(document);
-    // The schema comparison and repair and the numbered upgrade steps belong
-    // here; until they are part of the program an older file is not opened.
+    if (upgradeStepsHook())
+        return upgradeStepsHook()(db, oldVersion, document);
+    // The numbered upgrade steps belong here; until they are part of the
+    // program an older file is not opened.
     qWarning("No upgrade steps from version %d", oldVersion);
     return false;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Database/Moteur SQL/KLDatabaseSchema.h"
+
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class KLDatabase;
 class MyDocument;
@@ -23,7 +27,8 @@ public:
 
     using Database = std::shared_ptr<KLDatabase>;
 
-    // The schema version this program writes.
+    // The schema version this program writes: the version the schema
+    // scripts give.
     static constexpr int referenceDatabaseVersion = 23;
     // Files above this version are never opened.
     static constexpr int maximumDatabaseVersion = 100;
@@ -78,20 +83,24 @@ public:
     // registered, statement caching on, tracing off, busy retry limit 500.
     static void _PrefsDatabase(const Database &db);
 
-    // --- Schema scripts ----------------------------------------------------------
-    // The scripts are text resources "createTables", "createIndexes",
-    // "createTriggers" (":/data/<name>.txt") and "initializeNewFile" in the
-    // folder of the application language (":/data/<language>/<name>.txt").
-    // The search path "kinloomscripts" replaces ":/data" when it is set.
-    static QString _scriptPath(const QString &name, const QString &subFolder = QString());
-    // Runs every statement of a script; false when the script is missing.
+    // --- Schema scripts and schema repair ---------------------------------------
+    // Carried out by KLDatabaseSchema, which finds the scripts at
+    // ":/data/Schema/" ("initializeNewFile" in the folder of the application
+    // language).
     static bool _ExecuteSqlFile(
-        const Database &db, const QString &name, const QString &subFolder = QString());
+        const Database &db, const QString &name, const QString &openingMarker, const QString &closingMarker);
     static bool _CreateTables(const Database &db);
     static bool _CreateIndexes(const Database &db);
     static bool CreateTriggers(const Database &db);
     static bool _InitializeNewFile(const Database &db);
     static QString _UUIDString();
+    // How the schema of a family database differs from the reference; no
+    // result when they match.
+    static std::optional<KLDatabaseSchema::Difference> _CompareDataBaseSchema(const Database &db);
+    // Rebuilds what differs and runs the upgrade steps in one transaction;
+    // false leaves the database as it was.
+    static bool _ReportDataBaseSchema(
+        const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document);
 
     // --- Saving --------------------------------------------------------------------
     // Signs the working copy and copies it into the package; the package
@@ -113,7 +122,8 @@ public:
 
     // --- Versions --------------------------------------------------------------------
     // Version of a family database (0 when unreadable); with no database,
-    // the version of this program.
+    // the reference version: that of a database built from the schema
+    // scripts, whose 22 stands for 23 (referenceDatabaseVersion).
     static int GetDatabaseVersion(const Database &db);
     // Records the version-23 pass ("23" in UserField).
     static void _enregistreEtatMoulinette(const Database &db, int version);
@@ -129,16 +139,21 @@ public:
     // True when the stored signature equals a fresh one.
     static bool CheckSignature(const Database &db);
 
+    // Runs in place of the upgrade steps while set: for tests of the open
+    // of older files. An empty function restores the program's own steps.
+    using UpgradeSteps = std::function<bool(const Database &db, int oldVersion, MyDocument *document)>;
+    static void setUpgradeStepsHook(UpgradeSteps hook);
+
 private:
     // What an open needs to know of the file before it checks the version.
     static bool _checkFamilyDatabase(const Database &db, const QString &workingPath);
-    // Runs the schema repair and the upgrade steps from the file's version to
-    // the program's, writes the upgraded copy back into the package after a
-    // backup of the original; false leaves the package untouched.
+    // Compares the schema with the reference, repairs it when it differs and
+    // runs the upgrade steps from the file's version to the program's, in one
+    // transaction; then writes the upgraded copy back into the package after
+    // a backup of the original. False leaves the package untouched.
     static bool _upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
         const QString &sourcePath, MyDocument *document);
-    // The schema repair and the numbered steps, inside the upgrade's
-    // transaction.
+    // The numbered upgrade steps, inside the upgrade's transaction.
     static bool _runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document);
     static void _alertOpenFailure(const QString &messageKey);
     static void _showAlert(bool critical, const QString &title, const QString &message);

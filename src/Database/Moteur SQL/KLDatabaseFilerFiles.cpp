@@ -172,14 +172,19 @@ KLDatabaseFiler::Database KLDatabaseFiler::OpenDBWithPath(
 bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
     const QString &sourcePath, MyDocument *document)
 {
-    if (!db->beginTransaction())
-        return false;
-    if (!_runUpgradeSteps(db, oldVersion, document)) {
-        db->rollback();
-        return false;
+    if (const auto difference = _CompareDataBaseSchema(db)) {
+        if (!_ReportDataBaseSchema(db, *difference, document))
+            return false;
+    } else {
+        if (!db->beginTransaction())
+            return false;
+        if (!_runUpgradeSteps(db, oldVersion, document)) {
+            db->rollback();
+            return false;
+        }
+        if (!db->commit())
+            return false;
     }
-    if (!db->commit())
-        return false;
 
     SignDatabaseWithBase(db);
     _enregistreEtatMoulinette(db, GetDatabaseVersion(nullptr));

@@ -1,69 +1,58 @@
-// Creation of family databases from the schema scripts.
+// Creation of family databases from the schema scripts, and the schema
+// operations of the family-file layer, which KLDatabaseSchema carries out.
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
-#include "Outils/Categories/KLDateCat.h"
-#include "Outils/Categories/KLLocaleCat.h"
+#include "Database/Moteur SQL/KLDatabaseSchema.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QUuid>
 
-QString KLDatabaseFiler::_scriptPath(const QString &name, const QString &subFolder)
+bool KLDatabaseFiler::_ExecuteSqlFile(
+    const Database &db, const QString &name, const QString &openingMarker, const QString &closingMarker)
 {
-    QStringList roots = QDir::searchPaths(QStringLiteral("kinloomscripts"));
-    if (roots.isEmpty())
-        roots.append(QStringLiteral(":/data"));
-    const QString relative
-        = (subFolder.isEmpty() ? QString() : subFolder + QLatin1Char('/')) + name + QStringLiteral(".txt");
-    for (const QString &root : std::as_const(roots)) {
-        const QString path = root + QLatin1Char('/') + relative;
-        if (QFile::exists(path))
-            return path;
-    }
-    return QString();
-}
-
-bool KLDatabaseFiler::_ExecuteSqlFile(const Database &db, const QString &name, const QString &subFolder)
-{
-    const QString path = _scriptPath(name, subFolder);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Schema script missing:" << name;
-        return false;
-    }
-    db->executeScript(QString::fromUtf8(file.readAll()));
-    return true;
+    return KLDatabaseSchema::_ExecuteSqlFile(db, name, openingMarker, closingMarker);
 }
 
 bool KLDatabaseFiler::_CreateTables(const Database &db)
 {
-    return _ExecuteSqlFile(db, QStringLiteral("createTables"));
+    return KLDatabaseSchema::_CreateTables(db);
 }
 
 bool KLDatabaseFiler::_CreateIndexes(const Database &db)
 {
-    return _ExecuteSqlFile(db, QStringLiteral("createIndexes"));
+    return KLDatabaseSchema::_CreateIndexes(db);
 }
 
 bool KLDatabaseFiler::CreateTriggers(const Database &db)
 {
-    return _ExecuteSqlFile(db, QStringLiteral("createTriggers"));
+    return KLDatabaseSchema::CreateTriggers(db);
 }
 
 bool KLDatabaseFiler::_InitializeNewFile(const Database &db)
 {
-    if (!_ExecuteSqlFile(db, QStringLiteral("initializeNewFile"), KLLocaleCat::currentAppLanguage()))
-        return false;
-    return db->executeUpdate(QStringLiteral("UPDATE Preferences set GUID=?, VersionText=?, DateCreation=?;"),
-        { _UUIDString(), QStringLiteral("KINLOOM_OSX ") + _runningVersion(),
-            KLDateCat::currentSqlDateTime() });
+    return KLDatabaseSchema::_InitializeNewFile(db);
 }
 
 QString KLDatabaseFiler::_UUIDString()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    return KLDatabaseSchema::_UUIDString();
+}
+
+std::optional<KLDatabaseSchema::Difference> KLDatabaseFiler::_CompareDataBaseSchema(const Database &db)
+{
+    return KLDatabaseSchema::_CompareDataBaseSchema(db);
+}
+
+bool KLDatabaseFiler::_ReportDataBaseSchema(
+    const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document)
+{
+    if (!db)
+        return false;
+    // The steps start from the version the file had before its tables were
+    // rebuilt.
+    const int oldVersion = GetDatabaseVersion(db);
+    return KLDatabaseSchema::_ReportDataBaseSchema(
+        db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document); });
 }
 
 KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
@@ -76,12 +65,12 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
         db->close();
         return nullptr;
     }
-    const int referenceVersion = GetDatabaseVersion(nullptr);
     bool ok = _CreateTables(db) && _CreateIndexes(db) && CreateTriggers(db) && _InitializeNewFile(db);
     if (ok) {
+        const int referenceVersion = GetDatabaseVersion(nullptr);
         _enregistreEtatMoulinette(db, referenceVersion);
         // A file that would not open again is not made at all.
-        ok = GetDatabaseVersion(db) == referenceVersion;
+        ok = referenceVersion > 0 && GetDatabaseVersion(db) == referenceVersion;
     }
     if (!ok) {
         qWarning().noquote() << "The schema scripts did not make a family database at" << path;

@@ -2,6 +2,7 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDatabaseSchema.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 
@@ -12,14 +13,6 @@
 
 namespace
 {
-
-// A table name from the catalogue, quoted as an identifier.
-QString quotedIdentifier(const QString &name)
-{
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 QString hex4(quint64 value)
 {
@@ -40,8 +33,8 @@ QString KLDatabaseFiler::ComputeSignature(const Database &db)
     QString digits;
     for (const QString &table : std::as_const(tables)) {
         int count = 0;
-        if (auto rs = db->executeQuery(
-                QStringLiteral("SELECT COUNT(*) as nb FROM %1").arg(quotedIdentifier(table)))) {
+        if (auto rs = db->executeQuery(QStringLiteral("SELECT COUNT(*) as nb FROM %1")
+                                           .arg(KLDatabaseSchema::quotedIdentifier(table)))) {
             if (rs->next())
                 count = rs->intForColumn(QStringLiteral("nb"));
         }

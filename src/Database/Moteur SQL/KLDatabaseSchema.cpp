@@ -7,6 +7,7 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QUuid>
@@ -91,9 +92,17 @@ QSet<QString> shadowTables(const KLDatabaseSchema::Database &db)
 
 QString KLDatabaseSchema::scriptPath(const QString &name, const QString &language)
 {
-    if (language.isEmpty())
-        return QStringLiteral(":/data/Schema/%1.txt").arg(name);
-    return QStringLiteral(":/data/Schema/%1/%2.txt").arg(language, name);
+    QStringList roots = QDir::searchPaths(QStringLiteral("kinloomscripts"));
+    if (roots.isEmpty())
+        roots.append(QStringLiteral(":/data/Schema"));
+    const QString relative
+        = (language.isEmpty() ? QString() : language + QLatin1Char('/')) + name + QStringLiteral(".txt");
+    for (const QString &root : std::as_const(roots)) {
+        const QString path = root + QLatin1Char('/') + relative;
+        if (QFile::exists(path))
+            return path;
+    }
+    return roots.first() + QLatin1Char('/') + relative;
 }
 
 QString KLDatabaseSchema::quotedIdentifier(const QString &name)

@@ -14,7 +14,9 @@ class KLDatabase;
 // The schema of a family database: running the schema scripts shipped with
 // the program (":/data/Schema/"), reading a database's schema, comparing it
 // with the reference the scripts build, and rebuilding the tables that
-// differ while keeping their rows. A group of class operations.
+// differ while keeping their rows. A group of class operations, the one
+// place that runs the schema scripts; KLDatabaseFiler reaches it under the
+// names of its own family-file operations.
 class KLDatabaseSchema
 {
 public:
@@ -92,6 +94,9 @@ public:
     // The identifier between double quotes, inner double quotes doubled.
     static QString quotedIdentifier(const QString &name);
 
-    // Resource path of a schema script.
+    // Path of a schema script: ":/data/Schema/<name>.txt", or
+    // ":/data/Schema/<language>/<name>.txt" for the initial rows. Tests point
+    // at scripts of their own with the search path "kinloomscripts", whose
+    // folders then replace ":/data/Schema".
     static QString scriptPath(const QString &name, const QString &language = QString());
 };

@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFamilyFileFixture.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
@@ -25,6 +26,7 @@ protected:
     void TearDown() override
     {
         KLFileCopy::setBeforeRenameHook({});
+        Filer::setUpgradeStepsHook({});
         KLFamilyFileFixture::TearDown();
     }
 
@@ -50,6 +52,31 @@ protected:
     }
 
     KLScriptedAlertService alerts;
+
+    // A file of version 15 with two persons. As an older program left it:
+    // Individus without the column Prenoms, no table Journal, no index and no
+    // trigger; or with the schema of this program.
+    QString olderPackage(const QString &name, bool schemaDiffers)
+    {
+        const QString settings = QStringLiteral("INSERT INTO Preferences (DatabaseVersion, UserField, "
+                                                "NextID, Num1Sosa) VALUES (15, NULL, 3, 0);");
+        if (!schemaDiffers) {
+            return makePackage(name,
+                createTablesScript()
+                    + QString::fromUtf8(readFile(scripts + QStringLiteral("/createIndexes.txt")))
+                    + QString::fromUtf8(readFile(scripts + QStringLiteral("/createTriggers.txt"))) + settings
+                    + QStringLiteral("INSERT INTO Individus VALUES (1, 'Martin', 'Paul');"
+                                     "INSERT INTO Individus VALUES (2, 'Durand', 'Anne');"));
+        }
+        return makePackage(name,
+            QStringLiteral("CREATE TABLE Preferences (DatabaseVersion integer, UserField text, GUID text, "
+                           "VersionText text, DateCreation text, Signature text, LastModifier text, "
+                           "DateModification text, NextID integer, Num1Sosa integer);"
+                           "CREATE TABLE Individus (CodeID integer PRIMARY KEY, Nom text);"
+                           "INSERT INTO Individus VALUES (1, 'Martin');"
+                           "INSERT INTO Individus VALUES (2, 'Durand');")
+                + settings);
+    }
 
     // The names in a folder other than the given ones (leftover temporary files).
     static QStringList othersIn(const QString &folder, const QStringList &expected)
@@ -300,6 +327,109 @@ TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
     }
     EXPECT_TRUE(
         text("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE").arg(QStringLiteral("V2")).contains(QStringLiteral("V2")));
+}
+
+struct StepsSeen {
+    int calls = 0;
+    int oldVersion = -1;
+    MyDocument *document = nullptr;
+    bool inTransaction = false;
+    QStringList columns;
+    int indexes = -1;
+};
+
+// Upgrade steps that note what they find and write the version as the
+// first real step does.
+Filer::UpgradeSteps recordingSteps(StepsSeen &seen, bool succeed)
+{
+    return [&seen, succeed](const Filer::Database &db, int oldVersion, MyDocument *document) {
+        ++seen.calls;
+        seen.oldVersion = oldVersion;
+        seen.document = document;
+        seen.inTransaction = db->inTransaction();
+        seen.columns.clear();
+        if (auto rs = db->executeQuery(QStringLiteral("SELECT name FROM pragma_table_info('Individus')"))) {
+            while (rs->next())
+                seen.columns << rs->stringForColumnIndex(0);
+        }
+        if (auto rs
+            = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'IndexNom'"));
+            rs && rs->next())
+            seen.indexes = rs->intForColumnIndex(0);
+        return succeed && db->executeUpdate(QStringLiteral("UPDATE Preferences SET DatabaseVersion = 22"));
+    };
+}
+
+TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgradeSteps)
+{
+    const QString package = olderPackage(QStringLiteral("Ancien"), true);
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const QByteArray original = readFile(database);
+    StepsSeen seen;
+    Filer::setUpgradeStepsHook(recordingSteps(seen, true));
+
+    MyDocument document;
+    auto db = Filer::OpenDBWithPath(Filer::CreatePrevFiler(database), database, &document);
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.oldVersion, 15);
+    EXPECT_EQ(seen.document, &document);
+    EXPECT_TRUE(seen.inTransaction);
+    EXPECT_EQ(seen.columns,
+        QStringList({ QStringLiteral("CodeID"), QStringLiteral("Nom"), QStringLiteral("Prenoms") }))
+        << "the tables are rebuilt before the steps run";
+    EXPECT_EQ(seen.indexes, 0) << "missing indexes come after the steps";
+
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_FALSE(Filer::_CompareDataBaseSchema(db)) << "the file now has the reference schema";
+    EXPECT_EQ(Filer::GetDatabaseVersion(db), 23);
+    EXPECT_TRUE(Filer::CheckSignature(db));
+    EXPECT_TRUE(dump(db).contains(QStringLiteral("Individus:2|Durand|NULL")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Petit')")));
+    EXPECT_TRUE(dump(db).filter(QStringLiteral("Journal:")).contains(QStringLiteral("Journal:3|new; person")))
+        << "the missing trigger works";
+    db->close();
+
+    // The package holds the upgraded file at once; the original is kept.
+    EXPECT_EQ(readFile(database + QStringLiteral(".v15.backup")), original);
+    auto saved = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(saved->openReadOnly());
+    EXPECT_EQ(Filer::GetDatabaseVersion(saved), 23);
+    EXPECT_FALSE(Filer::_CompareDataBaseSchema(saved));
+}
+
+TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)
+{
+    struct UpgradeCase {
+        const char *name;
+        bool schemaDiffers;
+    };
+    for (const UpgradeCase c : { UpgradeCase { "Rebuilt", true }, UpgradeCase { "Same", false } }) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString package = olderPackage(name, c.schemaDiffers);
+        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+        StepsSeen seen;
+        Filer::setUpgradeStepsHook(recordingSteps(seen, false));
+        const QString working = Filer::CreatePrevFiler(database);
+        const QStringList before = dumpFile(working);
+
+        EXPECT_FALSE(opensLeavingPackageAsItWas(package));
+        EXPECT_EQ(seen.calls, 1);
+        EXPECT_TRUE(seen.inTransaction);
+        EXPECT_FALSE(QFile::exists(database + QStringLiteral(".v15.backup")));
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests[0].messageText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER"));
+        alerts.requests.clear();
+
+        // The working copy, too, is rolled back to what was copied.
+        const QString again = Filer::CreatePrevFiler(database);
+        EXPECT_FALSE(Filer::OpenDBWithPath(again, database, nullptr));
+        alerts.requests.clear();
+        EXPECT_EQ(dumpFile(again), before);
+        QFile::remove(again);
+    }
 }
 
 TEST_F(KLDatabaseFilerFilesTest, BackupBeforeUpgradeKeepsTheFirstOriginal)
