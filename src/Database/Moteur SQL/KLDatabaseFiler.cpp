@@ -1,5 +1,6 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
+#include "Application/KLAppController.h"
 #include "Application/KLAlertService.h"
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
@@ -122,7 +123,7 @@ QString KLDatabaseFiler::_temporaryFolder()
 
 QString KLDatabaseFiler::_runningVersion()
 {
-    return QStringLiteral(KINLOOM_VERSION);
+    return KLAppController::currentVersionApplication();
 }
 
 void KLDatabaseFiler::_showAlert(bool critical, const QString &title, const QString &message)

@@ -156,7 +156,9 @@ KLDatabaseFiler::Database KLDatabaseFiler::OpenDBWithPath(
 
     const int referenceVersion = GetDatabaseVersion(nullptr);
     const int version = GetDatabaseVersion(db);
-    if (version > maximumDatabaseVersion || version > referenceVersion) {
+    // Versions from this program's up to the maximum open unchanged; above it
+    // the file needs a newer program.
+    if (version > maximumDatabaseVersion) {
         db->close();
         _alerteVersionAppAncienne(sourcePath);
         return nullptr;

@@ -1,5 +1,7 @@
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
 
+#include "Application/KLAppController.h"
+
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Outils/Categories/KLDateCat.h"
@@ -156,7 +158,7 @@ bool KLDatabaseSchema::_InitializeNewFile(const Database &db)
     bool ok = runPieces(db, script->split(QLatin1Char(';')));
     ok = db->executeUpdate(
              QStringLiteral("UPDATE Preferences SET GUID = ?, VersionText = ?, DateCreation = ?"),
-             { _UUIDString(), QStringLiteral("KINLOOM_OSX " KINLOOM_VERSION),
+             { _UUIDString(), QStringLiteral("KINLOOM_OSX ") + KLAppController::currentVersionApplication(),
                  KLDateCat::currentSqlDateTime() })
         && ok;
     return ok;

@@ -301,7 +301,8 @@ TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
     };
     const VersionCase cases[] = {
         { "22, '23'", true, nullptr }, // this program's version
-        { "24, NULL", false, "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE" }, // newer than this program
+        { "24, NULL", true, nullptr }, // newer, within the versions this program can read
+        { "100, NULL", true, nullptr },
         { "101, NULL", false, "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE" }, // above every version
         // Older: needs upgrade steps this program does not have yet.
         { "22, ''", false, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER" },
@@ -326,7 +327,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
         alerts.requests.clear();
     }
     EXPECT_TRUE(
-        text("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE").arg(QStringLiteral("V2")).contains(QStringLiteral("V2")));
+        text("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE").arg(QStringLiteral("V4")).contains(QStringLiteral("V4")));
 }
 
 struct StepsSeen {
