@@ -54,14 +54,26 @@ QVariant inTypeOf(const QVariant &stored, const QVariant &model)
     }
 }
 
+void synchronizeStandardStore()
+{
+    KLUserDefaults::standardUserDefaults().synchronize();
+}
+
 } // namespace
 
 KLUserDefaults::KLUserDefaults(const QString &iniFilePath, QObject *parent)
     : QObject(parent)
     , m_settings(std::make_unique<QSettings>(iniFilePath, QSettings::IniFormat))
 {
-    if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
-        moveToThread(QCoreApplication::instance()->thread());
+    if (QCoreApplication::instance()) {
+        // QSettings writes its changes from the events of its own thread: a
+        // worker thread made on the way may end long before the program does.
+        QThread *gui = QCoreApplication::instance()->thread();
+        if (m_settings->thread() != gui)
+            m_settings->moveToThread(gui);
+        if (!parent && thread() != gui)
+            moveToThread(gui);
+    }
 }
 
 KLUserDefaults::~KLUserDefaults()
@@ -77,6 +89,9 @@ KLUserDefaults &KLUserDefaults::standardUserDefaults()
             QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantrel"), QStringLiteral("Kinloom"));
         auto *store = new KLUserDefaults(locator.fileName());
         store->registerDefaults(KLDefaultSettings::defaultsForLanguage(KLLocaleCat::currentAppLanguage()));
+        // The store outlives the application: changes made in its last turns
+        // (or while its windows close) are written when the application ends.
+        qAddPostRoutine(synchronizeStandardStore);
         return store;
     }();
     return *defaults;

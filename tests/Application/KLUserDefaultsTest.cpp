@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -15,6 +21,12 @@ namespace
 QString iniIn(const QTemporaryDir &dir)
 {
     return dir.filePath(QStringLiteral("Vantrel/Kinloom.ini"));
+}
+
+QString iniFileText(const QTemporaryDir &dir)
+{
+    QFile file(iniIn(dir));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 std::unique_ptr<KLUserDefaults> storeIn(
@@ -212,6 +224,53 @@ TEST(KLUserDefaults, ResetForgetsEveryStoredValue)
         (QStringList { QStringLiteral("ExpGedNotesPopup"), QStringLiteral("KLPrefsAutoSaveMinute") }));
     EXPECT_EQ(store->integerForKey(QStringLiteral("KLPrefsAutoSaveMinute")), 15);
     EXPECT_FALSE(storeIn(dir)->hasStoredValueForKey(QStringLiteral("ExpGedNotesPopup")));
+}
+
+TEST(KLUserDefaults, AStoreMadeOnAWorkerThreadStillWritesItsChanges)
+{
+    // The standard store is made on first use, which may be on a worker thread
+    // that ends long before the program does.
+    QTemporaryDir dir;
+    std::unique_ptr<KLUserDefaults> store;
+    std::unique_ptr<QThread> worker(QThread::create([&] { store = storeIn(dir); }));
+    worker->start();
+    worker->wait();
+    worker.reset();
+
+    store->setInteger(42, QStringLiteral("KLPrefsAutoSaveMinute"));
+    // No explicit synchronize: the change reaches the file once the GUI thread turns.
+    QCoreApplication::processEvents();
+    // Read as bytes: another QSettings of this process would share the unwritten changes.
+    EXPECT_TRUE(iniFileText(dir).contains(QStringLiteral("KLPrefsAutoSaveMinute=42")))
+        << iniFileText(dir).toStdString();
+}
+
+// Run by the test below in a process of its own: writes to the standard store
+// and ends without synchronising.
+TEST(KLUserDefaults, ChildWritesToTheStandardStoreAndEnds)
+{
+    const QString folder = qEnvironmentVariable("KL_TEST_STANDARD_STORE_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by ChangesToTheStandardStoreSurviveTheEndOfTheProgram";
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    KLUserDefaults::standardUserDefaults().setInteger(27, QStringLiteral("KLPrefsAutoSaveMinute"));
+}
+
+TEST(KLUserDefaults, ChangesToTheStandardStoreSurviveTheEndOfTheProgram)
+{
+    QTemporaryDir dir;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KL_TEST_STANDARD_STORE_DIR"), dir.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=KLUserDefaults.ChildWritesToTheStandardStoreAndEnds") });
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+
+    EXPECT_TRUE(iniFileText(dir).contains(QStringLiteral("KLPrefsAutoSaveMinute=27")))
+        << iniFileText(dir).toStdString();
 }
 
 TEST(KLUserDefaults, StandardStoreLivesInTheUserConfigFolder)
