@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace
@@ -69,9 +70,15 @@ KLAlertButton KLQtAlertService::buttonOf(const QAbstractButton *clicked)
 KLAlertButton KLQtAlertService::runAlert(const KLAlertRequest &request)
 {
     auto show = [&request] {
-        auto box = messageBoxFor(request, QApplication::activeWindow());
+        // A window that goes away during the alert deletes the box with it:
+        // that counts as the escape button.
+        const QPointer<QMessageBox> box = messageBoxFor(request, QApplication::activeWindow()).release();
         box->exec();
-        return buttonOf(box->clickedButton());
+        if (!box)
+            return request.alternateButton.isEmpty() ? KLAlertButton::Default : KLAlertButton::Alternate;
+        const KLAlertButton answer = buttonOf(box->clickedButton());
+        delete box.data();
+        return answer;
     };
     return KLGuiThread::run(show);
 }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 
 std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserRequest &request, QWidget *parent)
 {
@@ -49,10 +50,14 @@ std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserReque
 QStringList KLQtFileChooser::choose(const KLFileChooserRequest &request)
 {
     auto show = [&request] {
-        auto dialog = dialogFor(request, QApplication::activeWindow());
-        if (dialog->exec() != QDialog::Accepted)
+        // A window that goes away during the choice deletes the panel with it: a cancel.
+        const QPointer<QFileDialog> dialog = dialogFor(request, QApplication::activeWindow()).release();
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        if (!dialog)
             return QStringList();
-        return dialog->selectedFiles();
+        const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();
+        delete dialog.data();
+        return chosen;
     };
     return KLGuiThread::run(show);
 }

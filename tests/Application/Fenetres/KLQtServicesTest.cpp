@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 namespace
 {
@@ -67,6 +70,53 @@ TEST(KLQtAlertService, OneButtonAlertSaysOkAndEscapeTakesIt)
     EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("OK"));
     EXPECT_EQ(box->escapeButton(), box->defaultButton());
     EXPECT_EQ(KLQtAlertService::buttonOf(nullptr), KLAlertButton::Default);
+}
+
+// Makes an active window that the program destroys 50 ms later, while it owns
+// a modal panel (the user has no part in it); false when the platform gives
+// no active window. A panel still open after 5 s is closed, so that nothing
+// is left waiting.
+bool activeWindowDestroyedSoon(QObject &context)
+{
+    auto *owner = new QWidget;
+    owner->show();
+    QApplication::setActiveWindow(owner);
+    if (QApplication::activeWindow() != owner) {
+        delete owner;
+        return false;
+    }
+    QTimer::singleShot(50, &context, [owner] { delete owner; });
+    QTimer::singleShot(5000, &context, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    return true;
+}
+
+// The window takes its panel with it: the answer is that of a cancel.
+TEST(KLQtAlertService, OwnerWindowDestroyedDuringTheAlert)
+{
+    QObject context;
+    if (!activeWindowDestroyedSoon(context))
+        GTEST_SKIP() << "no active window on this platform";
+    KLQtAlertService alerts;
+    KLAlertRequest request;
+    request.messageText = QStringLiteral("Remplacer le fichier ?");
+    request.defaultButton = QStringLiteral("Remplacer");
+    request.alternateButton = QStringLiteral("Annuler");
+    EXPECT_EQ(alerts.runAlert(request), KLAlertButton::Alternate);
+}
+
+TEST(KLQtFileChooser, OwnerWindowDestroyedDuringTheChoice)
+{
+    QObject context;
+    if (!activeWindowDestroyedSoon(context))
+        GTEST_SKIP() << "no active window on this platform";
+    KLQtFileChooser chooser;
+    KLFileChooserRequest request;
+    request.message = QStringLiteral("Choisissez un dossier");
+    request.mode = KLFileChooserRequest::Mode::OpenFolder;
+    EXPECT_TRUE(chooser.choose(request).isEmpty());
 }
 
 TEST(KLQtFileChooser, DialogFollowsTheRequest)
