@@ -28,6 +28,17 @@ bool onlyTrailingNoise(sqlite3 *db, const char *tail)
     return rc == SQLITE_OK && !next;
 }
 
+// The library itself rolled back the transaction that callers still hold
+// open (a failure such as a full disk or an OR ROLLBACK conflict): until they
+// end it, nothing more may run, since it would commit at once on its own.
+bool transactionEndedByLibrary(sqlite3 *db, int depth)
+{
+    if (!db || depth == 0 || !sqlite3_get_autocommit(db))
+        return false;
+    qWarning("The transaction was rolled back by the database; it must be ended first");
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<KLDatabase> KLDatabase::databaseWithPath(const QString &path)
@@ -301,6 +312,8 @@ bool KLDatabase::executeUpdate(const QString &sql, const QVariantList &values)
     QMutexLocker locker(&m_lock);
     if (m_traceExecution)
         qDebug().noquote() << this << "executeUpdate:" << sql;
+    if (transactionEndedByLibrary(m_db, m_transactionDepth))
+        return false;
     std::shared_ptr<KLStatement> statement = prepare(sql, values, true);
     if (!statement)
         return false;
@@ -401,7 +414,7 @@ QString KLDatabase::savepointName() const
 bool KLDatabase::beginTransaction()
 {
     QMutexLocker locker(&m_lock);
-    if (!m_db)
+    if (!m_db || transactionEndedByLibrary(m_db, m_transactionDepth))
         return false;
     ++m_transactionDepth;
     const QString sql = m_transactionDepth == 1 ? QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")

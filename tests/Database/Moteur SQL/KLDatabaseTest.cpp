@@ -211,6 +211,37 @@ TEST(KLDatabase, NestedTransactionsNeverEndTheirCallersWork)
     EXPECT_EQ(db->transactionDepth(), 0);
 }
 
+TEST(KLDatabase, ATransactionTheLibraryRolledBackTakesNoMoreWork)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (a UNIQUE)")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1)")));
+
+    ASSERT_TRUE(db->beginTransaction());
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (2)")));
+    // This conflict makes the library roll the whole transaction back.
+    EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT OR ROLLBACK INTO t VALUES (1)")));
+    EXPECT_TRUE(db->inTransaction()) << "the caller still has to end it";
+
+    // Neither a later statement nor an inner operation may run (and commit)
+    // outside the transaction the caller believes open.
+    EXPECT_FALSE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (3)")));
+    if (db->beginTransaction()) {
+        db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (4)"));
+        db->commit();
+        ADD_FAILURE() << "an inner transaction began after the library rolled back";
+    }
+    EXPECT_TRUE(db->rollback());
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(countRows(db, QStringLiteral("t")), 1);
+
+    // The connection works as before once the caller has ended it.
+    ASSERT_TRUE(db->beginTransaction());
+    EXPECT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (5)")));
+    EXPECT_TRUE(db->commit());
+    EXPECT_EQ(countRows(db, QStringLiteral("t")), 2);
+}
+
 TEST(KLDatabase, BusyRetriesGiveUpAtTheLimitAndCloseEndsCursors)
 {
     QTemporaryDir dir;
