@@ -159,10 +159,14 @@ public:
     // keyword governs both halves); 0 for an empty date. The fields are converted
     // as they stand, without validation.
     double ValeurTri(int moitie) const;
-    // The interval from this date to the other as a date: years elapsed, months and
-    // days counted from 1, the shortest interval in the start half and the
-    // longest in the end half, and a keyword for its kind (at least, at most,
-    // about, between). False when the keywords give no usable interval.
+    // The interval from this date to the other as a date: whole years elapsed,
+    // then months and days counted from 1 (month 1, day 1: no extra month or
+    // day), as the calendar counts them (1850 to 1910 is 60 years; Julian
+    // months between two Julian dates, Gregorian ones otherwise); the shortest
+    // interval in the start half and the longest in the end half, and a keyword
+    // for its kind (at least, at most, about, between). An interval that runs
+    // backwards has every part negated (year -Y, month 1 - M, day 1 - D). False
+    // when the keywords give no usable interval.
     bool CalculeEcart(const CV5Date &autre, CV5Date &resultat) const;
     bool CalculeEcartSimple(const CV5Date &autre, CV5Date &resultat) const;
     // Day number of the start half; 0 for an empty or invalid date.
