@@ -1,13 +1,90 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDate>
 #include <QString>
 
 // The date value of the data model. A date is held as texts (a GEDCOM or typed
 // date phrase, possibly followed by a free comment that begins with "(", and a
-// time) and read afresh through the date engine (CV5Date) by each operation.
+// time) and read afresh through the date engine (CV5Date) by each operation;
+// nothing parsed is kept between calls.
+//
+// The text operations are class operations: they read none of the fields
+// (callers may also send them to KLDate::date()). Display format numbers are
+// those of CV5Date::TexteFormat (7 day, month name, year; 9 keyword symbol and
+// year; 11 GEDCOM form; 13 24-hour time). A result that is an empty text means
+// that the input did not parse.
+//
+// A KLDate is a plain value, used by one thread at a time; the class
+// operations keep no state and may run on any thread.
 class KLDate
 {
 public:
+    // --- Construction and fields ---------------------------------------------
+
+    // No phrase, no time, read as typed (isGedcom false).
+    KLDate() = default;
+    static KLDate date() { return KLDate(); }
+    // Sets both texts; the phrase is read as a GEDCOM phrase unless told otherwise.
+    KLDate &initWithGedcom(const QString &dateGed, const QString &timeGed);
+    KLDate &initWithGedcom(const QString &dateGed, const QString &timeGed, bool isGedcom);
+    // Reads a date record of the older file format: the engine's 22-byte
+    // record with its two years big-endian. The phrase becomes its GEDCOM form
+    // and the time its 24-hour form ("0:00", no time and a rejected time all
+    // give an empty time); an empty, invalid or short record gives an empty
+    // date. isGedcom becomes false.
+    KLDate &initWithData(const QByteArray &data);
+    // Today (see aujourdhui) as a GEDCOM phrase, read day first whatever the
+    // program's day/month order; no time.
+    static KLDate dateDuJour();
+    // Sets the program-wide day/month order: 1 day first, 2 month first.
+    static void initDateWithOrder(int ordre);
+
+    // Today's date: the system's, unless one was set (tests); setAujourdhui
+    // with a null date returns to the system's.
+    static QDate aujourdhui();
+    static void setAujourdhui(const QDate &jour);
+
+    QString description() const { return m_dateGed; }
+    QString dateGed() const { return m_dateGed; }
+    void setDateGed(const QString &dateGed) { m_dateGed = dateGed; }
+    QString timeGed() const { return m_timeGed; }
+    void setTimeGed(const QString &timeGed) { m_timeGed = timeGed; }
+    bool isGedcom() const { return m_isGedcom; }
+    void setIsGedcom(bool isGedcom) { m_isGedcom = isGedcom; }
+    QString dateTextGedcom() const { return m_dateGed; }
+
+    // --- Texts ---------------------------------------------------------------
+
+    // The display text of a stored phrase (read as GEDCOM), with the calendar
+    // in front and converted to the Gregorian calendar when asked; the comment
+    // follows unchanged.
+    static QString dateTextFromGedcom(const QString &texte, int format, bool withCalendar, bool enGregorien);
+    // The display text of a typed date (in the program's day/month order; a
+    // French Republican date day first), calendar in front, comment after.
+    static QString dateTextFromSaisie(const QString &texte, int format);
+    // The GEDCOM phrase of a typed date, comment included: what entry fields store.
+    static QString dateTextGedcomFromSaisie(const QString &texte);
+    // The display text of the local date of a stamp "yyyy-MM-dd HH:mm:ss +hhmm".
+    static QString dateTextFromTimeStamp(const QString &stamp, int format);
+    // A typed time in 24-hour form ("14h5" gives "14:05"), accepted only next
+    // to a date text that parses to a day; empty otherwise.
+    static QString timeTextFromString(const QString &heure, const QString &dateString);
+    // The year of this date alone, without keyword, day or month (format 9);
+    // a Republican date without its calendar code, any other with it where the
+    // phrase wrote it.
+    QString strYearNoKeyword() const;
+    // Whether a GEDCOM phrase parses and its start carries a keyword (after,
+    // before, between, about, calculated, estimated).
+    static bool isDateGedcomApproximative(const QString &phrase);
+    // The common path of the texts: split off the comment and normalise, parse
+    // in the given mode, write in the format (a Republican date never with its
+    // calendar code), then add the comment back.
+    static QString _dateTextFromStringAllParams(
+        const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom);
+
+    // --- Normalisation of date texts -------------------------------------------
+
     // Cuts a date text into its date part, normalised by formateDate, and the
     // comment that follows it (from the blanks before the first "(" on), and
     // rewrites the shorthands "/1850" (before), "1850/" (after) and
@@ -19,6 +96,8 @@ public:
     static QString formateDate(const QString &texte);
     // The date part that splitDateString gives for the text.
     static QString dateTextWithoutComment(const QString &texte);
+
+    // --- Feast days and calendars -----------------------------------------------
 
     // Movable feasts of a year as display texts (format 7: day, month name,
     // year). Easter by the Gregorian computus, shown in the Gregorian calendar,
@@ -49,4 +128,9 @@ public:
     // GEDCOM phrase) or a Julian one (read as typed); false when it does not parse.
     static bool isDateRepublicaine(const QString &texte);
     static bool isDateJulienne(const QString &texte);
+
+private:
+    QString m_dateGed;
+    QString m_timeGed;
+    bool m_isGedcom = false;
 };
