@@ -33,7 +33,9 @@ KLDate &KLDate::initWithGedcom(const QString &dateGed, const QString &timeGed, b
 
 KLDate &KLDate::initWithData(const QByteArray &data)
 {
+    // The phrase written is a GEDCOM phrase, and is read as one.
     *this = KLDate();
+    m_isGedcom = true;
     if (data.size() < CV5DateRecord::kTaille)
         return *this;
     CV5Date d;

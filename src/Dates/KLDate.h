@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
+class CV5Date;
+
 // The date value of the data model. A date is held as texts (a GEDCOM or typed
 // date phrase, possibly followed by a free comment that begins with "(", and a
 // time) and read afresh through the date engine (CV5Date) by each operation;
@@ -32,7 +36,7 @@ public:
     // record with its two years big-endian. The phrase becomes its GEDCOM form
     // and the time its 24-hour form ("0:00", no time and a rejected time all
     // give an empty time); an empty, invalid or short record gives an empty
-    // date. isGedcom becomes false.
+    // date. isGedcom becomes true, as for any GEDCOM phrase.
     KLDate &initWithData(const QByteArray &data);
     // Today (see aujourdhui) as a GEDCOM phrase, read day first whatever the
     // program's day/month order; no time.
@@ -83,6 +87,54 @@ public:
     static QString _dateTextFromStringAllParams(
         const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom);
 
+    // --- Sort values and arithmetic ----------------------------------------------
+
+    // The sort value of a phrase (always read as GEDCOM) and a time: minutes
+    // from the day number, with the shifts of AFT and BEF; a range sorts as its
+    // first date; 0 for no date or one that does not parse. A time that does
+    // not parse counts as no time.
+    static double sdnFromGedcom(const QString &phrase, const QString &heure);
+    static double minutesPerDay() { return 1440; }
+    static double dayPerFourYears() { return 1461; } // the days of four Julian years
+    // The Gregorian year of a sort value (0 for none).
+    static int anneeFromSdn(double valeur);
+    // The sort value just before the following year of a year text; 0 when none.
+    static double sdnEndOfPeriod(const QString &annee);
+    // Days of a month of the Gregorian calendar (30 for a month outside 1 to 12).
+    static int _nombreJoursParMois(int mois, int annee);
+
+    // This date moved back by years, months and days in the Gregorian calendar
+    // (negative amounts move it forward). A pure count of days counts from the
+    // sort value of the day; otherwise the fields move: a day past the end of
+    // the month reached becomes its last day, and an unknown day or month stays
+    // unknown when no days (or months) are taken. The result keeps this date's
+    // time and holds a GEDCOM phrase; an empty date when this one does not parse.
+    KLDate dateBySubstractingYear(qint64 annees, qint64 mois, qint64 jours) const;
+    // The age, in whole years, at the other date of someone born at this date;
+    // 0 when both fall in the same period at the coarser precision of the two;
+    // nothing when either does not parse or their keywords give no interval.
+    std::optional<int> ageALaDate(const KLDate &autre) const;
+    // Days from this date to the other (positive when the other is later); 0
+    // when both fall in the same month or year at the coarser precision, or
+    // either has no day number. On the same day, -1 when both have a time and
+    // this one is later, else 0.
+    qint64 EcartJourAvecLaDate(const KLDate &autre) const;
+    // Whether this date may lie before (after) the other phrase, read as
+    // GEDCOM: false only when it certainly lies after (before) it. True when
+    // either is empty or does not parse.
+    bool canBeBefore(const QString &autre) const;
+    bool canBeAfter(const QString &autre) const;
+
+    // Fields of the date (comment left out); 0 when unknown or unparsable.
+    int gregorianYear() const; // year of the start, in the Gregorian calendar
+    int year() const; // year of the start, in its own calendar
+    int month() const; // month of the end (of the second date of a range)
+    int day() const; // day of the end
+    // Whether the phrase (comment left out) parses as a valid date; whether it
+    // holds no date (a phrase that does not parse counts as empty).
+    bool isValide() const;
+    bool estVide() const;
+
     // --- Normalisation of date texts -------------------------------------------
 
     // Cuts a date text into its date part, normalised by formateDate, and the
@@ -130,6 +182,9 @@ public:
     static bool isDateJulienne(const QString &texte);
 
 private:
+    // Parses the phrase without its comment, in the mode of isGedcom.
+    bool analyse(CV5Date &d) const;
+
     QString m_dateGed;
     QString m_timeGed;
     bool m_isGedcom = false;

@@ -91,7 +91,7 @@ QString KLDate::timeTextFromString(const QString &heure, const QString &dateStri
 QString KLDate::strYearNoKeyword() const
 {
     CV5Date d;
-    if (!d.Analyse(dateTextWithoutComment(m_dateGed), m_isGedcom))
+    if (!analyse(d))
         return {};
     d.SetJour(0, 0);
     d.SetMois(0, 0);

@@ -33,6 +33,12 @@ inline QString decritDate(const CV5Date &d)
     return s.trimmed();
 }
 
+// The minute value of the start of a day number, as sort values count it.
+inline double minutesDe(qint64 sdn)
+{
+    return double(sdn) * 1440;
+}
+
 // The rows of a tab-separated fixture under tests/ that have the given number
 // of columns; blank lines and lines beginning with "#" are left out.
 inline QList<QStringList> lignesDeFixture(const QString &chemin, qsizetype colonnes)

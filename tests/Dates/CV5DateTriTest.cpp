@@ -18,11 +18,6 @@ CV5Date lue(const char *texte, const char *heure = nullptr)
     return d;
 }
 
-double minutesDe(qint64 sdn)
-{
-    return double(sdn) * 1440;
-}
-
 // Dates in the order their sort values give; dates of one group sort together.
 TEST(CV5DateTri, SortValuesOrderExactPartialApproximateAndRangedDates)
 {

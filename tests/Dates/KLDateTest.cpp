@@ -286,7 +286,8 @@ TEST(KLDate, OlderFormatRecords)
         d.initWithData(octets);
         EXPECT_EQ(d.dateGed(), QString::fromUtf8(c.phrase)) << c.octets;
         EXPECT_EQ(d.timeGed(), QString::fromUtf8(c.heure)) << c.octets;
-        EXPECT_FALSE(d.isGedcom());
+        EXPECT_TRUE(d.isGedcom()) << "the phrase is read as the GEDCOM phrase it is";
+        EXPECT_EQ(d.day(), KLDate().initWithGedcom(d.dateGed(), QString()).day()) << c.octets;
     }
 
     // Data cut short is not read.
