@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLQtDesktopServices.h"
 #include "Application/Fenetres/KLQtFileChooser.h"
 #include "Dates/CV5Date.h"
+#include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     KLAlertService::setCurrent(&alerts);
     KLFileChooser::setCurrent(&fileChooser);
     KLDesktopServices::setCurrent(&desktop);
+    KLGrowlWarningPresenter warnings; // date warnings and other notices, until the end of main
 
     KLHomePageController home;
     home.show();

@@ -135,6 +135,24 @@ public:
     bool isValide() const;
     bool estVide() const;
 
+    // --- Entry checks ----------------------------------------------------------
+
+    // Whether a typed date is valid, with the text to show back in the field
+    // (format 7); an empty or blank text is valid and shows nothing.
+    static bool isDateStringValide(const QString &texte, QString &affichage);
+    // Whether a typed time is valid next to the date of the same record, with
+    // the time to show (24-hour form). One or two digits are full hours ("9"
+    // is 9:00); a time that comes out as 0:00 is valid only typed as "0:00";
+    // an empty time is valid.
+    static bool isTimeStringValide(const QString &heure, const QString &dateString, QString &affichage);
+    // Whether one typed character may stand in a time (any longer or empty text may).
+    static bool isTimeCharValide(const QString &caractere);
+    // Alerts that a typed date (time) is not valid; returns when the user closes it.
+    static void alerteValiditeDate(const QString &texte);
+    static void alerteValiditeHeure(const QString &heure);
+    // Warns, without waiting, when a typed date lies after today (aujourdhui).
+    static void alerteDateFuture(const QString &texte);
+
     // --- Normalisation of date texts -------------------------------------------
 
     // Cuts a date text into its date part, normalised by formateDate, and the
