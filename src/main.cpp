@@ -6,6 +6,7 @@
 #include "Application/KLAppController.h"
 #include "Dates/CV5Date.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
         appSupport.preCheckVersion();
         appSupport.postCheckVersion();
     }
+
+    KLGrowlWarningPresenter warnings; // date warnings and other notices, until the end of main
 
     KLHomePageController home;
     home.show();

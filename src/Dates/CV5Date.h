@@ -159,10 +159,14 @@ public:
     // keyword governs both halves); 0 for an empty date. The fields are converted
     // as they stand, without validation.
     double ValeurTri(int moitie) const;
-    // The interval from this date to the other as a date: years elapsed, months and
-    // days counted from 1, the shortest interval in the start half and the
-    // longest in the end half, and a keyword for its kind (at least, at most,
-    // about, between). False when the keywords give no usable interval.
+    // The interval from this date to the other as a date: whole years elapsed,
+    // then months and days counted from 1 (month 1, day 1: no extra month or
+    // day), as the calendar counts them (1850 to 1910 is 60 years; Julian
+    // months between two Julian dates, Gregorian ones otherwise); the shortest
+    // interval in the start half and the longest in the end half, and a keyword
+    // for its kind (at least, at most, about, between). An interval that runs
+    // backwards has every part negated (year -Y, month 1 - M, day 1 - D). False
+    // when the keywords give no usable interval.
     bool CalculeEcart(const CV5Date &autre, CV5Date &resultat) const;
     bool CalculeEcartSimple(const CV5Date &autre, CV5Date &resultat) const;
     // Day number of the start half; 0 for an empty or invalid date.
@@ -171,6 +175,30 @@ public:
     qint64 EcartJours(const CV5Date &autre) const;
     bool AnneeEntre(int basse, int haute) const;
     qint64 ValeurMinutesDebut() { return ValeurMinutes(0); }
+
+    // Movable feasts of a year, written into the start half (year, month and
+    // day; the rest of the record is left as it was). Each returns the feast's
+    // day number (0 for a year before 1, which leaves an empty start).
+    // Easter by the Gregorian computus from 1583, the Julian one up to 1582;
+    // the start's calendar letter becomes that of the computus.
+    qint64 Paques(int annee);
+    qint64 PaquesGregorien(int annee); // letter 'G'
+    qint64 PaquesJulien(int annee); // letter 'J'
+    // Easter (of Paques) plus a number of days, in the Gregorian calendar from
+    // 1583 and the Julian one up to 1582.
+    qint64 FeteMobile(int annee, int decalage);
+    qint64 MardiGras(int annee); // Shrove Tuesday, Easter - 47
+    qint64 Cendres(int annee); // Ash Wednesday, Easter - 46
+    qint64 Rameaux(int annee); // Palm Sunday, Easter - 7
+    qint64 Ascension(int annee); // Easter + 39
+    qint64 Pentecote(int annee); // Whit Sunday, Easter + 49
+    qint64 Trinite(int annee); // Trinity Sunday, Easter + 56
+    qint64 FeteDieu(int annee); // Corpus Christi, Easter + 60
+    // Orthodox Easter and the first day of Passover (15 Nisan of the Hebrew
+    // year annee + 3760), as Gregorian digits from 1583 and Julian ones up to
+    // 1582; the calendar letter is not changed.
+    qint64 PaquesOrthodoxes(int annee);
+    qint64 PaqueJuive(int annee);
 
 private:
     struct Lecteur;
@@ -189,7 +217,15 @@ private:
     // The minute value of a half without validating it (0 when empty or invalid).
     qint64 minutes(int moitie) const;
     void setMinutesDansCalendrier(qint64 valeur, char calendrier);
+    // Sets the start's year, month and day to a day number in a calendar.
+    void fixeDebut(qint64 sdn, char calendrier);
+    // The calendar the feasts of a year are written in: 'G' from 1583, else 'J'.
+    static char calendrierDesFetes(int annee);
 
     CV5DateRecord m_record;
     QString m_format;
 };
+
+// (a + b when a is negative, otherwise a) mod b: a remainder from 0 to b - 1
+// for any a from -b on.
+int ModuloPositif(int a, int b);

@@ -48,26 +48,86 @@ bool motCleConnu(int motCle)
     return motCle >= CV5Date::kAucun && motCle <= CV5Date::kEt;
 }
 
-// Gives the end half the date of a minute value in its calendar.
-void fixeFin(CV5Date &resultat, qint64 valeur)
+// Years as counted in arithmetic (0 for the year before 1) and back.
+int anneeAstronomique(int annee)
 {
-    int annee = 0, mois = 0, jour = 0;
-    if (valeur > 0)
-        CV5Date::SdnVers(resultat.GetCalendrier(1), valeur / 1440, annee, mois, jour);
-    resultat.SetAnnee(annee, 1);
-    resultat.SetMois(mois, 1);
-    resultat.SetJour(jour, 1);
+    return annee < 0 ? annee + 1 : annee;
 }
 
-// Years elapsed: a positive year less one; no hour nor minute.
-void enDuree(CV5Date &resultat)
+int anneeDuCalendrier(int annee)
 {
-    for (int moitie = 0; moitie < 2; ++moitie) {
-        if (resultat.GetAnnee(moitie) > 0)
-            resultat.SetAnnee(resultat.GetAnnee(moitie) - 1, moitie);
-        resultat.Record().moitie[moitie].heure = 0;
-        resultat.Record().moitie[moitie].minute = 0;
+    return annee <= 0 ? annee - 1 : annee;
+}
+
+// The day number of a day of a month counted from a given month, in a
+// calendar; a day past the end of that month is its last day.
+qint64 sdnAuMois(char calendrier, int annee, int mois, qint64 moisAjoutes, int jour)
+{
+    const qint64 compte = qint64(anneeAstronomique(annee)) * 12 + (mois - 1) + moisAjoutes;
+    const qint64 a = compte >= 0 ? compte / 12 : (compte - 11) / 12;
+    const int m = int(compte - a * 12) + 1;
+    const qint64 premier = CV5Date::VersSdn(calendrier, anneeDuCalendrier(int(a)), m, 1);
+    const qint64 suivant = m == 12 ? CV5Date::VersSdn(calendrier, anneeDuCalendrier(int(a + 1)), 1, 1)
+                                   : CV5Date::VersSdn(calendrier, anneeDuCalendrier(int(a)), m + 1, 1);
+    return premier + qMin<qint64>(jour, suivant - premier) - 1;
+}
+
+// A length of time as a calendar counts it: whole years, then months, then days.
+struct Duree {
+    int annees = 0;
+    int mois = 0;
+    int jours = 0;
+};
+
+// The time from one minute value to a later one in a calendar ('J' Julian,
+// any other Gregorian): the months that fit from the first date's day and
+// time of day, then the whole days that remain. 1850 to 1910 is 60 years, 31
+// January to 28 February one month, 15 February to 15 March one month.
+Duree dureeEntre(qint64 de, qint64 a, char calendrier)
+{
+    int y1, m1, d1, y2, m2, d2;
+    CV5Date::SdnVers(calendrier, de / 1440, y1, m1, d1);
+    CV5Date::SdnVers(calendrier, a / 1440, y2, m2, d2);
+    const qint64 heureDeDepart = de % 1440;
+    qint64 mois = (qint64(anneeAstronomique(y2)) - anneeAstronomique(y1)) * 12 + (m2 - m1);
+    const auto repere = [&](qint64 n) { return sdnAuMois(calendrier, y1, m1, n, d1) * 1440 + heureDeDepart; };
+    if (mois > 0 && repere(mois) > a)
+        --mois;
+    Duree duree;
+    duree.annees = int(mois / 12);
+    duree.mois = int(mois % 12);
+    duree.jours = int((a - repere(mois)) / 1440);
+    return duree;
+}
+
+// Writes into a half of an interval the time from one minute value to
+// another: year = whole years, month and day counted from 1. A time that runs
+// backwards is written with every part negated (year -Y, month 1 - M, day
+// 1 - D); a bound without a day number gives 0/0/0.
+void ecritDuree(CV5Date &resultat, int moitie, qint64 de, qint64 a, char calendrier)
+{
+    Duree duree;
+    int signe = 1;
+    if (de <= 0 || a <= 0) {
+        duree.mois = duree.jours = -1;
+    } else if (a >= de) {
+        duree = dureeEntre(de, a, calendrier);
+    } else {
+        duree = dureeEntre(a, de, calendrier);
+        signe = -1;
     }
+    resultat.SetAnnee(signe * duree.annees, moitie);
+    resultat.SetMois(signe * duree.mois + 1, moitie);
+    resultat.SetJour(signe * duree.jours + 1, moitie);
+    resultat.Record().moitie[moitie ? 1 : 0].heure = 0;
+    resultat.Record().moitie[moitie ? 1 : 0].minute = 0;
+}
+
+// The calendar intervals are counted in: Julian between two Julian dates,
+// Gregorian otherwise.
+char calendrierDeLEcart(const CV5Date &de, const CV5Date &a)
+{
+    return de.GetCalendrier(0) == 'J' && a.GetCalendrier(0) == 'J' ? 'J' : 'G';
 }
 
 } // namespace
@@ -118,19 +178,14 @@ bool CV5Date::CalculeEcart(const CV5Date &autre, CV5Date &resultat) const
 {
     resultat.Efface();
     resultat.AnalyseChaine(QStringLiteral("1/1/1"));
-    const qint64 base = resultat.ValeurMinutes(0);
 
     const qint64 a = minutes(0);
     const qint64 c = EstPeriode() ? minutes(1) : a;
     const qint64 b = autre.minutes(0);
     const qint64 d = autre.EstPeriode() ? autre.minutes(1) : b;
-    const qint64 plusCourt = b - c + base;
-    const qint64 plusLong = d - a + base;
-
-    resultat.SetValeurMinutes(plusCourt, 0);
-    if (plusLong != plusCourt)
-        fixeFin(resultat, plusLong);
-    enDuree(resultat);
+    const char calendrier = calendrierDeLEcart(*this, autre);
+    ecritDuree(resultat, 0, c, b, calendrier); // the shortest interval
+    ecritDuree(resultat, 1, a, d, calendrier); // the longest
     resultat.SetMotCle(kAucun, 1);
 
     const int k1 = GetMotCle(0), k2 = autre.GetMotCle(0);
@@ -142,13 +197,9 @@ bool CV5Date::CalculeEcart(const CV5Date &autre, CV5Date &resultat) const
 bool CV5Date::CalculeEcartSimple(const CV5Date &autre, CV5Date &resultat) const
 {
     resultat.Efface();
-    resultat.SetAnnee(1, 0);
-    resultat.SetMois(1, 0);
-    resultat.SetJour(1, 0);
-    const qint64 base = resultat.ValeurMinutes(0);
-    resultat.SetValeurMinutes(autre.minutes(0) - minutes(1) + base, 0);
-    fixeFin(resultat, autre.minutes(1) - minutes(0) + base);
-    enDuree(resultat);
+    const char calendrier = calendrierDeLEcart(*this, autre);
+    ecritDuree(resultat, 0, minutes(1), autre.minutes(0), calendrier);
+    ecritDuree(resultat, 1, minutes(0), autre.minutes(1), calendrier);
 
     const int k1 = GetMotCle(0), k2 = autre.GetMotCle(0);
     bool reussi = true;
@@ -161,7 +212,8 @@ bool CV5Date::CalculeEcartSimple(const CV5Date &autre, CV5Date &resultat) const
         resultat.SetMois(resultat.GetMois(source), cible);
         resultat.SetJour(resultat.GetJour(source), cible);
     }
-    return reussi && resultat.GetAnnee(0) >= 0;
+    const bool negatif = resultat.GetAnnee(0) < 0 || resultat.GetMois(0) < 1 || resultat.GetJour(0) < 1;
+    return reussi && !negatif;
 }
 
 qint64 CV5Date::NumeroJour() const

@@ -1,7 +1,9 @@
 // The normalisation of date texts before the date engine reads them.
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
+#include "Outils/Categories/KLCharacterSet.h"
 #include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Categories/KLMutableStringCat.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QStringList>
@@ -45,6 +47,15 @@ const Abreviation kMoisRepublicains[] = {
     { "comp", "jour comp." },
 };
 
+// What may stand next to an abbreviated circa in a word: the digits of a year
+// and the separators of typed dates.
+const KLCharacterSet &separateursDeCirca()
+{
+    static const KLCharacterSet separateurs
+        = KLCharacterSet::decimalDigits().united(KLCharacterSet::fromCharacters(QStringLiteral("/-.,")));
+    return separateurs;
+}
+
 QString normaliseMot(const QString &mot, bool francais)
 {
     QString w = mot.toLower();
@@ -57,7 +68,10 @@ QString normaliseMot(const QString &mot, bool francais)
     w.replace(QStringLiteral("circa"), vers);
     if (francais)
         w.replace(QStringLiteral("about"), vers);
-    w.replace(QStringLiteral("c."), vers);
+    // "c." stands for circa only as a word of its own or in front of the year
+    // ("c.1850"); inside a word it is the end of an abbreviation ("déc.").
+    KLMutableStringCat::replaceOccurrencesOfExactWord(
+        w, QStringLiteral("c."), vers, Qt::CaseSensitive, KLRange { 0, w.size() }, separateursDeCirca());
     if (w == QLatin1String("ca"))
         w = vers;
 

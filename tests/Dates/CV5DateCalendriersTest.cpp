@@ -1,8 +1,8 @@
+#include "CV5DateTestSupport.h"
 #include "Dates/CV5Date.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,19 +21,9 @@ struct Ligne {
 // hebcal and convertdate (see calendars/make_calendar_table.py).
 QList<Ligne> tableDesCalendriers()
 {
-    QFile f(QStringLiteral(KINLOOM_TEST_DATA_DIR "/Dates/calendars/calendar_table.tsv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
     QList<Ligne> lignes;
-    while (!f.atEnd()) {
-        const QString texte = QString::fromUtf8(f.readLine()).trimmed();
-        if (texte.isEmpty() || texte.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList c = texte.split(QLatin1Char('\t'));
-        if (c.size() != 5)
-            continue;
+    for (const QStringList &c : lignesDeFixture(QStringLiteral("Dates/calendars/calendar_table.tsv"), 5))
         lignes.append({ c[0].at(0).toLatin1(), c[1].toInt(), c[2].toInt(), c[3].toInt(), c[4].toLongLong() });
-    }
     return lignes;
 }
 

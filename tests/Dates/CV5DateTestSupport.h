@@ -3,7 +3,10 @@
 #include "Dates/CV5Date.h"
 #include "support/KLTestSupport.h"
 
+#include <QFile>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,6 +31,31 @@ inline QString decritDate(const CV5Date &d)
     if (d.Record().calendrierExplicite)
         s += QLatin1Char('X');
     return s.trimmed();
+}
+
+// The minute value of the start of a day number, as sort values count it.
+inline double minutesDe(qint64 sdn)
+{
+    return double(sdn) * 1440;
+}
+
+// The rows of a tab-separated fixture under tests/ that have the given number
+// of columns; blank lines and lines beginning with "#" are left out.
+inline QList<QStringList> lignesDeFixture(const QString &chemin, qsizetype colonnes)
+{
+    QFile f(QStringLiteral(KINLOOM_TEST_DATA_DIR "/") + chemin);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QStringList> lignes;
+    while (!f.atEnd()) {
+        const QString texte = QString::fromUtf8(f.readLine()).trimmed();
+        if (texte.isEmpty() || texte.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList c = texte.split(QLatin1Char('\t'));
+        if (c.size() == colonnes)
+            lignes.append(c);
+    }
+    return lignes;
 }
 
 // Runs the engine with a day/month order and the date words of a language

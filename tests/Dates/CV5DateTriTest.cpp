@@ -18,11 +18,6 @@ CV5Date lue(const char *texte, const char *heure = nullptr)
     return d;
 }
 
-double minutesDe(qint64 sdn)
-{
-    return double(sdn) * 1440;
-}
-
 // Dates in the order their sort values give; dates of one group sort together.
 TEST(CV5DateTri, SortValuesOrderExactPartialApproximateAndRangedDates)
 {
@@ -111,8 +106,8 @@ struct Ecart {
 TEST(CV5DateTri, Intervals)
 {
     // clang-format off
-    // Months and days count from 1; the base is the Julian 1 January of year 1, so
-    // 1850 to 1910 (14 leap days) is 59 years, 11 months and 30 days.
+    // Whole years, then months, then days, counted as a calendar counts them;
+    // months and days count from 1.
     const Ecart ecarts[] = {
         { "1 JAN 1900", "1 JAN 1950", true, "J0:1/1/50 J0:1/1/50" },
         { "12 MAR 1850", "15 APR 1900", true, "J0:4/2/50 J0:4/2/50" },
@@ -125,9 +120,26 @@ TEST(CV5DateTri, Intervals)
         { "EST 1850", "1900", false, "J0:1/1/50 J0:1/1/50" },
         { "AFT 1850", "ABT 1900", true, "J2:1/1/50 J0:1/1/50" },
         { "BEF 1850", "AFT 1900", true, "J1:1/1/50 J0:1/1/50" },
-        { "BET 1850 AND 1860", "BET 1900 AND 1910", true, "J3:1/1/40 J7:31/12/59" },
-        { "ABT 1850", "BET 1900 AND 1910", true, "J3:1/1/50 J7:31/12/59" },
-        { "1850", "BET 1900 AND 1910", true, "J1:1/1/50 J0:31/12/59" },
+        { "BET 1850 AND 1860", "BET 1900 AND 1910", true, "J3:1/1/40 J7:1/1/60" },
+        { "ABT 1850", "BET 1900 AND 1910", true, "J3:1/1/50 J7:1/1/60" },
+        { "1850", "BET 1900 AND 1910", true, "J1:1/1/50 J0:1/1/60" },
+        { "1850", "1910", true, "J0:1/1/60 J0:1/1/60" },
+        { "1 JAN 1900", "1 JAN 1901", true, "J0:1/1/1 J0:1/1/1" },
+        { "ABT 1900", "1 JUN 1900", true, "J4:1/6/0 J0:1/6/0" },
+        { "15 FEB 1850", "15 MAR 1850", true, "J0:1/2/0 J0:1/2/0" },
+        { "31 JAN 1850", "28 FEB 1850", true, "J0:1/2/0 J0:1/2/0" },
+        { "31 JAN 1850", "27 FEB 1850", true, "J0:28/1/0 J0:28/1/0" },
+        { "31 JAN 1850", "1 MAR 1850", true, "J0:2/2/0 J0:2/2/0" },
+        { "29 FEB 1852", "28 FEB 1853", true, "J0:1/1/1 J0:1/1/1" },
+        { "29 FEB 1852", "27 FEB 1853", true, "J0:30/12/0 J0:30/12/0" },
+        { "12 MAR 1850", "12 MAR 1850", true, "J0:1/1/0 J0:1/1/0" },
+        // Between two Julian dates the Julian months count (29 February 1700).
+        { "@#DJULIAN@ 1 FEB 1700", "@#DJULIAN@ 1 MAR 1700", true, "J0:1/2/0 J0:1/2/0" },
+        { "@#DJULIAN@ 1 FEB 1700", "1 MAR 1700", true, "J0:19/1/0 J0:19/1/0" }, // 11 FEB 1700 Gregorian
+        // A time that runs backwards has every part negated.
+        { "1900", "1850", true, "J0:1/1/-50 J0:1/1/-50" },
+        { "4 JAN 1900", "1 JAN 1900", true, "J0:-2/1/0 J0:-2/1/0" },
+        { "15 MAR 1900", "1 FEB 1900", true, "J0:-13/0/0 J0:-13/0/0" },
     };
     // clang-format on
     CV5DateContexte contexte(1);
@@ -140,9 +152,12 @@ TEST(CV5DateTri, Intervals)
         EXPECT_EQ(resultat.GetHeure(0) + resultat.GetMinute(0), 0);
     }
 
-    CV5Date resultat;
-    EXPECT_TRUE(lue("1900").CalculeEcart(lue("1850"), resultat));
-    EXPECT_LE(resultat.GetAnnee(0), 0) << "a later date 1 gives a year before the base";
+    // The time of day counts: less than 24 hours is no whole day.
+    CV5Date r1;
+    EXPECT_TRUE(lue("12 MAR 1850", "14:00").CalculeEcart(lue("13 MAR 1850", "10:00"), r1));
+    EXPECT_EQ(decritDate(r1).left(19), QStringLiteral("J0:1/1/0 J0:1/1/0 C"));
+    EXPECT_TRUE(lue("12 MAR 1850", "14:00").CalculeEcart(lue("13 MAR 1850", "14:00"), r1));
+    EXPECT_EQ(r1.GetJour(0), 2);
 
     CV5Date r2;
     EXPECT_TRUE(lue("BET 1850 AND 1860").CalculeEcart(lue("1900"), r2));
@@ -150,7 +165,7 @@ TEST(CV5DateTri, Intervals)
     EXPECT_EQ(r2.GetAnnee(1), 50);
 }
 
-TEST(CV5DateTri, OlderIntervalWithAGregorianBase)
+TEST(CV5DateTri, OlderIntervalKeepsOneBound)
 {
     CV5DateContexte contexte(1);
     CV5Date r;
@@ -166,7 +181,10 @@ TEST(CV5DateTri, OlderIntervalWithAGregorianBase)
     EXPECT_EQ(r.GetAnnee(0), 40);
     EXPECT_EQ(r.GetAnnee(1), 50);
     EXPECT_FALSE(lue("AFT 1900").CalculeEcartSimple(lue("AFT 1950"), r));
+    EXPECT_TRUE(lue("1850").CalculeEcartSimple(lue("1910"), r));
+    EXPECT_EQ(decritDate(r), QStringLiteral("_0:1/1/60 _0:1/1/60"));
     EXPECT_FALSE(lue("1900").CalculeEcartSimple(lue("1850"), r)) << "a negative interval";
+    EXPECT_FALSE(lue("4 JAN 1900").CalculeEcartSimple(lue("1 JAN 1900"), r)) << "negative by days";
 }
 
 TEST(CV5DateTri, DayNumbersAndDayCounts)

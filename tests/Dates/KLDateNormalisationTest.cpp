@@ -33,6 +33,10 @@ const Cas kCas[] = {
     { "fr", "ca 1850", "vers 1850", "" },
     { "fr", "about 1850", "vers 1850", "" },
     { "fr", "c.1850", "vers1850", "" },
+    { "fr", "c. 1850", "vers 1850", "" },
+    // "c." inside a word is the end of an abbreviation, not circa.
+    { "fr", "12 déc. 1850", "12 déc. 1850", "" },
+    { "fr", "12 Déc.1850", "12 déc.1850", "" },
     { "fr", "apres 1850", "après 1850", "" },
     { "fr", "Calculee 1850", "calculée 1850", "" },
     { "fr", "estimee 1850", "estimée 1850", "" },
@@ -55,6 +59,8 @@ const Cas kCas[] = {
     { "en", "ca 1850", "about 1850", "" },
     { "en", "about 1850", "about 1850", "" },
     { "en", "Vers 1850", "vers 1850", "" },
+    { "en", "c. 1850", "about 1850", "" },
+    { "en", "12 dec. 1850", "12 dec. 1850", "" },
     // The shorthands and the keyword markers take the words the engine reads.
     { "en", "/1850", "before 1850", "" },
     { "en", "1850/", "after 1850", "" },

@@ -20,10 +20,6 @@
         <translation>Palette layouts, display options, tree options and capitalisation exceptions are back to their defaults. Your family files are not affected. The damaged database was kept as “%1”.</translation>
     </message>
     <message>
-        <source>KLLOC_COHERENCE_GROWL_ATTENTION</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
         <source>KLLOC_SUPPRESSION_PREFERENCES</source>
         <translation>Kinloom’s preferences have been reset to their defaults.</translation>
     </message>

@@ -20,10 +20,6 @@
         <translation>La disposition des palettes, les options d’affichage, les options des arbres et les exceptions de capitalisation reprennent leurs valeurs par défaut. Vos fichiers de famille ne sont pas touchés. La base endommagée a été conservée sous le nom « %1 ».</translation>
     </message>
     <message>
-        <source>KLLOC_COHERENCE_GROWL_ATTENTION</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
         <source>KLLOC_SUPPRESSION_PREFERENCES</source>
         <translation>Les préférences de Kinloom ont été remises à leurs valeurs par défaut.</translation>
     </message>

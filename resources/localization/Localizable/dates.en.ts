@@ -4,6 +4,26 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ALERT_DATE_INVALIDE_INFO</source>
+        <translation>“%1” cannot be read as a date. Type a day, month and year (for example 12/03/1850), a month and year, or a year, optionally preceded by a word such as “about”, “before” or “after”.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_DATE_INVALIDE_MESS</source>
+        <translation>This date is not valid.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_HEURE_INVALIDE_INFO</source>
+        <translation>“%1” cannot be read as a time. Type hours from 0 to 24 and minutes from 0 to 59 (for example 14:30 or 9h), next to a valid date.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_ATTENTION</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_DATE_FUTURE</source>
+        <translation>This date lies in the future.</translation>
+    </message>
+    <message>
         <source>KLLOC_DATE_AOUT</source>
         <translation>August</translation>
     </message>

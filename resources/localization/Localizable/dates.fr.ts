@@ -4,6 +4,26 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ALERT_DATE_INVALIDE_INFO</source>
+        <translation>« %1 » ne peut pas être lu comme une date. Tapez un jour, un mois et une année (par exemple 12/03/1850), un mois et une année, ou une année, précédés au besoin d'un mot comme « vers », « avant » ou « après ».</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_DATE_INVALIDE_MESS</source>
+        <translation>Cette date n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_HEURE_INVALIDE_INFO</source>
+        <translation>« %1 » ne peut pas être lu comme une heure. Tapez les heures de 0 à 24 et les minutes de 0 à 59 (par exemple 14:30 ou 9h), à côté d'une date valide.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_ATTENTION</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_DATE_FUTURE</source>
+        <translation>Cette date est dans le futur.</translation>
+    </message>
+    <message>
         <source>KLLOC_DATE_AOUT</source>
         <translation>août</translation>
     </message>

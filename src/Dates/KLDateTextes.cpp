@@ -1,0 +1,109 @@
+// The display texts, GEDCOM phrases and times of the date object.
+#include "Dates/CV5Date.h"
+#include "Dates/KLDate.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace
+{
+
+constexpr int kFormatGedcom = 11;
+constexpr int kFormatAnnee = 9;
+constexpr int kFormatHeure = 13;
+
+const QString kEchappementRepublicain = QStringLiteral("@#DFRENCH R@");
+
+// A stamp "yyyy-MM-dd HH:mm:ss +hhmm" as a moment; invalid when it is not one.
+QDateTime lisTampon(const QString &tampon)
+{
+    static const QRegularExpression forme(
+        QStringLiteral(R"(^\s*(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})(?:\s+([+-])(\d{2}):?(\d{2}))?\s*$)"));
+    const QRegularExpressionMatch m = forme.match(tampon);
+    if (!m.hasMatch())
+        return {};
+    QDateTime moment = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!moment.isValid())
+        return {};
+    if (m.hasCaptured(2)) {
+        const int decalage = (m.captured(3).toInt() * 60 + m.captured(4).toInt()) * 60;
+        moment.setTimeZone(QTimeZone(m.captured(2) == QLatin1String("-") ? -decalage : decalage));
+    }
+    return moment;
+}
+
+} // namespace
+
+QString KLDate::_dateTextFromStringAllParams(
+    const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom)
+{
+    if (texte.isNull())
+        return {};
+    QString date, commentaire;
+    splitDateString(texte, date, commentaire);
+    CV5Date d;
+    if (!d.Analyse(date, gedcom))
+        return {};
+    const bool republicain = d.GetCalendrier(0) == 'R';
+    const QString resultat = d.TexteFormat(format, republicain ? false : withCalendar, enGregorien);
+    return resultat.isEmpty() ? resultat : resultat + commentaire;
+}
+
+QString KLDate::dateTextFromGedcom(const QString &texte, int format, bool withCalendar, bool enGregorien)
+{
+    return _dateTextFromStringAllParams(texte, format, withCalendar, enGregorien, true);
+}
+
+QString KLDate::dateTextFromSaisie(const QString &texte, int format)
+{
+    return _dateTextFromStringAllParams(texte, format, true, false, isDateRepublicaine(texte));
+}
+
+QString KLDate::dateTextGedcomFromSaisie(const QString &texte)
+{
+    return _dateTextFromStringAllParams(texte, kFormatGedcom, false, false, isDateRepublicaine(texte));
+}
+
+QString KLDate::dateTextFromTimeStamp(const QString &stamp, int format)
+{
+    if (stamp.isEmpty())
+        return {};
+    const QDateTime moment = lisTampon(stamp);
+    if (!moment.isValid())
+        return {};
+    const QDate jour = moment.toLocalTime().date();
+    return _dateTextFromStringAllParams(
+        jour.toString(QStringLiteral("dd MM yyyy")), format, true, false, true);
+}
+
+QString KLDate::timeTextFromString(const QString &heure, const QString &dateString)
+{
+    CV5Date d;
+    // An empty date parses too, but it has no day to carry a time.
+    if (!d.Analyse(dateString, false) || d.ValeurMinutes(0) == 0)
+        return {};
+    if (!d.AnalyseHeure(heure))
+        return {};
+    return d.TexteFormat(kFormatHeure, false, false);
+}
+
+QString KLDate::strYearNoKeyword() const
+{
+    CV5Date d;
+    if (!analyse(d))
+        return {};
+    d.SetJour(0, 0);
+    d.SetMois(0, 0);
+    d.SetAnnee(0, 1);
+    d.SetMotCle(CV5Date::kAucun, 0);
+    d.SetMotCle(CV5Date::kAucun, 1);
+    const bool republicain = m_dateGed.startsWith(kEchappementRepublicain);
+    return d.TexteFormat(kFormatAnnee, !republicain, false);
+}
+
+bool KLDate::isDateGedcomApproximative(const QString &phrase)
+{
+    CV5Date d;
+    return d.Analyse(phrase, true) && d.GetMotCle(0) != CV5Date::kAucun;
+}

@@ -1,0 +1,16 @@
+#include "support/KLScriptedWarningPresenter.h"
+
+KLScriptedWarningPresenter::KLScriptedWarningPresenter()
+    : m_previous(KLWarningPresenter::setCurrent(this))
+{
+}
+
+KLScriptedWarningPresenter::~KLScriptedWarningPresenter()
+{
+    KLWarningPresenter::setCurrent(m_previous);
+}
+
+void KLScriptedWarningPresenter::presentWarning(const QString &message, const QString &title)
+{
+    warnings.append({ message, title });
+}
