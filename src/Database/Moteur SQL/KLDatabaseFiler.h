@@ -161,4 +161,5 @@ private:
     // The services of the application the file operations use.
     static QString _temporaryFolder();
     static QString _runningVersion();
+    static bool signBeforeSaving(const QString &workingPath);
 };

@@ -239,13 +239,26 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateNewFamilyFile(const QString &pa
     return db;
 }
 
+// Signs the working copy before it is copied. One that cannot be signed is
+// being written (a transaction is open on it) and its file may hold half of
+// that work, so it is not copied. An empty copy is left to the copy, which
+// refuses it with its own message.
+bool KLDatabaseFiler::signBeforeSaving(const QString &workingPath)
+{
+    if (QFileInfo(workingPath).size() == 0 || SignDatabaseWithPath(workingPath))
+        return true;
+    _showAlert(false, text("KLLOC_KINLOOM_ERREUR"), text("KLOC_KINLOOM_FICHIER_ERREUR"));
+    return false;
+}
+
 bool KLDatabaseFiler::SaveFiler(const QString &packagePath)
 {
     const QString databasePath = KLVTL_URL::pathDatabaseFromPathFile(packagePath);
     const QString workingPath = FileToPrevDatabase(databasePath);
     if (workingPath.isEmpty())
         return false;
-    SignDatabaseWithPath(workingPath);
+    if (!signBeforeSaving(workingPath))
+        return false;
     if (!CPItemAtPath(workingPath, databasePath, false))
         return false;
     copyModificationTimeToPackage(databasePath, packagePath);
@@ -265,9 +278,8 @@ bool KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, const QString
         }
     }
     const QString workingPath = FileToPrevDatabase(databasePath);
-    if (workingPath.isEmpty())
+    if (workingPath.isEmpty() || !signBeforeSaving(workingPath))
         return false;
-    SignDatabaseWithPath(workingPath);
     return CPItemAtPath(workingPath, destinationPath, false);
 }
 

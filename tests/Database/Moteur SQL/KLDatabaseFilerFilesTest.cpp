@@ -180,6 +180,28 @@ TEST_F(KLDatabaseFilerFilesTest, SavingReplacesThePackageDatabaseWithTheSignedCo
     db->close();
 }
 
+TEST_F(KLDatabaseFilerFilesTest, NothingIsSavedWhileAWriteIsUnderWay)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("EnCours"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const QByteArray before = readFile(database);
+    auto db = Filer::OpenDBWithPath(Filer::CreatePrevFiler(database), database, nullptr);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->beginTransaction());
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+    EXPECT_FALSE(Filer::SaveFiler(package));
+    EXPECT_FALSE(Filer::SaveFilerToPath(database, root.filePath(QStringLiteral("copie.kinloom"))));
+    EXPECT_EQ(readFile(database), before);
+    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("copie.kinloom"))));
+    ASSERT_EQ(alerts.requests.size(), 2) << "each refusal is reported";
+    EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
+    alerts.requests.clear();
+    ASSERT_TRUE(db->commit());
+    EXPECT_TRUE(Filer::SaveFiler(package)) << "once the write is done the file saves";
+    EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    db->close();
+}
+
 TEST_F(KLDatabaseFilerFilesTest, AFileFromElsewhereInWriteAheadModeIsSavedWhole)
 {
     const QString package = makeFamilyPackage(QStringLiteral("Wal"));
