@@ -161,6 +161,10 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
     CV5DateMoitie &m = half(moitie);
     while (l.position < t.size() && t[l.position] == ' ')
         ++l.position;
+    // The AND of a range whose start ends in a year up to 31 ("BET 10 AND 20")
+    // is met while the start is read: it closes the range all the same.
+    if (moitie && m.motCle == kEt && l.periodeOuverte)
+        l.periodeFermee = true;
 
     // The three slots; a value pushed moves day <- month <- year <- value.
     qint64 jour = 0, mois = 0, annee = 0;
