@@ -6,9 +6,11 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/SqlFunctions/JsonQuoteFunc.h"
+#include "Outils/Categories/KLLocaleCat.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QMutex>
 
 #include <sqlite3.h>
 
@@ -58,9 +60,43 @@ bool KLDatabaseFiler::IsKinloomPCFile(const QString &path)
     return head.size() == 8 && head == QByteArray("KINLOOM\0", 8);
 }
 
+namespace
+{
+
+// The paths and texts of the schema scripts the reference database is built from.
+QByteArray schemaScriptsText()
+{
+    const QStringList paths { KLDatabaseSchema::scriptPath(QStringLiteral("createTables")),
+        KLDatabaseSchema::scriptPath(QStringLiteral("createIndexes")),
+        KLDatabaseSchema::scriptPath(QStringLiteral("createTriggers")),
+        KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("en")),
+        KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("fr")) };
+    // The initial rows come in the application language.
+    QByteArray text = KLLocaleCat::currentAppLanguage().toUtf8() + '\0';
+    for (const QString &path : paths) {
+        text += path.toUtf8() + '\0';
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            text += file.readAll();
+        text += '\0';
+    }
+    return text;
+}
+
+} // namespace
+
 int KLDatabaseFiler::GetDatabaseVersion(const Database &db)
 {
     if (!db) {
+        // Building the reference database runs every script: its version is
+        // kept for as long as the scripts stay the same.
+        static QMutex cacheLock;
+        static QByteArray cachedScripts;
+        static int cachedVersion = 0;
+        const QByteArray scripts = schemaScriptsText();
+        QMutexLocker locker(&cacheLock);
+        if (cachedVersion > 0 && scripts == cachedScripts)
+            return cachedVersion;
         const Database reference = CreateMemoryDB();
         if (!reference)
             return 0;
@@ -70,7 +106,9 @@ int KLDatabaseFiler::GetDatabaseVersion(const Database &db)
             version = leadingInt(rs->stringForColumnIndex(0));
         reference->close();
         // DatabaseVersion never holds more than 22, which stands for 23.
-        return version == 22 ? 23 : version;
+        cachedVersion = version == 22 ? 23 : version;
+        cachedScripts = scripts;
+        return cachedVersion;
     }
     auto rs = db->executeQuery(QStringLiteral("SELECT DatabaseVersion, UserField FROM Preferences"));
     if (!rs || !rs->next())
