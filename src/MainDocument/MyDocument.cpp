@@ -1,11 +1,17 @@
 #include "MainDocument/MyDocument.h"
 
+#include "Application/KLAlertService.h"
 #include "Application/KLNotificationCenter.h"
 #include "Application/KLNotificationNames.h"
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLIntegrityCheck.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLWorkingCopyLock.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QDebug>
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +56,16 @@ QList<MyDocument *> MyDocument::openDocuments()
     return open;
 }
 
+MyDocument *MyDocument::documentForDatabase(const QString &databasePath)
+{
+    const QString wanted = KLDatabaseFiler::canonicalPath(databasePath);
+    for (MyDocument *document : openDocuments()) {
+        if (document->resolvedDatabasePath() == wanted)
+            return document;
+    }
+    return nullptr;
+}
+
 MyDocument *MyDocument::documentForPackage(const QString &packagePath)
 {
     const QString wanted = KLDatabaseFiler::canonicalPath(packagePath);
@@ -83,28 +99,70 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     if (m_connection || documentForPackage(packagePath))
         return false;
     m_fileURL = QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(packagePath).absoluteFilePath()));
+    const QString source = databasePath();
+    const QString resolved = KLDatabaseFiler::canonicalPath(source);
+    // Another package whose database leads to the same file.
+    if (documentForDatabase(resolved)) {
+        m_fileURL = QUrl();
+        return false;
+    }
+    const QString workingPath = KLDatabaseFiler::FileToPrevDatabase(source);
+    if (workingPath.isEmpty()) {
+        m_fileURL = QUrl();
+        return false;
+    }
+    // Nothing of the working copy is touched before its lock is held: it
+    // may be another owner's live work.
+    KLWorkingCopyLock::Failure failure = KLWorkingCopyLock::Failure::None;
+    m_ownerLock = KLWorkingCopyLock::acquire(workingPath, &failure);
+    if (!m_ownerLock) {
+        if (failure == KLWorkingCopyLock::Failure::HeldElsewhere) {
+            KLAlertService::run(KLAlertRequest::Style::Informational,
+                KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_DEJA_OUVERT"))
+                    .arg(QFileInfo(packagePath).completeBaseName()),
+                KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS")));
+        } else {
+            KLAlertService::run(KLAlertRequest::Style::Informational,
+                KLStringCat::localizedStringForKey(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER")),
+                KLStringCat::localizedStringForKey(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL")));
+        }
+        m_fileURL = QUrl();
+        return false;
+    }
+    m_workingCopyPath = workingPath;
+    m_resolvedDatabasePath = resolved;
+    // Copies that an interrupted save or open left behind.
+    KLDatabaseFiler::removeLeftoverCopies(source);
+    KLDatabaseFiler::removeLeftoverCopies(workingPath);
+
     std::shared_ptr<KLDatabase> db;
     if (create) {
-        db = KLDatabaseFiler::CreateNewFamilyFile(packagePath);
-    } else {
-        const QString source = databasePath();
-        const QString workingPath = KLDatabaseFiler::CreatePrevFiler(source);
-        if (!workingPath.isEmpty())
-            db = KLDatabaseFiler::OpenDBWithPath(workingPath, source, this);
+        db = KLDatabaseFiler::CreateNewFamilyFile(packagePath, workingPath);
+    } else if (!KLDatabaseFiler::CreatePrevFiler(source, workingPath).isEmpty()) {
+        db = KLDatabaseFiler::OpenDBWithPath(workingPath, source, this);
     }
     if (!db) {
-        forgetPackage();
+        releasePackage(true);
         return false;
     }
     setConnection(std::move(db));
+    m_damaged = false;
+    if (!create) {
+        m_integrityCheck = std::make_unique<KLIntegrityCheck>();
+        connect(m_integrityCheck.get(), &KLIntegrityCheck::finished, this, &MyDocument::integrityCheckFinished);
+        m_integrityCheck->start(resolved);
+    }
     return true;
 }
 
-void MyDocument::forgetPackage()
+void MyDocument::releasePackage(bool removeWorkingCopy)
 {
-    const QString workingPath = workingCopyPath();
-    if (!workingPath.isEmpty())
-        QFile::remove(workingPath);
+    m_integrityCheck.reset();
+    if (removeWorkingCopy && !m_workingCopyPath.isEmpty())
+        QFile::remove(m_workingCopyPath);
+    m_ownerLock.reset();
+    m_workingCopyPath.clear();
+    m_resolvedDatabasePath.clear();
     m_fileURL = QUrl();
 }
 
@@ -113,13 +171,54 @@ void MyDocument::close()
     QMutexLocker locker(&m_documentLock);
     if (!m_connection)
         return;
+    m_integrityCheck.reset();
     // The working copy goes only once its connection is closed.
     if (!m_connection->close())
         return;
     m_connection.reset();
-    const QString workingPath = workingCopyPath();
+    const QString workingPath = m_workingCopyPath;
     if (!workingPath.isEmpty())
         QFile::remove(workingPath);
+    m_ownerLock.reset();
+    m_workingCopyPath.clear();
+    m_resolvedDatabasePath.clear();
+}
+
+bool MyDocument::saveFiler()
+{
+    QMutexLocker locker(&m_documentLock);
+    if (!m_connection || m_workingCopyPath.isEmpty())
+        return false;
+    if (m_damaged) {
+        showDamagedAlert();
+        return false;
+    }
+    return KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath);
+}
+
+bool MyDocument::integrityCheckRunning() const
+{
+    return m_integrityCheck && m_integrityCheck->isRunning();
+}
+
+void MyDocument::integrityCheckFinished(bool sound, const QString &detail)
+{
+    if (!m_connection)
+        return;
+    if (!sound) {
+        qWarning().noquote() << "Damaged family file" << m_resolvedDatabasePath << ":" << detail;
+        m_damaged = true;
+        showDamagedAlert();
+    }
+    emit integrityChecked(sound);
+}
+
+void MyDocument::showDamagedAlert() const
+{
+    KLAlertService::run(KLAlertRequest::Style::Warning,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_ENDOMMAGE"))
+            .arg(QFileInfo(packagePath()).completeBaseName()),
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS")));
 }
 
 void MyDocument::setConnection(std::shared_ptr<KLDatabase> connection)
@@ -136,12 +235,6 @@ QString MyDocument::databasePath() const
 {
     const QString package = packagePath();
     return package.isEmpty() ? QString() : KLVTL_URL::pathDatabaseFromPathFile(package);
-}
-
-QString MyDocument::workingCopyPath() const
-{
-    const QString database = databasePath();
-    return database.isEmpty() ? QString() : KLDatabaseFiler::FileToPrevDatabase(database);
 }
 
 QString MyDocument::description() const

@@ -12,6 +12,8 @@
 #include <memory>
 
 class KLDatabase;
+class KLIntegrityCheck;
+class KLWorkingCopyLock;
 
 // The object behind one open family file.
 //
@@ -20,6 +22,15 @@ class KLDatabase;
 // package's database: opening makes a working copy in the private temporary
 // folder and the document's connection works on that copy; saving copies it
 // back. Closing closes the connection and deletes the working copy.
+//
+// An open family file belongs to this document alone: the document holds
+// the lock of its working copy while it is open, so no other document, in
+// this process or another, opens the same database (through any path or
+// link) and shares, overwrites or deletes its copy. The working copy's path
+// and the database's resolved path are fixed when the file opens and used
+// until it closes. After the file opens, a check for damage runs in the
+// background on the package's database; a damaged file is then never saved
+// over (saving under another name stays possible).
 //
 // The document is the lock of its family data: identifier allocation, the
 // loading of a person, the Sosa numbering and saving hold documentLock()
@@ -36,6 +47,8 @@ public:
     static QList<MyDocument *> openDocuments();
     // The open document of a package (any path to it), or null.
     static MyDocument *documentForPackage(const QString &packagePath);
+    // The open document whose database resolves to this file, or null.
+    static MyDocument *documentForDatabase(const QString &databasePath);
 
     // Opens an existing family file: the package's database is copied to the
     // working copy, opened and checked (an alert tells why it cannot be).
@@ -46,6 +59,14 @@ public:
     bool createFamilyFile(const QUrl &packageUrl);
     // Closes the connection and deletes the working copy.
     void close();
+    // Saves the working copy into the package, under the document lock.
+    // Refused (false, after an alert) while the file is known to be damaged.
+    bool saveFiler();
+
+    // True once the background check found the file damaged.
+    bool isDamaged() const { return m_damaged; }
+    // True while the background check runs.
+    bool integrityCheckRunning() const;
 
     const std::shared_ptr<KLDatabase> &connection() const { return m_connection; }
     void setConnection(std::shared_ptr<KLDatabase> connection);
@@ -62,9 +83,12 @@ public:
     void setFileURL(const QUrl &url) { m_fileURL = url; }
     QUrl documentUrl() const { return m_fileURL; }
     QString packagePath() const;
-    // The database in the package and its working copy.
+    // The database in the package and its working copy (fixed at the open;
+    // empty when no file is open).
     QString databasePath() const;
-    QString workingCopyPath() const;
+    QString workingCopyPath() const { return m_workingCopyPath; }
+    // The database file with links resolved, fixed at the open.
+    QString resolvedDatabasePath() const { return m_resolvedDatabasePath; }
     // The last component of the package path, extension included.
     QString description() const;
 
@@ -95,14 +119,25 @@ public:
     const QStringList &professionDico() const { return m_professionDico; }
     void setProfessionDico(const QStringList &dico) { m_professionDico = dico; }
 
+signals:
+    // The background check ended: the file is sound or damaged.
+    void integrityChecked(bool sound);
+
 private:
     bool openPackage(const QString &packagePath, bool create);
-    void forgetPackage();
+    void releasePackage(bool removeWorkingCopy);
+    void integrityCheckFinished(bool sound, const QString &detail);
+    void showDamagedAlert() const;
 
     std::shared_ptr<KLDatabase> m_connection;
     mutable QRecursiveMutex m_documentLock;
     std::unique_ptr<KLUndoManager> m_undoManager;
     QUrl m_fileURL;
+    QString m_workingCopyPath;
+    QString m_resolvedDatabasePath;
+    std::unique_ptr<KLWorkingCopyLock> m_ownerLock;
+    std::unique_ptr<KLIntegrityCheck> m_integrityCheck;
+    bool m_damaged = false;
     qint64 m_nextIdForImport = 0;
     bool m_lockMaj = false;
     bool m_calculSosaEnCours = false;

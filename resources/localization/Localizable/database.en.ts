@@ -32,6 +32,22 @@
         <translation>“%1” was made by a newer version of Kinloom. Update Kinloom to open it.</translation>
     </message>
     <message>
+        <source>KLLOC_KINLOOM_FICHIER_DEJA_OUVERT</source>
+        <translation>“%1” is already open in another Kinloom window</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS</source>
+        <translation>This family file is open in another Kinloom program. Close it there before opening it here. Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_ENDOMMAGE</source>
+        <translation>“%1” is damaged</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS</source>
+        <translation>Kinloom found damage in this family file. To keep what it still holds, the file will not be saved over: use Save As to save what can be read under another name.</translation>
+    </message>
+    <message>
         <source>KLLOC_KINLOOM_REMPLACE_BASE_ERREUR</source>
         <translation>You cannot save over a family file that is open in Kinloom. Close it first, or choose another name.</translation>
     </message>

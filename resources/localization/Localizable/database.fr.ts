@@ -32,6 +32,22 @@
         <translation>« %1 » a été créé par une version plus récente de Kinloom. Mettez Kinloom à jour pour l’ouvrir.</translation>
     </message>
     <message>
+        <source>KLLOC_KINLOOM_FICHIER_DEJA_OUVERT</source>
+        <translation>« %1 » est déjà ouvert dans une autre fenêtre de Kinloom</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS</source>
+        <translation>Ce fichier familial est ouvert dans un autre programme Kinloom. Fermez-le là-bas avant de l’ouvrir ici. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_ENDOMMAGE</source>
+        <translation>« %1 » est endommagé</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS</source>
+        <translation>Kinloom a trouvé des dommages dans ce fichier familial. Pour préserver ce qu’il contient encore, il ne sera pas enregistré par-dessus : utilisez Enregistrer sous pour enregistrer ce qui peut être lu sous un autre nom.</translation>
+    </message>
+    <message>
         <source>KLLOC_KINLOOM_REMPLACE_BASE_ERREUR</source>
         <translation>Vous ne pouvez pas enregistrer sur un fichier familial ouvert dans Kinloom. Fermez-le d’abord ou choisissez un autre nom.</translation>
     </message>

@@ -21,9 +21,11 @@ namespace
 
 // A text read as an integer the way the settings row has always been read:
 // leading blanks and a sign allowed, digits up to the first other character.
-int leadingInt(const QString &text)
+// Read in 64 bits, so that a huge number is not cut down to a small one;
+// a number beyond 64 bits gives the nearest 64-bit value.
+qint64 leadingInt(const QString &text)
 {
-    return static_cast<int>(std::strtol(text.toUtf8().constData(), nullptr, 10));
+    return static_cast<qint64>(std::strtoll(text.toUtf8().constData(), nullptr, 10));
 }
 
 } // namespace
@@ -83,47 +85,75 @@ QByteArray schemaScriptsText()
     return text;
 }
 
+// What the open needs of the reference database, which the schema scripts
+// build: its version and its table names.
+struct ReferenceFacts {
+    qint64 version = 0;
+    QStringList tables;
+};
+
+// Building the reference database runs every script: what it tells is kept
+// for as long as the scripts stay the same.
+ReferenceFacts referenceFacts()
+{
+    static QMutex cacheLock;
+    static QByteArray cachedScripts;
+    static ReferenceFacts cached;
+    const QByteArray scripts = schemaScriptsText();
+    QMutexLocker locker(&cacheLock);
+    if (cached.version > 0 && scripts == cachedScripts)
+        return cached;
+    const KLDatabaseFiler::Database reference = KLDatabaseFiler::CreateMemoryDB();
+    if (!reference)
+        return {};
+    ReferenceFacts facts;
+    if (auto rs = reference->executeQuery(QStringLiteral("SELECT DatabaseVersion FROM Preferences"));
+        rs && rs->next())
+        facts.version = leadingInt(rs->stringForColumnIndex(0));
+    if (auto rs = reference->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        while (rs->next())
+            facts.tables.append(rs->stringForColumnIndex(0));
+    }
+    reference->close();
+    // DatabaseVersion never holds more than 22, which stands for 23.
+    if (facts.version == 22)
+        facts.version = 23;
+    cached = facts;
+    cachedScripts = scripts;
+    return cached;
+}
+
 } // namespace
 
-int KLDatabaseFiler::GetDatabaseVersion(const Database &db)
+QStringList KLDatabaseFiler::referenceTableNames()
 {
-    if (!db) {
-        // Building the reference database runs every script: its version is
-        // kept for as long as the scripts stay the same.
-        static QMutex cacheLock;
-        static QByteArray cachedScripts;
-        static int cachedVersion = 0;
-        const QByteArray scripts = schemaScriptsText();
-        QMutexLocker locker(&cacheLock);
-        if (cachedVersion > 0 && scripts == cachedScripts)
-            return cachedVersion;
-        const Database reference = CreateMemoryDB();
-        if (!reference)
-            return 0;
-        int version = 0;
-        if (auto rs = reference->executeQuery(QStringLiteral("SELECT DatabaseVersion FROM Preferences"));
-            rs && rs->next())
-            version = leadingInt(rs->stringForColumnIndex(0));
-        reference->close();
-        // DatabaseVersion never holds more than 22, which stands for 23.
-        cachedVersion = version == 22 ? 23 : version;
-        cachedScripts = scripts;
-        return cachedVersion;
-    }
-    auto rs = db->executeQuery(QStringLiteral("SELECT DatabaseVersion, UserField FROM Preferences"));
+    return referenceFacts().tables;
+}
+
+qint64 KLDatabaseFiler::GetDatabaseVersion(const Database &db)
+{
+    if (!db)
+        return referenceFacts().version;
+    // The cast reads a stored integer whole, a real beyond 64 bits as the
+    // largest integer and a text by its leading digits.
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT CAST(DatabaseVersion AS INTEGER), UserField FROM Preferences"));
     if (!rs || !rs->next())
         return 0;
-    int version = leadingInt(rs->stringForColumnIndex(0));
+    qint64 version = rs->longLongIntForColumnIndex(0);
     // Version 23 is kept as 22 with "23" in UserField.
     if (version == 22 && leadingInt(rs->stringForColumnIndex(1)) > 22)
         version = 23;
     return version;
 }
 
-void KLDatabaseFiler::_enregistreEtatMoulinette(const Database &db, int version)
+bool KLDatabaseFiler::_enregistreEtatMoulinette(const Database &db, qint64 version)
 {
-    if (db && version == 23)
-        db->executeUpdate(QStringLiteral("UPDATE Preferences SET UserField = '23'"));
+    if (!db)
+        return false;
+    if (version != 23)
+        return true;
+    return db->executeUpdate(QStringLiteral("UPDATE Preferences SET UserField = '23'"));
 }
 
 namespace

@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -48,9 +49,16 @@ public:
     // error unless forced. Failures are shown to the user and give false;
     // the destination is then unchanged.
     static bool CPItemAtPath(const QString &source, const QString &destination, bool forceCopy);
-    // Makes the working copy afresh (forced copy) and gives its path; empty
-    // when the copy failed.
-    static QString CreatePrevFiler(const QString &databasePath);
+    // Makes the working copy afresh (forced copy) and gives its path; empty,
+    // after the open-failure alert, when the database is not a regular file,
+    // and empty when the copy failed. An open document gives the working
+    // path it fixed when it took the file.
+    static QString CreatePrevFiler(const QString &databasePath, const QString &workingPath = QString());
+    // Removes the temporary copies that interrupted copies left beside a
+    // file ("." + its name + "." + six letters or digits); only regular
+    // files of exactly that name. Gives the number removed. Called by the
+    // owner of the file, while it holds the file's lock.
+    static int removeLeftoverCopies(const QString &path);
     // Replaces a file at the path by an empty file; false when the path is a
     // folder or cannot be written.
     static bool CreateFiler(const QString &path);
@@ -73,7 +81,7 @@ public:
     // working copy made from the scripts, written into the package at once
     // so that the file can be reopened before its first save. Gives the connection on
     // the working copy, null on failure.
-    static Database CreateNewFamilyFile(const QString &packagePath);
+    static Database CreateNewFamilyFile(const QString &packagePath, const QString &workingPath = QString());
     // Keeps a copy of the database beside it before anything writes over it
     // during an upgrade ("<database>.v<version>.backup"); an existing backup
     // is kept as it is. Gives the backup's path, empty on failure.
@@ -106,11 +114,13 @@ public:
     // Signs the working copy and copies it into the package; the package
     // folder takes the database's modification time. False when nothing was
     // saved (the package database is then as it was).
-    static bool SaveFiler(const QString &packagePath);
+    // An open document gives the working path it fixed when it took the file.
+    static bool SaveFiler(const QString &packagePath, const QString &workingPath = QString());
     // Signs the working copy of databasePath and copies it to the destination
     // database path; refused (false) when the destination is the database of
     // another open document.
-    static bool SaveFilerToPath(const QString &databasePath, const QString &destinationPath);
+    static bool SaveFilerToPath(
+        const QString &databasePath, const QString &destinationPath, const QString &workingPath = QString());
     // Signs, then closes the connection.
     static bool CloseFiler(const Database &db);
     // True when the working copy is larger than the database file.
@@ -121,12 +131,14 @@ public:
     static void clearSqlCache(const Database &db);
 
     // --- Versions --------------------------------------------------------------------
-    // Version of a family database (0 when unreadable); with no database,
-    // the reference version: that of a database built from the schema
-    // scripts, whose 22 stands for 23 (referenceDatabaseVersion).
-    static int GetDatabaseVersion(const Database &db);
-    // Records the version-23 pass ("23" in UserField).
-    static void _enregistreEtatMoulinette(const Database &db, int version);
+    // Version of a family database (0 when unreadable), read in 64 bits so
+    // that no stored number passes for another; with no database, the
+    // reference version: that of a database built from the schema scripts,
+    // whose 22 stands for 23 (referenceDatabaseVersion).
+    static qint64 GetDatabaseVersion(const Database &db);
+    // Records the version-23 pass ("23" in UserField); false when the write
+    // failed (any other version has nothing to record).
+    static bool _enregistreEtatMoulinette(const Database &db, qint64 version);
 
     // --- Signature -------------------------------------------------------------------
     // Signature of the database in its present state: MD5 of the row counts
@@ -146,7 +158,12 @@ public:
 
 private:
     // What an open needs to know of the file before it checks the version.
-    static bool _checkFamilyDatabase(const Database &db, const QString &workingPath);
+    // Checks, with every statement bounded in time, that the file is a
+    // family database whose program tables are tables, and reads its
+    // version; false after the alert that says why not.
+    static bool _checkFamilyDatabase(const Database &db, const QString &workingPath, qint64 *version);
+    // The names of the tables of the reference schema.
+    static QStringList referenceTableNames();
     // Compares the schema with the reference, repairs it when it differs and
     // runs the upgrade steps from the file's version to the program's, in one
     // transaction; then writes the upgraded copy back into the package after

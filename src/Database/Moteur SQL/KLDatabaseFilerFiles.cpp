@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace
 {
@@ -79,9 +81,15 @@ bool KLDatabaseFiler::CPItemAtPath(const QString &source, const QString &destina
     return true;
 }
 
-QString KLDatabaseFiler::CreatePrevFiler(const QString &databasePath)
+QString KLDatabaseFiler::CreatePrevFiler(const QString &databasePath, const QString &fixedWorkingPath)
 {
-    const QString workingPath = FileToPrevDatabase(databasePath);
+    // Only a regular file is read: a folder, a device or a pipe (which would
+    // block the program for ever) is no family database.
+    if (!QFileInfo(databasePath).isFile()) {
+        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
+        return QString();
+    }
+    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty()) {
         qWarning("No private temporary folder for the working copy");
         return QString();
@@ -116,21 +124,56 @@ void KLDatabaseFiler::_alerteVersionAppAncienne(const QString &databasePath)
     _showAlert(false, title, QString());
 }
 
-bool KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const QString &workingPath)
+namespace
+{
+
+// Statements on a file that has not passed its checks yet are bounded: a
+// file from elsewhere may hold views or queries that never end.
+constexpr qint64 uncheckedStatementMilliseconds = 10000;
+
+} // namespace
+
+bool KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const QString &workingPath, qint64 *version)
 {
     if (QFileInfo(workingPath).size() == 0) {
         _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_VIDE"));
         return false;
     }
-    auto catalogue = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
-    if (!catalogue || !catalogue->next()) {
+    KLStatementTimeLimit limit(db, uncheckedStatementMilliseconds);
+    // The program reads its tables as tables: one that is a view (or any
+    // other kind of object) in this file is not the program's.
+    QStringList objects;
+    QStringList notTables;
+    const QStringList programTables = referenceTableNames();
+    if (auto catalogue = db->executeQuery(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+        while (catalogue->next()) {
+            const QString name = catalogue->stringForColumnIndex(1);
+            objects.append(name);
+            if (catalogue->stringForColumnIndex(0) != QLatin1String("table")
+                && programTables.contains(name, Qt::CaseInsensitive))
+                notTables.append(name);
+        }
+    }
+    if (db->hadError() || limit.expired()) {
         _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE"));
         return false;
     }
-    catalogue.reset();
+    if (!notTables.isEmpty()) {
+        qWarning().noquote() << "Not tables in" << workingPath << ":" << notTables.join(QLatin1String(", "));
+        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE"));
+        return false;
+    }
     auto settings = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM Preferences"));
-    if (!settings || !settings->next() || settings->intForColumnIndex(0) < 1) {
-        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+    const bool hasSettings = settings && settings->next() && settings->longLongIntForColumnIndex(0) >= 1;
+    settings.reset();
+    if (!hasSettings) {
+        _alertOpenFailure(limit.expired() ? QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE")
+                                          : QStringLiteral("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+        return false;
+    }
+    *version = GetDatabaseVersion(db);
+    if (limit.expired() || *version < 0) {
+        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE"));
         return false;
     }
     return true;
@@ -149,13 +192,13 @@ KLDatabaseFiler::Database KLDatabaseFiler::OpenDBWithPath(
         return nullptr;
     }
     _PrefsDatabase(db);
-    if (!_checkFamilyDatabase(db, workingPath)) {
+    qint64 version = 0;
+    if (!_checkFamilyDatabase(db, workingPath, &version)) {
         db->close();
         return nullptr;
     }
 
-    const int referenceVersion = GetDatabaseVersion(nullptr);
-    const int version = GetDatabaseVersion(db);
+    const qint64 referenceVersion = GetDatabaseVersion(nullptr);
     // Versions from this program's up to the maximum open unchanged; above it
     // the file needs a newer program.
     if (version > maximumDatabaseVersion) {
@@ -163,7 +206,8 @@ KLDatabaseFiler::Database KLDatabaseFiler::OpenDBWithPath(
         _alerteVersionAppAncienne(sourcePath);
         return nullptr;
     }
-    if (version < referenceVersion && !_upgradeDatabase(db, version, workingPath, sourcePath, document)) {
+    if (version < referenceVersion
+        && !_upgradeDatabase(db, static_cast<int>(version), workingPath, sourcePath, document)) {
         db->close();
         _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
         return nullptr;
@@ -188,8 +232,10 @@ bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const
             return false;
     }
 
-    SignDatabaseWithBase(db);
-    _enregistreEtatMoulinette(db, GetDatabaseVersion(nullptr));
+    // Nothing reaches the package unless the upgraded file is signed and
+    // carries its new version.
+    if (!SignDatabaseWithBase(db) || !_enregistreEtatMoulinette(db, GetDatabaseVersion(nullptr)))
+        return false;
     // The package gets the upgraded database at once, the original being
     // kept beside it first.
     if (canonicalPath(workingPath) != canonicalPath(sourcePath)) {
@@ -214,12 +260,13 @@ QString KLDatabaseFiler::backupBeforeUpgrade(const QString &databasePath, int ve
     return backupPath;
 }
 
-KLDatabaseFiler::Database KLDatabaseFiler::CreateNewFamilyFile(const QString &packagePath)
+KLDatabaseFiler::Database KLDatabaseFiler::CreateNewFamilyFile(
+    const QString &packagePath, const QString &fixedWorkingPath)
 {
     const QString databasePath = KLVTL_URL::createPackageAtPath(packagePath);
     if (!QFileInfo(packagePath).isDir())
         return nullptr;
-    const QString workingPath = FileToPrevDatabase(databasePath);
+    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return nullptr;
     QFile::remove(workingPath);
@@ -229,8 +276,7 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateNewFamilyFile(const QString &pa
         QFile::remove(workingPath);
         return nullptr;
     }
-    SignDatabaseWithBase(db);
-    if (!CPItemAtPath(workingPath, databasePath, false)) {
+    if (!SignDatabaseWithBase(db) || !CPItemAtPath(workingPath, databasePath, false)) {
         db->close();
         QFile::remove(workingPath);
         return nullptr;
@@ -251,10 +297,10 @@ bool KLDatabaseFiler::signBeforeSaving(const QString &workingPath)
     return false;
 }
 
-bool KLDatabaseFiler::SaveFiler(const QString &packagePath)
+bool KLDatabaseFiler::SaveFiler(const QString &packagePath, const QString &fixedWorkingPath)
 {
     const QString databasePath = KLVTL_URL::pathDatabaseFromPathFile(packagePath);
-    const QString workingPath = FileToPrevDatabase(databasePath);
+    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return false;
     if (!signBeforeSaving(workingPath))
@@ -265,7 +311,8 @@ bool KLDatabaseFiler::SaveFiler(const QString &packagePath)
     return true;
 }
 
-bool KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, const QString &destinationPath)
+bool KLDatabaseFiler::SaveFilerToPath(
+    const QString &databasePath, const QString &destinationPath, const QString &fixedWorkingPath)
 {
     const QString destination = canonicalPath(destinationPath);
     const QString current = canonicalPath(databasePath);
@@ -277,7 +324,7 @@ bool KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, const QString
             return false;
         }
     }
-    const QString workingPath = FileToPrevDatabase(databasePath);
+    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty() || !signBeforeSaving(workingPath))
         return false;
     return CPItemAtPath(workingPath, destinationPath, false);
@@ -290,6 +337,28 @@ bool KLDatabaseFiler::CloseFiler(const Database &db)
     if (db->isOpen())
         SignDatabaseWithBase(db);
     return db->close();
+}
+
+int KLDatabaseFiler::removeLeftoverCopies(const QString &path)
+{
+    // The copy writes "." + the file name + "." + six letters or digits
+    // beside its target; nothing else in the folder is touched.
+    const QFileInfo info(path);
+    const QRegularExpression leftover(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(info.fileName())));
+    int removed = 0;
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const QFileInfo candidate(folder.filePath(name));
+        if (candidate.isSymLink() || !candidate.isFile())
+            continue;
+        if (QFile::remove(candidate.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool KLDatabaseFiler::DBfileSize(const QString &path)

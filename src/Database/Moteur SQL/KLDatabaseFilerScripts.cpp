@@ -50,7 +50,7 @@ bool KLDatabaseFiler::_ReportDataBaseSchema(
         return false;
     // The steps start from the version the file had before its tables were
     // rebuilt.
-    const int oldVersion = GetDatabaseVersion(db);
+    const int oldVersion = static_cast<int>(qBound(qint64(0), GetDatabaseVersion(db), qint64(maximumDatabaseVersion)));
     return KLDatabaseSchema::_ReportDataBaseSchema(
         db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document); });
 }
@@ -67,10 +67,10 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
     }
     bool ok = _CreateTables(db) && _CreateIndexes(db) && CreateTriggers(db) && _InitializeNewFile(db);
     if (ok) {
-        const int referenceVersion = GetDatabaseVersion(nullptr);
-        _enregistreEtatMoulinette(db, referenceVersion);
+        const qint64 referenceVersion = GetDatabaseVersion(nullptr);
         // A file that would not open again is not made at all.
-        ok = referenceVersion > 0 && GetDatabaseVersion(db) == referenceVersion;
+        ok = referenceVersion > 0 && _enregistreEtatMoulinette(db, referenceVersion)
+            && GetDatabaseVersion(db) == referenceVersion;
     }
     if (!ok) {
         qWarning().noquote() << "The schema scripts did not make a family database at" << path;

@@ -123,12 +123,15 @@ bool KLFileCopy::copyReplacing(const QString &source, const QString &destination
     const QByteArray destinationPath = QFile::encodeName(destinationInfo.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(destinationInfo.absolutePath());
 
-    FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting, so that a pipe put in the file's place cannot
+    // block the program; anything but a regular file is refused.
+    FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!in.valid())
         return fail(error, systemError("cannot read the source"));
     struct stat sourceInfo;
     if (::fstat(in.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
         return fail(error, QStringLiteral("the source is not a file"));
+    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
 
     QByteArray temporary = folder + "/." + QFile::encodeName(destinationInfo.fileName()) + ".XXXXXX";
     FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+class KLDatabase;
+
+// Bounds the time that statements on a connection may take while the object
+// lives: a statement still running when the time is up is interrupted and
+// fails (SQLITE_INTERRUPT). For files from elsewhere that have not been
+// checked yet, where a view or a query of the file itself could run for ever.
+class KLStatementTimeLimit
+{
+public:
+    KLStatementTimeLimit(const std::shared_ptr<KLDatabase> &db, qint64 milliseconds);
+    ~KLStatementTimeLimit();
+    KLStatementTimeLimit(const KLStatementTimeLimit &) = delete;
+    KLStatementTimeLimit &operator=(const KLStatementTimeLimit &) = delete;
+
+    // True once a statement was interrupted because the time was up.
+    bool expired() const { return m_expired; }
+
+private:
+    static int progress(void *context);
+
+    std::shared_ptr<KLDatabase> m_db;
+    QElapsedTimer m_clock;
+    qint64 m_milliseconds;
+    bool m_expired = false;
+};
