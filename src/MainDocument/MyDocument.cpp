@@ -1,6 +1,5 @@
 #include "MainDocument/MyDocument.h"
 
-#include "Application/KLAlertService.h"
 #include "Application/KLNotificationCenter.h"
 #include "Application/KLNotificationNames.h"
 #include "Application/KLVTL_URL.h"
@@ -9,7 +8,7 @@
 #include "Database/Moteur SQL/KLIntegrityCheck.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
-#include "Outils/Categories/KLStringCat.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
 
 #include <QDebug>
 
@@ -95,6 +94,7 @@ bool MyDocument::createFamilyFile(const QUrl &packageUrl)
 
 bool MyDocument::openPackage(const QString &packagePath, bool create)
 {
+    m_lastError = KLError {};
     // One package is open in one document only, whatever path leads to it.
     if (m_connection || documentForPackage(packagePath))
         return false;
@@ -116,18 +116,13 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     KLWorkingCopyLock::Failure failure = KLWorkingCopyLock::Failure::None;
     m_ownerLock = KLWorkingCopyLock::acquire(workingPath, &failure);
     if (!m_ownerLock) {
-        if (failure == KLWorkingCopyLock::Failure::HeldElsewhere) {
-            KLAlertService::run(KLAlertRequest::Style::Informational,
-                KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_DEJA_OUVERT"))
-                    .arg(QFileInfo(packagePath).completeBaseName()),
-                KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS")));
-        } else {
-            KLAlertService::run(KLAlertRequest::Style::Informational,
-                KLStringCat::localizedStringForKey(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER")),
-                KLStringCat::localizedStringForKey(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL")));
-        }
         m_fileURL = QUrl();
-        return false;
+        if (failure == KLWorkingCopyLock::Failure::HeldElsewhere) {
+            return fail(klError(KLErrorCode::FileOpenElsewhere, {}, resolved,
+                { QFileInfo(packagePath).completeBaseName() }));
+        }
+        return fail(klError(KLErrorCode::FileOpenFailed, QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"),
+            QStringLiteral("no lock for ") + workingPath));
     }
     m_workingCopyPath = workingPath;
     m_resolvedDatabasePath = resolved;
@@ -135,17 +130,19 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     KLDatabaseFiler::removeLeftoverCopies(source);
     KLDatabaseFiler::removeLeftoverCopies(workingPath);
 
-    std::shared_ptr<KLDatabase> db;
+    KLResult<std::shared_ptr<KLDatabase>> opened = KLError {};
     if (create) {
-        db = KLDatabaseFiler::CreateNewFamilyFile(packagePath, workingPath);
-    } else if (!KLDatabaseFiler::CreatePrevFiler(source, workingPath).isEmpty()) {
-        db = KLDatabaseFiler::OpenDBWithPath(workingPath, source, this);
+        opened = KLDatabaseFiler::CreateNewFamilyFile(packagePath, workingPath);
+    } else if (const auto copied = KLDatabaseFiler::CreatePrevFiler(source, workingPath); !copied) {
+        opened = copied.error();
+    } else {
+        opened = KLDatabaseFiler::OpenDBWithPath(workingPath, source, this);
     }
-    if (!db) {
+    if (!opened) {
         releasePackage(true);
-        return false;
+        return fail(opened.error());
     }
-    setConnection(std::move(db));
+    setConnection(opened.takeValue());
     m_damaged = false;
     if (!create) {
         m_integrityCheck = std::make_unique<KLIntegrityCheck>();
@@ -189,11 +186,22 @@ bool MyDocument::saveFiler()
     QMutexLocker locker(&m_documentLock);
     if (!m_connection || m_workingCopyPath.isEmpty())
         return false;
-    if (m_damaged) {
-        showDamagedAlert();
-        return false;
-    }
-    return KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath);
+    if (m_damaged)
+        return fail(damagedError());
+    const KLResult<void> saved = KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath);
+    return saved ? true : fail(saved.error());
+}
+
+bool MyDocument::fail(const KLError &error)
+{
+    m_lastError = error;
+    KLFamilyFileAlerts::show(error);
+    return false;
+}
+
+KLError MyDocument::damagedError() const
+{
+    return klError(KLErrorCode::FileDamaged, {}, m_resolvedDatabasePath, { QFileInfo(packagePath()).completeBaseName() });
 }
 
 bool MyDocument::integrityCheckRunning() const
@@ -208,17 +216,9 @@ void MyDocument::integrityCheckFinished(bool sound, const QString &detail)
     if (!sound) {
         qWarning().noquote() << "Damaged family file" << m_resolvedDatabasePath << ":" << detail;
         m_damaged = true;
-        showDamagedAlert();
+        fail(damagedError());
     }
     emit integrityChecked(sound);
-}
-
-void MyDocument::showDamagedAlert() const
-{
-    KLAlertService::run(KLAlertRequest::Style::Warning,
-        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_ENDOMMAGE"))
-            .arg(QFileInfo(packagePath()).completeBaseName()),
-        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS")));
 }
 
 void MyDocument::setConnection(std::shared_ptr<KLDatabase> connection)

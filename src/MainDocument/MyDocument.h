@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "Application/KLUndoManager.h"
+#include "Outils/Plateforme/KLError.h"
 
 #include <memory>
 
@@ -63,6 +64,8 @@ public:
     // Refused (false, after an alert) while the file is known to be damaged.
     bool saveFiler();
 
+    // The error of the last open or save that failed (its alert was shown).
+    const KLError &lastError() const { return m_lastError; }
     // True once the background check found the file damaged.
     bool isDamaged() const { return m_damaged; }
     // True while the background check runs.
@@ -127,7 +130,9 @@ private:
     bool openPackage(const QString &packagePath, bool create);
     void releasePackage(bool removeWorkingCopy);
     void integrityCheckFinished(bool sound, const QString &detail);
-    void showDamagedAlert() const;
+    // Remembers the error and shows its alert; false.
+    bool fail(const KLError &error);
+    KLError damagedError() const;
 
     std::shared_ptr<KLDatabase> m_connection;
     mutable QRecursiveMutex m_documentLock;
@@ -138,6 +143,7 @@ private:
     std::unique_ptr<KLWorkingCopyLock> m_ownerLock;
     std::unique_ptr<KLIntegrityCheck> m_integrityCheck;
     bool m_damaged = false;
+    KLError m_lastError;
     qint64 m_nextIdForImport = 0;
     bool m_lockMaj = false;
     bool m_calculSosaEnCours = false;

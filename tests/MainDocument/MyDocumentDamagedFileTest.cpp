@@ -208,7 +208,7 @@ TEST_F(MyDocumentDamagedFileTest, AFileWithAGarbledPageOpensButIsNeverSavedOver)
 
     // What can be read can still be saved under another name.
     const QString rescue = root.filePath(QStringLiteral("Rescued.kinloom"));
-    EXPECT_TRUE(KLDatabaseFiler::SaveFilerToPath(document.databasePath(), rescue, document.workingCopyPath()));
+    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(document.databasePath(), rescue, document.workingCopyPath())));
     EXPECT_TRUE(QFileInfo(rescue).size() > 0);
     document.close();
     EXPECT_EQ(readFile(database), before);

@@ -50,7 +50,7 @@ TEST_F(MyDocumentTest, CreatedFileReopensWithIdenticalContentAndSavesChanges)
         EXPECT_EQ(dump(document.connection()), created);
         ASSERT_TRUE(document.connection()->executeUpdate(
             QStringLiteral("INSERT INTO Individus (Nom) VALUES (?)"), { QStringLiteral("Le\u00efla") }));
-        ASSERT_TRUE(KLDatabaseFiler::SaveFiler(document.packagePath()));
+        ASSERT_TRUE(document.saveFiler());
     }
     MyDocument document;
     ASSERT_TRUE(document.readFromURL(url(package)));
@@ -79,11 +79,11 @@ TEST_F(MyDocumentTest, OnePackageIsOpenInOneDocumentWhateverThePath)
     const QString other = makeFamilyPackage(QStringLiteral("Autre"));
     ASSERT_TRUE(second.readFromURL(url(other)));
     const QByteArray otherBytes = readFile(second.databasePath());
-    EXPECT_FALSE(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), second.databasePath()));
+    EXPECT_FALSE(klShown(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), second.databasePath())));
     EXPECT_EQ(readFile(second.databasePath()), otherBytes);
-    EXPECT_TRUE(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), first.databasePath()));
+    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), first.databasePath())));
     const QString copy = root.filePath(QStringLiteral("Copie.kinloom"));
-    EXPECT_TRUE(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), copy));
+    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), copy)));
     EXPECT_EQ(dumpFile(copy), dump(first.connection()));
 }
 

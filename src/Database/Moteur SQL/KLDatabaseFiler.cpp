@@ -1,7 +1,6 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
 #include "Application/KLAppController.h"
-#include "Application/KLAlertService.h"
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
@@ -192,10 +191,4 @@ QString KLDatabaseFiler::_temporaryFolder()
 QString KLDatabaseFiler::_runningVersion()
 {
     return KLAppController::currentVersionApplication();
-}
-
-void KLDatabaseFiler::_showAlert(bool critical, const QString &title, const QString &message)
-{
-    KLAlertService::run(
-        critical ? KLAlertRequest::Style::Critical : KLAlertRequest::Style::Informational, title, message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ class MyDocument;
 // Operations on family databases: the package and its working copy, opening
 // with the version check, creation, saving, signing. A group of class
 // operations; never instantiated.
+//
+// The operations show no alert: they give what they made or a KLError whose
+// code tells the caller (the document) which alert to show.
 //
 // A family file is a package folder "<name>.kmw" holding the database
 // "<name>.kinloom" and the folder "Media". The database in the package is
@@ -45,15 +49,16 @@ public:
     // private temporary folder.
     static QString FileToPrevDatabase(const QString &databasePath);
     // Copies the source over the destination through a complete, flushed
-    // temporary copy. An empty (or unreadable) source is refused with an
-    // error unless forced. Failures are shown to the user and give false;
-    // the destination is then unchanged.
-    static bool CPItemAtPath(const QString &source, const QString &destination, bool forceCopy);
-    // Makes the working copy afresh (forced copy) and gives its path; empty,
-    // after the open-failure alert, when the database is not a regular file,
-    // and empty when the copy failed. An open document gives the working
-    // path it fixed when it took the file.
-    static QString CreatePrevFiler(const QString &databasePath, const QString &workingPath = QString());
+    // temporary copy. An empty (or unreadable) source is refused
+    // (FileEmptyCopy) unless forced; a failed copy gives FileCopyFailed. The
+    // destination is then unchanged.
+    static KLResult<void> CPItemAtPath(const QString &source, const QString &destination, bool forceCopy);
+    // Makes the working copy afresh (forced copy) and gives its path.
+    // FileOpenFailed when the database is not a regular file (a folder, a
+    // device, a pipe) or there is no private folder; the copy's error when
+    // it failed. An open document gives the working path it fixed when it
+    // took the file.
+    static KLResult<QString> CreatePrevFiler(const QString &databasePath, const QString &workingPath = QString());
     // Removes the temporary copies that interrupted copies left beside a
     // file ("." + its name + "." + six letters or digits); only regular
     // files of exactly that name. Gives the number removed. Called by the
@@ -66,12 +71,11 @@ public:
     // --- Opening and creation --------------------------------------------------
     // Opens the working copy of the database at sourcePath, checks that it is
     // a family database of a version this program can read, upgrades an
-    // older one. Gives null after an alert when it cannot be opened; the file
-    // in the package is not touched then.
-    static Database OpenDBWithPath(
+    // older one. When it cannot be opened (FileOpenFailed with the reason's
+    // message key, FileNewerVersion with the file's base name) the file in
+    // the package is not touched.
+    static KLResult<Database> OpenDBWithPath(
         const QString &workingPath, const QString &sourcePath, MyDocument *document);
-    // The alert for a family file made by a newer program.
-    static void _alerteVersionAppAncienne(const QString &databasePath);
     // A new family database from the schema scripts; null when it cannot be
     // made (the scripts missing included).
     static Database CreateDBWithPath(const QString &path);
@@ -81,7 +85,7 @@ public:
     // working copy made from the scripts, written into the package at once
     // so that the file can be reopened before its first save. Gives the connection on
     // the working copy, null on failure.
-    static Database CreateNewFamilyFile(const QString &packagePath, const QString &workingPath = QString());
+    static KLResult<Database> CreateNewFamilyFile(const QString &packagePath, const QString &workingPath = QString());
     // Keeps a copy of the database beside it before anything writes over it
     // during an upgrade ("<database>.v<version>.backup"); an existing backup
     // is kept as it is. Gives the backup's path, empty on failure.
@@ -112,14 +116,14 @@ public:
 
     // --- Saving --------------------------------------------------------------------
     // Signs the working copy and copies it into the package; the package
-    // folder takes the database's modification time. False when nothing was
-    // saved (the package database is then as it was).
+    // folder takes the database's modification time. An error when nothing
+    // was saved (the package database is then as it was).
     // An open document gives the working path it fixed when it took the file.
-    static bool SaveFiler(const QString &packagePath, const QString &workingPath = QString());
+    static KLResult<void> SaveFiler(const QString &packagePath, const QString &workingPath = QString());
     // Signs the working copy of databasePath and copies it to the destination
-    // database path; refused (false) when the destination is the database of
-    // another open document.
-    static bool SaveFilerToPath(
+    // database path; refused (FileReplacesOpenDatabase) when the destination
+    // is the database of another open document.
+    static KLResult<void> SaveFilerToPath(
         const QString &databasePath, const QString &destinationPath, const QString &workingPath = QString());
     // Signs, then closes the connection.
     static bool CloseFiler(const Database &db);
@@ -159,9 +163,9 @@ public:
 private:
     // What an open needs to know of the file before it checks the version.
     // Checks, with every statement bounded in time, that the file is a
-    // family database whose program tables are tables, and reads its
-    // version; false after the alert that says why not.
-    static bool _checkFamilyDatabase(const Database &db, const QString &workingPath, qint64 *version);
+    // family database whose program tables are tables, and gives its
+    // version; FileOpenFailed with the reason otherwise.
+    static KLResult<qint64> _checkFamilyDatabase(const Database &db, const QString &workingPath);
     // The names of the tables of the reference schema.
     static QStringList referenceTableNames();
     // Compares the schema with the reference, repairs it when it differs and
@@ -172,11 +176,9 @@ private:
         const QString &sourcePath, MyDocument *document);
     // The numbered upgrade steps, inside the upgrade's transaction.
     static bool _runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document);
-    static void _alertOpenFailure(const QString &messageKey);
-    static void _showAlert(bool critical, const QString &title, const QString &message);
 
     // The services of the application the file operations use.
     static QString _temporaryFolder();
     static QString _runningVersion();
-    static bool signBeforeSaving(const QString &workingPath);
+    static KLResult<void> signBeforeSaving(const QString &workingPath);
 };

@@ -8,7 +8,6 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "MainDocument/MyDocument.h"
-#include "Outils/Categories/KLStringCat.h"
 
 #include <QDebug>
 #include <QDir>
@@ -19,9 +18,14 @@
 namespace
 {
 
-QString text(const char *key)
+KLError openFailure(const char *messageKey, const QString &detail = {})
 {
-    return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+    return klError(KLErrorCode::FileOpenFailed, QString::fromLatin1(messageKey), detail);
+}
+
+QString baseName(const QString &path)
+{
+    return QFileInfo(path).completeBaseName();
 }
 
 // Journal files left beside a database by a connection that did not end
@@ -63,40 +67,34 @@ QString KLDatabaseFiler::FileToPrevDatabase(const QString &databasePath)
     return folder + md5HexDeChaine(canonicalPath(databasePath));
 }
 
-bool KLDatabaseFiler::CPItemAtPath(const QString &source, const QString &destination, bool forceCopy)
+KLResult<void> KLDatabaseFiler::CPItemAtPath(const QString &source, const QString &destination, bool forceCopy)
 {
     const QFileInfo info(source);
     const qint64 size = info.isFile() ? info.size() : 0;
     if (size == 0 && !forceCopy) {
         qWarning("CpItemAtPath - 1398");
-        _showAlert(true, text("KLLOC_KINLOOM_ERREUR_QUITTE"), text("KLLOC_KINLOOM_ERREUR_QUITTE_MESS"));
-        return false;
+        return klError(KLErrorCode::FileEmptyCopy, {}, source);
     }
     QString error;
     if (!KLFileCopy::copyReplacing(source, destination, &error)) {
         qWarning().noquote() << "FileError" << destination << ":" << error;
-        _showAlert(false, text("KLLOC_KINLOOM_ERREUR"), text("KLOC_KINLOOM_FICHIER_ERREUR"));
-        return false;
+        return klError(KLErrorCode::FileCopyFailed, {}, error);
     }
-    return true;
+    return {};
 }
 
-QString KLDatabaseFiler::CreatePrevFiler(const QString &databasePath, const QString &fixedWorkingPath)
+KLResult<QString> KLDatabaseFiler::CreatePrevFiler(const QString &databasePath, const QString &fixedWorkingPath)
 {
     // Only a regular file is read: a folder, a device or a pipe (which would
     // block the program for ever) is no family database.
-    if (!QFileInfo(databasePath).isFile()) {
-        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
-        return QString();
-    }
+    if (!QFileInfo(databasePath).isFile())
+        return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("not a regular file"));
     const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
-    if (workingPath.isEmpty()) {
-        qWarning("No private temporary folder for the working copy");
-        return QString();
-    }
+    if (workingPath.isEmpty())
+        return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("no private temporary folder"));
     removeSidecarFiles(workingPath);
-    if (!CPItemAtPath(databasePath, workingPath, true))
-        return QString();
+    if (auto copied = CPItemAtPath(databasePath, workingPath, true); !copied)
+        return copied.error();
     return workingPath;
 }
 
@@ -111,19 +109,6 @@ bool KLDatabaseFiler::CreateFiler(const QString &path)
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
-void KLDatabaseFiler::_alertOpenFailure(const QString &messageKey)
-{
-    _showAlert(
-        false, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER"), KLStringCat::localizedStringForKey(messageKey));
-}
-
-void KLDatabaseFiler::_alerteVersionAppAncienne(const QString &databasePath)
-{
-    const QString title
-        = text("KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE").arg(QFileInfo(databasePath).completeBaseName());
-    _showAlert(false, title, QString());
-}
-
 namespace
 {
 
@@ -133,12 +118,10 @@ constexpr qint64 uncheckedStatementMilliseconds = 10000;
 
 } // namespace
 
-bool KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const QString &workingPath, qint64 *version)
+KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const QString &workingPath)
 {
-    if (QFileInfo(workingPath).size() == 0) {
-        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_VIDE"));
-        return false;
-    }
+    if (QFileInfo(workingPath).size() == 0)
+        return openFailure("KLLOC_DATABASE_FICHIER_VIDE");
     KLStatementTimeLimit limit(db, uncheckedStatementMilliseconds);
     // The program reads its tables as tables: one that is a view (or any
     // other kind of object) in this file is not the program's.
@@ -154,63 +137,50 @@ bool KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const QString &wo
                 notTables.append(name);
         }
     }
-    if (db->hadError() || limit.expired()) {
-        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE"));
-        return false;
-    }
-    if (!notTables.isEmpty()) {
-        qWarning().noquote() << "Not tables in" << workingPath << ":" << notTables.join(QLatin1String(", "));
-        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE"));
-        return false;
-    }
+    if (db->hadError() || limit.expired())
+        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE", db->lastErrorMessage());
+    if (!notTables.isEmpty())
+        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE",
+            QStringLiteral("not tables: ") + notTables.join(QLatin1String(", ")));
     auto settings = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM Preferences"));
     const bool hasSettings = settings && settings->next() && settings->longLongIntForColumnIndex(0) >= 1;
     settings.reset();
-    if (!hasSettings) {
-        _alertOpenFailure(limit.expired() ? QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE")
-                                          : QStringLiteral("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
-        return false;
-    }
-    *version = GetDatabaseVersion(db);
-    if (limit.expired() || *version < 0) {
-        _alertOpenFailure(QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE"));
-        return false;
-    }
-    return true;
+    if (!hasSettings)
+        return openFailure(limit.expired() ? "KLLOC_DATABASE_FICHIER_ILLISIBLE" : "KLLOC_DATABASE_FICHIER_PAS_FAMILLE");
+    const qint64 version = GetDatabaseVersion(db);
+    if (limit.expired() || version < 0)
+        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE", QStringLiteral("version %1").arg(version));
+    return version;
 }
 
-KLDatabaseFiler::Database KLDatabaseFiler::OpenDBWithPath(
+KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     const QString &workingPath, const QString &sourcePath, MyDocument *document)
 {
-    if (workingPath.isEmpty() || !QFileInfo(workingPath).isFile()) {
-        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
-        return nullptr;
-    }
+    if (workingPath.isEmpty() || !QFileInfo(workingPath).isFile())
+        return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("no working copy"));
     Database db = KLDatabase::databaseWithPath(workingPath);
-    if (!db->open()) {
-        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
-        return nullptr;
-    }
+    if (!db->open())
+        return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", db->lastErrorMessage());
     _PrefsDatabase(db);
-    qint64 version = 0;
-    if (!_checkFamilyDatabase(db, workingPath, &version)) {
+    const KLResult<qint64> checked = _checkFamilyDatabase(db, workingPath);
+    if (!checked) {
         db->close();
-        return nullptr;
+        return checked.error();
     }
+    const qint64 version = checked.value();
 
     const qint64 referenceVersion = GetDatabaseVersion(nullptr);
     // Versions from this program's up to the maximum open unchanged; above it
     // the file needs a newer program.
     if (version > maximumDatabaseVersion) {
         db->close();
-        _alerteVersionAppAncienne(sourcePath);
-        return nullptr;
+        return klError(KLErrorCode::FileNewerVersion, {}, QStringLiteral("version %1").arg(version),
+            { baseName(sourcePath) });
     }
     if (version < referenceVersion
         && !_upgradeDatabase(db, static_cast<int>(version), workingPath, sourcePath, document)) {
         db->close();
-        _alertOpenFailure(QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
-        return nullptr;
+        return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("upgrade from %1 failed").arg(version));
     }
     return db;
 }
@@ -241,7 +211,7 @@ bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const
     if (canonicalPath(workingPath) != canonicalPath(sourcePath)) {
         if (backupBeforeUpgrade(sourcePath, oldVersion).isEmpty())
             return false;
-        if (!CPItemAtPath(workingPath, sourcePath, false))
+        if (auto copied = CPItemAtPath(workingPath, sourcePath, false); !copied)
             return false;
     }
     return true;
@@ -260,26 +230,29 @@ QString KLDatabaseFiler::backupBeforeUpgrade(const QString &databasePath, int ve
     return backupPath;
 }
 
-KLDatabaseFiler::Database KLDatabaseFiler::CreateNewFamilyFile(
+KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::CreateNewFamilyFile(
     const QString &packagePath, const QString &fixedWorkingPath)
 {
     const QString databasePath = KLVTL_URL::createPackageAtPath(packagePath);
     if (!QFileInfo(packagePath).isDir())
-        return nullptr;
+        return klError(KLErrorCode::FileCreateFailed, {}, QStringLiteral("no package folder"));
     const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
-        return nullptr;
+        return klError(KLErrorCode::FileCreateFailed, {}, QStringLiteral("no private temporary folder"));
     QFile::remove(workingPath);
     removeSidecarFiles(workingPath);
     Database db = CreateDBWithPath(workingPath);
     if (!db) {
         QFile::remove(workingPath);
-        return nullptr;
+        return klError(KLErrorCode::FileCreateFailed, {}, QStringLiteral("the schema scripts failed"));
     }
-    if (!SignDatabaseWithBase(db) || !CPItemAtPath(workingPath, databasePath, false)) {
+    KLResult<void> written = SignDatabaseWithBase(db)
+        ? CPItemAtPath(workingPath, databasePath, false)
+        : KLResult<void>(klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("cannot sign")));
+    if (!written) {
         db->close();
         QFile::remove(workingPath);
-        return nullptr;
+        return written.error();
     }
     copyModificationTimeToPackage(databasePath, packagePath);
     return db;
@@ -289,44 +262,42 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateNewFamilyFile(
 // being written (a transaction is open on it) and its file may hold half of
 // that work, so it is not copied. An empty copy is left to the copy, which
 // refuses it with its own message.
-bool KLDatabaseFiler::signBeforeSaving(const QString &workingPath)
+KLResult<void> KLDatabaseFiler::signBeforeSaving(const QString &workingPath)
 {
     if (QFileInfo(workingPath).size() == 0 || SignDatabaseWithPath(workingPath))
-        return true;
-    _showAlert(false, text("KLLOC_KINLOOM_ERREUR"), text("KLOC_KINLOOM_FICHIER_ERREUR"));
-    return false;
+        return {};
+    return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("the working copy cannot be signed"));
 }
 
-bool KLDatabaseFiler::SaveFiler(const QString &packagePath, const QString &fixedWorkingPath)
+KLResult<void> KLDatabaseFiler::SaveFiler(const QString &packagePath, const QString &fixedWorkingPath)
 {
     const QString databasePath = KLVTL_URL::pathDatabaseFromPathFile(packagePath);
     const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
-        return false;
-    if (!signBeforeSaving(workingPath))
-        return false;
-    if (!CPItemAtPath(workingPath, databasePath, false))
-        return false;
+        return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
+    if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
+        return signedCopy;
+    if (auto copied = CPItemAtPath(workingPath, databasePath, false); !copied)
+        return copied;
     copyModificationTimeToPackage(databasePath, packagePath);
-    return true;
+    return {};
 }
 
-bool KLDatabaseFiler::SaveFilerToPath(
+KLResult<void> KLDatabaseFiler::SaveFilerToPath(
     const QString &databasePath, const QString &destinationPath, const QString &fixedWorkingPath)
 {
     const QString destination = canonicalPath(destinationPath);
     const QString current = canonicalPath(databasePath);
     for (const MyDocument *document : MyDocument::openDocuments()) {
         const QString open = canonicalPath(document->databasePath());
-        if (open == destination && open != current) {
-            _showAlert(
-                false, text("KLLOC_KINLOOM_REMPLACE_BASE_MESS"), text("KLLOC_KINLOOM_REMPLACE_BASE_ERREUR"));
-            return false;
-        }
+        if (open == destination && open != current)
+            return klError(KLErrorCode::FileReplacesOpenDatabase, {}, destination);
     }
     const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
-    if (workingPath.isEmpty() || !signBeforeSaving(workingPath))
-        return false;
+    if (workingPath.isEmpty())
+        return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
+    if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
+        return signedCopy;
     return CPItemAtPath(workingPath, destinationPath, false);
 }
 

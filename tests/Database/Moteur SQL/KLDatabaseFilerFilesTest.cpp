@@ -41,9 +41,9 @@ protected:
     {
         const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
         const QByteArray before = readFile(database);
-        const QString working = Filer::CreatePrevFiler(database);
+        const QString working = klShown(Filer::CreatePrevFiler(database));
         EXPECT_FALSE(working.isEmpty());
-        auto db = Filer::OpenDBWithPath(working, database, nullptr);
+        auto db = klShown(Filer::OpenDBWithPath(working, database, nullptr));
         EXPECT_EQ(readFile(database), before) << package.toStdString();
         if (db)
             db->close();
@@ -112,7 +112,7 @@ TEST_F(KLDatabaseFilerFilesTest, WorkingCopiesArePrivateAndOnePerFile)
 
     // Made afresh from the package on every open, stale journals dropped.
     writeFile(working + QStringLiteral("-journal"), "stale");
-    EXPECT_EQ(Filer::CreatePrevFiler(database), working);
+    EXPECT_EQ(klShown(Filer::CreatePrevFiler(database)), working);
     EXPECT_EQ(readFile(working), readFile(database));
     EXPECT_FALSE(QFile::exists(working + QStringLiteral("-journal")));
     struct stat copyInfo;
@@ -124,7 +124,7 @@ TEST_F(KLDatabaseFilerFilesTest, WorkingCopiesArePrivateAndOnePerFile)
 TEST_F(KLDatabaseFilerFilesTest, NewFamilyFileIsInItsPackageAtOnce)
 {
     const QString package = packagePath(QStringLiteral("Nouveau"));
-    auto db = Filer::CreateNewFamilyFile(package);
+    auto db = klShown(Filer::CreateNewFamilyFile(package));
     ASSERT_TRUE(db);
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
     EXPECT_TRUE(QFileInfo(package + QStringLiteral("/Media")).isDir());
@@ -153,18 +153,18 @@ TEST_F(KLDatabaseFilerFilesTest, NewFamilyFileIsInItsPackageAtOnce)
     // Without scripts nothing is made.
     QDir::setSearchPaths(QStringLiteral("kinloomscripts"), { root.filePath(QStringLiteral("none")) });
     EXPECT_FALSE(Filer::CreateDBWithPath(root.filePath(QStringLiteral("bare.sqlite"))));
-    EXPECT_FALSE(Filer::CreateNewFamilyFile(packagePath(QStringLiteral("SansScripts"))));
+    EXPECT_FALSE(klShown(Filer::CreateNewFamilyFile(packagePath(QStringLiteral("SansScripts")))));
 }
 
 TEST_F(KLDatabaseFilerFilesTest, SavingReplacesThePackageDatabaseWithTheSignedCopy)
 {
     const QString package = makeFamilyPackage(QStringLiteral("Famille"));
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
-    const QString working = Filer::CreatePrevFiler(database);
-    auto db = Filer::OpenDBWithPath(working, database, nullptr);
+    const QString working = klShown(Filer::CreatePrevFiler(database));
+    auto db = klShown(Filer::OpenDBWithPath(working, database, nullptr));
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
-    ASSERT_TRUE(Filer::SaveFiler(package));
+    ASSERT_TRUE(klShown(Filer::SaveFiler(package)));
     const QStringList saved = dumpFile(database);
     EXPECT_TRUE(saved.contains(QStringLiteral("Individus:3|Leroy|NULL")));
     EXPECT_EQ(saved, dump(db)) << "the package holds what the document's connection sees";
@@ -185,19 +185,19 @@ TEST_F(KLDatabaseFilerFilesTest, NothingIsSavedWhileAWriteIsUnderWay)
     const QString package = makeFamilyPackage(QStringLiteral("EnCours"));
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
     const QByteArray before = readFile(database);
-    auto db = Filer::OpenDBWithPath(Filer::CreatePrevFiler(database), database, nullptr);
+    auto db = klShown(Filer::OpenDBWithPath(klShown(Filer::CreatePrevFiler(database)), database, nullptr));
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->beginTransaction());
     ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
-    EXPECT_FALSE(Filer::SaveFiler(package));
-    EXPECT_FALSE(Filer::SaveFilerToPath(database, root.filePath(QStringLiteral("copie.kinloom"))));
+    EXPECT_FALSE(klShown(Filer::SaveFiler(package)));
+    EXPECT_FALSE(klShown(Filer::SaveFilerToPath(database, root.filePath(QStringLiteral("copie.kinloom")))));
     EXPECT_EQ(readFile(database), before);
     EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("copie.kinloom"))));
     ASSERT_EQ(alerts.requests.size(), 2) << "each refusal is reported";
     EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
     alerts.requests.clear();
     ASSERT_TRUE(db->commit());
-    EXPECT_TRUE(Filer::SaveFiler(package)) << "once the write is done the file saves";
+    EXPECT_TRUE(klShown(Filer::SaveFiler(package))) << "once the write is done the file saves";
     EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
     db->close();
 }
@@ -213,10 +213,10 @@ TEST_F(KLDatabaseFilerFilesTest, AFileFromElsewhereInWriteAheadModeIsSavedWhole)
         ASSERT_TRUE(rs && rs->next());
         ASSERT_EQ(rs->stringForColumnIndex(0), QStringLiteral("wal"));
     }
-    auto db = Filer::OpenDBWithPath(Filer::CreatePrevFiler(database), database, nullptr);
+    auto db = klShown(Filer::OpenDBWithPath(klShown(Filer::CreatePrevFiler(database)), database, nullptr));
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
-    ASSERT_TRUE(Filer::SaveFiler(package));
+    ASSERT_TRUE(klShown(Filer::SaveFiler(package)));
     EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
     db->close();
 }
@@ -226,14 +226,14 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
     const QString package = makeFamilyPackage(QStringLiteral("Famille"));
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
     const QByteArray before = readFile(database);
-    const QString working = Filer::CreatePrevFiler(database);
-    auto db = Filer::OpenDBWithPath(working, database, nullptr);
+    const QString working = klShown(Filer::CreatePrevFiler(database));
+    auto db = klShown(Filer::OpenDBWithPath(working, database, nullptr));
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
 
     // Failure after the copy is written and flushed, before it replaces the file.
     KLFileCopy::setBeforeRenameHook([] { return false; });
-    EXPECT_FALSE(Filer::SaveFiler(package));
+    EXPECT_FALSE(klShown(Filer::SaveFiler(package)));
     KLFileCopy::setBeforeRenameHook({});
     EXPECT_EQ(readFile(database), before);
     EXPECT_EQ(dumpFile(database).size(), 3) << "the previous database still opens with its rows";
@@ -250,7 +250,7 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
     struct rlimit tight = previous;
     tight.rlim_cur = static_cast<rlim_t>(before.size() / 2);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool shortCopy = Filer::CPItemAtPath(working, database, false);
+    const bool shortCopy = klShown(Filer::CPItemAtPath(working, database, false));
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(shortCopy);
@@ -261,7 +261,7 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
     db->close();
     writeFile(working, QByteArray());
     alerts.requests.clear();
-    EXPECT_FALSE(Filer::SaveFiler(package));
+    EXPECT_FALSE(klShown(Filer::SaveFiler(package)));
     EXPECT_EQ(readFile(database), before);
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
@@ -269,9 +269,9 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedOrShortCopyNeverReplacesTheSavedFile)
     EXPECT_EQ(dumpFile(database).size(), 3) << "the saved file still opens with its rows";
 
     // A forced copy takes an empty file; a missing source is an error either way.
-    EXPECT_TRUE(Filer::CPItemAtPath(working, root.filePath(QStringLiteral("empty-copy")), true));
+    EXPECT_TRUE(klShown(Filer::CPItemAtPath(working, root.filePath(QStringLiteral("empty-copy")), true)));
     EXPECT_EQ(QFileInfo(root.filePath(QStringLiteral("empty-copy"))).size(), 0);
-    EXPECT_FALSE(Filer::CPItemAtPath(root.filePath(QStringLiteral("absent")), database, true));
+    EXPECT_FALSE(klShown(Filer::CPItemAtPath(root.filePath(QStringLiteral("absent")), database, true)));
     EXPECT_EQ(readFile(database), before);
     QFile::remove(working);
 }
@@ -309,7 +309,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpenRefusesWhatIsNoFamilyFileAndChangesNothing)
     EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
     alerts.requests.clear();
 
-    EXPECT_FALSE(Filer::OpenDBWithPath(QString(), KLVTL_URL::pathDatabaseFromPathFile(foreign), nullptr));
+    EXPECT_FALSE(klShown(Filer::OpenDBWithPath(QString(), KLVTL_URL::pathDatabaseFromPathFile(foreign), nullptr)));
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
 }
@@ -392,7 +392,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     Filer::setUpgradeStepsHook(recordingSteps(seen, true));
 
     MyDocument document;
-    auto db = Filer::OpenDBWithPath(Filer::CreatePrevFiler(database), database, &document);
+    auto db = klShown(Filer::OpenDBWithPath(klShown(Filer::CreatePrevFiler(database)), database, &document));
     ASSERT_TRUE(db);
     EXPECT_TRUE(alerts.requests.isEmpty());
     EXPECT_EQ(seen.calls, 1);
@@ -435,7 +435,7 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)
         const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
         StepsSeen seen;
         Filer::setUpgradeStepsHook(recordingSteps(seen, false));
-        const QString working = Filer::CreatePrevFiler(database);
+        const QString working = klShown(Filer::CreatePrevFiler(database));
         const QStringList before = dumpFile(working);
 
         EXPECT_FALSE(opensLeavingPackageAsItWas(package));
@@ -447,8 +447,8 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)
         alerts.requests.clear();
 
         // The working copy, too, is rolled back to what was copied.
-        const QString again = Filer::CreatePrevFiler(database);
-        EXPECT_FALSE(Filer::OpenDBWithPath(again, database, nullptr));
+        const QString again = klShown(Filer::CreatePrevFiler(database));
+        EXPECT_FALSE(klShown(Filer::OpenDBWithPath(again, database, nullptr)));
         alerts.requests.clear();
         EXPECT_EQ(dumpFile(again), before);
         QFile::remove(again);
@@ -498,7 +498,7 @@ TEST_F(KLDatabaseFilerFilesTest, SmallFileOperations)
 
     const QString package = makeFamilyPackage(QStringLiteral("Taille"));
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
-    const QString working = Filer::CreatePrevFiler(database);
+    const QString working = klShown(Filer::CreatePrevFiler(database));
     EXPECT_FALSE(Filer::DBfileSize(database));
     writeFile(working, readFile(database) + QByteArray(4096, '\0'));
     EXPECT_TRUE(Filer::DBfileSize(database));
@@ -519,6 +519,56 @@ TEST_F(KLDatabaseFilerFilesTest, SmallFileOperations)
         return again;
     }()))
         << "signed on close";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
+{
+    struct Case {
+        const char *name;
+        QString settings; // empty: the database holds the bytes below
+        QByteArray bytes;
+        KLErrorCode code;
+        const char *messageKey;
+    };
+    const Case cases[] = {
+        { "Empty", {}, QByteArray(), KLErrorCode::FileOpenFailed, "KLLOC_DATABASE_FICHIER_VIDE" },
+        { "Text", {}, QByteArray("not a database, only text\n"), KLErrorCode::FileOpenFailed,
+            "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
+        { "Newer", QStringLiteral("101, NULL"), {}, KLErrorCode::FileNewerVersion, "" },
+        { "Older", QStringLiteral("5, NULL"), {}, KLErrorCode::FileOpenFailed, "KLOC_KINLOOM_FICHIER_OPEN_FAIL" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        QString package;
+        if (c.settings.isEmpty()) {
+            package = packagePath(name);
+            QDir().mkpath(package);
+            writeFile(KLVTL_URL::pathDatabaseFromPathFile(package), c.bytes);
+        } else {
+            package = makeFamilyPackage(name, c.settings);
+        }
+        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+        const auto working = Filer::CreatePrevFiler(database);
+        ASSERT_TRUE(working);
+        const auto opened = Filer::OpenDBWithPath(working.value(), database, nullptr);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(opened.code(), c.code);
+        EXPECT_EQ(opened.error().messageKey, QString::fromLatin1(c.messageKey));
+        if (c.code == KLErrorCode::FileNewerVersion)
+            EXPECT_EQ(opened.error().arguments, QStringList { name });
+        QFile::remove(working.value());
+    }
+    const auto folder = Filer::CreatePrevFiler(root.path());
+    EXPECT_EQ(folder.code(), KLErrorCode::FileOpenFailed);
+    const auto empty = Filer::CPItemAtPath(root.filePath(QStringLiteral("absent")), root.filePath(QStringLiteral("x")), false);
+    EXPECT_EQ(empty.code(), KLErrorCode::FileEmptyCopy);
+    EXPECT_TRUE(alerts.requests.isEmpty()) << "the document shows the alerts, not the file layer";
 }
 
 } // namespace

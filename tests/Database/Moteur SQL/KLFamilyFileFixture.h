@@ -6,6 +6,8 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,22 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// The value of a family-file operation, its error shown the way the
+// document shows it (empty or null on failure), so that tests see the
+// alerts a user would.
+template <typename T> T klShown(KLResult<T> result)
+{
+    if (!result)
+        KLFamilyFileAlerts::show(result.error());
+    return result.takeValue();
+}
+inline bool klShown(const KLResult<void> &result)
+{
+    if (!result)
+        KLFamilyFileAlerts::show(result.error());
+    return result.ok();
+}
 
 class KLFamilyFileFixture : public ::testing::Test
 {

@@ -1,0 +1,69 @@
+#include "MainDocument/KLFamilyFileAlerts.h"
+
+#include "Application/KLAlertService.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QDebug>
+
+namespace
+{
+
+QString text(const QString &key)
+{
+    return key.isEmpty() ? QString() : KLStringCat::localizedStringForKey(key);
+}
+
+struct AlertTexts {
+    KLAlertRequest::Style style;
+    const char *titleKey;
+    const char *messageKey; // used when the error carries none
+};
+
+bool textsFor(KLErrorCode code, AlertTexts *texts)
+{
+    using Style = KLAlertRequest::Style;
+    switch (code) {
+    case KLErrorCode::FileOpenFailed:
+    case KLErrorCode::FileCreateFailed:
+        *texts = { Style::Informational, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER", "KLOC_KINLOOM_FICHIER_OPEN_FAIL" };
+        return true;
+    case KLErrorCode::FileNewerVersion:
+        *texts = { Style::Informational, "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE", "" };
+        return true;
+    case KLErrorCode::FileOpenElsewhere:
+        *texts = { Style::Informational, "KLLOC_KINLOOM_FICHIER_DEJA_OUVERT", "KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS" };
+        return true;
+    case KLErrorCode::FileDamaged:
+        *texts = { Style::Warning, "KLLOC_KINLOOM_FICHIER_ENDOMMAGE", "KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS" };
+        return true;
+    case KLErrorCode::FileEmptyCopy:
+        *texts = { Style::Critical, "KLLOC_KINLOOM_ERREUR_QUITTE", "KLLOC_KINLOOM_ERREUR_QUITTE_MESS" };
+        return true;
+    case KLErrorCode::FileCopyFailed:
+        *texts = { Style::Informational, "KLLOC_KINLOOM_ERREUR", "KLOC_KINLOOM_FICHIER_ERREUR" };
+        return true;
+    case KLErrorCode::FileReplacesOpenDatabase:
+        *texts = { Style::Informational, "KLLOC_KINLOOM_REMPLACE_BASE_MESS", "KLLOC_KINLOOM_REMPLACE_BASE_ERREUR" };
+        return true;
+    case KLErrorCode::None:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+void KLFamilyFileAlerts::show(const KLError &error)
+{
+    AlertTexts texts;
+    if (!error.isError() || !textsFor(error.code, &texts))
+        return;
+    if (!error.detail.isEmpty())
+        qWarning().noquote() << "Family file:" << error.detail;
+    QString title = text(QString::fromLatin1(texts.titleKey));
+    for (const QString &argument : error.arguments)
+        title = title.arg(argument);
+    const QString message
+        = error.messageKey.isEmpty() ? text(QString::fromLatin1(texts.messageKey)) : text(error.messageKey);
+    KLAlertService::run(texts.style, title, message);
+}

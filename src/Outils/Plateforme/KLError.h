@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What went wrong in an engine (database files, data access, exchange,
+// printing, duplicates, synchronisation). Engines return it and never show
+// an alert themselves: the document or the window that called them shows
+// the alert that goes with the code, with the message key.
+enum class KLErrorCode {
+    None = 0,
+    // Family files.
+    FileOpenFailed,     // the file cannot be opened (message key: why)
+    FileNewerVersion,   // made by a newer program (argument: the file's base name)
+    FileOpenElsewhere,  // another document or program has it open (argument: base name)
+    FileDamaged,        // damage found; not saved over (argument: base name)
+    FileEmptyCopy,      // an empty database would have replaced a family file
+    FileCopyFailed,     // a copy or a signature failed; nothing was replaced
+    FileReplacesOpenDatabase, // saving over the database of another open document
+    FileCreateFailed,   // a new family file could not be made
+};
+
+struct KLError {
+    KLErrorCode code = KLErrorCode::None;
+    // The localisation key of the message the alert shows; empty when the
+    // code says it all.
+    QString messageKey;
+    // For the log: what the system said.
+    QString detail;
+    // Arguments of the alert's texts (a file name).
+    QStringList arguments;
+
+    bool isError() const { return code != KLErrorCode::None; }
+};
