@@ -6,6 +6,7 @@
 #include "Application/KLAppController.h"
 #include "Dates/CV5Date.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 
 #include <QApplication>
@@ -19,15 +20,24 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KINLOOM_VERSION));
 
+    // The help texts come from the string tables, in the language the program runs in.
+    const auto text = [](const char *key) { return KLStringCat::localizedStringForKey(QLatin1String(key)); };
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption quitAfterStart(
-        QStringLiteral("quit-after-start"), QStringLiteral("Start, show the first window and exit."));
-    parser.addOption(quitAfterStart);
-    parser.addPositionalArgument(
-        QStringLiteral("files"), QStringLiteral("Family files to open."), QStringLiteral("[files...]"));
+    parser.setApplicationDescription(text("KLLOC_LIGNE_COMMANDE_DESCRIPTION"));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, text("KLLOC_LIGNE_COMMANDE_AIDE"));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, text("KLLOC_LIGNE_COMMANDE_VERSION"));
+    const QCommandLineOption quitAfterStart(
+        QStringLiteral("quit-after-start"), text("KLLOC_LIGNE_COMMANDE_QUITTER_APRES_DEMARRAGE"));
+    parser.addOptions({ help, version, quitAfterStart });
+    parser.addPositionalArgument(QStringLiteral("files"), text("KLLOC_LIGNE_COMMANDE_FICHIERS"),
+        text("KLLOC_LIGNE_COMMANDE_FICHIERS_SYNTAXE"));
     parser.process(app);
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
 
     CV5Date::ChargeTextesLocalises();
 

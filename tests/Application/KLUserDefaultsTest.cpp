@@ -245,28 +245,16 @@ TEST(KLUserDefaults, AStoreMadeOnAWorkerThreadStillWritesItsChanges)
         << iniFileText(dir).toStdString();
 }
 
-// Run by the test below in a process of its own: writes to the standard store
-// and ends without synchronising.
-TEST(KLUserDefaults, ChildWritesToTheStandardStoreAndEnds)
-{
-    const QString folder = qEnvironmentVariable("KL_TEST_STANDARD_STORE_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "run by ChangesToTheStandardStoreSurviveTheEndOfTheProgram";
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    KLUserDefaults::standardUserDefaults().setInteger(27, QStringLiteral("KLPrefsAutoSaveMinute"));
-}
-
 TEST(KLUserDefaults, ChangesToTheStandardStoreSurviveTheEndOfTheProgram)
 {
+    // The child program writes 27 to the standard store of this folder and
+    // ends without synchronising.
     QTemporaryDir dir;
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KL_TEST_STANDARD_STORE_DIR"), dir.path());
-    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_filter=KLUserDefaults.ChildWritesToTheStandardStoreAndEnds") });
-    ASSERT_TRUE(child.waitForFinished(60000));
+    child.start(QStringLiteral(KL_USER_DEFAULTS_CHILD), { dir.path() });
+    ASSERT_TRUE(child.waitForFinished(60000)) << child.errorString().toStdString();
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
 
     EXPECT_TRUE(iniFileText(dir).contains(QStringLiteral("KLPrefsAutoSaveMinute=27")))

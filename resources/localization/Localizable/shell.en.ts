@@ -24,6 +24,30 @@
         <translation>This folder cannot be used for printed documents.</translation>
     </message>
     <message>
+        <source>KLLOC_LIGNE_COMMANDE_AIDE</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_DESCRIPTION</source>
+        <translation>Kinloom, a genealogy program.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_FICHIERS</source>
+        <translation>Family files to open.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_FICHIERS_SYNTAXE</source>
+        <translation>[files...]</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_QUITTER_APRES_DEMARRAGE</source>
+        <translation>Start, show the first window and exit.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_VERSION</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
         <source>KL_LOC_ALERT_SAISIE_EN_COURS</source>
         <translation>An entry is in progress. Finish it with OK or Cancel first.</translation>
     </message>

@@ -24,6 +24,30 @@
         <translation>Ce dossier ne peut pas recevoir les documents imprimés.</translation>
     </message>
     <message>
+        <source>KLLOC_LIGNE_COMMANDE_AIDE</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_DESCRIPTION</source>
+        <translation>Kinloom, un logiciel de généalogie.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_FICHIERS</source>
+        <translation>Fichiers familiaux à ouvrir.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_FICHIERS_SYNTAXE</source>
+        <translation>[fichiers...]</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_QUITTER_APRES_DEMARRAGE</source>
+        <translation>Démarre, affiche la première fenêtre et quitte.</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIGNE_COMMANDE_VERSION</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
         <source>KL_LOC_ALERT_SAISIE_EN_COURS</source>
         <translation>Une saisie est en cours. Terminez-la d'abord par OK ou Annuler.</translation>
     </message>

@@ -1,5 +1,5 @@
 // A second program that opens a family file, for tests of ownership between
-// processes. Usage: kinloom_test_owner PACKAGE
+// processes. Usage: kinloom_test_child_owner PACKAGE
 // Prints "OPEN" or "REFUSED" once the open is decided, then takes commands,
 // one a line, on its standard input:
 //   insert NAME   adds a person named NAME to the working copy

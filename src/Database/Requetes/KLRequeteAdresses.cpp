@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteAdresses.h"
+
+KLRequeteAdresses::KLRequeteAdresses(MyDocument *document)
+    : KLRequete(document)
+{
+}

@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteEvenements.h"
+
+KLRequeteEvenements::KLRequeteEvenements(MyDocument *document)
+    : KLRequete(document)
+{
+}

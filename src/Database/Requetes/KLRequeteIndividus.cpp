@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteIndividus.h"
+
+KLRequeteIndividus::KLRequeteIndividus(MyDocument *document)
+    : KLRequete(document)
+{
+}

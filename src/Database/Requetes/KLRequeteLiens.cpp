@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteLiens.h"
+
+KLRequeteLiens::KLRequeteLiens(MyDocument *document)
+    : KLRequete(document)
+{
+}

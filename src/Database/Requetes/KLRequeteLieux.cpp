@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteLieux.h"
+
+KLRequeteLieux::KLRequeteLieux(MyDocument *document)
+    : KLRequete(document)
+{
+}

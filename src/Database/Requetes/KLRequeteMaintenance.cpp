@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteMaintenance.h"
+
+KLRequeteMaintenance::KLRequeteMaintenance(MyDocument *document)
+    : KLRequete(document)
+{
+}

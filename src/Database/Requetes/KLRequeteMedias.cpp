@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteMedias.h"
+
+KLRequeteMedias::KLRequeteMedias(MyDocument *document)
+    : KLRequete(document)
+{
+}

@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteNoms.h"
+
+KLRequeteNoms::KLRequeteNoms(MyDocument *document)
+    : KLRequete(document)
+{
+}

@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteNotes.h"
+
+KLRequeteNotes::KLRequeteNotes(MyDocument *document)
+    : KLRequete(document)
+{
+}

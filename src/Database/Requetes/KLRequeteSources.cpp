@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteSources.h"
+
+KLRequeteSources::KLRequeteSources(MyDocument *document)
+    : KLRequete(document)
+{
+}

@@ -1,0 +1,6 @@
+#include "Database/Requetes/KLRequeteUnions.h"
+
+KLRequeteUnions::KLRequeteUnions(MyDocument *document)
+    : KLRequete(document)
+{
+}
