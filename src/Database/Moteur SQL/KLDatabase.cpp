@@ -105,16 +105,16 @@ bool KLDatabase::close()
     m_openResultSets.clear();
     clearCachedStatements();
 
+    // Only the statements this object made are finalised here. Others belong
+    // to their makers (the full-text module keeps statements of its own and
+    // finalises them itself when the library disconnects it): the library
+    // closes the connection once they are finalised.
     int retries = 0;
     for (;;) {
-        const int rc = sqlite3_close(m_db);
+        const int rc = sqlite3_close_v2(m_db);
         if (rc == SQLITE_OK)
             break;
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            // Statements prepared behind the connection's back (functions of
-            // the library's own interfaces) are finalised here.
-            while (sqlite3_stmt *statement = sqlite3_next_stmt(m_db, nullptr))
-                sqlite3_finalize(statement);
             ++retries;
             if (m_busyRetryTimeout > 0 && retries > m_busyRetryTimeout) {
                 qWarning("Database busy, unable to close");

@@ -56,9 +56,11 @@ public:
     // extensions, so a file from elsewhere cannot make it run foreign code.
     bool open();
     bool openReadOnly();
-    // Finalises every statement, closes the open cursors and the connection;
-    // waits while the database is busy, up to the retry limit. A connection
-    // that is not open counts as closed.
+    // Closes the open cursors, finalises the cached statements and closes the
+    // connection; waits while the database is busy, up to the retry limit. A
+    // statement prepared elsewhere on the handle is left to its maker: the
+    // library ends the connection once it is finalised. A connection that is
+    // not open counts as closed.
     bool close();
 
     // One statement; its "?" placeholders take the values in order (null,

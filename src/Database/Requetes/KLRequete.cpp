@@ -91,10 +91,7 @@ qint64 KLRequete::nextID()
     const qint64 next = lastID() + 1;
     // A counter below 1 is damaged: handing out from it would reuse
     // identifiers, so nothing is handed out.
-    bool ok = next >= 1
-        && db->executeUpdate(
-            QStringLiteral("UPDATE Preferences SET NextID = ?"), { QVariant::fromValue(next + 1) })
-        && db->changes() == 1;
+    bool ok = next >= 1 && writeSettingsRow(QStringLiteral("NextID"), next + 1);
     if (ok)
         ok = db->commit();
     if (!ok) {
@@ -107,18 +104,34 @@ qint64 KLRequete::nextID()
 
 qint64 KLRequete::setNextID(qint64 nextID)
 {
-    const auto db = connection();
-    if (db)
-        db->executeUpdate(
-            QStringLiteral("UPDATE Preferences SET NextID = ?"), { QVariant::fromValue(nextID) });
-    return nextID;
+    if (!m_mainDocument)
+        return 0;
+    if (nextID < 1) {
+        qWarning("Refused: an identifier counter below 1");
+        return 0;
+    }
+    QMutexLocker lock(&m_mainDocument->documentLock());
+    return writeSettingsRow(QStringLiteral("NextID"), nextID) ? nextID : 0;
 }
 
-void KLRequete::setNum1Sosa(qint64 codeID)
+bool KLRequete::setNum1Sosa(qint64 codeID)
 {
-    if (const auto db = connection())
-        db->executeUpdate(
-            QStringLiteral("UPDATE Preferences SET Num1Sosa = ?"), { QVariant::fromValue(codeID) });
+    return writeSettingsRow(QStringLiteral("Num1Sosa"), codeID);
+}
+
+bool KLRequete::writeSettingsRow(const QString &column, qint64 value)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    // The change count read must be this statement's own.
+    const auto connectionLock = db->lockConnection();
+    const bool ok = db->executeUpdate(QStringLiteral("UPDATE Preferences SET %1 = ?").arg(quoted(column)),
+                        { QVariant::fromValue(value) })
+        && db->changes() > 0;
+    if (!ok)
+        qWarning().noquote() << "The settings row of the family file could not take" << column;
+    return ok;
 }
 
 bool KLRequete::executeSQL(const QString &sql, const QVariantList &values)

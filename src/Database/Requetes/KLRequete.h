@@ -52,9 +52,14 @@ public:
     // identifier could be allocated (damaged counter, failed write): the
     // caller must then write nothing.
     qint64 nextID();
-    // Writes the file's counter; gives the value back.
+    // Writes the file's counter under the document lock; gives the value back
+    // once it is stored. 0 (never a valid counter) when nothing was written: a
+    // value below 1, no settings row, or a failed write. The caller's open
+    // transaction is left for it to end.
     qint64 setNextID(qint64 nextID);
-    void setNum1Sosa(qint64 codeID);
+    // Writes the root person of the Sosa numbering; false when nothing was
+    // written (no settings row, or a failed write).
+    bool setNum1Sosa(qint64 codeID);
 
     // One statement that returns no rows, with its bound values.
     bool executeSQL(const QString &sql, const QVariantList &values = {});
@@ -105,5 +110,8 @@ public:
     static QString withLiterals(const KLSqlClause &clause);
 
 private:
+    // One column of the settings row; false when no row took it.
+    bool writeSettingsRow(const QString &column, qint64 value);
+
     QPointer<MyDocument> m_mainDocument;
 };

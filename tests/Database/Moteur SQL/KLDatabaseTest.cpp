@@ -1,4 +1,5 @@
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDatabaseSchema.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "support/KLTestSupport.h"
 
@@ -266,6 +267,96 @@ TEST(KLDatabase, BusyRetriesGiveUpAtTheLimitAndCloseEndsCursors)
     EXPECT_TRUE(rs->isClosed());
     EXPECT_FALSE(rs->next());
     EXPECT_FALSE(second->executeUpdate(QStringLiteral("INSERT INTO t VALUES (3)")));
+}
+
+// A family file with persons in its full-text table (FTS4).
+void writeFullTextFamilyFile(const QString &path)
+{
+    auto db = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(db->open());
+    ASSERT_TRUE(KLDatabaseSchema::_CreateTables(db));
+    for (int id = 1; id <= 20; ++id)
+        ASSERT_TRUE(db->executeUpdate(
+            QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, ProfessionUCD) "
+                           "VALUES (?, ?, ?, ?)"),
+            { id, QStringLiteral("I%1").arg(id), QStringLiteral("JEAN PIERRE %1").arg(id),
+                QStringLiteral("LABOUREUR") }));
+    ASSERT_TRUE(db->close());
+}
+
+// A connection as the document has it, with statements cached.
+std::shared_ptr<KLDatabase> documentConnection(const QString &path)
+{
+    auto db = KLDatabase::databaseWithPath(path);
+    EXPECT_TRUE(db->open());
+    // Without the connection's own small-block pool, every statement is a
+    // heap block that the address sanitizer watches.
+    sqlite3_db_config(db->sqliteHandle(), SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0);
+    db->setShouldCacheStatements(true);
+    db->setBusyRetryTimeout(500);
+    return db;
+}
+
+const QString fullTextMatch
+    = QStringLiteral("SELECT docid FROM IndividusFullText WHERE IndividusFullText MATCH ?");
+
+// Full-text queries run to their end, then one left open in the middle of
+// its rows. The full-text module prepares statements of its own meanwhile.
+std::unique_ptr<KLResultSet> runFullTextQueries(const std::shared_ptr<KLDatabase> &db)
+{
+    for (const char *term : { "JEAN", "PIER*", "LABOUREUR", "ABSENT", "JEAN" }) {
+        auto rs = db->executeQuery(fullTextMatch, { QString::fromLatin1(term) });
+        EXPECT_TRUE(rs);
+        while (rs && rs->next()) { }
+    }
+    auto open = db->executeQuery(fullTextMatch, { QStringLiteral("PIERRE") });
+    EXPECT_TRUE(open && open->next());
+    return open;
+}
+
+TEST(KLDatabase, CloseLeavesTheFullTextModulesStatementsToIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("family.kinloom"));
+    writeFullTextFamilyFile(path);
+
+    // The wrapper's own statements: cached ones, and a cursor still open.
+    {
+        auto db = documentConnection(path);
+        auto rs = runFullTextQueries(db);
+        EXPECT_TRUE(db->close());
+        EXPECT_FALSE(db->isOpen());
+        EXPECT_TRUE(rs->isClosed());
+        EXPECT_FALSE(rs->next());
+    }
+
+    // A statement made on the handle behind the wrapper's back, unfinished
+    // on the full-text table and older than the module's own statements: the
+    // wrapper closes, and the library ends the connection (and its lock on
+    // the file) once that statement's maker finalises it.
+    auto db = documentConnection(path);
+    sqlite3_stmt *outside = nullptr;
+    const QByteArray sql
+        = QByteArrayLiteral("SELECT docid FROM IndividusFullText WHERE IndividusFullText MATCH 'LABOUREUR'");
+    ASSERT_EQ(sqlite3_prepare_v2(db->sqliteHandle(), sql.constData(), -1, &outside, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(outside), SQLITE_ROW);
+    auto rs = runFullTextQueries(db);
+    EXPECT_TRUE(db->close());
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_TRUE(rs->isClosed());
+
+    auto writer = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(writer->open());
+    writer->setBusyRetryTimeout(5);
+    EXPECT_FALSE(writer->beginTransaction()) << "the unfinished read still holds the file";
+    int rows = 1;
+    while (sqlite3_step(outside) == SQLITE_ROW)
+        ++rows;
+    EXPECT_EQ(rows, 20) << "the outside statement reads on to its end";
+    EXPECT_EQ(sqlite3_finalize(outside), SQLITE_OK);
+    ASSERT_TRUE(writer->beginTransaction());
+    EXPECT_TRUE(writer->commit());
+    EXPECT_TRUE(writer->close());
 }
 
 TEST(KLDatabase, ThreadsShareOneConnectionOneStatementAtATime)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -104,6 +105,70 @@ TEST_F(KLRequeteTest, NextIDIsPartOfTheCallersTransactionAndRefusesADamagedCount
     EXPECT_EQ(requete.nextID(), 0);
     EXPECT_EQ(requete.lastID(), -1);
     EXPECT_FALSE(m_db->inTransaction());
+}
+
+TEST_F(KLRequeteTest, SettingsWritesReportWhetherTheRowTookThem)
+{
+    KLRequete requete(&m_document);
+    EXPECT_EQ(requete.setNextID(77), 77);
+    EXPECT_TRUE(requete.setNum1Sosa(12));
+    for (const qint64 damaging : { Q_INT64_C(0), Q_INT64_C(-5) })
+        EXPECT_EQ(requete.setNextID(damaging), 0) << damaging;
+    EXPECT_EQ(storedNextID(), 77);
+
+    const QString path = m_dir.filePath(QStringLiteral("work"));
+    std::shared_ptr<KLDatabase> readOnly;
+    struct Case {
+        const char *name;
+        std::function<void()> breakWrites;
+        std::function<void()> repair;
+    };
+    const Case cases[] = {
+        { "a trigger refuses the update",
+            [&] {
+                ASSERT_TRUE(m_db->executeUpdate(
+                    QStringLiteral("CREATE TRIGGER RefuseSettings BEFORE UPDATE ON Preferences "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            },
+            [&] { ASSERT_TRUE(m_db->executeUpdate(QStringLiteral("DROP TRIGGER RefuseSettings"))); } },
+        { "the connection is read-only",
+            [&] {
+                readOnly = KLDatabase::databaseWithPath(path);
+                ASSERT_TRUE(readOnly->openReadOnly());
+                m_document.setConnection(readOnly);
+            },
+            [&] {
+                m_document.setConnection(m_db);
+                readOnly.reset();
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakWrites();
+        EXPECT_EQ(requete.setNextID(500), 0);
+        EXPECT_FALSE(requete.setNum1Sosa(34));
+        c.repair();
+        EXPECT_EQ(storedNextID(), 77);
+        EXPECT_EQ(number(QStringLiteral("SELECT Num1Sosa FROM Preferences")), 12);
+        EXPECT_EQ(requete.nextID(), 77) << "the counter still hands out from where it was";
+        ASSERT_EQ(requete.setNextID(77), 77);
+    }
+
+    // Inside the caller's transaction a refused write leaves it open for the
+    // caller to end, and its earlier work stays.
+    ASSERT_TRUE(requete.beginTransaction());
+    EXPECT_TRUE(requete.addTupleInTable(QStringLiteral("Noms"), 9));
+    cases[0].breakWrites();
+    EXPECT_EQ(requete.setNextID(600), 0);
+    EXPECT_TRUE(m_db->inTransaction());
+    cases[0].repair();
+    ASSERT_TRUE(requete.commitTransaction());
+    EXPECT_TRUE(requete.isCodeIDInTable(QStringLiteral("Noms"), 9));
+    EXPECT_EQ(storedNextID(), 77);
+
+    ASSERT_TRUE(m_db->executeUpdate(QStringLiteral("DELETE FROM Preferences")));
+    EXPECT_EQ(requete.setNextID(500), 0) << "no settings row takes the counter";
+    EXPECT_FALSE(requete.setNum1Sosa(34));
 }
 
 TEST_F(KLRequeteTest, ConcurrentCallersGetDistinctIncreasingIdentifiers)
@@ -226,7 +291,7 @@ TEST_F(KLRequeteTest, UpdateWithoutIdentifierIsRefusedExceptForTheSettingsRow)
     KLMutableDictionaryCat::setSQLValue(settings, 42, QStringLiteral("Num1Sosa"));
     EXPECT_TRUE(requete.updateTable(QStringLiteral("Preferences"), settings, 0));
     EXPECT_EQ(number(QStringLiteral("SELECT Num1Sosa FROM Preferences")), 42);
-    requete.setNum1Sosa(Q_INT64_C(8000000000));
+    EXPECT_TRUE(requete.setNum1Sosa(Q_INT64_C(8000000000)));
     EXPECT_EQ(number(QStringLiteral("SELECT Num1Sosa FROM Preferences")), Q_INT64_C(8000000000));
 
     EXPECT_TRUE(requete.isCodeIDInTable(QStringLiteral("Noms"), 4));

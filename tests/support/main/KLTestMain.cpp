@@ -1,5 +1,5 @@
 // Entry point of every test executable: a headless application with its own
-// settings, data and cache folders in a temporary directory.
+// settings, data, cache and temporary folders in a temporary directory.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -36,6 +36,11 @@ int main(int argc, char **argv)
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // The temporary folder too (working copies, the tests' own temporary
+    // directories), before anything asks for it.
+    const QString temporary = home->path() + QStringLiteral("/tmp");
+    QDir().mkpath(temporary);
+    qputenv("TMPDIR", QFile::encodeName(temporary));
 
     KLTestApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
