@@ -560,8 +560,9 @@ TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
         EXPECT_FALSE(opened);
         EXPECT_EQ(opened.code(), c.code);
         EXPECT_EQ(opened.error().messageKey, QString::fromLatin1(c.messageKey));
-        if (c.code == KLErrorCode::FileNewerVersion)
+        if (c.code == KLErrorCode::FileNewerVersion) {
             EXPECT_EQ(opened.error().arguments, QStringList { name });
+        }
         QFile::remove(working.value());
     }
     const auto folder = Filer::CreatePrevFiler(root.path());
