@@ -139,7 +139,8 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
         opened = KLDatabaseFiler::OpenDBWithPath(workingPath, source, this);
     }
     if (!opened) {
-        releasePackage(true);
+        releaseWorkingCopy();
+        m_fileURL = QUrl();
         return fail(opened.error());
     }
     setConnection(opened.takeValue());
@@ -152,15 +153,15 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     return true;
 }
 
-void MyDocument::releasePackage(bool removeWorkingCopy)
+void MyDocument::releaseWorkingCopy()
 {
     m_integrityCheck.reset();
-    if (removeWorkingCopy && !m_workingCopyPath.isEmpty())
+    if (!m_workingCopyPath.isEmpty())
         QFile::remove(m_workingCopyPath);
+    // The lock goes last: until then no other owner may take the copy.
     m_ownerLock.reset();
     m_workingCopyPath.clear();
     m_resolvedDatabasePath.clear();
-    m_fileURL = QUrl();
 }
 
 void MyDocument::close()
@@ -168,17 +169,11 @@ void MyDocument::close()
     QMutexLocker locker(&m_documentLock);
     if (!m_connection)
         return;
-    m_integrityCheck.reset();
     // The working copy goes only once its connection is closed.
     if (!m_connection->close())
         return;
     m_connection.reset();
-    const QString workingPath = m_workingCopyPath;
-    if (!workingPath.isEmpty())
-        QFile::remove(workingPath);
-    m_ownerLock.reset();
-    m_workingCopyPath.clear();
-    m_resolvedDatabasePath.clear();
+    releaseWorkingCopy();
 }
 
 bool MyDocument::saveFiler()

@@ -128,7 +128,8 @@ signals:
 
 private:
     bool openPackage(const QString &packagePath, bool create);
-    void releasePackage(bool removeWorkingCopy);
+    // Removes the working copy, then lets go of its lock.
+    void releaseWorkingCopy();
     void integrityCheckFinished(bool sound, const QString &detail);
     // Remembers the error and shows its alert; false.
     bool fail(const KLError &error);

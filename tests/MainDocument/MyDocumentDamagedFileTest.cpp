@@ -90,10 +90,11 @@ TEST_F(MyDocumentDamagedFileTest, APipeOrAFolderInPlaceOfTheDatabaseIsRefusedAtO
         alerts.requests.clear();
         const QString package = emptyPackage(QStringLiteral("Famille_%1").arg(QLatin1String(kind)));
         const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
-        if (qstrcmp(kind, "pipe") == 0)
+        if (qstrcmp(kind, "pipe") == 0) {
             ASSERT_EQ(::mkfifo(QFile::encodeName(database).constData(), 0600), 0);
-        else if (qstrcmp(kind, "folder") == 0)
+        } else if (qstrcmp(kind, "folder") == 0) {
             ASSERT_TRUE(QDir().mkpath(database));
+        }
         MyDocument document;
         {
             HangGuard guard("Opening a package whose database is not a file");

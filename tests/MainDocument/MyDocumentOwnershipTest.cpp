@@ -143,9 +143,11 @@ TEST_F(MyDocumentOwnershipTest, TheLockOfAKilledProcessIsTakenOver)
     MyDocument document;
     ASSERT_TRUE(document.readFromURL(url(package)));
     EXPECT_TRUE(alerts.requests.isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(document.workingCopyPath() + QStringLiteral(".lock")));
+    const QString lock = document.workingCopyPath() + QStringLiteral(".lock");
+    EXPECT_TRUE(QFileInfo::exists(lock));
     document.close();
-    EXPECT_FALSE(QFileInfo::exists(document.workingCopyPath() + QStringLiteral(".lock")));
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_TRUE(document.workingCopyPath().isEmpty());
 }
 
 TEST_F(MyDocumentOwnershipTest, APackageWhoseDatabaseLinksToAnOpenOneIsRefused)
