@@ -5,6 +5,7 @@
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLAppDatabaseCheck.h"
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QDateTime>
@@ -201,18 +202,6 @@ bool KLAppSupport::performTransaction(const std::function<bool(KLDatabase &)> &w
     const std::shared_ptr<KLDatabase> connexion = connexionAppBase();
     if (!connexion || !connexion->isOpen())
         return false;
-    const auto lock = connexion->lockConnection();
-    if (!connexion->beginTransaction())
-        return false;
-    bool ok = false;
-    try {
-        ok = work(*connexion);
-    } catch (...) {
-        connexion->rollback();
-        throw;
-    }
-    if (ok && connexion->commit())
-        return true;
-    connexion->rollback();
-    return false;
+    KLTransaction tx(connexion);
+    return tx && work(*connexion) && tx.commit();
 }

@@ -7,6 +7,7 @@
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QDebug>
@@ -192,13 +193,8 @@ bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const
         if (!_ReportDataBaseSchema(db, *difference, document))
             return false;
     } else {
-        if (!db->beginTransaction())
-            return false;
-        if (!_runUpgradeSteps(db, oldVersion, document)) {
-            db->rollback();
-            return false;
-        }
-        if (!db->commit())
+        KLTransaction tx(db);
+        if (!tx || !_runUpgradeSteps(db, oldVersion, document) || !tx.commit())
             return false;
     }
 

@@ -4,6 +4,7 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 
 #include <QDebug>
 
@@ -61,24 +62,21 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
     if (!db->open())
         return nullptr;
     _PrefsDatabase(db);
-    if (!db->beginTransaction()) {
-        db->close();
-        return nullptr;
-    }
-    bool ok = _CreateTables(db) && _CreateIndexes(db) && CreateTriggers(db) && _InitializeNewFile(db);
-    if (ok) {
-        const qint64 referenceVersion = GetDatabaseVersion(nullptr);
-        // A file that would not open again is not made at all.
-        ok = referenceVersion > 0 && _enregistreEtatMoulinette(db, referenceVersion)
-            && GetDatabaseVersion(db) == referenceVersion;
+    bool ok = false;
+    {
+        KLTransaction tx(db);
+        ok = tx && _CreateTables(db) && _CreateIndexes(db) && CreateTriggers(db) && _InitializeNewFile(db);
+        if (ok) {
+            const qint64 referenceVersion = GetDatabaseVersion(nullptr);
+            // A file that would not open again is not made at all.
+            ok = referenceVersion > 0 && _enregistreEtatMoulinette(db, referenceVersion)
+                && GetDatabaseVersion(db) == referenceVersion;
+            if (!ok)
+                qWarning().noquote() << "The schema scripts did not make a family database at" << path;
+        }
+        ok = ok && tx.commit();
     }
     if (!ok) {
-        qWarning().noquote() << "The schema scripts did not make a family database at" << path;
-        db->rollback();
-        db->close();
-        return nullptr;
-    }
-    if (!db->commit()) {
         db->close();
         return nullptr;
     }

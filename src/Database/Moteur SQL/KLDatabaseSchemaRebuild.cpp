@@ -5,6 +5,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -266,7 +267,10 @@ std::optional<KLDatabaseSchema::Difference> KLDatabaseSchema::_CompareDataBaseSc
 bool KLDatabaseSchema::_ReportDataBaseSchema(
     const Database &db, const Difference &difference, const std::function<bool()> &upgradeSteps)
 {
-    if (!db || !db->beginTransaction())
+    if (!db)
+        return false;
+    KLTransaction tx(db);
+    if (!tx)
         return false;
 
     // Renaming a table must not rewrite the other tables' triggers to the
@@ -285,8 +289,12 @@ bool KLDatabaseSchema::_ReportDataBaseSchema(
     for (qsizetype i = 0; ok && i < difference.missingTables.size(); ++i)
         ok = run(db, difference.referenceTables.value(difference.missingTables.at(i)));
 
-    db->executeUpdate(legacyAlter ? QStringLiteral("PRAGMA legacy_alter_table = ON")
-                                  : QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    // The setting belongs to the connection, not to the transaction. When the
+    // library has rolled the transaction back, the connection takes no
+    // statement until the transaction is ended, so it is set again after.
+    const QString restoreLegacyAlter = legacyAlter ? QStringLiteral("PRAGMA legacy_alter_table = ON")
+                                                   : QStringLiteral("PRAGMA legacy_alter_table = OFF");
+    const bool restored = db->executeUpdate(restoreLegacyAlter);
 
     if (ok && upgradeSteps)
         ok = upgradeSteps();
@@ -295,9 +303,9 @@ bool KLDatabaseSchema::_ReportDataBaseSchema(
                  db, QStringLiteral("index"), difference.missingIndexes + difference.referenceIndexes)
             && restoreObjects(
                 db, QStringLiteral("trigger"), difference.missingTriggers + difference.referenceTriggers);
-    if (ok && db->commit())
-        return true;
-    if (db->inTransaction())
-        db->rollback();
-    return false;
+    ok = ok && tx.commit();
+    tx.rollback();
+    if (!restored)
+        db->executeUpdate(restoreLegacyAlter);
+    return ok;
 }

@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLCharacterSet.h"
 #include "Outils/Categories/KLDateCat.h"
@@ -86,20 +87,14 @@ qint64 KLRequete::nextID()
     }
 
     const auto db = connection();
-    if (!db || !db->beginTransaction())
+    KLTransaction tx(db);
+    if (!tx)
         return 0;
     const qint64 next = lastID() + 1;
     // A counter below 1 is damaged: handing out from it would reuse
     // identifiers, so nothing is handed out.
-    bool ok = next >= 1 && writeSettingsRow(QStringLiteral("NextID"), next + 1);
-    if (ok)
-        ok = db->commit();
-    if (!ok) {
-        if (db->inTransaction())
-            db->rollback();
-        return 0;
-    }
-    return next;
+    const bool ok = next >= 1 && writeSettingsRow(QStringLiteral("NextID"), next + 1);
+    return ok && tx.commit() ? next : 0;
 }
 
 qint64 KLRequete::setNextID(qint64 nextID)

@@ -328,6 +328,16 @@ TEST_F(KLDatabaseSchemaTest, FailedRebuildLeavesTheDatabaseAsItWas)
     EXPECT_FALSE(db->inTransaction());
     EXPECT_EQ(dump(db), before);
 
+    // A step of the rebuild makes the library roll everything back: the
+    // connection's rename setting is still put back.
+    difference->referenceTables[QStringLiteral("Noms")]
+        = QStringLiteral("INSERT OR ROLLBACK INTO Individus (CodeID) VALUES (7)");
+    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return true; }));
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA legacy_alter_table")), QStringLiteral("0"));
+    EXPECT_EQ(dump(db), before);
+    difference->referenceTables[QStringLiteral("Noms")] = QStringLiteral("CREATE TABLE Noms (");
+
     // The caller's own transaction is left open for the caller.
     ASSERT_TRUE(db->beginTransaction());
     EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return true; }));
