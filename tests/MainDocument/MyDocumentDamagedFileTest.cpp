@@ -2,10 +2,10 @@
 // then protected from being saved over, and the package is left as it was.
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
-#include "Database/Moteur SQL/KLFamilyFileFixture.h"
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
@@ -63,8 +63,6 @@ private:
 class MyDocumentDamagedFileTest : public KLFamilyFileFixture
 {
 protected:
-    static QUrl url(const QString &path) { return QUrl::fromLocalFile(path); }
-
     // An empty package whose database path is left for the test to fill.
     QString emptyPackage(const QString &name)
     {
@@ -79,8 +77,6 @@ protected:
         EXPECT_EQ(alerts.requests[0].messageText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER"));
         EXPECT_EQ(alerts.requests[0].informativeText, KLStringCat::localizedStringForKey(messageKey));
     }
-
-    KLScriptedAlertService alerts;
 };
 
 TEST_F(MyDocumentDamagedFileTest, APipeOrAFolderInPlaceOfTheDatabaseIsRefusedAtOnce)

@@ -3,9 +3,9 @@
 // working copy of an open file.
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
-#include "Database/Moteur SQL/KLFamilyFileFixture.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -71,8 +71,6 @@ private:
 class MyDocumentOwnershipTest : public KLFamilyFileFixture
 {
 protected:
-    static QUrl url(const QString &path) { return QUrl::fromLocalFile(path); }
-
     static bool insertPerson(MyDocument &document, const QString &name)
     {
         return document.connection()->executeUpdate(
@@ -89,8 +87,6 @@ protected:
         }
         return names;
     }
-
-    KLScriptedAlertService alerts;
 };
 
 TEST_F(MyDocumentOwnershipTest, ASecondProcessIsRefusedAndTheFirstOwnerKeepsItsWork)

@@ -3,8 +3,8 @@
 #include "Application/KLNotificationNames.h"
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
-#include "Database/Moteur SQL/KLFamilyFileFixture.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -17,10 +17,6 @@ namespace
 
 class MyDocumentTest : public KLFamilyFileFixture
 {
-protected:
-    static QUrl url(const QString &path) { return QUrl::fromLocalFile(path); }
-
-    KLScriptedAlertService alerts;
 };
 
 TEST_F(MyDocumentTest, CreatedFileReopensWithIdenticalContentAndSavesChanges)

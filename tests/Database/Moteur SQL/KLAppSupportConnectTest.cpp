@@ -85,12 +85,12 @@ TEST_F(KLAppSupportConnectTest, defaultPlaceIsTheApplicationFolder)
 
 TEST_F(KLAppSupportConnectTest, noDatabaseCanBeMadeWhereTheFolderIsAFile)
 {
-    writeFile(folder.filePath(QStringLiteral("Kinloom")), "not a folder");
+    writeFile(root.filePath(QStringLiteral("Kinloom")), "not a folder");
     KLScriptedAlertService alerts;
-    KLTestAppSupport support(folder.filePath(QStringLiteral("Kinloom/internalDb.sqlite")));
+    KLTestAppSupport support(root.filePath(QStringLiteral("Kinloom/internalDb.sqlite")));
     EXPECT_FALSE(support.connectDbPreferencesApplication(true));
     EXPECT_TRUE(alerts.requests.isEmpty());
-    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("Kinloom"))), QByteArray("not a folder"));
+    EXPECT_EQ(readFile(root.filePath(QStringLiteral("Kinloom"))), QByteArray("not a folder"));
     // The reads of a database that did not open give their empty results.
     EXPECT_TRUE(support.lastSavedVersion().isEmpty());
     EXPECT_FALSE(support.saveVersion(QStringLiteral("1.0")));
@@ -148,7 +148,7 @@ TEST_P(KLAppSupportDamageTest, damagedDatabaseIsReplacedFromTheTemplate)
     const QByteArray damaged = readFile(databasePath());
 
     // A family file of the user beside it.
-    const QString family = folder.filePath(QStringLiteral("Famille.kmw/Famille.kinloom"));
+    const QString family = root.filePath(QStringLiteral("Famille.kmw/Famille.kinloom"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(family).absolutePath()));
     writeFile(family, "family data");
 
@@ -168,10 +168,9 @@ TEST_P(KLAppSupportDamageTest, damagedDatabaseIsReplacedFromTheTemplate)
     EXPECT_EQ(support.loadExceptionsNoms().size(), 38);
     // Connected with false: the record is the template's, that of this build.
     EXPECT_EQ(support.lastSavedVersion(), QStringLiteral(KINLOOM_VERSION));
-    const QStringList aside
-        = QDir(folder.path()).entryList({ QStringLiteral("internalDb-damaged-*.sqlite") });
+    const QStringList aside = QDir(root.path()).entryList({ QStringLiteral("internalDb-damaged-*.sqlite") });
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(readFile(folder.filePath(aside.at(0))), damaged);
+    EXPECT_EQ(readFile(root.filePath(aside.at(0))), damaged);
     EXPECT_EQ(readFile(family), QByteArray("family data"));
 
     // The next start finds it sound.

@@ -1,16 +1,14 @@
 #pragma once
 
-// An application database of its own in a temporary folder for each test,
+// An application database of its own in the temporary folder of each test,
 // and a running version that a test may set.
 
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "support/KLFamilyFileFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 
 class KLTestAppSupport : public KLAppSupport
 {
@@ -25,12 +23,10 @@ public:
     QString runningVersion;
 };
 
-class KLAppSupportFixture : public ::testing::Test
+class KLAppSupportFixture : public KLShippedFamilyFileFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
-    QString databasePath() const { return folder.filePath(QStringLiteral("internalDb.sqlite")); }
+    QString databasePath() const { return root.filePath(QStringLiteral("internalDb.sqlite")); }
 
     // A connected owner of the database of this test.
     std::unique_ptr<KLTestAppSupport> connected(const QString &runningVersion = {})
@@ -54,19 +50,4 @@ protected:
     {
         return support.connexionAppBase()->executeUpdate(sql);
     }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    QTemporaryDir folder;
 };

@@ -1,10 +1,10 @@
 #include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLDigest.h"
-#include "Database/Moteur SQL/KLFamilyFileFixture.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -50,8 +50,6 @@ protected:
         QFile::remove(working);
         return bool(db);
     }
-
-    KLScriptedAlertService alerts;
 
     // A file of version 15 with two persons. As an older program left it:
     // Individus without the column Prenoms, no table Journal, no index and no

@@ -4,12 +4,12 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "KLSchemaTestDb.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace
 {
@@ -18,67 +18,17 @@ using Database = KLDatabaseSchema::Database;
 using KLSchemaTest::expectedTables;
 using KLSchemaTest::SqliteDb;
 
-Database openDatabase(const QString &path)
-{
-    Database db = KLDatabase::databaseWithPath(path);
-    EXPECT_TRUE(db->open());
-    return db;
-}
-
-// A family database built by the program from the scripts.
-Database newFamilyDatabase(const QString &path, bool initialRows = true)
-{
-    Database db = openDatabase(path);
-    EXPECT_TRUE(KLDatabaseSchema::_CreateTables(db));
-    EXPECT_TRUE(KLDatabaseSchema::_CreateIndexes(db));
-    EXPECT_TRUE(KLDatabaseSchema::CreateTriggers(db));
-    if (initialRows) {
-        EXPECT_TRUE(KLDatabaseSchema::_InitializeNewFile(db));
-    }
-    return db;
-}
-
-QString scalar(const Database &db, const QString &sql)
-{
-    auto rs = db->executeQuery(sql);
-    if (!rs || !rs->next())
-        return QStringLiteral("<none>");
-    return rs->stringForColumnIndex(0);
-}
-
-// Everything a database holds, as text: its catalogue and every row of every
-// table, to tell whether anything changed.
-QString dump(const Database &db)
-{
-    QStringList lines;
-    QStringList tables;
-    if (auto rs
-        = db->executeQuery(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))) {
-        while (rs->next()) {
-            lines << rs->stringForColumnIndex(0) + QLatin1Char(' ') + rs->stringForColumnIndex(1)
-                    + QLatin1Char(' ') + rs->stringForColumnIndex(2);
-            if (rs->stringForColumnIndex(0) == QLatin1String("table"))
-                tables << rs->stringForColumnIndex(1);
-        }
-    }
-    for (const QString &table : std::as_const(tables)) {
-        auto rs = db->executeQuery(
-            QStringLiteral("SELECT * FROM %1").arg(KLDatabaseSchema::quotedIdentifier(table)));
-        while (rs && rs->next()) {
-            QStringList values;
-            for (int i = 0; i < rs->columnCount(); ++i)
-                values << rs->stringForColumnIndex(i);
-            lines << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-class KLDatabaseSchemaTest : public ::testing::Test
+class KLDatabaseSchemaTest : public KLShippedFamilyFileFixture
 {
 protected:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QTemporaryDir m_dir;
+    // Everything a database holds, as text: its catalogue and every row of
+    // every table, to tell whether anything changed.
+    static QString dump(const Database &db)
+    {
+        return (dumpCatalogue(db) + KLShippedFamilyFileFixture::dump(db)).join(QLatin1Char('\n'));
+    }
+
+    QString path(const QString &name) const { return root.filePath(name); }
 };
 
 TEST_F(KLDatabaseSchemaTest, SplitScriptsBuildTheSameSchemaAsTheWholeScripts)
@@ -176,7 +126,7 @@ TEST_F(KLDatabaseSchemaTest, SchemaDescriptionLeavesOutStorageTablesAndKeyIndexe
 // differently, one table, one index and one trigger missing, rows in place.
 Database olderFamilyDatabase(const QString &file)
 {
-    Database db = newFamilyDatabase(file);
+    Database db = KLFamilyFileFixture::newFamilyDatabase(file);
     const char *statements[] = {
         // Individus: columns reordered, NomTri and Numero missing, an extra
         // column in the middle (its data must survive).

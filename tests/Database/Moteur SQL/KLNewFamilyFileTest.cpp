@@ -4,41 +4,21 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/MyDocument.h"
-#include "support/KLScriptedServices.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace
 {
 
 using Filer = KLDatabaseFiler;
 
-QString scalar(const std::shared_ptr<KLDatabase> &db, const QString &sql)
+class KLNewFamilyFileTest : public KLShippedFamilyFileFixture, public ::testing::WithParamInterface<QString>
 {
-    auto rs = db->executeQuery(sql);
-    if (!rs || !rs->next())
-        return QStringLiteral("<none>");
-    return rs->stringForColumnIndex(0);
-}
-
-class KLNewFamilyFileTest : public ::testing::TestWithParam<QString>
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        // The program's own scripts, whatever another test pointed at.
-        QDir::setSearchPaths(QStringLiteral("kinloomscripts"), {});
-    }
-
-    QTemporaryDir root;
-    KLScriptedAlertService alerts;
 };
 
 TEST_P(KLNewFamilyFileTest, CreatedFileReopensAtTheProgramsVersionWithTheReferenceSchema)
@@ -92,9 +72,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, KLNewFamilyFileTest,
     ::testing::Values(QStringLiteral("en"), QStringLiteral("fr")),
     [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
 
-TEST(KLReferenceVersion, TheScriptsGiveTheProgramsVersion)
+class KLReferenceVersion : public KLShippedFamilyFileFixture
 {
-    QDir::setSearchPaths(QStringLiteral("kinloomscripts"), {});
+};
+
+TEST_F(KLReferenceVersion, TheScriptsGiveTheProgramsVersion)
+{
     for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
         KLScopedLanguage scoped(language);
         const auto reference = Filer::CreateMemoryDB();

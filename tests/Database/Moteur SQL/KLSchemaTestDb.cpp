@@ -74,6 +74,16 @@ template <typename F> void eachRow(sqlite3 *db, const QString &sql, F &&onRow)
     sqlite3_finalize(stmt);
 }
 
+// One column of every row of a query, as text.
+QStringList textColumn(sqlite3 *db, const QString &sql, int column = 0)
+{
+    QStringList values;
+    eachRow(db, sql, [&](sqlite3_stmt *s) {
+        values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)));
+    });
+    return values;
+}
+
 } // namespace
 
 qint64 SqliteDb::integer(const QString &sql)
@@ -92,43 +102,27 @@ double SqliteDb::real(const QString &sql)
 
 QString SqliteDb::text(const QString &sql)
 {
-    QString value;
-    eachRow(m_db, sql, [&](sqlite3_stmt *s) {
-        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-    });
-    return value;
+    const QStringList values = textColumn(m_db, sql);
+    return values.isEmpty() ? QString() : values.last();
 }
 
 QString SqliteDb::plan(const QString &sql)
 {
-    QStringList lines;
-    eachRow(m_db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, [&](sqlite3_stmt *s) {
-        lines << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 3)));
-    });
-    return lines.join(QLatin1Char('\n'));
+    return textColumn(m_db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, 3).join(QLatin1Char('\n'));
 }
 
 QStringList SqliteDb::userTables()
 {
-    QStringList names;
-    eachRow(m_db,
+    return textColumn(m_db,
         QStringLiteral("SELECT name, type FROM pragma_table_list WHERE schema = 'main' "
                        "AND type IN ('table', 'virtual') AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
-                       "ORDER BY name"),
-        [&](sqlite3_stmt *s) {
-            names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-        });
-    return names;
+                       "ORDER BY name"));
 }
 
 QStringList SqliteDb::columns(const QString &table)
 {
-    QStringList names;
-    eachRow(m_db, QStringLiteral("SELECT name FROM pragma_table_info('%1') ORDER BY cid").arg(table),
-        [&](sqlite3_stmt *s) {
-            names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-        });
-    return names;
+    return textColumn(
+        m_db, QStringLiteral("SELECT name FROM pragma_table_info('%1') ORDER BY cid").arg(table));
 }
 
 // The order is part of the file format: an older file is compared column by

@@ -6,31 +6,28 @@
 #include "Database/Requetes/KLRequete.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
-#include "support/KLScriptedServices.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 namespace
 {
 
-TEST(KLRequeteFamilyFile, RowsWrittenOnANewFileAreSavedAndReadBack)
+class KLRequeteFamilyFile : public KLShippedFamilyFileFixture
 {
-    QDir::setSearchPaths(QStringLiteral("kinloomscripts"), {});
-    KLScriptedAlertService alerts;
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QUrl package = QUrl::fromLocalFile(root.filePath(QStringLiteral("Famille.kmw")));
+};
+
+TEST_F(KLRequeteFamilyFile, RowsWrittenOnANewFileAreSavedAndReadBack)
+{
+    const QUrl package = url(packagePath(QStringLiteral("Famille")));
 
     qint64 nameID = 0;
     qint64 personID = 0;
     qint64 noteID = 0;
     {
-        MyDocument document;
-        ASSERT_TRUE(document.createFamilyFile(package));
+        ASSERT_TRUE(createFamilyDocument());
+        MyDocument &document = familyDocument();
         KLRequete requete(&document);
         ASSERT_TRUE(requete.beginTransaction());
         nameID = requete.nextID();
@@ -63,6 +60,7 @@ TEST(KLRequeteFamilyFile, RowsWrittenOnANewFileAreSavedAndReadBack)
         ASSERT_TRUE(requete.commitTransaction());
 
         ASSERT_TRUE(KLDatabaseFiler::SaveFiler(document.packagePath()));
+        document.close();
     }
 
     MyDocument document;

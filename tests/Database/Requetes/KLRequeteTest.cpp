@@ -2,16 +2,15 @@
 // from column-to-value dictionaries, and the clause builders of searches.
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Moteur SQL/KLDatabase.h"
-#include "Database/Moteur SQL/KLDatabaseSchema.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLCharacterSet.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "support/KLFamilyFileFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -21,36 +20,23 @@
 namespace
 {
 
-class KLRequeteTest : public ::testing::Test
+class KLRequeteTest : public KLShippedFamilyFileFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        auto db = KLDatabase::databaseWithPath(m_dir.filePath(QStringLiteral("work")));
-        ASSERT_TRUE(db->open());
-        db->executeUpdate(QStringLiteral("PRAGMA synchronous = OFF"));
-        ASSERT_TRUE(KLDatabaseSchema::_CreateTables(db));
-        ASSERT_TRUE(KLDatabaseSchema::_CreateIndexes(db));
-        ASSERT_TRUE(KLDatabaseSchema::CreateTriggers(db));
-        ASSERT_TRUE(KLDatabaseSchema::_InitializeNewFile(db));
-        m_db = db;
-        m_document.setConnection(db);
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        m_db = familyConnection();
+        m_db->executeUpdate(QStringLiteral("PRAGMA synchronous = OFF"));
     }
 
-    QString text(const QString &sql)
-    {
-        auto rs = m_db->executeQuery(sql);
-        if (!rs || !rs->next())
-            return QStringLiteral("<none>");
-        return rs->stringForColumnIndex(0);
-    }
+    QString text(const QString &sql) { return scalar(m_db, sql); }
     qint64 number(const QString &sql) { return text(sql).toLongLong(); }
     qint64 storedNextID() { return number(QStringLiteral("SELECT NextID FROM Preferences")); }
 
-    QTemporaryDir m_dir;
     std::shared_ptr<KLDatabase> m_db;
-    MyDocument m_document;
+    MyDocument &m_document = familyDocument();
 };
 
 TEST_F(KLRequeteTest, NextIDComesFromTheFileCounterOrTheImportCounter)
@@ -116,7 +102,7 @@ TEST_F(KLRequeteTest, SettingsWritesReportWhetherTheRowTookThem)
         EXPECT_EQ(requete.setNextID(damaging), 0) << damaging;
     EXPECT_EQ(storedNextID(), 77);
 
-    const QString path = m_dir.filePath(QStringLiteral("work"));
+    const QString path = m_document.workingCopyPath();
     std::shared_ptr<KLDatabase> readOnly;
     struct Case {
         const char *name;
