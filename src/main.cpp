@@ -1,13 +1,13 @@
 #include "Application/Fenetres/KLHomePageController.h"
 #include "Application/Fenetres/KLHudProgress.h"
-#include "Application/Fenetres/KLQtAlertService.h"
-#include "Application/Fenetres/KLQtDesktopServices.h"
-#include "Application/Fenetres/KLQtFileChooser.h"
 #include "Application/KLAppController.h"
-#include "Dates/CV5Date.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Dates/CV5Date.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
+#include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
+#include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
+#include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

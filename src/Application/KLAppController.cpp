@@ -1,6 +1,6 @@
 #include "Application/KLAppController.h"
 
-#include "Database/Moteur SQL/KLAppSupport.h"
+#include "Outils/Plateforme/KLVersion.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -29,7 +29,5 @@ void KLAppController::setAppSupport(KLAppSupport *appSupport)
 
 QString KLAppController::currentVersionApplication()
 {
-    if (gAppSupport)
-        return gAppSupport->currentVersionApplication();
-    return QStringLiteral(KINLOOM_VERSION);
+    return KLVersion::currentVersionApplication();
 }

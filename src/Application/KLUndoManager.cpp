@@ -1,7 +1,7 @@
 #include "Application/KLUndoManager.h"
 
-#include "Application/KLAlertService.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Checks of typed dates and times, and the alerts of entry fields.
-#include "Application/KLAlertService.h"
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Controls/KLWarningPresenter.h"
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLWarningPresenter.h"
 
 namespace
 {

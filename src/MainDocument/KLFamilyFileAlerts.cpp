@@ -1,7 +1,7 @@
 #include "MainDocument/KLFamilyFileAlerts.h"
 
-#include "Application/KLAlertService.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
 
 #include <QDebug>
 

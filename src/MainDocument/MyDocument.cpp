@@ -1,14 +1,14 @@
 #include "MainDocument/MyDocument.h"
 
-#include "Application/KLNotificationCenter.h"
-#include "Application/KLNotificationNames.h"
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLIntegrityCheck.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDebug>
 
@@ -53,6 +53,14 @@ QList<MyDocument *> MyDocument::openDocuments()
             open.append(document);
     }
     return open;
+}
+
+QStringList MyDocument::openDatabasePaths()
+{
+    QStringList paths;
+    for (const MyDocument *document : openDocuments())
+        paths.append(document->databasePath());
+    return paths;
 }
 
 MyDocument *MyDocument::documentForDatabase(const QString &databasePath)

@@ -46,6 +46,8 @@ public:
 
     // The documents that are open (connected), in opening order.
     static QList<MyDocument *> openDocuments();
+    // The database paths of the open documents, in opening order.
+    static QStringList openDatabasePaths();
     // The open document of a package (any path to it), or null.
     static MyDocument *documentForPackage(const QString &packagePath);
     // The open document whose database resolves to this file, or null.

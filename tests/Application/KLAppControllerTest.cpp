@@ -1,6 +1,6 @@
 #include "Application/KLAppController.h"
-#include "Application/KLNotificationCenter.h"
-#include "Application/KLNotificationNames.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Damaged and hostile family files: each is refused promptly, or opened and
 // then protected from being saved over, and the package is left as it was.
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
@@ -205,7 +205,8 @@ TEST_F(MyDocumentDamagedFileTest, AFileWithAGarbledPageOpensButIsNeverSavedOver)
 
     // What can be read can still be saved under another name.
     const QString rescue = root.filePath(QStringLiteral("Rescued.kinloom"));
-    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(document.databasePath(), rescue, document.workingCopyPath())));
+    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(
+        document.databasePath(), rescue, document.workingCopyPath(), MyDocument::openDatabasePaths())));
     EXPECT_TRUE(QFileInfo(rescue).size() > 0);
     document.close();
     EXPECT_EQ(readFile(database), before);

@@ -1,11 +1,11 @@
 // One owner per open family file: other documents, other processes, links
 // and a changing temporary folder never share, overwrite or delete the
 // working copy of an open file.
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include "MainDocument/MyDocument.h"
-#include "Application/KLNotificationCenter.h"
-#include "Application/KLNotificationNames.h"
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -75,11 +75,15 @@ TEST_F(MyDocumentTest, OnePackageIsOpenInOneDocumentWhateverThePath)
     const QString other = makeFamilyPackage(QStringLiteral("Autre"));
     ASSERT_TRUE(second.readFromURL(url(other)));
     const QByteArray otherBytes = readFile(second.databasePath());
-    EXPECT_FALSE(klShown(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), second.databasePath())));
+    EXPECT_EQ(MyDocument::openDatabasePaths(), (QStringList { first.databasePath(), second.databasePath() }));
+    EXPECT_FALSE(klShown(KLDatabaseFiler::SaveFilerToPath(
+        first.databasePath(), second.databasePath(), QString(), MyDocument::openDatabasePaths())));
     EXPECT_EQ(readFile(second.databasePath()), otherBytes);
-    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), first.databasePath())));
+    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(
+        first.databasePath(), first.databasePath(), QString(), MyDocument::openDatabasePaths())));
     const QString copy = root.filePath(QStringLiteral("Copie.kinloom"));
-    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(first.databasePath(), copy)));
+    EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(
+        first.databasePath(), copy, QString(), MyDocument::openDatabasePaths())));
     EXPECT_EQ(dumpFile(copy), dump(first.connection()));
 }
 

@@ -5,10 +5,10 @@
 // for its lifetime and restores the previous one when destroyed. Nothing
 // here ever blocks.
 
-#include "Application/KLAlertService.h"
-#include "Application/KLDesktopServices.h"
-#include "Application/KLFileChooser.h"
-#include "Application/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLDesktopServices.h"
+#include "Outils/Plateforme/KLFileChooser.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Outils/Controls/KLWarningPresenter.h"
+#include "Outils/Plateforme/KLWarningPresenter.h"
 
 #include <QList>
 #include <QString>

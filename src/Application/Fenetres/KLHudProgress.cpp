@@ -1,7 +1,7 @@
 #include "Application/Fenetres/KLHudProgress.h"
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
-#include "Application/KLGuiThread.h"
+#include "Outils/Plateforme/KLGuiThread.h"
 
 KLHudProgress::KLHudProgress(int width, int height)
     : m_width(width)

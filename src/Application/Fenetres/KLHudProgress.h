@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
-#include "Application/KLProgressFactory.h"
-#include "Application/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLProgressFactory.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "Database/Moteur SQL/KLAppSupport.h"
 
-#include "Application/KLAlertService.h"
-#include "Application/KLUserDefaults.h"
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLAppDatabaseCheck.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -5,6 +5,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Outils/Categories/KLCharacterSet.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLVersion.h"
 
 #include <QStringList>
 
@@ -97,7 +98,7 @@ QString KLAppSupport::lastSavedVersion() const
 
 QString KLAppSupport::currentVersionApplication() const
 {
-    return QStringLiteral(KINLOOM_VERSION);
+    return KLVersion::currentVersionApplication();
 }
 
 QString KLAppSupport::numeroRevision()

@@ -1,11 +1,11 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
-#include "Application/KLAppController.h"
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/SqlFunctions/JsonQuoteFunc.h"
 #include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
+#include "Outils/Plateforme/KLVersion.h"
 
 #include <QDebug>
 #include <QFile>
@@ -190,5 +190,5 @@ QString KLDatabaseFiler::_temporaryFolder()
 
 QString KLDatabaseFiler::_runningVersion()
 {
-    return KLAppController::currentVersionApplication();
+    return KLVersion::currentVersionApplication();
 }

@@ -122,9 +122,10 @@ public:
     static KLResult<void> SaveFiler(const QString &packagePath, const QString &workingPath = QString());
     // Signs the working copy of databasePath and copies it to the destination
     // database path; refused (FileReplacesOpenDatabase) when the destination
-    // is the database of another open document.
-    static KLResult<void> SaveFilerToPath(
-        const QString &databasePath, const QString &destinationPath, const QString &workingPath = QString());
+    // is one of the open documents' databases other than databasePath. An
+    // empty working path means the working copy of databasePath.
+    static KLResult<void> SaveFilerToPath(const QString &databasePath, const QString &destinationPath,
+        const QString &workingPath, const QStringList &openDatabasePaths);
     // Signs, then closes the connection.
     static bool CloseFiler(const Database &db);
     // True when the working copy is larger than the database file.

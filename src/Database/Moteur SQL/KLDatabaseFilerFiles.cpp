@@ -1,14 +1,13 @@
 // The family-file package, its working copy, opening, creation and saving.
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "Database/Moteur SQL/KLTransaction.h"
-#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDebug>
 #include <QDir>
@@ -279,13 +278,13 @@ KLResult<void> KLDatabaseFiler::SaveFiler(const QString &packagePath, const QStr
     return {};
 }
 
-KLResult<void> KLDatabaseFiler::SaveFilerToPath(
-    const QString &databasePath, const QString &destinationPath, const QString &fixedWorkingPath)
+KLResult<void> KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, const QString &destinationPath,
+    const QString &fixedWorkingPath, const QStringList &openDatabasePaths)
 {
     const QString destination = canonicalPath(destinationPath);
     const QString current = canonicalPath(databasePath);
-    for (const MyDocument *document : MyDocument::openDocuments()) {
-        const QString open = canonicalPath(document->databasePath());
+    for (const QString &openDatabasePath : openDatabasePaths) {
+        const QString open = canonicalPath(openDatabasePath);
         if (open == destination && open != current)
             return klError(KLErrorCode::FileReplacesOpenDatabase, {}, destination);
     }

@@ -1,12 +1,11 @@
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
 
-#include "Application/KLAppController.h"
-
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLVersion.h"
 
 #include <QDebug>
 #include <QDir>
@@ -158,7 +157,7 @@ bool KLDatabaseSchema::_InitializeNewFile(const Database &db)
     bool ok = runPieces(db, script->split(QLatin1Char(';')));
     ok = db->executeUpdate(
              QStringLiteral("UPDATE Preferences SET GUID = ?, VersionText = ?, DateCreation = ?"),
-             { _UUIDString(), QStringLiteral("KINLOOM_OSX ") + KLAppController::currentVersionApplication(),
+             { _UUIDString(), QStringLiteral("KINLOOM_OSX ") + KLVersion::currentVersionApplication(),
                  KLDateCat::currentSqlDateTime() })
         && ok;
     return ok;

@@ -1,6 +1,6 @@
 #include "Outils/Categories/KLUnites.h"
 
-#include "Application/KLUserDefaults.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QLocale>
 

@@ -2,23 +2,10 @@
 
 #include "Outils/Categories/KLStorageVolumeProvider.h"
 
-#include <atomic>
-
-namespace
-{
-std::atomic<const KLVolumeProvider *> s_current { nullptr };
-}
-
 KLVolumeProvider::~KLVolumeProvider() = default;
 
-const KLVolumeProvider &KLVolumeProvider::current()
+KLVolumeProvider &KLVolumeProvider::fallback()
 {
-    static const KLStorageVolumeProvider system;
-    const KLVolumeProvider *provider = s_current.load();
-    return provider ? *provider : system;
-}
-
-void KLVolumeProvider::setCurrent(const KLVolumeProvider *provider)
-{
-    s_current.store(provider);
+    static KLStorageVolumeProvider system;
+    return system;
 }

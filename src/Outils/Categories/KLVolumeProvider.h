@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outils/Plateforme/KLProcessWide.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,16 +11,15 @@ struct KLVolume {
     QString rootPath;
 };
 
-// The list of mounted volumes. The program asks the current provider, which
-// is the system's unless a test put another one in its place.
-class KLVolumeProvider
+// The list of mounted volumes. The program asks the current provider
+// (KLProcessWide), which is the system's unless a test put another one in its
+// place; the provider must outlive its use.
+class KLVolumeProvider : public KLProcessWide<KLVolumeProvider>
 {
 public:
     virtual ~KLVolumeProvider();
     virtual QList<KLVolume> mountedVolumes() const = 0;
 
-    static const KLVolumeProvider &current();
-    // Puts a provider in place of the system's (nullptr puts the system's back).
-    // The provider must outlive its use.
-    static void setCurrent(const KLVolumeProvider *provider);
+    // Used while none is installed: the system's volumes.
+    static KLVolumeProvider &fallback();
 };

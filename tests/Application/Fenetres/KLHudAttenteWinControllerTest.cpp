@@ -1,7 +1,7 @@
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLHudProgress.h"
 #include "Application/Fenetres/KLHudSpinner.h"
-#include "Application/KLProgressFactory.h"
+#include "Outils/Plateforme/KLProgressFactory.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 

@@ -1,7 +1,7 @@
 #include "KLAppSupportFixture.h"
 
-#include "Application/KLVTL_URL.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "KLAppSupportFixture.h"
 
-#include "Application/KLUserDefaults.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLTestSupport.h"
 
 namespace

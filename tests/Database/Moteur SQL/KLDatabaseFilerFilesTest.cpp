@@ -1,10 +1,10 @@
-#include "Application/KLVTL_URL.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -188,7 +188,8 @@ TEST_F(KLDatabaseFilerFilesTest, NothingIsSavedWhileAWriteIsUnderWay)
     ASSERT_TRUE(db->beginTransaction());
     ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
     EXPECT_FALSE(klShown(Filer::SaveFiler(package)));
-    EXPECT_FALSE(klShown(Filer::SaveFilerToPath(database, root.filePath(QStringLiteral("copie.kinloom")))));
+    EXPECT_FALSE(klShown(
+        Filer::SaveFilerToPath(database, root.filePath(QStringLiteral("copie.kinloom")), QString(), {})));
     EXPECT_EQ(readFile(database), before);
     EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("copie.kinloom"))));
     ASSERT_EQ(alerts.requests.size(), 2) << "each refusal is reported";

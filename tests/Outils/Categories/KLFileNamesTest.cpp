@@ -88,14 +88,15 @@ class FixedVolumes : public KLVolumeProvider
 public:
     explicit FixedVolumes(QList<KLVolume> volumes)
         : m_volumes(std::move(volumes))
+        , m_previous(KLVolumeProvider::setCurrent(this))
     {
-        KLVolumeProvider::setCurrent(this);
     }
-    ~FixedVolumes() override { KLVolumeProvider::setCurrent(nullptr); }
+    ~FixedVolumes() override { KLVolumeProvider::setCurrent(m_previous); }
     QList<KLVolume> mountedVolumes() const override { return m_volumes; }
 
 private:
     QList<KLVolume> m_volumes;
+    KLVolumeProvider *m_previous;
 };
 
 TEST(KLFileNames, VolumeOfAPath)

@@ -1,6 +1,6 @@
-#include "Application/KLUserDefaults.h"
 #include "Outils/Categories/KLUnites.h"
 #include "Outils/Categories/KLGeometrie.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>

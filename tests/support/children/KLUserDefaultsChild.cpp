@@ -2,7 +2,7 @@
 // test: it writes one value to the standard store of the settings folder given
 // as its argument and ends without synchronising, so that the test can see
 // whether the value reaches the file when the program ends.
-#include "Application/KLUserDefaults.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,9 +1,9 @@
 #include "Outils/Controls/Fenetres/KLGrowlController.h"
 
-#include "Application/KLUserDefaults.h"
 #include "Outils/Controls/Fenetres/KLGrowlWindow.h"
 #include "Outils/Controls/KLGrowlStack.h"
 #include "Outils/Controls/KLGrowlState.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Outils/Controls/Fenetres/KLGrowlController.h"
-#include "Outils/Controls/KLWarningPresenter.h"
+#include "Outils/Plateforme/KLWarningPresenter.h"
 
 #include <QWidget> // the controller's inline code needs the whole class
 

@@ -1,9 +1,9 @@
 #include "Outils/Controls/Fenetres/KLGrowlController.h"
-#include "Application/KLDefaultSettings.h"
-#include "Application/KLUserDefaults.h"
 #include "Outils/Controls/Fenetres/KLGrowlView.h"
 #include "Outils/Controls/Fenetres/KLGrowlWindow.h"
 #include "Outils/Controls/KLGrowlStack.h"
+#include "Outils/Plateforme/KLDefaultSettings.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>

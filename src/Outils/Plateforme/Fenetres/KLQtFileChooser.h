@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Outils/Plateforme/KLFileChooser.h"
+
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+// Open and save panels as file dialogs, shown on the GUI thread.
+class KLQtFileChooser : public KLFileChooser
+{
+public:
+    QStringList choose(const KLFileChooserRequest &request) override;
+
+    // The dialog of a request, ready to show. A request with a message gets the
+    // program's own dialog, with the message under the file list.
+    static std::unique_ptr<QFileDialog> dialogFor(
+        const KLFileChooserRequest &request, QWidget *parent = nullptr);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Outils/Plateforme/KLProcessWide.h"
+
+#include <QString>
+#include <QUrl>
+
+// What the desktop does for the program: opening a file or a web address with
+// its default application, and showing a file in the file browser.
+class KLDesktopServices : public KLProcessWide<KLDesktopServices>
+{
+public:
+    virtual ~KLDesktopServices();
+    // False when nothing could open it.
+    virtual bool openUrl(const QUrl &url) = 0;
+    virtual bool revealInFileBrowser(const QString &path) = 0;
+
+    // Used while no service is installed: opens nothing.
+    static KLDesktopServices &fallback();
+};

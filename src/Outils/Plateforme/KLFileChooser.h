@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Outils/Plateforme/KLProcessWide.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the user is asked to choose.
+struct KLFileChooserRequest {
+    enum class Mode {
+        OpenFile,
+        OpenFiles,
+        OpenFolder,
+        SaveFile,
+    };
+
+    Mode mode = Mode::OpenFile;
+    QString title;
+    QString message; // an explanation shown with the panel
+    QString directory; // the folder the panel opens in; empty: the panel's own choice
+    QString fileName; // the proposed name when saving
+    QStringList nameFilters; // e.g. "Family files (*.kmw *.kinloom)"; empty: every file
+    bool canCreateDirectories = true;
+};
+
+// Open and save panels: the chosen paths, empty when the user cancels.
+class KLFileChooser : public KLProcessWide<KLFileChooser>
+{
+public:
+    virtual ~KLFileChooser();
+    virtual QStringList choose(const KLFileChooserRequest &request) = 0;
+
+    // The first chosen path through the current chooser, or an empty text.
+    static QString chooseOne(const KLFileChooserRequest &request);
+
+    // Used while no chooser is installed: answers as a cancelled panel.
+    static KLFileChooser &fallback();
+};

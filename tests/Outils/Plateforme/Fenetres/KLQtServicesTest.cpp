@@ -1,0 +1,168 @@
+#include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
+#include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+namespace
+{
+
+QAbstractButton *buttonTitled(QMessageBox &box, const QString &title)
+{
+    for (QAbstractButton *b : box.buttons()) {
+        if (b->text() == title)
+            return b;
+    }
+    return nullptr;
+}
+
+TEST(KLQtAlertService, MessageBoxShowsTheRequest)
+{
+    KLAlertRequest request;
+    request.style = KLAlertRequest::Style::Critical;
+    request.messageText = QStringLiteral("<b>Dupont</b> & fils");
+    request.informativeText = QStringLiteral("Le fichier est verrouillé.");
+    request.defaultButton = QStringLiteral("Remplacer");
+    request.alternateButton = QStringLiteral("Annuler");
+    request.otherButton = QStringLiteral("Autre");
+    auto box = KLQtAlertService::messageBoxFor(request);
+
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->text(), request.messageText);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText); // names are never read as markup
+    EXPECT_EQ(box->informativeText(), request.informativeText);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    ASSERT_EQ(box->buttons().size(), 3);
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Remplacer"));
+    EXPECT_EQ(box->escapeButton()->text(), QStringLiteral("Annuler"));
+
+    // Clicking each button answers its place in the request.
+    const std::pair<const char *, KLAlertButton> clicks[] = { { "Remplacer", KLAlertButton::Default },
+        { "Annuler", KLAlertButton::Alternate }, { "Autre", KLAlertButton::Other } };
+    for (const auto &[title, expected] : clicks) {
+        box->open();
+        QAbstractButton *button = buttonTitled(*box, QString::fromUtf8(title));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_EQ(KLQtAlertService::buttonOf(box->clickedButton()), expected) << title;
+        EXPECT_FALSE(box->isVisible());
+    }
+}
+
+TEST(KLQtAlertService, OneButtonAlertSaysOkAndEscapeTakesIt)
+{
+    KLAlertRequest request;
+    request.style = KLAlertRequest::Style::Informational;
+    request.messageText = QStringLiteral("Terminé");
+    auto box = KLQtAlertService::messageBoxFor(request);
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box->escapeButton(), box->defaultButton());
+    EXPECT_EQ(KLQtAlertService::buttonOf(nullptr), KLAlertButton::Default);
+}
+
+// Makes an active window that the program destroys 50 ms later, while it owns
+// a modal panel (the user has no part in it); false when the platform gives
+// no active window. A panel still open after 5 s is closed, so that nothing
+// is left waiting.
+bool activeWindowDestroyedSoon(QObject &context)
+{
+    auto *owner = new QWidget;
+    owner->show();
+    QApplication::setActiveWindow(owner);
+    if (QApplication::activeWindow() != owner) {
+        delete owner;
+        return false;
+    }
+    QTimer::singleShot(50, &context, [owner] { delete owner; });
+    QTimer::singleShot(5000, &context, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    return true;
+}
+
+// The window takes its panel with it: the answer is that of a cancel.
+TEST(KLQtAlertService, OwnerWindowDestroyedDuringTheAlert)
+{
+    QObject context;
+    if (!activeWindowDestroyedSoon(context))
+        GTEST_SKIP() << "no active window on this platform";
+    KLQtAlertService alerts;
+    KLAlertRequest request;
+    request.messageText = QStringLiteral("Remplacer le fichier ?");
+    request.defaultButton = QStringLiteral("Remplacer");
+    request.alternateButton = QStringLiteral("Annuler");
+    EXPECT_EQ(alerts.runAlert(request), KLAlertButton::Alternate);
+}
+
+TEST(KLQtFileChooser, OwnerWindowDestroyedDuringTheChoice)
+{
+    QObject context;
+    if (!activeWindowDestroyedSoon(context))
+        GTEST_SKIP() << "no active window on this platform";
+    KLQtFileChooser chooser;
+    KLFileChooserRequest request;
+    request.message = QStringLiteral("Choisissez un dossier");
+    request.mode = KLFileChooserRequest::Mode::OpenFolder;
+    EXPECT_TRUE(chooser.choose(request).isEmpty());
+}
+
+TEST(KLQtFileChooser, DialogFollowsTheRequest)
+{
+    QTemporaryDir dir;
+    struct Case {
+        KLFileChooserRequest::Mode mode;
+        QFileDialog::FileMode fileMode;
+        QFileDialog::AcceptMode acceptMode;
+    };
+    const Case cases[] = {
+        { KLFileChooserRequest::Mode::OpenFile, QFileDialog::ExistingFile, QFileDialog::AcceptOpen },
+        { KLFileChooserRequest::Mode::OpenFiles, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen },
+        { KLFileChooserRequest::Mode::OpenFolder, QFileDialog::Directory, QFileDialog::AcceptOpen },
+        { KLFileChooserRequest::Mode::SaveFile, QFileDialog::AnyFile, QFileDialog::AcceptSave },
+    };
+    for (const Case &c : cases) {
+        KLFileChooserRequest request;
+        request.mode = c.mode;
+        request.title = QStringLiteral("Choisir");
+        request.directory = dir.path();
+        request.nameFilters = QStringList { QStringLiteral("Family files (*.kmw)") };
+        auto dialog = KLQtFileChooser::dialogFor(request);
+        EXPECT_EQ(dialog->fileMode(), c.fileMode);
+        EXPECT_EQ(dialog->acceptMode(), c.acceptMode);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choisir"));
+        EXPECT_EQ(dialog->directory().absolutePath(), dir.path());
+        EXPECT_EQ(dialog->nameFilters(), request.nameFilters);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::ReadOnly));
+        EXPECT_EQ(
+            dialog->testOption(QFileDialog::ShowDirsOnly), c.mode == KLFileChooserRequest::Mode::OpenFolder);
+    }
+}
+
+TEST(KLQtFileChooser, MessageIsShownInTheDialog)
+{
+    KLFileChooserRequest request;
+    request.mode = KLFileChooserRequest::Mode::OpenFolder;
+    request.message = QStringLiteral("Les documents imprimés seront enregistrés dans ce dossier.");
+    request.canCreateDirectories = false;
+    auto dialog = KLQtFileChooser::dialogFor(request);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("klChooserMessage"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), request.message);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLDesktopServices.h"
+#include "Outils/Plateforme/KLFileChooser.h"
+#include "Outils/Plateforme/KLGuiThread.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
+#include "support/KLScriptedServices.h"
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <memory>
+
+namespace
+{
+
+KLFileChooserRequest withMode(KLFileChooserRequest::Mode mode)
+{
+    KLFileChooserRequest request;
+    request.mode = mode;
+    return request;
+}
+
+TEST(KLServices, WithoutAnInstalledServiceNothingIsShownAndTheUserCancels)
+{
+    ASSERT_EQ(KLAlertService::installed(), nullptr);
+    EXPECT_EQ(
+        KLAlertService::run(KLAlertRequest::Style::Critical, QStringLiteral("m")), KLAlertButton::Default);
+    EXPECT_TRUE(KLFileChooser::current().choose({}).isEmpty());
+    EXPECT_TRUE(KLFileChooser::chooseOne({}).isEmpty());
+    EXPECT_FALSE(KLDesktopServices::current().openUrl(QUrl(QStringLiteral("https://example.org"))));
+    EXPECT_FALSE(KLDesktopServices::current().revealInFileBrowser(QStringLiteral("/tmp")));
+    EXPECT_EQ(KLAlertService::defaultButtonTitle(), QStringLiteral("OK"));
+}
+
+TEST(KLServices, ScriptedServicesAnswerInOrderAndRestoreThePreviousOnes)
+{
+    {
+        KLScriptedAlertService outer;
+        {
+            KLScriptedAlertService alerts;
+            EXPECT_EQ(KLAlertService::installed(), &alerts);
+            alerts.answer(KLAlertButton::Alternate);
+            alerts.answer(KLAlertButton::Other);
+            EXPECT_EQ(KLAlertService::run(KLAlertRequest::Style::Informational, QStringLiteral("Question"),
+                          QStringLiteral("Details"), QStringLiteral("Oui"), QStringLiteral("Non")),
+                KLAlertButton::Alternate);
+            EXPECT_EQ(KLAlertService::run(KLAlertRequest::Style::Critical, QStringLiteral("Refus")),
+                KLAlertButton::Other);
+            EXPECT_EQ(KLAlertService::run(KLAlertRequest::Style::Critical, QStringLiteral("Encore")),
+                KLAlertButton::Default);
+            ASSERT_EQ(alerts.requests.size(), 3);
+            EXPECT_EQ(alerts.requests[0].informativeText, QStringLiteral("Details"));
+            EXPECT_EQ(alerts.requests[0].alternateButton, QStringLiteral("Non"));
+            EXPECT_EQ(alerts.requests[1].style, KLAlertRequest::Style::Critical);
+        }
+        EXPECT_EQ(KLAlertService::installed(), &outer);
+        EXPECT_TRUE(outer.requests.isEmpty());
+    }
+    EXPECT_EQ(KLAlertService::installed(), nullptr);
+
+    KLScriptedFileChooser chooser;
+    chooser.answer(QStringLiteral("/a/Famille.kmw"));
+    chooser.answer(QStringList { QStringLiteral("/b/1.ged"), QStringLiteral("/b/2.ged") });
+    EXPECT_EQ(KLFileChooser::chooseOne(withMode(KLFileChooserRequest::Mode::OpenFile)),
+        QStringLiteral("/a/Famille.kmw"));
+    EXPECT_EQ(KLFileChooser::current().choose(withMode(KLFileChooserRequest::Mode::OpenFiles)).size(), 2);
+    EXPECT_TRUE(KLFileChooser::chooseOne({}).isEmpty()); // nothing left: cancelled
+    chooser.setHandler(
+        [](const KLFileChooserRequest &r) { return QStringList { r.directory + QStringLiteral("/x") }; });
+    KLFileChooserRequest inFolder;
+    inFolder.directory = QStringLiteral("/d");
+    EXPECT_EQ(KLFileChooser::chooseOne(inFolder), QStringLiteral("/d/x"));
+    EXPECT_EQ(chooser.requests.size(), 4);
+
+    KLScriptedDesktopServices desktop;
+    EXPECT_TRUE(KLDesktopServices::current().openUrl(QUrl(QStringLiteral("https://example.org/aide"))));
+    desktop.succeeds = false;
+    EXPECT_FALSE(KLDesktopServices::current().revealInFileBrowser(QStringLiteral("/a/Famille.kmw")));
+    EXPECT_EQ(desktop.openedUrls, QList<QUrl> { QUrl(QStringLiteral("https://example.org/aide")) });
+    EXPECT_EQ(desktop.revealedPaths, QStringList { QStringLiteral("/a/Famille.kmw") });
+}
+
+TEST(KLProgressMonitor, ReportsBeginStepsLabelAndEnd)
+{
+    KLTestProgress progress;
+    EXPECT_FALSE(progress.isRunning());
+    progress.begin(QStringLiteral("Import"), 4);
+    EXPECT_TRUE(progress.isRunning());
+    progress.step();
+    progress.step(2);
+    EXPECT_DOUBLE_EQ(progress.fraction(), 0.75);
+    progress.setLabel(QStringLiteral("Import 100%"));
+    progress.setLabel(QStringLiteral("Import 100%")); // unchanged: not reported again
+    progress.step(5);
+    EXPECT_DOUBLE_EQ(progress.fraction(), 1.0); // never beyond the end
+    progress.end();
+    progress.end(); // unmatched: ignored
+    EXPECT_FALSE(progress.isRunning());
+    EXPECT_EQ(progress.events,
+        (QStringList { QStringLiteral("begin Import 4"), QStringLiteral("step 1/4"),
+            QStringLiteral("step 3/4"), QStringLiteral("label Import 100%"), QStringLiteral("step 8/4"),
+            QStringLiteral("end") }));
+
+    KLTestProgress unknown;
+    unknown.begin(QStringLiteral("Recherche"));
+    unknown.step(10);
+    EXPECT_DOUBLE_EQ(unknown.fraction(), 0.0);
+}
+
+TEST(KLProgressMonitor, NestedPassesEndOnlyWithTheOuterOne)
+{
+    KLTestProgress progress;
+    progress.begin(QStringLiteral("Ouverture"), 2);
+    progress.step();
+    progress.begin(QStringLiteral("Mise à jour"), 10);
+    EXPECT_EQ(progress.stepsDone(), 0);
+    EXPECT_EQ(progress.totalSteps(), 10);
+    progress.end();
+    EXPECT_TRUE(progress.isRunning());
+    progress.end();
+    EXPECT_FALSE(progress.isRunning());
+    EXPECT_EQ(progress.events,
+        (QStringList { QStringLiteral("begin Ouverture 2"), QStringLiteral("step 1/2"),
+            QStringLiteral("label Mise à jour"), QStringLiteral("step 0/10"), QStringLiteral("end") }));
+}
+
+TEST(KLProgressMonitor, CancelStopsTheWorkAndANewPassStartsClean)
+{
+    KLTestProgress progress;
+    progress.cancelAfterSteps(3);
+    progress.begin(QStringLiteral("Export"), 10);
+    int done = 0;
+    while (!progress.isCancelled() && done < 10) {
+        ++done;
+        progress.step();
+    }
+    EXPECT_EQ(done, 3);
+    progress.cancel(); // once only
+    progress.end();
+    EXPECT_EQ(progress.events.count(QStringLiteral("cancel")), 1);
+
+    progress.cancelAfterSteps(-1);
+    progress.begin(QStringLiteral("Export"), 1);
+    EXPECT_FALSE(progress.isCancelled());
+    progress.end();
+}
+
+TEST(KLProgressMonitor, WorkOnAnotherThreadAndCancelFromThisOne)
+{
+    KLSilentProgress progress;
+    std::atomic<bool> started { false };
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        progress.begin(QStringLiteral("Long"), 0);
+        started = true;
+        while (!progress.isCancelled())
+            progress.step();
+        progress.end();
+    }));
+    worker->start();
+    while (!started)
+        QThread::yieldCurrentThread();
+    progress.cancel();
+    ASSERT_TRUE(worker->wait(5000));
+    EXPECT_FALSE(progress.isRunning());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(KLGuiThread, WorkersWaitForTheGuiThreadToRunTheFunction)
+{
+    EXPECT_TRUE(KLGuiThread::isCurrent());
+    EXPECT_EQ(KLGuiThread::run([] { return 7; }), 7);
+
+    QThread *ranOn = nullptr;
+    int voidCalls = 0;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        EXPECT_FALSE(KLGuiThread::isCurrent());
+        ranOn = KLGuiThread::run([] { return QThread::currentThread(); });
+        KLGuiThread::run([&] { ++voidCalls; });
+    }));
+    worker->start();
+    while (!worker->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker->wait();
+    EXPECT_EQ(ranOn, QThread::currentThread());
+    EXPECT_EQ(voidCalls, 1);
+}
+
+} // namespace
