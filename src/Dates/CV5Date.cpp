@@ -51,7 +51,8 @@ bool CV5Date::EstPeriode() const
 {
     const CV5DateMoitie &a = m_record.moitie[0];
     const CV5DateMoitie &b = m_record.moitie[1];
-    return a.annee != b.annee || a.mois != b.mois || a.jour != b.jour;
+    return a.annee != b.annee || a.mois != b.mois || a.jour != b.jour
+        || EffectiveCalendar(a.calendrier) != EffectiveCalendar(b.calendrier);
 }
 
 void CV5Date::SetOrdreJourMois(int ordre)
@@ -76,6 +77,11 @@ int CV5Date::IndiceCalendrier(char calendrier)
     default:
         return 0;
     }
+}
+
+char CV5Date::EffectiveCalendar(char calendrier)
+{
+    return (calendrier == 'J' || calendrier == 'R' || calendrier == 'H') ? calendrier : 'G';
 }
 
 qint64 CV5Date::VersSdn(char calendrier, int annee, int mois, int jour)
