@@ -55,6 +55,15 @@ bool CV5Date::EstPeriode() const
         || EffectiveCalendar(a.calendrier) != EffectiveCalendar(b.calendrier);
 }
 
+bool CV5Date::HasKeywordWithoutDate() const
+{
+    const int debut = m_record.moitie[0].motCle;
+    const int fin = m_record.moitie[1].motCle;
+    if (debut == kEntre)
+        return fin != kEt;
+    return debut == kEt || fin != kAucun;
+}
+
 void CV5Date::SetOrdreJourMois(int ordre)
 {
     g_ordreJourMois.store(static_cast<qint16>(ordre));

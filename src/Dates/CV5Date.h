@@ -70,6 +70,10 @@ public:
     // follow (a range may run from a Gregorian day to the same digits in the
     // Julian calendar).
     bool EstPeriode() const;
+    // The shape of a parse that keeps a keyword no date goes with: an AND
+    // that closes no range ("10 AND"), or a second keyword after a single
+    // date ("BEF 14 (c)"). Its GEDCOM form cannot be read back.
+    bool HasKeywordWithoutDate() const;
 
     // Program-wide order of day and month: 1 day first, 2 month first (0, never
     // set, reads month first).
