@@ -140,6 +140,9 @@ int CV5Date::JourSemaine(int moitie) const
 qint64 CV5Date::sdnValide(int moitie) const
 {
     const CV5DateMoitie &m = half(moitie);
+    // A day without a month names no day ("12 1850" would read as December).
+    if (m.jour != 0 && m.mois == 0)
+        return 0;
     const int jour = m.jour ? m.jour : 1;
     const int mois = m.mois ? m.mois : 1;
     const qint64 sdn = VersSdn(m.calendrier, m.annee, mois, jour);
