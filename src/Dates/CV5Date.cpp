@@ -51,7 +51,17 @@ bool CV5Date::EstPeriode() const
 {
     const CV5DateMoitie &a = m_record.moitie[0];
     const CV5DateMoitie &b = m_record.moitie[1];
-    return a.annee != b.annee || a.mois != b.mois || a.jour != b.jour;
+    return a.annee != b.annee || a.mois != b.mois || a.jour != b.jour
+        || EffectiveCalendar(a.calendrier) != EffectiveCalendar(b.calendrier);
+}
+
+bool CV5Date::HasKeywordWithoutDate() const
+{
+    const int debut = m_record.moitie[0].motCle;
+    const int fin = m_record.moitie[1].motCle;
+    if (debut == kEntre)
+        return fin != kEt;
+    return debut == kEt || fin != kAucun;
 }
 
 void CV5Date::SetOrdreJourMois(int ordre)
@@ -76,6 +86,11 @@ int CV5Date::IndiceCalendrier(char calendrier)
     default:
         return 0;
     }
+}
+
+char CV5Date::EffectiveCalendar(char calendrier)
+{
+    return (calendrier == 'J' || calendrier == 'R' || calendrier == 'H') ? calendrier : 'G';
 }
 
 qint64 CV5Date::VersSdn(char calendrier, int annee, int mois, int jour)
@@ -125,6 +140,9 @@ int CV5Date::JourSemaine(int moitie) const
 qint64 CV5Date::sdnValide(int moitie) const
 {
     const CV5DateMoitie &m = half(moitie);
+    // A day without a month names no day ("12 1850" would read as December).
+    if (m.jour != 0 && m.mois == 0)
+        return 0;
     const int jour = m.jour ? m.jour : 1;
     const int mois = m.mois ? m.mois : 1;
     const qint64 sdn = VersSdn(m.calendrier, m.annee, mois, jour);

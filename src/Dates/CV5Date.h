@@ -66,8 +66,14 @@ public:
     bool EstComplete() const { return m_record.complete != 0; }
     // No day, month, year, calendar or keyword in either half and no separator.
     bool EstVide() const;
-    // The halves differ in year, month or day.
+    // The halves differ in year, month, day or in the calendar whose rules they
+    // follow (a range may run from a Gregorian day to the same digits in the
+    // Julian calendar).
     bool EstPeriode() const;
+    // The shape of a parse that keeps a keyword no date goes with: an AND
+    // that closes no range ("10 AND"), or a second keyword after a single
+    // date ("BEF 14 (c)"). Its GEDCOM form cannot be read back.
+    bool HasKeywordWithoutDate() const;
 
     // Program-wide order of day and month: 1 day first, 2 month first (0, never
     // set, reads month first).
@@ -76,6 +82,9 @@ public:
 
     // Calendar index of a letter: 'H' 3, 'J' 2, 'R' 1, any other 0.
     static int IndiceCalendrier(char calendrier);
+    // The letter of the calendar whose rules a letter follows: 'J', 'R' and
+    // 'H' their own, any other (0, 'G', '?') 'G'.
+    static char EffectiveCalendar(char calendrier);
 
     // Conversions between dates and day numbers (0, or 0/0/0, when refused).
     static qint64 GregorienVersSdn(int annee, int mois, int jour);

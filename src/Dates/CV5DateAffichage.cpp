@@ -112,12 +112,6 @@ QByteArray anneeRepublicaineTexte(int annee)
     return romain.isEmpty() ? QByteArray() : "an " + romain;
 }
 
-// 0, 'G' and '?' all follow the Gregorian rules.
-char lettreEffective(char calendrier)
-{
-    return (calendrier == 'J' || calendrier == 'R' || calendrier == 'H') ? calendrier : 'G';
-}
-
 // Dates that parsing takes as Julian when no calendar is written.
 bool avantLaReforme(const CV5DateMoitie &m)
 {
@@ -218,7 +212,7 @@ void CV5Date::ecritJeton(Expansion &e, int jeton) const
         if (e.gedcom) {
             if (m.calendrier != 'G' && m.calendrier != 0)
                 s += entree(kEchappements, IndiceCalendrier(debutDate.calendrier));
-            else if (lettreEffective(m.calendrier) == 'G' && avantLaReforme(m))
+            else if (EffectiveCalendar(m.calendrier) == 'G' && avantLaReforme(m))
                 s += entree(kEchappements, 0); // read back as Julian otherwise
         } else if (explicite && debutDate.calendrier) {
             s += debutDate.calendrier;
@@ -273,8 +267,8 @@ void CV5Date::ecritJeton(Expansion &e, int jeton) const
             s += e.motsCles[motCle].chopped(1);
         if (fin && motCle == kEt) {
             e.courante = 1;
-            const char finCalendrier = lettreEffective(m_record.moitie[1].calendrier);
-            if (e.gedcom && finCalendrier != lettreEffective(debutDate.calendrier))
+            const char finCalendrier = EffectiveCalendar(m_record.moitie[1].calendrier);
+            if (e.gedcom && finCalendrier != EffectiveCalendar(debutDate.calendrier))
                 s += " " + entree(kEchappements, IndiceCalendrier(finCalendrier)); // else read as the start's
         }
         break;

@@ -162,9 +162,15 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
     while (l.position < t.size() && t[l.position] == ' ')
         ++l.position;
     // The AND of a range whose start ends in a year up to 31 ("BET 10 AND 20")
-    // is met while the start is read: it closes the range all the same.
-    if (moitie && m.motCle == kEt && l.periodeOuverte)
+    // is met while the start is read: it closes the range all the same. The
+    // end then takes the calendar written for the start, as it does when the
+    // AND is met after the start ("@#DJULIAN@ BET 1 AND 1850" ends in 1850
+    // Julian, like "@#DJULIAN@ BET 1800 AND 1850").
+    if (moitie && m.motCle == kEt && l.periodeOuverte) {
         l.periodeFermee = true;
+        if (m.calendrier == 0 && m_record.calendrierExplicite)
+            m.calendrier = m_record.moitie[0].calendrier;
+    }
 
     // The three slots; a value pushed moves day <- month <- year <- value.
     qint64 jour = 0, mois = 0, annee = 0;

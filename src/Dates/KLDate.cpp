@@ -40,8 +40,13 @@ KLDate &KLDate::initWithData(const QByteArray &data)
         return *this;
     CV5Date d;
     d.Record() = CV5DateRecord::depuisOctets(data);
-    for (int moitie = 0; moitie < 2; ++moitie)
+    for (int moitie = 0; moitie < 2; ++moitie) {
         d.SetAnnee(qFromBigEndian<qint16>(data.constData() + kAnneesDuRecord[moitie]), moitie);
+        // A day without a month names no day: the date keeps its year (and
+        // keyword) rather than being dropped as invalid.
+        if (d.GetMois(moitie) == 0)
+            d.SetJour(0, moitie);
+    }
     const bool heureRejetee = d.GetHeure(0) < 0 || d.GetMinute(0) < 0;
     m_dateGed = d.TexteFormat(11, false, false);
     const QString heure = d.TexteFormat(13, false, false);

@@ -200,6 +200,10 @@ public:
     static bool isDateJulienne(const QString &texte);
 
 private:
+    // The common path of the texts; for a typed text a keyword that
+    // no date goes with is refused too.
+    static QString commonDateText(
+        const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed);
     // Parses the phrase without its comment, in the mode of isGedcom.
     bool analyse(CV5Date &d) const;
 

@@ -38,12 +38,22 @@ QDateTime lisTampon(const QString &tampon)
 QString KLDate::_dateTextFromStringAllParams(
     const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom)
 {
+    return commonDateText(texte, format, withCalendar, enGregorien, gedcom, false);
+}
+
+QString KLDate::commonDateText(
+    const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed)
+{
     if (texte.isNull())
         return {};
     QString date, commentaire;
     splitDateString(texte, date, commentaire);
     CV5Date d;
     if (!d.Analyse(date, gedcom))
+        return {};
+    // A typed keyword that no date goes with would be stored in a form that
+    // cannot be read back: the text is refused rather than stored so.
+    if (typed && d.HasKeywordWithoutDate())
         return {};
     const bool republicain = d.GetCalendrier(0) == 'R';
     const QString resultat = d.TexteFormat(format, republicain ? false : withCalendar, enGregorien);
@@ -57,12 +67,12 @@ QString KLDate::dateTextFromGedcom(const QString &texte, int format, bool withCa
 
 QString KLDate::dateTextFromSaisie(const QString &texte, int format)
 {
-    return _dateTextFromStringAllParams(texte, format, true, false, isDateRepublicaine(texte));
+    return commonDateText(texte, format, true, false, isDateRepublicaine(texte), true);
 }
 
 QString KLDate::dateTextGedcomFromSaisie(const QString &texte)
 {
-    return _dateTextFromStringAllParams(texte, kFormatGedcom, false, false, isDateRepublicaine(texte));
+    return commonDateText(texte, kFormatGedcom, false, false, isDateRepublicaine(texte), true);
 }
 
 QString KLDate::dateTextFromTimeStamp(const QString &stamp, int format)

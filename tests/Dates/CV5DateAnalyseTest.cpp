@@ -28,6 +28,7 @@ const Phrase kPhrases[] = {
     { "abc", false, "en", "J0:0/0/0 _0:0/0/0", nullptr },
     { "-500", false, "en", "J0:0/0/-500 J0:0/0/-500 CV", nullptr },
     { "67386", false, "en", "J0:0/0/0 _0:0/0/0", nullptr },
+    { "12 Not a Month 1850", true, "en", "H0:12/0/1850 _0:0/0/0 X", nullptr }, // a day without a month
     { "12 MAR 67386", true, "en", "J0:12/3/0 _0:0/0/0", nullptr },
     // Typed numbers follow the order; GEDCOM phrases are always read day first.
     { "12/03/1900", false, "en", "_0:12/3/1900 _0:12/3/1900 CV", "_0:3/12/1900 _0:3/12/1900 CV" },

@@ -32,6 +32,7 @@ TEST(CV5Date, ValidationByRoundTrip)
         { '?', 1900, 0, 0, 2415021 }, // other calendars follow the Gregorian rules
         { 0, 0, 3, 1, 0 }, // no year
         { 0, 0, 0, 5, 0 },
+        { 0, 1850, 0, 12, 0 }, // a day without a month names no day
         { 'G', 3454, 1, 9, 2982616 }, // the last day accepted
         { 'G', 3454, 1, 10, 0 },
         { 'J', -4713, 1, 2, 1 },

@@ -73,6 +73,37 @@ TEST(KLDateArithmetique, SortValues)
     EXPECT_DOUBLE_EQ(KLDate::dayPerFourYears(), 1461);
 }
 
+// Doubled blanks anywhere in a stored phrase do not change its sort value, in
+// both orders: the first date of a range is cut clean.
+TEST(KLDateArithmetique, DoubledBlanksKeepTheSortValue)
+{
+    struct Cas {
+        const char *phrase;
+        const char *simple; // the same phrase with single blanks
+    };
+    // clang-format off
+    const Cas cas[] = {
+        { "BET 1850  AND  1860", "BET 1850 AND 1860" },
+        { "BET  1850 AND 1860", "BET 1850 AND 1860" },
+        { "BET 1850  AND 1860", "BET 1850 AND 1860" },
+        { "BET 1850 AND  1860", "BET 1850 AND 1860" },
+        { "bet 12 mar 1850  and  1860 (vu)", "BET 12 MAR 1850 AND 1860" },
+        { "@#DJULIAN@  BET  1 JAN 1700  AND  1710", "@#DJULIAN@ BET 1 JAN 1700 AND 1710" },
+        { "BET @#DJULIAN@ 1  AND  @#DJULIAN@ 1850", "@#DJULIAN@ 1" },
+        { "ABT  12  MAR  1850", "ABT 12 MAR 1850" },
+    };
+    // clang-format on
+    for (int ordre : { 1, 2 }) {
+        CV5DateContexte contexte(ordre);
+        for (const Cas &c : cas) {
+            const double attendu = KLDate::sdnFromGedcom(QString::fromUtf8(c.simple), QString());
+            EXPECT_NE(attendu, 0) << c.simple;
+            EXPECT_DOUBLE_EQ(KLDate::sdnFromGedcom(QString::fromUtf8(c.phrase), QString()), attendu)
+                << c.phrase << " order " << ordre;
+        }
+    }
+}
+
 TEST(KLDateArithmetique, DaysOfAMonth)
 {
     const int cas[][3] = { { 1, 1850, 31 }, { 2, 1850, 28 }, { 2, 1852, 29 }, { 2, 1900, 28 },

@@ -46,6 +46,47 @@ TEST(KLDateSaisie, TypedDates)
     }
 }
 
+// A keyword that no date goes with (an AND that closes no range, a second
+// keyword after a date) is refused on entry, in both orders: its GEDCOM phrase
+// would not read back. A "(c)" after the date is a comment and is kept as one.
+TEST(KLDateSaisie, KeywordsWithoutADateAreRefused)
+{
+    struct Cas {
+        const char *saisie;
+        const char *phrase; // nullptr: refused
+    };
+    // clang-format off
+    const Cas cas[] = {
+        { "10 AND", nullptr },
+        { "10 and", nullptr },
+        { "abt 10 and", nullptr },
+        { "bef 14 <>", nullptr },
+        { "~ 10 <>", nullptr },
+        { "12 MAR 10 AND", nullptr },
+        { "BEF 14 (c)", "@#DJULIAN@ BEF 14 (c)" },
+        { "BEF 14", "@#DJULIAN@ BEF 14" },
+        { "14 (c)", "@#DJULIAN@ 14 (c)" },
+        { "between 10 and 20", "@#DJULIAN@ BET 10 AND 20" },
+        { "between 10 and 1850", "@#DJULIAN@ BET 10 AND @#DGREGORIAN@ 1850" },
+    };
+    // clang-format on
+    for (int ordre : { 1, 2 }) {
+        CV5DateContexte contexte(ordre);
+        for (const Cas &c : cas) {
+            const QString saisie = QString::fromUtf8(c.saisie);
+            const QString attendue = QString::fromUtf8(c.phrase ? c.phrase : "");
+            QString affichage;
+            EXPECT_EQ(KLDate::isDateStringValide(saisie, affichage), c.phrase != nullptr)
+                << c.saisie << " order " << ordre;
+            EXPECT_EQ(KLDate::dateTextGedcomFromSaisie(saisie), attendue) << c.saisie << " order " << ordre;
+            if (c.phrase) {
+                EXPECT_EQ(KLDate::dateTextFromGedcom(attendue, 11, false, false), attendue)
+                    << c.phrase << " reads back as stored";
+            }
+        }
+    }
+}
+
 TEST(KLDateSaisie, TypedTimes)
 {
     struct Cas {

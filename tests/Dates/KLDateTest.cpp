@@ -275,19 +275,28 @@ TEST(KLDate, OlderFormatRecords)
         { "20 4848 0000 0f0f 0808 00 1698 1698 0a0a 0505 01 01 01 00", "@#DHEBREW@ 15 NSN 5784", "10:05" },
         { "00 0000 0000 0000 0000 00 0000 0000 0000 0000 00 00 00 00", "", "" },
         { "2f 0000 0000 1f1f 0202 00 073a 073a 0e0e 1e1e 01 01 00 00", "", "" },
+        // A day without a month names no day: it is dropped, the year and keyword kept.
+        { "20 0000 0400 0c0c 0000 00 073a 073a 0000 0000 01 01 00 00", "ABT 1850", "" },
+        { "20 0000 0000 0c0c 0000 00 073a 073a 0000 0000 01 01 00 00", "1850", "" },
+        { "20 0000 0307 0c0c 0003 00 073a 0744 0000 0000 01 01 00 00", "BET 1850 AND 12 MAR 1860", "" },
+        { "20 0000 0307 0c0c 0300 00 073a 0744 0000 0000 01 01 00 00", "BET 12 MAR 1850 AND 1860", "" },
     };
     // clang-format on
-    CV5DateContexte contexte(2);
-    for (const Cas &c : cas) {
-        const QByteArray octets = QByteArray::fromHex(QByteArray(c.octets).replace(' ', ""));
-        ASSERT_EQ(octets.size(), 22) << c.octets;
-        KLDate d;
-        d.initWithGedcom(QStringLiteral("x"), QStringLiteral("x"), true);
-        d.initWithData(octets);
-        EXPECT_EQ(d.dateGed(), QString::fromUtf8(c.phrase)) << c.octets;
-        EXPECT_EQ(d.timeGed(), QString::fromUtf8(c.heure)) << c.octets;
-        EXPECT_TRUE(d.isGedcom()) << "the phrase is read as the GEDCOM phrase it is";
-        EXPECT_EQ(d.day(), KLDate().initWithGedcom(d.dateGed(), QString()).day()) << c.octets;
+    for (int ordre : { 1, 2 }) {
+        CV5DateContexte contexte(ordre);
+        for (const Cas &c : cas) {
+            const QByteArray octets = QByteArray::fromHex(QByteArray(c.octets).replace(' ', ""));
+            ASSERT_EQ(octets.size(), 22) << c.octets;
+            KLDate d;
+            d.initWithGedcom(QStringLiteral("x"), QStringLiteral("x"), true);
+            d.initWithData(octets);
+            EXPECT_EQ(d.dateGed(), QString::fromUtf8(c.phrase)) << c.octets;
+            EXPECT_EQ(d.timeGed(), QString::fromUtf8(c.heure)) << c.octets;
+            EXPECT_TRUE(d.isGedcom()) << "the phrase is read as the GEDCOM phrase it is";
+            EXPECT_EQ(d.day(), KLDate().initWithGedcom(d.dateGed(), QString()).day()) << c.octets;
+            EXPECT_EQ(KLDate::dateTextFromGedcom(d.dateGed(), 11, false, false), d.dateGed())
+                << c.octets << " reads back as written";
+        }
     }
 
     // Data cut short is not read.
