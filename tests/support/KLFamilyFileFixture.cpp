@@ -94,11 +94,11 @@ KLFamilyFileFixture::Database KLFamilyFileFixture::newFamilyDatabase(const QStri
 {
     Database db = KLDatabase::databaseWithPath(path);
     EXPECT_TRUE(db->open()) << path.toStdString();
-    EXPECT_TRUE(KLDatabaseSchema::_CreateTables(db));
-    EXPECT_TRUE(KLDatabaseSchema::_CreateIndexes(db));
+    EXPECT_TRUE(KLDatabaseSchema::CreateTables(db));
+    EXPECT_TRUE(KLDatabaseSchema::CreateIndexes(db));
     EXPECT_TRUE(KLDatabaseSchema::CreateTriggers(db));
     if (initialRows) {
-        EXPECT_TRUE(KLDatabaseSchema::_InitializeNewFile(db));
+        EXPECT_TRUE(KLDatabaseSchema::InitializeNewFile(db));
     }
     return db;
 }

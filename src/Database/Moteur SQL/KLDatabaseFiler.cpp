@@ -29,7 +29,7 @@ qint64 leadingInt(const QString &text)
 
 } // namespace
 
-void KLDatabaseFiler::_PrefsDatabase(const Database &db)
+void KLDatabaseFiler::PrefsDatabase(const Database &db)
 {
     if (!db)
         return;

@@ -93,25 +93,25 @@ public:
 
     // Set-up of every connection on a family database: "jsonquote"
     // registered, statement caching on, tracing off, busy retry limit 500.
-    static void _PrefsDatabase(const Database &db);
+    static void PrefsDatabase(const Database &db);
 
     // --- Schema scripts and schema repair ---------------------------------------
     // Carried out by KLDatabaseSchema, which finds the scripts at
     // ":/data/Schema/" ("initializeNewFile" in the folder of the application
     // language).
-    static bool _ExecuteSqlFile(
+    static bool ExecuteSqlFile(
         const Database &db, const QString &name, const QString &openingMarker, const QString &closingMarker);
-    static bool _CreateTables(const Database &db);
-    static bool _CreateIndexes(const Database &db);
+    static bool CreateTables(const Database &db);
+    static bool CreateIndexes(const Database &db);
     static bool CreateTriggers(const Database &db);
-    static bool _InitializeNewFile(const Database &db);
-    static QString _UUIDString();
+    static bool InitializeNewFile(const Database &db);
+    static QString UUIDString();
     // How the schema of a family database differs from the reference; no
     // result when they match.
-    static std::optional<KLDatabaseSchema::Difference> _CompareDataBaseSchema(const Database &db);
+    static std::optional<KLDatabaseSchema::Difference> CompareDataBaseSchema(const Database &db);
     // Rebuilds what differs and runs the upgrade steps in one transaction;
     // false leaves the database as it was.
-    static bool _ReportDataBaseSchema(
+    static bool ReportDataBaseSchema(
         const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document);
 
     // --- Saving --------------------------------------------------------------------

@@ -161,7 +161,7 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     Database db = KLDatabase::databaseWithPath(workingPath);
     if (!db->open())
         return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", db->lastErrorMessage());
-    _PrefsDatabase(db);
+    PrefsDatabase(db);
     const KLResult<qint64> checked = _checkFamilyDatabase(db, workingPath);
     if (!checked) {
         db->close();
@@ -188,8 +188,8 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
 bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
     const QString &sourcePath, MyDocument *document)
 {
-    if (const auto difference = _CompareDataBaseSchema(db)) {
-        if (!_ReportDataBaseSchema(db, *difference, document))
+    if (const auto difference = CompareDataBaseSchema(db)) {
+        if (!ReportDataBaseSchema(db, *difference, document))
             return false;
     } else {
         KLTransaction tx(db);

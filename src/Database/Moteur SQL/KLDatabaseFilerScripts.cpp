@@ -8,20 +8,20 @@
 
 #include <QDebug>
 
-bool KLDatabaseFiler::_ExecuteSqlFile(
+bool KLDatabaseFiler::ExecuteSqlFile(
     const Database &db, const QString &name, const QString &openingMarker, const QString &closingMarker)
 {
-    return KLDatabaseSchema::_ExecuteSqlFile(db, name, openingMarker, closingMarker);
+    return KLDatabaseSchema::ExecuteSqlFile(db, name, openingMarker, closingMarker);
 }
 
-bool KLDatabaseFiler::_CreateTables(const Database &db)
+bool KLDatabaseFiler::CreateTables(const Database &db)
 {
-    return KLDatabaseSchema::_CreateTables(db);
+    return KLDatabaseSchema::CreateTables(db);
 }
 
-bool KLDatabaseFiler::_CreateIndexes(const Database &db)
+bool KLDatabaseFiler::CreateIndexes(const Database &db)
 {
-    return KLDatabaseSchema::_CreateIndexes(db);
+    return KLDatabaseSchema::CreateIndexes(db);
 }
 
 bool KLDatabaseFiler::CreateTriggers(const Database &db)
@@ -29,22 +29,22 @@ bool KLDatabaseFiler::CreateTriggers(const Database &db)
     return KLDatabaseSchema::CreateTriggers(db);
 }
 
-bool KLDatabaseFiler::_InitializeNewFile(const Database &db)
+bool KLDatabaseFiler::InitializeNewFile(const Database &db)
 {
-    return KLDatabaseSchema::_InitializeNewFile(db);
+    return KLDatabaseSchema::InitializeNewFile(db);
 }
 
-QString KLDatabaseFiler::_UUIDString()
+QString KLDatabaseFiler::UUIDString()
 {
-    return KLDatabaseSchema::_UUIDString();
+    return KLDatabaseSchema::UUIDString();
 }
 
-std::optional<KLDatabaseSchema::Difference> KLDatabaseFiler::_CompareDataBaseSchema(const Database &db)
+std::optional<KLDatabaseSchema::Difference> KLDatabaseFiler::CompareDataBaseSchema(const Database &db)
 {
-    return KLDatabaseSchema::_CompareDataBaseSchema(db);
+    return KLDatabaseSchema::CompareDataBaseSchema(db);
 }
 
-bool KLDatabaseFiler::_ReportDataBaseSchema(
+bool KLDatabaseFiler::ReportDataBaseSchema(
     const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document)
 {
     if (!db)
@@ -52,7 +52,7 @@ bool KLDatabaseFiler::_ReportDataBaseSchema(
     // The steps start from the version the file had before its tables were
     // rebuilt.
     const int oldVersion = static_cast<int>(qBound(qint64(0), GetDatabaseVersion(db), qint64(maximumDatabaseVersion)));
-    return KLDatabaseSchema::_ReportDataBaseSchema(
+    return KLDatabaseSchema::ReportDataBaseSchema(
         db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document); });
 }
 
@@ -61,11 +61,11 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
     Database db = KLDatabase::databaseWithPath(path);
     if (!db->open())
         return nullptr;
-    _PrefsDatabase(db);
+    PrefsDatabase(db);
     bool ok = false;
     {
         KLTransaction tx(db);
-        ok = tx && _CreateTables(db) && _CreateIndexes(db) && CreateTriggers(db) && _InitializeNewFile(db);
+        ok = tx && CreateTables(db) && CreateIndexes(db) && CreateTriggers(db) && InitializeNewFile(db);
         if (ok) {
             const qint64 referenceVersion = GetDatabaseVersion(nullptr);
             // A file that would not open again is not made at all.
@@ -88,10 +88,10 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateMemoryDB()
     Database db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
     if (!db->open())
         return nullptr;
-    _PrefsDatabase(db);
-    _CreateTables(db);
-    _CreateIndexes(db);
+    PrefsDatabase(db);
+    CreateTables(db);
+    CreateIndexes(db);
     CreateTriggers(db);
-    _InitializeNewFile(db);
+    InitializeNewFile(db);
     return db;
 }

@@ -77,7 +77,7 @@ bool KLDatabaseFiler::SignDatabaseWithPath(const QString &path)
     Database db = KLDatabase::databaseWithPath(path);
     if (!db->open())
         return false;
-    _PrefsDatabase(db);
+    PrefsDatabase(db);
     const bool signedOk = SignDatabaseWithBase(db);
     db->close();
     return signedOk;

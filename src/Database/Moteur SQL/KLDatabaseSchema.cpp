@@ -113,7 +113,7 @@ QString KLDatabaseSchema::quotedIdentifier(const QString &name)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-bool KLDatabaseSchema::_ExecuteSqlFile(
+bool KLDatabaseSchema::ExecuteSqlFile(
     const Database &db, const QString &name, const QString &openingMarker, const QString &closingMarker)
 {
     if (!db)
@@ -125,23 +125,23 @@ bool KLDatabaseSchema::_ExecuteSqlFile(
         KLStringCat::ComponentsSeparatedByString(*script, QStringLiteral(";"), openingMarker, closingMarker));
 }
 
-bool KLDatabaseSchema::_CreateTables(const Database &db)
+bool KLDatabaseSchema::CreateTables(const Database &db)
 {
-    return _ExecuteSqlFile(db, QStringLiteral("createTables"), QStringLiteral("'"), QStringLiteral("'"));
+    return ExecuteSqlFile(db, QStringLiteral("createTables"), QStringLiteral("'"), QStringLiteral("'"));
 }
 
-bool KLDatabaseSchema::_CreateIndexes(const Database &db)
+bool KLDatabaseSchema::CreateIndexes(const Database &db)
 {
-    return _ExecuteSqlFile(db, QStringLiteral("createIndexes"), QStringLiteral("'"), QStringLiteral("'"));
+    return ExecuteSqlFile(db, QStringLiteral("createIndexes"), QStringLiteral("'"), QStringLiteral("'"));
 }
 
 bool KLDatabaseSchema::CreateTriggers(const Database &db)
 {
-    return _ExecuteSqlFile(
+    return ExecuteSqlFile(
         db, QStringLiteral("createTriggers"), QStringLiteral("CREATE"), QStringLiteral("END"));
 }
 
-bool KLDatabaseSchema::_InitializeNewFile(const Database &db)
+bool KLDatabaseSchema::InitializeNewFile(const Database &db)
 {
     if (!db)
         return false;
@@ -157,13 +157,13 @@ bool KLDatabaseSchema::_InitializeNewFile(const Database &db)
     bool ok = runPieces(db, script->split(QLatin1Char(';')));
     ok = db->executeUpdate(
              QStringLiteral("UPDATE Preferences SET GUID = ?, VersionText = ?, DateCreation = ?"),
-             { _UUIDString(), QStringLiteral("KINLOOM_OSX ") + KLVersion::currentVersionApplication(),
+             { UUIDString(), QStringLiteral("KINLOOM_OSX ") + KLVersion::currentVersionApplication(),
                  KLDateCat::currentSqlDateTime() })
         && ok;
     return ok;
 }
 
-QString KLDatabaseSchema::_UUIDString()
+QString KLDatabaseSchema::UUIDString()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
@@ -181,7 +181,7 @@ void KLDatabaseSchema::DropTriggers(const Database &db)
         db->executeUpdate(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quotedIdentifier(name)));
 }
 
-std::optional<KLDatabaseSchema::Description> KLDatabaseSchema::_GetCurrentDatabaseSchema(
+std::optional<KLDatabaseSchema::Description> KLDatabaseSchema::GetCurrentDatabaseSchema(
     const Database &db, const QString &type, const QString &field)
 {
     if (!db)

@@ -57,16 +57,16 @@ public:
     // Runs a resource script split on ";" outside the two markers (the text
     // between them belongs to one statement). Every piece is run, a failing
     // one skipped. True when the script was found and every statement ran.
-    static bool _ExecuteSqlFile(
+    static bool ExecuteSqlFile(
         const Database &db, const QString &name, const QString &openingMarker, const QString &closingMarker);
-    static bool _CreateTables(const Database &db);
-    static bool _CreateIndexes(const Database &db);
+    static bool CreateTables(const Database &db);
+    static bool CreateIndexes(const Database &db);
     static bool CreateTriggers(const Database &db);
     // The initial rows of the application language, then the file's identity
     // (a new GUID), the creating program and the creation stamp.
-    static bool _InitializeNewFile(const Database &db);
+    static bool InitializeNewFile(const Database &db);
     // A new UUID: 36 characters, upper-case hexadecimal, 8-4-4-4-12.
-    static QString _UUIDString();
+    static QString UUIDString();
     // Drops every trigger of the database.
     static void DropTriggers(const Database &db);
 
@@ -75,12 +75,12 @@ public:
     // texts) of a database. SQLite's own tables and the storage tables of
     // full-text tables are left out. No result when the catalogue cannot be
     // read.
-    static std::optional<Description> _GetCurrentDatabaseSchema(
+    static std::optional<Description> GetCurrentDatabaseSchema(
         const Database &db, const QString &type, const QString &field);
 
     // Compares a family database with the reference schema; no result when
     // they match.
-    static std::optional<Difference> _CompareDataBaseSchema(const Database &db);
+    static std::optional<Difference> CompareDataBaseSchema(const Database &db);
 
     // Rebuilds the differing tables (renamed aside, created anew, rows copied
     // with their row ids, the old copy dropped), creates the missing tables,
@@ -88,7 +88,7 @@ public:
     // triggers that are missing. Columns that only the family table has are
     // kept after the reference columns. One transaction: any failure rolls
     // the whole rebuild back and gives false.
-    static bool _ReportDataBaseSchema(
+    static bool ReportDataBaseSchema(
         const Database &db, const Difference &difference, const std::function<bool()> &upgradeSteps);
 
     // The identifier between double quotes, inner double quotes doubled.

@@ -19,7 +19,7 @@ using Description = KLDatabaseSchema::Description;
 
 Description describe(const Database &db, const QString &type, const QString &field)
 {
-    return KLDatabaseSchema::_GetCurrentDatabaseSchema(db, type, field).value_or(Description());
+    return KLDatabaseSchema::GetCurrentDatabaseSchema(db, type, field).value_or(Description());
 }
 
 QList<std::pair<QString, QString>> texts(const Description &description)
@@ -193,17 +193,17 @@ bool restoreObjects(
 
 } // namespace
 
-std::optional<KLDatabaseSchema::Difference> KLDatabaseSchema::_CompareDataBaseSchema(const Database &db)
+std::optional<KLDatabaseSchema::Difference> KLDatabaseSchema::CompareDataBaseSchema(const Database &db)
 {
     if (!db)
         return std::nullopt;
     const Database reference = KLDatabase::database();
     if (!reference->open())
         return std::nullopt;
-    _CreateTables(reference);
-    _CreateIndexes(reference);
+    CreateTables(reference);
+    CreateIndexes(reference);
     CreateTriggers(reference);
-    KLDatabaseFiler::_PrefsDatabase(reference);
+    KLDatabaseFiler::PrefsDatabase(reference);
 
     const QString table = QStringLiteral("table");
     const Description referenceColumns = describe(reference, table, QStringLiteral("column"));
@@ -264,7 +264,7 @@ std::optional<KLDatabaseSchema::Difference> KLDatabaseSchema::_CompareDataBaseSc
     return difference;
 }
 
-bool KLDatabaseSchema::_ReportDataBaseSchema(
+bool KLDatabaseSchema::ReportDataBaseSchema(
     const Database &db, const Difference &difference, const std::function<bool()> &upgradeSteps)
 {
     if (!db)

@@ -404,7 +404,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     EXPECT_EQ(seen.indexes, 0) << "missing indexes come after the steps";
 
     EXPECT_FALSE(db->inTransaction());
-    EXPECT_FALSE(Filer::_CompareDataBaseSchema(db)) << "the file now has the reference schema";
+    EXPECT_FALSE(Filer::CompareDataBaseSchema(db)) << "the file now has the reference schema";
     EXPECT_EQ(Filer::GetDatabaseVersion(db), 23);
     EXPECT_TRUE(Filer::CheckSignature(db));
     EXPECT_TRUE(dump(db).contains(QStringLiteral("Individus:2|Durand|NULL")));
@@ -418,7 +418,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     auto saved = KLDatabase::databaseWithPath(database);
     ASSERT_TRUE(saved->openReadOnly());
     EXPECT_EQ(Filer::GetDatabaseVersion(saved), 23);
-    EXPECT_FALSE(Filer::_CompareDataBaseSchema(saved));
+    EXPECT_FALSE(Filer::CompareDataBaseSchema(saved));
 }
 
 TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)

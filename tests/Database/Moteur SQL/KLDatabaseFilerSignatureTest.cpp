@@ -16,7 +16,7 @@ protected:
     {
         db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
         ASSERT_TRUE(db->open());
-        KLDatabaseFiler::_PrefsDatabase(db);
+        KLDatabaseFiler::PrefsDatabase(db);
         ASSERT_EQ(db->executeScript(QStringLiteral(
                       "CREATE TABLE Preferences (DatabaseVersion, UserField, Signature, NextID);"
                       "INSERT INTO Preferences VALUES (22, '23', NULL, 10);"

@@ -91,14 +91,14 @@ TEST_F(KLDatabaseSchemaTest, NewFileInEitherLanguageHasTheSettingsRow)
         EXPECT_EQ(check.userTables().size(), expectedTables().size());
     }
     // Two files never share an identity.
-    EXPECT_NE(KLDatabaseSchema::_UUIDString(), KLDatabaseSchema::_UUIDString());
+    EXPECT_NE(KLDatabaseSchema::UUIDString(), KLDatabaseSchema::UUIDString());
 }
 
 TEST_F(KLDatabaseSchemaTest, SchemaDescriptionLeavesOutStorageTablesAndKeyIndexes)
 {
     Database db = newFamilyDatabase(path(QStringLiteral("f.kinloom")));
     const auto tables
-        = KLDatabaseSchema::_GetCurrentDatabaseSchema(db, QStringLiteral("table"), QStringLiteral("column"));
+        = KLDatabaseSchema::GetCurrentDatabaseSchema(db, QStringLiteral("table"), QStringLiteral("column"));
     ASSERT_TRUE(tables);
     QStringList names;
     for (const auto &entry : *tables)
@@ -109,14 +109,14 @@ TEST_F(KLDatabaseSchemaTest, SchemaDescriptionLeavesOutStorageTablesAndKeyIndexe
     EXPECT_EQ(tables->at(names.indexOf(QStringLiteral("IndividusFullText"))).columns,
         expectedTables().value(QStringLiteral("IndividusFullText")));
 
-    const auto indexes = KLDatabaseSchema::_GetCurrentDatabaseSchema(db, QStringLiteral("index"), QString());
+    const auto indexes = KLDatabaseSchema::GetCurrentDatabaseSchema(db, QStringLiteral("index"), QString());
     ASSERT_TRUE(indexes);
     for (const auto &entry : *indexes) {
         EXPECT_TRUE(entry.sql.startsWith(QLatin1String("CREATE INDEX"))) << entry.name.toStdString();
         EXPECT_FALSE(entry.name.startsWith(QLatin1String("sqlite_autoindex")));
     }
 
-    EXPECT_FALSE(KLDatabaseSchema::_CompareDataBaseSchema(db)) << "a new file matches its reference";
+    EXPECT_FALSE(KLDatabaseSchema::CompareDataBaseSchema(db)) << "a new file matches its reference";
     KLDatabaseSchema::DropTriggers(db);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")),
         QStringLiteral("0"));
@@ -161,7 +161,7 @@ Database olderFamilyDatabase(const QString &file)
 TEST_F(KLDatabaseSchemaTest, ComparisonFindsWhatDiffersPositionByPosition)
 {
     Database db = olderFamilyDatabase(path(QStringLiteral("old.kinloom")));
-    const auto difference = KLDatabaseSchema::_CompareDataBaseSchema(db);
+    const auto difference = KLDatabaseSchema::CompareDataBaseSchema(db);
     ASSERT_TRUE(difference);
 
     ASSERT_EQ(difference->tablesToRebuild.size(), 1);
@@ -193,12 +193,12 @@ TEST_F(KLDatabaseSchemaTest, ComparisonFindsWhatDiffersPositionByPosition)
 TEST_F(KLDatabaseSchemaTest, RebuildReachesTheReferenceAndKeepsEveryRow)
 {
     Database db = olderFamilyDatabase(path(QStringLiteral("old.kinloom")));
-    const auto difference = KLDatabaseSchema::_CompareDataBaseSchema(db);
+    const auto difference = KLDatabaseSchema::CompareDataBaseSchema(db);
     ASSERT_TRUE(difference);
 
     bool upgradeRan = false;
     bool indexesWaited = false;
-    ASSERT_TRUE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [&] {
+    ASSERT_TRUE(KLDatabaseSchema::ReportDataBaseSchema(db, *difference, [&] {
         upgradeRan = true;
         // Missing indexes come only after the upgrade steps.
         indexesWaited = scalar(db,
@@ -211,7 +211,7 @@ TEST_F(KLDatabaseSchemaTest, RebuildReachesTheReferenceAndKeepsEveryRow)
     EXPECT_TRUE(indexesWaited);
     EXPECT_FALSE(db->inTransaction());
 
-    EXPECT_FALSE(KLDatabaseSchema::_CompareDataBaseSchema(db)) << "the rebuilt file matches its reference";
+    EXPECT_FALSE(KLDatabaseSchema::CompareDataBaseSchema(db)) << "the rebuilt file matches its reference";
     EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 
     // Shared columns kept, new columns at their defaults, the extra column
@@ -263,18 +263,18 @@ TEST_F(KLDatabaseSchemaTest, FailedRebuildLeavesTheDatabaseAsItWas)
 {
     Database db = olderFamilyDatabase(path(QStringLiteral("old.kinloom")));
     const QString before = dump(db);
-    auto difference = KLDatabaseSchema::_CompareDataBaseSchema(db);
+    auto difference = KLDatabaseSchema::CompareDataBaseSchema(db);
     ASSERT_TRUE(difference);
 
     // An upgrade step fails after the tables were rebuilt.
-    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return false; }));
+    EXPECT_FALSE(KLDatabaseSchema::ReportDataBaseSchema(db, *difference, [] { return false; }));
     EXPECT_FALSE(db->inTransaction());
     EXPECT_EQ(dump(db), before);
 
     // A statement of the rebuild itself fails halfway: the missing table's
     // text is broken, after Individus was already rebuilt.
     difference->referenceTables[QStringLiteral("Noms")] = QStringLiteral("CREATE TABLE Noms (");
-    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return true; }));
+    EXPECT_FALSE(KLDatabaseSchema::ReportDataBaseSchema(db, *difference, [] { return true; }));
     EXPECT_FALSE(db->inTransaction());
     EXPECT_EQ(dump(db), before);
 
@@ -282,7 +282,7 @@ TEST_F(KLDatabaseSchemaTest, FailedRebuildLeavesTheDatabaseAsItWas)
     // connection's rename setting is still put back.
     difference->referenceTables[QStringLiteral("Noms")]
         = QStringLiteral("INSERT OR ROLLBACK INTO Individus (CodeID) VALUES (7)");
-    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return true; }));
+    EXPECT_FALSE(KLDatabaseSchema::ReportDataBaseSchema(db, *difference, [] { return true; }));
     EXPECT_FALSE(db->inTransaction());
     EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA legacy_alter_table")), QStringLiteral("0"));
     EXPECT_EQ(dump(db), before);
@@ -290,7 +290,7 @@ TEST_F(KLDatabaseSchemaTest, FailedRebuildLeavesTheDatabaseAsItWas)
 
     // The caller's own transaction is left open for the caller.
     ASSERT_TRUE(db->beginTransaction());
-    EXPECT_FALSE(KLDatabaseSchema::_ReportDataBaseSchema(db, *difference, [] { return true; }));
+    EXPECT_FALSE(KLDatabaseSchema::ReportDataBaseSchema(db, *difference, [] { return true; }));
     EXPECT_EQ(db->transactionDepth(), 1);
     EXPECT_TRUE(db->rollback());
     EXPECT_EQ(dump(db), before);

@@ -274,7 +274,7 @@ void writeFullTextFamilyFile(const QString &path)
 {
     auto db = KLDatabase::databaseWithPath(path);
     ASSERT_TRUE(db->open());
-    ASSERT_TRUE(KLDatabaseSchema::_CreateTables(db));
+    ASSERT_TRUE(KLDatabaseSchema::CreateTables(db));
     for (int id = 1; id <= 20; ++id)
         ASSERT_TRUE(db->executeUpdate(
             QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, ProfessionUCD) "

@@ -65,7 +65,7 @@ TEST_P(KLNewFamilyFileTest, CreatedFileReopensAtTheProgramsVersionWithTheReferen
     EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")),
         QStringLiteral("15"));
-    EXPECT_FALSE(Filer::_CompareDataBaseSchema(db)) << "the file has the reference schema";
+    EXPECT_FALSE(Filer::CompareDataBaseSchema(db)) << "the file has the reference schema";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KLNewFamilyFileTest,

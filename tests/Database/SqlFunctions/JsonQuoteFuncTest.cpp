@@ -21,7 +21,7 @@ TEST(JsonQuoteFunc, QuotesEachTypeOfValue)
 {
     auto db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
     ASSERT_TRUE(db->open());
-    KLDatabaseFiler::_PrefsDatabase(db);
+    KLDatabaseFiler::PrefsDatabase(db);
 
     const JsonCase cases[] = {
         { "quote, backslash, slash", QStringLiteral("\"\\/"), SQLITE_TEXT, R"("\"\\\/")" },
