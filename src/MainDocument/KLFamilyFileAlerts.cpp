@@ -25,16 +25,19 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     switch (code) {
     case KLErrorCode::FileOpenFailed:
     case KLErrorCode::FileCreateFailed:
-        *texts = { Style::Informational, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER", "KLOC_KINLOOM_FICHIER_OPEN_FAIL" };
+        *texts = { Style::Informational, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER",
+            "KLOC_KINLOOM_FICHIER_OPEN_FAIL" };
         return true;
     case KLErrorCode::FileNewerVersion:
         *texts = { Style::Informational, "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE", "" };
         return true;
     case KLErrorCode::FileOpenElsewhere:
-        *texts = { Style::Informational, "KLLOC_KINLOOM_FICHIER_DEJA_OUVERT", "KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS" };
+        *texts = { Style::Informational, "KLLOC_KINLOOM_FICHIER_DEJA_OUVERT",
+            "KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS" };
         return true;
     case KLErrorCode::FileDamaged:
-        *texts = { Style::Warning, "KLLOC_KINLOOM_FICHIER_ENDOMMAGE", "KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS" };
+        *texts
+            = { Style::Warning, "KLLOC_KINLOOM_FICHIER_ENDOMMAGE", "KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS" };
         return true;
     case KLErrorCode::FileEmptyCopy:
         *texts = { Style::Critical, "KLLOC_KINLOOM_ERREUR_QUITTE", "KLLOC_KINLOOM_ERREUR_QUITTE_MESS" };
@@ -43,7 +46,8 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
         *texts = { Style::Informational, "KLLOC_KINLOOM_ERREUR", "KLOC_KINLOOM_FICHIER_ERREUR" };
         return true;
     case KLErrorCode::FileReplacesOpenDatabase:
-        *texts = { Style::Informational, "KLLOC_KINLOOM_REMPLACE_BASE_MESS", "KLLOC_KINLOOM_REMPLACE_BASE_ERREUR" };
+        *texts = { Style::Informational, "KLLOC_KINLOOM_REMPLACE_BASE_MESS",
+            "KLLOC_KINLOOM_REMPLACE_BASE_ERREUR" };
         return true;
     case KLErrorCode::None:
         break;

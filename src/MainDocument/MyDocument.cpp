@@ -126,8 +126,8 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     if (!m_ownerLock) {
         m_fileURL = QUrl();
         if (failure == KLWorkingCopyLock::Failure::HeldElsewhere) {
-            return fail(klError(KLErrorCode::FileOpenElsewhere, {}, resolved,
-                { QFileInfo(packagePath).completeBaseName() }));
+            return fail(klError(
+                KLErrorCode::FileOpenElsewhere, {}, resolved, { QFileInfo(packagePath).completeBaseName() }));
         }
         return fail(klError(KLErrorCode::FileOpenFailed, QStringLiteral("KLOC_KINLOOM_FICHIER_OPEN_FAIL"),
             QStringLiteral("no lock for ") + workingPath));
@@ -155,7 +155,8 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     m_damaged = false;
     if (!create) {
         m_integrityCheck = std::make_unique<KLIntegrityCheck>();
-        connect(m_integrityCheck.get(), &KLIntegrityCheck::finished, this, &MyDocument::integrityCheckFinished);
+        connect(
+            m_integrityCheck.get(), &KLIntegrityCheck::finished, this, &MyDocument::integrityCheckFinished);
         m_integrityCheck->start(resolved);
     }
     return true;
@@ -204,7 +205,8 @@ bool MyDocument::fail(const KLError &error)
 
 KLError MyDocument::damagedError() const
 {
-    return klError(KLErrorCode::FileDamaged, {}, m_resolvedDatabasePath, { QFileInfo(packagePath()).completeBaseName() });
+    return klError(KLErrorCode::FileDamaged, {}, m_resolvedDatabasePath,
+        { QFileInfo(packagePath()).completeBaseName() });
 }
 
 bool MyDocument::integrityCheckRunning() const

@@ -4,8 +4,8 @@
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "support/KLFamilyFileFixture.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
@@ -106,9 +106,10 @@ TEST_F(MyDocumentDamagedFileTest, AProgramTableThatIsAViewIsRefusedWithoutRunnin
 {
     // Reading this "settings table" would never end.
     const QString package = makePackage(QStringLiteral("Famille"),
-        QStringLiteral("CREATE TABLE Individus (CodeID integer PRIMARY KEY, Nom text DEFAULT '', Prenoms text);"
-                       "CREATE VIEW Preferences AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r)"
-                       " SELECT 22 AS DatabaseVersion, '23' AS UserField, n AS NextID FROM r;"));
+        QStringLiteral(
+            "CREATE TABLE Individus (CodeID integer PRIMARY KEY, Nom text DEFAULT '', Prenoms text);"
+            "CREATE VIEW Preferences AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r)"
+            " SELECT 22 AS DatabaseVersion, '23' AS UserField, n AS NextID FROM r;"));
     const QByteArray before = readFile(KLVTL_URL::pathDatabaseFromPathFile(package));
     MyDocument document;
     {
@@ -133,8 +134,8 @@ TEST_F(MyDocumentDamagedFileTest, AStatementOfAnUncheckedFileEndsWhenItsTimeIsUp
         EXPECT_TRUE(limit.expired());
     }
     // Once the limit is gone statements run as long as they need.
-    auto rs = db->executeQuery(QStringLiteral(
-        "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 100000) SELECT COUNT(*) FROM r"));
+    auto rs = db->executeQuery(QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+                                              "r WHERE n < 100000) SELECT COUNT(*) FROM r"));
     ASSERT_TRUE(rs && rs->next());
     EXPECT_EQ(rs->longLongIntForColumnIndex(0), 100000);
 }
@@ -150,7 +151,8 @@ TEST_F(MyDocumentDamagedFileTest, VersionsAreReadWholeAndThoseOutOfRangeRefused)
         { "'4294967319', ''", "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE", nullptr }, // 2^32 + 23
         { "'99999999999999999999999', ''", "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE", nullptr },
         { "'-1', ''", "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER", "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
-        { "'-4294967273', '23'", "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER", "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
+        { "'-4294967273', '23'", "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER",
+            "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
@@ -174,9 +176,11 @@ TEST_F(MyDocumentDamagedFileTest, AFileWithAGarbledPageOpensButIsNeverSavedOver)
 {
     // Enough persons to fill pages beyond the first ones the open reads.
     QString sql = createTablesScript()
-        + QStringLiteral("INSERT INTO Preferences (DatabaseVersion, UserField, NextID, Num1Sosa) VALUES (22, '23', 3001, 0);"
-                         "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3000)"
-                         " INSERT INTO Individus SELECT n, 'Nom' || n || hex(randomblob(40)), 'Paul' FROM r;");
+        + QStringLiteral(
+            "INSERT INTO Preferences (DatabaseVersion, UserField, NextID, Num1Sosa) VALUES (22, '23', 3001, "
+            "0);"
+            "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3000)"
+            " INSERT INTO Individus SELECT n, 'Nom' || n || hex(randomblob(40)), 'Paul' FROM r;");
     const QString package = makePackage(QStringLiteral("Famille"), sql);
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
     {
@@ -192,10 +196,12 @@ TEST_F(MyDocumentDamagedFileTest, AFileWithAGarbledPageOpensButIsNeverSavedOver)
 
     MyDocument document;
     ASSERT_TRUE(document.readFromURL(url(package)));
-    ASSERT_TRUE(klWaitFor([&] { return !document.integrityCheckRunning() && !alerts.requests.isEmpty(); }, 60000));
+    ASSERT_TRUE(
+        klWaitFor([&] { return !document.integrityCheckRunning() && !alerts.requests.isEmpty(); }, 60000));
     EXPECT_TRUE(document.isDamaged());
     ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests[0].messageText, text("KLLOC_KINLOOM_FICHIER_ENDOMMAGE").arg(QStringLiteral("Famille")));
+    EXPECT_EQ(alerts.requests[0].messageText,
+        text("KLLOC_KINLOOM_FICHIER_ENDOMMAGE").arg(QStringLiteral("Famille")));
     EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_KINLOOM_FICHIER_ENDOMMAGE_MESS"));
 
     ASSERT_TRUE(document.connection()->executeUpdate(QStringLiteral("UPDATE Preferences SET Num1Sosa = 7")));

@@ -4,8 +4,8 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "support/KLFamilyFileFixture.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -43,7 +43,8 @@ public:
     {
         while (!m_process.canReadLine()) {
             if (!m_process.waitForReadyRead(60000))
-                return QStringLiteral("(no answer: %1)").arg(QString::fromLocal8Bit(m_process.readAllStandardError()));
+                return QStringLiteral("(no answer: %1)")
+                    .arg(QString::fromLocal8Bit(m_process.readAllStandardError()));
         }
         return QString::fromLocal8Bit(m_process.readLine()).trimmed();
     }
@@ -104,7 +105,8 @@ TEST_F(MyDocumentOwnershipTest, ASecondProcessIsRefusedAndTheFirstOwnerKeepsItsW
         EXPECT_EQ(other.command("save"), QStringLiteral("FAILED"));
         EXPECT_TRUE(other.quit());
 
-        EXPECT_EQ(readFile(document.workingCopyPath()), copyBefore) << "the other process left the copy alone";
+        EXPECT_EQ(readFile(document.workingCopyPath()), copyBefore)
+            << "the other process left the copy alone";
         ASSERT_TRUE(document.saveFiler());
         EXPECT_TRUE(savedNames(package).contains(QStringLiteral("Unsaved")));
     }
@@ -117,7 +119,8 @@ TEST_F(MyDocumentOwnershipTest, ASecondProcessIsRefusedAndTheFirstOwnerKeepsItsW
         MyDocument document;
         EXPECT_FALSE(document.readFromURL(url(package)));
         ASSERT_EQ(alerts.requests.size(), 1);
-        EXPECT_EQ(alerts.requests[0].messageText, text("KLLOC_KINLOOM_FICHIER_DEJA_OUVERT").arg(QStringLiteral("Famille")));
+        EXPECT_EQ(alerts.requests[0].messageText,
+            text("KLLOC_KINLOOM_FICHIER_DEJA_OUVERT").arg(QStringLiteral("Famille")));
         EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_KINLOOM_FICHIER_DEJA_OUVERT_MESS"));
         EXPECT_FALSE(document.connection());
 
@@ -151,7 +154,8 @@ TEST_F(MyDocumentOwnershipTest, APackageWhoseDatabaseLinksToAnOpenOneIsRefused)
     const QString package = makeFamilyPackage(QStringLiteral("Famille"));
     const QString linked = packagePath(QStringLiteral("Lien"));
     QDir().mkpath(linked + QStringLiteral("/Media"));
-    ASSERT_TRUE(QFile::link(KLVTL_URL::pathDatabaseFromPathFile(package), linked + QStringLiteral("/Lien.kinloom")));
+    ASSERT_TRUE(
+        QFile::link(KLVTL_URL::pathDatabaseFromPathFile(package), linked + QStringLiteral("/Lien.kinloom")));
 
     MyDocument first;
     ASSERT_TRUE(first.readFromURL(url(package)));
@@ -204,10 +208,12 @@ TEST_F(MyDocumentOwnershipTest, TheWorkingCopyFixedAtTheOpenServesUntilTheClose)
 TEST_F(MyDocumentOwnershipTest, LeftoverCopiesOfInterruptedSavesGoAtTheNextOpen)
 {
     const QString package = makeFamilyPackage(QStringLiteral("Famille"));
-    const QStringList leftovers { QStringLiteral(".Famille.kinloom.AbC123"), QStringLiteral(".Famille.kinloom.000000") };
-    const QStringList kept { QStringLiteral(".Famille.kinloom.AbC12"), QStringLiteral(".Famille.kinloom.AbC1234"),
-        QStringLiteral("Famille.kinloom.AbC123"), QStringLiteral(".Autre.kinloom.AbC123"),
-        QStringLiteral(".Famille.kinloom.v22.backup"), QStringLiteral("notes.txt") };
+    const QStringList leftovers { QStringLiteral(".Famille.kinloom.AbC123"),
+        QStringLiteral(".Famille.kinloom.000000") };
+    const QStringList kept { QStringLiteral(".Famille.kinloom.AbC12"),
+        QStringLiteral(".Famille.kinloom.AbC1234"), QStringLiteral("Famille.kinloom.AbC123"),
+        QStringLiteral(".Autre.kinloom.AbC123"), QStringLiteral(".Famille.kinloom.v22.backup"),
+        QStringLiteral("notes.txt") };
     for (const QString &name : leftovers + kept)
         writeFile(package + QLatin1Char('/') + name, QByteArray(4096, 'x'));
     // A link of that name is not followed: its target stays.

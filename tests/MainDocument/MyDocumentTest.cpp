@@ -1,10 +1,10 @@
 #include "MainDocument/MyDocument.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "support/KLFamilyFileFixture.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 

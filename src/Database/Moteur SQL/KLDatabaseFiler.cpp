@@ -109,7 +109,8 @@ ReferenceFacts referenceFacts()
     if (auto rs = reference->executeQuery(QStringLiteral("SELECT DatabaseVersion FROM Preferences"));
         rs && rs->next())
         facts.version = leadingInt(rs->stringForColumnIndex(0));
-    if (auto rs = reference->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+    if (auto rs
+        = reference->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
         while (rs->next())
             facts.tables.append(rs->stringForColumnIndex(0));
     }

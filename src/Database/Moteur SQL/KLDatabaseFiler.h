@@ -58,7 +58,8 @@ public:
     // device, a pipe) or there is no private folder; the copy's error when
     // it failed. An open document gives the working path it fixed when it
     // took the file.
-    static KLResult<QString> CreatePrevFiler(const QString &databasePath, const QString &workingPath = QString());
+    static KLResult<QString> CreatePrevFiler(
+        const QString &databasePath, const QString &workingPath = QString());
     // Removes the temporary copies that interrupted copies left beside a
     // file ("." + its name + "." + six letters or digits); only regular
     // files of exactly that name. Gives the number removed. Called by the
@@ -85,7 +86,8 @@ public:
     // working copy made from the scripts, written into the package at once
     // so that the file can be reopened before its first save. Gives the connection on
     // the working copy, null on failure.
-    static KLResult<Database> CreateNewFamilyFile(const QString &packagePath, const QString &workingPath = QString());
+    static KLResult<Database> CreateNewFamilyFile(
+        const QString &packagePath, const QString &workingPath = QString());
     // Keeps a copy of the database beside it before anything writes over it
     // during an upgrade ("<database>.v<version>.backup"); an existing backup
     // is kept as it is. Gives the backup's path, empty on failure.

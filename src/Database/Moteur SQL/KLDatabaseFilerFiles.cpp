@@ -67,7 +67,8 @@ QString KLDatabaseFiler::FileToPrevDatabase(const QString &databasePath)
     return folder + md5HexDeChaine(canonicalPath(databasePath));
 }
 
-KLResult<void> KLDatabaseFiler::CPItemAtPath(const QString &source, const QString &destination, bool forceCopy)
+KLResult<void> KLDatabaseFiler::CPItemAtPath(
+    const QString &source, const QString &destination, bool forceCopy)
 {
     const QFileInfo info(source);
     const qint64 size = info.isFile() ? info.size() : 0;
@@ -83,13 +84,15 @@ KLResult<void> KLDatabaseFiler::CPItemAtPath(const QString &source, const QStrin
     return {};
 }
 
-KLResult<QString> KLDatabaseFiler::CreatePrevFiler(const QString &databasePath, const QString &fixedWorkingPath)
+KLResult<QString> KLDatabaseFiler::CreatePrevFiler(
+    const QString &databasePath, const QString &fixedWorkingPath)
 {
     // Only a regular file is read: a folder, a device or a pipe (which would
     // block the program for ever) is no family database.
     if (!QFileInfo(databasePath).isFile())
         return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("not a regular file"));
-    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
+    const QString workingPath
+        = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("no private temporary folder"));
     removeSidecarFiles(workingPath);
@@ -146,7 +149,8 @@ KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const
     const bool hasSettings = settings && settings->next() && settings->longLongIntForColumnIndex(0) >= 1;
     settings.reset();
     if (!hasSettings)
-        return openFailure(limit.expired() ? "KLLOC_DATABASE_FICHIER_ILLISIBLE" : "KLLOC_DATABASE_FICHIER_PAS_FAMILLE");
+        return openFailure(
+            limit.expired() ? "KLLOC_DATABASE_FICHIER_ILLISIBLE" : "KLLOC_DATABASE_FICHIER_PAS_FAMILLE");
     const qint64 version = GetDatabaseVersion(db);
     if (limit.expired() || version < 0)
         return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE", QStringLiteral("version %1").arg(version));
@@ -180,7 +184,8 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     if (version < referenceVersion
         && !_upgradeDatabase(db, static_cast<int>(version), workingPath, sourcePath, document)) {
         db->close();
-        return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("upgrade from %1 failed").arg(version));
+        return openFailure(
+            "KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("upgrade from %1 failed").arg(version));
     }
     return db;
 }
@@ -231,7 +236,8 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::CreateNewFamilyFile(
     const QString databasePath = KLVTL_URL::createPackageAtPath(packagePath);
     if (!QFileInfo(packagePath).isDir())
         return klError(KLErrorCode::FileCreateFailed, {}, QStringLiteral("no package folder"));
-    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
+    const QString workingPath
+        = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return klError(KLErrorCode::FileCreateFailed, {}, QStringLiteral("no private temporary folder"));
     QFile::remove(workingPath);
@@ -267,7 +273,8 @@ KLResult<void> KLDatabaseFiler::signBeforeSaving(const QString &workingPath)
 KLResult<void> KLDatabaseFiler::SaveFiler(const QString &packagePath, const QString &fixedWorkingPath)
 {
     const QString databasePath = KLVTL_URL::pathDatabaseFromPathFile(packagePath);
-    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
+    const QString workingPath
+        = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
     if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
@@ -288,7 +295,8 @@ KLResult<void> KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, con
         if (open == destination && open != current)
             return klError(KLErrorCode::FileReplacesOpenDatabase, {}, destination);
     }
-    const QString workingPath = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
+    const QString workingPath
+        = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
     if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
@@ -310,11 +318,12 @@ int KLDatabaseFiler::removeLeftoverCopies(const QString &path)
     // The copy writes "." + the file name + "." + six letters or digits
     // beside its target; nothing else in the folder is touched.
     const QFileInfo info(path);
-    const QRegularExpression leftover(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(info.fileName())));
+    const QRegularExpression leftover(
+        QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
     int removed = 0;
     const QDir folder = info.absoluteDir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names
+        = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         if (!leftover.match(name).hasMatch())
             continue;

@@ -51,7 +51,8 @@ bool KLDatabaseFiler::ReportDataBaseSchema(
         return false;
     // The steps start from the version the file had before its tables were
     // rebuilt.
-    const int oldVersion = static_cast<int>(qBound(qint64(0), GetDatabaseVersion(db), qint64(maximumDatabaseVersion)));
+    const int oldVersion
+        = static_cast<int>(qBound(qint64(0), GetDatabaseVersion(db), qint64(maximumDatabaseVersion)));
     return KLDatabaseSchema::ReportDataBaseSchema(
         db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document); });
 }

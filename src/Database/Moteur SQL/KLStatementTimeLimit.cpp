@@ -18,7 +18,8 @@ KLStatementTimeLimit::KLStatementTimeLimit(const std::shared_ptr<KLDatabase> &db
 {
     m_clock.start();
     if (m_db && m_db->sqliteHandle())
-        sqlite3_progress_handler(m_db->sqliteHandle(), stepsBetweenChecks, &KLStatementTimeLimit::progress, this);
+        sqlite3_progress_handler(
+            m_db->sqliteHandle(), stepsBetweenChecks, &KLStatementTimeLimit::progress, this);
 }
 
 KLStatementTimeLimit::~KLStatementTimeLimit()

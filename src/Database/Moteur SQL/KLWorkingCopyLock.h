@@ -16,7 +16,7 @@ public:
     enum class Failure {
         None,
         HeldElsewhere, // another document or process holds it
-        Unavailable,   // the lock file cannot be made
+        Unavailable, // the lock file cannot be made
     };
 
     // Takes the lock of a working copy; null when it cannot be had, with the reason.

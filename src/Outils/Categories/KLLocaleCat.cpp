@@ -2,7 +2,8 @@
 
 #include "Outils/Categories/KLStringCat.h"
 
-namespace KLLocaleCat {
+namespace KLLocaleCat
+{
 
 QString currentAppLanguage()
 {

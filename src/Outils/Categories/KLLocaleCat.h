@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace KLLocaleCat {
+namespace KLLocaleCat
+{
 
 // The application language: the text of "KLLOC_LANG_APP" in "Localizable"
 // ("fr" or "en"; the fallback text when the key is missing).

@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace {
+namespace
+{
 const QString kLangFr = QStringLiteral("fr");
 const QString kLangEn = QStringLiteral("en");
 
@@ -40,8 +41,8 @@ KLLocalizer &KLLocalizer::instance()
 
 KLLocalizer::KLLocalizer()
 {
-    const QString lang = chooseLanguage(QLocale::system().uiLanguages(),
-                                        qEnvironmentVariable("KINLOOM_LANG"));
+    const QString lang
+        = chooseLanguage(QLocale::system().uiLanguages(), qEnvironmentVariable("KINLOOM_LANG"));
     QWriteLocker locker(&m_lock);
     loadLocked(lang);
 }
@@ -74,9 +75,9 @@ void KLLocalizer::loadLocked(const QString &language)
     m_language = language;
     m_tables.clear();
     const QString suffix = QStringLiteral(".%1.qm").arg(language);
-    for (const QString &table : {tableLocalizable(), tableLocalizableDocs(), tableIOS()}) {
+    for (const QString &table : { tableLocalizable(), tableLocalizableDocs(), tableIOS() }) {
         QDir dir(QStringLiteral(":/i18n/") + table);
-        const QStringList files = dir.entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+        const QStringList files = dir.entryList({ QStringLiteral("*") + suffix }, QDir::Files, QDir::Name);
         QList<std::shared_ptr<QTranslator>> translators;
         for (const QString &file : files) {
             auto translator = std::make_shared<QTranslator>();

@@ -2,7 +2,8 @@
 
 #include "Outils/Categories/KLLocalizer.h"
 
-namespace {
+namespace
+{
 QString lookup(const QString &table, const QString &key)
 {
     const QString text = KLLocalizer::instance().text(table, key);
@@ -12,7 +13,8 @@ QString lookup(const QString &table, const QString &key)
 }
 } // namespace
 
-namespace KLStringCat {
+namespace KLStringCat
+{
 
 QString localizedStringForKey(const QString &key)
 {

@@ -23,7 +23,8 @@ bool uniteLocaleEstCentimetre()
 {
     // No default is registered for this key: until the user chooses, the
     // unit follows the locale.
-    const QVariant unit = KLUserDefaults::standardUserDefaults().objectForKey(QLatin1String(kKLMeasurementUnitsKey));
+    const QVariant unit
+        = KLUserDefaults::standardUserDefaults().objectForKey(QLatin1String(kKLMeasurementUnitsKey));
     if (unit.isValid())
         return unit.toString() == QLatin1String("Centimeters");
     return QLocale().measurementSystem() == QLocale::MetricSystem;

@@ -10,14 +10,14 @@
 enum class KLErrorCode {
     None = 0,
     // Family files.
-    FileOpenFailed,     // the file cannot be opened (message key: why)
-    FileNewerVersion,   // made by a newer program (argument: the file's base name)
-    FileOpenElsewhere,  // another document or program has it open (argument: base name)
-    FileDamaged,        // damage found; not saved over (argument: base name)
-    FileEmptyCopy,      // an empty database would have replaced a family file
-    FileCopyFailed,     // a copy or a signature failed; nothing was replaced
+    FileOpenFailed, // the file cannot be opened (message key: why)
+    FileNewerVersion, // made by a newer program (argument: the file's base name)
+    FileOpenElsewhere, // another document or program has it open (argument: base name)
+    FileDamaged, // damage found; not saved over (argument: base name)
+    FileEmptyCopy, // an empty database would have replaced a family file
+    FileCopyFailed, // a copy or a signature failed; nothing was replaced
     FileReplacesOpenDatabase, // saving over the database of another open document
-    FileCreateFailed,   // a new family file could not be made
+    FileCreateFailed, // a new family file could not be made
 };
 
 struct KLError {

@@ -3,8 +3,8 @@
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "support/KLFamilyFileFixture.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -308,7 +308,8 @@ TEST_F(KLDatabaseFilerFilesTest, OpenRefusesWhatIsNoFamilyFileAndChangesNothing)
     EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
     alerts.requests.clear();
 
-    EXPECT_FALSE(klShown(Filer::OpenDBWithPath(QString(), KLVTL_URL::pathDatabaseFromPathFile(foreign), nullptr)));
+    EXPECT_FALSE(
+        klShown(Filer::OpenDBWithPath(QString(), KLVTL_URL::pathDatabaseFromPathFile(foreign), nullptr)));
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL"));
 }
@@ -539,7 +540,8 @@ TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
         { "Text", {}, QByteArray("not a database, only text\n"), KLErrorCode::FileOpenFailed,
             "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
         { "Newer", QStringLiteral("101, NULL"), {}, KLErrorCode::FileNewerVersion, "" },
-        { "Older", QStringLiteral("5, NULL"), {}, KLErrorCode::FileOpenFailed, "KLOC_KINLOOM_FICHIER_OPEN_FAIL" },
+        { "Older", QStringLiteral("5, NULL"), {}, KLErrorCode::FileOpenFailed,
+            "KLOC_KINLOOM_FICHIER_OPEN_FAIL" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -566,7 +568,8 @@ TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
     }
     const auto folder = Filer::CreatePrevFiler(root.path());
     EXPECT_EQ(folder.code(), KLErrorCode::FileOpenFailed);
-    const auto empty = Filer::CPItemAtPath(root.filePath(QStringLiteral("absent")), root.filePath(QStringLiteral("x")), false);
+    const auto empty = Filer::CPItemAtPath(
+        root.filePath(QStringLiteral("absent")), root.filePath(QStringLiteral("x")), false);
     EXPECT_EQ(empty.code(), KLErrorCode::FileEmptyCopy);
     EXPECT_TRUE(alerts.requests.isEmpty()) << "the document shows the alerts, not the file layer";
 }

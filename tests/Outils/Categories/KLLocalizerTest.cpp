@@ -1,5 +1,5 @@
-#include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLLocalizer.h"
+#include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLTestSupport.h"
 
@@ -12,7 +12,8 @@
 #include <QMap>
 #include <QXmlStreamReader>
 
-namespace {
+namespace
+{
 
 TEST(KLLocalizer, MissingKeysFallBackPerTable)
 {
@@ -56,14 +57,14 @@ TEST(KLLocalizer, LanguageChoice)
         QString expected;
     };
     const Case cases[] = {
-        {{QStringLiteral("fr-FR"), QStringLiteral("en-US")}, QString(), QStringLiteral("fr")},
-        {{QStringLiteral("en-GB"), QStringLiteral("fr-FR")}, QString(), QStringLiteral("en")},
-        {{QStringLiteral("de-DE")}, QString(), QStringLiteral("en")},
-        {{}, QString(), QStringLiteral("en")},
-        {{QStringLiteral("en-GB")}, QStringLiteral("fr"), QStringLiteral("fr")},
-        {{QStringLiteral("fr-CA")}, QStringLiteral("en"), QStringLiteral("en")},
-        {{QStringLiteral("fr-CA")}, QStringLiteral("FR_be"), QStringLiteral("fr")},
-        {{QStringLiteral("fr-CA")}, QStringLiteral("de"), QStringLiteral("en")},
+        { { QStringLiteral("fr-FR"), QStringLiteral("en-US") }, QString(), QStringLiteral("fr") },
+        { { QStringLiteral("en-GB"), QStringLiteral("fr-FR") }, QString(), QStringLiteral("en") },
+        { { QStringLiteral("de-DE") }, QString(), QStringLiteral("en") },
+        { {}, QString(), QStringLiteral("en") },
+        { { QStringLiteral("en-GB") }, QStringLiteral("fr"), QStringLiteral("fr") },
+        { { QStringLiteral("fr-CA") }, QStringLiteral("en"), QStringLiteral("en") },
+        { { QStringLiteral("fr-CA") }, QStringLiteral("FR_be"), QStringLiteral("fr") },
+        { { QStringLiteral("fr-CA") }, QStringLiteral("de"), QStringLiteral("en") },
     };
     for (const Case &c : cases)
         EXPECT_EQ(KLLocalizer::chooseLanguage(c.ui, c.env), c.expected) << c.ui.join(',').toStdString();
@@ -94,7 +95,7 @@ QMap<QString, QString> readTs(const QString &path)
 TEST(KLLocalizer, EveryKeyHasBothLanguages)
 {
     const QString root = QStringLiteral(KINLOOM_SOURCE_DIR "/resources/localization");
-    QDirIterator it(root, {QStringLiteral("*.en.ts")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, { QStringLiteral("*.en.ts") }, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     QMap<QString, QString> fileOfKey; // "table/key" -> file, so that no key is defined twice in a table
     while (it.hasNext()) {
@@ -107,12 +108,12 @@ TEST(KLLocalizer, EveryKeyHasBothLanguages)
         EXPECT_EQ(enEntries.keys(), frEntries.keys()) << en.toStdString();
         for (auto e = enEntries.cbegin(); e != enEntries.cend(); ++e) {
             const QString tableKey = QFileInfo(en).dir().dirName() + QLatin1Char('/') + e.key();
-            EXPECT_FALSE(fileOfKey.contains(tableKey))
-                << e.key().toStdString() << " in " << en.toStdString() << " and "
-                << fileOfKey.value(tableKey).toStdString();
+            EXPECT_FALSE(fileOfKey.contains(tableKey)) << e.key().toStdString() << " in " << en.toStdString()
+                                                       << " and " << fileOfKey.value(tableKey).toStdString();
             fileOfKey.insert(tableKey, en);
             EXPECT_FALSE(e.value().isEmpty()) << e.key().toStdString() << " in " << en.toStdString();
-            EXPECT_FALSE(frEntries.value(e.key()).isEmpty()) << e.key().toStdString() << " in " << fr.toStdString();
+            EXPECT_FALSE(frEntries.value(e.key()).isEmpty())
+                << e.key().toStdString() << " in " << fr.toStdString();
         }
         ++files;
     }

@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     auto home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kinloom-test-XXXXXX"));
     if (!home->isValid())
         return 2;
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    for (const char *var : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
         const QString path = home->path() + QLatin1Char('/') + QString::fromLatin1(var).toLower();
         QDir().mkpath(path);
         qputenv(var, QFile::encodeName(path));
