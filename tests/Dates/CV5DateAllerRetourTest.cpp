@@ -289,7 +289,7 @@ TEST(CV5DateAllerRetour, LesPhrasesGedcomSeRelisentCommeLaMemeDate)
 // Texts typed in an entry field, made from random dates of every calendar or
 // from random words, in both orders and both languages: whatever the field
 // accepts is stored as a phrase that reads back as the date typed.
-TEST(CV5DateAllerRetour, LesTextesTapesAcceptesSeRelisentCommeLaDateTapee)
+TEST(CV5DateAllerRetour, AcceptedTypedTextsReadBackAsTheTypedDate)
 {
     const Calendrier calendriers[] = {
         { 'G', 1583, 3400 },
