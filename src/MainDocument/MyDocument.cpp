@@ -190,6 +190,15 @@ bool MyDocument::saveFiler()
     QMutexLocker locker(&m_documentLock);
     if (!m_connection || m_workingCopyPath.isEmpty())
         return false;
+    // A check still running decides first: a damaged file is never saved
+    // over, however soon after the open the save comes.
+    if (m_integrityCheck) {
+        if (const auto outcome = m_integrityCheck->waitForOutcome()) {
+            integrityCheckFinished(outcome->sound, outcome->detail);
+            if (!outcome->sound)
+                return false; // its alert has just been shown
+        }
+    }
     if (m_damaged)
         return fail(damagedError());
     const KLResult<void> saved = KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath);

@@ -71,6 +71,27 @@ protected:
         return package;
     }
 
+    // A package whose last page, a page of persons, is garbled: the open
+    // reads nothing of it, the check finds it.
+    QString garbledPackage(const QString &name)
+    {
+        // Enough persons to fill pages beyond the first ones the open reads.
+        const QString sql = createTablesScript()
+            + QStringLiteral(
+                "INSERT INTO Preferences (DatabaseVersion, UserField, NextID, Num1Sosa) VALUES (22, "
+                "'23', 3001, 0);"
+                "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3000)"
+                " INSERT INTO Individus SELECT n, 'Nom' || n || hex(randomblob(40)), 'Paul' FROM r;");
+        const QString package = makePackage(name, sql);
+        QFile file(KLVTL_URL::pathDatabaseFromPathFile(package));
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 4096;
+        EXPECT_GT(file.size(), 20 * pageSize);
+        file.seek(file.size() - pageSize);
+        file.write(QByteArray(int(pageSize), '\x5a'));
+        return package;
+    }
+
     void expectOpenFailureAlert(const QString &messageKey)
     {
         ASSERT_EQ(alerts.requests.size(), 1);
@@ -174,24 +195,8 @@ TEST_F(MyDocumentDamagedFileTest, VersionsAreReadWholeAndThoseOutOfRangeRefused)
 
 TEST_F(MyDocumentDamagedFileTest, AFileWithAGarbledPageOpensButIsNeverSavedOver)
 {
-    // Enough persons to fill pages beyond the first ones the open reads.
-    QString sql = createTablesScript()
-        + QStringLiteral(
-            "INSERT INTO Preferences (DatabaseVersion, UserField, NextID, Num1Sosa) VALUES (22, '23', 3001, "
-            "0);"
-            "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 3000)"
-            " INSERT INTO Individus SELECT n, 'Nom' || n || hex(randomblob(40)), 'Paul' FROM r;");
-    const QString package = makePackage(QStringLiteral("Famille"), sql);
+    const QString package = garbledPackage(QStringLiteral("Famille"));
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
-    {
-        // The last page, a page of persons, is garbled.
-        QFile file(database);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const qint64 pageSize = 4096;
-        ASSERT_GT(file.size(), 20 * pageSize);
-        file.seek(file.size() - pageSize);
-        file.write(QByteArray(int(pageSize), '\x5a'));
-    }
     const QByteArray before = readFile(database);
 
     MyDocument document;
@@ -216,6 +221,22 @@ TEST_F(MyDocumentDamagedFileTest, AFileWithAGarbledPageOpensButIsNeverSavedOver)
     EXPECT_TRUE(QFileInfo(rescue).size() > 0);
     document.close();
     EXPECT_EQ(readFile(database), before);
+}
+
+TEST_F(MyDocumentDamagedFileTest, ASaveRightAfterTheOpenWaitsForTheCheck)
+{
+    const QString package = garbledPackage(QStringLiteral("Famille"));
+    const QByteArray before = readFile(KLVTL_URL::pathDatabaseFromPathFile(package));
+    MyDocument document;
+    ASSERT_TRUE(document.readFromURL(url(package)));
+    EXPECT_FALSE(document.saveFiler()) << "saved before the check had said anything";
+    EXPECT_TRUE(document.isDamaged());
+    EXPECT_EQ(document.lastError().code, KLErrorCode::FileDamaged);
+    EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(package)), before);
+    klWaitFor([] { return false; }, 200);
+    ASSERT_EQ(alerts.requests.size(), 1) << "one alert, not one more when the check's report arrives";
+    EXPECT_EQ(alerts.requests[0].messageText,
+        text("KLLOC_KINLOOM_FICHIER_ENDOMMAGE").arg(QStringLiteral("Famille")));
 }
 
 TEST_F(MyDocumentDamagedFileTest, ASoundFileIsCheckedAndStaysSaveable)

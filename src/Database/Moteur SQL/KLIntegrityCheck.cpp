@@ -74,23 +74,34 @@ void KLIntegrityCheck::start(const QString &path)
 {
     cancel();
     m_cancelled = false;
+    m_reported = false;
+    m_outcome = Outcome {};
     m_running = true;
     QPointer<KLIntegrityCheck> self(this);
     m_thread = std::thread([this, self, path]() {
-        const Outcome outcome = checkFile(path, &m_cancelled);
+        m_outcome = checkFile(path, &m_cancelled);
         m_running = false;
-        if (m_cancelled || !outcome.completed)
+        if (m_cancelled || !m_outcome.completed)
             return;
-        // Delivered on the owner's thread; dropped when the object is gone
-        // (the destructor waits for this thread, so `this` is still valid here).
+        // Delivered on the owner's thread, unless waitForOutcome() took it
+        // first; dropped when the object is gone (the destructor waits for
+        // this thread, so `this` is still valid here).
         QMetaObject::invokeMethod(
             this,
-            [self, outcome]() {
-                if (self)
-                    emit self->finished(outcome.sound, outcome.detail);
+            [self]() {
+                if (self && !self->m_reported.exchange(true))
+                    emit self->finished(self->m_outcome.sound, self->m_outcome.detail);
             },
             Qt::QueuedConnection);
     });
+}
+
+std::optional<KLIntegrityCheck::Outcome> KLIntegrityCheck::waitForOutcome()
+{
+    join();
+    if (m_cancelled || !m_outcome.completed || m_reported.exchange(true))
+        return std::nullopt;
+    return m_outcome;
 }
 
 void KLIntegrityCheck::cancel()

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 // Checks a database file for damage (PRAGMA quick_check) in a thread of its
@@ -26,6 +27,10 @@ public:
 
     // Starts a check of the file; a check already running is stopped first.
     void start(const QString &path);
+    // Waits for a running check to end and gives its outcome, which is then
+    // not sent as well; nothing when it was stopped, could not run, or was
+    // already reported.
+    std::optional<Outcome> waitForOutcome();
     // Stops a running check; it then reports nothing.
     void cancel();
     bool isRunning() const { return m_running; }
@@ -45,4 +50,8 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_cancelled { false };
     std::atomic<bool> m_running { false };
+    std::atomic<bool> m_reported { false };
+    // Written by the check's thread before it ends; read after a join or
+    // from the queued report.
+    Outcome m_outcome;
 };
