@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 
 #include <sqlite3.h>
@@ -84,11 +85,13 @@ QByteArray schemaScriptsText()
     return text;
 }
 
-// What the open needs of the reference database, which the schema scripts
-// build: its version and its table names.
+// What the open and the signature need of the reference database, which the
+// schema scripts build: its version, its table names and the statements that
+// made them.
 struct ReferenceFacts {
     qint64 version = 0;
     QStringList tables;
+    QHash<QString, QString> tableStatements;
 };
 
 // Building the reference database runs every script: what it tells is kept
@@ -109,10 +112,13 @@ ReferenceFacts referenceFacts()
     if (auto rs = reference->executeQuery(QStringLiteral("SELECT DatabaseVersion FROM Preferences"));
         rs && rs->next())
         facts.version = leadingInt(rs->stringForColumnIndex(0));
-    if (auto rs
-        = reference->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        while (rs->next())
-            facts.tables.append(rs->stringForColumnIndex(0));
+    if (auto rs = reference->executeQuery(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'"))) {
+        while (rs->next()) {
+            const QString name = rs->stringForColumnIndex(0);
+            facts.tables.append(name);
+            facts.tableStatements.insert(name, rs->stringForColumnIndex(1));
+        }
     }
     reference->close();
     // DatabaseVersion never holds more than 22, which stands for 23.
@@ -128,6 +134,11 @@ ReferenceFacts referenceFacts()
 QStringList KLDatabaseFiler::referenceTableNames()
 {
     return referenceFacts().tables;
+}
+
+QHash<QString, QString> KLDatabaseFiler::referenceTableStatements()
+{
+    return referenceFacts().tableStatements;
 }
 
 qint64 KLDatabaseFiler::GetDatabaseVersion(const Database &db)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
+#include "Database/Moteur SQL/KLFileCopy.h"
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -171,6 +173,8 @@ private:
     static KLResult<qint64> _checkFamilyDatabase(const Database &db, const QString &workingPath);
     // The names of the tables of the reference schema.
     static QStringList referenceTableNames();
+    // The statements that made the tables of the reference schema, by name.
+    static QHash<QString, QString> referenceTableStatements();
     // Compares the schema with the reference, repairs it when it differs and
     // runs the upgrade steps from the file's version to the program's, in one
     // transaction; then writes the upgraded copy back into the package after
