@@ -201,7 +201,9 @@ bool MyDocument::saveFiler()
     }
     if (m_damaged)
         return fail(damagedError());
-    const KLResult<void> saved = KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath);
+    // Signed through the document's own connection, which refuses while one
+    // of its transactions is open.
+    const KLResult<void> saved = KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath, m_connection);
     return saved ? true : fail(saved.error());
 }
 

@@ -62,8 +62,11 @@ public:
     bool createFamilyFile(const QUrl &packageUrl);
     // Closes the connection and deletes the working copy.
     void close();
-    // Saves the working copy into the package, under the document lock.
-    // Refused (false, after an alert) while the file is known to be damaged.
+    // Saves the working copy into the package, under the document lock and
+    // the connection's: signed through the document's connection, then
+    // copied. Refused (false, after an alert) while the file is known to be
+    // damaged, and while a transaction or a statement is under way on the
+    // connection (the file may then hold half of that work).
     bool saveFiler();
 
     // The error of the last open or save that failed (its alert was shown).

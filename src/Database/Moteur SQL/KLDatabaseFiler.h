@@ -122,14 +122,22 @@ public:
     // Signs the working copy and copies it into the package; the package
     // folder takes the database's modification time. An error when nothing
     // was saved (the package database is then as it was).
-    // An open document gives the working path it fixed when it took the file.
-    static KLResult<void> SaveFiler(const QString &packagePath, const QString &workingPath = QString());
+    // An open document gives the working path it fixed when it took the file,
+    // and its connection on the working copy. The copy is then signed through
+    // that connection, whose lock is held until the copy is made; nothing is
+    // saved while a transaction or a statement is under way on it. Without a
+    // connection the copy is signed through one of its own, which cannot
+    // sign while another connection writes.
+    static KLResult<void> SaveFiler(const QString &packagePath, const QString &workingPath = QString(),
+        const Database &connection = nullptr);
     // Signs the working copy of databasePath and copies it to the destination
     // database path; refused (FileReplacesOpenDatabase) when the destination
     // is one of the open documents' databases other than databasePath. An
-    // empty working path means the working copy of databasePath.
+    // empty working path means the working copy of databasePath. The
+    // connection, when given, is the one on the working copy, as for SaveFiler.
     static KLResult<void> SaveFilerToPath(const QString &databasePath, const QString &destinationPath,
-        const QString &workingPath, const QStringList &openDatabasePaths);
+        const QString &workingPath, const QStringList &openDatabasePaths,
+        const Database &connection = nullptr);
     // Signs, then closes the connection.
     static bool CloseFiler(const Database &db);
     // True when the working copy is larger than the database file.
@@ -187,5 +195,5 @@ private:
     // The services of the application the file operations use.
     static QString _temporaryFolder();
     static QString _runningVersion();
-    static KLResult<void> signBeforeSaving(const QString &workingPath);
+    static KLResult<void> signBeforeSaving(const QString &workingPath, const Database &connection);
 };

@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
+#include <mutex>
+
 namespace
 {
 
@@ -259,25 +263,64 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::CreateNewFamilyFile(
     return db;
 }
 
+namespace
+{
+
+KLError notSigned(const QString &reason)
+{
+    return klError(KLErrorCode::FileCopyFailed, {}, reason);
+}
+
+// True when no transaction, not even the implicit one of a statement still
+// reading, is open on the connection.
+bool noTransactionOpen(KLDatabase &db)
+{
+    return !db.inTransaction() && sqlite3_txn_state(db.sqliteHandle(), nullptr) == SQLITE_TXN_NONE;
+}
+
+// The connection's lock, held from the signature to the end of the copy so
+// that no other thread writes between them.
+std::unique_lock<QRecursiveMutex> lockForSaving(const KLDatabaseFiler::Database &connection)
+{
+    return connection ? connection->lockConnection() : std::unique_lock<QRecursiveMutex>();
+}
+
+} // namespace
+
 // Signs the working copy before it is copied. One that cannot be signed is
 // being written (a transaction is open on it) and its file may hold half of
 // that work, so it is not copied. An empty copy is left to the copy, which
 // refuses it with its own message.
-KLResult<void> KLDatabaseFiler::signBeforeSaving(const QString &workingPath)
+KLResult<void> KLDatabaseFiler::signBeforeSaving(const QString &workingPath, const Database &connection)
 {
-    if (QFileInfo(workingPath).size() == 0 || SignDatabaseWithPath(workingPath))
+    if (QFileInfo(workingPath).size() == 0)
         return {};
-    return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("the working copy cannot be signed"));
+    if (!connection) {
+        if (SignDatabaseWithPath(workingPath))
+            return {};
+        return notSigned(QStringLiteral("the working copy cannot be signed"));
+    }
+    if (!connection->isOpen() || canonicalPath(connection->databasePath()) != canonicalPath(workingPath))
+        return notSigned(QStringLiteral("the connection is not on the working copy"));
+    if (!noTransactionOpen(*connection))
+        return notSigned(QStringLiteral("a transaction is open on the working copy"));
+    // The signature is written in a transaction of its own, ended before the
+    // copy reads the file.
+    if (!SignDatabaseWithBase(connection) || !noTransactionOpen(*connection))
+        return notSigned(QStringLiteral("the working copy cannot be signed"));
+    return {};
 }
 
-KLResult<void> KLDatabaseFiler::SaveFiler(const QString &packagePath, const QString &fixedWorkingPath)
+KLResult<void> KLDatabaseFiler::SaveFiler(
+    const QString &packagePath, const QString &fixedWorkingPath, const Database &connection)
 {
     const QString databasePath = KLVTL_URL::pathDatabaseFromPathFile(packagePath);
     const QString workingPath
         = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
-    if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
+    const auto lock = lockForSaving(connection);
+    if (auto signedCopy = signBeforeSaving(workingPath, connection); !signedCopy)
         return signedCopy;
     if (auto copied = CPItemAtPath(workingPath, databasePath, false); !copied)
         return copied;
@@ -286,7 +329,7 @@ KLResult<void> KLDatabaseFiler::SaveFiler(const QString &packagePath, const QStr
 }
 
 KLResult<void> KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, const QString &destinationPath,
-    const QString &fixedWorkingPath, const QStringList &openDatabasePaths)
+    const QString &fixedWorkingPath, const QStringList &openDatabasePaths, const Database &connection)
 {
     const QString destination = canonicalPath(destinationPath);
     const QString current = canonicalPath(databasePath);
@@ -299,7 +342,8 @@ KLResult<void> KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, con
         = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
-    if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
+    const auto lock = lockForSaving(connection);
+    if (auto signedCopy = signBeforeSaving(workingPath, connection); !signedCopy)
         return signedCopy;
     return CPItemAtPath(workingPath, destinationPath, false);
 }

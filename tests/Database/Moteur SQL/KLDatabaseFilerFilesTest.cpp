@@ -1,6 +1,7 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -178,27 +179,57 @@ TEST_F(KLDatabaseFilerFilesTest, SavingReplacesThePackageDatabaseWithTheSignedCo
     db->close();
 }
 
+// Without the connection of the writer, the copy's own connection cannot sign
+// while another writes; with it, nothing is copied while a transaction or a
+// statement is under way on it.
 TEST_F(KLDatabaseFilerFilesTest, NothingIsSavedWhileAWriteIsUnderWay)
 {
     const QString package = makeFamilyPackage(QStringLiteral("EnCours"));
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
     const QByteArray before = readFile(database);
-    auto db = klShown(Filer::OpenDBWithPath(klShown(Filer::CreatePrevFiler(database)), database, nullptr));
+    const QString working = klShown(Filer::CreatePrevFiler(database));
+    auto db = klShown(Filer::OpenDBWithPath(working, database, nullptr));
     ASSERT_TRUE(db);
-    ASSERT_TRUE(db->beginTransaction());
-    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
-    EXPECT_FALSE(klShown(Filer::SaveFiler(package)));
-    EXPECT_FALSE(klShown(
-        Filer::SaveFilerToPath(database, root.filePath(QStringLiteral("copie.kinloom")), QString(), {})));
-    EXPECT_EQ(readFile(database), before);
-    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("copie.kinloom"))));
-    ASSERT_EQ(alerts.requests.size(), 2) << "each refusal is reported";
-    EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
-    alerts.requests.clear();
-    ASSERT_TRUE(db->commit());
-    EXPECT_TRUE(klShown(Filer::SaveFiler(package))) << "once the write is done the file saves";
+    const QString copy = root.filePath(QStringLiteral("copie.kinloom"));
+    auto refused = [&](const char *what, const Filer::Database &connection) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(klShown(Filer::SaveFiler(package, working, connection)));
+        EXPECT_FALSE(klShown(Filer::SaveFilerToPath(database, copy, working, {}, connection)));
+        EXPECT_EQ(readFile(database), before);
+        EXPECT_FALSE(QFile::exists(copy));
+        ASSERT_EQ(alerts.requests.size(), 2) << "each refusal is reported";
+        EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
+        alerts.requests.clear();
+    };
+
+    {
+        KLTransaction tx(db);
+        ASSERT_TRUE(tx);
+        ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+        refused("a transaction open, saved without its connection", nullptr);
+        refused("a transaction open on the connection", db);
+        EXPECT_TRUE(db->inTransaction()) << "the refusal leaves the transaction to its owner";
+        ASSERT_TRUE(tx.commit());
+    }
+    {
+        // A statement still reading keeps a transaction of its own open.
+        auto reading = db->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
+        ASSERT_TRUE(reading && reading->next());
+        refused("a statement reading", db);
+    }
+    // A connection on another file never signs this one.
+    auto elsewhere = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(elsewhere->open());
+    refused("a connection on another file", elsewhere);
+    elsewhere->close();
+
+    ASSERT_TRUE(klShown(Filer::SaveFiler(package, working, db))) << "once the write is done the file saves";
     EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Petit')")));
+    EXPECT_TRUE(klShown(Filer::SaveFiler(package))) << "and so it does without its connection";
+    EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:4|Petit|NULL")));
     db->close();
+    QFile::remove(working);
 }
 
 TEST_F(KLDatabaseFilerFilesTest, AFileFromElsewhereInWriteAheadModeIsSavedWhole)
