@@ -45,6 +45,14 @@ void KLDatabaseFiler::PrefsDatabase(const Database &db)
         rs->next();
 }
 
+void KLDatabaseFiler::PrefsWorkingCopy(const Database &db)
+{
+    if (!db)
+        return;
+    PrefsDatabase(db);
+    db->executeUpdate(QStringLiteral("PRAGMA synchronous = OFF"));
+}
+
 void KLDatabaseFiler::clearSqlCache(const Database &db)
 {
     if (!db)

@@ -50,12 +50,14 @@ public:
     // the MD5 digest of the database's canonical path. Empty when there is no
     // private temporary folder.
     static QString FileToPrevDatabase(const QString &databasePath);
-    // Copies the source over the destination through a complete, flushed
-    // temporary copy. An empty (or unreadable) source is refused
-    // (FileEmptyCopy) unless forced; a failed copy gives FileCopyFailed. The
-    // destination is then unchanged.
-    static KLResult<void> CPItemAtPath(const QString &source, const QString &destination, bool forceCopy);
-    // Makes the working copy afresh (forced copy) and gives its path.
+    // Copies the source over the destination through a complete temporary
+    // copy, flushed to disk unless it is disposable. An empty (or unreadable)
+    // source is refused (FileEmptyCopy) unless forced; a failed copy gives
+    // FileCopyFailed. The destination is then unchanged.
+    static KLResult<void> CPItemAtPath(const QString &source, const QString &destination, bool forceCopy,
+        KLFileCopy::Durability durability = KLFileCopy::Durability::Durable);
+    // Makes the working copy afresh (forced copy, not flushed to disk: it is
+    // disposable) and gives its path.
     // FileOpenFailed when the database is not a regular file (a folder, a
     // device, a pipe) or there is no private folder; the copy's error when
     // it failed. An open document gives the working path it fixed when it
@@ -98,6 +100,13 @@ public:
     // Set-up of every connection on a family database: "jsonquote"
     // registered, statement caching on, tracing off, busy retry limit 500.
     static void PrefsDatabase(const Database &db);
+    // Set-up of the connection on a working copy: that of every connection,
+    // and commits that do not wait for the disk ("PRAGMA synchronous =
+    // OFF"). A crash of the system may then leave the working copy damaged,
+    // but it is never read again: the next open makes it afresh from the
+    // package, and saving writes the package's database through a copy
+    // flushed to disk.
+    static void PrefsWorkingCopy(const Database &db);
 
     // --- Schema scripts and schema repair ---------------------------------------
     // Carried out by KLDatabaseSchema, which finds the scripts at

@@ -72,7 +72,7 @@ QString KLDatabaseFiler::FileToPrevDatabase(const QString &databasePath)
 }
 
 KLResult<void> KLDatabaseFiler::CPItemAtPath(
-    const QString &source, const QString &destination, bool forceCopy)
+    const QString &source, const QString &destination, bool forceCopy, KLFileCopy::Durability durability)
 {
     const QFileInfo info(source);
     const qint64 size = info.isFile() ? info.size() : 0;
@@ -81,7 +81,7 @@ KLResult<void> KLDatabaseFiler::CPItemAtPath(
         return klError(KLErrorCode::FileEmptyCopy, {}, source);
     }
     QString error;
-    if (!KLFileCopy::copyReplacing(source, destination, &error)) {
+    if (!KLFileCopy::copyReplacing(source, destination, &error, durability)) {
         qWarning().noquote() << "FileError" << destination << ":" << error;
         return klError(KLErrorCode::FileCopyFailed, {}, error);
     }
@@ -100,7 +100,11 @@ KLResult<QString> KLDatabaseFiler::CreatePrevFiler(
     if (workingPath.isEmpty())
         return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("no private temporary folder"));
     removeSidecarFiles(workingPath);
-    if (auto copied = CPItemAtPath(databasePath, workingPath, true); !copied)
+    // The working copy is made afresh at every open and never read again
+    // after a crash, so it is not flushed to disk; the rename still puts only
+    // a complete copy in its place.
+    if (auto copied = CPItemAtPath(databasePath, workingPath, true, KLFileCopy::Durability::Disposable);
+        !copied)
         return copied.error();
     return workingPath;
 }
@@ -169,7 +173,7 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     Database db = KLDatabase::databaseWithPath(workingPath);
     if (!db->open())
         return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", db->lastErrorMessage());
-    PrefsDatabase(db);
+    PrefsWorkingCopy(db);
     const KLResult<qint64> checked = _checkFamilyDatabase(db, workingPath);
     if (!checked) {
         db->close();
@@ -251,6 +255,7 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::CreateNewFamilyFile(
         QFile::remove(workingPath);
         return klError(KLErrorCode::FileCreateFailed, {}, QStringLiteral("the schema scripts failed"));
     }
+    PrefsWorkingCopy(db);
     KLResult<void> written = SignDatabaseWithBase(db)
         ? CPItemAtPath(workingPath, databasePath, false)
         : KLResult<void>(klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("cannot sign")));

@@ -27,6 +27,7 @@ protected:
     void TearDown() override
     {
         KLFileCopy::setBeforeRenameHook({});
+        KLFileCopy::setFlushHook({});
         Filer::setUpgradeStepsHook({});
         KLFamilyFileFixture::TearDown();
     }
@@ -177,6 +178,43 @@ TEST_F(KLDatabaseFilerFilesTest, SavingReplacesThePackageDatabaseWithTheSignedCo
     ASSERT_TRUE(rs && rs->next());
     EXPECT_TRUE(rs->stringForColumnIndex(0).startsWith(QStringLiteral("KINLOOM_OSX ")));
     db->close();
+}
+
+TEST_F(KLDatabaseFilerFilesTest, TheWorkingCopyIsDisposableAndTheSavedFileIsFlushed)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Famille"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    QStringList flushed;
+    KLFileCopy::setFlushHook([&flushed](const QString &path) { flushed.append(path); });
+
+    // The working copy is neither flushed when it is made nor at its commits.
+    const QString working = klShown(Filer::CreatePrevFiler(database));
+    auto db = klShown(Filer::OpenDBWithPath(working, database, nullptr));
+    ASSERT_TRUE(db);
+    EXPECT_EQ(readFile(working), readFile(database)) << "a complete copy all the same";
+    EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA synchronous")), QStringLiteral("0"));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+    EXPECT_TRUE(flushed.isEmpty()) << flushed.join(QLatin1Char(' ')).toStdString();
+
+    // The package's database is: the copy before it replaces the file, then the package folder.
+    ASSERT_TRUE(klShown(Filer::SaveFiler(package, working, db)));
+    EXPECT_EQ(flushed,
+        (QStringList { QFileInfo(database).absoluteFilePath(), QFileInfo(package).absoluteFilePath() }));
+    EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    auto saved = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(saved->openReadOnly());
+    EXPECT_TRUE(Filer::CheckSignature(saved)) << "signed through the connection before the copy";
+    saved->close();
+
+    // A copy under another name is flushed the same way.
+    flushed.clear();
+    const QString other = root.filePath(QStringLiteral("copie.kinloom"));
+    ASSERT_TRUE(klShown(Filer::SaveFilerToPath(database, other, working, {}, db)));
+    EXPECT_EQ(flushed,
+        (QStringList { QFileInfo(other).absoluteFilePath(), QFileInfo(root.path()).absoluteFilePath() }));
+    EXPECT_EQ(dumpFile(other), dumpFile(database));
+    db->close();
+    QFile::remove(working);
 }
 
 // Without the connection of the writer, the copy's own connection cannot sign
@@ -421,10 +459,15 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     const QByteArray original = readFile(database);
     StepsSeen seen;
     Filer::setUpgradeStepsHook(recordingSteps(seen, true));
+    QStringList flushed;
+    KLFileCopy::setFlushHook([&flushed](const QString &path) { flushed.append(path); });
 
     MyDocument document;
     auto db = klShown(Filer::OpenDBWithPath(klShown(Filer::CreatePrevFiler(database)), database, &document));
     ASSERT_TRUE(db);
+    EXPECT_TRUE(flushed.contains(QFileInfo(database + QStringLiteral(".v15.backup")).absoluteFilePath()));
+    EXPECT_TRUE(flushed.contains(QFileInfo(database).absoluteFilePath()))
+        << "the upgraded file written into the package is flushed as a save is";
     EXPECT_TRUE(alerts.requests.isEmpty());
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(seen.oldVersion, 15);
