@@ -43,6 +43,12 @@ void KLDatabaseFiler::PrefsDatabase(const Database &db)
     // a write-ahead log beside it (a file from elsewhere may be in that mode).
     if (auto rs = db->executeQuery(QStringLiteral("PRAGMA journal_mode = DELETE")))
         rs->next();
+    // Writes in bulk: the statement journals that triggers need inside a
+    // transaction stay in memory instead of spilling to temporary files, and
+    // a page cache of up to 64 MiB (taken as pages are read) keeps the pages
+    // of the tables and indexes being written.
+    db->executeUpdate(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    db->executeUpdate(QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
 void KLDatabaseFiler::PrefsWorkingCopy(const Database &db)

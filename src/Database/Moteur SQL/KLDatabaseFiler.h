@@ -98,7 +98,9 @@ public:
     static QString backupBeforeUpgrade(const QString &databasePath, int version);
 
     // Set-up of every connection on a family database: "jsonquote"
-    // registered, statement caching on, tracing off, busy retry limit 500.
+    // registered, statement caching on, tracing off, busy retry limit 500,
+    // the rollback journal, temporary storage in memory and a page cache of
+    // up to 64 MiB.
     static void PrefsDatabase(const Database &db);
     // Set-up of the connection on a working copy: that of every connection,
     // and commits that do not wait for the disk ("PRAGMA synchronous =

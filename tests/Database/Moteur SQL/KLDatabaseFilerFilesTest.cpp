@@ -193,6 +193,7 @@ TEST_F(KLDatabaseFilerFilesTest, TheWorkingCopyIsDisposableAndTheSavedFileIsFlus
     ASSERT_TRUE(db);
     EXPECT_EQ(readFile(working), readFile(database)) << "a complete copy all the same";
     EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA synchronous")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA temp_store")), QStringLiteral("2"));
     ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
     EXPECT_TRUE(flushed.isEmpty()) << flushed.join(QLatin1Char(' ')).toStdString();
 
