@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <memory>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,13 +84,17 @@ bool writeAll(int fd, const char *data, size_t size)
 }
 
 // Copies every byte from the files' offsets on; gives the number copied, -1
-// on a read or write error.
+// on a read or write error. Blocks of 1 MiB: on the usual local file
+// systems this is quicker than smaller blocks, and than having the system
+// copy the bytes itself (copy_file_range), whose copy is also slower to
+// remove.
 qint64 copyBytes(int in, int out)
 {
-    char buffer[1 << 16];
+    constexpr size_t blockSize = size_t(1) << 20;
+    thread_local std::unique_ptr<char[]> buffer(new char[blockSize]);
     qint64 total = 0;
     for (;;) {
-        const ssize_t read = ::read(in, buffer, sizeof buffer);
+        const ssize_t read = ::read(in, buffer.get(), blockSize);
         if (read < 0) {
             if (errno == EINTR)
                 continue;
@@ -97,46 +102,23 @@ qint64 copyBytes(int in, int out)
         }
         if (read == 0)
             return total;
-        if (!writeAll(out, buffer, static_cast<size_t>(read)))
+        if (!writeAll(out, buffer.get(), static_cast<size_t>(read)))
             return -1;
         total += read;
     }
 }
 
-// The errors of a system that cannot copy between these two files itself.
-bool cannotCopyInSystem(int error)
-{
-    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL || error == ENOTTY;
-}
-
 // Copies every byte into the empty output; gives the number of bytes the
 // output then holds, -1 on an error. A clone shares the source's blocks
 // until either file is written; where the file system cannot clone, the
-// system copies the bytes itself; where it cannot either, the program reads
-// and writes them.
+// program reads and writes the bytes.
 qint64 copyFile(int in, int out)
 {
     if (::ioctl(out, FICLONE, in) == 0) {
         struct stat info;
         return ::fstat(out, &info) == 0 ? static_cast<qint64>(info.st_size) : -1;
     }
-    qint64 total = 0;
-    for (;;) {
-        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
-        if (copied > 0) {
-            total += copied;
-            continue;
-        }
-        if (copied == 0)
-            return total;
-        if (errno == EINTR)
-            continue;
-        if (!cannotCopyInSystem(errno))
-            return -1;
-        // Both offsets stand after what was copied so far.
-        const qint64 rest = copyBytes(in, out);
-        return rest < 0 ? -1 : total + rest;
-    }
+    return copyBytes(in, out);
 }
 
 // Mode of the new file: that of the file it replaces, else readable by

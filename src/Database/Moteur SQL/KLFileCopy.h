@@ -12,7 +12,7 @@
 // removes its temporary file and leaves the destination as it was.
 //
 // The bytes are shared with the source where the file system can (a clone),
-// else copied inside the system, else read and written by the program.
+// else read and written in large blocks.
 class KLFileCopy
 {
 public:
