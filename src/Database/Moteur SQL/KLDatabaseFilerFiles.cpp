@@ -13,11 +13,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <dirent.h>
+#include <memory>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -367,19 +371,33 @@ int KLDatabaseFiler::removeLeftoverCopies(const QString &path)
     // The copy writes "." + the file name + "." + six letters or digits
     // beside its target; nothing else in the folder is touched.
     const QFileInfo info(path);
-    const QRegularExpression leftover(
-        QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    const QByteArray prefix = '.' + QFile::encodeName(info.fileName()) + '.';
+    const auto isLeftover = [&prefix](const char *name) {
+        if (std::strncmp(name, prefix.constData(), size_t(prefix.size())) != 0)
+            return false;
+        const char *rest = name + prefix.size();
+        for (int i = 0; i < 6; ++i) {
+            const char c = rest[i];
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+                return false;
+        }
+        return rest[6] == '\0';
+    };
+    // Read by name alone: only the names that match are looked at closer.
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    std::unique_ptr<DIR, int (*)(DIR *)> entries(::opendir(folder.constData()), ::closedir);
+    if (!entries)
+        return 0;
+    QList<QByteArray> leftovers;
+    while (const struct dirent *entry = ::readdir(entries.get())) {
+        if (isLeftover(entry->d_name))
+            leftovers.append(folder + '/' + entry->d_name);
+    }
     int removed = 0;
-    const QDir folder = info.absoluteDir();
-    const QStringList names
-        = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        if (!leftover.match(name).hasMatch())
-            continue;
-        const QFileInfo candidate(folder.filePath(name));
-        if (candidate.isSymLink() || !candidate.isFile())
-            continue;
-        if (QFile::remove(candidate.filePath()))
+    for (const QByteArray &candidate : std::as_const(leftovers)) {
+        struct stat status;
+        if (::lstat(candidate.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && ::unlink(candidate.constData()) == 0)
             ++removed;
     }
     return removed;
