@@ -79,21 +79,26 @@ bool KLDatabaseFiler::IsKinloomPCFile(const QString &path)
 namespace
 {
 
-// The paths and texts of the schema scripts the reference database is built from.
-QByteArray schemaScriptsText()
+// What tells the schema scripts that the reference database is built from:
+// the application language (the initial rows come in it), the path of each
+// script and, for a script read from a file, its text. The program's own
+// scripts are resources, which never change while it runs: their paths
+// tell them.
+QByteArray schemaScriptsIdentity()
 {
     const QStringList paths { KLDatabaseSchema::scriptPath(QStringLiteral("createTables")),
         KLDatabaseSchema::scriptPath(QStringLiteral("createIndexes")),
         KLDatabaseSchema::scriptPath(QStringLiteral("createTriggers")),
         KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("en")),
         KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("fr")) };
-    // The initial rows come in the application language.
     QByteArray text = KLLocaleCat::currentAppLanguage().toUtf8() + '\0';
     for (const QString &path : paths) {
         text += path.toUtf8() + '\0';
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            text += file.readAll();
+        if (!path.startsWith(QLatin1Char(':'))) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
+        }
         text += '\0';
     }
     return text;
@@ -115,7 +120,7 @@ ReferenceFacts referenceFacts()
     static QMutex cacheLock;
     static QByteArray cachedScripts;
     static ReferenceFacts cached;
-    const QByteArray scripts = schemaScriptsText();
+    const QByteArray scripts = schemaScriptsIdentity();
     QMutexLocker locker(&cacheLock);
     if (cached.version > 0 && scripts == cachedScripts)
         return cached;
