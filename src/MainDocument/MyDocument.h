@@ -60,7 +60,8 @@ public:
     bool readFromURL(const QUrl &packageUrl);
     // Creates a new family file at the package path and opens it.
     bool createFamilyFile(const QUrl &packageUrl);
-    // Closes the connection and deletes the working copy.
+    // Closes the connection and deletes the working copy: it leaves its
+    // path at once and is removed on a thread of its own.
     void close();
     // Saves the working copy into the package, under the document lock and
     // the connection's: signed through the document's connection, then

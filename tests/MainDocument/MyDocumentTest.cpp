@@ -1,4 +1,5 @@
 #include "MainDocument/MyDocument.h"
+#include "Database/Moteur SQL/KLBackgroundRemoval.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -42,6 +43,12 @@ TEST_F(MyDocumentTest, CreatedFileReopensWithIdenticalContentAndSavesChanges)
         document.close();
         EXPECT_FALSE(document.connection());
         EXPECT_FALSE(QFile::exists(working));
+        KLBackgroundRemoval::waitForPendingRemovals();
+        EXPECT_TRUE(QDir(QFileInfo(working).path())
+                        .entryList({ QLatin1Char('*') + QFileInfo(working).fileName() + QLatin1Char('*') },
+                            QDir::Files | QDir::Hidden)
+                        .isEmpty())
+            << "nothing of it is left once its removal is done";
     }
     {
         MyDocument document;

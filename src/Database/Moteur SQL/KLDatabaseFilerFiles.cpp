@@ -1,6 +1,7 @@
 // The family-file package, its working copy, opening, creation and saving.
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
+#include "Database/Moteur SQL/KLBackgroundRemoval.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
@@ -390,8 +391,12 @@ int KLDatabaseFiler::removeLeftoverCopies(const QString &path)
         return 0;
     QList<QByteArray> leftovers;
     while (const struct dirent *entry = ::readdir(entries.get())) {
-        if (isLeftover(entry->d_name))
-            leftovers.append(folder + '/' + entry->d_name);
+        if (!isLeftover(entry->d_name))
+            continue;
+        // A closed copy on its way out is left to its remover.
+        const QByteArray candidate = folder + '/' + entry->d_name;
+        if (!KLBackgroundRemoval::isPending(candidate))
+            leftovers.append(candidate);
     }
     int removed = 0;
     for (const QByteArray &candidate : std::as_const(leftovers)) {
