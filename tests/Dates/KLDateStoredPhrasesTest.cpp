@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -525,4 +527,37 @@ TEST(KLDateStoredPhrases, DrawnPhrasesKeepTheirSortValuesAndTexts)
         EXPECT_EQ(dated, recorded.dated) << language << " block " << block;
         ++block;
     }
+}
+
+// Threads that read phrases at the same time, each for the first time, give
+// the values read alone.
+TEST(KLDateStoredPhrases, ThreadsReadTheSameValues)
+{
+    CV5DateContexte context(2, QStringLiteral("fr"));
+    QList<double> alone;
+    QStringList texts;
+    for (const StoredPhrase &p : kStoredPhrases) {
+        alone.append(KLDate::sdnFromGedcom(QString::fromUtf8(p.phrase), QString::fromUtf8(p.time)));
+        texts.append(KLDate::dateTextWithoutComment(QString::fromUtf8(p.phrase)));
+    }
+    constexpr int kThreads = 4;
+    std::vector<int> differences(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int n = 0; n < kThreads; ++n) {
+        threads.emplace_back([&, n] {
+            for (int round = 0; round < 20; ++round) {
+                for (qsizetype i = 0; i < alone.size(); ++i) {
+                    const StoredPhrase &p = kStoredPhrases[i];
+                    const QString phrase = QString::fromUtf8(p.phrase);
+                    differences[size_t(n)]
+                        += KLDate::sdnFromGedcom(phrase, QString::fromUtf8(p.time)) != alone[i];
+                    differences[size_t(n)] += KLDate::dateTextWithoutComment(phrase) != texts[i];
+                }
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    for (int n = 0; n < kThreads; ++n)
+        EXPECT_EQ(differences[size_t(n)], 0) << "thread " << n;
 }
