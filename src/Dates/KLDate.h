@@ -208,6 +208,9 @@ private:
         const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed);
     // Parses the phrase without its comment, in the mode of isGedcom.
     bool analyse(CV5Date &d) const;
+    // The date text that sort values read: formateDate of dateTextWithoutComment,
+    // every run of blanks made one.
+    static QString sortDateText(const QString &phrase);
 
     QString m_dateGed;
     QString m_timeGed;

@@ -186,6 +186,9 @@ QString formate(const QString &texte, const Contexte &c)
 struct Coupe {
     QString date;
     QString commentaire;
+    // The normalisation left the date part as it was and no shorthand was
+    // rewritten: normalising it again would not change it either.
+    bool stable = false;
 };
 
 Coupe coupe(const QString &texte)
@@ -205,14 +208,19 @@ Coupe coupe(const QString &texte)
         k.commentaire = t.mid(date.size());
     }
 
+    const QString brute = date;
     date = formate(date, c);
+    k.stable = date == brute;
     if (!date.isEmpty()) {
         if (date.startsWith(QLatin1Char('/'))) {
             date = c.avant + date.mid(1);
+            k.stable = false;
         } else if (date.endsWith(QLatin1Char('/'))) {
             date = c.apres + date.chopped(1);
+            k.stable = false;
         } else if (const qsizetype double_ = date.indexOf(QLatin1String("//")); double_ >= 0) {
             date = c.entre + date.left(double_) + QLatin1Char(' ') + c.et + date.mid(double_ + 2);
+            k.stable = false;
         }
     }
     k.date = std::move(date);
@@ -236,4 +244,11 @@ void KLDate::splitDateString(const QString &texte, QString &dateStr, QString &co
 QString KLDate::dateTextWithoutComment(const QString &texte)
 {
     return coupe(texte).date;
+}
+
+QString KLDate::sortDateText(const QString &phrase)
+{
+    const Coupe k = coupe(phrase);
+    const QString normalisee = k.stable ? k.date : formate(k.date, contexte());
+    return QString::fromUtf8(CV5DateVocabulaire::nettoieEspaces(normalisee.toUtf8()));
 }
