@@ -182,6 +182,95 @@ QString formate(const QString &texte, const Contexte &c)
     return mots.join(QLatin1Char(' '));
 }
 
+// The words of a standard GEDCOM phrase, in lower case.
+constexpr const char *kMotsStandard[] = { "jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep",
+    "oct", "nov", "dec", "tsh", "csh", "ksl", "tvt", "shv", "adr", "ads", "nsn", "iyr", "svn", "tmz", "aav",
+    "ell", "abt", "aft", "bef", "bet", "and", "cal", "est", "int", "from", "to" };
+
+bool estChiffre(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Appends the normal form of a word of a standard GEDCOM phrase; false when
+// the word is not one.
+bool ajouteMotStandard(QStringView mot, QString &sortie)
+{
+    bool lettres = true, chiffres = true;
+    for (QChar c : mot) {
+        const char16_t u = c.unicode();
+        const bool lettre = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        if (!lettre && !estChiffre(c) && u != '@' && u != '#')
+            return false;
+        lettres = lettres && lettre;
+        chiffres = chiffres && estChiffre(c);
+    }
+    if (mot.front() == QLatin1Char('@') || mot.back() == QLatin1Char('@')) {
+        // A calendar escape is kept as it is; the French one starts a reading
+        // of Republican words.
+        if (mot.startsWith(QLatin1String("@#DFRENCH")))
+            return false;
+        sortie += mot;
+        return true;
+    }
+    if (chiffres) {
+        sortie += mot;
+        return true;
+    }
+    if (!lettres || mot.size() > 4)
+        return false;
+    char bas[5] = {};
+    for (qsizetype i = 0; i < mot.size(); ++i)
+        bas[i] = char(mot[i].toLatin1() | 0x20);
+    for (const char *standard : kMotsStandard) {
+        if (qstrcmp(bas, standard) == 0) {
+            sortie += QLatin1String(bas, mot.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the date part of a text (what comes before a "(") is a standard
+// GEDCOM phrase: words of the GEDCOM vocabulary alone (numbers, the months of
+// the Gregorian, Julian and Hebrew calendars, the keywords of GEDCOM dates, in
+// any case) and calendar escapes other than the French one, between blanks.
+// Each such word in lower case is its own normal form, the escapes are kept
+// and no Republican reading starts: the normalisation of such a text, once or
+// twice, only lowers the case of its words. This writes that result, without
+// blanks at its ends and, when asked, with every run of blanks made one.
+bool normaliseStandard(const QString &texte, QString &date, bool blancsSimples)
+{
+    qsizetype fin = texte.indexOf(QLatin1Char('('));
+    if (fin < 0)
+        fin = texte.size();
+    qsizetype debut = 0;
+    while (debut < fin && texte[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
+        --fin;
+    if (debut == fin)
+        return false;
+    QString sortie;
+    sortie.reserve(fin - debut);
+    for (qsizetype i = debut; i < fin;) {
+        if (texte[i] == QLatin1Char(' ')) {
+            if (!blancsSimples || texte[i - 1] != QLatin1Char(' '))
+                sortie += QLatin1Char(' ');
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < fin && texte[j] != QLatin1Char(' '))
+            ++j;
+        if (!ajouteMotStandard(QStringView(texte).sliced(i, j - i), sortie))
+            return false;
+        i = j;
+    }
+    date = std::move(sortie);
+    return true;
+}
+
 // A text cut into its normalised date part and its comment.
 struct Coupe {
     QString date;
@@ -191,9 +280,16 @@ struct Coupe {
     bool stable = false;
 };
 
-Coupe coupe(const QString &texte)
+Coupe coupe(const QString &texte, bool peutEtreStandard = true)
 {
     Coupe k;
+    if (peutEtreStandard && normaliseStandard(texte, k.date, false)) {
+        if (texte.contains(QLatin1Char('(')))
+            k.commentaire = KLStringCat::stringByTrimmingWhiteSpace(texte).mid(k.date.size());
+        k.stable = true;
+        return k;
+    }
+
     const Contexte &c = contexte();
     QString t = KLStringCat::stringByTrimmingWhiteSpace(texte);
     if (t.startsWith(QLatin1String("(c)")))
@@ -248,7 +344,10 @@ QString KLDate::dateTextWithoutComment(const QString &texte)
 
 QString KLDate::sortDateText(const QString &phrase)
 {
-    const Coupe k = coupe(phrase);
+    QString date;
+    if (normaliseStandard(phrase, date, true))
+        return date;
+    const Coupe k = coupe(phrase, false);
     const QString normalisee = k.stable ? k.date : formate(k.date, contexte());
     return QString::fromUtf8(CV5DateVocabulaire::nettoieEspaces(normalisee.toUtf8()));
 }

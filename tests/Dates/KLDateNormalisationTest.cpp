@@ -112,6 +112,36 @@ TEST(KLDateNormalisation, NormalisedTextsParse)
     }
 }
 
+// GEDCOM phrases, whose words the normalisation only lowers, come out as
+// when every word goes through it, and so do the words next to them that
+// it changes.
+TEST(KLDateNormalisation, GedcomPhrasesNormaliseAsEveryWordDoes)
+{
+    const char *const mots[] = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV",
+        "DEC", "TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS", "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL",
+        "ABT", "AFT", "BEF", "BET", "AND", "CAL", "EST", "INT", "FROM", "TO", "AV", "CA", "AN", "NAM", "VEND",
+        "NIVO", "COMP", "CIRCA", "ABOUT", "APRES", "C", "X", "XII", "IYYAR", "1850", "@#DGREGORIAN@",
+        "@#DJULIAN@", "@#DHEBREW@", "@#DFRENCH R@", "@#DUNKNOWN@", "@#D@", "@", "#", "A#B", "12@" };
+    const char *const phrases[] = { "12 %1 1850", "%1", "  %1  1850 ", "@#DJULIAN@ %1 1850",
+        "@#DFRENCH R@ %1 12", "BET %1 AND 1860", "%1 ABT" };
+    for (const char *langue : { "fr", "en" }) {
+        CV5DateContexte contexte(1, QString::fromLatin1(langue));
+        for (const char *mot : mots) {
+            const QString m = QString::fromLatin1(mot);
+            for (const QString &forme : { m, m.toLower(), m.left(1) + m.mid(1).toLower() }) {
+                for (const char *modele : phrases) {
+                    const QString phrase = QString::fromLatin1(modele).arg(forme);
+                    EXPECT_EQ(KLDate::dateTextWithoutComment(phrase), KLDate::formateDate(phrase.trimmed()))
+                        << langue << ": " << phrase.toStdString();
+                    EXPECT_EQ(KLDate::dateTextWithoutComment(phrase + QStringLiteral(" (vu)")),
+                        KLDate::formateDate(phrase.trimmed()))
+                        << langue << ": " << phrase.toStdString();
+                }
+            }
+        }
+    }
+}
+
 // The words the normalisation writes follow the language the program runs in
 // and the keyword words loaded for the engine, every time either changes.
 TEST(KLDateNormalisation, FollowsTheLanguageAndTheLoadedWords)
