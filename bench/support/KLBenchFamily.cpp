@@ -622,6 +622,13 @@ QString KLBenchFamily::cachedPackage(int persons)
         klBenchFail(error);
     if (!QDir().rename(fresh, package))
         klBenchFail(QStringLiteral("cannot move the generated file into ") + data);
+    // Files of the same size made by other versions of the generator.
+    const QStringList older
+        = QDir(data).entryList({ QStringLiteral("family-%1-g*.kmw").arg(persons) }, QDir::Dirs);
+    for (const QString &name : older) {
+        if (name != packageName(persons))
+            QDir(data + QLatin1Char('/') + name).removeRecursively();
+    }
     return package;
 }
 
