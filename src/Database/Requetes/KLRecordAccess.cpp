@@ -18,7 +18,8 @@ KLError writeFailed(const std::shared_ptr<KLDatabase> &db, const QString &what)
         what + QStringLiteral(": ") + (db ? db->lastErrorMessage() : QString()));
 }
 
-KLResult<bool> placeRecord(KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode)
+KLResult<bool> placeRecord(
+    KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode)
 {
     if (record.codeID() < 1) {
         const qint64 newID = requete.nextID();

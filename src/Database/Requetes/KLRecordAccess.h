@@ -25,7 +25,8 @@ KLError writeFailed(const std::shared_ptr<KLDatabase> &db, const QString &what);
 // false for an insert. A record whose row is gone is refused (it is stale)
 // unless an undo restores it. Runs inside the caller's transaction, so that
 // a rollback gives the identifier back.
-KLResult<bool> placeRecord(KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode);
+KLResult<bool> placeRecord(
+    KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode);
 
 // The first column of every row, as identifiers, in the statement's order.
 QList<qint64> codeIDs(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values);

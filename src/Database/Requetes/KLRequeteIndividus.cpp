@@ -166,48 +166,74 @@ bool KLRequeteIndividus::loadIndividu(KLIndividu &p, qint64 codeID)
     const auto db = connection();
     if (!document || !db)
         return false;
+    // The columns are named, in an order of the program's own, and read by
+    // place: a file whose table lists them in another order reads the same.
+    static const QString sql = [] {
+        QStringList columns { QStringLiteral("CodeID"), QStringLiteral("DateCreation"),
+            QStringLiteral("DateModification"), QStringLiteral("CodeNom"), QStringLiteral("CodeUnionParents"),
+            QStringLiteral("CodePere"), QStringLiteral("CodeMere"), QStringLiteral("Sexe"),
+            QStringLiteral("NomTri"), QStringLiteral("Prenoms"), QStringLiteral("Prefixe"),
+            QStringLiteral("Suffixe"), QStringLiteral("Surnom"), QStringLiteral("Titre"),
+            QStringLiteral("Profession"), QStringLiteral("PrefixeUCD"), QStringLiteral("SuffixeUCD"),
+            QStringLiteral("SurnomUCD"), QStringLiteral("TitreUCD"), QStringLiteral("ProfessionUCD"),
+            QStringLiteral("Numero"), QStringLiteral("SansPosterite"), QStringLiteral("SansAlliance"),
+            QStringLiteral("Signature"), QStringLiteral("Filiation"), QStringLiteral("Marque"),
+            QStringLiteral("Confidentiel"), QStringLiteral("Secondaire"), QStringLiteral("FicheComplete"),
+            QStringLiteral("FicheCoherente"), QStringLiteral("MainEventNaissanceTri"),
+            QStringLiteral("MainEventDecesTri"), QStringLiteral("CodeMainEventNaissance"),
+            QStringLiteral("CodeMainEventDeces") };
+        for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
+            columns << QStringLiteral("Champ%1").arg(i);
+        return QStringLiteral("SELECT %1 FROM Individus WHERE CodeID = ?")
+            .arg(columns.join(QStringLiteral(", ")));
+    }();
     QMutexLocker documentLock(&document->documentLock());
-    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM Individus WHERE CodeID = ?"), { id(codeID) });
+    auto rs = db->executeQuery(sql, { id(codeID) });
     if (!rs || !rs->next())
         return false;
-    p.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    p.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
-    p.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
-    p.setCodeNom(rs->longLongIntForColumn(QStringLiteral("CodeNom")));
-    p.setCodeUnionParents(rs->longLongIntForColumn(QStringLiteral("CodeUnionParents")));
-    p.setCodePere(rs->longLongIntForColumn(QStringLiteral("CodePere")));
-    p.setCodeMere(rs->longLongIntForColumn(QStringLiteral("CodeMere")));
-    p.setSexe(rs->longLongIntForColumn(QStringLiteral("Sexe")));
-    p.setNomTri(rs->stringForColumn(QStringLiteral("NomTri")));
-    p.setPrenoms(rs->stringForColumn(QStringLiteral("Prenoms")));
+    int c = 0;
+    auto integer = [&] { return rs->longLongIntForColumnIndex(c++); };
+    auto text = [&] { return rs->stringForColumnIndex(c++); };
+    auto flag = [&] { return rs->boolForColumnIndex(c++); };
+    auto real = [&] { return rs->doubleForColumnIndex(c++); };
+    p.setCodeID(integer());
+    p.setDateCreation(text());
+    p.setDateModification(text());
+    p.setCodeNom(integer());
+    p.setCodeUnionParents(integer());
+    p.setCodePere(integer());
+    p.setCodeMere(integer());
+    p.setSexe(integer());
+    p.setNomTri(text());
+    p.setPrenoms(text());
     p.setPrenomsUCD(p.strPrenomUCD());
     p.setPrenomsUCDWithoutComment(p.strPrenomUCDWithoutCommentaire());
-    p.setPrefixe(rs->stringForColumn(QStringLiteral("Prefixe")));
-    p.setSuffixe(rs->stringForColumn(QStringLiteral("Suffixe")));
-    p.setSurnom(rs->stringForColumn(QStringLiteral("Surnom")));
-    p.setTitre(rs->stringForColumn(QStringLiteral("Titre")));
-    p.setProfession(rs->stringForColumn(QStringLiteral("Profession")));
-    p.setPrefixeUCD(rs->stringForColumn(QStringLiteral("PrefixeUCD")));
-    p.setSuffixeUCD(rs->stringForColumn(QStringLiteral("SuffixeUCD")));
-    p.setSurnomUCD(rs->stringForColumn(QStringLiteral("SurnomUCD")));
-    p.setTitreUCD(rs->stringForColumn(QStringLiteral("TitreUCD")));
-    p.setProfessionUCD(rs->stringForColumn(QStringLiteral("ProfessionUCD")));
-    p.setNumero(rs->stringForColumn(QStringLiteral("Numero")));
-    p.setSansPosterite(rs->boolForColumn(QStringLiteral("SansPosterite")));
-    p.setSansAlliance(rs->boolForColumn(QStringLiteral("SansAlliance")));
-    p.setSignature(rs->intForColumn(QStringLiteral("Signature")));
-    p.setFiliation(rs->intForColumn(QStringLiteral("Filiation")));
-    p.setMarque(rs->boolForColumn(QStringLiteral("Marque")));
-    p.setConfidentiel(rs->boolForColumn(QStringLiteral("Confidentiel")));
-    p.setSecondaire(rs->boolForColumn(QStringLiteral("Secondaire")));
-    p.setFicheComplete(rs->boolForColumn(QStringLiteral("FicheComplete")));
-    p.setFicheCoherente(rs->boolForColumn(QStringLiteral("FicheCoherente")));
+    p.setPrefixe(text());
+    p.setSuffixe(text());
+    p.setSurnom(text());
+    p.setTitre(text());
+    p.setProfession(text());
+    p.setPrefixeUCD(text());
+    p.setSuffixeUCD(text());
+    p.setSurnomUCD(text());
+    p.setTitreUCD(text());
+    p.setProfessionUCD(text());
+    p.setNumero(text());
+    p.setSansPosterite(flag());
+    p.setSansAlliance(flag());
+    p.setSignature(int(integer()));
+    p.setFiliation(int(integer()));
+    p.setMarque(flag());
+    p.setConfidentiel(flag());
+    p.setSecondaire(flag());
+    p.setFicheComplete(flag());
+    p.setFicheCoherente(flag());
+    p.setMainEventNaissanceTri(real());
+    p.setMainEventDecesTri(real());
+    p.setMainEventNaissanceID(integer());
+    p.setMainEventDecesID(integer());
     for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
-        p.setChamp(i, rs->stringForColumn(QStringLiteral("Champ%1").arg(i)));
-    p.setMainEventNaissanceTri(rs->doubleForColumn(QStringLiteral("MainEventNaissanceTri")));
-    p.setMainEventDecesTri(rs->doubleForColumn(QStringLiteral("MainEventDecesTri")));
-    p.setMainEventNaissanceID(rs->longLongIntForColumn(QStringLiteral("CodeMainEventNaissance")));
-    p.setMainEventDecesID(rs->longLongIntForColumn(QStringLiteral("CodeMainEventDeces")));
+        p.setChamp(i, text());
     p.setStored(true);
     return true;
 }
