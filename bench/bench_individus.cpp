@@ -65,8 +65,9 @@ void writeUnions(const std::shared_ptr<KLDatabase> &db)
     if (!db->beginTransaction())
         klBenchFail(QStringLiteral("cannot begin"));
     for (qint64 epoux = 1; epoux < kPersons; epoux += 2) {
-        if (!db->executeUpdate(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri) "
-                                              "VALUES (?, ?, ?, ?)"),
+        if (!db->executeUpdate(
+                QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri) "
+                               "VALUES (?, ?, ?, ?)"),
                 { kFirstUnion + epoux, epoux, epoux + 1, 2.5e9 }))
             klBenchFail(QStringLiteral("cannot write the unions"));
     }
@@ -132,8 +133,8 @@ void check(sqlite3 *db, int rc, int expected, const char *what)
 sqlite3 *openRaw(const QString &path)
 {
     sqlite3 *db = nullptr;
-    check(db, sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK,
-        "cannot open");
+    check(db, sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK, "cannot open");
     return db;
 }
 
@@ -175,12 +176,13 @@ void rawSave(benchmark::State &state)
         KLBenchClock::duration spent {};
         auto start = KLBenchClock::now();
         sqlite3_stmt *insert = prepare(db,
-            "INSERT INTO Individus (CodeID, DateCreation, DateModification, CodeNom, CodeUnionParents, CodePere, "
+            "INSERT INTO Individus (CodeID, DateCreation, DateModification, CodeNom, CodeUnionParents, "
+            "CodePere, "
             "CodeMere, Sexe, NomTri, Prenoms, PrenomsUCD, Profession, ProfessionUCD, Numero, "
             "MainEventNaissanceTri, MainEventDecesTri, AgeAuDecesTri) VALUES "
             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        sqlite3_stmt *fullText = prepare(db,
-            "INSERT INTO IndividusFullText (XrefIndividu, PrenomsUCD, ProfessionUCD) VALUES (?, ?, ?)");
+        sqlite3_stmt *fullText = prepare(
+            db, "INSERT INTO IndividusFullText (XrefIndividu, PrenomsUCD, ProfessionUCD) VALUES (?, ?, ?)");
         sqlite3_stmt *ageEpoux = prepare(db,
             "UPDATE Unions SET AgeUnionEpouxTri = CASE WHEN ?1 <> 1e11 AND MainEventMariageTri > 0 "
             "THEN MainEventMariageTri - ?1 ELSE 0 END WHERE Epoux = ?2");
@@ -281,7 +283,8 @@ void measureLoad(benchmark::State &state, bool light)
         qint64 sum = 0;
         const auto start = KLBenchClock::now();
         for (qint64 id = 1; id <= kPersons; ++id) {
-            const KLIndividu p = light ? KLIndividu::initLightWithCodeID(id, &document) : KLIndividu(id, &document);
+            const KLIndividu p
+                = light ? KLIndividu::initLightWithCodeID(id, &document) : KLIndividu(id, &document);
             sum += p.codeNom() + p.prenoms().size();
         }
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));

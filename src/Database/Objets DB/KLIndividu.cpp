@@ -208,3 +208,77 @@ bool KLIndividu::operator==(const KLIndividu &o) const
         && m_storedMainEventDecesTri == o.m_storedMainEventDecesTri
         && m_mainEventNaissanceID == o.m_mainEventNaissanceID && m_mainEventDecesID == o.m_mainEventDecesID;
 }
+
+namespace
+{
+
+QStringList localizedWords(std::initializer_list<const char *> keys)
+{
+    QStringList words;
+    for (const char *key : keys)
+        words << KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+    return words;
+}
+
+const QString archiveCodeID = QStringLiteral("KLArchiver_Individu_CodeID");
+const QString archiveSexe = QStringLiteral("KLArchiver_Individu_Sexe");
+const QString archivePrenoms = QStringLiteral("KLArchiver_Individu_Prenoms");
+const QString archivePrefixe = QStringLiteral("KLArchiver_Individu_Prefixe");
+const QString archiveSuffixe = QStringLiteral("KLArchiver_Individu_Suffixe");
+const QString archiveSurnom = QStringLiteral("KLArchiver_Individu_Surnom");
+const QString archiveProfession = QStringLiteral("KLArchiver_Individu_Profession");
+const QString archiveTitre = QStringLiteral("KLArchiver_Individu_Titre");
+const QString archiveNumero = QStringLiteral("KLArchiver_Individu_NumUtil");
+
+} // namespace
+
+const QStringList &KLIndividu::listeMotsMois()
+{
+    static const QStringList words = localizedWords({ "KLLOC_MOIS_INITIALE", "KLLOC_MOIS", "KLLOC_MOISS" });
+    return words;
+}
+
+const QStringList &KLIndividu::listeMotsJours()
+{
+    static const QStringList words = localizedWords({ "KLLOC_JOUR_INITIALE", "KLLOC_JOUR", "KLLOC_JOURS" });
+    return words;
+}
+
+const QStringList &KLIndividu::listeMotsAns()
+{
+    static const QStringList words = localizedWords({ "KLLOC_AN_INITIALE", "KLLOC_AN", "KLLOC_ANS" });
+    return words;
+}
+
+QVariantMap KLIndividu::encodeWithCoder() const
+{
+    return {
+        { archiveCodeID, QVariant::fromValue(codeID()) },
+        { archiveSexe, QVariant::fromValue(m_sexe) },
+        { archivePrenoms, m_prenoms },
+        { archivePrefixe, m_prefixe },
+        { archiveSuffixe, m_suffixe },
+        { archiveSurnom, m_surnom },
+        { archiveProfession, m_profession },
+        { archiveTitre, m_titre },
+        { archiveNumero, m_numero },
+    };
+}
+
+KLIndividu KLIndividu::initWithCoder(const QVariantMap &archive)
+{
+    KLIndividu p;
+    p.setCodeID(archive.value(archiveCodeID).toLongLong());
+    p.m_sexe = archive.value(archiveSexe).toLongLong();
+    p.m_prenoms = archive.value(archivePrenoms).toString();
+    p.m_prefixe = archive.value(archivePrefixe).toString();
+    p.m_suffixe = archive.value(archiveSuffixe).toString();
+    p.m_surnom = archive.value(archiveSurnom).toString();
+    p.m_profession = archive.value(archiveProfession).toString();
+    p.m_titre = archive.value(archiveTitre).toString();
+    p.m_numero = archive.value(archiveNumero).toString();
+    // Read as no Sosa number, so that it is never computed without a file.
+    p.m_numSosa = 0;
+    p.m_prenomUsuelID = 0;
+    return p;
+}

@@ -4,6 +4,8 @@
 #include "Outils/Categories/KLCharacterSet.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <array>
 
@@ -60,6 +62,20 @@ public:
     static QString stringBySexe(qint64 sexe);
     static KLCharacterSet separatorsForPrenoms();
     static KLCharacterSet separatorsForProfessions();
+
+    // The words of age units, each list the initial, the singular and the
+    // plural, in the user's language.
+    static const QStringList &listeMotsMois();
+    static const QStringList &listeMotsJours();
+    static const QStringList &listeMotsAns();
+
+    // The person as tree-chart files keep it, readable without the family
+    // file: identifier, sex, first names, prefix, suffix, nickname,
+    // profession, title and number ("KLArchiver_Individu_…" keys).
+    QVariantMap encodeWithCoder() const;
+    // A person of no document from its archive; missing keys read as 0 or
+    // no text. It has no Sosa number and is never saved.
+    static KLIndividu initWithCoder(const QVariantMap &archive);
 
     // The first names folded to upper case without diacritics, and the same
     // without the comments in parentheses (four U+00FF when nothing is left,

@@ -185,3 +185,42 @@ TEST_F(KLIndividuRecord, UnionsLoadForAnyIdentifierButZero)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(KLIndividuRecord, AnArchivedPersonDecodesToTheSameNamesWithoutAFile)
+{
+    KLIndividu p(&doc());
+    p.setCodeID(5000000000LL);
+    p.setSexe('f');
+    p.setPrenoms(QStringLiteral("Anne ''Nan''"));
+    p.setPrefixe(QStringLiteral("d'"));
+    p.setSuffixe(QStringLiteral("II"));
+    p.setSurnom(QStringLiteral("\\Nanette\\"));
+    p.setProfession(QStringLiteral("fileuse"));
+    p.setTitre(QStringLiteral("Dame"));
+    p.setNumero(QStringLiteral("12 bis"));
+    p.setCodeNom(9);
+    const KLIndividu decoded = KLIndividu::initWithCoder(p.encodeWithCoder());
+    EXPECT_EQ(decoded.codeID(), 5000000000LL) << "identifiers are 64-bit";
+    EXPECT_EQ(decoded.sexe(), 'f');
+    EXPECT_EQ(decoded.prenoms(), p.prenoms());
+    EXPECT_EQ(decoded.prefixe(), p.prefixe());
+    EXPECT_EQ(decoded.suffixe(), p.suffixe());
+    EXPECT_EQ(decoded.surnom(), p.surnom());
+    EXPECT_EQ(decoded.profession(), p.profession());
+    EXPECT_EQ(decoded.titre(), p.titre());
+    EXPECT_EQ(decoded.numero(), p.numero());
+    EXPECT_EQ(decoded.codeNom(), 0) << "only the archived fields";
+    EXPECT_EQ(decoded.numSosa(), 0) << "no Sosa number";
+    EXPECT_EQ(decoded.mainDocument(), nullptr);
+
+    const KLIndividu empty = KLIndividu::initWithCoder({});
+    EXPECT_EQ(empty.codeID(), 0);
+    EXPECT_TRUE(empty.prenoms().isEmpty());
+    EXPECT_EQ(KLIndividu::listeMotsAns().size(), 3);
+    EXPECT_FALSE(KLIndividu::listeMotsMois().first().startsWith(QStringLiteral("xxx")));
+}
+
+} // namespace
