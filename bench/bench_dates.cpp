@@ -75,8 +75,8 @@ int main(int argc, char **argv)
     checkSameSortValues();
 
     KLBenchPair dates;
-    dates.title = "sort value of a stored date (KLDate), 200k";
-    dates.floorTitle = "CV5Date::Analyse + ValeurTri, same values";
+    dates.title = "stored date -> sort value (KLDate), 200k";
+    dates.floorTitle = "CV5Date Analyse + ValeurTri, same values";
     dates.goal = 2.0;
     dates.measure = [](benchmark::State &state) {
         timePhrases(

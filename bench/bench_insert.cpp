@@ -171,7 +171,7 @@ int main(int argc, char **argv)
 
     KLBenchPair insert;
     insert.title = "insert through KLRequete, 100k rows";
-    insert.floorTitle = "raw prepared loop, same rows + indexes, no triggers";
+    insert.floorTitle = "raw prepared INSERTs, no triggers";
     insert.goal = 1.5;
     insert.measure = measureRequete;
     insert.floor = rawLoop;

@@ -46,7 +46,7 @@ KLBenchPair openPair(const char *title, int persons, double goal, int repetition
 
     KLBenchPair pair;
     pair.title = title;
-    pair.floorTitle = "in-process copy of the database";
+    pair.floorTitle = "in-process copy of the file";
     pair.goal = goal;
     pair.measure = [package](benchmark::State &state) { measureOpen(state, package); };
     pair.floor = [database, folder](benchmark::State &state) { copyDatabase(state, database, folder); };

@@ -1,12 +1,18 @@
 // Saving after one change: one UPDATE of a person, then MyDocument::saveFiler,
 // against a copy of the same working copy beside the package database,
 // flushed, renamed into place, and its folder flushed.
+//
+// First, the signature that the cached file got when it was generated must
+// equal the one the program computes now for the same rows: a faster
+// signature must be the same signature.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchFiles.h"
 #include "support/KLBenchRunner.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QFileInfo>
@@ -32,6 +38,23 @@ MyDocument &document()
         return document;
     }();
     return *open;
+}
+
+void checkStoredSignature()
+{
+    MyDocument probe;
+    probe.setFileURL(QUrl::fromLocalFile(KLBenchFamily::cachedPackage(KLBenchFamily::kLarge)));
+    const auto db = KLDatabase::databaseWithPath(probe.databasePath());
+    if (!db->openReadOnly())
+        klBenchFail(QStringLiteral("cannot read ") + probe.databasePath());
+    QString stored;
+    if (auto rs = db->executeQuery(QStringLiteral("SELECT Signature FROM Preferences")); rs && rs->next())
+        stored = rs->stringForColumnIndex(0);
+    const QString fresh = KLDatabaseFiler::ComputeSignature(db);
+    db->close();
+    if (stored != fresh)
+        klBenchFail(QStringLiteral("the signature of %1 is %2 now, %3 when it was generated")
+                        .arg(probe.databasePath(), fresh, stored));
 }
 
 qint64 s_change = 0;
@@ -75,6 +98,7 @@ void copyDurably(benchmark::State &state)
 int main(int argc, char **argv)
 {
     KLBenchEnvironment environment(argc, argv);
+    checkStoredSignature();
     document();
 
     KLBenchPair save;

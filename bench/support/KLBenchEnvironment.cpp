@@ -20,6 +20,10 @@ void klBenchFail(const QString &message)
 {
     std::fprintf(stderr, "benchmark stopped: %s\n", qPrintable(message));
     std::fflush(stderr);
+    // Nothing else runs on the way out (the documents stay as they are), but
+    // the scratch folder does not stay behind.
+    if (s_instance)
+        s_instance->removeScratch();
     std::_Exit(1);
 }
 
@@ -89,6 +93,12 @@ QString KLBenchEnvironment::newScratchFolder(const QString &prefix)
     if (!QDir().mkpath(path))
         klBenchFail(QStringLiteral("cannot make ") + path);
     return path;
+}
+
+void KLBenchEnvironment::removeScratch()
+{
+    if (m_scratch)
+        QDir(m_scratch->path()).removeRecursively();
 }
 
 void KLBenchEnvironment::atExit(std::function<void()> cleanup)

@@ -33,6 +33,9 @@ public:
     // the benchmarks keep open between runs close there.
     void atExit(std::function<void()> cleanup);
 
+    // Removes the scratch folder at once: for a program that stops early.
+    void removeScratch();
+
 private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     std::unique_ptr<QCoreApplication> m_application;

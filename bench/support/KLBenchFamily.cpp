@@ -3,6 +3,8 @@
 #include "support/KLBenchDates.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFiles.h"
+#include "support/KLBenchNames.h"
+#include "support/KLBenchPersons.h"
 #include "support/KLBenchRandom.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
@@ -24,84 +26,11 @@
 #include <cstdio>
 #include <memory>
 
+using namespace KLBenchNames;
+using namespace KLBenchPersons;
+
 namespace
 {
-
-// --- Names, places and texts ---------------------------------------------------
-
-const char *const kMaleNames[] = { "Jean", "Pierre", "Louis", "François", "Jacques", "Joseph", "Antoine",
-    "Michel", "Nicolas", "Charles", "Claude", "Étienne", "Guillaume", "André", "Henri", "Paul", "Marcel",
-    "René", "Georges", "Auguste", "Jules", "Eugène", "Victor", "Émile", "Gabriel", "Philippe", "Denis",
-    "Simon", "Mathieu", "Laurent", "Benoît", "Hippolyte", "Honoré", "Théodore", "Augustin", "Sébastien",
-    "Martin", "Thomas", "Baptiste", "Alexandre", "Léon", "Albert", "Fernand", "Gaston", "Lucien", "Maurice",
-    "Raymond", "Roger", "John", "William", "James", "George", "Henry", "Robert", "Edward", "Richard",
-    "Johann", "Heinrich", "Friedrich", "Karl", "Wilhelm", "Anselme", "Barthélemy", "Célestin", "Désiré",
-    "Firmin", "Ignace", "Léonard", "Séraphin", "Zacharie" };
-const char *const kFemaleNames[] = { "Marie", "Jeanne", "Anne", "Catherine", "Françoise", "Marguerite",
-    "Madeleine", "Louise", "Élisabeth", "Geneviève", "Marthe", "Rose", "Joséphine", "Victoire", "Julie",
-    "Adèle", "Eugénie", "Céline", "Pauline", "Hélène", "Germaine", "Suzanne", "Thérèse", "Agathe", "Claudine",
-    "Antoinette", "Rosalie", "Virginie", "Mélanie", "Augustine", "Léonie", "Berthe", "Lucie", "Yvonne",
-    "Simone", "Odette", "Mary", "Elizabeth", "Sarah", "Margaret", "Ann", "Alice", "Emma", "Anna", "Maria",
-    "Katharina", "Margaretha", "Perrine", "Reine", "Scholastique", "Apolline", "Honorine", "Philomène",
-    "Zoé" };
-const char *const kSurnameStarts[]
-    = { "Mar", "Ber", "Du", "Le", "Fon", "Gau", "Rou", "Bou", "Lam", "Char", "Cor", "Mor", "Pel", "Ri", "Ro",
-          "Tes", "Vi", "Gi", "Mi", "Cha", "Fa", "Gar", "Her", "Jo", "La", "Mal", "Pa", "Que", "Sa", "Thé" };
-const char *const kSurnameMiddles[]
-    = { "", "", "", "ri", "van", "bel", "cas", "del", "mi", "no", "ver", "lo" };
-const char *const kSurnameEnds[]
-    = { "tin", "nard", "bois", "roux", "taine", "thier", "ssel", "lin", "chet", "vert", "mont", "ger", "det",
-          "lier", "court", "rand", "baud", "geot", "neau", "vet", "mas", "rot", "quet", "zé", "ville" };
-const char *const kParticles[] = { "de", "du", "Le", "de La", "Van" };
-const char *const kTownStarts[] = { "Ville", "Beau", "Mont", "Roche", "Fontaine", "Châtel", "Bois", "Pont",
-    "Saint-Mar", "Neuf", "Clair", "Val", "Haut", "Bel", "Cour", "Mar", "Long", "Grand", "Aube", "Sain", "Ro",
-    "Bru", "Lu", "Vau", "Étr" };
-const char *const kTownEnds[] = { "mont", "ville", "court", "fort", "lieu", "champ", "val", "bourg", "ac",
-    "ay", "ignac", "ières", "oux", "esse", "enne", "on", "and", "ot", "eil", "y" };
-const char *const kTownSuffixes[]
-    = { "", "-sur-Loire", "-le-Château", "-les-Bains", "-en-Vallée", "-la-Forêt" };
-const char *const kDepartments[] = { "Ain", "Aisne", "Allier", "Ardèche", "Ardennes", "Aube", "Aveyron",
-    "Calvados", "Cantal", "Charente", "Cher", "Corrèze", "Côte-d'Or", "Creuse", "Dordogne", "Doubs", "Drôme",
-    "Eure", "Finistère", "Gard" };
-const char *const kRegions[] = { "Auvergne-Rhône-Alpes", "Hauts-de-France", "Grand Est", "Normandie",
-    "Nouvelle-Aquitaine", "Bourgogne-Franche-Comté", "Occitanie", "Bretagne" };
-const char *const kCountries[] = { "France", "France", "France", "France", "France", "France", "Belgique",
-    "Suisse", "Canada", "Deutschland" };
-const char *const kProfessions[] = { "cultivateur", "laboureur", "journalier", "tisserand", "menuisier",
-    "forgeron", "maçon", "charpentier", "boulanger", "meunier", "marchand", "cordonnier", "tailleur",
-    "vigneron", "instituteur", "notaire", "domestique", "cultivatrice", "couturière", "lingère", "fileuse",
-    "ménagère", "berger", "charron", "tonnelier", "sabotier", "aubergiste", "boucher", "épicier", "meunier",
-    "mineur", "cheminot", "employé", "ouvrier", "tanneur", "bourrelier", "maréchal-ferrant",
-    "garde champêtre", "propriétaire", "rentier", "négociant", "huissier", "médecin", "pharmacien", "curé",
-    "soldat", "gendarme", "facteur", "couvreur", "tuilier", "potier", "serrurier", "horloger", "imprimeur",
-    "libraire", "blanchisseuse", "sage-femme", "nourrice", "jardinier", "pêcheur" };
-const char *const kSourceKinds[]
-    = { "Registres paroissiaux", "État civil, naissances", "État civil, mariages", "État civil, décès",
-          "Recensement", "Minutes notariales", "Registre matricule", "Tables décennales" };
-const char *const kSentences[] = { "Il est dit laboureur dans l'acte de mariage de son fils.",
-    "Son acte de baptême porte la signature du parrain et de la marraine.",
-    "La famille quitte le village vers 1850 pour s'installer à la ville.",
-    "Mentionné comme témoin au mariage de son frère cadet.",
-    "Le contrat de mariage est passé devant le notaire du bourg voisin.",
-    "Inhumé dans le cimetière de la paroisse le lendemain de son décès.",
-    "Les registres de la commune sont lacunaires pour cette période.",
-    "Une note marginale précise la date de la légitimation.",
-    "Recensé avec son épouse et leurs cinq enfants dans la maison familiale.",
-    "Appelé sous les drapeaux, il revient au pays après sept années de service.",
-    "The family emigrated and settled near the river a few years later.",
-    "Her will names three daughters and leaves the farm to the eldest son." };
-
-template <size_t N> int countOf(const char *const (&)[N])
-{
-    return int(N);
-}
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-// --- Rows ---------------------------------------------------------------------
 
 // An INSERT prepared once and run for every row of a table, values bound by
 // position: null, integers, reals and texts.
@@ -166,179 +95,6 @@ private:
     int m_count = 0;
 };
 
-QString stamp(KLBenchRandom &random, int fromYear)
-{
-    const int month = random.between(1, 12);
-    return QStringLiteral("%1-%2-%3 %4:%5:%6 %7")
-        .arg(random.between(fromYear, 2024))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(random.between(1, 28), 2, 10, QLatin1Char('0'))
-        .arg(random.between(7, 23), 2, 10, QLatin1Char('0'))
-        .arg(random.between(0, 59), 2, 10, QLatin1Char('0'))
-        .arg(random.between(0, 59), 2, 10, QLatin1Char('0'))
-        .arg(month >= 4 && month <= 10 ? QLatin1String("+0200") : QLatin1String("+0100"));
-}
-
-QString folded(const QString &text)
-{
-    return KLStringCat::upperCaseNoDiacritic(text);
-}
-
-// A surname: the bare name, its particle (may be empty).
-struct Surname {
-    QString bare;
-    QString particle;
-    QString written() const { return particle.isEmpty() ? bare : particle + QLatin1Char(' ') + bare; }
-    QString sortForm() const
-    {
-        QString form = folded(bare) + QLatin1Char('\t') + bare.toUpper();
-        if (!particle.isEmpty())
-            form += QLatin1Char('\t') + particle;
-        return form;
-    }
-};
-
-Surname surname(int index)
-{
-    const int a = countOf(kSurnameStarts), b = countOf(kSurnameMiddles), c = countOf(kSurnameEnds);
-    QString name = utf8(kSurnameStarts[index % a]) + utf8(kSurnameMiddles[(index / a) % b])
-        + utf8(kSurnameEnds[(index / (a * b)) % c]);
-    // Repeats past the last combination are told apart by a second name.
-    if (index >= a * b * c)
-        name += QLatin1Char('-') + utf8(kSurnameStarts[(index / (a * b * c)) % a]) + QStringLiteral("ard");
-    Surname s;
-    s.bare = name;
-    if (index % 13 == 5)
-        s.particle = utf8(kParticles[(index / 13) % countOf(kParticles)]);
-    return s;
-}
-
-int surnameCount(int persons)
-{
-    return std::max(300, persons / 12);
-}
-
-// A person as the generator models it before writing its rows.
-struct Person {
-    qint64 id = 0;
-    int sex = 63; // 109 'm', 102 'f', 63 '?'
-    int surname = 0;
-    std::vector<int> firstNames; // indexes into the list of the person's sex
-    int professions[2] = { -1, -1 };
-    int birthYear = 0;
-    qint64 unionParents = 0, father = 0, mother = 0;
-    qint64 mainBirth = 0, mainDeath = 0;
-    double birthTri = 1e11, deathTri = 1e11;
-    int children = 0, unions = 0;
-    qint64 note = 0;
-    QString surnom, titre, numero;
-    int signature = 0, filiation = 0;
-    bool marque = false, confidentiel = false, secondaire = false, complete = false;
-    QString created, modified;
-    QString champ0;
-};
-
-const char *firstName(const Person &p, int which)
-{
-    return p.sex == 102 ? kFemaleNames[which] : kMaleNames[which];
-}
-
-QString firstNamesText(const Person &p)
-{
-    QStringList names;
-    for (int n : p.firstNames)
-        names << utf8(firstName(p, n));
-    return names.join(QLatin1Char(' '));
-}
-
-QString professionText(const Person &p)
-{
-    QStringList names;
-    for (int n : p.professions) {
-        if (n >= 0)
-            names << utf8(kProfessions[n]);
-    }
-    return names.join(QStringLiteral(", "));
-}
-
-void chooseFirstNames(KLBenchRandom &random, Person &p)
-{
-    const int choices = p.sex == 102 ? countOf(kFemaleNames) : countOf(kMaleNames);
-    const int count = random.chance(0.45) ? 1 : random.chance(0.7) ? 2 : 3;
-    for (int i = 0; i < count; ++i)
-        p.firstNames.push_back(random.skewed(choices));
-}
-
-void chooseDetails(KLBenchRandom &random, Person &p, int year)
-{
-    p.sex = random.chance(0.02) ? 63 : random.chance(0.5) ? 109 : 102;
-    p.birthYear = year;
-    if (!random.chance(0.015))
-        chooseFirstNames(random, p);
-    if (random.chance(0.3)) {
-        p.professions[0] = random.skewed(countOf(kProfessions));
-        if (random.chance(0.15))
-            p.professions[1] = random.below(countOf(kProfessions));
-    }
-    if (random.chance(0.02))
-        p.surnom = QStringLiteral("dit ") + utf8(kMaleNames[random.below(countOf(kMaleNames))]);
-    if (random.chance(0.005))
-        p.titre = QStringLiteral("Sieur");
-    if (random.chance(0.1))
-        p.numero = QString::number(random.between(1, 9999));
-    p.signature = random.chance(0.2) ? random.between(1, 2) : 0;
-    p.filiation = random.chance(0.03) ? random.between(1, 7) : 0;
-    p.marque = random.chance(0.01);
-    p.confidentiel = year > 1920 && random.chance(0.3);
-    p.secondaire = random.chance(0.05);
-    p.complete = random.chance(0.1);
-    if (random.chance(0.02))
-        p.champ0 = QStringLiteral("Fonds ") + QString::number(random.between(1, 40));
-    p.created = stamp(random, 2004);
-    p.modified = stamp(random, 2018);
-}
-
-const QStringList &individuColumns()
-{
-    static const QStringList columns = [] {
-        QStringList c { QStringLiteral("CodeID"), QStringLiteral("DateCreation"),
-            QStringLiteral("DateModification"), QStringLiteral("CodeNom"), QStringLiteral("CodeUnionParents"),
-            QStringLiteral("CodePere"), QStringLiteral("CodeMere"), QStringLiteral("Sexe"),
-            QStringLiteral("NomTri"), QStringLiteral("Prenoms"), QStringLiteral("PrenomsUCD"),
-            QStringLiteral("Prefixe"), QStringLiteral("Suffixe"), QStringLiteral("Surnom"),
-            QStringLiteral("Titre"), QStringLiteral("Profession"), QStringLiteral("PrefixeUCD"),
-            QStringLiteral("SuffixeUCD"), QStringLiteral("SurnomUCD"), QStringLiteral("TitreUCD"),
-            QStringLiteral("ProfessionUCD"), QStringLiteral("Numero"), QStringLiteral("SansPosterite"),
-            QStringLiteral("SansAlliance"), QStringLiteral("Signature"), QStringLiteral("Filiation"),
-            QStringLiteral("Marque"), QStringLiteral("Confidentiel"), QStringLiteral("Secondaire"),
-            QStringLiteral("FicheComplete"), QStringLiteral("FicheCoherente") };
-        for (int i = 0; i <= 12; ++i)
-            c << QStringLiteral("Champ%1").arg(i);
-        c << QStringLiteral("MainEventNaissanceTri") << QStringLiteral("MainEventDecesTri")
-          << QStringLiteral("CodeMainEventNaissance") << QStringLiteral("CodeMainEventDeces")
-          << QStringLiteral("AgeAuDecesTri");
-        return c;
-    }();
-    return columns;
-}
-
-QVariantList individuValues(const Person &p, qint64 codeNom, const Surname &name)
-{
-    const QString prenoms = firstNamesText(p);
-    const QString profession = professionText(p);
-    QVariantList v { p.id, p.created, p.modified, codeNom, p.unionParents, p.father, p.mother, p.sex,
-        name.sortForm(), prenoms, prenoms.isEmpty() ? QStringLiteral("ÿÿÿÿ") : folded(prenoms), QString(),
-        QString(), p.surnom, p.titre, profession, QString(), QString(), folded(p.surnom), folded(p.titre),
-        folded(profession), p.numero, 0, 0, p.signature, p.filiation, int(p.marque), int(p.confidentiel),
-        int(p.secondaire), int(p.complete), 0, p.champ0 };
-    for (int i = 1; i <= 12; ++i)
-        v << QString();
-    const bool bothDated = p.birthTri < 1e11 && p.deathTri < 1e11;
-    v << p.birthTri << p.deathTri << p.mainBirth << p.mainDeath
-      << (bothDated ? p.deathTri - p.birthTri : 0.0);
-    return v;
-}
-
 // --- The family ---------------------------------------------------------------
 
 struct Union {
@@ -351,15 +107,6 @@ struct Union {
     qint64 note = 0;
 };
 
-struct Event {
-    qint64 id;
-    qint64 owner;
-    int type;
-    qint64 place;
-    KLBenchDates::Phrase date;
-    double tri;
-};
-
 // Event types and the sort keys of their English names.
 struct EventKind {
     int type;
@@ -368,6 +115,15 @@ struct EventKind {
 constexpr EventKind kBirth { 4, "BIRTH" }, kBaptism { 8, "BAPTISM" }, kDeath { 12, "DEATH" },
     kBurial { 6, "BURIAL" }, kResidence { 30, "RESIDENCE" }, kContract { 59, "MARRIAGE CONTRACT" },
     kMarriage { 61, "CIVIL MARRIAGE" }, kDivorce { 55, "DIVORCE" };
+
+struct Event {
+    qint64 id;
+    qint64 owner;
+    const EventKind *kind;
+    qint64 place;
+    KLBenchDates::Phrase date;
+    double tri;
+};
 
 class Generator
 {
@@ -426,24 +182,24 @@ private:
         Insert prenoms(m_db, QStringLiteral("Prenoms"),
             { QStringLiteral("CodeID"), QStringLiteral("DateCreation"), QStringLiteral("DateModification"),
                 QStringLiteral("Prenom"), QStringLiteral("PrenomUCD"), QStringLiteral("SexeDefaut") });
-        for (int i = 0; i < countOf(kMaleNames); ++i) {
+        for (int i = 0; i < maleNameCount(); ++i) {
             m_maleNameIds.push_back(allocate());
-            prenoms.run({ m_maleNameIds.back(), stamp(m_random, 2004), stamp(m_random, 2018),
-                utf8(kMaleNames[i]), folded(utf8(kMaleNames[i])), 109 });
+            prenoms.run({ m_maleNameIds.back(), stamp(m_random, 2004), stamp(m_random, 2018), maleName(i),
+                folded(maleName(i)), 109 });
         }
-        for (int i = 0; i < countOf(kFemaleNames); ++i) {
+        for (int i = 0; i < femaleNameCount(); ++i) {
             m_femaleNameIds.push_back(allocate());
-            prenoms.run({ m_femaleNameIds.back(), stamp(m_random, 2004), stamp(m_random, 2018),
-                utf8(kFemaleNames[i]), folded(utf8(kFemaleNames[i])), 102 });
+            prenoms.run({ m_femaleNameIds.back(), stamp(m_random, 2004), stamp(m_random, 2018), femaleName(i),
+                folded(femaleName(i)), 102 });
         }
 
         Insert professions(m_db, QStringLiteral("Professions"),
             { QStringLiteral("CodeID"), QStringLiteral("DateCreation"), QStringLiteral("DateModification"),
                 QStringLiteral("NomProfession"), QStringLiteral("NomProfessionUCD") });
-        for (int i = 0; i < countOf(kProfessions); ++i) {
+        for (int i = 0; i < professionCount(); ++i) {
             m_professionIds.push_back(allocate());
             professions.run({ m_professionIds.back(), stamp(m_random, 2004), stamp(m_random, 2018),
-                utf8(kProfessions[i]), folded(utf8(kProfessions[i])) });
+                profession(i), folded(profession(i)) });
         }
 
         const int places = std::max(150, m_persons / 40);
@@ -453,28 +209,14 @@ private:
                 QStringLiteral("Region"), QStringLiteral("Pays"), QStringLiteral("Latitude"),
                 QStringLiteral("Longitude"), QStringLiteral("VilleUCD"), QStringLiteral("CodeLieuUCD"),
                 QStringLiteral("DepartementUCD"), QStringLiteral("RegionUCD"), QStringLiteral("PaysUCD") });
-        const int a = countOf(kTownStarts), b = countOf(kTownEnds);
         for (int i = 0; i < places; ++i) {
-            QString town = utf8(kTownStarts[i % a]) + utf8(kTownEnds[(i / a) % b])
-                + utf8(kTownSuffixes[(i / (a * b)) % countOf(kTownSuffixes)]);
-            if (i >= a * b * countOf(kTownSuffixes))
-                town += QStringLiteral(" ") + QString::number(i / (a * b * countOf(kTownSuffixes)) + 1);
-            const int department = i % countOf(kDepartments);
-            const QString dept = utf8(kDepartments[department]);
-            const QString region = utf8(kRegions[department % countOf(kRegions)]);
-            const QString country = utf8(kCountries[i % countOf(kCountries)]);
-            const QString code = QStringLiteral("%1%2")
-                                     .arg(department + 1, 2, 10, QLatin1Char('0'))
-                                     .arg(i % 1000, 3, 10, QLatin1Char('0'));
+            const Place p = KLBenchNames::place(i);
             const bool located = m_random.chance(0.8);
-            const auto placeKey = [](const QString &text) {
-                return folded(text).replace(QLatin1Char('-'), QLatin1Char(' ')).remove(QLatin1Char('\''));
-            };
             m_placeIds.push_back(allocate());
-            lieux.run({ m_placeIds.back(), stamp(m_random, 2004), stamp(m_random, 2018), town, code, dept,
-                region, country, located ? 43.0 + m_random.real() * 7.0 : 0.0,
-                located ? -4.0 + m_random.real() * 11.0 : 0.0, placeKey(town), code, placeKey(dept),
-                placeKey(region), placeKey(country) });
+            lieux.run({ m_placeIds.back(), stamp(m_random, 2004), stamp(m_random, 2018), p.town, p.code,
+                p.department, p.region, p.country, located ? 43.0 + m_random.real() * 7.0 : 0.0,
+                located ? -4.0 + m_random.real() * 11.0 : 0.0, placeKey(p.town), p.code,
+                placeKey(p.department), placeKey(p.region), placeKey(p.country) });
         }
 
         const int sources = std::max(40, m_persons / 60);
@@ -486,20 +228,12 @@ private:
                 QStringLiteral("CoteUCD"), QStringLiteral("ArchivageUCD"), QStringLiteral("AuteurUCD"),
                 QStringLiteral("DateUtilisation") });
         for (int i = 0; i < sources; ++i) {
-            const int kind = i % countOf(kSourceKinds);
-            const int from = 1600 + (i * 7) % 400;
-            const QString title = utf8(kSourceKinds[kind]) + QStringLiteral(", ") + QString::number(from)
-                + QLatin1Char('-') + QString::number(from + 10);
-            const QString document = title + QStringLiteral(" de la commune, collection du greffe");
-            const QString cote = QStringLiteral("%1E %2/%3").arg(kind + 2).arg(i % 700 + 1).arg(i % 9 + 1);
-            const QString archive = QStringLiteral("Archives départementales, ")
-                + utf8(kDepartments[i % countOf(kDepartments)]);
-            const QString author = kind == 5 ? QStringLiteral("Maître ") + surname(i).written() : QString();
+            const Source source = KLBenchNames::source(i);
             m_sourceIds.push_back(allocate());
-            sourcesInsert.run(
-                { m_sourceIds.back(), stamp(m_random, 2004), stamp(m_random, 2018), kind == 4 ? 8 : 0,
-                    m_random.chance(0.6) ? 0 : 5, title, document, cote, archive, author, folded(title),
-                    folded(document), folded(cote), folded(archive), folded(author), stamp(m_random, 2020) });
+            sourcesInsert.run({ m_sourceIds.back(), stamp(m_random, 2004), stamp(m_random, 2018),
+                source.kind == 4 ? 8 : 0, m_random.chance(0.6) ? 0 : 5, source.title, source.document,
+                source.cote, source.archive, source.author, folded(source.title), folded(source.document),
+                folded(source.cote), folded(source.archive), folded(source.author), stamp(m_random, 2020) });
         }
     }
 
@@ -582,7 +316,16 @@ private:
             const auto to = std::lower_bound(years.begin(), years.end(), child.birthYear);
             if (from >= to)
                 continue;
-            Union &u = m_unions[size_t(from - years.begin()) + size_t(m_random.below(int(to - from)))];
+            // A few tries for a union that is not full already.
+            Union *chosen = nullptr;
+            for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
+                Union &u = m_unions[size_t(from - years.begin()) + size_t(m_random.below(int(to - from)))];
+                if (u.children < 12)
+                    chosen = &u;
+            }
+            if (!chosen)
+                continue;
+            Union &u = *chosen;
             child.unionParents = u.id;
             ++u.children;
             if (u.husband >= 0) {
@@ -601,7 +344,7 @@ private:
         }
     }
 
-    qint64 place()
+    qint64 somePlace()
     {
         return m_random.chance(0.85) ? m_placeIds[size_t(m_random.skewed(int(m_placeIds.size())))] : 0;
     }
@@ -609,7 +352,7 @@ private:
     // An event of the owner in about that year; gives its sort value.
     const Event &addEvent(qint64 owner, const EventKind &kind, int year, double datedChance)
     {
-        Event e { allocate(), owner, kind.type, place(), {}, 0 };
+        Event e { allocate(), owner, &kind, somePlace(), {}, 0 };
         if (m_random.chance(datedChance)) {
             e.date = KLBenchDates::phraseForYear(m_random, year);
             e.tri = KLDate::sdnFromGedcom(e.date.dateGed, e.date.timeGed);
@@ -666,7 +409,7 @@ private:
         QStringList sentences;
         const int count = m_random.between(1, 7);
         for (int i = 0; i < count; ++i)
-            sentences << utf8(kSentences[m_random.below(countOf(kSentences))]);
+            sentences << sentence(m_random);
         return sentences.join(QLatin1Char(' '));
     }
 
@@ -721,24 +464,16 @@ private:
                 QStringLiteral("CauseUCD"), QStringLiteral("RechercheActe"), QStringLiteral("TriTypeUCD"),
                 QStringLiteral("TriTitreUCD") });
         for (const Event &e : m_events) {
-            const EventKind *kind = nullptr;
-            for (const EventKind *k :
-                { &kBirth, &kBaptism, &kDeath, &kBurial, &kResidence, &kContract, &kMarriage, &kDivorce }) {
-                if (k->type == e.type)
-                    kind = k;
-            }
-            const QString subdivision = m_random.chance(0.05) ? QStringLiteral("Hameau de ")
-                    + utf8(kTownStarts[m_random.below(countOf(kTownStarts))]) + QStringLiteral("pré")
-                                                              : QString();
-            const QString age = e.type == kDeath.type && m_random.chance(0.3)
+            const QString subdivision = m_random.chance(0.05) ? hamlet(m_random) : QString();
+            const QString age = e.kind == &kDeath && m_random.chance(0.3)
                 ? QString::number(m_random.between(1, 95)) + QStringLiteral(" ans")
                 : QString();
             const QString cause
-                = e.type == kDeath.type && m_random.chance(0.03) ? QStringLiteral("Fièvre") : QString();
-            insert.run({ e.id, stamp(m_random, 2004), stamp(m_random, 2018), e.owner, e.type, e.place, e.tri,
-                e.date.dateGed, e.date.timeGed, KLBenchDates::dayOfYear(e.date.day, e.date.month),
+                = e.kind == &kDeath && m_random.chance(0.03) ? QStringLiteral("Fièvre") : QString();
+            insert.run({ e.id, stamp(m_random, 2004), stamp(m_random, 2018), e.owner, e.kind->type, e.place,
+                e.tri, e.date.dateGed, e.date.timeGed, KLBenchDates::dayOfYear(e.date.day, e.date.month),
                 subdivision, folded(subdivision), age, cause, folded(cause), m_random.chance(0.05) ? 1 : 0,
-                QLatin1String(kind->key), QLatin1String(kind->key) });
+                QLatin1String(e.kind->key), QLatin1String(e.kind->key) });
         }
     }
 
@@ -887,6 +622,13 @@ QString KLBenchFamily::cachedPackage(int persons)
         klBenchFail(error);
     if (!QDir().rename(fresh, package))
         klBenchFail(QStringLiteral("cannot move the generated file into ") + data);
+    // Files of the same size made by other versions of the generator.
+    const QStringList older
+        = QDir(data).entryList({ QStringLiteral("family-%1-g*.kmw").arg(persons) }, QDir::Dirs);
+    for (const QString &name : older) {
+        if (name != packageName(persons))
+            QDir(data + QLatin1Char('/') + name).removeRecursively();
+    }
     return package;
 }
 

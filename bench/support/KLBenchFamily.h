@@ -23,7 +23,7 @@ constexpr int kSmall = 10000;
 constexpr int kLarge = 100000;
 // In the names of the cached files: a change of what the generator writes
 // makes new files instead of reusing old ones.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 // The package of the generated file of that many persons, from the cache
 // in the data folder, generated when missing. Stops the program on failure.

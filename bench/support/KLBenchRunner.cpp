@@ -173,7 +173,7 @@ int klBenchRun(int argc, char **argv, std::vector<KLBenchPair> pairs)
         std::snprintf(range, sizeof range, "%.2fx (%.2f-%.2f)", ratio, lowest, highest);
         char goal[32];
         std::snprintf(goal, sizeof goal, "goal <= %.1fx", pair.goal);
-        std::printf("%-42s %11s%-7s | floor: %-44s %11s%-7s | ratio %-19s | %s %s\n", pair.title.c_str(),
+        std::printf("%-40s %9s%-7s | floor: %-40s %9s%-7s | ratio %-21s | %s %s\n", pair.title.c_str(),
             formatTime(medianMeasure).c_str(), pair.unit.c_str(), pair.floorTitle.c_str(),
             formatTime(medianFloor).c_str(), pair.unit.c_str(), range, goal,
             ratio <= pair.goal ? "met" : "MISSED");
