@@ -54,14 +54,24 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, Stopp
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // The library forgets an interruption when a statement begins while no
+    // other runs: a statement left running keeps every later interruption
+    // in force, and a stop that came before it is seen by its flag.
+    sqlite3_stmt *running = nullptr;
     if (stopper) {
         sqlite3_progress_handler(db, 1000, stopWhenCancelled, stopper);
-        std::lock_guard<std::mutex> locker(stopper->m_lock);
-        stopper->m_connection = db;
+        {
+            std::lock_guard<std::mutex> locker(stopper->m_lock);
+            stopper->m_connection = db;
+        }
+        if (sqlite3_prepare_v2(db, "SELECT 1", -1, &running, nullptr) == SQLITE_OK)
+            sqlite3_step(running);
     }
 
     sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    int rc = stopper && stopper->stopped()
+        ? SQLITE_INTERRUPT
+        : sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
     QString first;
     // A stop that came while the statement was being prepared is seen here.
     if (rc == SQLITE_OK && stopper && stopper->stopped())
@@ -76,6 +86,7 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, Stopp
     const QString error
         = rc == SQLITE_INTERRUPT ? QStringLiteral("stopped") : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(statement);
+    sqlite3_finalize(running);
     if (stopper) {
         std::lock_guard<std::mutex> locker(stopper->m_lock);
         stopper->m_connection = nullptr;

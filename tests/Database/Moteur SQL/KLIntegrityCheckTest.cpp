@@ -67,16 +67,9 @@ TEST_F(KLIntegrityCheckTest, AStopReachesTheCheckEvenInItsWalkThroughThePages)
     // check is well under way.
     KLIntegrityCheck::Stopper stopper;
     KLIntegrityCheck::Outcome stopped;
-    std::atomic<bool> ended = false;
-    std::thread check([&] {
-        stopped = KLIntegrityCheck::checkFile(path, &stopper);
-        ended = true;
-    });
-    std::this_thread::sleep_for(wholeCheck / 3);
-    while (!ended) {
-        stopper.stop();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    std::thread check([&] { stopped = KLIntegrityCheck::checkFile(path, &stopper); });
+    std::this_thread::sleep_for(wholeCheck / 8);
+    stopper.stop(); // once, as its owner does
     check.join();
     EXPECT_FALSE(stopped.completed);
     EXPECT_EQ(stopped.detail, QStringLiteral("stopped"));
