@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,13 +12,16 @@
 #include <thread>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+
+// Set once the remover is gone at the end of the program: a removal asked
+// for afterwards (by an object destroyed later) is left to its caller.
+std::atomic<bool> removerEnded { false };
 
 // The one thread that removes, started with the first removal and ended,
 // once its work is done, when the program ends.
@@ -32,6 +36,7 @@ public:
 
     ~Remover()
     {
+        removerEnded = true;
         {
             std::lock_guard<std::mutex> locker(m_lock);
             m_ending = true;
@@ -41,16 +46,20 @@ public:
             m_thread.join();
     }
 
-    void add(const QByteArray &path)
+    // False once the program is ending: the caller removes the file itself.
+    bool add(const QByteArray &path)
     {
         {
             std::lock_guard<std::mutex> locker(m_lock);
+            if (m_ending)
+                return false;
             m_queue.push_back(path);
             m_pending.insert(path);
             if (!m_thread.joinable())
                 m_thread = std::thread([this] { run(); });
         }
         m_changed.notify_all();
+        return true;
     }
 
     bool isPending(const QByteArray &path)
@@ -106,6 +115,8 @@ QByteArray leftoverName(const QByteArray &folder, const QByteArray &name)
 
 bool KLBackgroundRemoval::removeSoon(const QString &path)
 {
+    if (removerEnded)
+        return false;
     const QFileInfo info(path);
     const QByteArray native = QFile::encodeName(info.absoluteFilePath());
     struct stat status;
@@ -118,7 +129,8 @@ bool KLBackgroundRemoval::removeSoon(const QString &path)
         // Never over another file: a name taken is tried again.
         if (::renameat2(AT_FDCWD, native.constData(), AT_FDCWD, leftover.constData(), RENAME_NOREPLACE)
             == 0) {
-            Remover::instance().add(leftover);
+            if (!Remover::instance().add(leftover))
+                ::unlink(leftover.constData());
             return true;
         }
         if (errno != EEXIST)
@@ -129,10 +141,11 @@ bool KLBackgroundRemoval::removeSoon(const QString &path)
 
 bool KLBackgroundRemoval::isPending(const QByteArray &path)
 {
-    return Remover::instance().isPending(path);
+    return !removerEnded && Remover::instance().isPending(path);
 }
 
 void KLBackgroundRemoval::waitForPendingRemovals()
 {
-    Remover::instance().waitUntilDone();
+    if (!removerEnded)
+        Remover::instance().waitUntilDone();
 }
