@@ -13,10 +13,19 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <limits>
+
 namespace
 {
 
 const QString preferencesTable = QStringLiteral("Preferences");
+// The writes of the settings row's columns, one text each, so that the
+// connection's statement cache serves them. Their value is an integer, never
+// null, so the columns' NOT NULL ON CONFLICT REPLACE clause has nothing to
+// replace and OR FAIL changes no result; it spares the statement journal that
+// the clause would open for each write inside a transaction.
+const QString nextIDUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET NextID = ?");
+const QString num1SosaUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET Num1Sosa = ?");
 
 QString quoted(const QString &name)
 {
@@ -68,11 +77,12 @@ qint64 KLRequete::lastID()
     qint64 next = 0;
     if (auto rs = db->executeQuery(QStringLiteral("SELECT NextID FROM Preferences"))) {
         while (rs->next())
-            next = rs->longLongIntForColumn(QStringLiteral("NextID"));
+            next = rs->longLongIntForColumnIndex(0);
     }
     if (next == 0)
         qWarning("The identifier counter of the family file is missing or 0");
-    return next - 1;
+    // The lowest value has no value below it: the counter is damaged.
+    return next == std::numeric_limits<qint64>::min() ? -1 : next - 1;
 }
 
 qint64 KLRequete::nextID()
@@ -92,8 +102,10 @@ qint64 KLRequete::nextID()
         return 0;
     const qint64 next = lastID() + 1;
     // A counter below 1 is damaged: handing out from it would reuse
-    // identifiers, so nothing is handed out.
-    const bool ok = next >= 1 && writeSettingsRow(QStringLiteral("NextID"), next + 1);
+    // identifiers, so nothing is handed out; nor from the highest value,
+    // which the counter cannot pass.
+    const bool ok = next >= 1 && next < std::numeric_limits<qint64>::max()
+        && writeSettingsRow(nextIDUpdate, next + 1);
     return ok && tx.commit() ? next : 0;
 }
 
@@ -106,26 +118,24 @@ qint64 KLRequete::setNextID(qint64 nextID)
         return 0;
     }
     QMutexLocker lock(&m_mainDocument->documentLock());
-    return writeSettingsRow(QStringLiteral("NextID"), nextID) ? nextID : 0;
+    return writeSettingsRow(nextIDUpdate, nextID) ? nextID : 0;
 }
 
 bool KLRequete::setNum1Sosa(qint64 codeID)
 {
-    return writeSettingsRow(QStringLiteral("Num1Sosa"), codeID);
+    return writeSettingsRow(num1SosaUpdate, codeID);
 }
 
-bool KLRequete::writeSettingsRow(const QString &column, qint64 value)
+bool KLRequete::writeSettingsRow(const QString &update, qint64 value)
 {
     const auto db = connection();
     if (!db)
         return false;
     // The change count read must be this statement's own.
     const auto connectionLock = db->lockConnection();
-    const bool ok = db->executeUpdate(QStringLiteral("UPDATE Preferences SET %1 = ?").arg(quoted(column)),
-                        { QVariant::fromValue(value) })
-        && db->changes() > 0;
+    const bool ok = db->executeUpdate(update, { QVariant::fromValue(value) }) && db->changes() > 0;
     if (!ok)
-        qWarning().noquote() << "The settings row of the family file could not take" << column;
+        qWarning().noquote() << "The settings row of the family file could not take:" << update;
     return ok;
 }
 
