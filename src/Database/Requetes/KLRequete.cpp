@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -30,6 +32,27 @@ const QString num1SosaUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET Nu
 QString quoted(const QString &name)
 {
     return KLDatabaseSchema::quotedIdentifier(name);
+}
+
+// Appends the identifier between double quotes, inner double quotes doubled.
+void appendQuoted(QString &sql, const QString &name)
+{
+    sql += QLatin1Char('"');
+    if (name.contains(QLatin1Char('"')))
+        sql += QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    else
+        sql += name;
+    sql += QLatin1Char('"');
+}
+
+// True for a value that reaches SQLite as NULL: a null variant, or a real
+// that is not a number.
+bool bindsNull(const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    const int type = value.metaType().id();
+    return (type == QMetaType::Double || type == QMetaType::Float) && std::isnan(value.toDouble());
 }
 
 } // namespace
@@ -104,8 +127,8 @@ qint64 KLRequete::nextID()
     // A counter below 1 is damaged: handing out from it would reuse
     // identifiers, so nothing is handed out; nor from the highest value,
     // which the counter cannot pass.
-    const bool ok = next >= 1 && next < std::numeric_limits<qint64>::max()
-        && writeSettingsRow(nextIDUpdate, next + 1);
+    const bool ok
+        = next >= 1 && next < std::numeric_limits<qint64>::max() && writeSettingsRow(nextIDUpdate, next + 1);
     return ok && tx.commit() ? next : 0;
 }
 
@@ -149,18 +172,32 @@ bool KLRequete::insertIntoTable(const QString &table, const QVariantMap &diction
 {
     if (dictionary.isEmpty())
         return false;
-    QStringList names;
-    QStringList placeholders;
-    QVariantList values;
+    const QVariantList values = dictionary.values();
+    // The columns of a family table are NOT NULL ON CONFLICT REPLACE and a
+    // row is checked whole before it is written, so OR FAIL gives the plain
+    // INSERT's result as long as no value is null (a null takes the column's
+    // default only through REPLACE). It spares the statement journal that the
+    // tables' triggers make every insert inside a transaction write: a
+    // trigger's RAISE(ABORT) still undoes the whole statement, and the counts
+    // that the shipped triggers write can break no constraint.
+    const bool nullValue = std::any_of(values.cbegin(), values.cend(), bindsNull);
+    // The dictionary's columns come in key order: one set of columns always
+    // gives the same text, whose statement the connection's cache keeps.
+    QString sql;
+    sql.reserve(48 + table.size() + dictionary.size() * 24);
+    sql += nullValue ? QLatin1String("INSERT INTO ") : QLatin1String("INSERT OR FAIL INTO ");
+    appendQuoted(sql, table);
+    sql += QLatin1String(" (");
     for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
-        names << quoted(it.key());
-        placeholders << QStringLiteral("?");
-        values << it.value();
+        if (it != dictionary.cbegin())
+            sql += QLatin1Char(',');
+        appendQuoted(sql, it.key());
     }
-    return executeSQL(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(quoted(table), names.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
-        values);
+    sql += QLatin1String(") VALUES (?");
+    for (qsizetype i = 1; i < values.size(); ++i)
+        sql += QLatin1String(",?");
+    sql += QLatin1Char(')');
+    return executeSQL(sql, values);
 }
 
 bool KLRequete::updateTable(const QString &table, const QVariantMap &dictionary, qint64 codeID)
