@@ -2,6 +2,7 @@
 
 #include <QReadWriteLock>
 
+#include <atomic>
 #include <cstring>
 #include <iterator>
 
@@ -47,6 +48,7 @@ template <size_t N> constexpr Table tableDe(const char *const (&entrees)[N], boo
 
 QReadWriteLock g_verrouMots;
 QList<QByteArray> g_motsCles;
+std::atomic<quint64> g_generationMotsCles { 0 };
 
 char majuscule(char c)
 {
@@ -137,6 +139,12 @@ void setMotsCles(const QList<QByteArray> &mots)
 {
     QWriteLocker verrou(&g_verrouMots);
     g_motsCles = mots;
+    g_generationMotsCles.fetch_add(1, std::memory_order_release);
+}
+
+quint64 generationMotsCles()
+{
+    return g_generationMotsCles.load(std::memory_order_acquire);
 }
 
 bool compareExacte(const QByteArray &texte, qsizetype position, const QByteArray &entree)

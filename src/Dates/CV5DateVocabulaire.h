@@ -55,6 +55,10 @@ char lettreCalendrier(int indice);
 // The eight keyword words, each followed by one space (empty until loaded).
 QList<QByteArray> motsCles();
 void setMotsCles(const QList<QByteArray> &mots);
+// How many times the keyword words were set: what is derived from them is
+// made again when it grows. Read without a lock; it grows only after the new
+// words can be read.
+quint64 generationMotsCles();
 
 // Matching at a position of a text: "exact" needs the entry's bytes; "ignoring
 // case" compares over the entry's length with ASCII letters raised. A text

@@ -20,7 +20,9 @@ class CV5Date;
 // that the input did not parse.
 //
 // A KLDate is a plain value, used by one thread at a time; the class
-// operations keep no state and may run on any thread.
+// operations keep no state of their own (each thread keeps a copy of the
+// words the normalisation writes, made again when the language or the
+// engine's keyword words change) and may run on any thread.
 class KLDate
 {
 public:
@@ -206,6 +208,9 @@ private:
         const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed);
     // Parses the phrase without its comment, in the mode of isGedcom.
     bool analyse(CV5Date &d) const;
+    // The date text that sort values read: formateDate of dateTextWithoutComment,
+    // every run of blanks made one.
+    static QString sortDateText(const QString &phrase);
 
     QString m_dateGed;
     QString m_timeGed;

@@ -1,6 +1,5 @@
 // Sort values of date phrases, and dates moved back by a duration.
 #include "Dates/CV5Date.h"
-#include "Dates/CV5DateVocabulaire.h"
 #include "Dates/KLDate.h"
 
 #include <QRegularExpression>
@@ -51,8 +50,7 @@ double KLDate::sdnFromGedcom(const QString &phrase, const QString &heure)
 {
     // Runs of blanks become one, so that the first date of a range is cut
     // clean ("BET 1850  AND  1860" sorts as "1850").
-    QString texte = QString::fromUtf8(
-        CV5DateVocabulaire::nettoieEspaces(formateDate(dateTextWithoutComment(phrase)).toUtf8()));
+    QString texte = sortDateText(phrase);
     const qsizetype et = texte.indexOf(QLatin1String(" AND "), 0, Qt::CaseInsensitive);
     const qsizetype entre = texte.indexOf(QLatin1String("BET "), 0, Qt::CaseInsensitive);
     if (et >= 0 && entre >= 0) {

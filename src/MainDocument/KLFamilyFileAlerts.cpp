@@ -49,6 +49,14 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
         *texts = { Style::Informational, "KLLOC_KINLOOM_REMPLACE_BASE_MESS",
             "KLLOC_KINLOOM_REMPLACE_BASE_ERREUR" };
         return true;
+    case KLErrorCode::RecordNoDocument:
+    case KLErrorCode::RecordIncomplete:
+    case KLErrorCode::RecordWriteFailed:
+        *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_RECORD_SAVE_FAILED_INFO" };
+        return true;
+    case KLErrorCode::RecordDeleted:
+        *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_RECORD_DELETED_INFO" };
+        return true;
     case KLErrorCode::None:
         break;
     }

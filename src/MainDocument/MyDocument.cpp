@@ -4,7 +4,12 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLIntegrityCheck.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -153,6 +158,7 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     }
     setConnection(opened.takeValue());
     m_damaged = false;
+    purgeTemporaryOwnerLinks();
     if (!create) {
         m_integrityCheck = std::make_unique<KLIntegrityCheck>();
         connect(
@@ -262,4 +268,90 @@ qint64 MyDocument::deCujusID() const
         return 0;
     auto rs = m_connection->executeQuery(QStringLiteral("SELECT Num1Sosa FROM Preferences"));
     return rs && rs->next() ? rs->longLongIntForColumnIndex(0) : 0;
+}
+
+void MyDocument::purgeTemporaryOwnerLinks()
+{
+    // Links made for a record still being entered hold a negative owner
+    // until the record is validated; a crash can leave them behind, and they
+    // would then attach to the next record validated.
+    if (!m_connection)
+        return;
+    KLTransaction tx(m_connection);
+    bool ok = bool(tx);
+    for (const QString &table : { QStringLiteral("LiensMedias"), QStringLiteral("LiensSources") }) {
+        auto rs = m_connection->executeQuery(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"), { table });
+        const bool present = rs && rs->next();
+        rs.reset();
+        if (ok && present)
+            ok = m_connection->executeUpdate(
+                QStringLiteral("DELETE FROM %1 WHERE XrefProprietaire < 0").arg(table));
+    }
+    ok = ok && tx.commit();
+    if (!ok)
+        qWarning().noquote() << "The links of unsaved records could not be removed:"
+                             << m_connection->lastErrorMessage();
+}
+
+void MyDocument::postDatabaseHasChanged(const void *sender) const
+{
+    KLNotificationCenter::defaultCenter().post(
+        KLDatabaseHasChanged, sender, { { KLDOCUMENT_URL, fileURL() } });
+}
+
+void MyDocument::undoNewIndividu(const KLIndividu &individu)
+{
+    if (const auto deleted = KLRequeteIndividus(this).deleteIndividu(individu.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the person could not be deleted:" << deleted.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoUpdateIndividu(const KLIndividu &individu)
+{
+    KLIndividu copy = individu;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreIndividuWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the person could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteIndividu(const KLIndividu &individu)
+{
+    undoUpdateIndividu(individu);
+}
+
+void MyDocument::undoNewUnion(const KLUnion &union_)
+{
+    if (const auto deleted = KLRequeteUnions(this).deleteUnion(union_.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the union could not be deleted:" << deleted.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoUpdateUnion(const KLUnion &union_)
+{
+    KLUnion copy = union_;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreUnionWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the union could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteUnion(const KLUnion &union_)
+{
+    undoUpdateUnion(union_);
+}
+
+void MyDocument::undoOrdreEnfants(const QList<qint64> &sequence)
+{
+    if (const auto saved = KLRequeteUnions(this).saveOrdreEnfantsWithUndo(sequence); !saved)
+        qWarning().noquote() << "Undo: the order of children could not be written back:"
+                             << saved.error().detail;
+}
+
+void MyDocument::undoOrdreUnions(const QList<qint64> &sequence)
+{
+    if (const auto saved = KLRequeteUnions(this).saveOrdreUnionsWithUndo(sequence); !saved)
+        qWarning().noquote() << "Undo: the order of unions could not be written back:"
+                             << saved.error().detail;
 }

@@ -13,6 +13,8 @@
 #include <memory>
 
 class KLDatabase;
+class KLIndividu;
+class KLUnion;
 class KLIntegrityCheck;
 class KLWorkingCopyLock;
 
@@ -124,12 +126,38 @@ public:
     const QStringList &professionDico() const { return m_professionDico; }
     void setProfessionDico(const QStringList &dico) { m_professionDico = dico; }
 
+    // --- Undo handlers of the family data ------------------------------------
+    // Each carries out one registered undo action, registering its own
+    // reverse through the data access (so that redo works the same way), and
+    // announces the change with "KLDatabaseHasChanged".
+    // A person that was created: deleted again.
+    void undoNewIndividu(const KLIndividu &individu);
+    // A person as it stood before a change: saved back.
+    void undoUpdateIndividu(const KLIndividu &individu);
+    // A person that was deleted: put back under its identifier.
+    void undoDeleteIndividu(const KLIndividu &individu);
+    // A union that was created: deleted again.
+    void undoNewUnion(const KLUnion &union_);
+    // A union as it stood before a change: saved back.
+    void undoUpdateUnion(const KLUnion &union_);
+    // A union that was deleted: put back under its identifier.
+    void undoDeleteUnion(const KLUnion &union_);
+    // The stored orders of children and of unions as they stood before a
+    // change: written back.
+    void undoOrdreEnfants(const QList<qint64> &sequence);
+    void undoOrdreUnions(const QList<qint64> &sequence);
+
+    // Posts "KLDatabaseHasChanged" with the document's URL.
+    void postDatabaseHasChanged(const void *sender) const;
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
 
 private:
     bool openPackage(const QString &packagePath, bool create);
+    // Removes the links left by records that were never validated.
+    void purgeTemporaryOwnerLinks();
     // Removes the working copy, then lets go of its lock.
     void releaseWorkingCopy();
     void integrityCheckFinished(bool sound, const QString &detail);

@@ -1,4 +1,5 @@
 #include "CV5DateTestSupport.h"
+#include "Dates/CV5DateVocabulaire.h"
 #include "Dates/KLDate.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,80 @@ TEST(KLDateNormalisation, NormalisedTextsParse)
         d.Analyse(KLDate::dateTextWithoutComment(QString::fromUtf8(l.texte)), false);
         EXPECT_EQ(decritDate(d), QString::fromUtf8(l.attendu)) << l.langue << ": " << l.texte;
     }
+}
+
+// GEDCOM phrases, whose words the normalisation only lowers, come out as
+// when every word goes through it, and so do the words next to them that
+// it changes.
+TEST(KLDateNormalisation, GedcomPhrasesNormaliseAsEveryWordDoes)
+{
+    const char *const mots[] = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV",
+        "DEC", "TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS", "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL",
+        "ABT", "AFT", "BEF", "BET", "AND", "CAL", "EST", "INT", "FROM", "TO", "AV", "CA", "AN", "NAM", "VEND",
+        "NIVO", "COMP", "CIRCA", "ABOUT", "APRES", "C", "X", "XII", "IYYAR", "1850", "@#DGREGORIAN@",
+        "@#DJULIAN@", "@#DHEBREW@", "@#DFRENCH R@", "@#DUNKNOWN@", "@#D@", "@", "#", "A#B", "12@" };
+    const char *const phrases[] = { "12 %1 1850", "%1", "  %1  1850 ", "@#DJULIAN@ %1 1850",
+        "@#DFRENCH R@ %1 12", "BET %1 AND 1860", "%1 ABT" };
+    for (const char *langue : { "fr", "en" }) {
+        CV5DateContexte contexte(1, QString::fromLatin1(langue));
+        for (const char *mot : mots) {
+            const QString m = QString::fromLatin1(mot);
+            for (const QString &forme : { m, m.toLower(), m.left(1) + m.mid(1).toLower() }) {
+                for (const char *modele : phrases) {
+                    const QString phrase = QString::fromLatin1(modele).arg(forme);
+                    EXPECT_EQ(KLDate::dateTextWithoutComment(phrase), KLDate::formateDate(phrase.trimmed()))
+                        << langue << ": " << phrase.toStdString();
+                    EXPECT_EQ(KLDate::dateTextWithoutComment(phrase + QStringLiteral(" (vu)")),
+                        KLDate::formateDate(phrase.trimmed()))
+                        << langue << ": " << phrase.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The words the normalisation writes follow the language the program runs in
+// and the keyword words loaded for the engine, every time either changes.
+TEST(KLDateNormalisation, FollowsTheLanguageAndTheLoadedWords)
+{
+    const auto sansCommentaire
+        = [](const char *texte) { return KLDate::dateTextWithoutComment(QString::fromUtf8(texte)); };
+    for (int tour = 0; tour < 3; ++tour) {
+        for (const char *langue : { "fr", "en" }) {
+            CV5DateContexte contexte(1, QString::fromLatin1(langue));
+            const bool francais = langue[0] == 'f';
+            EXPECT_EQ(sansCommentaire("(c) 1850"),
+                francais ? QStringLiteral("calculée 1850") : QStringLiteral("calculated 1850"));
+            EXPECT_EQ(sansCommentaire("/1850"),
+                francais ? QStringLiteral("avant 1850") : QStringLiteral("before 1850"));
+            EXPECT_EQ(sansCommentaire("1850//1860"),
+                francais ? QStringLiteral("entre 1850 et 1860") : QStringLiteral("between 1850 and 1860"));
+            EXPECT_EQ(sansCommentaire("circa 1850"),
+                francais ? QStringLiteral("vers 1850") : QStringLiteral("about 1850"));
+        }
+    }
+
+    CV5DateContexte anglais(1, QStringLiteral("en"));
+    {
+        // The language alone: circa follows it, the shorthands keep the words loaded.
+        KLScopedLanguage francais(QStringLiteral("fr"));
+        EXPECT_EQ(sansCommentaire("circa 1850"), QStringLiteral("vers 1850"));
+        EXPECT_EQ(sansCommentaire("/1850"), QStringLiteral("before 1850"));
+    }
+    EXPECT_EQ(sansCommentaire("circa 1850"), QStringLiteral("about 1850"));
+
+    // Other words loaded: the normalisation writes them, the engine reads them.
+    QList<QByteArray> mots = CV5DateVocabulaire::motsCles();
+    ASSERT_EQ(mots.size(), 8);
+    mots[CV5Date::kAvant] = "ante ";
+    mots[CV5Date::kCalculee] = "computed ";
+    CV5DateVocabulaire::setMotsCles(mots);
+    EXPECT_EQ(sansCommentaire("/1850"), QStringLiteral("ante 1850"));
+    EXPECT_EQ(sansCommentaire("(c) 1850"), QStringLiteral("computed 1850"));
+    EXPECT_DOUBLE_EQ(KLDate::sdnFromGedcom(QStringLiteral("/1850"), QString()),
+        KLDate::sdnFromGedcom(QStringLiteral("BEF 1850"), QString()));
+    CV5Date::ChargeTextesLocalises();
+    EXPECT_EQ(sansCommentaire("/1850"), QStringLiteral("before 1850"));
 }
 
 } // namespace

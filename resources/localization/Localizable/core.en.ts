@@ -4,12 +4,60 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_AN</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>KLLOC_ANS</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>KLLOC_AN_INITIALE</source>
+        <translation>y</translation>
+    </message>
+    <message>
         <source>KLLOC_APP_NAME</source>
         <translation>Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_JOUR</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>KLLOC_JOURS</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>KLLOC_JOUR_INITIALE</source>
+        <translation>d</translation>
+    </message>
+    <message>
         <source>KLLOC_LANG_APP</source>
         <translation>en</translation>
+    </message>
+    <message>
+        <source>KLLOC_MOIS</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>KLLOC_MOISS</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>KLLOC_MOIS_INITIALE</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>KL_LOC_ABREVIATION_SEXE_FEMININ</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>KL_LOC_ABREVIATION_SEXE_INDETERMINE</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>KL_LOC_ABREVIATION_SEXE_MASCULIN</source>
+        <translation>M</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,18 @@
         <translation>This family file is open</translation>
     </message>
     <message>
+        <source>KLLOC_RECORD_DELETED_INFO</source>
+        <translation>This record was deleted meanwhile, so the change was not saved. Reopen the record to see the file as it is.</translation>
+    </message>
+    <message>
+        <source>KLLOC_RECORD_SAVE_FAILED</source>
+        <translation>The change could not be saved.</translation>
+    </message>
+    <message>
+        <source>KLLOC_RECORD_SAVE_FAILED_INFO</source>
+        <translation>The family file refused the change; the previous value is back.</translation>
+    </message>
+    <message>
         <source>KLOC_KINLOOM_FICHIER_ERREUR</source>
         <translation>The file could not be written. The previous version of the file is kept.</translation>
     </message>

@@ -56,6 +56,18 @@
         <translation>Ce fichier familial est ouvert</translation>
     </message>
     <message>
+        <source>KLLOC_RECORD_DELETED_INFO</source>
+        <translation>Cette fiche a été supprimée entre-temps : la modification n’a pas été enregistrée. Rouvrez la fiche pour voir le fichier tel qu’il est.</translation>
+    </message>
+    <message>
+        <source>KLLOC_RECORD_SAVE_FAILED</source>
+        <translation>La modification n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_RECORD_SAVE_FAILED_INFO</source>
+        <translation>Le fichier familial a refusé la modification ; l’ancienne valeur est rétablie.</translation>
+    </message>
+    <message>
         <source>KLOC_KINLOOM_FICHIER_ERREUR</source>
         <translation>Le fichier n’a pas pu être écrit. La version précédente du fichier est conservée.</translation>
     </message>

@@ -1,6 +1,416 @@
 #include "Database/Requetes/KLRequeteIndividus.h"
 
+#include "Database/Requetes/KLRecordAccess.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+
+#include <QMutexLocker>
+
+namespace
+{
+
+using KLRecordAccess::noDocument;
+using KLRecordAccess::writeFailed;
+
+const QString individusTable = QStringLiteral("Individus");
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+// The column-to-value dictionary of a person's row.
+QVariantMap individuColumns(const KLIndividu &p)
+{
+    using KLMutableDictionaryCat::setSQLValue;
+    QVariantMap d;
+    setSQLValue(d, id(p.codeID()), QStringLiteral("CodeID"));
+    KLRequete::_datesCreationModificationForDictionary(d, p.dateCreation());
+    setSQLValue(d, id(p.codeNom()), QStringLiteral("CodeNom"));
+    setSQLValue(d, id(p.codeUnionParents()), QStringLiteral("CodeUnionParents"));
+    setSQLValue(d, id(p.codePere()), QStringLiteral("CodePere"));
+    setSQLValue(d, id(p.codeMere()), QStringLiteral("CodeMere"));
+    setSQLValue(d, id(p.sexe()), QStringLiteral("Sexe"));
+    setSQLValue(d, p.nomTri(), QStringLiteral("NomTri"));
+    setSQLValue(d, p.prenoms(), QStringLiteral("Prenoms"));
+    setSQLValue(d, p.prenomsUCDWithoutComment(), QStringLiteral("PrenomsUCD"));
+    setSQLValue(d, p.prefixe(), QStringLiteral("Prefixe"));
+    setSQLValue(d, p.suffixe(), QStringLiteral("Suffixe"));
+    setSQLValue(d, p.surnom(), QStringLiteral("Surnom"));
+    setSQLValue(d, p.titre(), QStringLiteral("Titre"));
+    setSQLValue(d, p.profession(), QStringLiteral("Profession"));
+    setSQLValue(d, p.prefixeUCD(), QStringLiteral("PrefixeUCD"));
+    setSQLValue(d, p.suffixeUCD(), QStringLiteral("SuffixeUCD"));
+    setSQLValue(d, p.surnomUCD(), QStringLiteral("SurnomUCD"));
+    setSQLValue(d, p.titreUCD(), QStringLiteral("TitreUCD"));
+    setSQLValue(d, p.professionUCD(), QStringLiteral("ProfessionUCD"));
+    setSQLValue(d, p.numero(), QStringLiteral("Numero"));
+    setSQLValue(d, int(p.sansPosterite()), QStringLiteral("SansPosterite"));
+    setSQLValue(d, int(p.sansAlliance()), QStringLiteral("SansAlliance"));
+    setSQLValue(d, p.signature(), QStringLiteral("Signature"));
+    setSQLValue(d, p.filiation(), QStringLiteral("Filiation"));
+    setSQLValue(d, int(p.marque()), QStringLiteral("Marque"));
+    setSQLValue(d, int(p.confidentiel()), QStringLiteral("Confidentiel"));
+    setSQLValue(d, int(p.secondaire()), QStringLiteral("Secondaire"));
+    setSQLValue(d, int(p.ficheComplete()), QStringLiteral("FicheComplete"));
+    setSQLValue(d, int(p.ficheCoherente()), QStringLiteral("FicheCoherente"));
+    for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
+        setSQLValue(d, p.champ(i), QStringLiteral("Champ%1").arg(i));
+    const double naissance = p._mainEventNaissanceTri();
+    const double deces = p._mainEventDecesTri();
+    setSQLValue(d, naissance, QStringLiteral("MainEventNaissanceTri"));
+    setSQLValue(d, deces, QStringLiteral("MainEventDecesTri"));
+    setSQLValue(d, id(p.mainEventNaissanceID()), QStringLiteral("CodeMainEventNaissance"));
+    setSQLValue(d, id(p.mainEventDecesID()), QStringLiteral("CodeMainEventDeces"));
+    const double age = naissance != kNoDateSortValue && deces != kNoDateSortValue ? deces - naissance : 0.0;
+    setSQLValue(d, age, QStringLiteral("AgeAuDecesTri"));
+    return d;
+}
+
+} // namespace
+
 KLRequeteIndividus::KLRequeteIndividus(MyDocument *document)
     : KLRequete(document)
 {
+}
+
+KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withUndo, KLRecord::SaveMode mode)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    if (individu.codeNom() == 0)
+        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a person without surname entry"));
+
+    // One writer at a time on the document's connection, for the whole save.
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+
+    const qint64 formerID = individu.codeID();
+    const auto placed = KLRecordAccess::placeRecord(*this, individu, individusTable, mode);
+    if (!placed)
+        return placed.error();
+    const bool exists = placed.value();
+    // A failure gives a new person its former identifier back, since the
+    // rollback gives the allocated one back to the file.
+    auto fail = [&](const QString &what) -> KLResult<void> {
+        KLError error = writeFailed(db, what);
+        individu.setCodeID(formerID);
+        return error;
+    };
+
+    const qint64 codeID = individu.codeID();
+    std::optional<KLIndividu> before;
+    if (exists && withUndo)
+        before.emplace(codeID, document);
+
+    const QVariantMap columns = individuColumns(individu);
+    if (exists) {
+        if (!updateTable(individusTable, columns, codeID))
+            return fail(QStringLiteral("update"));
+        if (!executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? "
+                                       "WHERE XrefIndividu = ?"),
+                { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
+            return fail(QStringLiteral("full text"));
+        if (db->changes() == 0
+            && !executeSQL(QStringLiteral("INSERT INTO IndividusFullText (XrefIndividu, PrenomsUCD, "
+                                          "ProfessionUCD) VALUES (?, ?, ?)"),
+                { id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
+            return fail(QStringLiteral("full text"));
+    } else {
+        if (!insertIntoTable(individusTable, columns))
+            return fail(QStringLiteral("insert"));
+        if (!executeSQL(QStringLiteral("INSERT INTO IndividusFullText (XrefIndividu, PrenomsUCD, "
+                                       "ProfessionUCD) VALUES (?, ?, ?)"),
+                { id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
+            return fail(QStringLiteral("full text"));
+    }
+
+    // The person's age at each of its unions.
+    const double naissance = individu._mainEventNaissanceTri();
+    for (const char *column : { "Epoux", "Epouse" }) {
+        const QString side = QString::fromLatin1(column);
+        if (!executeSQL(QStringLiteral("UPDATE Unions SET AgeUnion%1Tri = CASE WHEN ? <> ? AND "
+                                       "MainEventMariageTri > 0 THEN MainEventMariageTri - ? ELSE 0 END "
+                                       "WHERE %1 = ?")
+                            .arg(side),
+                { naissance, kNoDateSortValue, naissance, id(codeID) }))
+            return fail(QStringLiteral("union ages"));
+    }
+    if (!tx.commit())
+        return fail(QStringLiteral("commit"));
+    individu.setStored(true);
+
+    if (withUndo) {
+        if (KLUndoManager *undo = document->undoManager()) {
+            if (before)
+                undo->registerUndoWithTarget(document, &MyDocument::undoUpdateIndividu, *before);
+            else
+                undo->registerUndoWithTarget(document, &MyDocument::undoNewIndividu, individu);
+        }
+    }
+    return {};
+}
+
+bool KLRequeteIndividus::loadIndividu(KLIndividu &p, qint64 codeID)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return false;
+    // The columns are named, in an order of the program's own, and read by
+    // place: a file whose table lists them in another order reads the same.
+    static const QString sql = [] {
+        QStringList columns { QStringLiteral("CodeID"), QStringLiteral("DateCreation"),
+            QStringLiteral("DateModification"), QStringLiteral("CodeNom"), QStringLiteral("CodeUnionParents"),
+            QStringLiteral("CodePere"), QStringLiteral("CodeMere"), QStringLiteral("Sexe"),
+            QStringLiteral("NomTri"), QStringLiteral("Prenoms"), QStringLiteral("Prefixe"),
+            QStringLiteral("Suffixe"), QStringLiteral("Surnom"), QStringLiteral("Titre"),
+            QStringLiteral("Profession"), QStringLiteral("PrefixeUCD"), QStringLiteral("SuffixeUCD"),
+            QStringLiteral("SurnomUCD"), QStringLiteral("TitreUCD"), QStringLiteral("ProfessionUCD"),
+            QStringLiteral("Numero"), QStringLiteral("SansPosterite"), QStringLiteral("SansAlliance"),
+            QStringLiteral("Signature"), QStringLiteral("Filiation"), QStringLiteral("Marque"),
+            QStringLiteral("Confidentiel"), QStringLiteral("Secondaire"), QStringLiteral("FicheComplete"),
+            QStringLiteral("FicheCoherente"), QStringLiteral("MainEventNaissanceTri"),
+            QStringLiteral("MainEventDecesTri"), QStringLiteral("CodeMainEventNaissance"),
+            QStringLiteral("CodeMainEventDeces") };
+        for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
+            columns << QStringLiteral("Champ%1").arg(i);
+        return QStringLiteral("SELECT %1 FROM Individus WHERE CodeID = ?")
+            .arg(columns.join(QStringLiteral(", ")));
+    }();
+    QMutexLocker documentLock(&document->documentLock());
+    auto rs = db->executeQuery(sql, { id(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    int c = 0;
+    auto integer = [&] { return rs->longLongIntForColumnIndex(c++); };
+    auto text = [&] { return rs->stringForColumnIndex(c++); };
+    auto flag = [&] { return rs->boolForColumnIndex(c++); };
+    auto real = [&] { return rs->doubleForColumnIndex(c++); };
+    p.setCodeID(integer());
+    p.setDateCreation(text());
+    p.setDateModification(text());
+    p.setCodeNom(integer());
+    p.setCodeUnionParents(integer());
+    p.setCodePere(integer());
+    p.setCodeMere(integer());
+    p.setSexe(integer());
+    p.setNomTri(text());
+    p.setPrenoms(text());
+    p.setPrenomsUCD(p.strPrenomUCD());
+    p.setPrenomsUCDWithoutComment(p.strPrenomUCDWithoutCommentaire());
+    p.setPrefixe(text());
+    p.setSuffixe(text());
+    p.setSurnom(text());
+    p.setTitre(text());
+    p.setProfession(text());
+    p.setPrefixeUCD(text());
+    p.setSuffixeUCD(text());
+    p.setSurnomUCD(text());
+    p.setTitreUCD(text());
+    p.setProfessionUCD(text());
+    p.setNumero(text());
+    p.setSansPosterite(flag());
+    p.setSansAlliance(flag());
+    p.setSignature(int(integer()));
+    p.setFiliation(int(integer()));
+    p.setMarque(flag());
+    p.setConfidentiel(flag());
+    p.setSecondaire(flag());
+    p.setFicheComplete(flag());
+    p.setFicheCoherente(flag());
+    p.setMainEventNaissanceTri(real());
+    p.setMainEventDecesTri(real());
+    p.setMainEventNaissanceID(integer());
+    p.setMainEventDecesID(integer());
+    for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
+        p.setChamp(i, text());
+    p.setStored(true);
+    return true;
+}
+
+bool KLRequeteIndividus::loadIndividuLight(KLIndividu &p, qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    auto rs = db->executeQuery(QStringLiteral("SELECT CodeID, CodeNom, NomTri, Sexe, Prenoms, "
+                                              "CodeMainEventNaissance, CodeMainEventDeces FROM Individus "
+                                              "WHERE CodeID = ?"),
+        { id(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    p.setCodeID(rs->longLongIntForColumnIndex(0));
+    p.setCodeNom(rs->longLongIntForColumnIndex(1));
+    p.setNomTri(rs->stringForColumnIndex(2));
+    p.setSexe(rs->longLongIntForColumnIndex(3));
+    p.setPrenoms(rs->stringForColumnIndex(4));
+    p.setMainEventNaissanceID(rs->longLongIntForColumnIndex(5));
+    p.setMainEventDecesID(rs->longLongIntForColumnIndex(6));
+    p.setStored(true);
+    return true;
+}
+
+QList<qint64> KLRequeteIndividus::fastArrayIndividus()
+{
+    return codeIDs(QStringLiteral("SELECT CodeID FROM Individus ORDER BY NomTri, Prenoms, CodeID"), {});
+}
+
+QList<qint64> KLRequeteIndividus::arrayIndividus()
+{
+    return fastArrayIndividus();
+}
+
+KLResult<void> KLRequeteIndividus::deleteIndividu(qint64 codeID, bool withUndo)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    std::optional<KLIndividu> before;
+    if (withUndo) {
+        before.emplace(codeID, document);
+        if (!before->isStored())
+            return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no person %1").arg(codeID));
+    }
+    KLTransaction tx(db);
+    if (!tx
+        || !executeSQL(QStringLiteral("DELETE FROM IndividusFullText WHERE XrefIndividu = ?"), { id(codeID) })
+        || !executeSQL(QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { id(codeID) })
+        || !tx.commit())
+        return writeFailed(db, QStringLiteral("delete"));
+    if (before && document->undoManager())
+        document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoDeleteIndividu, *before);
+    return {};
+}
+
+// --- Kinship and main-event queries ---------------------------------------------------
+
+QList<qint64> KLRequeteIndividus::codeIDs(const QString &sql, const QVariantList &values)
+{
+    return KLRecordAccess::codeIDs(connection(), sql, values);
+}
+
+qint64 KLRequeteIndividus::firstCodeID(const QString &sql, const QVariantList &values)
+{
+    return KLRecordAccess::firstCodeID(connection(), sql, values);
+}
+
+bool KLRequeteIndividus::isPere(qint64 codeID)
+{
+    return !codeIDs(
+        QStringLiteral("SELECT CodePere FROM Individus WHERE CodePere = ? LIMIT 1"), { id(codeID) })
+                .isEmpty();
+}
+
+bool KLRequeteIndividus::isMere(qint64 codeID)
+{
+    return !codeIDs(
+        QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeMere = ? LIMIT 1"), { id(codeID) })
+                .isEmpty();
+}
+
+qint64 KLRequeteIndividus::mainEventNaissanceForIndiId(qint64 codeID)
+{
+    return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements "
+                                      "WHERE CodeProprietaire = ? AND EventType IN (4,8) "
+                                      "ORDER BY hasDate, EventType, DateTri, CodeID LIMIT 1"),
+        { id(codeID) });
+}
+
+qint64 KLRequeteIndividus::mainEventDecesForIndiId(qint64 codeID)
+{
+    return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements "
+                                      "WHERE CodeProprietaire = ? AND EventType IN (12,6) "
+                                      "ORDER BY hasDate, EventType DESC, CodeID LIMIT 1"),
+        { id(codeID) });
+}
+
+qint64 KLRequeteIndividus::codeEventOfType(int eventType, qint64 codeID)
+{
+    return firstCodeID(QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeProprietaire = ? "
+                                      "AND EventType = ? ORDER BY DateTri, CodeID LIMIT 1"),
+        { id(codeID), eventType });
+}
+
+qint64 KLRequeteIndividus::nombreUnionsForIndividu(qint64 codeID)
+{
+    return firstCodeID(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE (Epoux = ? AND Epouse > 0) "
+                                      "OR (Epouse = ? AND Epoux > 0)"),
+        { id(codeID), id(codeID) });
+}
+
+qint64 KLRequeteIndividus::nombreEnfantsForIndividu(qint64 codeID, bool forPere)
+{
+    return firstCodeID(forPere ? QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodePere = ?")
+                               : QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeMere = ?"),
+        { id(codeID) });
+}
+
+QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(
+    qint64 codeID, qint64 sexe, const QVariantMap &params)
+{
+    QString sql = sexe == KLIndividu::kSexeMasculin
+        ? QStringLiteral("SELECT Epouse FROM Unions WHERE Epoux = ?")
+        : QStringLiteral("SELECT Epoux FROM Unions WHERE Epouse = ?");
+    // The order is the caller's (a clause of the program's own), else the
+    // order in which the unions were made.
+    const QString orderBy = params.value(QStringLiteral("OrderBy")).toString();
+    sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("CodeID") : orderBy);
+    return codeIDs(sql, { id(codeID) });
+}
+
+QList<qint64> KLRequeteIndividus::unionsIdForIndividu(qint64 codeID, qint64, const QVariantMap &)
+{
+    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventMariageTri = 0.0) hasDate FROM Unions "
+                                  "WHERE (Epoux = ? AND Epouse > 0) OR (Epouse = ? AND Epoux > 0) "
+                                  "ORDER BY hasDate, MainEventMariageTri, CodeID"),
+        { id(codeID), id(codeID) });
+}
+
+QList<qint64> KLRequeteIndividus::allUnionsIdForIndividu(qint64 codeID)
+{
+    return codeIDs(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = ? OR Epouse = ? ORDER BY CodeID"),
+        { id(codeID), id(codeID) });
+}
+
+QList<qint64> KLRequeteIndividus::enfantsIdForIndividu(qint64 codeID, qint64, const QVariantMap &)
+{
+    if (codeID < 1)
+        return {};
+    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus "
+                                  "WHERE CodeMere = ? OR CodePere = ? "
+                                  "ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
+        { kNoDateSortValue, id(codeID), id(codeID) });
+}
+
+QList<qint64> KLRequeteIndividus::fratrieIdForIndividu(qint64, qint64 codePere, qint64 codeMere)
+{
+    QString condition;
+    QVariantList values { kNoDateSortValue };
+    if (codePere > 0 && codeMere > 0) {
+        condition = QStringLiteral("(CodePere = ? OR CodeMere = ?)");
+        values << id(codePere) << id(codeMere);
+    } else if (codePere > 0) {
+        condition = QStringLiteral("CodePere = ?");
+        values << id(codePere);
+    } else if (codeMere > 0) {
+        condition = QStringLiteral("CodeMere = ?");
+        values << id(codeMere);
+    } else {
+        return {};
+    }
+    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus WHERE ")
+            + condition + QStringLiteral(" ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
+        values);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLRequete.h"
+
+#include <QList>
+
+class KLIndividu;
 
 // Data access for individual records: loading and saving them, their deletion,
 // searches with a parameter dictionary, kinship and main events, tree-chart
@@ -11,4 +16,58 @@ class KLRequeteIndividus : public KLRequete
 {
 public:
     explicit KLRequeteIndividus(MyDocument *document);
+
+    // --- Individual records ------------------------------------------------------
+    // Writes the person's row and its full-text twin in one transaction,
+    // under the document lock, then the person's age in each of its unions.
+    // A person below 1 gets a new identifier; a person without surname entry
+    // is refused before anything is allocated. A person whose row is gone is
+    // refused too (stale), unless an undo restores it. The undo action is
+    // registered only once everything is written: the stored state before an
+    // update, or the new person after an insert.
+    KLResult<void> saveIndividu(
+        KLIndividu &individu, bool withUndo, KLRecord::SaveMode mode = KLRecord::SaveMode::Normal);
+    // Fills the person from its row, under the document lock; false (the
+    // person untouched) when there is no row. Texts come back as stored.
+    bool loadIndividu(KLIndividu &individu, qint64 codeID);
+    // Only the identifier, surname entry, sort name, sex, first names and
+    // main-event identifiers.
+    bool loadIndividuLight(KLIndividu &individu, qint64 codeID);
+    // Every person, by sort name then first names (then identifier).
+    QList<qint64> fastArrayIndividus();
+    QList<qint64> arrayIndividus();
+
+    // --- Deleting an individual -----------------------------------------------------
+    // Deletes the person's row and full-text twin in one transaction; with
+    // undo, the stored person is registered to be put back.
+    KLResult<void> deleteIndividu(qint64 codeID, bool withUndo);
+
+    // --- Kinship and main-event queries of an individual ----------------------------
+    bool isPere(qint64 codeID);
+    bool isMere(qint64 codeID);
+    // Main birth: types 4 and 8, dated first, birth before baptism, earliest.
+    qint64 mainEventNaissanceForIndiId(qint64 codeID);
+    // Main death: types 12 and 6, dated first, death before burial.
+    qint64 mainEventDecesForIndiId(qint64 codeID);
+    // The person's event of the type with the lowest sort value (undated
+    // first), or 0.
+    qint64 codeEventOfType(int eventType, qint64 codeID);
+    // Unions with two spouses.
+    qint64 nombreUnionsForIndividu(qint64 codeID);
+    qint64 nombreEnfantsForIndividu(qint64 codeID, bool forPere);
+    // The spouses of the person's unions (0 for a single-parent union): on
+    // the husband's side for a man, on the wife's side otherwise; the
+    // parameters may give an "OrderBy" of the program's own.
+    QList<qint64> conjointsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
+    // Two-spouse unions, dated marriages first by date, then the undated.
+    QList<qint64> unionsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
+    QList<qint64> allUnionsIdForIndividu(qint64 codeID);
+    // Children of every union and of none, dated births first by date.
+    QList<qint64> enfantsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
+    // Full and half siblings, the person included, by birth.
+    QList<qint64> fratrieIdForIndividu(qint64 codeID, qint64 codePere, qint64 codeMere);
+
+private:
+    QList<qint64> codeIDs(const QString &sql, const QVariantList &values);
+    qint64 firstCodeID(const QString &sql, const QVariantList &values);
 };

@@ -18,6 +18,11 @@ enum class KLErrorCode {
     FileCopyFailed, // a copy or a signature failed; nothing was replaced
     FileReplacesOpenDatabase, // saving over the database of another open document
     FileCreateFailed, // a new family file could not be made
+    // Records of a family file.
+    RecordNoDocument, // the record belongs to no open document
+    RecordIncomplete, // a required field is missing (a person without surname entry); nothing written
+    RecordDeleted, // the record's row was deleted meanwhile; nothing written
+    RecordWriteFailed, // a statement of the save failed; nothing written
 };
 
 struct KLError {

@@ -1,0 +1,23 @@
+// Makes the family files the benchmarks use, when they are not cached yet.
+// Usage: bench_generate [PERSONS ...] (by default 10000 and 100000)
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { KLBenchFamily::kSmall, KLBenchFamily::kLarge };
+    for (int persons : sizes) {
+        if (persons < 1)
+            klBenchFail(QStringLiteral("not a number of persons"));
+        std::printf("%s\n", qPrintable(KLBenchFamily::cachedPackage(persons)));
+    }
+    return 0;
+}

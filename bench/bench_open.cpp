@@ -1,0 +1,66 @@
+// Opening a family file: MyDocument::readFromURL then close, against an
+// in-process copy of the same database file.
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchFiles.h"
+#include "support/KLBenchRunner.h"
+
+#include "MainDocument/MyDocument.h"
+
+#include <QUrl>
+
+namespace
+{
+
+void measureOpen(benchmark::State &state, const QString &package)
+{
+    const QUrl url = QUrl::fromLocalFile(package);
+    for (auto _ : state) {
+        MyDocument document;
+        const auto start = KLBenchClock::now();
+        if (!document.readFromURL(url))
+            klBenchFail(QStringLiteral("cannot open ") + package);
+        document.close();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+void copyDatabase(benchmark::State &state, const QString &database, const QString &folder)
+{
+    const QString copy = folder + QStringLiteral("/copy.kinloom");
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        KLBenchFiles::copyFile(database, copy);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        KLBenchFiles::removeFile(copy);
+    }
+}
+
+KLBenchPair openPair(const char *title, int persons, double goal, int repetitions, double minTime)
+{
+    MyDocument probe;
+    const QString package = KLBenchFamily::scratchCopy(persons);
+    probe.setFileURL(QUrl::fromLocalFile(package));
+    const QString database = probe.databasePath();
+    const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("open-floor"));
+
+    KLBenchPair pair;
+    pair.title = title;
+    pair.floorTitle = "in-process copy of the file";
+    pair.goal = goal;
+    pair.measure = [package](benchmark::State &state) { measureOpen(state, package); };
+    pair.floor = [database, folder](benchmark::State &state) { copyDatabase(state, database, folder); };
+    pair.repetitions = repetitions;
+    pair.minTime = minTime;
+    return pair;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    return klBenchRun(argc, argv,
+        { openPair("open + close, 10k persons", KLBenchFamily::kSmall, 1.5, 7, 0.3),
+            openPair("open + close, 100k persons", KLBenchFamily::kLarge, 1.3, 5, 0.6) });
+}

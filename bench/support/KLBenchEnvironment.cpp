@@ -1,0 +1,107 @@
+#include "support/KLBenchEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+KLBenchEnvironment *s_instance = nullptr;
+
+} // namespace
+
+void klBenchFail(const QString &message)
+{
+    std::fprintf(stderr, "benchmark stopped: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    // Nothing else runs on the way out (the documents stay as they are), but
+    // the scratch folder does not stay behind.
+    if (s_instance)
+        s_instance->removeScratch();
+    std::_Exit(1);
+}
+
+QString KLBenchEnvironment::dataFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("KINLOOM_BENCH_DATA");
+    return QDir::cleanPath(
+        fromEnvironment.isEmpty() ? QStringLiteral(KINLOOM_BENCH_DATA_DIR) : fromEnvironment);
+}
+
+KLBenchEnvironment::KLBenchEnvironment(int &argc, char **argv)
+{
+    if (s_instance)
+        klBenchFail(QStringLiteral("one environment per program"));
+    s_instance = this;
+
+    const QString data = dataFolder();
+    if (!QDir().mkpath(data))
+        klBenchFail(QStringLiteral("cannot make the data folder ") + data);
+    // The scratch folder sits beside the cache: same file system.
+    const QString parent = QFileInfo(data).absolutePath();
+    m_scratch = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/scratch-XXXXXX"));
+    if (!m_scratch->isValid())
+        klBenchFail(QStringLiteral("cannot make a scratch folder in ") + parent);
+    const QString root = m_scratch->path();
+    for (const char *variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
+        const QString path = root + QLatin1Char('/') + QString::fromLatin1(variable).toLower();
+        QDir().mkpath(path);
+        qputenv(variable, QFile::encodeName(path));
+    }
+    const QString runtime = root + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString temporary = root + QStringLiteral("/tmp");
+    QDir().mkpath(temporary);
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    qputenv("KINLOOM_LANG", "en");
+    qputenv("TZ", "Europe/Paris");
+
+    m_application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));
+}
+
+KLBenchEnvironment::~KLBenchEnvironment()
+{
+    for (auto it = m_cleanups.rbegin(); it != m_cleanups.rend(); ++it)
+        (*it)();
+    m_cleanups.clear();
+    m_application.reset();
+    m_scratch.reset();
+    s_instance = nullptr;
+}
+
+KLBenchEnvironment &KLBenchEnvironment::instance()
+{
+    if (!s_instance)
+        klBenchFail(QStringLiteral("no benchmark environment"));
+    return *s_instance;
+}
+
+QString KLBenchEnvironment::newScratchFolder(const QString &prefix)
+{
+    const QString path
+        = m_scratch->path() + QLatin1Char('/') + prefix + QLatin1Char('-') + QString::number(++m_folders);
+    if (!QDir().mkpath(path))
+        klBenchFail(QStringLiteral("cannot make ") + path);
+    return path;
+}
+
+void KLBenchEnvironment::removeScratch()
+{
+    if (m_scratch)
+        QDir(m_scratch->path()).removeRecursively();
+}
+
+void KLBenchEnvironment::atExit(std::function<void()> cleanup)
+{
+    m_cleanups.push_back(std::move(cleanup));
+}

@@ -1,0 +1,235 @@
+#pragma once
+
+#include "Database/Objets DB/KLRecord.h"
+#include "Outils/Categories/KLCharacterSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <array>
+
+class MyDocument;
+
+// The sort value of a person's main birth or death when it has no date: it
+// sorts undated persons last.
+inline constexpr double kNoDateSortValue = 1e11;
+
+// One person of a family file, the counterpart of one row of "Individus"
+// (and of its full-text twin "IndividusFullText"). A short-lived value:
+// created from an identifier and a document when a person is needed, used,
+// and dropped.
+class KLIndividu : public KLRecord
+{
+public:
+    // Sex codes: the character code of the sex.
+    static constexpr qint64 kSexeMasculin = 'm';
+    static constexpr qint64 kSexeFeminin = 'f';
+    static constexpr qint64 kSexeIndetermine = '?';
+    static constexpr int kNombreChamps = 13;
+
+    // A new person of no document.
+    KLIndividu();
+    // A new, empty person of the document (identifier 0).
+    explicit KLIndividu(MyDocument *document);
+    // The person of the identifier, loaded in full when the identifier is
+    // above 0; an identifier without a row leaves a reset person that keeps
+    // it.
+    KLIndividu(qint64 codeID, MyDocument *document);
+    // The light person: identifier, surname entry, sort name, sex, first
+    // names and main-event identifiers only.
+    static KLIndividu initLightWithCodeID(qint64 codeID, MyDocument *document);
+
+    // Every field to its default. The parents' union, the main-event
+    // identifiers and the multiple-Sosa flag keep their values.
+    void reset();
+    // Turns the record into the person of the identifier (or reloads it).
+    void loadIndividu(qint64 codeID);
+    void loadIndividuLight(qint64 codeID);
+
+    // Saves the person without undo or with undo, after computing its search
+    // forms. A new person (identifier below 1) gets an identifier. Nothing is
+    // written, and no undo registered, when the save fails: a person without
+    // surname entry, a stale person (its row deleted meanwhile), a failed
+    // statement. The caller announces the change.
+    KLResult<void> saveIndividu();
+    KLResult<void> saveIndividuWithUndo();
+    // The save of an undo: puts the row back even when it was deleted.
+    KLResult<void> restoreIndividuWithUndo();
+
+    // Class operations on sexes and separators.
+    static qint64 sexeByString(const QString &text);
+    static QString stringBySexe(qint64 sexe);
+    static KLCharacterSet separatorsForPrenoms();
+    static KLCharacterSet separatorsForProfessions();
+
+    // The words of age units, each list the initial, the singular and the
+    // plural, in the user's language.
+    static const QStringList &listeMotsMois();
+    static const QStringList &listeMotsJours();
+    static const QStringList &listeMotsAns();
+
+    // The person as tree-chart files keep it, readable without the family
+    // file: identifier, sex, first names, prefix, suffix, nickname,
+    // profession, title and number ("KLArchiver_Individu_…" keys).
+    QVariantMap encodeWithCoder() const;
+    // A person of no document from its archive; missing keys read as 0 or
+    // no text. It has no Sosa number and is never saved.
+    static KLIndividu initWithCoder(const QVariantMap &archive);
+
+    // The first names folded to upper case without diacritics, and the same
+    // without the comments in parentheses (four U+00FF when nothing is left,
+    // which sorts after every name).
+    QString strPrenomUCD() const;
+    QString strPrenomUCDWithoutCommentaire() const;
+
+    // Any of the marks, confidential, secondary, no union, no descendants.
+    bool hasFlags() const;
+    // A few lines for logs.
+    QString description() const;
+
+    qint64 codeNom() const { return m_codeNom; }
+    void setCodeNom(qint64 value) { m_codeNom = value; }
+    qint64 codePere() const { return m_codePere; }
+    void setCodePere(qint64 value) { m_codePere = value; }
+    qint64 codeMere() const { return m_codeMere; }
+    void setCodeMere(qint64 value) { m_codeMere = value; }
+    qint64 codeUnionParents() const { return m_codeUnionParents; }
+    void setCodeUnionParents(qint64 value) { m_codeUnionParents = value; }
+    qint64 sexe() const { return m_sexe; }
+    void setSexe(qint64 value) { m_sexe = value; }
+    qint64 prenomUsuelID() const { return m_prenomUsuelID; }
+    void setPrenomUsuelID(qint64 value) { m_prenomUsuelID = value; }
+    qint64 numSosa() const { return m_numSosa; }
+    void setNumSosa(qint64 value) { m_numSosa = value; }
+    qint64 mainEventNaissanceID() const { return m_mainEventNaissanceID; }
+    void setMainEventNaissanceID(qint64 value) { m_mainEventNaissanceID = value; }
+    qint64 mainEventDecesID() const { return m_mainEventDecesID; }
+    void setMainEventDecesID(qint64 value) { m_mainEventDecesID = value; }
+    const QString &nomTri() const { return m_nomTri; }
+    void setNomTri(const QString &value) { m_nomTri = value; }
+    const QString &prenoms() const { return m_prenoms; }
+    void setPrenoms(const QString &value) { m_prenoms = value; }
+    const QString &prenomsUCD() const { return m_prenomsUCD; }
+    void setPrenomsUCD(const QString &value) { m_prenomsUCD = value; }
+    const QString &prenomsUCDWithoutComment() const { return m_prenomsUCDWithoutComment; }
+    void setPrenomsUCDWithoutComment(const QString &value) { m_prenomsUCDWithoutComment = value; }
+    const QString &prefixe() const { return m_prefixe; }
+    void setPrefixe(const QString &value) { m_prefixe = value; }
+    const QString &prefixeUCD() const { return m_prefixeUCD; }
+    void setPrefixeUCD(const QString &value) { m_prefixeUCD = value; }
+    const QString &suffixe() const { return m_suffixe; }
+    void setSuffixe(const QString &value) { m_suffixe = value; }
+    const QString &suffixeUCD() const { return m_suffixeUCD; }
+    void setSuffixeUCD(const QString &value) { m_suffixeUCD = value; }
+    const QString &surnom() const { return m_surnom; }
+    void setSurnom(const QString &value) { m_surnom = value; }
+    const QString &surnomUCD() const { return m_surnomUCD; }
+    void setSurnomUCD(const QString &value) { m_surnomUCD = value; }
+    const QString &titre() const { return m_titre; }
+    void setTitre(const QString &value) { m_titre = value; }
+    const QString &titreUCD() const { return m_titreUCD; }
+    void setTitreUCD(const QString &value) { m_titreUCD = value; }
+    const QString &profession() const { return m_profession; }
+    void setProfession(const QString &value) { m_profession = value; }
+    const QString &professionUCD() const { return m_professionUCD; }
+    void setProfessionUCD(const QString &value) { m_professionUCD = value; }
+    const QString &numero() const { return m_numero; }
+    void setNumero(const QString &value) { m_numero = value; }
+    const QString &nomPrenomsTri() const { return m_nomPrenomsTri; }
+    void setNomPrenomsTri(const QString &value) { m_nomPrenomsTri = value; }
+    bool sansPosterite() const { return m_sansPosterite; }
+    void setSansPosterite(bool value) { m_sansPosterite = value; }
+    bool sansAlliance() const { return m_sansAlliance; }
+    void setSansAlliance(bool value) { m_sansAlliance = value; }
+    bool marque() const { return m_marque; }
+    void setMarque(bool value) { m_marque = value; }
+    bool confidentiel() const { return m_confidentiel; }
+    void setConfidentiel(bool value) { m_confidentiel = value; }
+    bool secondaire() const { return m_secondaire; }
+    void setSecondaire(bool value) { m_secondaire = value; }
+    bool ficheComplete() const { return m_ficheComplete; }
+    void setFicheComplete(bool value) { m_ficheComplete = value; }
+    bool ficheCoherente() const { return m_ficheCoherente; }
+    void setFicheCoherente(bool value) { m_ficheCoherente = value; }
+    bool sosaMultiple() const { return m_sosaMultiple; }
+    void setSosaMultiple(bool value) { m_sosaMultiple = value; }
+    bool isSaving() const { return m_isSaving; }
+    void setIsSaving(bool value) { m_isSaving = value; }
+    int signature() const { return m_signature; }
+    void setSignature(int value) { m_signature = value; }
+    int filiation() const { return m_filiation; }
+    void setFiliation(int value) { m_filiation = value; }
+    double mainEventNaissanceTri() const { return m_mainEventNaissanceTri; }
+    // Until the main events are resolved from the events, the public sort
+    // value and the stored one move together.
+    void setMainEventNaissanceTri(double value)
+    {
+        m_mainEventNaissanceTri = m_storedMainEventNaissanceTri = value;
+    }
+    double mainEventDecesTri() const { return m_mainEventDecesTri; }
+    void setMainEventDecesTri(double value) { m_mainEventDecesTri = m_storedMainEventDecesTri = value; }
+    double _mainEventNaissanceTri() const { return m_storedMainEventNaissanceTri; }
+    void set_mainEventNaissanceTri(double value) { m_storedMainEventNaissanceTri = value; }
+    double _mainEventDecesTri() const { return m_storedMainEventDecesTri; }
+    void set_mainEventDecesTri(double value) { m_storedMainEventDecesTri = value; }
+    // The thirteen user-defined fields "Champ0" … "Champ12".
+    const QString &champ(int index) const { return m_champs.at(size_t(index)); }
+    void setChamp(int index, const QString &value) { m_champs.at(size_t(index)) = value; }
+
+    bool operator==(const KLIndividu &other) const;
+
+protected:
+    LoadTest loadTest() const override { return LoadTest::Positive; }
+    void loadRecord(qint64 codeID) override { loadIndividu(codeID); }
+    KLResult<void> saveRecord(bool withUndo) override;
+    // A person's bound edit is announced at the next turn of the event loop.
+    int boundNotificationDelay() const override { return 0; }
+
+private:
+    KLResult<void> saveIndividuWithUndo(bool withUndo, SaveMode mode);
+    // The search forms of the texts, from the texts.
+    void computeSearchForms();
+
+    qint64 m_codeNom = 0;
+    qint64 m_codePere = 0;
+    qint64 m_codeMere = 0;
+    qint64 m_codeUnionParents = 0;
+    qint64 m_sexe = 63;
+    qint64 m_prenomUsuelID = -1;
+    qint64 m_numSosa = -2;
+    qint64 m_mainEventNaissanceID = 0;
+    qint64 m_mainEventDecesID = 0;
+    QString m_nomTri;
+    QString m_prenoms;
+    QString m_prenomsUCD;
+    QString m_prenomsUCDWithoutComment;
+    QString m_prefixe;
+    QString m_prefixeUCD;
+    QString m_suffixe;
+    QString m_suffixeUCD;
+    QString m_surnom;
+    QString m_surnomUCD;
+    QString m_titre;
+    QString m_titreUCD;
+    QString m_profession;
+    QString m_professionUCD;
+    QString m_numero;
+    QString m_nomPrenomsTri;
+    bool m_sansPosterite = false;
+    bool m_sansAlliance = false;
+    bool m_marque = false;
+    bool m_confidentiel = false;
+    bool m_secondaire = false;
+    bool m_ficheComplete = false;
+    bool m_ficheCoherente = false;
+    bool m_sosaMultiple = false;
+    bool m_isSaving = false;
+    int m_signature = 0;
+    int m_filiation = 0;
+    double m_mainEventNaissanceTri = kNoDateSortValue;
+    double m_mainEventDecesTri = kNoDateSortValue;
+    double m_storedMainEventNaissanceTri = kNoDateSortValue;
+    double m_storedMainEventDecesTri = kNoDateSortValue;
+    std::array<QString, kNombreChamps> m_champs;
+};
