@@ -39,6 +39,19 @@ bool transactionEndedByLibrary(sqlite3 *db, int depth)
     return true;
 }
 
+QByteArray transactionText(int level, int step)
+{
+    if (level == 0) {
+        static const char *const outer[]
+            = { "BEGIN EXCLUSIVE TRANSACTION;", "COMMIT TRANSACTION;", "ROLLBACK TRANSACTION;" };
+        return outer[step];
+    }
+    static const char *const inner[] = { "SAVEPOINT kl_savepoint_%1;", "RELEASE SAVEPOINT kl_savepoint_%1;",
+        "ROLLBACK TRANSACTION TO SAVEPOINT kl_savepoint_%1;" };
+    // The savepoint that makes the depth n + 1 is named after n.
+    return QByteArray(inner[step]).replace("%1", QByteArray::number(level));
+}
+
 } // namespace
 
 std::shared_ptr<KLDatabase> KLDatabase::databaseWithPath(const QString &path)
@@ -104,6 +117,7 @@ bool KLDatabase::close()
         resultSet->connectionClosing();
     m_openResultSets.clear();
     clearCachedStatements();
+    finalizeTransactionStatements();
 
     // Only the statements this object made are finalised here. Others belong
     // to their makers (the full-text module keeps statements of its own and
@@ -140,6 +154,17 @@ bool KLDatabase::waitWhileBusy(int &retries)
     }
     std::this_thread::sleep_for(busyWait);
     return true;
+}
+
+int KLDatabase::prepareWhileBusy(const QByteArray &text, sqlite3_stmt **statement, const char **tail)
+{
+    int retries = 0;
+    for (;;) {
+        const int rc
+            = sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), statement, tail);
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || !waitWhileBusy(retries))
+            return rc;
+    }
 }
 
 int KLDatabase::stepStatement(sqlite3_stmt *statement)
@@ -225,11 +250,14 @@ std::shared_ptr<KLStatement> KLDatabase::prepare(
     std::shared_ptr<KLStatement> statement;
     const bool cache = useCache && m_shouldCacheStatements;
     if (cache) {
-        for (const std::shared_ptr<KLStatement> &cached : m_cachedStatements.value(sql)) {
-            if (!cached->inUse() && cached->statement()) {
-                statement = cached;
-                statement->reset();
-                break;
+        // An idle cached statement was reset when it was last released.
+        const auto found = m_cachedStatements.constFind(sql);
+        if (found != m_cachedStatements.constEnd()) {
+            for (const std::shared_ptr<KLStatement> &cached : found.value()) {
+                if (!cached->inUse() && cached->statement()) {
+                    statement = cached;
+                    break;
+                }
             }
         }
     }
@@ -237,13 +265,7 @@ std::shared_ptr<KLStatement> KLDatabase::prepare(
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt *handle = nullptr;
         const char *tail = nullptr;
-        int retries = 0;
-        int rc;
-        for (;;) {
-            rc = sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &handle, &tail);
-            if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || !waitWhileBusy(retries))
-                break;
-        }
+        const int rc = prepareWhileBusy(text, &handle, &tail);
         if (rc != SQLITE_OK || !handle) {
             if (rc != SQLITE_OK)
                 qWarning().noquote() << "DB Error:" << rc << sqlite3_errmsg(m_db) << "\n  DB Query:" << sql;
@@ -265,6 +287,7 @@ std::shared_ptr<KLStatement> KLDatabase::prepare(
             if (m_cachedStatements.size() >= maximumCachedTexts)
                 clearCachedStatements();
             m_cachedStatements[sql].append(statement);
+            statement->setCached(true);
         }
     }
     if (!bindValues(statement->statement(), values, sql)) {
@@ -279,8 +302,7 @@ void KLDatabase::releaseStatement(const std::shared_ptr<KLStatement> &statement)
     if (!statement)
         return;
     statement->setInUse(false);
-    if (m_cachedStatements.contains(statement->sql())
-        && m_cachedStatements[statement->sql()].contains(statement))
+    if (statement->isCached())
         statement->reset();
     else
         statement->finalize();
@@ -392,23 +414,41 @@ int KLDatabase::totalChanges() const
     return m_db ? sqlite3_total_changes(m_db) : 0;
 }
 
-bool KLDatabase::runTransactionStatement(const QString &sql)
+bool KLDatabase::runTransactionStatement(int level, TransactionStep step)
 {
-    std::shared_ptr<KLStatement> statement = prepare(sql, {}, false);
-    if (!statement)
-        return false;
-    const int rc = stepStatement(statement->statement());
-    statement->finalize();
+    if (m_transactionStatements.size() <= static_cast<size_t>(level))
+        m_transactionStatements.resize(level + 1, {});
+    sqlite3_stmt *&statement = m_transactionStatements[level][step];
+    if (!statement) {
+        const QByteArray text = transactionText(level, step);
+        const int rc = prepareWhileBusy(text, &statement, nullptr);
+        if (rc != SQLITE_OK || !statement) {
+            qWarning().noquote() << "Transaction error (" << rc << ":" << sqlite3_errmsg(m_db) << ")"
+                                 << QString::fromUtf8(text);
+            sqlite3_finalize(statement);
+            statement = nullptr;
+            return false;
+        }
+    }
+    const int rc = stepStatement(statement);
+    sqlite3_reset(statement);
     if (rc != SQLITE_DONE) {
-        qWarning().noquote() << "Transaction error (" << rc << ":" << sqlite3_errmsg(m_db) << ")" << sql;
+        qWarning().noquote() << "Transaction error (" << rc << ":" << sqlite3_errmsg(m_db) << ")"
+                             << QString::fromUtf8(sqlite3_sql(statement));
         return false;
     }
     return true;
 }
 
-QString KLDatabase::savepointName() const
+void KLDatabase::finalizeTransactionStatements()
 {
-    return QStringLiteral("kl_savepoint_%1").arg(m_transactionDepth - 1);
+    for (auto &level : m_transactionStatements) {
+        for (sqlite3_stmt *&statement : level) {
+            sqlite3_finalize(statement);
+            statement = nullptr;
+        }
+    }
+    m_transactionStatements.clear();
 }
 
 bool KLDatabase::beginTransaction()
@@ -416,12 +456,10 @@ bool KLDatabase::beginTransaction()
     QMutexLocker locker(&m_lock);
     if (!m_db || transactionEndedByLibrary(m_db, m_transactionDepth))
         return false;
-    ++m_transactionDepth;
-    const QString sql = m_transactionDepth == 1 ? QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")
-                                                : QStringLiteral("SAVEPOINT %1;").arg(savepointName());
-    if (runTransactionStatement(sql))
+    if (runTransactionStatement(m_transactionDepth, Begin)) {
+        ++m_transactionDepth;
         return true;
-    --m_transactionDepth;
+    }
     return false;
 }
 
@@ -436,10 +474,7 @@ bool KLDatabase::commit()
         --m_transactionDepth;
         return false;
     }
-    const QString sql = m_transactionDepth == 1
-        ? QStringLiteral("COMMIT TRANSACTION;")
-        : QStringLiteral("RELEASE SAVEPOINT %1;").arg(savepointName());
-    if (!runTransactionStatement(sql))
+    if (!runTransactionStatement(m_transactionDepth - 1, Release))
         return false;
     --m_transactionDepth;
     return true;
@@ -452,12 +487,11 @@ bool KLDatabase::rollback()
         return false;
     bool ok = true;
     if (!sqlite3_get_autocommit(m_db)) {
-        if (m_transactionDepth == 1)
-            ok = runTransactionStatement(QStringLiteral("ROLLBACK TRANSACTION;"));
+        const int level = m_transactionDepth - 1;
+        if (level == 0)
+            ok = runTransactionStatement(level, RollbackTo);
         else
-            ok = runTransactionStatement(
-                     QStringLiteral("ROLLBACK TRANSACTION TO SAVEPOINT %1;").arg(savepointName()))
-                && runTransactionStatement(QStringLiteral("RELEASE SAVEPOINT %1;").arg(savepointName()));
+            ok = runTransactionStatement(level, RollbackTo) && runTransactionStatement(level, Release);
     }
     if (ok)
         --m_transactionDepth;
@@ -491,6 +525,7 @@ void KLDatabase::clearCachedStatements()
         for (const std::shared_ptr<KLStatement> &statement : list) {
             // A statement still read by a cursor is finalised when the cursor
             // closes.
+            statement->setCached(false);
             if (!statement->inUse())
                 statement->finalize();
         }

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,7 +34,9 @@ class KLStatement;
 //
 // Transactions nest: the outermost beginTransaction() opens an exclusive
 // transaction, inner ones open savepoints. An inner commit or rollback only
-// releases or undoes its own savepoint, never the work of its caller.
+// releases or undoes its own savepoint, never the work of its caller. The
+// statements that begin and end each level are prepared once per connection
+// and kept until it closes, whatever the statement cache does.
 class KLDatabase : public std::enable_shared_from_this<KLDatabase>
 {
 public:
@@ -121,10 +125,16 @@ private:
     std::shared_ptr<KLStatement> prepare(const QString &sql, const QVariantList &values, bool useCache);
     bool bindValues(sqlite3_stmt *statement, const QVariantList &values, const QString &sql);
     bool waitWhileBusy(int &retries);
+    // Prepares the first statement of the text, waiting while the database
+    // is busy; the library's result code.
+    int prepareWhileBusy(const QByteArray &text, sqlite3_stmt **statement, const char **tail);
     void releaseStatement(const std::shared_ptr<KLStatement> &statement);
     void resultSetClosed(KLResultSet *resultSet, const std::shared_ptr<KLStatement> &statement);
-    bool runTransactionStatement(const QString &sql);
-    QString savepointName() const;
+    // The statements of one transaction level: level 0 is the outer
+    // transaction, level n the savepoint that depth n + 1 opens.
+    enum TransactionStep { Begin, Release, RollbackTo, TransactionStepCount };
+    bool runTransactionStatement(int level, TransactionStep step);
+    void finalizeTransactionStatements();
 
     friend class KLResultSet;
 
@@ -133,6 +143,7 @@ private:
     mutable QRecursiveMutex m_lock;
     QHash<QString, QList<std::shared_ptr<KLStatement>>> m_cachedStatements;
     std::set<KLResultSet *> m_openResultSets;
+    std::vector<std::array<sqlite3_stmt *, TransactionStepCount>> m_transactionStatements;
     int m_transactionDepth = 0;
     int m_busyRetryTimeout = 0;
     bool m_shouldCacheStatements = false;

@@ -6,7 +6,8 @@ struct sqlite3_stmt;
 
 // One prepared statement of a connection, with the SQL text it was made
 // from. A cached statement is marked in use while a cursor reads from it, so
-// that a second query with the same text prepares a statement of its own.
+// that a second query with the same text prepares a statement of its own;
+// it stays prepared once used, until the cache lets it go.
 class KLStatement
 {
 public:
@@ -19,6 +20,9 @@ public:
     const QString &sql() const { return m_sql; }
     bool inUse() const { return m_inUse; }
     void setInUse(bool inUse) { m_inUse = inUse; }
+    // True while the connection's cache holds the statement.
+    bool isCached() const { return m_cached; }
+    void setCached(bool cached) { m_cached = cached; }
 
     // Back to its first row, without bound values.
     void reset();
@@ -29,4 +33,5 @@ private:
     sqlite3_stmt *m_statement;
     QString m_sql;
     bool m_inUse = false;
+    bool m_cached = false;
 };

@@ -13,14 +13,46 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
 const QString preferencesTable = QStringLiteral("Preferences");
+// The writes of the settings row's columns, one text each, so that the
+// connection's statement cache serves them. Their value is an integer, never
+// null, so the columns' NOT NULL ON CONFLICT REPLACE clause has nothing to
+// replace and OR FAIL changes no result; it spares the statement journal that
+// the clause would open for each write inside a transaction.
+const QString nextIDUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET NextID = ?");
+const QString num1SosaUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET Num1Sosa = ?");
 
 QString quoted(const QString &name)
 {
     return KLDatabaseSchema::quotedIdentifier(name);
+}
+
+// Appends the identifier between double quotes, inner double quotes doubled.
+void appendQuoted(QString &sql, const QString &name)
+{
+    sql += QLatin1Char('"');
+    if (name.contains(QLatin1Char('"')))
+        sql += QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    else
+        sql += name;
+    sql += QLatin1Char('"');
+}
+
+// True for a value that reaches SQLite as NULL: a null variant, or a real
+// that is not a number.
+bool bindsNull(const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    const int type = value.metaType().id();
+    return (type == QMetaType::Double || type == QMetaType::Float) && std::isnan(value.toDouble());
 }
 
 } // namespace
@@ -68,11 +100,12 @@ qint64 KLRequete::lastID()
     qint64 next = 0;
     if (auto rs = db->executeQuery(QStringLiteral("SELECT NextID FROM Preferences"))) {
         while (rs->next())
-            next = rs->longLongIntForColumn(QStringLiteral("NextID"));
+            next = rs->longLongIntForColumnIndex(0);
     }
     if (next == 0)
         qWarning("The identifier counter of the family file is missing or 0");
-    return next - 1;
+    // The lowest value has no value below it: the counter is damaged.
+    return next == std::numeric_limits<qint64>::min() ? -1 : next - 1;
 }
 
 qint64 KLRequete::nextID()
@@ -92,8 +125,10 @@ qint64 KLRequete::nextID()
         return 0;
     const qint64 next = lastID() + 1;
     // A counter below 1 is damaged: handing out from it would reuse
-    // identifiers, so nothing is handed out.
-    const bool ok = next >= 1 && writeSettingsRow(QStringLiteral("NextID"), next + 1);
+    // identifiers, so nothing is handed out; nor from the highest value,
+    // which the counter cannot pass.
+    const bool ok
+        = next >= 1 && next < std::numeric_limits<qint64>::max() && writeSettingsRow(nextIDUpdate, next + 1);
     return ok && tx.commit() ? next : 0;
 }
 
@@ -106,26 +141,24 @@ qint64 KLRequete::setNextID(qint64 nextID)
         return 0;
     }
     QMutexLocker lock(&m_mainDocument->documentLock());
-    return writeSettingsRow(QStringLiteral("NextID"), nextID) ? nextID : 0;
+    return writeSettingsRow(nextIDUpdate, nextID) ? nextID : 0;
 }
 
 bool KLRequete::setNum1Sosa(qint64 codeID)
 {
-    return writeSettingsRow(QStringLiteral("Num1Sosa"), codeID);
+    return writeSettingsRow(num1SosaUpdate, codeID);
 }
 
-bool KLRequete::writeSettingsRow(const QString &column, qint64 value)
+bool KLRequete::writeSettingsRow(const QString &update, qint64 value)
 {
     const auto db = connection();
     if (!db)
         return false;
     // The change count read must be this statement's own.
     const auto connectionLock = db->lockConnection();
-    const bool ok = db->executeUpdate(QStringLiteral("UPDATE Preferences SET %1 = ?").arg(quoted(column)),
-                        { QVariant::fromValue(value) })
-        && db->changes() > 0;
+    const bool ok = db->executeUpdate(update, { QVariant::fromValue(value) }) && db->changes() > 0;
     if (!ok)
-        qWarning().noquote() << "The settings row of the family file could not take" << column;
+        qWarning().noquote() << "The settings row of the family file could not take:" << update;
     return ok;
 }
 
@@ -139,18 +172,32 @@ bool KLRequete::insertIntoTable(const QString &table, const QVariantMap &diction
 {
     if (dictionary.isEmpty())
         return false;
-    QStringList names;
-    QStringList placeholders;
-    QVariantList values;
+    const QVariantList values = dictionary.values();
+    // The columns of a family table are NOT NULL ON CONFLICT REPLACE and a
+    // row is checked whole before it is written, so OR FAIL gives the plain
+    // INSERT's result as long as no value is null (a null takes the column's
+    // default only through REPLACE). It spares the statement journal that the
+    // tables' triggers make every insert inside a transaction write: a
+    // trigger's RAISE(ABORT) still undoes the whole statement, and the counts
+    // that the shipped triggers write can break no constraint.
+    const bool nullValue = std::any_of(values.cbegin(), values.cend(), bindsNull);
+    // The dictionary's columns come in key order: one set of columns always
+    // gives the same text, whose statement the connection's cache keeps.
+    QString sql;
+    sql.reserve(48 + table.size() + dictionary.size() * 24);
+    sql += nullValue ? QLatin1String("INSERT INTO ") : QLatin1String("INSERT OR FAIL INTO ");
+    appendQuoted(sql, table);
+    sql += QLatin1String(" (");
     for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
-        names << quoted(it.key());
-        placeholders << QStringLiteral("?");
-        values << it.value();
+        if (it != dictionary.cbegin())
+            sql += QLatin1Char(',');
+        appendQuoted(sql, it.key());
     }
-    return executeSQL(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(quoted(table), names.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
-        values);
+    sql += QLatin1String(") VALUES (?");
+    for (qsizetype i = 1; i < values.size(); ++i)
+        sql += QLatin1String(",?");
+    sql += QLatin1Char(')');
+    return executeSQL(sql, values);
 }
 
 bool KLRequete::updateTable(const QString &table, const QVariantMap &dictionary, qint64 codeID)

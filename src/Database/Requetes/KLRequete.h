@@ -110,8 +110,9 @@ public:
     static QString withLiterals(const KLSqlClause &clause);
 
 private:
-    // One column of the settings row; false when no row took it.
-    bool writeSettingsRow(const QString &column, qint64 value);
+    // One column of the settings row ("UPDATE Preferences SET <column> = ?");
+    // false when no row took it.
+    bool writeSettingsRow(const QString &update, qint64 value);
 
     QPointer<MyDocument> m_mainDocument;
 };

@@ -122,6 +122,90 @@ TEST_F(KLDatabaseSchemaTest, SchemaDescriptionLeavesOutStorageTablesAndKeyIndexe
         QStringLiteral("0"));
 }
 
+// The triggers of an owner's insert as files made before carry them: they
+// rewrite every new row, whatever it holds.
+const char *const earlierOwnerTriggers[][2] = {
+    { "trg_Individus_insert",
+        "CREATE TRIGGER trg_Individus_insert AFTER INSERT ON Individus BEGIN "
+        "UPDATE Individus SET NombreMedias = (SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = "
+        "NEW.CodeID), "
+        "CodeNote = ifnull((SELECT CodeID FROM Notes WHERE CodeProprietaire = NEW.CodeID ORDER BY CodeID "
+        "LIMIT 1), 0) "
+        "WHERE CodeID = NEW.CodeID; END" },
+    { "trg_Unions_insert",
+        "CREATE TRIGGER trg_Unions_insert AFTER INSERT ON Unions BEGIN "
+        "UPDATE Unions SET NombreMedias = (SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = "
+        "NEW.CodeID), "
+        "CodeNote = ifnull((SELECT CodeID FROM Notes WHERE CodeProprietaire = NEW.CodeID ORDER BY CodeID "
+        "LIMIT 1), 0) "
+        "WHERE CodeID = NEW.CodeID; END" },
+    { "trg_Evenements_insert",
+        "CREATE TRIGGER trg_Evenements_insert AFTER INSERT ON Evenements BEGIN "
+        "UPDATE Evenements SET NombreMedias = (SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = "
+        "NEW.CodeID), "
+        "NombreSources = (SELECT COUNT(*) FROM LiensSources WHERE XrefProprietaire = NEW.CodeID), "
+        "NombreTemoins = (SELECT COUNT(*) FROM LiensIndividus WHERE XrefOrigine = NEW.CodeID AND "
+        "TypeLienIndividu > 100), "
+        "CodeNote = ifnull((SELECT CodeID FROM Notes WHERE CodeProprietaire = NEW.CodeID ORDER BY CodeID "
+        "LIMIT 1), 0) "
+        "WHERE CodeID = NEW.CodeID; END" },
+};
+
+TEST_F(KLDatabaseSchemaTest, FilesWithTheEarlierOwnerTriggersNeedNoRebuildAndCountTheSame)
+{
+    Database current = newFamilyDatabase(path(QStringLiteral("current.kinloom")));
+    Database earlier = newFamilyDatabase(path(QStringLiteral("earlier.kinloom")));
+    for (const auto &[name, sql] : earlierOwnerTriggers) {
+        ASSERT_TRUE(earlier->executeUpdate(QStringLiteral("DROP TRIGGER %1").arg(QString::fromLatin1(name))));
+        ASSERT_TRUE(earlier->executeUpdate(QString::fromLatin1(sql)));
+    }
+    EXPECT_NE(dumpCatalogue(current), dumpCatalogue(earlier)) << "the trigger texts differ";
+    EXPECT_FALSE(KLDatabaseSchema::CompareDataBaseSchema(earlier)) << "triggers are compared by name";
+
+    // Owners with and without links and notes written before them, holding
+    // right, stale or oddly typed values.
+    const QString writes = QStringLiteral(
+        "INSERT INTO Individus (CodeID, Prenoms) VALUES (1, 'Jean');"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (10, 9, 1);"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (13, 9, 60);"
+        "INSERT INTO Notes (CodeID, CodeProprietaire) VALUES (22, 60);"
+        "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire) VALUES (31, 8, 60);"
+        "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) "
+        "VALUES (42, 60, 1, 101);"
+        "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) "
+        "VALUES (43, 60, 1, 100);"
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, NombreMedias, NombreTemoins) VALUES (60, 1, 7, 5);"
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, NombreSources) VALUES (61, 1, '0');"
+        "INSERT INTO Notes (CodeID, CodeProprietaire) VALUES (23, 70);"
+        "INSERT INTO Individus (CodeID, CodeNote) VALUES (70, 5);"
+        "INSERT INTO Individus (CodeID, NombreMedias) VALUES (71, 2.5);"
+        "INSERT INTO Individus (CodeID, NombreMedias) VALUES (72, 'x');"
+        "INSERT INTO Notes (CodeID, CodeProprietaire) VALUES (25, 73);"
+        "INSERT INTO Notes (CodeID, CodeProprietaire) VALUES (24, 73);"
+        "INSERT INTO Individus (CodeID, CodeNote) VALUES (73, 25);"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (15, 9, 80);"
+        "INSERT INTO Unions (CodeID, NombreMedias) VALUES (80, 1);"
+        "INSERT INTO Unions (CodeID, CodeNote) VALUES (81, -3);");
+    seed(current, writes);
+    seed(earlier, writes);
+    for (const QString &table :
+        { QStringLiteral("Individus"), QStringLiteral("Unions"), QStringLiteral("Evenements") })
+        EXPECT_EQ(dumpTable(current, table), dumpTable(earlier, table)) << table.toStdString();
+    EXPECT_EQ(scalar(current,
+                  QStringLiteral("SELECT group_concat(CodeID || ':' || NombreMedias || '/' || CodeNote, ' ') "
+                                 "FROM Individus")),
+        QStringLiteral("1:1/0 70:0/23 71:0/0 72:0/0 73:0/24"));
+    EXPECT_EQ(
+        scalar(current,
+            QStringLiteral("SELECT group_concat(CodeID || ':' || NombreMedias || '/' || CodeNote || '/' || "
+                           "NombreSources || '/' || NombreTemoins, ' ') FROM Evenements")),
+        QStringLiteral("60:1/22/1/1 61:0/0/0/0"));
+    EXPECT_EQ(scalar(current,
+                  QStringLiteral("SELECT group_concat(CodeID || ':' || NombreMedias || '/' || CodeNote, ' ') "
+                                 "FROM Unions")),
+        QStringLiteral("80:1/0 81:0/0"));
+}
+
 // A family database as an older program left it: some tables laid out
 // differently, one table, one index and one trigger missing, rows in place.
 Database olderFamilyDatabase(const QString &file)

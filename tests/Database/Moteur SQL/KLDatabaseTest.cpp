@@ -212,6 +212,63 @@ TEST(KLDatabase, NestedTransactionsNeverEndTheirCallersWork)
     EXPECT_EQ(db->transactionDepth(), 0);
 }
 
+TEST(KLDatabase, EveryTransactionLevelEndsItselfOnlyAgainAndAgainAndAfterReopening)
+{
+    QTemporaryDir dir;
+    auto db = KLDatabase::databaseWithPath(dir.filePath(QStringLiteral("levels.sqlite")));
+    ASSERT_TRUE(db->open());
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    auto step = [&db](bool ok, int depth, const char *what) {
+        EXPECT_TRUE(ok) << what;
+        EXPECT_EQ(db->transactionDepth(), depth) << what;
+    };
+    auto insert
+        = [&db](int value) { db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (?)"), { value }); };
+    auto rows = [&db]() {
+        QList<int> values;
+        if (auto rs = db->executeQuery(QStringLiteral("SELECT a FROM t ORDER BY rowid"))) {
+            while (rs->next())
+                values << rs->intForColumnIndex(0);
+        }
+        return values;
+    };
+
+    // The same levels begin and end again and again, with the statement
+    // cache on and off, and on a connection closed and opened again.
+    QList<int> expected;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        db->setShouldCacheStatements(round != 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            step(db->beginTransaction(), 1, "begin 1");
+            insert(1);
+            step(db->beginTransaction(), 2, "begin 2");
+            insert(2);
+            step(db->beginTransaction(), 3, "begin 3");
+            insert(3);
+            step(db->beginTransaction(), 4, "begin 4");
+            insert(4);
+            step(db->rollback(), 3, "rollback 4");
+            step(db->commit(), 2, "commit 3");
+            step(db->beginTransaction(), 3, "begin 3 again");
+            insert(33);
+            step(db->rollback(), 2, "rollback 3 again");
+            EXPECT_EQ(rows(), expected + QList<int>({ 1, 2, 3 }));
+            step(db->rollback(), 1, "rollback 2, with the committed 3 inside it");
+            step(db->beginTransaction(), 2, "begin 2 again");
+            insert(22);
+            step(db->commit(), 1, "commit 2 again");
+            step(db->commit(), 0, "commit 1");
+            expected << 1 << 22;
+            EXPECT_EQ(rows(), expected);
+        }
+        ASSERT_TRUE(db->close());
+        ASSERT_TRUE(db->open());
+    }
+    EXPECT_FALSE(db->commit()) << "no level is open";
+    EXPECT_FALSE(db->rollback());
+}
+
 TEST(KLDatabase, ATransactionTheLibraryRolledBackTakesNoMoreWork)
 {
     auto db = memoryDatabase();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -83,14 +84,46 @@ TEST_F(KLRequeteTest, NextIDIsPartOfTheCallersTransactionAndRefusesADamagedCount
     EXPECT_EQ(storedNextID(), 41);
     EXPECT_EQ(requete.nextID(), 41);
 
-    // A counter of 0 (a damaged file) or no settings row hands out nothing.
-    ASSERT_TRUE(m_db->executeUpdate(QStringLiteral("UPDATE Preferences SET NextID = 0")));
-    EXPECT_EQ(requete.nextID(), 0);
-    EXPECT_EQ(storedNextID(), 0);
+    // A counter of 0 or at either end of the range (a damaged file), or no
+    // settings row, hands out nothing and is left as it is.
+    for (const qint64 damaged :
+        { Q_INT64_C(0), std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() }) {
+        ASSERT_TRUE(m_db->executeUpdate(QStringLiteral("UPDATE Preferences SET NextID = ?"), { damaged }));
+        EXPECT_EQ(requete.nextID(), 0) << damaged;
+        EXPECT_EQ(storedNextID(), damaged);
+    }
+    EXPECT_EQ(requete.lastID(), -1) << "the lowest counter has no identifier below it";
     ASSERT_TRUE(m_db->executeUpdate(QStringLiteral("DELETE FROM Preferences")));
     EXPECT_EQ(requete.nextID(), 0);
     EXPECT_EQ(requete.lastID(), -1);
     EXPECT_FALSE(m_db->inTransaction());
+}
+
+TEST_F(KLRequeteTest, NextIDInNestedTransactionsGivesBackOnlyWhatItsLevelRollsBack)
+{
+    KLRequete requete(&m_document);
+    requete.setNextID(100);
+    ASSERT_TRUE(requete.beginTransaction());
+    EXPECT_EQ(requete.nextID(), 100);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(requete.beginTransaction());
+        ASSERT_TRUE(requete.beginTransaction());
+        const qint64 given = requete.nextID();
+        EXPECT_EQ(m_db->transactionDepth(), 3) << "the identifier's own savepoint is ended";
+        ASSERT_TRUE(requete.rollbackTransaction());
+        EXPECT_EQ(requete.nextID(), given) << "the level rolled back gave its identifier back";
+        ASSERT_TRUE(requete.beginTransaction());
+        EXPECT_EQ(requete.nextID(), given + 1);
+        ASSERT_TRUE(requete.commitTransaction());
+        ASSERT_TRUE(requete.commitTransaction());
+        EXPECT_EQ(storedNextID(), given + 2);
+    }
+    EXPECT_EQ(storedNextID(), 105);
+    ASSERT_TRUE(requete.rollbackTransaction());
+    EXPECT_EQ(storedNextID(), 100) << "the outer rollback takes every level with it";
+    EXPECT_EQ(requete.nextID(), 100);
+    EXPECT_EQ(storedNextID(), 101);
 }
 
 TEST_F(KLRequeteTest, SettingsWritesReportWhetherTheRowTookThem)
