@@ -352,6 +352,25 @@ bool KLDatabase::executeUpdate(const QString &sql, const QVariantList &values)
     return ok;
 }
 
+std::optional<qint64> KLDatabase::int64ForQuery(const QString &sql, const QVariantList &values)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_traceExecution)
+        qDebug().noquote() << this << "int64ForQuery:" << sql;
+    std::shared_ptr<KLStatement> statement = prepare(sql, values, true);
+    if (!statement)
+        return std::nullopt;
+    std::optional<qint64> value;
+    const int rc = stepStatement(statement->statement());
+    if (rc == SQLITE_ROW)
+        value = sqlite3_column_int64(statement->statement(), 0);
+    else if (rc != SQLITE_DONE)
+        qWarning().noquote() << "Error calling sqlite3_step (" << rc << ":" << sqlite3_errmsg(m_db)
+                             << ") iq\n  " << sql;
+    releaseStatement(statement);
+    return value;
+}
+
 bool KLDatabase::executeForEachRow(
     const QString &sql, const QVariantList &values, const std::function<bool(sqlite3_stmt *)> &row)
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
     std::unique_ptr<KLResultSet> executeQuery(const QString &sql, const QVariantList &values = {});
     // One statement, run to completion.
     bool executeUpdate(const QString &sql, const QVariantList &values = {});
+    // The first column of the first row of one query, as a 64-bit integer (a
+    // null reads as 0), through the statement cache and without a cursor: for
+    // a value read often, such as a counter. No value without a row or on
+    // error.
+    std::optional<qint64> int64ForQuery(const QString &sql, const QVariantList &values = {});
     // One statement, not cached; each result row is handed to the callback,
     // which returns false to stop early. For row sets that read whole results.
     bool executeForEachRow(

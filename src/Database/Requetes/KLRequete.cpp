@@ -97,11 +97,11 @@ qint64 KLRequete::lastID()
     const auto db = connection();
     if (!db)
         return -1;
-    qint64 next = 0;
-    if (auto rs = db->executeQuery(QStringLiteral("SELECT NextID FROM Preferences"))) {
-        while (rs->next())
-            next = rs->longLongIntForColumnIndex(0);
-    }
+    // The last settings row, as a scan of the table reads them, should there
+    // be more than one.
+    const qint64 next
+        = db->int64ForQuery(QStringLiteral("SELECT NextID FROM Preferences ORDER BY rowid DESC LIMIT 1"))
+              .value_or(0);
     if (next == 0)
         qWarning("The identifier counter of the family file is missing or 0");
     // The lowest value has no value below it: the counter is damaged.

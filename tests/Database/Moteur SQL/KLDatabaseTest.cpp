@@ -166,6 +166,32 @@ TEST(KLDatabase, CachedStatementsServeNestedCursorsOfOneText)
     EXPECT_EQ(uncached->intForColumnIndex(0), 2);
 }
 
+TEST(KLDatabase, AnIntegerReadWithoutACursor)
+{
+    auto db = memoryDatabase();
+    db->setShouldCacheStatements(true);
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, a)")));
+    const QString sql = QStringLiteral("SELECT a FROM t WHERE id >= ? ORDER BY id");
+    EXPECT_EQ(db->int64ForQuery(sql, { 1 }), std::nullopt) << "no row";
+    const QVariantList values[]
+        = { { 1, Q_INT64_C(9007199254740993) }, { 2, QVariant() }, { 3, QStringLiteral("12") } };
+    for (const QVariantList &row : values)
+        ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (?, ?)"), row));
+    // The first row's value, read again and again through one statement,
+    // a cursor of the same text being open meanwhile.
+    auto open = db->executeQuery(sql, { 1 });
+    ASSERT_TRUE(open && open->next());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(db->int64ForQuery(sql, { 1 }), Q_INT64_C(9007199254740993));
+        EXPECT_EQ(db->int64ForQuery(sql, { 2 }), 0) << "a null reads as 0";
+        EXPECT_EQ(db->int64ForQuery(sql, { 3 }), 12);
+    }
+    EXPECT_EQ(open->longLongIntForColumnIndex(0), Q_INT64_C(9007199254740993));
+    EXPECT_TRUE(open->next());
+    EXPECT_EQ(db->int64ForQuery(QStringLiteral("SELECT a FROM missing")), std::nullopt);
+    EXPECT_EQ(db->int64ForQuery(sql, {}), std::nullopt) << "a value is missing";
+}
+
 TEST(KLDatabase, LastInsertRowIdAndChangeCounts)
 {
     auto db = memoryDatabase();
