@@ -89,7 +89,8 @@ TEST_F(KLRequeteTest, NextIDIsPartOfTheCallersTransactionAndRefusesADamagedCount
     ASSERT_TRUE(m_db->executeUpdate(QStringLiteral("INSERT INTO Preferences (NextID) VALUES (500)")));
     EXPECT_EQ(requete.lastID(), 499);
     EXPECT_EQ(requete.nextID(), 500);
-    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(NextID) FROM Preferences")), QStringLiteral("501,501"));
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT group_concat(NextID) FROM Preferences")), QStringLiteral("501,501"));
     ASSERT_TRUE(m_db->executeUpdate(QStringLiteral("DELETE FROM Preferences WHERE rowid > 1")));
 
     // A counter of 0 or at either end of the range (a damaged file), or no
