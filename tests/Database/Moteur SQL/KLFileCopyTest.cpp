@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
@@ -54,7 +56,9 @@ protected:
 
 TEST_F(KLFileCopyTest, CopiesEveryByteOverWhateverWasThere)
 {
-    const qsizetype sizes[] = { 0, 1, 4096, 65537, 3 * 1024 * 1024 + 7 };
+    // Sizes around the copy's blocks of 1 MiB.
+    const qsizetype sizes[]
+        = { 0, 1, 4096, 65537, 3 * 1024 * 1024 + 7, 4 * 1024 * 1024, 9 * 1024 * 1024 + 3 };
     for (const Durability durability : { Durability::Durable, Durability::Disposable }) {
         for (const qsizetype size : sizes) {
             SCOPED_TRACE(testing::Message()
@@ -72,6 +76,31 @@ TEST_F(KLFileCopyTest, CopiesEveryByteOverWhateverWasThere)
                 << "the copy keeps the mode of the file it replaces";
             EXPECT_EQ(files(), (QStringList { QStringLiteral("destination"), QStringLiteral("source") }));
         }
+    }
+}
+
+TEST_F(KLFileCopyTest, AWriteThatStopsShortFailsAndLeavesTheDestinationAsItWas)
+{
+    for (const qsizetype size : { qsizetype(100000), qsizetype(9 * 1024 * 1024) }) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        const QString source = write(QStringLiteral("source"), randomBytes(size));
+        const QByteArray before = randomBytes(100);
+        const QString destination = write(QStringLiteral("destination"), before);
+        // The file-size limit of the process stops the writing half way.
+        struct rlimit previous;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tight = previous;
+        tight.rlim_cur = static_cast<rlim_t>(size / 2);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        QString error;
+        const bool copied = KLFileCopy::copyReplacing(source, destination, &error, Durability::Disposable);
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_FALSE(copied);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(read(destination), before);
+        EXPECT_EQ(files(), (QStringList { QStringLiteral("destination"), QStringLiteral("source") }));
     }
 }
 
