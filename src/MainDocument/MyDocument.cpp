@@ -1,5 +1,6 @@
 #include "MainDocument/MyDocument.h"
 
+#include "Database/Moteur SQL/KLBackgroundRemoval.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLIntegrityCheck.h"
@@ -171,7 +172,9 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
 void MyDocument::releaseWorkingCopy()
 {
     m_integrityCheck.reset();
-    if (!m_workingCopyPath.isEmpty())
+    // The copy leaves its path at once; the system frees a large one on a
+    // thread of its own.
+    if (!m_workingCopyPath.isEmpty() && !KLBackgroundRemoval::removeSoon(m_workingCopyPath))
         QFile::remove(m_workingCopyPath);
     // The lock goes last: until then no other owner may take the copy.
     m_ownerLock.reset();
@@ -207,7 +210,9 @@ bool MyDocument::saveFiler()
     }
     if (m_damaged)
         return fail(damagedError());
-    const KLResult<void> saved = KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath);
+    // Signed through the document's own connection, which refuses while one
+    // of its transactions is open.
+    const KLResult<void> saved = KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath, m_connection);
     return saved ? true : fail(saved.error());
 }
 

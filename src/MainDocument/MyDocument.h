@@ -62,10 +62,14 @@ public:
     bool readFromURL(const QUrl &packageUrl);
     // Creates a new family file at the package path and opens it.
     bool createFamilyFile(const QUrl &packageUrl);
-    // Closes the connection and deletes the working copy.
+    // Closes the connection and deletes the working copy: it leaves its
+    // path at once and is removed on a thread of its own.
     void close();
-    // Saves the working copy into the package, under the document lock.
-    // Refused (false, after an alert) while the file is known to be damaged.
+    // Saves the working copy into the package, under the document lock and
+    // the connection's: signed through the document's connection, then
+    // copied. Refused (false, after an alert) while the file is known to be
+    // damaged, and while a transaction or a statement is under way on the
+    // connection (the file may then hold half of that work).
     bool saveFiler();
 
     // The error of the last open or save that failed (its alert was shown).

@@ -1,5 +1,7 @@
 #include "MainDocument/MyDocument.h"
+#include "Database/Moteur SQL/KLBackgroundRemoval.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -10,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -39,6 +43,12 @@ TEST_F(MyDocumentTest, CreatedFileReopensWithIdenticalContentAndSavesChanges)
         document.close();
         EXPECT_FALSE(document.connection());
         EXPECT_FALSE(QFile::exists(working));
+        KLBackgroundRemoval::waitForPendingRemovals();
+        EXPECT_TRUE(QDir(QFileInfo(working).path())
+                        .entryList({ QLatin1Char('*') + QFileInfo(working).fileName() + QLatin1Char('*') },
+                            QDir::Files | QDir::Hidden)
+                        .isEmpty())
+            << "nothing of it is left once its removal is done";
     }
     {
         MyDocument document;
@@ -85,6 +95,52 @@ TEST_F(MyDocumentTest, OnePackageIsOpenInOneDocumentWhateverThePath)
     EXPECT_TRUE(klShown(KLDatabaseFiler::SaveFilerToPath(
         first.databasePath(), copy, QString(), MyDocument::openDatabasePaths())));
     EXPECT_EQ(dumpFile(copy), dump(first.connection()));
+}
+
+TEST_F(MyDocumentTest, SavesThroughItsConnectionOnceNoWriteIsUnderWay)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Famille"));
+    MyDocument document;
+    ASSERT_TRUE(document.readFromURL(url(package)));
+    const QString database = document.databasePath();
+    const QByteArray before = readFile(database);
+    const auto db = document.connection();
+    {
+        // Its own transaction, open around the save: refused, nothing copied.
+        KLTransaction tx(db);
+        ASSERT_TRUE(tx);
+        ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+        EXPECT_FALSE(document.saveFiler());
+        EXPECT_EQ(document.lastError().code, KLErrorCode::FileCopyFailed);
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests[0].informativeText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLOC_KINLOOM_FICHIER_ERREUR")));
+        EXPECT_EQ(readFile(database), before);
+        ASSERT_TRUE(tx.commit());
+    }
+    alerts.requests.clear();
+
+    // Another thread's transaction: the save waits for its end and saves its work.
+    std::atomic<bool> begun = false;
+    std::thread writer([&] {
+        KLTransaction tx(db);
+        const bool inserted
+            = db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Petit')"));
+        begun = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(inserted && tx.commit());
+    });
+    while (!begun)
+        std::this_thread::yield();
+    EXPECT_TRUE(document.saveFiler());
+    writer.join();
+    const QStringList saved = dumpFile(database);
+    EXPECT_TRUE(saved.contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("Individus:4|Petit|NULL")));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    auto reread = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(reread->openReadOnly());
+    EXPECT_TRUE(KLDatabaseFiler::CheckSignature(reread));
 }
 
 TEST_F(MyDocumentTest, FailedOpenLeavesNothingBehind)

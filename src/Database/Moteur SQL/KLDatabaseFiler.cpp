@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 
 #include <sqlite3.h>
@@ -42,6 +43,20 @@ void KLDatabaseFiler::PrefsDatabase(const Database &db)
     // a write-ahead log beside it (a file from elsewhere may be in that mode).
     if (auto rs = db->executeQuery(QStringLiteral("PRAGMA journal_mode = DELETE")))
         rs->next();
+    // Writes in bulk: the statement journals that triggers need inside a
+    // transaction stay in memory instead of spilling to temporary files, and
+    // a page cache of up to 64 MiB (taken as pages are read) keeps the pages
+    // of the tables and indexes being written.
+    db->executeUpdate(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    db->executeUpdate(QStringLiteral("PRAGMA cache_size = -65536"));
+}
+
+void KLDatabaseFiler::PrefsWorkingCopy(const Database &db)
+{
+    if (!db)
+        return;
+    PrefsDatabase(db);
+    db->executeUpdate(QStringLiteral("PRAGMA synchronous = OFF"));
 }
 
 void KLDatabaseFiler::clearSqlCache(const Database &db)
@@ -64,31 +79,38 @@ bool KLDatabaseFiler::IsKinloomPCFile(const QString &path)
 namespace
 {
 
-// The paths and texts of the schema scripts the reference database is built from.
-QByteArray schemaScriptsText()
+// What tells the schema scripts that the reference database is built from:
+// the application language (the initial rows come in it), the path of each
+// script and, for a script read from a file, its text. The program's own
+// scripts are resources, which never change while it runs: their paths
+// tell them.
+QByteArray schemaScriptsIdentity()
 {
     const QStringList paths { KLDatabaseSchema::scriptPath(QStringLiteral("createTables")),
         KLDatabaseSchema::scriptPath(QStringLiteral("createIndexes")),
         KLDatabaseSchema::scriptPath(QStringLiteral("createTriggers")),
         KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("en")),
         KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("fr")) };
-    // The initial rows come in the application language.
     QByteArray text = KLLocaleCat::currentAppLanguage().toUtf8() + '\0';
     for (const QString &path : paths) {
         text += path.toUtf8() + '\0';
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            text += file.readAll();
+        if (!path.startsWith(QLatin1Char(':'))) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
+        }
         text += '\0';
     }
     return text;
 }
 
-// What the open needs of the reference database, which the schema scripts
-// build: its version and its table names.
+// What the open and the signature need of the reference database, which the
+// schema scripts build: its version, its table names and the statements that
+// made them.
 struct ReferenceFacts {
     qint64 version = 0;
     QStringList tables;
+    QHash<QString, QString> tableStatements;
 };
 
 // Building the reference database runs every script: what it tells is kept
@@ -98,7 +120,7 @@ ReferenceFacts referenceFacts()
     static QMutex cacheLock;
     static QByteArray cachedScripts;
     static ReferenceFacts cached;
-    const QByteArray scripts = schemaScriptsText();
+    const QByteArray scripts = schemaScriptsIdentity();
     QMutexLocker locker(&cacheLock);
     if (cached.version > 0 && scripts == cachedScripts)
         return cached;
@@ -109,10 +131,13 @@ ReferenceFacts referenceFacts()
     if (auto rs = reference->executeQuery(QStringLiteral("SELECT DatabaseVersion FROM Preferences"));
         rs && rs->next())
         facts.version = leadingInt(rs->stringForColumnIndex(0));
-    if (auto rs
-        = reference->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        while (rs->next())
-            facts.tables.append(rs->stringForColumnIndex(0));
+    if (auto rs = reference->executeQuery(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table'"))) {
+        while (rs->next()) {
+            const QString name = rs->stringForColumnIndex(0);
+            facts.tables.append(name);
+            facts.tableStatements.insert(name, rs->stringForColumnIndex(1));
+        }
     }
     reference->close();
     // DatabaseVersion never holds more than 22, which stands for 23.
@@ -128,6 +153,11 @@ ReferenceFacts referenceFacts()
 QStringList KLDatabaseFiler::referenceTableNames()
 {
     return referenceFacts().tables;
+}
+
+QHash<QString, QString> KLDatabaseFiler::referenceTableStatements()
+{
+    return referenceFacts().tableStatements;
 }
 
 qint64 KLDatabaseFiler::GetDatabaseVersion(const Database &db)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
+#include "Database/Moteur SQL/KLFileCopy.h"
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -48,12 +50,14 @@ public:
     // the MD5 digest of the database's canonical path. Empty when there is no
     // private temporary folder.
     static QString FileToPrevDatabase(const QString &databasePath);
-    // Copies the source over the destination through a complete, flushed
-    // temporary copy. An empty (or unreadable) source is refused
-    // (FileEmptyCopy) unless forced; a failed copy gives FileCopyFailed. The
-    // destination is then unchanged.
-    static KLResult<void> CPItemAtPath(const QString &source, const QString &destination, bool forceCopy);
-    // Makes the working copy afresh (forced copy) and gives its path.
+    // Copies the source over the destination through a complete temporary
+    // copy, flushed to disk unless it is disposable. An empty (or unreadable)
+    // source is refused (FileEmptyCopy) unless forced; a failed copy gives
+    // FileCopyFailed. The destination is then unchanged.
+    static KLResult<void> CPItemAtPath(const QString &source, const QString &destination, bool forceCopy,
+        KLFileCopy::Durability durability = KLFileCopy::Durability::Durable);
+    // Makes the working copy afresh (forced copy, not flushed to disk: it is
+    // disposable) and gives its path.
     // FileOpenFailed when the database is not a regular file (a folder, a
     // device, a pipe) or there is no private folder; the copy's error when
     // it failed. An open document gives the working path it fixed when it
@@ -94,8 +98,17 @@ public:
     static QString backupBeforeUpgrade(const QString &databasePath, int version);
 
     // Set-up of every connection on a family database: "jsonquote"
-    // registered, statement caching on, tracing off, busy retry limit 500.
+    // registered, statement caching on, tracing off, busy retry limit 500,
+    // the rollback journal, temporary storage in memory and a page cache of
+    // up to 64 MiB.
     static void PrefsDatabase(const Database &db);
+    // Set-up of the connection on a working copy: that of every connection,
+    // and commits that do not wait for the disk ("PRAGMA synchronous =
+    // OFF"). A crash of the system may then leave the working copy damaged,
+    // but it is never read again: the next open makes it afresh from the
+    // package, and saving writes the package's database through a copy
+    // flushed to disk.
+    static void PrefsWorkingCopy(const Database &db);
 
     // --- Schema scripts and schema repair ---------------------------------------
     // Carried out by KLDatabaseSchema, which finds the scripts at
@@ -120,14 +133,22 @@ public:
     // Signs the working copy and copies it into the package; the package
     // folder takes the database's modification time. An error when nothing
     // was saved (the package database is then as it was).
-    // An open document gives the working path it fixed when it took the file.
-    static KLResult<void> SaveFiler(const QString &packagePath, const QString &workingPath = QString());
+    // An open document gives the working path it fixed when it took the file,
+    // and its connection on the working copy. The copy is then signed through
+    // that connection, whose lock is held until the copy is made; nothing is
+    // saved while a transaction or a statement is under way on it. Without a
+    // connection the copy is signed through one of its own, which cannot
+    // sign while another connection writes.
+    static KLResult<void> SaveFiler(const QString &packagePath, const QString &workingPath = QString(),
+        const Database &connection = nullptr);
     // Signs the working copy of databasePath and copies it to the destination
     // database path; refused (FileReplacesOpenDatabase) when the destination
     // is one of the open documents' databases other than databasePath. An
-    // empty working path means the working copy of databasePath.
+    // empty working path means the working copy of databasePath. The
+    // connection, when given, is the one on the working copy, as for SaveFiler.
     static KLResult<void> SaveFilerToPath(const QString &databasePath, const QString &destinationPath,
-        const QString &workingPath, const QStringList &openDatabasePaths);
+        const QString &workingPath, const QStringList &openDatabasePaths,
+        const Database &connection = nullptr);
     // Signs, then closes the connection.
     static bool CloseFiler(const Database &db);
     // True when the working copy is larger than the database file.
@@ -171,6 +192,8 @@ private:
     static KLResult<qint64> _checkFamilyDatabase(const Database &db, const QString &workingPath);
     // The names of the tables of the reference schema.
     static QStringList referenceTableNames();
+    // The statements that made the tables of the reference schema, by name.
+    static QHash<QString, QString> referenceTableStatements();
     // Compares the schema with the reference, repairs it when it differs and
     // runs the upgrade steps from the file's version to the program's, in one
     // transaction; then writes the upgraded copy back into the package after
@@ -183,5 +206,5 @@ private:
     // The services of the application the file operations use.
     static QString _temporaryFolder();
     static QString _runningVersion();
-    static KLResult<void> signBeforeSaving(const QString &workingPath);
+    static KLResult<void> signBeforeSaving(const QString &workingPath, const Database &connection);
 };

@@ -1,6 +1,7 @@
 // The family-file package, its working copy, opening, creation and saving.
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 
+#include "Database/Moteur SQL/KLBackgroundRemoval.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
@@ -13,7 +14,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <dirent.h>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -68,7 +77,7 @@ QString KLDatabaseFiler::FileToPrevDatabase(const QString &databasePath)
 }
 
 KLResult<void> KLDatabaseFiler::CPItemAtPath(
-    const QString &source, const QString &destination, bool forceCopy)
+    const QString &source, const QString &destination, bool forceCopy, KLFileCopy::Durability durability)
 {
     const QFileInfo info(source);
     const qint64 size = info.isFile() ? info.size() : 0;
@@ -77,7 +86,7 @@ KLResult<void> KLDatabaseFiler::CPItemAtPath(
         return klError(KLErrorCode::FileEmptyCopy, {}, source);
     }
     QString error;
-    if (!KLFileCopy::copyReplacing(source, destination, &error)) {
+    if (!KLFileCopy::copyReplacing(source, destination, &error, durability)) {
         qWarning().noquote() << "FileError" << destination << ":" << error;
         return klError(KLErrorCode::FileCopyFailed, {}, error);
     }
@@ -96,7 +105,11 @@ KLResult<QString> KLDatabaseFiler::CreatePrevFiler(
     if (workingPath.isEmpty())
         return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("no private temporary folder"));
     removeSidecarFiles(workingPath);
-    if (auto copied = CPItemAtPath(databasePath, workingPath, true); !copied)
+    // The working copy is made afresh at every open and never read again
+    // after a crash, so it is not flushed to disk; the rename still puts only
+    // a complete copy in its place.
+    if (auto copied = CPItemAtPath(databasePath, workingPath, true, KLFileCopy::Durability::Disposable);
+        !copied)
         return copied.error();
     return workingPath;
 }
@@ -165,7 +178,7 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     Database db = KLDatabase::databaseWithPath(workingPath);
     if (!db->open())
         return openFailure("KLOC_KINLOOM_FICHIER_OPEN_FAIL", db->lastErrorMessage());
-    PrefsDatabase(db);
+    PrefsWorkingCopy(db);
     const KLResult<qint64> checked = _checkFamilyDatabase(db, workingPath);
     if (!checked) {
         db->close();
@@ -247,6 +260,7 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::CreateNewFamilyFile(
         QFile::remove(workingPath);
         return klError(KLErrorCode::FileCreateFailed, {}, QStringLiteral("the schema scripts failed"));
     }
+    PrefsWorkingCopy(db);
     KLResult<void> written = SignDatabaseWithBase(db)
         ? CPItemAtPath(workingPath, databasePath, false)
         : KLResult<void>(klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("cannot sign")));
@@ -259,25 +273,64 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::CreateNewFamilyFile(
     return db;
 }
 
+namespace
+{
+
+KLError notSigned(const QString &reason)
+{
+    return klError(KLErrorCode::FileCopyFailed, {}, reason);
+}
+
+// True when no transaction, not even the implicit one of a statement still
+// reading, is open on the connection.
+bool noTransactionOpen(KLDatabase &db)
+{
+    return !db.inTransaction() && sqlite3_txn_state(db.sqliteHandle(), nullptr) == SQLITE_TXN_NONE;
+}
+
+// The connection's lock, held from the signature to the end of the copy so
+// that no other thread writes between them.
+std::unique_lock<QRecursiveMutex> lockForSaving(const KLDatabaseFiler::Database &connection)
+{
+    return connection ? connection->lockConnection() : std::unique_lock<QRecursiveMutex>();
+}
+
+} // namespace
+
 // Signs the working copy before it is copied. One that cannot be signed is
 // being written (a transaction is open on it) and its file may hold half of
 // that work, so it is not copied. An empty copy is left to the copy, which
 // refuses it with its own message.
-KLResult<void> KLDatabaseFiler::signBeforeSaving(const QString &workingPath)
+KLResult<void> KLDatabaseFiler::signBeforeSaving(const QString &workingPath, const Database &connection)
 {
-    if (QFileInfo(workingPath).size() == 0 || SignDatabaseWithPath(workingPath))
+    if (QFileInfo(workingPath).size() == 0)
         return {};
-    return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("the working copy cannot be signed"));
+    if (!connection) {
+        if (SignDatabaseWithPath(workingPath))
+            return {};
+        return notSigned(QStringLiteral("the working copy cannot be signed"));
+    }
+    if (!connection->isOpen() || canonicalPath(connection->databasePath()) != canonicalPath(workingPath))
+        return notSigned(QStringLiteral("the connection is not on the working copy"));
+    if (!noTransactionOpen(*connection))
+        return notSigned(QStringLiteral("a transaction is open on the working copy"));
+    // The signature is written in a transaction of its own, ended before the
+    // copy reads the file.
+    if (!SignDatabaseWithBase(connection) || !noTransactionOpen(*connection))
+        return notSigned(QStringLiteral("the working copy cannot be signed"));
+    return {};
 }
 
-KLResult<void> KLDatabaseFiler::SaveFiler(const QString &packagePath, const QString &fixedWorkingPath)
+KLResult<void> KLDatabaseFiler::SaveFiler(
+    const QString &packagePath, const QString &fixedWorkingPath, const Database &connection)
 {
     const QString databasePath = KLVTL_URL::pathDatabaseFromPathFile(packagePath);
     const QString workingPath
         = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
-    if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
+    const auto lock = lockForSaving(connection);
+    if (auto signedCopy = signBeforeSaving(workingPath, connection); !signedCopy)
         return signedCopy;
     if (auto copied = CPItemAtPath(workingPath, databasePath, false); !copied)
         return copied;
@@ -286,7 +339,7 @@ KLResult<void> KLDatabaseFiler::SaveFiler(const QString &packagePath, const QStr
 }
 
 KLResult<void> KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, const QString &destinationPath,
-    const QString &fixedWorkingPath, const QStringList &openDatabasePaths)
+    const QString &fixedWorkingPath, const QStringList &openDatabasePaths, const Database &connection)
 {
     const QString destination = canonicalPath(destinationPath);
     const QString current = canonicalPath(databasePath);
@@ -299,7 +352,8 @@ KLResult<void> KLDatabaseFiler::SaveFilerToPath(const QString &databasePath, con
         = fixedWorkingPath.isEmpty() ? FileToPrevDatabase(databasePath) : fixedWorkingPath;
     if (workingPath.isEmpty())
         return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("no working copy"));
-    if (auto signedCopy = signBeforeSaving(workingPath); !signedCopy)
+    const auto lock = lockForSaving(connection);
+    if (auto signedCopy = signBeforeSaving(workingPath, connection); !signedCopy)
         return signedCopy;
     return CPItemAtPath(workingPath, destinationPath, false);
 }
@@ -318,19 +372,37 @@ int KLDatabaseFiler::removeLeftoverCopies(const QString &path)
     // The copy writes "." + the file name + "." + six letters or digits
     // beside its target; nothing else in the folder is touched.
     const QFileInfo info(path);
-    const QRegularExpression leftover(
-        QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    const QByteArray prefix = '.' + QFile::encodeName(info.fileName()) + '.';
+    const auto isLeftover = [&prefix](const char *name) {
+        if (std::strncmp(name, prefix.constData(), size_t(prefix.size())) != 0)
+            return false;
+        const char *rest = name + prefix.size();
+        for (int i = 0; i < 6; ++i) {
+            const char c = rest[i];
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+                return false;
+        }
+        return rest[6] == '\0';
+    };
+    // Read by name alone: only the names that match are looked at closer.
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    std::unique_ptr<DIR, int (*)(DIR *)> entries(::opendir(folder.constData()), ::closedir);
+    if (!entries)
+        return 0;
+    QList<QByteArray> leftovers;
+    while (const struct dirent *entry = ::readdir(entries.get())) {
+        if (!isLeftover(entry->d_name))
+            continue;
+        // A closed copy on its way out is left to its remover.
+        const QByteArray candidate = folder + '/' + entry->d_name;
+        if (!KLBackgroundRemoval::isPending(candidate))
+            leftovers.append(candidate);
+    }
     int removed = 0;
-    const QDir folder = info.absoluteDir();
-    const QStringList names
-        = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        if (!leftover.match(name).hasMatch())
-            continue;
-        const QFileInfo candidate(folder.filePath(name));
-        if (candidate.isSymLink() || !candidate.isFile())
-            continue;
-        if (QFile::remove(candidate.filePath()))
+    for (const QByteArray &candidate : std::as_const(leftovers)) {
+        struct stat status;
+        if (::lstat(candidate.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && ::unlink(candidate.constData()) == 0)
             ++removed;
     }
     return removed;

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +19,18 @@ std::function<bool()> &beforeRenameHook()
 {
     static std::function<bool()> hook;
     return hook;
+}
+
+std::function<void(const QString &)> &flushHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+void flushed(const QByteArray &path)
+{
+    if (flushHook())
+        flushHook()(QFile::decodeName(path));
 }
 
 QString systemError(const char *what)
@@ -68,13 +83,18 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
-// Copies every byte; gives the number copied, -1 on a read or write error.
+// Copies every byte from the files' offsets on; gives the number copied, -1
+// on a read or write error. Blocks of 1 MiB: on the usual local file
+// systems this is quicker than smaller blocks, and than having the system
+// copy the bytes itself (copy_file_range), whose copy is also slower to
+// remove.
 qint64 copyBytes(int in, int out)
 {
-    char buffer[1 << 16];
+    constexpr size_t blockSize = size_t(1) << 20;
+    thread_local std::unique_ptr<char[]> buffer(new char[blockSize]);
     qint64 total = 0;
     for (;;) {
-        const ssize_t read = ::read(in, buffer, sizeof buffer);
+        const ssize_t read = ::read(in, buffer.get(), blockSize);
         if (read < 0) {
             if (errno == EINTR)
                 continue;
@@ -82,10 +102,23 @@ qint64 copyBytes(int in, int out)
         }
         if (read == 0)
             return total;
-        if (!writeAll(out, buffer, static_cast<size_t>(read)))
+        if (!writeAll(out, buffer.get(), static_cast<size_t>(read)))
             return -1;
         total += read;
     }
+}
+
+// Copies every byte into the empty output; gives the number of bytes the
+// output then holds, -1 on an error. A clone shares the source's blocks
+// until either file is written; where the file system cannot clone, the
+// program reads and writes the bytes.
+qint64 copyFile(int in, int out)
+{
+    if (::ioctl(out, FICLONE, in) == 0) {
+        struct stat info;
+        return ::fstat(out, &info) == 0 ? static_cast<qint64>(info.st_size) : -1;
+    }
+    return copyBytes(in, out);
 }
 
 // Mode of the new file: that of the file it replaces, else readable by
@@ -103,8 +136,8 @@ mode_t modeFor(const QByteArray &destination, const QByteArray &folder)
 void syncFolder(const QByteArray &folder)
 {
     FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid())
-        ::fsync(fd.get());
+    if (fd.valid() && ::fsync(fd.get()) == 0)
+        flushed(folder);
 }
 
 bool fail(QString *error, const QString &reason)
@@ -116,8 +149,10 @@ bool fail(QString *error, const QString &reason)
 
 } // namespace
 
-bool KLFileCopy::copyReplacing(const QString &source, const QString &destination, QString *error)
+bool KLFileCopy::copyReplacing(
+    const QString &source, const QString &destination, QString *error, Durability durability)
 {
+    const bool durable = durability == Durability::Durable;
     const QByteArray sourcePath = QFile::encodeName(source);
     const QFileInfo destinationInfo(destination);
     const QByteArray destinationPath = QFile::encodeName(destinationInfo.absoluteFilePath());
@@ -143,22 +178,26 @@ bool KLFileCopy::copyReplacing(const QString &source, const QString &destination
         return fail(error, reason);
     };
 
-    const qint64 copied = copyBytes(in.get(), out.get());
+    const qint64 copied = copyFile(in.get(), out.get());
     if (copied < 0)
         return abandon(systemError("cannot copy"));
     if (copied != static_cast<qint64>(sourceInfo.st_size))
         return abandon(QStringLiteral("short copy: %1 of %2 bytes").arg(copied).arg(sourceInfo.st_size));
     if (::fchmod(out.get(), modeFor(destinationPath, folder)) != 0)
         return abandon(systemError("cannot set the permissions"));
-    if (::fsync(out.get()) != 0)
-        return abandon(systemError("cannot flush the copy"));
+    if (durable) {
+        if (::fsync(out.get()) != 0)
+            return abandon(systemError("cannot flush the copy"));
+        flushed(destinationPath);
+    }
     if (::close(out.release()) != 0)
         return abandon(systemError("cannot close the copy"));
     if (beforeRenameHook() && !beforeRenameHook()())
         return abandon(QStringLiteral("interrupted before the copy replaced the file"));
     if (::rename(temporary.constData(), destinationPath.constData()) != 0)
         return abandon(systemError("cannot replace the file"));
-    syncFolder(folder);
+    if (durable)
+        syncFolder(folder);
     return true;
 }
 
@@ -175,4 +214,9 @@ bool KLFileCopy::setModificationTime(const QString &path, qint64 msecsSinceEpoch
 void KLFileCopy::setBeforeRenameHook(std::function<bool()> hook)
 {
     beforeRenameHook() = std::move(hook);
+}
+
+void KLFileCopy::setFlushHook(std::function<void(const QString &flushedPath)> hook)
+{
+    flushHook() = std::move(hook);
 }

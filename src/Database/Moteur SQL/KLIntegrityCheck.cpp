@@ -4,6 +4,9 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <condition_variable>
+#include <thread>
+
 #include <sqlite3.h>
 
 KLIntegrityCheck::KLIntegrityCheck(QObject *parent)
@@ -19,16 +22,28 @@ KLIntegrityCheck::~KLIntegrityCheck()
 namespace
 {
 
-int stopWhenCancelled(void *flag)
+int stopWhenCancelled(void *stopper)
 {
-    return static_cast<const std::atomic<bool> *>(flag)->load() ? 1 : 0;
+    return static_cast<const KLIntegrityCheck::Stopper *>(stopper)->stopped() ? 1 : 0;
 }
 
 } // namespace
 
-KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, const std::atomic<bool> *cancelled)
+void KLIntegrityCheck::Stopper::stop()
+{
+    m_stopped = true;
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (m_connection)
+        sqlite3_interrupt(m_connection);
+}
+
+KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, Stopper *stopper)
 {
     Outcome outcome;
+    if (stopper && stopper->stopped()) {
+        outcome.detail = QStringLiteral("stopped");
+        return outcome;
+    }
     sqlite3 *db = nullptr;
     const QByteArray native = path.toUtf8();
     if (sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr)
@@ -39,12 +54,28 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, const
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    if (cancelled)
-        sqlite3_progress_handler(db, 1000, stopWhenCancelled, const_cast<std::atomic<bool> *>(cancelled));
+    // The library forgets an interruption when a statement begins while no
+    // other runs: a statement left running keeps every later interruption
+    // in force, and a stop that came before it is seen by its flag.
+    sqlite3_stmt *running = nullptr;
+    if (stopper) {
+        sqlite3_progress_handler(db, 1000, stopWhenCancelled, stopper);
+        {
+            std::lock_guard<std::mutex> locker(stopper->m_lock);
+            stopper->m_connection = db;
+        }
+        if (sqlite3_prepare_v2(db, "SELECT 1", -1, &running, nullptr) == SQLITE_OK)
+            sqlite3_step(running);
+    }
 
     sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    int rc = stopper && stopper->stopped()
+        ? SQLITE_INTERRUPT
+        : sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
     QString first;
+    // A stop that came while the statement was being prepared is seen here.
+    if (rc == SQLITE_OK && stopper && stopper->stopped())
+        rc = SQLITE_INTERRUPT;
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
             if (first.isEmpty())
@@ -52,8 +83,14 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, const
         }
     }
     const int finalRc = rc;
-    const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString error
+        = rc == SQLITE_INTERRUPT ? QStringLiteral("stopped") : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(statement);
+    sqlite3_finalize(running);
+    if (stopper) {
+        std::lock_guard<std::mutex> locker(stopper->m_lock);
+        stopper->m_connection = nullptr;
+    }
     sqlite3_close_v2(db);
 
     if (finalRc == SQLITE_DONE) {
@@ -70,48 +107,71 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, const
     return outcome;
 }
 
+struct KLIntegrityCheck::Run {
+    Stopper stopper;
+    // Held while the stop is given and while the thread ends: a thread that
+    // has not seen the stop posts its outcome before the owner can be gone.
+    std::mutex lock;
+    std::condition_variable endedChanged;
+    bool ended = false;
+    Outcome outcome;
+};
+
 void KLIntegrityCheck::start(const QString &path)
 {
     cancel();
-    m_cancelled = false;
+    auto run = std::make_shared<Run>();
+    m_run = run;
     m_reported = false;
-    m_outcome = Outcome {};
-    m_running = true;
     QPointer<KLIntegrityCheck> self(this);
-    m_thread = std::thread([this, self, path]() {
-        m_outcome = checkFile(path, &m_cancelled);
-        m_running = false;
-        if (m_cancelled || !m_outcome.completed)
+    KLIntegrityCheck *owner = this;
+    std::thread([run, self, owner, path]() {
+        Outcome outcome = checkFile(path, &run->stopper);
+        std::lock_guard<std::mutex> locker(run->lock);
+        run->outcome = std::move(outcome);
+        run->ended = true;
+        run->endedChanged.notify_all();
+        if (run->stopper.stopped() || !run->outcome.completed)
             return;
         // Delivered on the owner's thread, unless waitForOutcome() took it
-        // first; dropped when the object is gone (the destructor waits for
-        // this thread, so `this` is still valid here).
+        // first; dropped when the object is gone or has started another check
+        // (the owner cannot go before this is posted: it takes the lock to stop).
         QMetaObject::invokeMethod(
-            this,
-            [self]() {
-                if (self && !self->m_reported.exchange(true))
-                    emit self->finished(self->m_outcome.sound, self->m_outcome.detail);
+            owner,
+            [self, run]() {
+                if (self && self->m_run == run && !self->m_reported.exchange(true))
+                    emit self->finished(run->outcome.sound, run->outcome.detail);
             },
             Qt::QueuedConnection);
-    });
+    }).detach();
 }
 
 std::optional<KLIntegrityCheck::Outcome> KLIntegrityCheck::waitForOutcome()
 {
-    join();
-    if (m_cancelled || !m_outcome.completed || m_reported.exchange(true))
+    if (!m_run)
         return std::nullopt;
-    return m_outcome;
+    std::unique_lock<std::mutex> locker(m_run->lock);
+    m_run->endedChanged.wait(locker, [this] { return m_run->ended; });
+    if (m_run->stopper.stopped() || !m_run->outcome.completed || m_reported.exchange(true))
+        return std::nullopt;
+    return m_run->outcome;
+}
+
+bool KLIntegrityCheck::isRunning() const
+{
+    if (!m_run)
+        return false;
+    std::lock_guard<std::mutex> locker(m_run->lock);
+    return !m_run->ended;
 }
 
 void KLIntegrityCheck::cancel()
 {
-    m_cancelled = true;
-    join();
-}
-
-void KLIntegrityCheck::join()
-{
-    if (m_thread.joinable())
-        m_thread.join();
+    if (!m_run)
+        return;
+    {
+        std::lock_guard<std::mutex> locker(m_run->lock);
+        m_run->stopper.stop();
+    }
+    m_run.reset();
 }

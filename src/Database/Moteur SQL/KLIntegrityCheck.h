@@ -4,13 +4,18 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
-#include <thread>
+
+struct sqlite3;
 
 // Checks a database file for damage (PRAGMA quick_check) in a thread of its
 // own, on a read-only connection of its own, and reports the outcome on the
 // thread that owns the object. Destroying the object stops a check that is
-// still running and waits for its thread.
+// still running without waiting for it: the check's thread shares nothing
+// with the object but what it keeps alive itself, ends as soon as it sees
+// the stop, and reports nothing.
 class KLIntegrityCheck : public QObject
 {
     Q_OBJECT
@@ -33,11 +38,27 @@ public:
     std::optional<Outcome> waitForOutcome();
     // Stops a running check; it then reports nothing.
     void cancel();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const;
+
+    // Tells a check to stop, from any thread: at once, even in the middle of
+    // its walk through the file's pages, where the library looks at no flag
+    // of ours but does notice an interruption.
+    class Stopper
+    {
+    public:
+        void stop();
+        bool stopped() const { return m_stopped; }
+
+    private:
+        friend class KLIntegrityCheck;
+        std::mutex m_lock;
+        sqlite3 *m_connection = nullptr; // the running check's, under m_lock
+        std::atomic<bool> m_stopped { false };
+    };
 
     // The same check run on the calling thread; it stops early once the
-    // flag, when given, is set.
-    static Outcome checkFile(const QString &path, const std::atomic<bool> *cancelled = nullptr);
+    // stopper, when given, is told to.
+    static Outcome checkFile(const QString &path, Stopper *stopper = nullptr);
 
 signals:
     // The file is sound (true) or damaged (false, with the first problem).
@@ -45,13 +66,8 @@ signals:
     void finished(bool sound, const QString &detail);
 
 private:
-    void join();
-
-    std::thread m_thread;
-    std::atomic<bool> m_cancelled { false };
-    std::atomic<bool> m_running { false };
+    // What one check's thread shares with the object.
+    struct Run;
+    std::shared_ptr<Run> m_run;
     std::atomic<bool> m_reported { false };
-    // Written by the check's thread before it ends; read after a join or
-    // from the queued report.
-    Outcome m_outcome;
 };

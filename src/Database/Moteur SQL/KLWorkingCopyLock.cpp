@@ -39,9 +39,13 @@ std::unique_ptr<KLWorkingCopyLock> KLWorkingCopyLock::acquire(const QString &wor
         struct stat current;
         if (::stat(native.constData(), &current) == 0 && current.st_dev == opened.st_dev
             && current.st_ino == opened.st_ino) {
-            // Who holds it, for whoever looks at the file.
+            // Who holds it, for whoever looks at the file. A fresh file is
+            // not truncated: on some file systems a file cut to nothing is
+            // written out when it is closed, and its release then waits for
+            // the disk.
             const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-            if (::ftruncate(fd, 0) == 0 && ::write(fd, pid.constData(), size_t(pid.size())) < 0) {
+            if ((current.st_size == 0 || ::ftruncate(fd, 0) == 0)
+                && ::write(fd, pid.constData(), size_t(pid.size())) < 0) {
                 // The text is only informative.
             }
             if (failure)

@@ -1,6 +1,7 @@
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -26,6 +27,7 @@ protected:
     void TearDown() override
     {
         KLFileCopy::setBeforeRenameHook({});
+        KLFileCopy::setFlushHook({});
         Filer::setUpgradeStepsHook({});
         KLFamilyFileFixture::TearDown();
     }
@@ -178,27 +180,95 @@ TEST_F(KLDatabaseFilerFilesTest, SavingReplacesThePackageDatabaseWithTheSignedCo
     db->close();
 }
 
+TEST_F(KLDatabaseFilerFilesTest, TheWorkingCopyIsDisposableAndTheSavedFileIsFlushed)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Famille"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    QStringList flushed;
+    KLFileCopy::setFlushHook([&flushed](const QString &path) { flushed.append(path); });
+
+    // The working copy is neither flushed when it is made nor at its commits.
+    const QString working = klShown(Filer::CreatePrevFiler(database));
+    auto db = klShown(Filer::OpenDBWithPath(working, database, nullptr));
+    ASSERT_TRUE(db);
+    EXPECT_EQ(readFile(working), readFile(database)) << "a complete copy all the same";
+    EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA synchronous")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(db, QStringLiteral("PRAGMA temp_store")), QStringLiteral("2"));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+    EXPECT_TRUE(flushed.isEmpty()) << flushed.join(QLatin1Char(' ')).toStdString();
+
+    // The package's database is: the copy before it replaces the file, then the package folder.
+    ASSERT_TRUE(klShown(Filer::SaveFiler(package, working, db)));
+    EXPECT_EQ(flushed,
+        (QStringList { QFileInfo(database).absoluteFilePath(), QFileInfo(package).absoluteFilePath() }));
+    EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    auto saved = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(saved->openReadOnly());
+    EXPECT_TRUE(Filer::CheckSignature(saved)) << "signed through the connection before the copy";
+    saved->close();
+
+    // A copy under another name is flushed the same way.
+    flushed.clear();
+    const QString other = root.filePath(QStringLiteral("copie.kinloom"));
+    ASSERT_TRUE(klShown(Filer::SaveFilerToPath(database, other, working, {}, db)));
+    EXPECT_EQ(flushed,
+        (QStringList { QFileInfo(other).absoluteFilePath(), QFileInfo(root.path()).absoluteFilePath() }));
+    EXPECT_EQ(dumpFile(other), dumpFile(database));
+    db->close();
+    QFile::remove(working);
+}
+
+// Without the connection of the writer, the copy's own connection cannot sign
+// while another writes; with it, nothing is copied while a transaction or a
+// statement is under way on it.
 TEST_F(KLDatabaseFilerFilesTest, NothingIsSavedWhileAWriteIsUnderWay)
 {
     const QString package = makeFamilyPackage(QStringLiteral("EnCours"));
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
     const QByteArray before = readFile(database);
-    auto db = klShown(Filer::OpenDBWithPath(klShown(Filer::CreatePrevFiler(database)), database, nullptr));
+    const QString working = klShown(Filer::CreatePrevFiler(database));
+    auto db = klShown(Filer::OpenDBWithPath(working, database, nullptr));
     ASSERT_TRUE(db);
-    ASSERT_TRUE(db->beginTransaction());
-    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
-    EXPECT_FALSE(klShown(Filer::SaveFiler(package)));
-    EXPECT_FALSE(klShown(
-        Filer::SaveFilerToPath(database, root.filePath(QStringLiteral("copie.kinloom")), QString(), {})));
-    EXPECT_EQ(readFile(database), before);
-    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("copie.kinloom"))));
-    ASSERT_EQ(alerts.requests.size(), 2) << "each refusal is reported";
-    EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
-    alerts.requests.clear();
-    ASSERT_TRUE(db->commit());
-    EXPECT_TRUE(klShown(Filer::SaveFiler(package))) << "once the write is done the file saves";
+    const QString copy = root.filePath(QStringLiteral("copie.kinloom"));
+    auto refused = [&](const char *what, const Filer::Database &connection) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(klShown(Filer::SaveFiler(package, working, connection)));
+        EXPECT_FALSE(klShown(Filer::SaveFilerToPath(database, copy, working, {}, connection)));
+        EXPECT_EQ(readFile(database), before);
+        EXPECT_FALSE(QFile::exists(copy));
+        ASSERT_EQ(alerts.requests.size(), 2) << "each refusal is reported";
+        EXPECT_EQ(alerts.requests[0].informativeText, text("KLOC_KINLOOM_FICHIER_ERREUR"));
+        alerts.requests.clear();
+    };
+
+    {
+        KLTransaction tx(db);
+        ASSERT_TRUE(tx);
+        ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Leroy')")));
+        refused("a transaction open, saved without its connection", nullptr);
+        refused("a transaction open on the connection", db);
+        EXPECT_TRUE(db->inTransaction()) << "the refusal leaves the transaction to its owner";
+        ASSERT_TRUE(tx.commit());
+    }
+    {
+        // A statement still reading keeps a transaction of its own open.
+        auto reading = db->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
+        ASSERT_TRUE(reading && reading->next());
+        refused("a statement reading", db);
+    }
+    // A connection on another file never signs this one.
+    auto elsewhere = KLDatabase::databaseWithPath(database);
+    ASSERT_TRUE(elsewhere->open());
+    refused("a connection on another file", elsewhere);
+    elsewhere->close();
+
+    ASSERT_TRUE(klShown(Filer::SaveFiler(package, working, db))) << "once the write is done the file saves";
     EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:3|Leroy|NULL")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO Individus (Nom) VALUES ('Petit')")));
+    EXPECT_TRUE(klShown(Filer::SaveFiler(package))) << "and so it does without its connection";
+    EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:4|Petit|NULL")));
     db->close();
+    QFile::remove(working);
 }
 
 TEST_F(KLDatabaseFilerFilesTest, AFileFromElsewhereInWriteAheadModeIsSavedWhole)
@@ -390,10 +460,15 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     const QByteArray original = readFile(database);
     StepsSeen seen;
     Filer::setUpgradeStepsHook(recordingSteps(seen, true));
+    QStringList flushed;
+    KLFileCopy::setFlushHook([&flushed](const QString &path) { flushed.append(path); });
 
     MyDocument document;
     auto db = klShown(Filer::OpenDBWithPath(klShown(Filer::CreatePrevFiler(database)), database, &document));
     ASSERT_TRUE(db);
+    EXPECT_TRUE(flushed.contains(QFileInfo(database + QStringLiteral(".v15.backup")).absoluteFilePath()));
+    EXPECT_TRUE(flushed.contains(QFileInfo(database).absoluteFilePath()))
+        << "the upgraded file written into the package is flushed as a save is";
     EXPECT_TRUE(alerts.requests.isEmpty());
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(seen.oldVersion, 15);

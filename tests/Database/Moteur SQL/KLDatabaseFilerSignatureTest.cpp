@@ -1,7 +1,9 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLDatabaseSchema.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "support/KLFamilyFileFixture.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,99 @@ TEST_F(KLSignatureTest, OddTableNamesAreCountedNotRun)
     auto rs = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM Individus"));
     ASSERT_TRUE(rs && rs->next());
     EXPECT_EQ(rs->intForColumnIndex(0), 2);
+}
+
+// The signature as every earlier program computed it: each table of the
+// catalogue counted by COUNT(*) on itself, a count that fails taken as 0.
+QString signatureCountingEachTableItself(const std::shared_ptr<KLDatabase> &db)
+{
+    QStringList tables;
+    if (auto rs = db->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+        while (rs->next())
+            tables.append(rs->stringForColumnIndex(0));
+    }
+    QString digits;
+    for (const QString &table : std::as_const(tables)) {
+        int count = 0;
+        if (auto rs = db->executeQuery(
+                QStringLiteral("SELECT COUNT(*) FROM %1").arg(KLDatabaseSchema::quotedIdentifier(table)));
+            rs && rs->next())
+            count = rs->intForColumnIndex(0);
+        digits += QString::number(count);
+    }
+    auto rs = db->executeQuery(QStringLiteral("PRAGMA schema_version"));
+    const int schemaVersion = rs && rs->next() ? rs->intForColumnIndex(0) : 0;
+    return md5HexDeChaine(digits) + QStringLiteral("%1").arg(schemaVersion, 4, 16, QLatin1Char('0')).toUpper()
+        + QStringLiteral("4B4C4D57");
+}
+
+class KLFullTextSignatureTest : public KLShippedFamilyFileFixture
+{
+};
+
+// The full-text rows are counted through their content table on a family
+// file; files whose full-text table or content table are not what the
+// schema scripts make are counted as they always were. Either way the
+// signature is the one earlier programs computed and stored.
+TEST_F(KLFullTextSignatureTest, SignatureIsTheOneEveryTableCountedItselfGives)
+{
+    struct Case {
+        const char *name;
+        const char *sql; // run after the persons and their full-text rows
+    };
+    const Case cases[] = {
+        { "full-text rows deleted", "DELETE FROM IndividusFullText WHERE docid % 4 = 0;" },
+        { "full-text index merged",
+            "DELETE FROM IndividusFullText WHERE docid > 20;"
+            "INSERT INTO IndividusFullText (IndividusFullText) VALUES ('optimize');" },
+        { "no full-text rows", "DELETE FROM IndividusFullText;" },
+        { "content table missing", "DROP TABLE IndividusFullText_content;" },
+        { "content table of another make",
+            "ALTER TABLE IndividusFullText_content RENAME TO Ancien;"
+            "CREATE TABLE IndividusFullText_content (docid INTEGER PRIMARY KEY, a);"
+            "INSERT INTO IndividusFullText_content VALUES (1, 1), (2, 2);" },
+        { "content table made by another statement",
+            "ALTER TABLE IndividusFullText_content RENAME TO Ancien;"
+            "CREATE TABLE IndividusFullText_content "
+            "(docid INTEGER PRIMARY KEY, c0XrefIndividu, c1PrenomsUCD, c2ProfessionUCD);"
+            "INSERT INTO IndividusFullText_content SELECT * FROM Ancien WHERE docid < 5;" },
+        { "full-text table reading another table",
+            "DROP TABLE IndividusFullText;"
+            "CREATE VIRTUAL TABLE IndividusFullText USING fts4(content=\"Individus\", PrenomsUCD);"
+            "CREATE TABLE 'IndividusFullText_content'(docid INTEGER PRIMARY KEY, 'c0XrefIndividu', "
+            "'c1PrenomsUCD', 'c2ProfessionUCD');"
+            "INSERT INTO IndividusFullText_content (docid) VALUES (1), (2), (3);" },
+        { "full-text table declared otherwise",
+            "DROP TABLE IndividusFullText;"
+            "CREATE VIRTUAL TABLE IndividusFullText USING fts4(XrefIndividu, PrenomsUCD, ProfessionUCD);"
+            "INSERT INTO IndividusFullText (docid, PrenomsUCD) VALUES (1, 'JEAN'), (2, 'ANNE');" },
+        { "a plain table of that name",
+            "DROP TABLE IndividusFullText;"
+            "CREATE TABLE IndividusFullText (a);"
+            "INSERT INTO IndividusFullText VALUES (1), (2);"
+            "CREATE TABLE 'IndividusFullText_content'(docid INTEGER PRIMARY KEY, 'c0XrefIndividu', "
+            "'c1PrenomsUCD', 'c2ProfessionUCD');"
+            "INSERT INTO IndividusFullText_content (docid) VALUES (1), (2), (3);" },
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Database db = newFamilyDatabase(root.filePath(QStringLiteral("f%1.kinloom").arg(++n)));
+        seed(db,
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                           "INSERT INTO Individus (CodeID, NomTri, PrenomsUCD) "
+                           "SELECT i, 'NOM' || i, 'PRENOM' || i FROM n;"
+                           "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, ProfessionUCD) "
+                           "SELECT CodeID, CodeID, PrenomsUCD, 'LABOUREUR' FROM Individus;")
+                + QString::fromLatin1(c.sql));
+        const QString expected = signatureCountingEachTableItself(db);
+        EXPECT_EQ(KLDatabaseFiler::ComputeSignature(db), expected);
+        ASSERT_TRUE(KLDatabaseFiler::SignDatabaseWithBase(db));
+        EXPECT_TRUE(KLDatabaseFiler::CheckSignature(db));
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT Signature FROM Preferences")), expected)
+            << "stored as an earlier program stores it";
+        db->close();
+    }
 }
 
 TEST(KLDatabaseFilerVersion, ReadsVersionAndTheVersion23Marker)
