@@ -269,7 +269,8 @@ bool KLRequete::updateTable(const QString &table, const QVariantMap &dictionary,
 
 bool KLRequete::addTupleInTable(const QString &table, qint64 codeID)
 {
-    return executeSQL(QStringLiteral("INSERT INTO %1 (CodeID) VALUES (?)").arg(quoted(table)),
+    // An identifier is never null: OR FAIL, as for the rows of dictionaries.
+    return executeSQL(QStringLiteral("INSERT OR FAIL INTO %1 (CodeID) VALUES (?)").arg(quoted(table)),
         { QVariant::fromValue(codeID) });
 }
 
