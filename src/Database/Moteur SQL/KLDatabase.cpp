@@ -179,8 +179,9 @@ int KLDatabase::stepStatement(sqlite3_stmt *statement)
     }
 }
 
-bool KLDatabase::bindValues(sqlite3_stmt *statement, const QVariantList &values, const QString &sql)
+bool KLDatabase::bindValues(KLStatement &prepared, const QVariantList &values, const QString &sql)
 {
+    sqlite3_stmt *statement = prepared.statement();
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != values.size()) {
         qWarning().noquote() << "Error: the bind count is not correct for the # of variables" << values.size()
@@ -211,13 +212,16 @@ bool KLDatabase::bindValues(sqlite3_stmt *statement, const QVariantList &values,
             case QMetaType::Float:
                 rc = sqlite3_bind_double(statement, position, value.toDouble());
                 break;
+            // Texts and blobs stay with the statement until it is reset: the
+            // library reads them where they are.
             case QMetaType::QByteArray: {
-                const QByteArray bytes = value.toByteArray();
+                QByteArray bytes = value.toByteArray();
+                const auto size = static_cast<sqlite3_uint64>(bytes.size());
                 if (bytes.isEmpty())
                     rc = sqlite3_bind_zeroblob(statement, position, 0);
                 else
-                    rc = sqlite3_bind_blob64(statement, position, bytes.constData(),
-                        static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+                    rc = sqlite3_bind_blob64(
+                        statement, position, prepared.keepBound(std::move(bytes)), size, SQLITE_STATIC);
                 break;
             }
             default: {
@@ -225,9 +229,10 @@ bool KLDatabase::bindValues(sqlite3_stmt *statement, const QVariantList &values,
                     qWarning("Error: cannot bind a value of type %s", value.typeName());
                     return false;
                 }
-                const QByteArray text = value.toString().toUtf8();
-                rc = sqlite3_bind_text64(statement, position, text.isNull() ? "" : text.constData(),
-                    static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+                QByteArray text = value.toString().toUtf8();
+                const auto size = static_cast<sqlite3_uint64>(text.size());
+                const char *bytes = text.isNull() ? "" : prepared.keepBound(std::move(text));
+                rc = sqlite3_bind_text64(statement, position, bytes, size, SQLITE_STATIC, SQLITE_UTF8);
                 break;
             }
             }
@@ -290,7 +295,7 @@ std::shared_ptr<KLStatement> KLDatabase::prepare(
             statement->setCached(true);
         }
     }
-    if (!bindValues(statement->statement(), values, sql)) {
+    if (!bindValues(*statement, values, sql)) {
         releaseStatement(statement);
         return nullptr;
     }

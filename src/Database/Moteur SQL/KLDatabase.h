@@ -129,7 +129,7 @@ private:
 
     bool openWithFlags(int flags);
     std::shared_ptr<KLStatement> prepare(const QString &sql, const QVariantList &values, bool useCache);
-    bool bindValues(sqlite3_stmt *statement, const QVariantList &values, const QString &sql);
+    bool bindValues(KLStatement &statement, const QVariantList &values, const QString &sql);
     bool waitWhileBusy(int &retries);
     // Prepares the first statement of the text, waiting while the database
     // is busy; the library's result code.

@@ -13,12 +13,20 @@ KLStatement::~KLStatement()
     finalize();
 }
 
+const char *KLStatement::keepBound(QByteArray bytes)
+{
+    // The list may move its elements, never the bytes they share.
+    m_bound.append(std::move(bytes));
+    return m_bound.constLast().constData();
+}
+
 void KLStatement::reset()
 {
     if (m_statement) {
         sqlite3_reset(m_statement);
         sqlite3_clear_bindings(m_statement);
     }
+    m_bound.clear();
 }
 
 void KLStatement::finalize()
@@ -27,4 +35,5 @@ void KLStatement::finalize()
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
+    m_bound.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 struct sqlite3_stmt;
@@ -24,6 +26,11 @@ public:
     bool isCached() const { return m_cached; }
     void setCached(bool cached) { m_cached = cached; }
 
+    // Keeps the bytes of a bound text or blob until the next reset, so that
+    // the library reads them in place instead of copying them; the
+    // pointer to bind.
+    const char *keepBound(QByteArray bytes);
+
     // Back to its first row, without bound values.
     void reset();
     // Releases the statement; later calls do nothing.
@@ -32,6 +39,7 @@ public:
 private:
     sqlite3_stmt *m_statement;
     QString m_sql;
+    QList<QByteArray> m_bound;
     bool m_inUse = false;
     bool m_cached = false;
 };

@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QMutexLocker>
+#include <QStringView>
 
 #include <algorithm>
 #include <cmath>
@@ -34,15 +35,56 @@ QString quoted(const QString &name)
     return KLDatabaseSchema::quotedIdentifier(name);
 }
 
-// Appends the identifier between double quotes, inner double quotes doubled.
-void appendQuoted(QString &sql, const QString &name)
+// Statement text written in place, into a string sized beforehand for the
+// longest text the pieces can make: a few literal pieces and identifiers
+// between double quotes, inner double quotes doubled.
+class StatementText
 {
-    sql += QLatin1Char('"');
-    if (name.contains(QLatin1Char('"')))
-        sql += QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""));
-    else
-        sql += name;
-    sql += QLatin1Char('"');
+public:
+    explicit StatementText(qsizetype bound)
+        : m_text(bound, Qt::Uninitialized)
+        , m_out(m_text.data())
+    {
+    }
+    // The most room a name takes once quoted.
+    static qsizetype quotedBound(QStringView name) { return 2 * name.size() + 2; }
+
+    StatementText &operator<<(QLatin1String piece)
+    {
+        for (const char c : piece)
+            *m_out++ = QChar::fromLatin1(c);
+        return *this;
+    }
+    StatementText &quoted(QStringView name)
+    {
+        *m_out++ = u'"';
+        for (const QChar c : name) {
+            *m_out++ = c;
+            if (c == u'"')
+                *m_out++ = c;
+        }
+        *m_out++ = u'"';
+        return *this;
+    }
+    QString take()
+    {
+        m_text.truncate(m_out - m_text.constData());
+        return std::move(m_text);
+    }
+
+private:
+    QString m_text;
+    QChar *m_out;
+};
+
+// The room the quoted column names of a dictionary take at most, each
+// followed by a separator of the given length.
+qsizetype columnsBound(const QVariantMap &dictionary, qsizetype separator)
+{
+    qsizetype bound = 0;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
+        bound += StatementText::quotedBound(it.key()) + separator;
+    return bound;
 }
 
 // True for a value that reaches SQLite as NULL: a null variant, or a real
@@ -168,36 +210,34 @@ bool KLRequete::executeSQL(const QString &sql, const QVariantList &values)
     return db && db->executeUpdate(sql, values);
 }
 
+// The columns of a family table are NOT NULL ON CONFLICT REPLACE, and a row
+// is checked whole before it is written. OR FAIL then gives the result of
+// the plain statement as long as no value is null (a null takes the column's
+// default only through REPLACE), and spares the statement journal that the
+// tables' triggers make every write inside a transaction keep: a trigger's
+// RAISE(ABORT) still undoes the whole statement, and the counts that the
+// shipped triggers write can break no constraint.
+//
+// The dictionary's columns come in key order: one set of columns always gives
+// the same text, whose statement the connection's cache keeps.
 bool KLRequete::insertIntoTable(const QString &table, const QVariantMap &dictionary)
 {
     if (dictionary.isEmpty())
         return false;
     const QVariantList values = dictionary.values();
-    // The columns of a family table are NOT NULL ON CONFLICT REPLACE and a
-    // row is checked whole before it is written, so OR FAIL gives the plain
-    // INSERT's result as long as no value is null (a null takes the column's
-    // default only through REPLACE). It spares the statement journal that the
-    // tables' triggers make every insert inside a transaction write: a
-    // trigger's RAISE(ABORT) still undoes the whole statement, and the counts
-    // that the shipped triggers write can break no constraint.
     const bool nullValue = std::any_of(values.cbegin(), values.cend(), bindsNull);
-    // The dictionary's columns come in key order: one set of columns always
-    // gives the same text, whose statement the connection's cache keeps.
-    QString sql;
-    sql.reserve(48 + table.size() + dictionary.size() * 24);
-    sql += nullValue ? QLatin1String("INSERT INTO ") : QLatin1String("INSERT OR FAIL INTO ");
-    appendQuoted(sql, table);
-    sql += QLatin1String(" (");
-    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
-        if (it != dictionary.cbegin())
-            sql += QLatin1Char(',');
-        appendQuoted(sql, it.key());
-    }
-    sql += QLatin1String(") VALUES (?");
-    for (qsizetype i = 1; i < values.size(); ++i)
-        sql += QLatin1String(",?");
-    sql += QLatin1Char(')');
-    return executeSQL(sql, values);
+    const QLatin1String insert
+        = nullValue ? QLatin1String("INSERT INTO ") : QLatin1String("INSERT OR FAIL INTO ");
+    const QLatin1String marks = QLatin1String(") VALUES (");
+    StatementText sql(insert.size() + StatementText::quotedBound(table) + 2 + columnsBound(dictionary, 1)
+        + marks.size() + 2 * values.size());
+    sql << insert;
+    sql.quoted(table) << QLatin1String(" (");
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
+        sql.quoted(it.key()) << (std::next(it) == dictionary.cend() ? marks : QLatin1String(","));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        sql << (i + 1 < values.size() ? QLatin1String("?,") : QLatin1String("?)"));
+    return executeSQL(sql.take(), values);
 }
 
 bool KLRequete::updateTable(const QString &table, const QVariantMap &dictionary, qint64 codeID)
@@ -209,23 +249,28 @@ bool KLRequete::updateTable(const QString &table, const QVariantMap &dictionary,
         qWarning().noquote() << "Refused: an update of" << table << "without a record identifier";
         return false;
     }
-    QStringList items;
-    QVariantList values;
-    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
-        items << quoted(it.key()) + QStringLiteral(" = ?");
-        values << it.value();
-    }
-    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(quoted(table), items.join(QLatin1Char(',')));
+    QVariantList values = dictionary.values();
+    const bool nullValue = std::any_of(values.cbegin(), values.cend(), bindsNull);
+    const QLatin1String update = nullValue ? QLatin1String("UPDATE ") : QLatin1String("UPDATE OR FAIL ");
+    const QLatin1String where = QLatin1String(" WHERE CodeID = ?");
+    StatementText sql(
+        update.size() + StatementText::quotedBound(table) + 5 + columnsBound(dictionary, 5) + where.size());
+    sql << update;
+    sql.quoted(table) << QLatin1String(" SET ");
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
+        sql.quoted(it.key()) << (std::next(it) == dictionary.cend() ? QLatin1String(" = ?")
+                                                                    : QLatin1String(" = ?,"));
     if (codeID >= 1) {
-        sql += QStringLiteral(" WHERE CodeID = ?");
+        sql << where;
         values << QVariant::fromValue(codeID);
     }
-    return executeSQL(sql, values);
+    return executeSQL(sql.take(), values);
 }
 
 bool KLRequete::addTupleInTable(const QString &table, qint64 codeID)
 {
-    return executeSQL(QStringLiteral("INSERT INTO %1 (CodeID) VALUES (?)").arg(quoted(table)),
+    // An identifier is never null: OR FAIL, as for the rows of dictionaries.
+    return executeSQL(QStringLiteral("INSERT OR FAIL INTO %1 (CodeID) VALUES (?)").arg(quoted(table)),
         { QVariant::fromValue(codeID) });
 }
 

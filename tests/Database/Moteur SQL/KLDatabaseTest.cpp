@@ -87,6 +87,24 @@ TEST(KLDatabase, BoundValuesRoundTripByType)
     EXPECT_FALSE(rs->next());
     EXPECT_TRUE(rs->isClosed());
     EXPECT_EQ(countRows(db, QStringLiteral("v")), 2) << "the text value was never read as SQL";
+
+    // A cursor reads on after the values bound to it are gone, and its cached
+    // statement then takes other values.
+    db->setShouldCacheStatements(true);
+    const QString byValue = QStringLiteral("SELECT i FROM v WHERE t = ? AND b = ?");
+    for (const auto &[key, expected] : { std::pair { text, big }, { QString(), Q_INT64_C(-7) } }) {
+        std::unique_ptr<KLResultSet> found;
+        {
+            const QString ownText = QString(key).append(QLatin1Char('!')).chopped(1);
+            const QByteArray ownBytes
+                = expected == big ? QByteArray(bytes.constData(), bytes.size()) : QByteArray();
+            found = db->executeQuery(byValue, { ownText, ownBytes });
+        }
+        const QByteArray reuse(4096, 'x');
+        ASSERT_TRUE(found && found->next()) << reuse.size();
+        EXPECT_EQ(found->longLongIntForColumnIndex(0), expected);
+        EXPECT_FALSE(found->next());
+    }
 }
 
 TEST(KLDatabase, ColumnsAreFoundByNameWithoutRegardToCase)

@@ -219,6 +219,10 @@ TEST_F(KLRequeteFamilyFile, CountsAndNotePointersStayRightWhateverOrderRowsAreWr
     ASSERT_TRUE(note(24, 96));
     ASSERT_TRUE(write("Individus", { { "CodeID", 96 } }));
     EXPECT_EQ(counters("Individus", 96), QStringLiteral("0/24"));
+    ASSERT_TRUE(media(18, 97));
+    ASSERT_TRUE(requete.addTupleInTable(QStringLiteral("Individus"), 97));
+    EXPECT_FALSE(requete.addTupleInTable(QStringLiteral("Individus"), 97));
+    EXPECT_EQ(counters("Individus", 97), QStringLiteral("1/0"));
     EXPECT_EQ(ownersWithWrongCounters(db), QString());
 }
 

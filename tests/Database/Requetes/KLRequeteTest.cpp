@@ -302,6 +302,38 @@ TEST_F(KLRequeteTest, InsertAndUpdateWriteExactlyTheDictionarysValues)
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Individus")), 2);
 }
 
+TEST_F(KLRequeteTest, NamesWithQuotesAndNullValuesReachTheirColumns)
+{
+    KLRequete requete(&m_document);
+    ASSERT_TRUE(m_db->executeUpdate(QStringLiteral(
+        "CREATE TABLE \"Odd \"\"name\"\"\" (CodeID INTEGER PRIMARY KEY, \"a\"\"b\" TEXT NOT NULL ON CONFLICT "
+        "REPLACE DEFAULT 'none', \"c d\" INTEGER)")));
+    const QString table = QStringLiteral("Odd \"name\"");
+    QVariantMap row;
+    row.insert(QStringLiteral("CodeID"), 7);
+    row.insert(QStringLiteral("a\"b"), QStringLiteral("x"));
+    row.insert(QStringLiteral("c d"), 3);
+    ASSERT_TRUE(requete.insertIntoTable(table, row));
+    EXPECT_EQ(text(QStringLiteral("SELECT \"a\"\"b\" || '/' || \"c d\" FROM \"Odd \"\"name\"\"\"")),
+        QStringLiteral("x/3"));
+
+    // A null (a hand-made dictionary) takes the default of a NOT NULL ON
+    // CONFLICT REPLACE column, and leaves a null in any other.
+    QVariantMap nulls;
+    nulls.insert(QStringLiteral("a\"b"), QVariant());
+    nulls.insert(QStringLiteral("c d"), std::numeric_limits<double>::quiet_NaN());
+    ASSERT_TRUE(requete.updateTable(table, nulls, 7));
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT \"a\"\"b\" || '/' || ifnull(\"c d\", 'null') FROM \"Odd \"\"name\"\"\"")),
+        QStringLiteral("none/null"));
+    nulls.insert(QStringLiteral("CodeID"), 8);
+    ASSERT_TRUE(requete.insertIntoTable(table, nulls));
+    EXPECT_EQ(
+        text(QStringLiteral("SELECT \"a\"\"b\" || '/' || ifnull(\"c d\", 'null') FROM \"Odd \"\"name\"\"\" "
+                            "WHERE CodeID = 8")),
+        QStringLiteral("none/null"));
+}
+
 TEST_F(KLRequeteTest, UpdateWithoutIdentifierIsRefusedExceptForTheSettingsRow)
 {
     KLRequete requete(&m_document);
