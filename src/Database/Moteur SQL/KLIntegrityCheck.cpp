@@ -1,5 +1,7 @@
 #include "Database/Moteur SQL/KLIntegrityCheck.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
@@ -44,6 +46,7 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, Stopp
         outcome.detail = QStringLiteral("stopped");
         return outcome;
     }
+    KLDatabase::prepareLibrary();
     sqlite3 *db = nullptr;
     const QByteArray native = path.toUtf8();
     if (sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr)
