@@ -1,5 +1,6 @@
 #include "Database/Moteur SQL/KLIntegrityCheck.h"
 
+#include "Database/Moteur SQL/KLBackgroundThread.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 
 #include <QFile>
@@ -148,6 +149,7 @@ private:
 
     void work()
     {
+        KLBackgroundThread::runAsBatchWork();
         std::unique_lock<std::mutex> locker(m_lock);
         for (;;) {
             ++m_waiting;
