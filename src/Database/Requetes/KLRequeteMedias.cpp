@@ -160,25 +160,41 @@ bool KLRequeteMedias::loadMedia(KLMedia &m, qint64 codeID)
     return true;
 }
 
+KLResult<void> KLRequeteMedias::deleteRows(const KLRecord &before, const QString &what,
+    const std::function<bool()> &write, const UndoRegistration &registration)
+{
+    const auto db = connection();
+    if (!db)
+        return noDocument();
+    if (!before.isStored())
+        return klError(
+            KLErrorCode::RecordDeleted, {}, QStringLiteral("no %1 %2").arg(what).arg(before.codeID()));
+    KLTransaction tx(db);
+    if (!tx || !write() || !tx.commit())
+        return writeFailed(db, QStringLiteral("delete ") + what);
+    if (registration)
+        registration();
+    return {};
+}
+
 KLResult<void> KLRequeteMedias::deleteMedia(qint64 codeID, bool withUndo)
 {
     MyDocument *document = mainDocument();
-    const auto db = connection();
-    if (!document || !db)
+    if (!document)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
-    KLMedia before(codeID, document);
-    if (!before.isStored())
-        return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no media %1").arg(codeID));
-    KLTransaction tx(db);
-    if (!tx || !executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE XrefMedia = ?"), { id(codeID) })
-        || !executeSQL(QStringLiteral("DELETE FROM Medias WHERE CodeID = ?"), { id(codeID) })
-        || !executeSQL(QStringLiteral("DELETE FROM MediasVignette WHERE CodeID = ?"), { id(codeID) })
-        || !tx.commit())
-        return writeFailed(db, QStringLiteral("delete media"));
-    if (withUndo && document->undoManager())
-        document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoDeleteMedia, before);
-    return {};
+    const KLMedia before(codeID, document);
+    KLUndoManager *undo = withUndo ? document->undoManager() : nullptr;
+    return deleteRows(
+        before, QStringLiteral("media"),
+        [&] {
+            return executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE XrefMedia = ?"), { id(codeID) })
+                && executeSQL(QStringLiteral("DELETE FROM Medias WHERE CodeID = ?"), { id(codeID) })
+                && executeSQL(QStringLiteral("DELETE FROM MediasVignette WHERE CodeID = ?"), { id(codeID) });
+        },
+        undo ? UndoRegistration(
+            [=] { undo->registerUndoWithTarget(document, &MyDocument::undoDeleteMedia, before); })
+             : UndoRegistration());
 }
 
 KLResult<qint64> KLRequeteMedias::codeIDMedia(KLMedia &m)

@@ -166,6 +166,11 @@ private:
     KLResult<void> saveRow(KLRecord &record, const QString &table, KLRecord::SaveMode mode,
         const std::function<UndoRegistration(bool exists)> &prepareUndo,
         const std::function<bool(bool exists)> &write);
+    // Deletes a stored record's rows (write) in one transaction; the
+    // registration runs once they are committed. The caller holds the
+    // document lock and has loaded the record.
+    KLResult<void> deleteRows(const KLRecord &before, const QString &what, const std::function<bool()> &write,
+        const UndoRegistration &registration);
     bool writeOrders(const QList<qint64> &liens, bool positions);
     QList<qint64> codeIDs(const QString &sql, const QVariantList &values = {});
     qint64 firstCodeID(const QString &sql, const QVariantList &values = {});

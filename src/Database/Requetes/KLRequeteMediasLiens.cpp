@@ -106,20 +106,21 @@ bool KLRequeteMedias::loadLienMedia(KLLienMedia &l, qint64 codeID)
 KLResult<void> KLRequeteMedias::deleteLienMedia(qint64 codeID, bool withUndo)
 {
     MyDocument *document = mainDocument();
-    const auto db = connection();
-    if (!document || !db)
+    if (!document)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
-    KLLienMedia before(codeID, document);
-    if (!before.isStored())
-        return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no media link %1").arg(codeID));
-    KLTransaction tx(db);
-    if (!tx || !executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE CodeID = ?"), { id(codeID) })
-        || !_checkImagePrincipaleForProprietaire(before.xrefProprietaire()) || !tx.commit())
-        return writeFailed(db, QStringLiteral("delete media link"));
-    if (withUndo && document->undoManager())
-        document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoDeleteLienMedia, before);
-    return {};
+    const KLLienMedia before(codeID, document);
+    KLUndoManager *undo = withUndo ? document->undoManager() : nullptr;
+    // The owner that lost its main image gets the first image of its order.
+    return deleteRows(
+        before, QStringLiteral("media link"),
+        [&] {
+            return executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE CodeID = ?"), { id(codeID) })
+                && _checkImagePrincipaleForProprietaire(before.xrefProprietaire());
+        },
+        undo ? UndoRegistration(
+            [=] { undo->registerUndoWithTarget(document, &MyDocument::undoDeleteLienMedia, before); })
+             : UndoRegistration());
 }
 
 bool KLRequeteMedias::deleteLienMediaSansNouveauPrincipal(qint64 codeID)
