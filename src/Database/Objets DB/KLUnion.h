@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLRecord.h"
 
@@ -132,6 +133,18 @@ public:
     // The first dated divorce, separation or annulment in the file's order;
     // 0 when none.
     qint64 firstEventEndOfUnionID() const;
+
+    // The same events loaded: the main-type events in display order, the
+    // others in the file's order; the main marriage event (an empty event,
+    // identifier 0, when there is none); the end of the union as the file
+    // chooses it and the first dated end, or nothing.
+    QList<KLEvenement> evenementsMajeurs() const;
+    QList<KLEvenement> evenementsMineurs() const;
+    KLEvenement mainEventMariage() const;
+    std::optional<KLEvenement> eventFinUnion() const;
+    std::optional<KLEvenement> firstEventEndOfUnion() const;
+    // Deletes one of the union's events with what hangs on it, with undo.
+    KLResult<void> deleteEvenement(qint64 eventID);
 
     // The steps of the display order, on events listed in the file's order.
     static QList<KLUnionEventKey> orderEvents(const QList<KLUnionEventKey> &events);

@@ -2,8 +2,9 @@
 // KLUnion that reads the union's events.
 #include "Database/Objets DB/KLUnion.h"
 
-#include "Dates/KLDate.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QHash>
@@ -83,8 +84,9 @@ qint64 KLUnion::indexOfUndatedEventOfType(qint64 type, const QList<KLUnionEventK
         if (before >= 0)
             return before;
         const int rank = rankIn(endChain, type);
-        return rank == int(endChain.size()) - 1 ? events.size()
-                                                 : indexOfUndatedEventOfType(endChain.at(size_t(rank + 1)), events);
+        return rank == int(endChain.size()) - 1
+            ? events.size()
+            : indexOfUndatedEventOfType(endChain.at(size_t(rank + 1)), events);
     }
     default:
         return 0;
@@ -189,7 +191,8 @@ QList<qint64> KLUnion::orderedEvents(int kind) const
     if (!mainDocument())
         return {};
     QList<qint64> ids;
-    for (const KLUnionEventKey &e : orderEvents(KLRequeteUnions(mainDocument()).evenementsForUnion(codeID(), kind)))
+    for (const KLUnionEventKey &e :
+        orderEvents(KLRequeteUnions(mainDocument()).evenementsForUnion(codeID(), kind)))
         ids << e.codeID;
     return ids;
 }
@@ -199,7 +202,8 @@ QList<qint64> KLUnion::evenementsMineursID() const
     if (!mainDocument())
         return {};
     QList<qint64> ids;
-    for (const KLUnionEventKey &e : KLRequeteUnions(mainDocument()).evenementsForUnion(codeID(), kEvenementsMineurs))
+    for (const KLUnionEventKey &e :
+        KLRequeteUnions(mainDocument()).evenementsForUnion(codeID(), kEvenementsMineurs))
         ids << e.codeID;
     return ids;
 }
@@ -216,9 +220,64 @@ qint64 KLUnion::firstEventEndOfUnionID() const
 {
     if (!mainDocument())
         return 0;
-    for (const KLUnionEventKey &e : KLRequeteUnions(mainDocument()).evenementsForUnion(codeID(), kTousEvenements)) {
+    for (const KLUnionEventKey &e :
+        KLRequeteUnions(mainDocument()).evenementsForUnion(codeID(), kTousEvenements)) {
         if ((e.eventType == 67 || e.eventType == 65 || e.eventType == 54) && e.dateTri > 0)
             return e.codeID;
     }
     return 0;
+}
+
+namespace
+{
+
+QList<KLEvenement> loaded(const QList<qint64> &ids, MyDocument *document)
+{
+    QList<KLEvenement> events;
+    events.reserve(ids.size());
+    for (const qint64 id : ids)
+        events << KLEvenement(id, document);
+    return events;
+}
+
+std::optional<KLEvenement> loadedOrNone(qint64 id, MyDocument *document)
+{
+    if (id <= 0 || !document)
+        return std::nullopt;
+    return KLEvenement(id, document);
+}
+
+} // namespace
+
+QList<KLEvenement> KLUnion::evenementsMajeurs() const
+{
+    return loaded(evenementsMajeursID(), mainDocument());
+}
+
+QList<KLEvenement> KLUnion::evenementsMineurs() const
+{
+    return loaded(evenementsMineursID(), mainDocument());
+}
+
+KLEvenement KLUnion::mainEventMariage() const
+{
+    const qint64 id = mainEventMariageCodeID();
+    return id > 0 ? KLEvenement(id, mainDocument()) : KLEvenement();
+}
+
+std::optional<KLEvenement> KLUnion::eventFinUnion() const
+{
+    return loadedOrNone(eventFinUnionID(), mainDocument());
+}
+
+std::optional<KLEvenement> KLUnion::firstEventEndOfUnion() const
+{
+    return loadedOrNone(firstEventEndOfUnionID(), mainDocument());
+}
+
+KLResult<void> KLUnion::deleteEvenement(qint64 eventID)
+{
+    if (!mainDocument())
+        return noDocumentError();
+    return KLRequeteEvenements(mainDocument()).deleteEvenement(eventID, true);
 }

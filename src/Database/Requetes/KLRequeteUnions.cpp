@@ -7,6 +7,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableArrayCat.h"
@@ -247,8 +248,10 @@ KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionRows(const KLUnion &u, qin
         { QStringLiteral("Notes"), ownedBy(QStringLiteral("CodeProprietaire")) },
     };
     for (const Part &part : parts) {
-        if (!KLRowImages::capture(db, part.table, part.where, d.deleted))
+        auto rows = KLRowSnapshot::rows(db, part.table, part.where.sql, part.where.values);
+        if (!rows)
             return failed(QStringLiteral("read ") + part.table);
+        d.deleted << *rows;
     }
 
     // The spouses who remain in the file, with their counters as they were.
@@ -259,7 +262,7 @@ KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionRows(const KLUnion &u, qin
     for (const qint64 spouse : spouses) {
         if (spouse > 0
             && !KLRowImages::capture(db, QStringLiteral("Individus"),
-                { QStringLiteral("CodeID = ?"), { id(spouse) } }, d.changed, counters))
+                { QStringLiteral("CodeID = ?"), { id(spouse) } }, counters, d.changed))
             return failed(QStringLiteral("read spouses"));
     }
 
@@ -280,9 +283,10 @@ KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionRows(const KLUnion &u, qin
             remaining = exists(epoux) ? epoux : epouse;
         if (!exists(remaining))
             remaining = 0;
-        if (!KLRowImages::capture(db, QStringLiteral("Individus"), children, d.changed,
+        if (!KLRowImages::capture(db, QStringLiteral("Individus"), children,
                 { QStringLiteral("CodePere"), QStringLiteral("CodeMere"),
-                    QStringLiteral("CodeUnionParents") }))
+                    QStringLiteral("CodeUnionParents") },
+                d.changed))
             return failed(QStringLiteral("read children"));
 
         if (remaining != 0) {
@@ -295,12 +299,10 @@ KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionRows(const KLUnion &u, qin
                 if (auto saved = saveUnion(created, false); !saved)
                     return saved.error();
                 singleParentUnion = created.codeID();
-                if (!KLRowImages::capture(db, unionsTableName,
-                        { QStringLiteral("CodeID = ?"), { id(singleParentUnion) } }, d.created))
-                    return failed(QStringLiteral("read created union"));
+                d.createdUnions << singleParentUnion;
             } else if (!KLRowImages::capture(db, unionsTableName,
-                           { QStringLiteral("CodeID = ?"), { id(singleParentUnion) } }, d.changed,
-                           { QStringLiteral("NombreEnfants") })) {
+                           { QStringLiteral("CodeID = ?"), { id(singleParentUnion) } },
+                           { QStringLiteral("NombreEnfants") }, d.changed)) {
                 return failed(QStringLiteral("read single-parent union"));
             }
             const QString clear = asHusband
@@ -358,9 +360,19 @@ KLResult<void> KLRequeteUnions::undoDeleteUnion(const KLUnionDeletion &deletion)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
     KLTransaction tx(db);
-    if (!tx || !KLRowImages::insert(db, deletion.deleted) || !KLRowImages::update(db, deletion.changed)
-        || !KLRowImages::remove(db, deletion.created) || !tx.commit())
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    if (isCodeIDInTable(unionsTableName, deletion.unionID))
+        return klError(KLErrorCode::RecordWriteFailed, {},
+            QStringLiteral("the union %1 is already in the file").arg(deletion.unionID));
+    if (!KLRowSnapshot::restore(*this, deletion.deleted) || !KLRowImages::update(db, deletion.changed))
         return writeFailed(db, QStringLiteral("put the union back"));
+    for (const qint64 created : deletion.createdUnions) {
+        if (!executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(created) }))
+            return writeFailed(db, QStringLiteral("remove the single-parent union"));
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
     if (auto *undo = document->undoManager()) {
         QPointer<MyDocument> target(document);
         undo->registerUndoWithTarget(
@@ -844,10 +856,10 @@ QList<qint64> KLRequeteUnions::loadOrdre(const OrderTable &t, const QList<qint64
     if (ids.isEmpty())
         return {};
     // The list is bound as one value, whatever its length.
-    const KLSqlClause among = KLRowImages::inIdentifiers(t.column, ids);
     const QList<qint64> rows = codeIDs(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid").arg(t.column, t.table, among.sql),
-        among.values);
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (SELECT value FROM json_each(?)) ORDER BY rowid")
+            .arg(t.column, t.table),
+        { KLRequeteEvenements::boundIdList(ids) });
     // An identifier counts at its first place only.
     QList<qint64> result;
     QSet<qint64> seen;

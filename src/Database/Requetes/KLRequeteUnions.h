@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRowImages.h"
+#include "Database/Requetes/KLRowSnapshot.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -20,9 +21,9 @@ class KLUnion;
 struct KLUnionDeletion {
     qint64 unionID = 0;
     qint64 conjointSupprime = 0;
-    QList<KLRowImage> deleted;
+    QList<KLStoredRow> deleted;
     QList<KLRowImage> changed;
-    QList<KLRowImage> created;
+    QList<qint64> createdUnions;
 };
 
 // What the display order of a union's events reads of each event.

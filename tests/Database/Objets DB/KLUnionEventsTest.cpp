@@ -2,8 +2,8 @@
 // ranged and undated events; the main marriage event and the end of the
 // union.
 #include "Database/Objets DB/KLUnion.h"
-#include "Dates/KLDate.h"
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
 
@@ -37,8 +37,9 @@ protected:
             const QString date = QString::fromLatin1(e.date);
             const double tri = date.isEmpty() ? 0.0 : KLDate::sdnFromGedcom(date, QString());
             familyConnection()->executeUpdate(
-                QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) "
-                               "VALUES (?, 500, ?, ?, ?)"),
+                QStringLiteral(
+                    "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) "
+                    "VALUES (?, 500, ?, ?, ?)"),
                 { QVariant::fromValue(e.id), QVariant::fromValue(e.type), tri, date });
         }
     }
@@ -55,14 +56,15 @@ TEST_F(KLUnionEventsTest, DisplayOrderOfDatedApproximateRangedAndUndatedEvents)
         QList<Ev> events;
         QList<qint64> expected;
     } cases[] = {
-        { "an undated marriage after a dated engagement", { { 1, 61, "" }, { 2, 56, "2 MAY 1850" } }, { 2, 1 } },
+        { "an undated marriage after a dated engagement", { { 1, 61, "" }, { 2, 56, "2 MAY 1850" } },
+            { 2, 1 } },
         { "an undated religious marriage just after the last civil one",
             { { 1, 61, "1850" }, { 2, 61, "1852" }, { 3, 57, "1851" }, { 4, 68, "" }, { 5, 54, "1890" } },
             { 1, 3, 2, 4, 5 } },
         { "two undated divorces last, in the reverse of the file's order",
             { { 1, 54, "" }, { 2, 54, "" }, { 3, 61, "1850" }, { 4, 57, "1860" } }, { 3, 4, 2, 1 } },
-        { "an undated minor event just before a dated divorce", { { 1, 57, "" }, { 2, 54, "1890" }, { 3, 61, "1850" } },
-            { 3, 1, 2 } },
+        { "an undated minor event just before a dated divorce",
+            { { 1, 57, "" }, { 2, 54, "1890" }, { 3, 61, "1850" } }, { 3, 1, 2 } },
         { "an undated minor event last without end events", { { 1, 57, "" }, { 2, 61, "1850" } }, { 2, 1 } },
         { "an undated separation after the dated one, before the annulment",
             { { 1, 65, "" }, { 2, 65, "1880" }, { 3, 67, "1890" } }, { 2, 1, 3 } },
@@ -82,7 +84,8 @@ TEST_F(KLUnionEventsTest, DisplayOrderOfDatedApproximateRangedAndUndatedEvents)
             { { 1, 68, "" }, { 2, 61, "" }, { 3, 69, "" }, { 4, 58, "" }, { 5, 56, "" }, { 6, 59, "" } },
             { 5, 4, 3, 2, 1, 6 } },
         { "the undated end chain after everything",
-            { { 1, 54, "" }, { 2, 67, "" }, { 3, 65, "" }, { 4, 57, "" }, { 5, 61, "1850" } }, { 5, 4, 3, 2, 1 } },
+            { { 1, 54, "" }, { 2, 67, "" }, { 3, 65, "" }, { 4, 57, "" }, { 5, 61, "1850" } },
+            { 5, 4, 3, 2, 1 } },
         { "events of other types between dated ones by date",
             { { 1, 62, "1860" }, { 2, 61, "1850" }, { 3, 66, "1855" } }, { 2, 3, 1 } },
         { "no events", {}, {} },
@@ -96,7 +99,8 @@ TEST_F(KLUnionEventsTest, DisplayOrderOfDatedApproximateRangedAndUndatedEvents)
 
 TEST_F(KLUnionEventsTest, KindsMainEventAndEndOfTheUnion)
 {
-    events({ { 1, 61, "" }, { 2, 59, "1849" }, { 3, 57, "" }, { 4, 54, "" }, { 5, 68, "1851" }, { 6, 62, "1860" } });
+    events({ { 1, 61, "" }, { 2, 59, "1849" }, { 3, 57, "" }, { 4, 54, "" }, { 5, 68, "1851" },
+        { 6, 62, "1860" } });
     // An undated civil marriage without any earlier link of the chain goes
     // first.
     EXPECT_EQ(ordered(KLUnion::kEvenementsMajeurs), (QList<qint64> { 1, 2, 5 }));
@@ -106,9 +110,17 @@ TEST_F(KLUnionEventsTest, KindsMainEventAndEndOfTheUnion)
     EXPECT_EQ(u.mainEventMariageCodeID(), 5) << "a dated religious marriage before an undated civil one";
     EXPECT_EQ(u.eventFinUnionID(), 4) << "the only end event, undated";
     EXPECT_EQ(u.firstEventEndOfUnionID(), 0) << "never an undated one";
+    EXPECT_FALSE(u.firstEventEndOfUnion().has_value());
+    ASSERT_TRUE(u.eventFinUnion().has_value());
+    EXPECT_EQ(u.eventFinUnion()->eventType(), 54);
+    EXPECT_EQ(u.mainEventMariage().eventType(), 68);
+    ASSERT_EQ(u.evenementsMajeurs().size(), 3);
+    EXPECT_EQ(u.evenementsMajeurs().first().codeID(), 1);
+    EXPECT_EQ(u.evenementsMineurs().last().codeID(), 4);
 
     events({ { 1, 61, "" }, { 2, 59, "1849" } });
-    EXPECT_EQ(KLUnion(500, &doc()).mainEventMariageCodeID(), 2) << "a dated contract before an undated marriage";
+    EXPECT_EQ(KLUnion(500, &doc()).mainEventMariageCodeID(), 2)
+        << "a dated contract before an undated marriage";
     events({ { 1, 61, "1852" }, { 2, 68, "1850" }, { 3, 55, "1880" }, { 4, 65, "1885" } });
     KLUnion two(500, &doc());
     EXPECT_EQ(two.mainEventMariageCodeID(), 1) << "the civil marriage even when the religious one is earlier";
@@ -122,6 +134,8 @@ TEST_F(KLUnionEventsTest, KindsMainEventAndEndOfTheUnion)
     EXPECT_EQ(none.mainEventMariageTri(), 0.0);
     EXPECT_EQ(none.mainEventMariageID(), 0);
     EXPECT_EQ(none.eventFinUnionID(), 0);
+    EXPECT_EQ(none.mainEventMariage().codeID(), 0) << "an empty event";
+    EXPECT_EQ(none.mainEventMariage().eventType(), 0);
 }
 
 } // namespace

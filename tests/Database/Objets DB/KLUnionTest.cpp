@@ -101,9 +101,10 @@ TEST_F(KLUnionTest, ASaveWritesTheMainEventTheAgesAndTheTypeSearchForm)
     event(902, u.codeID(), 68, 0);
     ASSERT_TRUE(u.saveUnionWithoutUndo().ok());
     EXPECT_EQ(u.mainEventMariageID(), 901);
-    EXPECT_EQ(unionColumns(u.codeID(),
-                  QStringLiteral("CodeMainEventMariage || '|' || MainEventMariageTri || '|' || AgeUnionEpouxTri "
-                                 "|| '|' || AgeUnionEpouseTri")),
+    EXPECT_EQ(
+        unionColumns(u.codeID(),
+            QStringLiteral("CodeMainEventMariage || '|' || MainEventMariageTri || '|' || AgeUnionEpouxTri "
+                           "|| '|' || AgeUnionEpouseTri")),
         QStringLiteral("901|2390000.0|10000.0|0.0"))
         << "the wife's undated birth gives her age 0";
 
@@ -134,7 +135,8 @@ TEST_F(KLUnionTest, TheMainEventPrefersDatedEventsThenCivilReligiousOtherContrac
     event(13, u, 68, 2399000.0);
     EXPECT_EQ(r.mainEventMariageForUnionId(u), 13);
     event(14, u, 61, 2401000.0);
-    EXPECT_EQ(r.mainEventMariageForUnionId(u), 14) << "the civil marriage even when the religious one is earlier";
+    EXPECT_EQ(r.mainEventMariageForUnionId(u), 14)
+        << "the civil marriage even when the religious one is earlier";
     event(15, u, 61, 2400800.0);
     EXPECT_EQ(r.mainEventMariageForUnionId(u), 15) << "the earliest of the civil marriages";
 
@@ -142,7 +144,8 @@ TEST_F(KLUnionTest, TheMainEventPrefersDatedEventsThenCivilReligiousOtherContrac
     loaded.setMainEventMariageID(13);
     EXPECT_EQ(loaded.mainEventMariageCodeID(), 13) << "the cached main event while it is one of the union's";
     seed(QStringLiteral("UPDATE Evenements SET EventType = 57 WHERE CodeID = 13;"));
-    EXPECT_EQ(loaded.mainEventMariageCodeID(), 15) << "an event retyped out of the main types no longer counts";
+    EXPECT_EQ(loaded.mainEventMariageCodeID(), 15)
+        << "an event retyped out of the main types no longer counts";
     loaded.setMainEventMariageID(13);
     EXPECT_EQ(loaded.mainEventMariageTri(), 2400800.0);
     EXPECT_EQ(loaded.mainEventMariageID(), 15);
@@ -181,7 +184,9 @@ TEST_F(KLUnionTest, ChildrenComeInBirthOrderThenInTheStoredOrder)
              .arg(autre));
     EXPECT_EQ(u.enfantsID(), (QList<qint64> { a, b, c, d }));
     EXPECT_EQ(u.orderedEnfantsID(), u.enfantsID()) << "no stored order";
-    seed(QStringLiteral("INSERT INTO OrdreEnfants VALUES (%1); INSERT INTO OrdreEnfants VALUES (%2);").arg(c).arg(a));
+    seed(QStringLiteral("INSERT INTO OrdreEnfants VALUES (%1); INSERT INTO OrdreEnfants VALUES (%2);")
+             .arg(c)
+             .arg(a));
     EXPECT_EQ(u.orderedEnfantsID(), (QList<qint64> { c, b, a, d }));
     seed(QStringLiteral("DELETE FROM OrdreEnfants; INSERT INTO OrdreEnfants VALUES (%1), (%2), (%3), (%4);")
              .arg(d)
@@ -233,7 +238,8 @@ TEST_F(KLUnionTest, ASecondUnionBetweenTheSamePersonsIsRefusedWithItsReason)
 
 TEST_F(KLUnionTest, LookupsBetweenTwoPersons)
 {
-    seed(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (70, 1, 2, 3), (71, 3, 0, 0);"));
+    seed(QStringLiteral(
+        "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (70, 1, 2, 3), (71, 3, 0, 0);"));
     KLRequeteUnions r(&doc());
     EXPECT_EQ(r.unionIDForIndiID(1, 2), 70);
     EXPECT_EQ(r.unionIDForIndiID(2, 1), 70);
@@ -255,10 +261,12 @@ TEST_F(KLUnionTest, ABoundTypeEditSavesWithUndo)
     KLUnion edited(u.codeID(), &doc());
     ASSERT_TRUE(edited.setBTypeUnionSave(KLUnion::kDivorce).ok());
     klEndTurn();
-    EXPECT_EQ(unionColumns(u.codeID(), QStringLiteral("TypeUnion || '|' || TypeUnionUCD")), QStringLiteral("3|DIVORCE"));
+    EXPECT_EQ(unionColumns(u.codeID(), QStringLiteral("TypeUnion || '|' || TypeUnionUCD")),
+        QStringLiteral("3|DIVORCE"));
     doc().undoManager()->undo();
     klEndTurn();
-    EXPECT_EQ(unionColumns(u.codeID(), QStringLiteral("TypeUnion || '|' || TypeUnionUCD")), QStringLiteral("0|MARRIAGE"));
+    EXPECT_EQ(unionColumns(u.codeID(), QStringLiteral("TypeUnion || '|' || TypeUnionUCD")),
+        QStringLiteral("0|MARRIAGE"));
 }
 
 } // namespace

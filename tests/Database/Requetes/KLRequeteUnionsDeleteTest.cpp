@@ -1,9 +1,8 @@
 // Deleting a union with everything that hangs on it, the children moved to
 // the remaining parent's single-parent union, a failure halfway, undo and
 // redo; and lookups over long lists of identifiers.
-#include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Objets DB/KLUnion.h"
-#include "Database/Requetes/KLRowImages.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
@@ -37,9 +36,10 @@ protected:
     }
     QString parents(qint64 id)
     {
-        return value(QStringLiteral("SELECT CodePere || '|' || CodeMere || '|' || CodeUnionParents FROM Individus "
-                                    "WHERE CodeID = %1;")
-                         .arg(id));
+        return value(
+            QStringLiteral("SELECT CodePere || '|' || CodeMere || '|' || CodeUnionParents FROM Individus "
+                           "WHERE CodeID = %1;")
+                .arg(id));
     }
     // Rows of the link tables that point to a union or an event no longer in
     // the file, and children pointing to a missing union.
@@ -69,14 +69,16 @@ protected:
     void seedFamily()
     {
         for (const qint64 person : { 1, 2, 3, 4, 5, 6 }) {
-            seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (%1, 1, %2, 'P%1');"
-                                "INSERT INTO IndividusFullText (XrefIndividu) VALUES (%1);")
+            seed(QStringLiteral(
+                "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (%1, 1, %2, 'P%1');"
+                "INSERT INTO IndividusFullText (XrefIndividu) VALUES (%1);")
                      .arg(person)
                      .arg(person == 2 || person == 6 ? 102 : 109));
         }
         seed(QStringLiteral(
             "UPDATE Preferences SET NextID = 1000;"
-            "INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri, CodeMainEventMariage, NombreEnfants) "
+            "INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri, CodeMainEventMariage, "
+            "NombreEnfants) "
             "VALUES (100, 1, 2, 2400000.5, 110, 2);"
             "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (200, 1, 6);"
             "UPDATE Individus SET CodePere = 1, CodeMere = 2, CodeUnionParents = 100 WHERE CodeID IN (3, 4);"
@@ -84,13 +86,15 @@ protected:
             "UPDATE Individus SET NombreUnions = 1, NombreEnfants = 2 WHERE CodeID = 2;"
             "UPDATE Individus SET NombreUnions = 1 WHERE CodeID = 6;"
             "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) VALUES "
-            "(110, 100, 61, 2400000.123456789, '12 MAR 1850'), (111, 100, 54, 0, ''), (210, 200, 61, 2410000, '');"
+            "(110, 100, 61, 2400000.123456789, '12 MAR 1850'), (111, 100, 54, 0, ''), (210, 200, 61, "
+            "2410000, '');"
             "INSERT INTO Sources (CodeID, Titre) VALUES (300, 'Registre');"
             "INSERT INTO Medias (CodeID, FileName) VALUES (400, 'acte.jpg');"
             "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
             "(500, 110, 5, 101), (501, 111, 5, 102), (502, 210, 5, 101), (503, 1, 5, 3);"
             "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire, Citation) VALUES "
-            "(600, 300, 110, 'p. 12'), (601, 300, 111, 'p. 13'), (602, 300, 100, 'union'), (603, 300, 210, 'x');"
+            "(600, 300, 110, 'p. 12'), (601, 300, 111, 'p. 13'), (602, 300, 100, 'union'), (603, 300, 210, "
+            "'x');"
             "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire, Ordre) VALUES "
             "(700, 400, 110, 1), (701, 400, 100, 1), (702, 400, 210, 1);"
             "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES "
@@ -111,21 +115,26 @@ TEST_F(KLRequeteUnionsDeleteTest, DeletingAUnionLeavesNothingDanglingAndUndoPuts
     ASSERT_TRUE(KLRequeteUnions(&doc()).deleteUnion(100, true, 2).ok());
     klEndTurn();
     EXPECT_EQ(dangling(), QStringLiteral("0|0|0|0|0|0|0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 100;")), QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM LiensIndividus;")), QStringLiteral("502,503"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 100;")),
+        QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT group_concat(CodeID) FROM LiensIndividus;")), QStringLiteral("502,503"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM LiensSources;")), QStringLiteral("603"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM LiensMedias;")), QStringLiteral("702"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM Notes;")), QStringLiteral("802"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medias;")), QStringLiteral("1")) << "media records stay";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medias;")), QStringLiteral("1"))
+        << "media records stay";
     const QString single = value(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = 1 AND Epouse = 0;"));
     ASSERT_NE(single, QStringLiteral("<none>"));
     EXPECT_EQ(parents(3), QStringLiteral("1|0|") + single);
     EXPECT_EQ(parents(4), QStringLiteral("1|0|") + single);
     EXPECT_EQ(value(QStringLiteral("SELECT NombreEnfants FROM Unions WHERE CodeID = %1;").arg(single)),
         QStringLiteral("2"));
-    EXPECT_EQ(value(QStringLiteral("SELECT NombreUnions || '|' || NombreEnfants FROM Individus WHERE CodeID = 1;")),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT NombreUnions || '|' || NombreEnfants FROM Individus WHERE CodeID = 1;")),
         QStringLiteral("1|2"));
-    EXPECT_EQ(value(QStringLiteral("SELECT NombreUnions || '|' || NombreEnfants FROM Individus WHERE CodeID = 2;")),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT NombreUnions || '|' || NombreEnfants FROM Individus WHERE CodeID = 2;")),
         QStringLiteral("0|0"));
 
     // One undo step puts back every row and every column, bit for bit.
@@ -157,29 +166,36 @@ TEST_F(KLRequeteUnionsDeleteTest, TheChildrenGoToTheParentWhoRemains)
         { "the wife deleted", 2, "", "1|0|S", "1|0" },
         { "the husband deleted", 1, "", "0|2|S", "0|2" },
         { "nobody deleted, both present: the husband keeps them", 0, "", "1|0|S", "1|0" },
-        { "the husband already gone", 0, "DELETE FROM Individus WHERE CodeID = 1; DELETE FROM LiensIndividus WHERE CodeID = 503;", "0|2|S", "0|2" },
+        { "the husband already gone", 0,
+            "DELETE FROM Individus WHERE CodeID = 1; DELETE FROM LiensIndividus WHERE CodeID = 503;", "0|2|S",
+            "0|2" },
         { "the husband's single-parent union is used again", 2,
             "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (150, 1, 0);", "1|0|150", "1|0" },
-        { "both spouses gone: no union without spouses", 0, "DELETE FROM Individus WHERE CodeID IN (1, 2); DELETE FROM LiensIndividus WHERE CodeID = 503;",
+        { "both spouses gone: no union without spouses", 0,
+            "DELETE FROM Individus WHERE CodeID IN (1, 2); DELETE FROM LiensIndividus WHERE CodeID = 503;",
             "0|0|0", "" },
-        { "the wife deleted, the husband already gone", 2, "DELETE FROM Individus WHERE CodeID = 1; DELETE FROM LiensIndividus WHERE CodeID = 503;", "0|0|0",
+        { "the wife deleted, the husband already gone", 2,
+            "DELETE FROM Individus WHERE CodeID = 1; DELETE FROM LiensIndividus WHERE CodeID = 503;", "0|0|0",
             "" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        seed(QStringLiteral("DELETE FROM Individus; DELETE FROM IndividusFullText; DELETE FROM Unions; "
-                            "DELETE FROM Evenements; DELETE FROM LiensIndividus; DELETE FROM LiensSources; "
-                            "DELETE FROM LiensMedias; DELETE FROM Notes; DELETE FROM Sources; DELETE FROM Medias; "
-                            "DELETE FROM OrdreUnions;"));
+        seed(QStringLiteral(
+            "DELETE FROM Individus; DELETE FROM IndividusFullText; DELETE FROM Unions; "
+            "DELETE FROM Evenements; DELETE FROM LiensIndividus; DELETE FROM LiensSources; "
+            "DELETE FROM LiensMedias; DELETE FROM Notes; DELETE FROM Sources; DELETE FROM Medias; "
+            "DELETE FROM OrdreUnions;"));
         seedFamily();
         seed(QString::fromLatin1(c.setup));
         ASSERT_TRUE(KLRequeteUnions(&doc()).deleteUnion(100, false, c.conjointSupprime).ok());
-        const QString single = value(QStringLiteral("SELECT CodeUnionParents FROM Individus WHERE CodeID = 3;"));
+        const QString single
+            = value(QStringLiteral("SELECT CodeUnionParents FROM Individus WHERE CodeID = 3;"));
         EXPECT_EQ(parents(3), QString::fromLatin1(c.childParents).replace(QLatin1Char('S'), single));
         EXPECT_EQ(parents(4), parents(3));
-        const QString spouses
-            = value(QStringLiteral("SELECT Epoux || '|' || Epouse FROM Unions WHERE CodeID = %1;").arg(single));
-        EXPECT_EQ(spouses, *c.singleSpouses ? QString::fromLatin1(c.singleSpouses) : QStringLiteral("<none>"));
+        const QString spouses = value(
+            QStringLiteral("SELECT Epoux || '|' || Epouse FROM Unions WHERE CodeID = %1;").arg(single));
+        EXPECT_EQ(
+            spouses, *c.singleSpouses ? QString::fromLatin1(c.singleSpouses) : QStringLiteral("<none>"));
         EXPECT_EQ(dangling(), QStringLiteral("0|0|0|0|0|0|0"));
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE (Epoux = 1 AND Epouse = 0) "
                                        "OR (Epoux = 0 AND Epouse = 2);")),
@@ -196,7 +212,8 @@ TEST_F(KLRequeteUnionsDeleteTest, ASingleParentUnionNeverTakesItsOwnChildrenBack
     ASSERT_TRUE(KLRequeteUnions(&doc()).deleteUnion(100, false, 0).ok());
     const QString single = value(QStringLiteral("SELECT CodeUnionParents FROM Individus WHERE CodeID = 3;"));
     EXPECT_NE(single, QStringLiteral("100"));
-    EXPECT_EQ(value(QStringLiteral("SELECT Epoux || '|' || Epouse FROM Unions WHERE CodeID = %1;").arg(single)),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Epoux || '|' || Epouse FROM Unions WHERE CodeID = %1;").arg(single)),
         QStringLiteral("1|0"));
     EXPECT_EQ(dangling(), QStringLiteral("0|0|0|0|0|0|0"));
 }
@@ -210,7 +227,8 @@ TEST_F(KLRequeteUnionsDeleteTest, AFailureHalfwayLeavesTheFileAsItWasAndRegister
     const qint64 changes = doc().undoManager()->compteur();
     // Each failure comes after some rows are already gone.
     for (const char *trigger : {
-             "CREATE TEMP TRIGGER fail_delete BEFORE DELETE ON main.Unions BEGIN SELECT RAISE(ABORT, 'injected'); END;",
+             "CREATE TEMP TRIGGER fail_delete BEFORE DELETE ON main.Unions BEGIN SELECT RAISE(ABORT, "
+             "'injected'); END;",
              "CREATE TEMP TRIGGER fail_delete BEFORE DELETE ON main.Evenements WHEN OLD.CodeID = 111 "
              "BEGIN SELECT RAISE(ABORT, 'injected'); END;",
              "CREATE TEMP TRIGGER fail_delete BEFORE UPDATE OF NombreUnions ON main.Individus "
@@ -262,11 +280,7 @@ TEST_F(KLRequeteUnionsDeleteTest, LookupsOverLongListsOfIdentifiersReturnEveryRo
     for (qint64 i = 2; i <= 4000; i += 2)
         some << i;
     EXPECT_EQ(KLRequeteUnions(&doc()).loadOrdreEnfants(some).size(), 2000);
-    const KLSqlClause none = KLRowImages::inIdentifiers(QStringLiteral("idOrdreEnfants"), {});
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OrdreEnfants WHERE idOrdreEnfants IN (SELECT value FROM "
-                                   "json_each('%1'));")
-                        .arg(none.values.first().toString())),
-        QStringLiteral("0"));
+    EXPECT_TRUE(KLRequeteUnions(&doc()).loadOrdreEnfants({ 50001 }).isEmpty());
 }
 
 } // namespace
