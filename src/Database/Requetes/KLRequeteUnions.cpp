@@ -186,19 +186,23 @@ KLResult<void> KLRequeteUnions::deleteUnion(qint64 codeID, bool withUndo, qint64
         return deletion.error();
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));
-    if (withUndo) {
-        if (auto *undo = document->undoManager()) {
-            QPointer<MyDocument> target(document);
-            undo->registerUndoWithTarget(document, [target, d = deletion.takeValue()] {
-                if (!target)
-                    return;
-                if (const auto restored = KLRequeteUnions(target).undoDeleteUnion(d); !restored)
-                    qWarning().noquote()
-                        << "Undo: the union could not be put back:" << restored.error().detail;
-            });
-        }
-    }
+    if (withUndo)
+        registerUndoOfDeletion(document, deletion.value());
     return {};
+}
+
+void KLRequeteUnions::registerUndoOfDeletion(MyDocument *document, const KLUnionDeletion &deletion)
+{
+    KLUndoManager *undo = document ? document->undoManager() : nullptr;
+    if (!undo)
+        return;
+    QPointer<MyDocument> target(document);
+    undo->registerUndoWithTarget(document, [target, deletion] {
+        if (!target)
+            return;
+        if (const auto restored = KLRequeteUnions(target).undoDeleteUnion(deletion); !restored)
+            qWarning().noquote() << "Undo: the union could not be put back:" << restored.error().detail;
+    });
 }
 
 qint64 KLRequeteUnions::otherSingleParentUnion(qint64 personID, qint64 exceptUnionID)
@@ -522,9 +526,9 @@ QString KLRequeteUnions::strNomPrenomsForIndividu(qint64 codeID)
         .join(QLatin1Char(' '));
 }
 
-KLResult<QList<KLUnion>> KLRequeteUnions::deleteChildlessSingleParentUnions(qint64 codeID)
+KLResult<QList<KLUnionDeletion>> KLRequeteUnions::deleteChildlessSingleParentUnions(qint64 codeID)
 {
-    QList<KLUnion> deleted;
+    QList<KLUnionDeletion> deleted;
     if (codeID < 1)
         return deleted;
     const QList<qint64> unions
@@ -536,12 +540,14 @@ KLResult<QList<KLUnion>> KLRequeteUnions::deleteChildlessSingleParentUnions(qint
                 { id(unionID) })
             != 0)
             continue;
-        KLUnion copy(unionID, mainDocument());
+        const KLUnion copy(unionID, mainDocument());
         if (!copy.isStored())
             continue;
-        if (!executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(unionID) }))
-            return writeFailed(connection(), QStringLiteral("delete union"));
-        deleted << copy;
+        // Its events, links and notes go with it.
+        auto rows = deleteUnionRows(copy, 0);
+        if (!rows)
+            return rows.error();
+        deleted << rows.value();
     }
     return deleted;
 }
@@ -561,10 +567,8 @@ KLResult<void> KLRequeteUnions::removeUnionMonoparentaleForIndividuID(qint64 cod
         return deleted.error();
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));
-    if (auto *undo = document->undoManager()) {
-        for (const KLUnion &u : deleted.value())
-            undo->registerUndoWithTarget(document, &MyDocument::undoDeleteUnion, u);
-    }
+    for (const KLUnionDeletion &d : deleted.value())
+        registerUndoOfDeletion(document, d);
     return {};
 }
 
@@ -616,7 +620,7 @@ KLResult<void> KLRequeteUnions::addLiensParentsForPereID(qint64 codePere, qint64
     if (auto saved = KLRequeteIndividus(document).saveIndividu(enfant, false); !saved)
         return saved.error();
 
-    QList<KLUnion> removed;
+    QList<KLUnionDeletion> removed;
     for (const qint64 former : { enfantBefore.codePere(), enfantBefore.codeMere() }) {
         auto deleted = deleteChildlessSingleParentUnions(former);
         if (!deleted)
@@ -636,8 +640,8 @@ KLResult<void> KLRequeteUnions::addLiensParentsForPereID(qint64 codePere, qint64
         if (created)
             undo->registerUndoWithTarget(document, &MyDocument::undoNewUnion, *created);
         undo->registerUndoWithTarget(document, &MyDocument::undoUpdateIndividu, enfantBefore);
-        for (const KLUnion &u : removed)
-            undo->registerUndoWithTarget(document, &MyDocument::undoDeleteUnion, u);
+        for (const KLUnionDeletion &d : removed)
+            registerUndoOfDeletion(document, d);
         for (const KLIndividu &p : parentsBefore.value())
             undo->registerUndoWithTarget(document, &MyDocument::undoUpdateIndividu, p);
         undo->endUndoGrouping();

@@ -175,8 +175,11 @@ private:
     QList<qint64> loadOrdre(const OrderTable &table, const QList<qint64> &ids);
     QList<qint64> selectOrdre(const OrderTable &table);
     // The single-parent unions of the person that no child points to,
-    // deleted without undo; their copies for the undo the caller registers.
-    KLResult<QList<KLUnion>> deleteChildlessSingleParentUnions(qint64 codeID);
+    // deleted with their events and links, without undo; what went, for the
+    // undo the caller registers.
+    KLResult<QList<KLUnionDeletion>> deleteChildlessSingleParentUnions(qint64 codeID);
+    // Registers the one action that puts a deletion back.
+    static void registerUndoOfDeletion(MyDocument *document, const KLUnionDeletion &deletion);
     // The rows of a deletion, written inside the caller's transaction.
     KLResult<KLUnionDeletion> deleteUnionRows(const KLUnion &u, qint64 conjointSupprime);
     // The single-parent union of the person other than the one given, one

@@ -263,6 +263,23 @@ TEST_F(KLRequeteUnionsDeleteTest, UndoingANewUnionTakesItsEventsToo)
     EXPECT_EQ(dangling(), QStringLiteral("0|0|0|0|0|0|0"));
 }
 
+TEST_F(KLRequeteUnionsDeleteTest, AChildlessSingleParentUnionGoesWithItsEventsAndComesBackWhole)
+{
+    seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe) VALUES (1, 1, 109);"
+                        "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (100, 1, 0);"
+                        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType) VALUES (110, 100, 57);"
+                        "INSERT INTO Notes (CodeID, CodeProprietaire, Note) VALUES (800, 110, 'n');"));
+    klEndTurn();
+    const QStringList before = familyRows();
+    ASSERT_TRUE(KLRequeteUnions(&doc()).removeUnionMonoparentaleForIndividuID(1).ok());
+    klEndTurn();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Unions;")), QStringLiteral("0"));
+    EXPECT_EQ(dangling(), QStringLiteral("0|0|0|0|0|0|0"));
+    doc().undoManager()->undo();
+    klEndTurn();
+    EXPECT_EQ(familyRows(), before);
+}
+
 TEST_F(KLRequeteUnionsDeleteTest, LookupsOverLongListsOfIdentifiersReturnEveryRow)
 {
     // More identifiers than a statement can take as separate values.
