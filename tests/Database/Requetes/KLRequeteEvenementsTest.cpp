@@ -111,9 +111,10 @@ TEST_F(KLRequeteEvenementsTest, SearchesByPlaceSourceSubdivisionAndCause)
         { QStringLiteral("Limit"), QStringLiteral("1") } };
     EXPECT_EQ(r.arrayCodeIDEventsWithParams(params), (QList<qint64> { std::min(a, b) }));
     EXPECT_EQ(sorted(r.arrayCodeIDEventsWithParams(QVariantMap())), sorted({ a, b, c }));
-    for (const QVariantMap &refused : { QVariantMap { { QStringLiteral("OrderBy"), QStringLiteral("CodeID; DROP TABLE Evenements") } },
-             QVariantMap { { QStringLiteral("GroupBy"), QStringLiteral("CodeLieu") } },
-             QVariantMap { { QStringLiteral("Limit"), QStringLiteral("1 OR 1") } } })
+    for (const QVariantMap &refused :
+        { QVariantMap { { QStringLiteral("OrderBy"), QStringLiteral("CodeID; DROP TABLE Evenements") } },
+            QVariantMap { { QStringLiteral("GroupBy"), QStringLiteral("CodeLieu") } },
+            QVariantMap { { QStringLiteral("Limit"), QStringLiteral("1 OR 1") } } })
         EXPECT_TRUE(r.arrayCodeIDEventsWithParams(refused).isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Evenements;")), QStringLiteral("3"));
 }
@@ -135,15 +136,20 @@ TEST_F(KLRequeteEvenementsTest, TypesInUseByKindAndVisibility)
         QStringList out;
         const auto entries = requete().eventsTypesInDocument(kind, onlyShown);
         for (const KLEventCoupleTypeSurcharge &e : entries.value())
-            out << QStringLiteral("%1:%2:%3").arg(e.eventType()).arg(e.surcharge().toLower()).arg(int(e.showInList()));
+            out << QStringLiteral("%1:%2:%3")
+                       .arg(e.eventType())
+                       .arg(e.surcharge().toLower())
+                       .arg(int(e.showInList()));
         std::sort(out.begin(), out.end());
         return out;
     };
     EXPECT_EQ(codes(KLRequeteEvenements::OtherIndividualEvents, false),
         (QStringList { QStringLiteral("7::0"), QStringLiteral("7:recensement:1") }))
         << "titles differing in case count once; 45 belongs to no kind";
-    EXPECT_EQ(codes(KLRequeteEvenements::OtherIndividualEvents, true), (QStringList { QStringLiteral("7:recensement:1") }));
-    EXPECT_EQ(codes(KLRequeteEvenements::MajorIndividualEvents, false), (QStringList { QStringLiteral("4::1") }));
+    EXPECT_EQ(codes(KLRequeteEvenements::OtherIndividualEvents, true),
+        (QStringList { QStringLiteral("7:recensement:1") }));
+    EXPECT_EQ(
+        codes(KLRequeteEvenements::MajorIndividualEvents, false), (QStringList { QStringLiteral("4::1") }));
     EXPECT_EQ(codes(KLRequeteEvenements::OtherUnionEvents, false), (QStringList { QStringLiteral("54::1") }));
     EXPECT_EQ(codes(KLRequeteEvenements::MajorUnionEvents, false), (QStringList { QStringLiteral("61::1") }));
     EXPECT_EQ(codes(KLRequeteEvenements::AllTypes, false).size(), 6);
@@ -176,7 +182,8 @@ TEST_F(KLRequeteEvenementsTest, EventListsComeInDateOrderWithTheUndatedLast)
         (QList<qint64> { naissance, deces }));
     EXPECT_EQ(r.evenementsForProprietaireID(p, KLRequeteEvenements::MinorIndividualEvents),
         (QList<qint64> { range, abt, undated }));
-    EXPECT_EQ(r.evenementsForProprietaireID(u1, KLRequeteEvenements::MajorUnionEvents), (QList<qint64> { mariage1 }));
+    EXPECT_EQ(r.evenementsForProprietaireID(u1, KLRequeteEvenements::MajorUnionEvents),
+        (QList<qint64> { mariage1 }));
     EXPECT_EQ(r.evenementsForProprietaireID(u1, KLRequeteEvenements::MinorUnionEvents),
         (QList<qint64> { divorceUndated }));
     EXPECT_TRUE(r.evenementsForProprietaireID(p, 5).isEmpty());
@@ -200,11 +207,13 @@ TEST_F(KLRequeteEvenementsTest, ALookupOverTwoThousandOwnersReturnsEveryRow)
     }
     seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri) VALUES ")
         + rows.join(QLatin1Char(',')) + QLatin1Char(';'));
-    const QList<qint64> found = requete().evenementsForProprietairesID(owners, KLRequeteEvenements::AllEvents);
+    const QList<qint64> found
+        = requete().evenementsForProprietairesID(owners, KLRequeteEvenements::AllEvents);
     ASSERT_EQ(found.size(), 2000);
     EXPECT_EQ(found.first(), 600001) << "dated first";
     EXPECT_EQ(found.last(), 600000) << "the undated one last";
-    EXPECT_TRUE(requete().evenementsForProprietairesID(owners, KLRequeteEvenements::MajorIndividualEvents).isEmpty());
+    EXPECT_TRUE(
+        requete().evenementsForProprietairesID(owners, KLRequeteEvenements::MajorIndividualEvents).isEmpty());
     EXPECT_TRUE(requete().evenementsForProprietairesID({}, KLRequeteEvenements::AllEvents).isEmpty());
 }
 
@@ -220,7 +229,8 @@ TEST_F(KLRequeteEvenementsTest, TitlesOfferedForCompletion)
     const QStringList persons = r.eventTypesBeginningWith(QStringLiteral("re"), true);
     ASSERT_EQ(persons.size(), 2) << "titles differing only in case appear once";
     EXPECT_EQ(persons.at(1), QStringLiteral("récit"));
-    EXPECT_EQ(r.eventTypesBeginningWith(QStringLiteral("ré"), false), (QStringList { QStringLiteral("Réconciliation") }));
+    EXPECT_EQ(r.eventTypesBeginningWith(QStringLiteral("ré"), false),
+        (QStringList { QStringLiteral("Réconciliation") }));
     EXPECT_TRUE(r.eventTypesBeginningWith(QString(), true).isEmpty());
     EXPECT_TRUE(r.eventTypesBeginningWith(QStringLiteral("x'"), true).isEmpty());
 }
@@ -236,21 +246,25 @@ TEST_F(KLRequeteEvenementsTest, RetypingRewritesTypeTitleAndSortKeysAndTheOwners
     klEndTurn();
     const qint64 counter = undo.compteur();
 
-    ASSERT_TRUE(r.saveAllEvenementsOfType(8, QStringLiteral("Ondoiement"), 8, QStringLiteral(" Ondoiement ")).ok());
+    ASSERT_TRUE(
+        r.saveAllEvenementsOfType(8, QStringLiteral("Ondoiement"), 8, QStringLiteral(" Ondoiement ")).ok());
     EXPECT_EQ(undo.compteur(), counter) << "the same type and title after trimming change nothing";
 
     ASSERT_TRUE(r.saveAllEvenementsOfType(8, QStringLiteral("Ondoiement"), 15, QString()).ok());
-    EXPECT_EQ(value(QStringLiteral("SELECT EventType || '|' || Titre || '|' || TitreUCD || '|' || TriTypeUCD || '|' "
-                                   "|| TriTitreUCD FROM Evenements WHERE CodeID = %1;")
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT EventType || '|' || Titre || '|' || TitreUCD || '|' || TriTypeUCD || '|' "
+                  "|| TriTitreUCD FROM Evenements WHERE CodeID = %1;")
                         .arg(bapteme)),
         QStringLiteral("15|||OTHER EVENT|OTHER EVENT"));
-    EXPECT_EQ(value(QStringLiteral("SELECT EventType FROM Evenements WHERE CodeID = %1;").arg(other)), QStringLiteral("7"));
+    EXPECT_EQ(value(QStringLiteral("SELECT EventType FROM Evenements WHERE CodeID = %1;").arg(other)),
+        QStringLiteral("7"));
     EXPECT_EQ(KLIndividu(p, &doc()).mainEventNaissanceID(), 0) << "the baptism is no longer a birth event";
     EXPECT_GT(undo.compteur(), counter) << "the document is marked edited";
 
     const auto refused = r.saveAllEvenementsOfType(7, QStringLiteral("Ondoiement"), 61, QString());
     EXPECT_FALSE(refused.ok()) << "a person's events never take a union's type";
-    EXPECT_EQ(value(QStringLiteral("SELECT EventType FROM Evenements WHERE CodeID = %1;").arg(other)), QStringLiteral("7"));
+    EXPECT_EQ(value(QStringLiteral("SELECT EventType FROM Evenements WHERE CodeID = %1;").arg(other)),
+        QStringLiteral("7"));
 }
 
 TEST_F(KLRequeteEvenementsTest, ShownFlagsOfAListAreWrittenTogether)
@@ -270,21 +284,29 @@ TEST_F(KLRequeteEvenementsTest, SortKeysFollowTheApplicationLanguage)
     const qint64 e = newEvent(p, 12, QStringLiteral("1900"));
     newEvent(p, 7, QString(), QStringLiteral("Recensement"));
     KLRequeteEvenements r = requete();
-    EXPECT_NE(r.loadPrefLocalisationEvent(), KLLocaleCat::currentAppLanguage()) << "a new file has no language";
+    EXPECT_NE(r.loadPrefLocalisationEvent(), KLLocaleCat::currentAppLanguage())
+        << "a new file has no language";
     ASSERT_TRUE(r.localizeTriEvenement(false).ok());
     EXPECT_EQ(r.loadPrefLocalisationEvent(), KLLocaleCat::currentAppLanguage());
-    EXPECT_EQ(value(QStringLiteral("SELECT TriTypeUCD FROM Evenements WHERE CodeID = %1;").arg(e)), QStringLiteral("DEATH"));
+    EXPECT_EQ(value(QStringLiteral("SELECT TriTypeUCD FROM Evenements WHERE CodeID = %1;").arg(e)),
+        QStringLiteral("DEATH"));
 
     KLScopedLanguage french(QStringLiteral("fr"));
     const QStringList before = dumpTable(QStringLiteral("Evenements"));
     ASSERT_TRUE(r.localizeTriEvenement(false).ok());
-    EXPECT_EQ(value(QStringLiteral("SELECT TriTypeUCD || '|' || TriTitreUCD FROM Evenements WHERE CodeID = %1;").arg(e)),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT TriTypeUCD || '|' || TriTitreUCD FROM Evenements WHERE CodeID = %1;")
+                  .arg(e)),
         QStringLiteral("DECES|DECES"));
-    EXPECT_EQ(value(QStringLiteral("SELECT TriTitreUCD FROM Evenements WHERE EventType = 7;")), QStringLiteral("RECENSEMENT"));
+    EXPECT_EQ(value(QStringLiteral("SELECT TriTitreUCD FROM Evenements WHERE EventType = 7;")),
+        QStringLiteral("RECENSEMENT"));
     const QStringList localized = dumpTable(QStringLiteral("Evenements"));
     ASSERT_TRUE(r.localizeTriEvenement(false).ok());
     EXPECT_EQ(dumpTable(QStringLiteral("Evenements")), localized) << "the same language changes nothing";
     EXPECT_NE(before, localized);
+
+    seed(QStringLiteral("DELETE FROM Preferences;"));
+    EXPECT_TRUE(r.loadPrefLocalisationEvent().isEmpty()) << "no settings row, no language";
 }
 
 // --- Deleting an event ---------------------------------------------------------------
@@ -304,7 +326,8 @@ protected:
         // What hangs on the birth, and a few rows of the other event that
         // must stay.
         seed(QStringLiteral(
-            "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, Commentaire) VALUES "
+            "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, "
+            "Commentaire) VALUES "
             "(990001, %1, %2, 101, 'témoin'), (990002, %3, %2, 102, ''), (990003, %4, %1, 5, 'to the event');"
             "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire, Citation) VALUES "
             "(990011, 77, %1, 'acte 12'), (990012, 77, %3, 'acte 13');"
@@ -316,8 +339,9 @@ protected:
                  .arg(temoin)
                  .arg(other)
                  .arg(person));
-        ASSERT_EQ(value(QStringLiteral("SELECT NombreSources || '|' || NombreMedias || '|' || NombreTemoins || '|' || "
-                                       "CodeNote FROM Evenements WHERE CodeID = %1;")
+        ASSERT_EQ(value(QStringLiteral(
+                      "SELECT NombreSources || '|' || NombreMedias || '|' || NombreTemoins || '|' || "
+                      "CodeNote FROM Evenements WHERE CodeID = %1;")
                             .arg(naissance)),
             QStringLiteral("1|2|1|990031"));
         klEndTurn();
@@ -335,24 +359,28 @@ protected:
     // The rows that name an event, in every table that holds links.
     QString dangling(qint64 event)
     {
-        return value(QStringLiteral(
-            "SELECT (SELECT COUNT(*) FROM LiensIndividus WHERE XrefOrigine = %1 OR XrefDestination = %1) || '|' || "
-            "(SELECT COUNT(*) FROM LiensSources WHERE XrefProprietaire = %1) || '|' || "
-            "(SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = %1) || '|' || "
-            "(SELECT COUNT(*) FROM Notes WHERE CodeProprietaire = %1) || '|' || "
-            "(SELECT COUNT(*) FROM Individus WHERE CodeMainEventNaissance = %1 OR CodeMainEventDeces = %1) || '|' || "
-            "(SELECT COUNT(*) FROM Unions WHERE CodeMainEventMariage = %1) || '|' || "
-            "(SELECT COUNT(*) FROM Evenements WHERE CodeID = %1);")
-                         .arg(event));
+        return value(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM LiensIndividus WHERE XrefOrigine = %1 OR "
+                           "XrefDestination = %1) || '|' || "
+                           "(SELECT COUNT(*) FROM LiensSources WHERE XrefProprietaire = %1) || '|' || "
+                           "(SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = %1) || '|' || "
+                           "(SELECT COUNT(*) FROM Notes WHERE CodeProprietaire = %1) || '|' || "
+                           "(SELECT COUNT(*) FROM Individus WHERE CodeMainEventNaissance = %1 OR "
+                           "CodeMainEventDeces = %1) || '|' || "
+                           "(SELECT COUNT(*) FROM Unions WHERE CodeMainEventMariage = %1) || '|' || "
+                           "(SELECT COUNT(*) FROM Evenements WHERE CodeID = %1);")
+                .arg(event));
     }
     // Every table an event deletion touches, the persons' stamps left out.
     QStringList state()
     {
         QStringList s;
-        for (const char *table : { "Evenements", "LiensIndividus", "LiensSources", "LiensMedias", "Notes", "Unions" })
+        for (const char *table :
+            { "Evenements", "LiensIndividus", "LiensSources", "LiensMedias", "Notes", "Unions" })
             s << dumpTable(QString::fromLatin1(table));
-        s << value(QStringLiteral("SELECT group_concat(CodeID || ':' || CodeMainEventNaissance || ':' || "
-                                  "MainEventNaissanceTri || ':' || CodeMainEventDeces, ',') FROM Individus;"));
+        s << value(
+            QStringLiteral("SELECT group_concat(CodeID || ':' || CodeMainEventNaissance || ':' || "
+                           "MainEventNaissanceTri || ':' || CodeMainEventDeces, ',') FROM Individus;"));
         return s;
     }
 
@@ -375,7 +403,8 @@ TEST_F(KLDeleteEvenementTest, DeletionLeavesNothingDanglingAndUndoBringsEverythi
     EXPECT_EQ(repaired._mainEventNaissanceTri(), KLEvenement(bapteme, &doc()).dateTri());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM LiensIndividus;")), QStringLiteral("1"))
         << "the other event's role stays";
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || SUM(XrefProprietaire = %1) FROM LiensMedias;").arg(other)),
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || SUM(XrefProprietaire = %1) FROM LiensMedias;")
+                        .arg(other)),
         QStringLiteral("1|1"));
     klEndTurn();
 
@@ -408,10 +437,15 @@ TEST_F(KLDeleteEvenementTest, AFailureHalfwayLeavesTheFileUnchanged)
     };
     // Failures after the links went, at the event's row, and at the owner's
     // save, the last step.
-    for (const Case &c : QList<Case> {
-             { "event row", "CREATE TEMP TRIGGER fail BEFORE DELETE ON Evenements BEGIN SELECT RAISE(ABORT, 'injected'); END;" },
-             { "owner", "CREATE TEMP TRIGGER fail BEFORE UPDATE ON Individus BEGIN SELECT RAISE(ABORT, 'injected'); END;" },
-             { "notes", "CREATE TEMP TRIGGER fail BEFORE DELETE ON Notes BEGIN SELECT RAISE(ABORT, 'injected'); END;" } }) {
+    for (const Case &c : QList<Case> { { "event row",
+                                           "CREATE TEMP TRIGGER fail BEFORE DELETE ON Evenements BEGIN "
+                                           "SELECT RAISE(ABORT, 'injected'); END;" },
+             { "owner",
+                 "CREATE TEMP TRIGGER fail BEFORE UPDATE ON Individus BEGIN SELECT RAISE(ABORT, 'injected'); "
+                 "END;" },
+             { "notes",
+                 "CREATE TEMP TRIGGER fail BEFORE DELETE ON Notes BEGIN SELECT RAISE(ABORT, 'injected'); "
+                 "END;" } }) {
         seed(QString::fromLatin1(c.trigger));
         const auto deleted = requete().deleteEvenement(naissance, true);
         EXPECT_EQ(deleted.code(), KLErrorCode::RecordWriteFailed) << c.name;
@@ -430,18 +464,24 @@ TEST_F(KLDeleteEvenementTest, DeletingAUnionsMainMarriageResolvesTheNextOne)
     const qint64 civil = newEvent(u, 61, QStringLiteral("1875"));
     const qint64 religieux = newEvent(u, 68, QStringLiteral("1875"));
     const qint64 contrat = newEvent(u, 59, QString());
-    ASSERT_EQ(value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u)).toLongLong(), civil);
+    ASSERT_EQ(value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u))
+                  .toLongLong(),
+        civil);
     ASSERT_TRUE(requete().deleteEvenement(civil, true).ok());
-    EXPECT_EQ(value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u)).toLongLong(),
+    EXPECT_EQ(value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u))
+                  .toLongLong(),
         religieux);
     klEndTurn();
     ASSERT_TRUE(requete().deleteEvenement(religieux, true).ok());
-    EXPECT_EQ(value(QStringLiteral("SELECT CodeMainEventMariage || '|' || MainEventMariageTri FROM Unions WHERE CodeID = %1;")
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT CodeMainEventMariage || '|' || MainEventMariageTri FROM Unions WHERE CodeID = %1;")
                         .arg(u)),
-        QStringLiteral("%1|0.0").arg(contrat)) << "an undated contract is left";
+        QStringLiteral("%1|0.0").arg(contrat))
+        << "an undated contract is left";
     klEndTurn();
     doc().undoManager()->undo();
-    EXPECT_EQ(value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u)).toLongLong(),
+    EXPECT_EQ(value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u))
+                  .toLongLong(),
         religieux);
 }
 
