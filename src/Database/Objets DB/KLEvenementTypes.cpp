@@ -209,9 +209,8 @@ QString KLEvenement::strTypeEvenement(qint64 type, bool capitale)
 {
     // The code is written as a 32-bit integer, as the keys have always been.
     const QString code = QString::number(qint32(type));
-    return KLStringCat::localizedStringForKey(
-        capitale ? QStringLiteral("KLLOC_EVENT_TYPE_%1_CAP").arg(code)
-                 : QStringLiteral("KLLOC_EVENT_TYPE_%1").arg(code));
+    return KLStringCat::localizedStringForKey(capitale ? QStringLiteral("KLLOC_EVENT_TYPE_%1_CAP").arg(code)
+                                                       : QStringLiteral("KLLOC_EVENT_TYPE_%1").arg(code));
 }
 
 QString KLEvenement::strMainEventTypeAbrege(qint64 type, bool puce)
@@ -287,9 +286,8 @@ KLEventTypeGroups KLEvenement::arrayGroupedEventTypes(
             continue;
         groupOfCode.insert(entry.eventType(), groups.size());
         KLEventTypeGroup group { entry.eventType(), {} };
-        const auto untitled = std::find_if(entries.cbegin(), entries.cend(), [&](const auto &e) {
-            return e.eventType() == entry.eventType() && e.surcharge().isEmpty();
-        });
+        const auto untitled = std::find_if(entries.cbegin(), entries.cend(),
+            [&](const auto &e) { return e.eventType() == entry.eventType() && e.surcharge().isEmpty(); });
         if (untitled != entries.cend()) {
             group.entries << *untitled;
         } else if (addRootElement) {
@@ -342,11 +340,11 @@ void KLEvenement::calculeTableauxTypesEvenementsForDocument(MyDocument *document
         majorEvents << KLEventTypeGroup { code, { KLEventCoupleTypeSurcharge(code, QString()) } };
 
     KLRequeteEvenements requete(document);
-    const auto majorInUse
-        = requete.eventsTypesInDocument(indiEvents ? KLRequeteEvenements::MajorIndividualEvents
-                                                   : KLRequeteEvenements::MajorUnionEvents,
-              onlyUsed)
-              .value_or(QList<KLEventCoupleTypeSurcharge>());
+    const auto majorInUse = requete
+                                .eventsTypesInDocument(indiEvents ? KLRequeteEvenements::MajorIndividualEvents
+                                                                  : KLRequeteEvenements::MajorUnionEvents,
+                                    onlyUsed)
+                                .value_or(QList<KLEventCoupleTypeSurcharge>());
     for (const KLEventCoupleTypeSurcharge &entry : majorInUse) {
         if (entry.surcharge().isEmpty())
             continue;
@@ -355,11 +353,11 @@ void KLEvenement::calculeTableauxTypesEvenementsForDocument(MyDocument *document
                 group.entries << entry;
     }
 
-    const auto otherInUse
-        = requete.eventsTypesInDocument(indiEvents ? KLRequeteEvenements::OtherIndividualEvents
-                                                   : KLRequeteEvenements::OtherUnionEvents,
-              onlyUsed)
-              .value_or(QList<KLEventCoupleTypeSurcharge>());
+    const auto otherInUse = requete
+                                .eventsTypesInDocument(indiEvents ? KLRequeteEvenements::OtherIndividualEvents
+                                                                  : KLRequeteEvenements::OtherUnionEvents,
+                                    onlyUsed)
+                                .value_or(QList<KLEventCoupleTypeSurcharge>());
     usedEvents = arrayGroupedEventTypes(otherInUse, onlyUsed);
 
     QSet<qint64> used;
@@ -394,9 +392,8 @@ const QList<KLEventTypeMenuItem> &KLEvenement::menuTousEvenements(bool indiEvent
             (isLDSEventType(code) ? lds : plain) << item(code);
         }
         // A plain comparison: case and diacritics count.
-        auto byTitle = [](const KLEventTypeMenuItem &a, const KLEventTypeMenuItem &b) {
-            return a.title < b.title;
-        };
+        auto byTitle
+            = [](const KLEventTypeMenuItem &a, const KLEventTypeMenuItem &b) { return a.title < b.title; };
         std::stable_sort(plain.begin(), plain.end(), byTitle);
         std::stable_sort(lds.begin(), lds.end(), byTitle);
         items << plain;

@@ -149,7 +149,8 @@ QVariantMap evenementColumns(const KLEvenement &e)
     setSQLValue(d, e.causeUCD(), QStringLiteral("CauseUCD"));
     setSQLValue(d, e.rechercheActe(), QStringLiteral("RechercheActe"));
     setSQLValue(d, int(e.prive()), QStringLiteral("Prive"));
-    const QString triType = KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(e.eventType(), false));
+    const QString triType
+        = KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(e.eventType(), false));
     setSQLValue(d, triType, QStringLiteral("TriTypeUCD"));
     setSQLValue(d, e.titreUCD().isEmpty() ? triType : e.titreUCD(), QStringLiteral("TriTitreUCD"));
     return d;
@@ -266,7 +267,8 @@ QList<qint64> KLRequeteEvenements::arrayCodeIDEventsWithParams(const QVariantMap
     return arrayCodeIDEventsWithParams(*search);
 }
 
-KLResult<void> KLRequeteEvenements::saveEvenement(KLEvenement &evenement, bool withUndo, KLRecord::SaveMode mode)
+KLResult<void> KLRequeteEvenements::saveEvenement(
+    KLEvenement &evenement, bool withUndo, KLRecord::SaveMode mode)
 {
     MyDocument *document = mainDocument();
     const auto db = connection();
@@ -424,11 +426,12 @@ std::optional<QList<KLEventCoupleTypeSurcharge>> KLRequeteEvenements::eventsType
     if (onlyShown)
         condition += condition.isEmpty() ? QStringLiteral(" WHERE ShowInTypesList <> 0")
                                          : QStringLiteral(" AND ShowInTypesList <> 0");
-    auto rs = db->executeQuery(QStringLiteral("SELECT EventType, Titre, lower(Titre) lowerTitre, ShowInTypesList "
-                                              "FROM Evenements")
-        + condition
-        + QStringLiteral(" GROUP BY lowerTitre, EventType, ShowInTypesList "
-                         "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT EventType, Titre, lower(Titre) lowerTitre, ShowInTypesList "
+                                          "FROM Evenements")
+            + condition
+            + QStringLiteral(" GROUP BY lowerTitre, EventType, ShowInTypesList "
+                             "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
     if (!rs)
         return std::nullopt;
     QList<KLEventCoupleTypeSurcharge> entries;
@@ -443,9 +446,10 @@ bool KLRequeteEvenements::showInTypesListForType(qint64 type, const QString &tit
     const auto db = connection();
     if (!db)
         return true;
-    auto rs = db->executeQuery(QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE EventType = ? AND "
-                                              "TitreUCD = ? LIMIT 1"),
-        { id(type), titreUCD });
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE EventType = ? AND "
+                                          "TitreUCD = ? LIMIT 1"),
+            { id(type), titreUCD });
     if (!rs || !rs->next())
         return true;
     return rs->boolForColumnIndex(0);
@@ -476,7 +480,8 @@ QStringList KLRequeteEvenements::eventTypesBeginningWith(const QString &text, bo
     if (!db || folded.isEmpty())
         return {};
     // The clause reads its text with quotes doubled.
-    const KLSqlClause begins = optimizedLikeBeginsWithClause(KLStringCat::escapeSQL(folded), QStringLiteral("TitreUCD"));
+    const KLSqlClause begins
+        = optimizedLikeBeginsWithClause(KLStringCat::escapeSQL(folded), QStringLiteral("TitreUCD"));
     QVariantList values { indiEvents ? 39 : 53 };
     values << begins.values;
     auto rs = db->executeQuery(QStringLiteral("SELECT Titre, lower(Titre) lowerTitre FROM Evenements WHERE ")
@@ -501,7 +506,8 @@ QList<qint64> KLRequeteEvenements::evenementsForProprietaireID(qint64 codeID, in
         { id(codeID) });
 }
 
-QList<qint64> KLRequeteEvenements::evenementsForProprietairesID(const QList<qint64> &owners, int typeEvenements)
+QList<qint64> KLRequeteEvenements::evenementsForProprietairesID(
+    const QList<qint64> &owners, int typeEvenements)
 {
     const auto condition = kindCondition(typeEvenements);
     if (!condition || owners.isEmpty())
@@ -545,12 +551,15 @@ KLResult<void> KLRequeteEvenements::saveAllEvenementsOfType(
     KLTransaction tx(db);
     if (!tx)
         return writeFailed(db, QStringLiteral("begin"));
-    const QList<qint64> retyped = codeIDs(
-        QStringLiteral("SELECT CodeID FROM Evenements WHERE EventType = ? AND Titre = ?"), { id(type), surcharge });
-    if (!executeSQL(QStringLiteral("UPDATE Evenements SET EventType = ?, Titre = ?, TitreUCD = ?, TriTypeUCD = ? "
-                                   "WHERE EventType = ? AND Titre = ?"),
+    const QList<qint64> retyped
+        = codeIDs(QStringLiteral("SELECT CodeID FROM Evenements WHERE EventType = ? AND Titre = ?"),
+            { id(type), surcharge });
+    if (!executeSQL(
+            QStringLiteral("UPDATE Evenements SET EventType = ?, Titre = ?, TitreUCD = ?, TriTypeUCD = ? "
+                           "WHERE EventType = ? AND Titre = ?"),
             { id(newType), titre, titreUCD, triType, id(type), surcharge })
-        || !executeSQL(QStringLiteral("UPDATE Evenements SET TriTitreUCD = ? WHERE EventType = ? AND Titre = ?"),
+        || !executeSQL(
+            QStringLiteral("UPDATE Evenements SET TriTitreUCD = ? WHERE EventType = ? AND Titre = ?"),
             { titreUCD.isEmpty() ? triType : titreUCD, id(newType), titre }))
         return writeFailed(db, QStringLiteral("retyping"));
     if (KLEvenement::isMajorEventType(type) || KLEvenement::isMajorEventType(newType)) {
@@ -568,14 +577,16 @@ KLResult<void> KLRequeteEvenements::saveShowInTypesList(bool show, qint64 type, 
     const auto db = connection();
     if (!mainDocument() || !db)
         return noDocument();
-    if (!executeSQL(QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND Titre = ?"),
+    if (!executeSQL(
+            QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND Titre = ?"),
             { int(show), id(type), surcharge }))
         return writeFailed(db, QStringLiteral("shown flag"));
     markEdited();
     return {};
 }
 
-KLResult<void> KLRequeteEvenements::saveShowListForEventsInArray(const QList<KLEventCoupleTypeSurcharge> &entries)
+KLResult<void> KLRequeteEvenements::saveShowListForEventsInArray(
+    const QList<KLEventCoupleTypeSurcharge> &entries)
 {
     MyDocument *document = mainDocument();
     const auto db = connection();
@@ -614,11 +625,13 @@ KLResult<void> KLRequeteEvenements::localizeTriEvenement(bool saveDocument)
         const QList<qint64> types = codeIDs(QStringLiteral("SELECT DISTINCT EventType FROM Evenements"), {});
         for (const qint64 type : types) {
             const QString key = KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(type, false));
-            if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTypeUCD = ? WHERE EventType = ?"), { key, id(type) }))
+            if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTypeUCD = ? WHERE EventType = ?"),
+                    { key, id(type) }))
                 return writeFailed(db, QStringLiteral("type sort keys"));
         }
         if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTitreUCD = TitreUCD WHERE TitreUCD != ''"))
-            || !executeSQL(QStringLiteral("UPDATE Evenements SET TriTitreUCD = TriTypeUCD WHERE TitreUCD = ''")))
+            || !executeSQL(
+                QStringLiteral("UPDATE Evenements SET TriTitreUCD = TriTypeUCD WHERE TitreUCD = ''")))
             return writeFailed(db, QStringLiteral("title sort keys"));
         if (auto stored = savePrefLocalisationEvent(language); !stored)
             return stored;

@@ -55,7 +55,8 @@ double dateTriOf(const std::shared_ptr<KLDatabase> &db, qint64 codeID)
 {
     if (!db || codeID < 1)
         return 0;
-    auto rs = db->executeQuery(QStringLiteral("SELECT DateTri FROM Evenements WHERE CodeID = ?"), { id(codeID) });
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT DateTri FROM Evenements WHERE CodeID = ?"), { id(codeID) });
     return rs && rs->next() ? rs->doubleForColumnIndex(0) : 0.0;
 }
 
@@ -97,7 +98,8 @@ KLResult<void> KLRequeteEvenements::deleteEvenementWithin(qint64 codeID, KLUndoB
     // they were. The event's own row comes first, so that it is back before
     // the links that count on it.
     KLDeletedEvent deleted { evenement, {} };
-    auto own = KLRowSnapshot::rows(db, QStringLiteral("Evenements"), QStringLiteral("CodeID = ?"), { id(codeID) });
+    auto own
+        = KLRowSnapshot::rows(db, QStringLiteral("Evenements"), QStringLiteral("CodeID = ?"), { id(codeID) });
     if (!own)
         return writeFailed(db, QStringLiteral("event row"));
     deleted.rows << *own;
@@ -138,7 +140,8 @@ KLResult<void> KLRequeteEvenements::restoreDeletedEvenement(const KLDeletedEvent
             return writeFailed(db, QStringLiteral("restore event"));
     }
     if (withUndo && document->undoManager())
-        document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoNewEvenement, deleted.evenement);
+        document->undoManager()->registerUndoWithTarget(
+            document, &MyDocument::undoNewEvenement, deleted.evenement);
     return {};
 }
 
@@ -162,7 +165,8 @@ KLResult<void> KLRequeteEvenements::repairOwnerMainEvents(
         bool naissance = person.mainEventNaissanceID() == eventID;
         bool deces = person.mainEventDecesID() == eventID;
         if (followingSave && majorsIndi.contains(eventType)) {
-            naissance = naissance || eventType == KLEvenement::kNaissance || eventType == KLEvenement::kBapteme;
+            naissance
+                = naissance || eventType == KLEvenement::kNaissance || eventType == KLEvenement::kBapteme;
             deces = deces || eventType == KLEvenement::kDeces || eventType == KLEvenement::kInhumation;
         }
         if (!naissance && !deces)

@@ -44,7 +44,8 @@ std::optional<QList<KLStoredRow>> rows(const std::shared_ptr<KLDatabase> &db, co
         KLStoredRow row { table, {} };
         const int count = sqlite3_column_count(statement);
         for (int c = 0; c < count; ++c)
-            row.columns.insert(QString::fromUtf8(sqlite3_column_name(statement, c)), columnValue(statement, c));
+            row.columns.insert(
+                QString::fromUtf8(sqlite3_column_name(statement, c)), columnValue(statement, c));
         result << row;
         return true;
     });

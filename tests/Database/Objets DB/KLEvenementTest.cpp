@@ -37,13 +37,15 @@ protected:
     }
     QString personMains(qint64 person)
     {
-        return value(QStringLiteral("SELECT CodeMainEventNaissance || '|' || MainEventNaissanceTri || '|' || "
-                                    "CodeMainEventDeces || '|' || MainEventDecesTri FROM Individus WHERE CodeID = %1;")
-                         .arg(person));
+        return value(
+            QStringLiteral("SELECT CodeMainEventNaissance || '|' || MainEventNaissanceTri || '|' || "
+                           "CodeMainEventDeces || '|' || MainEventDecesTri FROM Individus WHERE CodeID = %1;")
+                .arg(person));
     }
     qint64 unionMain(qint64 u)
     {
-        return value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u)).toLongLong();
+        return value(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = %1;").arg(u))
+            .toLongLong();
     }
     qint64 newUnion()
     {
@@ -68,9 +70,9 @@ TEST_F(KLEvenementRecord, ResetLoadAndTheValuesComputedAtEachSave)
         qint64 jour;
         bool dated;
     };
-    for (const Case &c : QList<Case> { { QStringLiteral("29 FEB 1860"), 60, true },
-             { QStringLiteral("1 MAR 1861"), 61, true }, { QStringLiteral("ABT 1900"), 0, true },
-             { QString(), 0, false } }) {
+    for (const Case &c :
+        QList<Case> { { QStringLiteral("29 FEB 1860"), 60, true }, { QStringLiteral("1 MAR 1861"), 61, true },
+            { QStringLiteral("ABT 1900"), 0, true }, { QString(), 0, false } }) {
         const qint64 person = klNewPerson(doc(), QStringLiteral("Anne"));
         KLEvenement e(&doc());
         e.setCodeProprietaire(person);
@@ -92,8 +94,9 @@ TEST_F(KLEvenementRecord, ResetLoadAndTheValuesComputedAtEachSave)
         EXPECT_EQ(loaded.titre(), QStringLiteral("l'été")) << "texts come back as stored";
         EXPECT_FALSE(loaded.showInTypesList()) << "an update of a titled event keeps its flag";
         EXPECT_EQ(loaded.date().dateGed(), c.date);
-        EXPECT_EQ(value(QStringLiteral("SELECT TriTypeUCD || '|' || TriTitreUCD FROM Evenements WHERE CodeID = %1;")
-                            .arg(e.codeID())),
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT TriTypeUCD || '|' || TriTitreUCD FROM Evenements WHERE CodeID = %1;")
+                      .arg(e.codeID())),
             QStringLiteral("CENSUS|L'ETE"));
     }
 
@@ -109,8 +112,9 @@ TEST_F(KLEvenementRecord, ResetLoadAndTheValuesComputedAtEachSave)
     e.setTitre(QString());
     ASSERT_TRUE(e.saveEvenement().ok());
     EXPECT_EQ(e.codeID(), first);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || ShowInTypesList || '|' || TriTitreUCD FROM Evenements "
-                                   "WHERE EventType = 13;")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT COUNT(*) || '|' || ShowInTypesList || '|' || TriTitreUCD FROM Evenements "
+                  "WHERE EventType = 13;")),
         QStringLiteral("1|1|EMIGRATION"));
 
     const KLEvenement missing(777777, &doc());
@@ -122,14 +126,17 @@ TEST_F(KLEvenementRecord, ANewEventTakesTheVisibilityOfItsTypeAndTitle)
 {
     const qint64 person = klNewPerson(doc(), QStringLiteral("Anne"));
     const qint64 hidden = newEvent(person, 7, QString(), QStringLiteral("Recensement"));
-    ASSERT_TRUE(KLRequeteEvenements(&doc()).saveShowInTypesList(false, 7, QStringLiteral("Recensement")).ok());
+    ASSERT_TRUE(
+        KLRequeteEvenements(&doc()).saveShowInTypesList(false, 7, QStringLiteral("Recensement")).ok());
     KLEvenement second(&doc());
     second.setCodeProprietaire(person);
     second.setEventType(7);
     second.setTitre(QStringLiteral("Recensement"));
     ASSERT_TRUE(second.saveEvenement().ok());
     EXPECT_FALSE(second.showInTypesList());
-    EXPECT_EQ(value(QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE CodeID = %1;").arg(second.codeID())),
+    EXPECT_EQ(
+        value(
+            QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE CodeID = %1;").arg(second.codeID())),
         QStringLiteral("0"));
     // An update stores the event's own flag.
     KLEvenement again(hidden, &doc());
@@ -144,7 +151,8 @@ TEST_F(KLEvenementRecord, SavingAMajorEventMakesThePersonResolveItsMainEvents)
     const qint64 person = klNewPerson(doc(), QStringLiteral("Anne"));
     const qint64 bapteme = newEvent(person, 8, QStringLiteral("3 MAR 1850"));
     const QString afterBaptism = personMains(person);
-    EXPECT_TRUE(afterBaptism.startsWith(QString::number(bapteme) + QLatin1Char('|'))) << qPrintable(afterBaptism);
+    EXPECT_TRUE(afterBaptism.startsWith(QString::number(bapteme) + QLatin1Char('|')))
+        << qPrintable(afterBaptism);
 
     // A dated birth becomes the main birth, although the baptism was it.
     const qint64 naissance = newEvent(person, 4, QStringLiteral("1 MAR 1850"));
@@ -177,7 +185,8 @@ TEST_F(KLEvenementRecord, AUnionResolvesItsMainEventAfterAMarriageOrItsMainEvent
     const qint64 undatedCivil = newEvent(u, 61, QString());
     EXPECT_EQ(unionMain(u), civil) << "dated before undated";
     EXPECT_NE(undatedCivil, 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT MainEventMariageTri FROM Unions WHERE CodeID = %1;").arg(u)).toDouble(),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT MainEventMariageTri FROM Unions WHERE CodeID = %1;").arg(u)).toDouble(),
         KLEvenement(civil, &doc()).dateTri());
 
     // A divorce re-saves the union only when it is its main event.

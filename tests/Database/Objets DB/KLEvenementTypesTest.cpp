@@ -35,7 +35,8 @@ TEST(KLEvenementTypes, KindsAndSetsFollowTheTableOfCodes)
     const QList<qint64> lds { 0, 11, 14, 22, 63 };
     for (qint64 code = 0; code <= 70; ++code) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(KLEvenement::isIndividualEventType(code), code < 53) << "39 to 52 count as persons', 53 not";
+        EXPECT_EQ(KLEvenement::isIndividualEventType(code), code < 53)
+            << "39 to 52 count as persons', 53 not";
         EXPECT_EQ(KLEvenement::isMajorEventType(code), majors.contains(code));
         EXPECT_EQ(KLEvenement::isLDSEventType(code), lds.contains(code));
         KLEvenement e;
@@ -56,12 +57,12 @@ TEST(KLEvenementTypes, MenuPositionsMapBothWays)
         QList<qint64> types; // by position
     };
     const QList<Case> cases {
-        { KLEvenement::typeEvenementMajeurNaissanceByMenuIndex, KLEvenement::indexMenuEvenementsMajeursNaissanceByType,
-            { 4, 8 } },
-        { KLEvenement::typeEvenementMajeurDecesByMenuIndex, KLEvenement::indexMenuEvenementsMajeursDecesByType,
-            { 12, 6 } },
-        { KLEvenement::typeEvenementMajeurUnionByMenuIndex, KLEvenement::indexMenuEvenementsMajeursUnionByType,
-            { 61, 68, 59, 69 } },
+        { KLEvenement::typeEvenementMajeurNaissanceByMenuIndex,
+            KLEvenement::indexMenuEvenementsMajeursNaissanceByType, { 4, 8 } },
+        { KLEvenement::typeEvenementMajeurDecesByMenuIndex,
+            KLEvenement::indexMenuEvenementsMajeursDecesByType, { 12, 6 } },
+        { KLEvenement::typeEvenementMajeurUnionByMenuIndex,
+            KLEvenement::indexMenuEvenementsMajeursUnionByType, { 61, 68, 59, 69 } },
     };
     for (const Case &c : cases) {
         for (qint64 i = 0; i < c.types.size(); ++i) {
@@ -94,9 +95,10 @@ TEST(KLEvenementTypes, DaysOfTheYearCountOnALeapYear)
     struct Case {
         int mois, jour, expected;
     };
-    for (const Case &c : QList<Case> { { 1, 1, 1 }, { 2, 29, 60 }, { 3, 1, 61 }, { 4, 31, 122 }, { 2, 31, 62 },
-             { 12, 31, 366 }, { 0, 5, 0 }, { 13, 1, 0 }, { 5, 0, 0 }, { 5, 32, 0 } })
-        EXPECT_EQ(KLEvenement::calculeJourDansLAnneeWithMois(c.mois, c.jour), c.expected) << c.mois << "/" << c.jour;
+    for (const Case &c : QList<Case> { { 1, 1, 1 }, { 2, 29, 60 }, { 3, 1, 61 }, { 4, 31, 122 },
+             { 2, 31, 62 }, { 12, 31, 366 }, { 0, 5, 0 }, { 13, 1, 0 }, { 5, 0, 0 }, { 5, 32, 0 } })
+        EXPECT_EQ(KLEvenement::calculeJourDansLAnneeWithMois(c.mois, c.jour), c.expected)
+            << c.mois << "/" << c.jour;
     EXPECT_EQ(KLEvenement::nombreDeJourDansLeMois(2), 29);
     EXPECT_EQ(KLEvenement::nombreDeJourDansLeMois(4), 30);
     EXPECT_EQ(KLEvenement::nombreDeJourDansLeMois(12), 31);
@@ -165,14 +167,16 @@ TEST(KLEvenementTypes, NamesAbbreviationsAndSymbolsInBothLanguages)
 TEST(KLEvenementTypes, GroupingHeadsEachCodeWithItsUntitledEntry)
 {
     using E = KLEventCoupleTypeSurcharge;
-    const QList<E> input { E(7, QStringLiteral("Recensement 1906")), E(7, QString()), E(13, QStringLiteral("Départ")),
-        E(7, QStringLiteral("Recensement 1911")) };
+    const QList<E> input { E(7, QStringLiteral("Recensement 1906")), E(7, QString()),
+        E(13, QStringLiteral("Départ")), E(7, QStringLiteral("Recensement 1911")) };
     const KLEventTypeGroups without = KLEvenement::arrayGroupedEventTypes(input, false);
     ASSERT_EQ(without.size(), 2);
     EXPECT_EQ(without.at(0).eventType, 7) << "codes in the order they first appear";
     EXPECT_EQ(without.at(0).entries,
-        (QList<E> { E(7, QString()), E(7, QStringLiteral("Recensement 1906")), E(7, QStringLiteral("Recensement 1911")) }));
-    EXPECT_EQ(without.at(1).entries, (QList<E> { E(13, QStringLiteral("Départ")) })) << "no head without the flag";
+        (QList<E> { E(7, QString()), E(7, QStringLiteral("Recensement 1906")),
+            E(7, QStringLiteral("Recensement 1911")) }));
+    EXPECT_EQ(without.at(1).entries, (QList<E> { E(13, QStringLiteral("Départ")) }))
+        << "no head without the flag";
 
     const KLEventTypeGroups with = KLEvenement::arrayGroupedEventTypes(input, true);
     EXPECT_EQ(with.at(1).entries, (QList<E> { E(13, QString()), E(13, QStringLiteral("Départ")) }));
@@ -227,7 +231,8 @@ TEST_F(KLEvenementTypeLists, AFileWithoutUnionEventsOffersEveryUnionType)
     lists(false, true);
     EXPECT_EQ(codesOf(major), (QList<qint64> { 61, 68, 59, 69 }));
     for (const KLEventTypeGroup &g : major)
-        EXPECT_EQ(g.entries, (QList<KLEventCoupleTypeSurcharge> { KLEventCoupleTypeSurcharge(g.eventType, QString()) }));
+        EXPECT_EQ(g.entries,
+            (QList<KLEventCoupleTypeSurcharge> { KLEventCoupleTypeSurcharge(g.eventType, QString()) }));
     EXPECT_TRUE(used.isEmpty());
     QList<qint64> codes = codesOf(unused);
     std::sort(codes.begin(), codes.end());
@@ -245,7 +250,8 @@ TEST_F(KLEvenementTypeLists, AFileWithoutUnionEventsOffersEveryUnionType)
 TEST_F(KLEvenementTypeLists, TitlesAndHiddenTypesShapeThePersonLists)
 {
     seed(QStringLiteral(
-        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Titre, TitreUCD, ShowInTypesList, TriTypeUCD, "
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Titre, TitreUCD, ShowInTypesList, "
+        "TriTypeUCD, "
         "TriTitreUCD) VALUES "
         "(901, 1, 7, 'Recensement 1906', 'RECENSEMENT 1906', 1, 'CENSUS', 'RECENSEMENT 1906'),"
         "(902, 1, 13, '', '', 0, 'EMIGRATION', 'EMIGRATION'),"
@@ -255,7 +261,8 @@ TEST_F(KLEvenementTypeLists, TitlesAndHiddenTypesShapeThePersonLists)
     ASSERT_EQ(codesOf(major), (QList<qint64> { 4, 8, 12, 6 }));
     EXPECT_EQ(major.at(0).entries.size(), 2) << "the titled birth joins its group";
     EXPECT_EQ(major.at(0).entries.at(1).surcharge(), QStringLiteral("Naissance présumée"));
-    EXPECT_EQ(codesOf(used), (QList<qint64> { 7, 36 })) << "hidden emigration left out; 36 still listed when used";
+    EXPECT_EQ(codesOf(used), (QList<qint64> { 7, 36 }))
+        << "hidden emigration left out; 36 still listed when used";
     EXPECT_EQ(used.at(0).entries.size(), 2) << "a head copied from the titled census";
     EXPECT_TRUE(used.at(0).entries.at(0).surcharge().isEmpty());
     EXPECT_TRUE(codesOf(unused).contains(13)) << "a type whose events are all hidden is offered again";
