@@ -149,8 +149,11 @@ KLResult<void> KLUnion::save(bool withUndo, SaveMode mode)
     if (!mainDocument())
         return noDocumentError();
     // The row carries the main event as it stands now: a main event deleted
-    // meanwhile gives way to the file's next choice, or to none.
-    mainEventMariageTri();
+    // meanwhile gives way to the file's next choice, or to none. An undo
+    // writes back the state it keeps as it was (its events come back in the
+    // same undo step).
+    if (mode != SaveMode::Restore)
+        mainEventMariageTri();
     return KLRequeteUnions(mainDocument()).saveUnion(*this, withUndo, mode);
 }
 

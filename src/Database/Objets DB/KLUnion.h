@@ -62,7 +62,8 @@ public:
     KLResult<void> saveUnionWithUndo();
     // The first flag (the spouses' union counts) changes nothing saved.
     KLResult<void> saveUnionWithMajNbUnionIndividu(bool majNbUnionIndividu, bool withUndo);
-    // The save of an undo: puts the row back even when it was deleted.
+    // The save of an undo: puts the row back as it was kept, even when it
+    // was deleted, without resolving the main event again.
     KLResult<void> restoreUnionWithUndo();
 
     // A few lines for logs.
