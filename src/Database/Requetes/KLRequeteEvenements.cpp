@@ -633,6 +633,13 @@ KLResult<void> KLRequeteEvenements::localizeTriEvenement(bool saveDocument)
             || !executeSQL(
                 QStringLiteral("UPDATE Evenements SET TriTitreUCD = TriTypeUCD WHERE TitreUCD = ''")))
             return writeFailed(db, QStringLiteral("title sort keys"));
+        const QList<qint64> unionTypes = codeIDs(QStringLiteral("SELECT DISTINCT TypeUnion FROM Unions"), {});
+        for (const qint64 type : unionTypes) {
+            const QString key = KLStringCat::upperCaseNoDiacritic(KLUnion::strForTypeUnion(int(type)));
+            if (!executeSQL(QStringLiteral("UPDATE Unions SET TypeUnionUCD = ? WHERE TypeUnion = ?"),
+                    { key, id(type) }))
+                return writeFailed(db, QStringLiteral("union type sort keys"));
+        }
         if (auto stored = savePrefLocalisationEvent(language); !stored)
             return stored;
         if (!tx.commit())

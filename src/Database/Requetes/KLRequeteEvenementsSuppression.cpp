@@ -116,9 +116,16 @@ KLResult<void> KLRequeteEvenements::deleteEvenementWithin(qint64 codeID, KLUndoB
     }
     if (!executeSQL(QStringLiteral("DELETE FROM Evenements WHERE CodeID = ?"), { id(codeID) }))
         return writeFailed(db, QStringLiteral("delete event"));
+    if (auto repaired
+        = repairOwnerMainEvents(evenement.codeProprietaire(), codeID, evenement.eventType(), false, undo);
+        !repaired)
+        return repaired;
+    // Added last, so that its undo runs first: the event is back before the
+    // owner takes back its former state, which an owner's save may resolve
+    // from the events in the file.
     if (undo)
         undo->add(&MyDocument::undoDeleteEvenement, deleted);
-    return repairOwnerMainEvents(evenement.codeProprietaire(), codeID, evenement.eventType(), false, undo);
+    return {};
 }
 
 KLResult<void> KLRequeteEvenements::restoreDeletedEvenement(const KLDeletedEvent &deleted, bool withUndo)

@@ -7,6 +7,7 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
@@ -291,6 +292,8 @@ TEST_F(KLRequeteEvenementsTest, SortKeysFollowTheApplicationLanguage)
     EXPECT_EQ(value(QStringLiteral("SELECT TriTypeUCD FROM Evenements WHERE CodeID = %1;").arg(e)),
         QStringLiteral("DEATH"));
 
+    const qint64 u = newUnion(p, klNewPerson(doc(), QStringLiteral("Paul")));
+    seed(QStringLiteral("UPDATE Unions SET TypeUnionUCD = 'STALE' WHERE CodeID = %1;").arg(u));
     KLScopedLanguage french(QStringLiteral("fr"));
     const QStringList before = dumpTable(QStringLiteral("Evenements"));
     ASSERT_TRUE(r.localizeTriEvenement(false).ok());
@@ -300,6 +303,8 @@ TEST_F(KLRequeteEvenementsTest, SortKeysFollowTheApplicationLanguage)
         QStringLiteral("DECES|DECES"));
     EXPECT_EQ(value(QStringLiteral("SELECT TriTitreUCD FROM Evenements WHERE EventType = 7;")),
         QStringLiteral("RECENSEMENT"));
+    EXPECT_EQ(value(QStringLiteral("SELECT TypeUnionUCD FROM Unions WHERE CodeID = %1;").arg(u)),
+        KLStringCat::upperCaseNoDiacritic(KLUnion::strForTypeUnion(KLUnion(u, &doc()).typeUnion())));
     const QStringList localized = dumpTable(QStringLiteral("Evenements"));
     ASSERT_TRUE(r.localizeTriEvenement(false).ok());
     EXPECT_EQ(dumpTable(QStringLiteral("Evenements")), localized) << "the same language changes nothing";
