@@ -14,6 +14,7 @@
 
 class KLDatabase;
 class KLIndividu;
+class KLLienSource;
 class KLUnion;
 class KLIntegrityCheck;
 class KLWorkingCopyLock;
@@ -146,6 +147,12 @@ public:
     void undoUpdateUnion(const KLUnion &union_);
     // A union that was deleted: put back under its identifier.
     void undoDeleteUnion(const KLUnion &union_);
+    // A citation that was created: deleted again.
+    void undoNewLienSource(const KLLienSource &lien);
+    // A citation as it stood before a change: saved back.
+    void undoUpdateLienSource(const KLLienSource &lien);
+    // A citation that was deleted: put back under its identifier.
+    void undoDeleteLienSource(const KLLienSource &lien);
     // The stored orders of children and of unions as they stood before a
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
