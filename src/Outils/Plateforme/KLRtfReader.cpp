@@ -214,6 +214,11 @@ KLRtfReader::Status Parser::run()
         } else if (c == '\\') {
             ++m_p;
             readControl();
+            // A destination passed over at the top ends the document.
+            if (m_stack.empty()) {
+                ended = !m_truncated;
+                break;
+            }
         } else if (c == '\r' || c == '\n') {
             ++m_p;
         } else {

@@ -157,6 +157,7 @@ TEST(KLRtfTest, ReadsRtfOfOtherPrograms)
         { "colour and font indexes out of their tables",
             "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf9 a\\cf1 b\\f7 c}",
             QStringLiteral("a[bc|#010203]") },
+        { "a destination at the top ends the document", "{\\rtf1 a\\info b}c", QStringLiteral("a") },
         { "leading white space and text after the document", "  \n{\\rtf1 x}trailing", QStringLiteral("x") },
     };
     for (const Case &c : cases)
@@ -198,6 +199,7 @@ TEST(KLRtfTest, RefusesOrCutsHostileRtfQuickly)
     EXPECT_EQ(KLRtfReader::read(odd, document), Status::Truncated) << "the input ends inside the document";
     EXPECT_TRUE(document.toPlainText().startsWith(QStringLiteral("a")));
     EXPECT_EQ(readDescribed("{\\rtf1 a}}b"), QStringLiteral("a"));
+    EXPECT_EQ(KLRtfReader::read("{\\rtf1 a\\info b}c", document), Status::Read) << "ended by its last brace";
     EXPECT_EQ(readDescribed("{\\rtf1 a\\"), QStringLiteral("a"));
 
     EXPECT_EQ(KLRtfReader::read("rtf1 text", document), Status::NotRtf);
