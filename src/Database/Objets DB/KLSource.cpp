@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLSource.h"
 
+#include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNotes.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "Dates/KLDate.h"
@@ -135,6 +136,16 @@ bool KLSource::hasNote()
 bool KLSource::hasNotePrivee()
 {
     return mainDocument() && KLRequeteNotes(mainDocument()).codeIDNotePriveeWithProprietaire(codeID()) > 0;
+}
+
+bool KLSource::hasMedia()
+{
+    return mainDocument() && !KLRequeteMedias(mainDocument()).mediasForProprietaireID(codeID()).isEmpty();
+}
+
+bool KLSource::hasMediaPrive()
+{
+    return mainDocument() && !KLRequeteMedias(mainDocument()).mediasPrivesForProprietaireID(codeID()).isEmpty();
 }
 
 bool KLSource::isUsed()

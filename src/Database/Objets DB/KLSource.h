@@ -38,6 +38,8 @@ public:
     void setNote(const KLNote &note) { m_note = note; }
     bool hasNote();
     bool hasNotePrivee();
+    bool hasMedia();
+    bool hasMediaPrive();
     // True when at least one event cites the source.
     bool isUsed();
     // Drops the document and the note.

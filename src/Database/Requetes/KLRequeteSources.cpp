@@ -6,6 +6,7 @@
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
@@ -144,7 +145,7 @@ KLResult<void> KLRequeteSources::deleteSource(qint64 codeID)
         return writeFailed(db, QStringLiteral("begin"));
     // Its citations, the links of its media, its notes, then the source.
     const bool ok = deleteLiensSourcesForSourceID(codeID)
-        && executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE XrefProprietaire = ?"), { id(codeID) })
+        && KLRequeteMedias(document).deleteLiensMediaForProprietaireID(codeID)
         && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(codeID) })
         && executeSQL(QStringLiteral("DELETE FROM Sources WHERE CodeID = ?"), { id(codeID) });
     if (!ok || !tx.commit())

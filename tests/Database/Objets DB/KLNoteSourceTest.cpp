@@ -249,6 +249,7 @@ TEST_F(KLNoteSourceTest, SourceNamesSummariesAndBoundEdits)
     ASSERT_TRUE(source.note().setBindAtStrNote(KLAttributedString(QStringLiteral("Transcription"))).ok());
     EXPECT_TRUE(source.hasNote());
     EXPECT_FALSE(source.hasNotePrivee());
+    EXPECT_FALSE(source.hasMedia());
 
     KLCoupleSourceLien couple(source, lien);
     couple.invalidate();
