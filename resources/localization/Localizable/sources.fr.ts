@@ -4,10 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_ANNULER</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>KLLOC_REMOVE_SOURCE</source>
         <translation>Supprimer cette source ?</translation>
     </message>

@@ -145,7 +145,8 @@ bool KLSource::hasMedia()
 
 bool KLSource::hasMediaPrive()
 {
-    return mainDocument() && !KLRequeteMedias(mainDocument()).mediasPrivesForProprietaireID(codeID()).isEmpty();
+    return mainDocument()
+        && !KLRequeteMedias(mainDocument()).mediasPrivesForProprietaireID(codeID()).isEmpty();
 }
 
 bool KLSource::isUsed()
