@@ -9,9 +9,11 @@
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteSources.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -370,6 +372,27 @@ void MyDocument::undoDeleteEvenement(const KLDeletedEvent &deleted)
     if (const auto restored = KLRequeteEvenements(this).restoreDeletedEvenement(deleted, true); !restored)
         qWarning().noquote() << "Undo: the event could not be put back:" << restored.error().detail;
     postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoNewLienSource(const KLLienSource &lien)
+{
+    if (const auto deleted = KLRequeteSources(this).deleteLienSource(lien.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the citation could not be deleted:" << deleted.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoUpdateLienSource(const KLLienSource &lien)
+{
+    KLLienSource copy = lien;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreLienSourceWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the citation could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteLienSource(const KLLienSource &lien)
+{
+    undoUpdateLienSource(lien);
 }
 
 void MyDocument::undoOrdreEnfants(const QList<qint64> &sequence)

@@ -16,6 +16,7 @@ class KLDatabase;
 class KLEvenement;
 class KLIndividu;
 class KLLienMedia;
+class KLLienSource;
 class KLMedia;
 struct KLDeletedEvent;
 class KLUnion;
@@ -156,6 +157,12 @@ public:
     void undoUpdateEvenement(const KLEvenement &evenement);
     // An event that was deleted: put back with every row that went with it.
     void undoDeleteEvenement(const KLDeletedEvent &deleted);
+    // A citation that was created: deleted again.
+    void undoNewLienSource(const KLLienSource &lien);
+    // A citation as it stood before a change: saved back.
+    void undoUpdateLienSource(const KLLienSource &lien);
+    // A citation that was deleted: put back under its identifier.
+    void undoDeleteLienSource(const KLLienSource &lien);
     // The stored orders of children and of unions as they stood before a
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
