@@ -8,8 +8,10 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLProfession.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -345,6 +347,27 @@ void MyDocument::undoUpdateUnion(const KLUnion &union_)
 void MyDocument::undoDeleteUnion(const KLUnion &union_)
 {
     undoUpdateUnion(union_);
+}
+
+void MyDocument::undoNewProfession(const KLProfession &profession)
+{
+    if (const auto deleted = KLRequeteNoms(this).deleteProfession(profession.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the profession could not be deleted:" << deleted.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoUpdateProfession(const KLProfession &profession)
+{
+    KLProfession copy = profession;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreProfessionWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the profession could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteProfession(const KLProfession &profession)
+{
+    undoUpdateProfession(profession);
 }
 
 void MyDocument::undoOrdreEnfants(const QList<qint64> &sequence)

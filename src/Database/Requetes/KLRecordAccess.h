@@ -6,10 +6,14 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
 
 #include <memory>
 
 class KLDatabase;
+class KLResultSet;
 class KLRequete;
 
 // What the subject classes share when they write and read records.
@@ -27,6 +31,22 @@ KLError writeFailed(const std::shared_ptr<KLDatabase> &db, const QString &what);
 // a rollback gives the identifier back.
 KLResult<bool> placeRecord(
     KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode);
+
+// The save of one record's row: under the document lock and in one
+// transaction, the record gets its identifier or is checked to still have
+// its row (placeRecord), then `placed` runs (told whether the row exists:
+// to keep the stored state for undo), and the columns are inserted or
+// updated. On failure nothing is written and the record keeps its former
+// identifier. True when the row existed (an update). The record is marked
+// stored.
+KLResult<bool> saveRow(KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode,
+    const std::function<QVariantMap()> &columns, const std::function<void(bool exists)> &placed = {});
+
+// The load of one record's row: the query selects CodeID, DateCreation and
+// DateModification first, then the columns that `fill` reads from index 3.
+// False (the record untouched) without a row; the record is marked stored.
+bool loadRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
+    const std::function<void(KLResultSet &)> &fill);
 
 // The first column of every row, as identifiers, in the statement's order.
 QList<qint64> codeIDs(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values);
