@@ -8,6 +8,7 @@
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLReferenceNoms.h"
+#include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -61,7 +62,7 @@ KLResult<qint64> KLRequeteNoms::lookup(const QString &sql, const QVariantList &v
 
 bool KLRequeteNoms::deleteAttachments(qint64 ownerID)
 {
-    return executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE XrefProprietaire = ?"), { id(ownerID) })
+    return KLRequeteMedias(mainDocument()).deleteLiensMediaForProprietaireID(ownerID)
         && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(ownerID) });
 }
 
