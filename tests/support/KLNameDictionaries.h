@@ -32,7 +32,10 @@ public:
         db->close();
         KLReferenceNoms::setDatabasePath(path);
     }
-    ~KLScopedReferenceNoms() { KLReferenceNoms::setDatabasePath(QStringLiteral("/nonexistent/data_Kinloom.sqlite")); }
+    ~KLScopedReferenceNoms()
+    {
+        KLReferenceNoms::setDatabasePath(QStringLiteral("/nonexistent/data_Kinloom.sqlite"));
+    }
     KLScopedReferenceNoms(const KLScopedReferenceNoms &) = delete;
     KLScopedReferenceNoms &operator=(const KLScopedReferenceNoms &) = delete;
 };

@@ -293,7 +293,8 @@ KLResult<void> KLIndividu::changePrenomsAndUppercaseByUserWithSaisie(const QStri
         // Upper-casing may change a length (ß): such a word is left as it is.
         if (at < 0 || upper.size() != m_prenoms.size())
             continue;
-        if (auto changed = prenom.changePrenomAndUppercaseByUserWithSaisie(m_prenoms.mid(at, wanted.size()), true);
+        if (auto changed
+            = prenom.changePrenomAndUppercaseByUserWithSaisie(m_prenoms.mid(at, wanted.size()), true);
             !changed)
             return changed;
     }

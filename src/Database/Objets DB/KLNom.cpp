@@ -88,11 +88,12 @@ const QStringList &KLNom::listeParticules()
 {
     static const QStringList particules = [] {
         QStringList list { QStringLiteral("af "), QStringLiteral("av "), QStringLiteral("d'"),
-            QStringLiteral("da "), QStringLiteral("das "), QStringLiteral("de las "), QStringLiteral("de les "),
-            QStringLiteral("de los "), QStringLiteral("de "), QStringLiteral("del "), QStringLiteral("della "),
-            QStringLiteral("di "), QStringLiteral("dos "), QStringLiteral("las "), QStringLiteral("los "),
-            QStringLiteral("of "), QStringLiteral("van den "), QStringLiteral("van der "), QStringLiteral("van "),
-            QStringLiteral("von der "), QStringLiteral("von "), QStringLiteral("zu ") };
+            QStringLiteral("da "), QStringLiteral("das "), QStringLiteral("de las "),
+            QStringLiteral("de les "), QStringLiteral("de los "), QStringLiteral("de "),
+            QStringLiteral("del "), QStringLiteral("della "), QStringLiteral("di "), QStringLiteral("dos "),
+            QStringLiteral("las "), QStringLiteral("los "), QStringLiteral("of "), QStringLiteral("van den "),
+            QStringLiteral("van der "), QStringLiteral("van "), QStringLiteral("von der "),
+            QStringLiteral("von "), QStringLiteral("zu ") };
         for (int repeat = 1; repeat <= 5; ++repeat) {
             for (const QChar digit : { u'1', u'2', u'3', u'4' })
                 list << QString(repeat, digit) + QLatin1Char('\t');
@@ -141,7 +142,8 @@ QString KLNom::strNomAvecParticule(bool avecParticule)
     if (m_uppercaseByUser)
         return avecParticule ? m_nom : m_nomSeul;
 
-    const int mode = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCaseNom")));
+    const int mode
+        = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCaseNom")));
     QString cased = KLStringCat::strWithCase(m_nomSeul, mode).value_or(m_nomSeul);
     if (const KLAppSupport *support = KLAppController::appSupport()) {
         const KLCharacterSet blanks = KLCharacterSet::fromCharacters(QStringLiteral(" "));
@@ -219,7 +221,8 @@ KLResult<void> KLNom::setBindNomSave(const QString &text)
 {
     if (text == m_nom)
         return {};
-    KLResult<void> saved = applyBoundEdit(m_nom, [this](const QString &v) { m_nom = v; }, m_bindNom, text);
+    KLResult<void> saved = applyBoundEdit(
+        m_nom, [this](const QString &v) { m_nom = v; }, m_bindNom, text);
     if (saved)
         m_bindNom.saved = strNom();
     return saved;

@@ -356,5 +356,6 @@ KLResult<void> KLPrenom::setBindUppercaseByUserSave(bool value)
 
 KLResult<void> KLPrenom::setBindSexeValueSave(qint64 value)
 {
-    return applyBoundEdit(m_sexeValue, [this](qint64 v) { m_sexeValue = v; }, m_bindSexeValue, value);
+    return applyBoundEdit(
+        m_sexeValue, [this](qint64 v) { m_sexeValue = v; }, m_bindSexeValue, value);
 }

@@ -40,9 +40,8 @@ QVariant id(qint64 value)
 QStringList sortedSearchList(QStringList keys)
 {
     std::sort(keys.begin(), keys.end());
-    std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
-        return KLStringCat::compareLength(a, b) < 0;
-    });
+    std::stable_sort(keys.begin(), keys.end(),
+        [](const QString &a, const QString &b) { return KLStringCat::compareLength(a, b) < 0; });
     return keys;
 }
 
@@ -167,7 +166,8 @@ KLResult<void> KLRequeteNoms::saveProfession(KLProfession &p, bool withUndo, KLR
     clearProfessionCaches();
     if (withUndo && document->undoManager()) {
         if (before)
-            document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoUpdateProfession, *before);
+            document->undoManager()->registerUndoWithTarget(
+                document, &MyDocument::undoUpdateProfession, *before);
         else
             document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoNewProfession, p);
     }
@@ -189,9 +189,11 @@ KLResult<void> KLRequeteNoms::deleteProfession(qint64 codeID, bool withUndo)
     }
     KLTransaction tx(db);
     if (!tx
-        || !executeSQL(QStringLiteral("DELETE FROM LiensProfessionsIndi WHERE ProfessionPtr = ?"), { id(codeID) })
+        || !executeSQL(
+            QStringLiteral("DELETE FROM LiensProfessionsIndi WHERE ProfessionPtr = ?"), { id(codeID) })
         || !deleteAttachments(codeID)
-        || !executeSQL(QStringLiteral("DELETE FROM Professions WHERE CodeID = ?"), { id(codeID) }) || !tx.commit())
+        || !executeSQL(QStringLiteral("DELETE FROM Professions WHERE CodeID = ?"), { id(codeID) })
+        || !tx.commit())
         return writeFailed(db, QStringLiteral("profession deletion"));
     clearProfessionCaches();
     if (before && document->undoManager())
@@ -227,9 +229,10 @@ KLResult<qint64> KLRequeteNoms::codeIDProfession(KLProfession &p)
 
 QList<qint64> KLRequeteNoms::arrayIDProfessionForProprietaireID(qint64 individuID)
 {
-    return codeIDs(QStringLiteral("SELECT DISTINCT Professions.CodeID FROM Professions INNER JOIN "
-                                  "LiensProfessionsIndi ON LiensProfessionsIndi.ProfessionPtr = Professions.CodeID "
-                                  "WHERE LiensProfessionsIndi.IndiPtr = ? ORDER BY Professions.CodeID"),
+    return codeIDs(
+        QStringLiteral("SELECT DISTINCT Professions.CodeID FROM Professions INNER JOIN "
+                       "LiensProfessionsIndi ON LiensProfessionsIndi.ProfessionPtr = Professions.CodeID "
+                       "WHERE LiensProfessionsIndi.IndiPtr = ? ORDER BY Professions.CodeID"),
         { id(individuID) });
 }
 
@@ -328,7 +331,8 @@ QList<qint64> KLRequeteNoms::arrayIndiIDForProfessionID(qint64 professionID)
 
 QList<qint64> KLRequeteNoms::arrayLienProfessionIDForIndiID(qint64 individuID)
 {
-    return codeIDs(QStringLiteral("SELECT CodeID FROM LiensProfessionsIndi WHERE IndiPtr = ? ORDER BY CodeID"),
+    return codeIDs(
+        QStringLiteral("SELECT CodeID FROM LiensProfessionsIndi WHERE IndiPtr = ? ORDER BY CodeID"),
         { id(individuID) });
 }
 
@@ -411,7 +415,8 @@ KLRequeteNoms::Recognition KLRequeteNoms::recognition(bool withSharedDb)
     QMutexLocker documentLock(&document->documentLock());
     const QString language = KLLocaleCat::currentAppLanguage();
     const MyDocument::ProfessionRecognition &cached = document->professionRecognition();
-    if (!cached.searchList.isEmpty() && cached.language == language && (cached.withReference || !withSharedDb))
+    if (!cached.searchList.isEmpty() && cached.language == language
+        && (cached.withReference || !withSharedDb))
         return Recognition { cached.searchList, cached.displayMap };
 
     QStringList documentList = document->professionDico();
@@ -432,7 +437,8 @@ KLRequeteNoms::Recognition KLRequeteNoms::recognition(bool withSharedDb)
     return Recognition { built.searchList, built.displayMap };
 }
 
-KLResult<QList<qint64>> KLRequeteNoms::arrayIdProfessionInBothDbWithString(const QString &text, bool withSharedDb)
+KLResult<QList<qint64>> KLRequeteNoms::arrayIdProfessionInBothDbWithString(
+    const QString &text, bool withSharedDb)
 {
     MyDocument *document = mainDocument();
     if (!document || !connection())
@@ -509,13 +515,11 @@ QString KLRequeteNoms::modifStrIndiProfession(
         const QString key = KLStringCat::upperCaseNoDiacritic(entry);
         if (key.isEmpty())
             continue;
-        while (protect(key, QStringLiteral("$%1#_*%2*_#$"), Token { entry, {}, false, false })) {
-        }
+        while (protect(key, QStringLiteral("$%1#_*%2*_#$"), Token { entry, {}, false, false })) { }
     }
     const QString newKey = KLStringCat::upperCaseNoDiacritic(profession.nomsProfession());
     if (!oldFolded.isEmpty()) {
-        while (protect(oldFolded, QStringLiteral("#%1@__$**$__@#%2"), Token { newKey, {}, false, true })) {
-        }
+        while (protect(oldFolded, QStringLiteral("#%1@__$**$__@#%2"), Token { newKey, {}, false, true })) { }
     }
 
     QString result;
@@ -547,7 +551,8 @@ KLResult<void> KLRequeteNoms::recalculDicoProfessionWithProfession(
         return noDocument();
     if (KLStringCat::stringByTrimmingWhiteSpace(profession.nomsProfession()).isEmpty())
         return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a profession without wording"));
-    KLNotificationCenter::defaultCenter().post(QStringLiteral("progressIndicatorCalculProfessionNotification"), this);
+    KLNotificationCenter::defaultCenter().post(
+        QStringLiteral("progressIndicatorCalculProfessionNotification"), this);
 
     QMutexLocker documentLock(&document->documentLock());
     KLTransaction tx(db);
@@ -556,8 +561,9 @@ KLResult<void> KLRequeteNoms::recalculDicoProfessionWithProfession(
     // The lists are built again from the file's dictionary alone.
     clearProfessionCaches();
     recognition(false);
-    const QList<qint64> persons = KLRequeteIndividus(document).arrayCodeIDIndividusWithProfessionWithNewProfession(
-        KLStringCat::upperCaseNoDiacritic(oldWording), profession.nomsProfessionUCD());
+    const QList<qint64> persons
+        = KLRequeteIndividus(document).arrayCodeIDIndividusWithProfessionWithNewProfession(
+            KLStringCat::upperCaseNoDiacritic(oldWording), profession.nomsProfessionUCD());
     for (const qint64 personID : persons) {
         KLIndividu person(personID, document);
         if (!person.isStored())

@@ -47,7 +47,8 @@ protected:
         KLRequeteNoms requete(&doc());
         for (const qint64 link : requete.liensPrenomIdForIndividu(person)) {
             const KLLienPrenom lien(link, &doc());
-            names << KLPrenom(lien.xrefPrenom(), &doc()).prenom() + (lien.usuel() ? QStringLiteral("*") : QString());
+            names << KLPrenom(lien.xrefPrenom(), &doc()).prenom()
+                    + (lien.usuel() ? QStringLiteral("*") : QString());
         }
         return names;
     }
@@ -99,7 +100,8 @@ TEST_F(KLIndividuPrenoms, TheUsualFirstNameIsKeptAcrossSavesAndChosenExplicitly)
     KLIndividu p = newPerson(QStringLiteral("\"Anne\" \"Marie\" Claire"));
     ASSERT_TRUE(p.saveIndividu().ok());
     const qint64 anne = KLRequeteNoms(&doc()).prenomUsuelIdForIndiId(p.codeID());
-    EXPECT_EQ(p.loadedPrenomUsuelID(), KLLienPrenom(KLRequeteNoms(&doc()).liensPrenomIdForIndividu(p.codeID()).first(), &doc()).xrefPrenom())
+    EXPECT_EQ(p.loadedPrenomUsuelID(),
+        KLLienPrenom(KLRequeteNoms(&doc()).liensPrenomIdForIndividu(p.codeID()).first(), &doc()).xrefPrenom())
         << "the first in the text";
 
     // Unquoted now: the stored usual first name is marked again.
@@ -110,7 +112,9 @@ TEST_F(KLIndividuPrenoms, TheUsualFirstNameIsKeptAcrossSavesAndChosenExplicitly)
 
     const qint64 counter = doc().undoManager()->compteur();
     const bool couldUndo = doc().undoManager()->canUndo();
-    const qint64 claire = KLLienPrenom(KLRequeteNoms(&doc()).liensPrenomIdForIndividu(p.codeID()).last(), &doc()).xrefPrenom();
+    const qint64 claire
+        = KLLienPrenom(KLRequeteNoms(&doc()).liensPrenomIdForIndividu(p.codeID()).last(), &doc())
+              .xrefPrenom();
     ASSERT_TRUE(again.changePrenomUsuel(claire).ok());
     EXPECT_EQ(linked(p.codeID()), QStringList({ "Anne", "Claire*" }));
     EXPECT_EQ(doc().undoManager()->compteur(), counter + 1) << "the document is marked changed";
@@ -127,7 +131,8 @@ TEST_F(KLIndividuPrenoms, TheUsualFirstNameIsKeptAcrossSavesAndChosenExplicitly)
     EXPECT_EQ(read.value().at(1).codeID(), 0);
     EXPECT_GT(read.value().at(0).codeID(), 0) << "a known first name is the file's entry";
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms;")), links);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Prenoms WHERE Prenom LIKE '%Zacharie%';")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Prenoms WHERE Prenom LIKE '%Zacharie%';")),
+        QStringLiteral("0"));
 }
 
 TEST_F(KLIndividuPrenoms, NewFirstNamesTakeThePersonsSexTheUsualOneIncluded)
@@ -135,7 +140,8 @@ TEST_F(KLIndividuPrenoms, NewFirstNamesTakeThePersonsSexTheUsualOneIncluded)
     KLIndividu anne = newPerson(QStringLiteral("Anne \"Dominique\" Claude"), 'f');
     ASSERT_TRUE(anne.saveIndividu().ok());
     for (const char *name : { "Anne", "Dominique", "Claude" })
-        EXPECT_EQ(value(QStringLiteral("SELECT SexeDefaut FROM Prenoms WHERE Prenom = '%1';").arg(QLatin1String(name))),
+        EXPECT_EQ(value(QStringLiteral("SELECT SexeDefaut FROM Prenoms WHERE Prenom = '%1';")
+                            .arg(QLatin1String(name))),
             QStringLiteral("102"))
             << name;
 
@@ -168,11 +174,14 @@ TEST_F(KLIndividuPrenoms, ASaveIsOneUndoGroupThatUndoRemovesWhole)
 
     undo.undo();
     EXPECT_EQ(KLIndividu(id, &doc()).prenoms(), QStringLiteral("Jean Paul"));
-    EXPECT_EQ(linked(id), QStringList({ "Jean", "Paul*" })) << "the usual first name comes back with the links";
-    EXPECT_EQ(KLRequeteNoms(&doc()).arrayIDProfessionForProprietaireID(id), QList<qint64>({ fermier.codeID() }));
+    EXPECT_EQ(linked(id), QStringList({ "Jean", "Paul*" }))
+        << "the usual first name comes back with the links";
+    EXPECT_EQ(
+        KLRequeteNoms(&doc()).arrayIDProfessionForProprietaireID(id), QList<qint64>({ fermier.codeID() }));
 
     undo.undo();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1;").arg(id)), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1;").arg(id)),
+        QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms WHERE XrefIndividu = %1;").arg(id)),
         QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM LiensProfessionsIndi WHERE IndiPtr = %1;").arg(id)),
@@ -203,7 +212,8 @@ TEST_F(KLIndividuPrenoms, APersonWithoutSurnameWritesNothingAndAFailedSaveLeaves
     EXPECT_EQ(p.codeID(), 0);
     EXPECT_EQ(p.prenoms(), QStringLiteral("Jean \"Paul\""));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms;")), QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Prenoms;")), prenoms) << "the whole save is rolled back";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Prenoms;")), prenoms)
+        << "the whole save is rolled back";
 }
 
 } // namespace

@@ -93,14 +93,16 @@ TEST_F(KLNomsRecords, SurnameParticlesFollowTheListAndItsOrder)
         nom.setNom(QString::fromUtf8(text));
         EXPECT_EQ(nom.sortedString(), QString::fromUtf8(sorted)) << text;
     }
-    EXPECT_GT(KLNom::particuleNomLocalizedCompare(QStringLiteral("de Montal"), QStringLiteral("Montagne")), 0);
+    EXPECT_GT(
+        KLNom::particuleNomLocalizedCompare(QStringLiteral("de Montal"), QStringLiteral("Montagne")), 0);
     EXPECT_LT(KLNom::particuleNomLocalizedCompare(QStringLiteral("de Montal"), QStringLiteral("Moreau")), 0);
 }
 
 TEST_F(KLNomsRecords, SurnamesShowInTheChosenCaseWithTheirExceptions)
 {
     KLScopedAppSupport app;
-    ASSERT_TRUE(app.support().saveExceptionsNoms(app.support().loadExceptionsNoms() << QStringLiteral("McAllan")));
+    ASSERT_TRUE(
+        app.support().saveExceptionsNoms(app.support().loadExceptionsNoms() << QStringLiteral("McAllan")));
     auto shown = [](const char *text, bool fixed = false) {
         KLNom nom;
         nom.setNom(QString::fromUtf8(text));
@@ -131,7 +133,8 @@ TEST_F(KLNomsRecords, SurnamesShowInTheChosenCaseWithTheirExceptions)
 
 TEST_F(KLNomsRecords, FirstNamesAreCleanedShownInTheirCaseAndKeepTheirSexChoice)
 {
-    EXPECT_EQ(KLPrenom::formattedString(QStringLiteral("Louis,Marie  Paul ")), QStringLiteral("Louis Marie Paul"));
+    EXPECT_EQ(
+        KLPrenom::formattedString(QStringLiteral("Louis,Marie  Paul ")), QStringLiteral("Louis Marie Paul"));
     EXPECT_EQ(KLPrenom::formattedString(QStringLiteral("Anne,,Marie")), QStringLiteral("Anne Marie"));
 
     KLPrenom louis(&doc());
@@ -175,7 +178,8 @@ TEST_F(KLNomsRecords, RenamingAFirstNameRewritesWholeWordsOutsideComments)
         { "Louis (dit Louis", "Loys (dit Loys" },
     };
     for (const RenameCase &c : cases)
-        EXPECT_EQ(KLPrenom::prenomsRenamed(QString::fromUtf8(c.before), QStringLiteral("Louis"), QStringLiteral("Loys")),
+        EXPECT_EQ(KLPrenom::prenomsRenamed(
+                      QString::fromUtf8(c.before), QStringLiteral("Louis"), QStringLiteral("Loys")),
             QString::fromUtf8(c.after))
             << c.before;
 }
@@ -205,7 +209,8 @@ TEST_F(KLNomsRecords, ARenameRunsOnceInOneUndoGroupAndMergesIntoAnExistingEntry)
     EXPECT_EQ(KLIndividu(a, &doc()).prenoms(), QStringLiteral("Paul (dit Louis) Loys"));
     EXPECT_EQ(KLIndividu(b, &doc()).prenoms(), QStringLiteral("Loys Jean"));
     EXPECT_EQ(KLPrenom(louisID, &doc()).prenom(), QStringLiteral("Loys"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Prenoms WHERE Prenom = 'Loys';")), QStringLiteral("1"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM Prenoms WHERE Prenom = 'Loys';")), QStringLiteral("1"));
 
     undo.undo();
     EXPECT_EQ(KLIndividu(a, &doc()).prenoms(), QStringLiteral("Paul (dit Louis) Louis"));
@@ -253,7 +258,8 @@ TEST_F(KLNomsRecords, ProfessionsAreCleanedUnderlinedAndTakeACapitalInTheBoundFi
         QStringLiteral("_______.............."));
     EXPECT_EQ(underlined(QStringLiteral("fermiers, fermier"), { fermier.codeID() }),
         QStringLiteral(".........._______"));
-    EXPECT_EQ(underlined(QStringLiteral("fermier/fermier"), { fermier.codeID() }), QStringLiteral("_______._______"));
+    EXPECT_EQ(underlined(QStringLiteral("fermier/fermier"), { fermier.codeID() }),
+        QStringLiteral("_______._______"));
     EXPECT_EQ(underlined(QStringLiteral("fermier"), {}), QStringLiteral("......."));
 
     KLProfession bound(&doc());

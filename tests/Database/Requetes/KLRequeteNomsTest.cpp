@@ -94,7 +94,8 @@ TEST_F(KLRequeteNomsTest, SurnamesAreOneEntryPerSortFormAndFindOrCreateNeverDupl
     EXPECT_NE(surname(QStringLiteral("De Montal")), surname(QStringLiteral("de Montal")))
         << "so does the case of a particle";
     const qint64 vide = surname(QString());
-    EXPECT_EQ(KLNom(vide, &doc()).nom(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM")));
+    EXPECT_EQ(
+        KLNom(vide, &doc()).nom(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM")));
     KLNom blank(&doc());
     blank.setNom(QStringLiteral("   "));
     EXPECT_EQ(requete().codeIDNomWithoutCreation(blank), vide) << "blanks are a missing surname too";
@@ -119,21 +120,26 @@ TEST_F(KLRequeteNomsTest, RenamingASurnameMovesEveryBearerAndDeletionDissolvesGr
     const qint64 b = person(QStringLiteral("Anne"));
     m_surname = surname(QStringLiteral("Autre"));
     const qint64 c = person(QStringLiteral("Luc"));
-    EXPECT_EQ(KLIndividu(a, &doc()).nomTri(), QStringLiteral("DUPONT\tDUPONT")) << "the save takes the sort form";
+    EXPECT_EQ(KLIndividu(a, &doc()).nomTri(), QStringLiteral("DUPONT\tDUPONT"))
+        << "the save takes the sort form";
 
     KLNom nom(id, &doc());
     ASSERT_TRUE(nom.setBindNomSave(QStringLiteral("d'Ëtampes")).ok());
     for (const qint64 bearer : { a, b })
         EXPECT_EQ(KLIndividu(bearer, &doc()).nomTri(), QStringLiteral("ETAMPES\tËTAMPES\td'"));
     EXPECT_EQ(KLIndividu(c, &doc()).nomTri(), QStringLiteral("AUTRE\tAUTRE"));
-    EXPECT_EQ(value(QStringLiteral("SELECT NomUCD FROM Noms WHERE CodeID = %1;").arg(id)), QStringLiteral("D ETAMPES"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NomUCD FROM Noms WHERE CodeID = %1;").arg(id)),
+        QStringLiteral("D ETAMPES"));
 
-    seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, Rattachement) VALUES (9001, 'A', 9001), (9002, 'B', 9001),"
-                        "(9003, 'C', 9003), (9004, 'D', 9003), (9005, 'E', 9003);"));
+    seed(QStringLiteral(
+        "INSERT INTO Noms (CodeID, Nom, Rattachement) VALUES (9001, 'A', 9001), (9002, 'B', 9001),"
+        "(9003, 'C', 9003), (9004, 'D', 9003), (9005, 'E', 9003);"));
     ASSERT_TRUE(requete().deleteNom(9002).ok());
-    EXPECT_EQ(value(QStringLiteral("SELECT Rattachement FROM Noms WHERE CodeID = 9001;")), QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Rattachement FROM Noms WHERE CodeID = 9001;")), QStringLiteral("0"));
     ASSERT_TRUE(requete().deleteNom(9003).ok());
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Rattachement) FROM Noms WHERE CodeID IN (9004, 9005);")),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT group_concat(Rattachement) FROM Noms WHERE CodeID IN (9004, 9005);")),
         QStringLiteral("9003,9003"))
         << "a larger group keeps its value, even without its principal";
 }
@@ -186,14 +192,16 @@ TEST_F(KLRequeteNomsTest, FirstNameDeletionsUsualNameAndPurge)
     EXPECT_EQ(KLLienPrenom(links.at(0), &doc()).xrefPrenom(), jean) << "links follow the text's order";
     EXPECT_EQ(KLLienPrenom(links.at(1), &doc()).xrefPrenom(), paul);
 
-    seed(QStringLiteral("INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD) VALUES (8001, 'avec', 'AVEC'),"
-                        "(8002, 'AVEC', 'AVEC'), (8003, 'Avecque', 'AVECQUE');"
-                        "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (8010, %1, 8002);")
-             .arg(p));
+    seed(
+        QStringLiteral("INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD) VALUES (8001, 'avec', 'AVEC'),"
+                       "(8002, 'AVEC', 'AVEC'), (8003, 'Avecque', 'AVECQUE');"
+                       "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (8010, %1, 8002);")
+            .arg(p));
     ASSERT_TRUE(requete().addNExceptionPrenoms(QStringLiteral("avec")).ok());
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM Prenoms WHERE CodeID >= 8001;")),
         QStringLiteral("8003"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms WHERE CodeID = 8010;")), QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms WHERE CodeID = 8010;")), QStringLiteral("0"));
 
     ASSERT_TRUE(requete().deletePrenomUtilise(jean).ok());
     EXPECT_FALSE(KLPrenom(jean, &doc()).isStored());
@@ -246,10 +254,12 @@ TEST_F(KLRequeteNomsTest, TheFilesOwnProfessionsComeFirstAndCachesAreTheDocument
     KLScopedLanguage language(QStringLiteral("fr"));
     const qint64 fermier = profession(QStringLiteral("Fermier"));
     profession(QStringLiteral("Maître de chai"));
-    const auto without = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("fermier, laboureur"), false);
+    const auto without
+        = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("fermier, laboureur"), false);
     ASSERT_TRUE(without.ok());
     EXPECT_EQ(without.value(), QList<qint64>({ fermier })) << "the reference list is not searched";
-    const auto with = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("fermier, laboureur"), true);
+    const auto with
+        = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("fermier, laboureur"), true);
     EXPECT_EQ(wordingsOf(with.value()), QStringList({ "laboureur", "Fermier" }));
     const auto chai = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("maitre de chai"), true);
     EXPECT_EQ(wordingsOf(chai.value()), QStringList({ "Maître de chai" }));
@@ -257,7 +267,8 @@ TEST_F(KLRequeteNomsTest, TheFilesOwnProfessionsComeFirstAndCachesAreTheDocument
     // A second document has lists of its own.
     MyDocument other;
     ASSERT_TRUE(other.createFamilyFile(url(packagePath(QStringLiteral("Autre")))));
-    const auto elsewhere = KLRequeteNoms(&other).arrayIdProfessionInBothDbWithString(QStringLiteral("fermier"), true);
+    const auto elsewhere
+        = KLRequeteNoms(&other).arrayIdProfessionInBothDbWithString(QStringLiteral("fermier"), true);
     ASSERT_TRUE(elsewhere.ok());
     EXPECT_TRUE(elsewhere.value().isEmpty()) << "the first document's entries are not the second's";
     other.close();
@@ -319,7 +330,8 @@ TEST_F(KLRequeteNomsTest, RewritingKeepsCaseOfEachOccurrenceAndEveryOtherCharact
         { "e\u0301pouse de caviste", "e\u0301pouse de maître de chai" },
     };
     for (const RewriteCase &c : cases)
-        EXPECT_EQ(requete().modifStrIndiProfession(QString::fromUtf8(c.text), renamed, old), QString::fromUtf8(c.expected))
+        EXPECT_EQ(requete().modifStrIndiProfession(QString::fromUtf8(c.text), renamed, old),
+            QString::fromUtf8(c.expected))
             << c.text;
     EXPECT_EQ(requete().modifStrIndiProfession(QStringLiteral("TONNELIER puis œnologue"), renamed, QString()),
         QStringLiteral("Tonnelier puis œnologue"))
@@ -338,9 +350,11 @@ TEST_F(KLRequeteNomsTest, RenamingAProfessionRewritesItsPersonsAndRefusesAnEmpty
     ASSERT_TRUE(entry.setBindProfessionSave(QStringLiteral("maître de chai et caviste")).ok());
     EXPECT_EQ(entry.nomsProfession(), QStringLiteral("Maître de chai et caviste"));
     EXPECT_EQ(KLIndividu(a, &doc()).profession(), QStringLiteral("Œnologue et maître de chai et caviste"));
-    EXPECT_EQ(KLIndividu(a, &doc()).professionUCD(), QStringLiteral("OENOLOGUE ET MAITRE DE CHAI ET CAVISTE"));
+    EXPECT_EQ(
+        KLIndividu(a, &doc()).professionUCD(), QStringLiteral("OENOLOGUE ET MAITRE DE CHAI ET CAVISTE"));
     EXPECT_EQ(requete().arrayIDProfessionForProprietaireID(a).size(), 2);
-    EXPECT_EQ(KLIndividu(b, &doc()).profession(), QStringLiteral("100%_maître de chai")) << "not a whole word";
+    EXPECT_EQ(KLIndividu(b, &doc()).profession(), QStringLiteral("100%_maître de chai"))
+        << "not a whole word";
     EXPECT_EQ(KLIndividu(c, &doc()).profession(), QStringLiteral("tonnelier"));
 
     const auto refused = entry.setBindProfessionSave(QStringLiteral(""));
