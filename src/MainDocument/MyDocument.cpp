@@ -10,10 +10,12 @@
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLProfession.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteSources.h"
+#include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -393,6 +395,27 @@ void MyDocument::undoUpdateLienSource(const KLLienSource &lien)
 void MyDocument::undoDeleteLienSource(const KLLienSource &lien)
 {
     undoUpdateLienSource(lien);
+}
+
+void MyDocument::undoNewProfession(const KLProfession &profession)
+{
+    if (const auto deleted = KLRequeteNoms(this).deleteProfession(profession.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the profession could not be deleted:" << deleted.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoUpdateProfession(const KLProfession &profession)
+{
+    KLProfession copy = profession;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreProfessionWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the profession could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteProfession(const KLProfession &profession)
+{
+    undoUpdateProfession(profession);
 }
 
 void MyDocument::undoOrdreEnfants(const QList<qint64> &sequence)

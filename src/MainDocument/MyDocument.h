@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -19,6 +20,7 @@ class KLLienMedia;
 class KLLienSource;
 class KLMedia;
 struct KLDeletedEvent;
+class KLProfession;
 class KLUnion;
 class KLIntegrityCheck;
 class KLWorkingCopyLock;
@@ -134,6 +136,18 @@ public:
     // empty (not built) after any change of professions.
     const QStringList &professionDico() const { return m_professionDico; }
     void setProfessionDico(const QStringList &dico) { m_professionDico = dico; }
+    // The other lists of that recognition, each document its own: the sorted
+    // keys sought in texts and the display wording of each key, with the
+    // language and the choice of the reference list they were built for.
+    // Empty when not built. Read and written under documentLock().
+    struct ProfessionRecognition {
+        QString language;
+        bool withReference = false;
+        QStringList searchList;
+        QHash<QString, QString> displayMap;
+    };
+    const ProfessionRecognition &professionRecognition() const { return m_professionRecognition; }
+    void setProfessionRecognition(const ProfessionRecognition &lists) { m_professionRecognition = lists; }
 
     // --- Undo handlers of the family data ------------------------------------
     // Each carries out one registered undo action, registering its own
@@ -163,6 +177,13 @@ public:
     void undoUpdateLienSource(const KLLienSource &lien);
     // A citation that was deleted: put back under its identifier.
     void undoDeleteLienSource(const KLLienSource &lien);
+    // A profession entry that was created: deleted again.
+    void undoNewProfession(const KLProfession &profession);
+    // A profession entry as it stood before a change, or before its
+    // deletion: saved back (its person links come back with the persons'
+    // next save).
+    void undoUpdateProfession(const KLProfession &profession);
+    void undoDeleteProfession(const KLProfession &profession);
     // The stored orders of children and of unions as they stood before a
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
@@ -222,4 +243,5 @@ private:
     bool m_hiddenMainWindow = false;
     int m_newIndiType = 16;
     QStringList m_professionDico;
+    ProfessionRecognition m_professionRecognition;
 };

@@ -115,22 +115,7 @@ KLResult<void> KLIndividu::saveRecord(bool withUndo)
     return saveIndividuWithUndo(withUndo, SaveMode::Normal);
 }
 
-KLResult<void> KLIndividu::saveIndividuWithUndo(bool withUndo, SaveMode mode)
-{
-    MyDocument *document = mainDocument();
-    if (!document)
-        return noDocumentError();
-    m_isSaving = true;
-    computeSearchForms();
-    KLUndoManager *undo = withUndo ? document->undoManager() : nullptr;
-    if (undo)
-        undo->beginUndoGrouping();
-    KLResult<void> saved = KLRequeteIndividus(document).saveIndividu(*this, withUndo, mode);
-    if (undo)
-        undo->endUndoGrouping();
-    m_isSaving = false;
-    return saved;
-}
+// The save itself, with the first names and professions: KLIndividuSave.cpp.
 
 KLResult<void> KLIndividu::deleteEvenement(qint64 codeID)
 {

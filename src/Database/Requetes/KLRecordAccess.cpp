@@ -91,6 +91,52 @@ std::unique_ptr<KLResultSet> readRecordRow(
     return rs;
 }
 
+KLResult<bool> saveRow(KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode,
+    const std::function<QVariantMap()> &columns, const std::function<void(bool exists)> &placed)
+{
+    MyDocument *document = requete.mainDocument();
+    const auto db = requete.connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const qint64 formerID = record.codeID();
+    const auto place = placeRecord(requete, record, table, mode);
+    if (!place)
+        return place.error();
+    const bool exists = place.value();
+    if (placed)
+        placed(exists);
+    const QVariantMap row = columns();
+    const bool written
+        = exists ? requete.updateTable(table, row, record.codeID()) : requete.insertIntoTable(table, row);
+    if (!written || !tx.commit()) {
+        KLError error = writeFailed(db, table);
+        record.setCodeID(formerID);
+        return error;
+    }
+    record.setStored(true);
+    return exists;
+}
+
+bool loadRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
+    const std::function<void(KLResultSet &)> &fill)
+{
+    if (!db)
+        return false;
+    auto rs = db->executeQuery(sql, { QVariant::fromValue(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    record.setCodeID(rs->longLongIntForColumnIndex(0));
+    record.setDateCreation(rs->stringForColumnIndex(1));
+    record.setDateModification(rs->stringForColumnIndex(2));
+    fill(*rs);
+    record.setStored(true);
+    return true;
+}
+
 QList<qint64> codeIDs(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values)
 {
     QList<qint64> ids;

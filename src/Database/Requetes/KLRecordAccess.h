@@ -48,6 +48,22 @@ KLResult<bool> writeRecordRow(KLRequete &requete, KLRecord &record, const QStrin
 std::unique_ptr<KLResultSet> readRecordRow(
     KLRequete &requete, KLRecord &record, const QString &table, qint64 codeID);
 
+// The save of one record's row: under the document lock and in one
+// transaction, the record gets its identifier or is checked to still have
+// its row (placeRecord), then `placed` runs (told whether the row exists:
+// to keep the stored state for undo), and the columns are inserted or
+// updated. On failure nothing is written and the record keeps its former
+// identifier. True when the row existed (an update). The record is marked
+// stored.
+KLResult<bool> saveRow(KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode,
+    const std::function<QVariantMap()> &columns, const std::function<void(bool exists)> &placed = {});
+
+// The load of one record's row: the query selects CodeID, DateCreation and
+// DateModification first, then the columns that `fill` reads from index 3.
+// False (the record untouched) without a row; the record is marked stored.
+bool loadRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
+    const std::function<void(KLResultSet &)> &fill);
+
 // The first column of every row, as identifiers, in the statement's order.
 QList<qint64> codeIDs(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values);
 // The first of them, 0 without a row.
