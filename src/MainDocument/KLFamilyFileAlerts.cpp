@@ -57,6 +57,12 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::RecordDeleted:
         *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_RECORD_DELETED_INFO" };
         return true;
+    case KLErrorCode::ReferenceDataUnavailable:
+        *texts = { Style::Warning, "KLLOC_REFDB_UNAVAILABLE", "KLLOC_REFDB_UNAVAILABLE_INFO" };
+        return true;
+    case KLErrorCode::ReferenceEntryUnknown:
+        *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_REFDB_ENTRY_UNKNOWN_INFO" };
+        return true;
     case KLErrorCode::None:
         break;
     }
