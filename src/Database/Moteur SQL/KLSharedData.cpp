@@ -35,7 +35,14 @@ std::atomic<quint64> nextSerial { 1 };
 
 // Each thread's connections, by instance; they close when the thread ends.
 using Connections = std::array<std::shared_ptr<KLDatabase>, 2>;
-thread_local std::unordered_map<quint64, Connections> threadConnections;
+// False once the thread's table is gone (an instance that outlives it, such
+// as the process's own at exit, then leaves it alone).
+thread_local bool threadTableAlive = true;
+struct ThreadTable {
+    std::unordered_map<quint64, Connections> connections;
+    ~ThreadTable() { threadTableAlive = false; }
+};
+thread_local ThreadTable threadTable;
 
 std::shared_ptr<KLDatabase> openReference(const QString &path)
 {
@@ -121,7 +128,7 @@ KLSharedData::KLSharedData(const QString &databasePath, const QString &databaseL
 {
     m_files[0].path = databasePath;
     m_files[1].path = databaseLieuPath;
-    Connections &mine = threadConnections[m_serial];
+    Connections &mine = threadTable.connections[m_serial];
     for (int i = 0; i < 2; ++i) {
         const Base base = Base(i);
         const QString why = checkFile(m_files[i].path, base, mine[i]);
@@ -139,7 +146,8 @@ KLSharedData::KLSharedData(const QString &databasePath, const QString &databaseL
 KLSharedData::~KLSharedData()
 {
     // Connections of other threads close with those threads.
-    threadConnections.erase(m_serial);
+    if (threadTableAlive)
+        threadTable.connections.erase(m_serial);
 }
 
 KLResult<void> KLSharedData::availability(Base base) const
@@ -155,7 +163,7 @@ std::shared_ptr<KLDatabase> KLSharedData::connection(Base base) const
     const File &file = m_files[int(base)];
     if (file.error.isError())
         return nullptr;
-    std::shared_ptr<KLDatabase> &slot = threadConnections[m_serial][int(base)];
+    std::shared_ptr<KLDatabase> &slot = threadTable.connections[m_serial][int(base)];
     if (!slot)
         slot = openReference(file.path);
     return slot;
