@@ -14,6 +14,8 @@
 
 class KLDatabase;
 class KLIndividu;
+class KLLienMedia;
+class KLMedia;
 class KLUnion;
 class KLIntegrityCheck;
 class KLWorkingCopyLock;
@@ -150,6 +152,26 @@ public:
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
     void undoOrdreUnions(const QList<qint64> &sequence);
+
+    // --- Media of the package (MyDocumentMedias.cpp) ---------------------------
+    // True when the path lies inside the package.
+    bool isPathInPackage(const QString &path) const;
+    // The media whose folder of the package ("Media/#<CodeID>") holds the
+    // file; 0 for any other path.
+    qint64 idMediaWithMediaPath(const QString &path) const;
+    // A media that was created: deleted again (its links with it).
+    void undoNewMedia(const KLMedia &media);
+    // A media as it stood before a change, or deleted: saved back (a deleted
+    // media comes back without its links).
+    void undoUpdateMedia(const KLMedia &media);
+    void undoDeleteMedia(const KLMedia &media);
+    // A media link that was created: deleted again; changed or deleted:
+    // saved back.
+    void undoNewLienMedia(const KLLienMedia &lien);
+    void undoUpdateLienMedia(const KLLienMedia &lien);
+    void undoDeleteLienMedia(const KLLienMedia &lien);
+    // The document keeps no state of its owners' main images: nothing to do.
+    void undoMakeImagePrincipale(const KLLienMedia &lien);
 
     // Posts "KLDatabaseHasChanged" with the document's URL.
     void postDatabaseHasChanged(const void *sender) const;
