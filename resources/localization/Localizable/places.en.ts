@@ -4,10 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_ANNULER</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>KLLOC_A_ACCENT</source>
         <translation>in</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLArrayCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
@@ -189,7 +190,7 @@ KLResult<void> KLRequeteLieux::deleteLieu(qint64 codeID)
               || executeSQL(
                   QStringLiteral("UPDATE Lieux SET Rattachement = 0 WHERE Rattachement = ?"), { id(group) }))
         && executeSQL(QStringLiteral("UPDATE Evenements SET CodeLieu = 0 WHERE CodeLieu = ?"), { id(codeID) })
-        && executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE XrefProprietaire = ?"), { id(codeID) })
+        && KLRequeteMedias(document).deleteLiensMediaForProprietaireID(codeID)
         && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(codeID) })
         && executeSQL(QStringLiteral("DELETE FROM Lieux WHERE CodeID = ?"), { id(codeID) });
     if (!done || !tx.commit())
