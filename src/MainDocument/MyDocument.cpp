@@ -7,8 +7,10 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
@@ -345,6 +347,29 @@ void MyDocument::undoUpdateUnion(const KLUnion &union_)
 void MyDocument::undoDeleteUnion(const KLUnion &union_)
 {
     undoUpdateUnion(union_);
+}
+
+void MyDocument::undoNewEvenement(const KLEvenement &evenement)
+{
+    // The deletion announces itself.
+    if (const auto deleted = KLRequeteEvenements(this).deleteEvenement(evenement.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the event could not be deleted:" << deleted.error().detail;
+}
+
+void MyDocument::undoUpdateEvenement(const KLEvenement &evenement)
+{
+    KLEvenement copy = evenement;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreEvenementWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the event could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteEvenement(const KLDeletedEvent &deleted)
+{
+    if (const auto restored = KLRequeteEvenements(this).restoreDeletedEvenement(deleted, true); !restored)
+        qWarning().noquote() << "Undo: the event could not be put back:" << restored.error().detail;
+    postDatabaseHasChanged(this);
 }
 
 void MyDocument::undoOrdreEnfants(const QList<qint64> &sequence)

@@ -13,9 +13,11 @@
 #include <memory>
 
 class KLDatabase;
+class KLEvenement;
 class KLIndividu;
 class KLLienMedia;
 class KLMedia;
+struct KLDeletedEvent;
 class KLUnion;
 class KLIntegrityCheck;
 class KLWorkingCopyLock;
@@ -148,6 +150,12 @@ public:
     void undoUpdateUnion(const KLUnion &union_);
     // A union that was deleted: put back under its identifier.
     void undoDeleteUnion(const KLUnion &union_);
+    // An event that was created: deleted again.
+    void undoNewEvenement(const KLEvenement &evenement);
+    // An event as it stood before a change: saved back.
+    void undoUpdateEvenement(const KLEvenement &evenement);
+    // An event that was deleted: put back with every row that went with it.
+    void undoDeleteEvenement(const KLDeletedEvent &deleted);
     // The stored orders of children and of unions as they stood before a
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);

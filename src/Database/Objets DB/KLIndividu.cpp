@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLIndividu.h"
 
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -129,6 +130,13 @@ KLResult<void> KLIndividu::saveIndividuWithUndo(bool withUndo, SaveMode mode)
         undo->endUndoGrouping();
     m_isSaving = false;
     return saved;
+}
+
+KLResult<void> KLIndividu::deleteEvenement(qint64 codeID)
+{
+    if (!mainDocument())
+        return noDocumentError();
+    return KLRequeteEvenements(mainDocument()).deleteEvenement(codeID, true);
 }
 
 qint64 KLIndividu::sexeByString(const QString &text)

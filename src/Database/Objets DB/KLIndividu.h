@@ -57,6 +57,10 @@ public:
     // The save of an undo: puts the row back even when it was deleted.
     KLResult<void> restoreIndividuWithUndo();
 
+    // Deletes one of the person's events with what hangs on it, with undo;
+    // the person's main events are resolved again when it held one.
+    KLResult<void> deleteEvenement(qint64 codeID);
+
     // Class operations on sexes and separators.
     static qint64 sexeByString(const QString &text);
     static QString stringBySexe(qint64 sexe);
