@@ -60,6 +60,12 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::UnionExists:
         *texts = { Style::Warning, "KLLOC_ALERT_UNION_EXISTS_MESS", "KLLOC_ALERT_UNION_EXISTS_INFO" };
         return true;
+    case KLErrorCode::ReferenceDataUnavailable:
+        *texts = { Style::Warning, "KLLOC_REFDB_UNAVAILABLE", "KLLOC_REFDB_UNAVAILABLE_INFO" };
+        return true;
+    case KLErrorCode::ReferenceEntryUnknown:
+        *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_REFDB_ENTRY_UNKNOWN_INFO" };
+        return true;
     case KLErrorCode::None:
         break;
     }
