@@ -57,6 +57,15 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::RecordDeleted:
         *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_RECORD_DELETED_INFO" };
         return true;
+    case KLErrorCode::UnionExists:
+        *texts = { Style::Warning, "KLLOC_ALERT_UNION_EXISTS_MESS", "KLLOC_ALERT_UNION_EXISTS_INFO" };
+        return true;
+    case KLErrorCode::ReferenceDataUnavailable:
+        *texts = { Style::Warning, "KLLOC_REFDB_UNAVAILABLE", "KLLOC_REFDB_UNAVAILABLE_INFO" };
+        return true;
+    case KLErrorCode::ReferenceEntryUnknown:
+        *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_REFDB_ENTRY_UNKNOWN_INFO" };
+        return true;
     case KLErrorCode::None:
         break;
     }
@@ -65,6 +74,26 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
 
 } // namespace
 
+QString KLFamilyFileAlerts::withArguments(const QString &text, const QStringList &arguments)
+{
+    // One pass over the text: an argument that itself holds "%2" (a name
+    // typed by the user) is never read as a marker.
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('%') && i + 1 < text.size() && text.at(i + 1).isDigit()) {
+            const int n = text.at(i + 1).digitValue();
+            if (n >= 1 && n <= arguments.size()) {
+                result += arguments.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        result += text.at(i);
+    }
+    return result;
+}
+
 void KLFamilyFileAlerts::show(const KLError &error)
 {
     AlertTexts texts;
@@ -72,9 +101,7 @@ void KLFamilyFileAlerts::show(const KLError &error)
         return;
     if (!error.detail.isEmpty())
         qWarning().noquote() << "Family file:" << error.detail;
-    QString title = text(QString::fromLatin1(texts.titleKey));
-    for (const QString &argument : error.arguments)
-        title = title.arg(argument);
+    const QString title = withArguments(text(QString::fromLatin1(texts.titleKey)), error.arguments);
     const QString message
         = error.messageKey.isEmpty() ? text(QString::fromLatin1(texts.messageKey)) : text(error.messageKey);
     KLAlertService::run(texts.style, title, message);

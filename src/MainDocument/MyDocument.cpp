@@ -7,9 +7,15 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLProfession.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteSources.h"
+#include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -365,6 +371,71 @@ void MyDocument::undoUpdateUnion(const KLUnion &union_)
 void MyDocument::undoDeleteUnion(const KLUnion &union_)
 {
     undoUpdateUnion(union_);
+}
+
+void MyDocument::undoNewEvenement(const KLEvenement &evenement)
+{
+    // The deletion announces itself.
+    if (const auto deleted = KLRequeteEvenements(this).deleteEvenement(evenement.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the event could not be deleted:" << deleted.error().detail;
+}
+
+void MyDocument::undoUpdateEvenement(const KLEvenement &evenement)
+{
+    KLEvenement copy = evenement;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreEvenementWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the event could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteEvenement(const KLDeletedEvent &deleted)
+{
+    if (const auto restored = KLRequeteEvenements(this).restoreDeletedEvenement(deleted, true); !restored)
+        qWarning().noquote() << "Undo: the event could not be put back:" << restored.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoNewLienSource(const KLLienSource &lien)
+{
+    if (const auto deleted = KLRequeteSources(this).deleteLienSource(lien.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the citation could not be deleted:" << deleted.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoUpdateLienSource(const KLLienSource &lien)
+{
+    KLLienSource copy = lien;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreLienSourceWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the citation could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteLienSource(const KLLienSource &lien)
+{
+    undoUpdateLienSource(lien);
+}
+
+void MyDocument::undoNewProfession(const KLProfession &profession)
+{
+    if (const auto deleted = KLRequeteNoms(this).deleteProfession(profession.codeID(), true); !deleted)
+        qWarning().noquote() << "Undo: the profession could not be deleted:" << deleted.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoUpdateProfession(const KLProfession &profession)
+{
+    KLProfession copy = profession;
+    copy.setMainDocument(this);
+    if (const auto saved = copy.restoreProfessionWithUndo(); !saved)
+        qWarning().noquote() << "Undo: the profession could not be saved back:" << saved.error().detail;
+    postDatabaseHasChanged(this);
+}
+
+void MyDocument::undoDeleteProfession(const KLProfession &profession)
+{
+    undoUpdateProfession(profession);
 }
 
 void MyDocument::undoOrdreEnfants(const QList<qint64> &sequence)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -13,7 +14,13 @@
 #include <memory>
 
 class KLDatabase;
+class KLEvenement;
 class KLIndividu;
+class KLLienMedia;
+class KLLienSource;
+class KLMedia;
+struct KLDeletedEvent;
+class KLProfession;
 class KLUnion;
 class KLIntegrityCheck;
 class KLWorkingCopyLock;
@@ -129,6 +136,18 @@ public:
     // empty (not built) after any change of professions.
     const QStringList &professionDico() const { return m_professionDico; }
     void setProfessionDico(const QStringList &dico) { m_professionDico = dico; }
+    // The other lists of that recognition, each document its own: the sorted
+    // keys sought in texts and the display wording of each key, with the
+    // language and the choice of the reference list they were built for.
+    // Empty when not built. Read and written under documentLock().
+    struct ProfessionRecognition {
+        QString language;
+        bool withReference = false;
+        QStringList searchList;
+        QHash<QString, QString> displayMap;
+    };
+    const ProfessionRecognition &professionRecognition() const { return m_professionRecognition; }
+    void setProfessionRecognition(const ProfessionRecognition &lists) { m_professionRecognition = lists; }
 
     // --- Undo handlers of the family data ------------------------------------
     // Each carries out one registered undo action, registering its own
@@ -146,10 +165,49 @@ public:
     void undoUpdateUnion(const KLUnion &union_);
     // A union that was deleted: put back under its identifier.
     void undoDeleteUnion(const KLUnion &union_);
+    // An event that was created: deleted again.
+    void undoNewEvenement(const KLEvenement &evenement);
+    // An event as it stood before a change: saved back.
+    void undoUpdateEvenement(const KLEvenement &evenement);
+    // An event that was deleted: put back with every row that went with it.
+    void undoDeleteEvenement(const KLDeletedEvent &deleted);
+    // A citation that was created: deleted again.
+    void undoNewLienSource(const KLLienSource &lien);
+    // A citation as it stood before a change: saved back.
+    void undoUpdateLienSource(const KLLienSource &lien);
+    // A citation that was deleted: put back under its identifier.
+    void undoDeleteLienSource(const KLLienSource &lien);
+    // A profession entry that was created: deleted again.
+    void undoNewProfession(const KLProfession &profession);
+    // A profession entry as it stood before a change, or before its
+    // deletion: saved back (its person links come back with the persons'
+    // next save).
+    void undoUpdateProfession(const KLProfession &profession);
+    void undoDeleteProfession(const KLProfession &profession);
     // The stored orders of children and of unions as they stood before a
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
     void undoOrdreUnions(const QList<qint64> &sequence);
+
+    // --- Media of the package (MyDocumentMedias.cpp) ---------------------------
+    // True when the path lies inside the package.
+    bool isPathInPackage(const QString &path) const;
+    // The media whose folder of the package ("Media/#<CodeID>") holds the
+    // file; 0 for any other path.
+    qint64 idMediaWithMediaPath(const QString &path) const;
+    // A media that was created: deleted again (its links with it).
+    void undoNewMedia(const KLMedia &media);
+    // A media as it stood before a change, or deleted: saved back (a deleted
+    // media comes back without its links).
+    void undoUpdateMedia(const KLMedia &media);
+    void undoDeleteMedia(const KLMedia &media);
+    // A media link that was created: deleted again; changed or deleted:
+    // saved back.
+    void undoNewLienMedia(const KLLienMedia &lien);
+    void undoUpdateLienMedia(const KLLienMedia &lien);
+    void undoDeleteLienMedia(const KLLienMedia &lien);
+    // The document keeps no state of its owners' main images: nothing to do.
+    void undoMakeImagePrincipale(const KLLienMedia &lien);
 
     // Posts "KLDatabaseHasChanged" with the document's URL.
     void postDatabaseHasChanged(const void *sender) const;
@@ -185,4 +243,5 @@ private:
     bool m_hiddenMainWindow = false;
     int m_newIndiType = 16;
     QStringList m_professionDico;
+    ProfessionRecognition m_professionRecognition;
 };

@@ -56,6 +56,10 @@
         <translation>This family file is open</translation>
     </message>
     <message>
+        <source>KLLOC_NOM_PAR_DEFAUT</source>
+        <translation>UNKNOWN</translation>
+    </message>
+    <message>
         <source>KLLOC_RECORD_DELETED_INFO</source>
         <translation>This record was deleted meanwhile, so the change was not saved. Reopen the record to see the file as it is.</translation>
     </message>
@@ -66,6 +70,10 @@
     <message>
         <source>KLLOC_RECORD_SAVE_FAILED_INFO</source>
         <translation>The family file refused the change; the previous value is back.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SANS_NOM</source>
+        <translation>[no surname]</translation>
     </message>
     <message>
         <source>KLOC_KINLOOM_FICHIER_ERREUR</source>

@@ -56,6 +56,10 @@
         <translation>Ce fichier familial est ouvert</translation>
     </message>
     <message>
+        <source>KLLOC_NOM_PAR_DEFAUT</source>
+        <translation>INCONNU</translation>
+    </message>
+    <message>
         <source>KLLOC_RECORD_DELETED_INFO</source>
         <translation>Cette fiche a été supprimée entre-temps : la modification n’a pas été enregistrée. Rouvrez la fiche pour voir le fichier tel qu’il est.</translation>
     </message>
@@ -66,6 +70,10 @@
     <message>
         <source>KLLOC_RECORD_SAVE_FAILED_INFO</source>
         <translation>Le fichier familial a refusé la modification ; l’ancienne valeur est rétablie.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SANS_NOM</source>
+        <translation>[sans nom]</translation>
     </message>
     <message>
         <source>KLOC_KINLOOM_FICHIER_ERREUR</source>

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QMetaType>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -97,13 +98,24 @@ bool KLDatabase::openReadOnly()
     return openWithFlags(SQLITE_OPEN_READONLY);
 }
 
-bool KLDatabase::openWithFlags(int flags)
+bool KLDatabase::openReadOnlyImmutable()
+{
+    if (m_path.isEmpty() || m_path == QLatin1String(":memory:"))
+        return false;
+    // Every character of the path but the unreserved ones and "/" is
+    // percent-encoded, so that "?", "#" and "%" of a folder name stay part
+    // of the path.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(m_path, "/") + "?mode=ro&immutable=1";
+    return openWithFlags(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri);
+}
+
+bool KLDatabase::openWithFlags(int flags, const QByteArray &name)
 {
     QMutexLocker locker(&m_lock);
     if (m_db)
         return true;
     prepareLibrary();
-    const QByteArray path = m_path.toUtf8();
+    const QByteArray path = name.isEmpty() ? m_path.toUtf8() : name;
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.constData(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {

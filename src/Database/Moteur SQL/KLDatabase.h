@@ -66,6 +66,10 @@ public:
     // extensions, so a file from elsewhere cannot make it run foreign code.
     bool open();
     bool openReadOnly();
+    // Opens a file that nothing writes while it is open (the reference
+    // databases shipped with the program) read-only and immutable: no lock
+    // and no change detection, as "mode=ro&immutable=1" of an SQLite URI.
+    bool openReadOnlyImmutable();
     // Closes the open cursors, finalises the cached statements and closes the
     // connection; waits while the database is busy, up to the retry limit. A
     // statement prepared elsewhere on the handle is left to its maker: the
@@ -132,7 +136,7 @@ public:
 private:
     explicit KLDatabase(const QString &path);
 
-    bool openWithFlags(int flags);
+    bool openWithFlags(int flags, const QByteArray &name = {});
     std::shared_ptr<KLStatement> prepare(const QString &sql, const QVariantList &values, bool useCache);
     bool bindValues(KLStatement &statement, const QVariantList &values, const QString &sql);
     bool waitWhileBusy(int &retries);

@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLIndividu.h"
 
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -114,21 +115,13 @@ KLResult<void> KLIndividu::saveRecord(bool withUndo)
     return saveIndividuWithUndo(withUndo, SaveMode::Normal);
 }
 
-KLResult<void> KLIndividu::saveIndividuWithUndo(bool withUndo, SaveMode mode)
+// The save itself, with the first names and professions: KLIndividuSave.cpp.
+
+KLResult<void> KLIndividu::deleteEvenement(qint64 codeID)
 {
-    MyDocument *document = mainDocument();
-    if (!document)
+    if (!mainDocument())
         return noDocumentError();
-    m_isSaving = true;
-    computeSearchForms();
-    KLUndoManager *undo = withUndo ? document->undoManager() : nullptr;
-    if (undo)
-        undo->beginUndoGrouping();
-    KLResult<void> saved = KLRequeteIndividus(document).saveIndividu(*this, withUndo, mode);
-    if (undo)
-        undo->endUndoGrouping();
-    m_isSaving = false;
-    return saved;
+    return KLRequeteEvenements(mainDocument()).deleteEvenement(codeID, true);
 }
 
 qint64 KLIndividu::sexeByString(const QString &text)

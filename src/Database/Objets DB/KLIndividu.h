@@ -3,13 +3,17 @@
 #include "Database/Objets DB/KLRecord.h"
 #include "Outils/Categories/KLCharacterSet.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QVariantMap>
 
 #include <array>
 
+class KLPrenom;
 class MyDocument;
+class QFont;
 
 // The sort value of a person's main birth or death when it has no date: it
 // sorts undated persons last.
@@ -56,6 +60,35 @@ public:
     KLResult<void> saveIndividuWithUndo();
     // The save of an undo: puts the row back even when it was deleted.
     KLResult<void> restoreIndividuWithUndo();
+    // Saves the row again without undo and rebuilds only the profession
+    // links, from the profession text (the reference list searched too when
+    // asked).
+    KLResult<void> saveProfessionIndividu(bool withSharedDb = true);
+
+    // --- First names ------------------------------------------------------------------
+    // The first names of the first-names text, one per distinct word, in text
+    // order; the text is rewritten in its normal form. Both flags false: reads
+    // only (entries of the file where they exist, else unsaved entries, quotes
+    // kept). The save flag finds or creates the entries and the usual first
+    // name (a word between plain double quotes, whose quotes go); the links
+    // flag also rewrites the person's first-name links.
+    KLResult<QList<KLPrenom>> decodePrenomsAndSave(bool save, bool saveLiens);
+    // The sex of the first first name; nothing is saved.
+    void changeSexeWithPrenom();
+    // Makes the first name the usual one (0: none), marking the document edited.
+    KLResult<void> changePrenomUsuel(qint64 prenomID);
+    // Takes a retyped first-names text and records in each first name's entry
+    // the case the user typed it in (creating missing entries).
+    KLResult<void> changePrenomsAndUppercaseByUserWithSaisie(const QString &text, bool andSave);
+    // The attributes of the usual first name in styled texts: the font, underlined.
+    static QTextCharFormat emphasisAttributesForPrenomWithFont(const QFont &font);
+    // The usual first name: looked up in the person's first-name links when
+    // it is not known yet (below 0), then kept; 0 when there is none.
+    qint64 loadedPrenomUsuelID();
+
+    // Deletes one of the person's events with what hangs on it, with undo;
+    // the person's main events are resolved again when it held one.
+    KLResult<void> deleteEvenement(qint64 codeID);
 
     // Class operations on sexes and separators.
     static qint64 sexeByString(const QString &text);
@@ -188,6 +221,8 @@ protected:
 
 private:
     KLResult<void> saveIndividuWithUndo(bool withUndo, SaveMode mode);
+    // Normalises the quotes of the first-names text (step one of decoding).
+    void normalisePrenomsQuotes();
     // The search forms of the texts, from the texts.
     void computeSearchForms();
 

@@ -1,7 +1,46 @@
 #include "Database/Objets DB/KLUnion.h"
 
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLArrayCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <array>
+
+namespace
+{
+
+struct TypeKeys {
+    const char *name;
+    const char *adjective;
+};
+
+constexpr std::array<TypeKeys, 7> typeKeys { {
+    { "KL_LOC_TYPE_UNION_MARIAGE", "KL_LOC_TYPE_UNION_MARIAGE_ADJ" },
+    { "KL_LOC_TYPE_UNION_FIANCAILLES", "KL_LOC_TYPE_UNION_FIANCAILLES_ADJ" },
+    { "KL_LOC_TYPE_UNION_SEPARATION", "KL_LOC_TYPE_UNION_SEPARATION_ADJ" },
+    { "KL_LOC_TYPE_UNION_DIVORCE", "KL_LOC_TYPE_UNION_DIVORCE_ADJ" },
+    { "KL_LOC_TYPE_UNION_OFFICIELLE", "KL_LOC_TYPE_UNION_OFFICIELLE_ADJ" },
+    { "KL_LOC_TYPE_UNION_LIBRE", "KL_LOC_TYPE_UNION_LIBRE_ADJ" },
+    { "KL_LOC_TYPE_UNION_NON_CONNU", "KL_LOC_TYPE_UNION_NON_CONNU_ADJ" },
+} };
+
+bool isTypeCode(qint64 code)
+{
+    return code >= 0 && code < qint64(typeKeys.size());
+}
+
+QList<KLIndividu> persons(const QList<qint64> &ids, MyDocument *document)
+{
+    QList<KLIndividu> result;
+    result.reserve(ids.size());
+    for (const qint64 id : ids)
+        result << KLIndividu(id, document);
+    return result;
+}
+
+} // namespace
 
 KLUnion::KLUnion()
 {
@@ -19,8 +58,43 @@ KLUnion::KLUnion(qint64 codeID, MyDocument *document)
     initRecord(codeID, document);
 }
 
+// --- Union types --------------------------------------------------------------------------
+
+qint64 KLUnion::indexMenuTypeUnionByType(qint64 code)
+{
+    return code >= 1 && code <= 6 ? code : 0;
+}
+
+qint64 KLUnion::typeUnionByMenuIndex(qint64 index)
+{
+    return index >= 1 && index <= 6 ? index : 0;
+}
+
+QString KLUnion::strForTypeUnion(int code)
+{
+    if (!isTypeCode(code))
+        return {};
+    return KLStringCat::localizedStringForKey(QString::fromLatin1(typeKeys.at(size_t(code)).name));
+}
+
+QString KLUnion::strAdjForTypeUnion(int code)
+{
+    if (!isTypeCode(code))
+        return {};
+    return KLStringCat::localizedStringForKey(QString::fromLatin1(typeKeys.at(size_t(code)).adjective));
+}
+
+QString KLUnion::strNumeroUnionAbrege(qint64 numero)
+{
+    QString format = KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_EVENT_NUM_UNION"));
+    return format.replace(QStringLiteral("%d"), QString::number(numero));
+}
+
+// --- Record ---------------------------------------------------------------------------------
+
 void KLUnion::reset()
 {
+    setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);
@@ -30,17 +104,19 @@ void KLUnion::reset()
     m_statutUnion = 0;
     m_confidentiel = false;
     m_marque = false;
-    m_mainEventMariageTri = 0;
-    m_storedMainEventMariageTri = 0;
-    m_mainEventMariageID = 0;
 }
 
 void KLUnion::loadUnion(qint64 codeID)
 {
     reset();
+    m_mainEventMariageTri = 0;
+    m_storedMainEventMariageTri = 0;
+    m_mainEventMariageID = 0;
     setCodeID(codeID);
     if (mainDocument())
         KLRequeteUnions(mainDocument()).loadUnion(*this, codeID);
+    m_boundType = { m_typeUnion, m_typeUnion };
+    m_boundStatut = { m_statutUnion, m_statutUnion };
 }
 
 KLResult<void> KLUnion::saveUnionWithoutUndo()
@@ -51,6 +127,11 @@ KLResult<void> KLUnion::saveUnionWithoutUndo()
 KLResult<void> KLUnion::saveUnionWithUndo()
 {
     return save(true, SaveMode::Normal);
+}
+
+KLResult<void> KLUnion::saveUnionWithMajNbUnionIndividu(bool, bool withUndo)
+{
+    return save(withUndo, SaveMode::Normal);
 }
 
 KLResult<void> KLUnion::restoreUnionWithUndo()
@@ -67,5 +148,120 @@ KLResult<void> KLUnion::save(bool withUndo, SaveMode mode)
 {
     if (!mainDocument())
         return noDocumentError();
+    // The row carries the main event as it stands now: a main event deleted
+    // meanwhile gives way to the file's next choice, or to none. An undo
+    // writes back the state it keeps as it was (its events come back in the
+    // same undo step).
+    if (mode != SaveMode::Restore)
+        mainEventMariageTri();
     return KLRequeteUnions(mainDocument()).saveUnion(*this, withUndo, mode);
+}
+
+QString KLUnion::description() const
+{
+    return QStringLiteral("\nUnion : %1\nEpoux : %2\nEpouse : %3\n")
+        .arg(codeID())
+        .arg(m_epouxID)
+        .arg(m_epouseID);
+}
+
+// --- Spouses and children ---------------------------------------------------------------
+
+std::optional<KLIndividu> KLUnion::epoux() const
+{
+    if (m_epouxID <= 0)
+        return std::nullopt;
+    return KLIndividu(m_epouxID, mainDocument());
+}
+
+std::optional<KLIndividu> KLUnion::epouse() const
+{
+    if (m_epouseID <= 0)
+        return std::nullopt;
+    return KLIndividu(m_epouseID, mainDocument());
+}
+
+QList<qint64> KLUnion::enfantsID() const
+{
+    if (!mainDocument())
+        return {};
+    return KLRequeteUnions(mainDocument()).enfantsIdForEpoux(m_epouxID, m_epouseID);
+}
+
+QList<qint64> KLUnion::orderedEnfantsID() const
+{
+    if (!mainDocument())
+        return {};
+    const QList<qint64> ids = enfantsID();
+    return KLArrayCat::arrayWithArrayOrder(ids, KLRequeteUnions(mainDocument()).loadOrdreEnfants(ids));
+}
+
+QList<KLIndividu> KLUnion::enfants() const
+{
+    return persons(enfantsID(), mainDocument());
+}
+
+QList<KLIndividu> KLUnion::orderedEnfants() const
+{
+    return persons(orderedEnfantsID(), mainDocument());
+}
+
+KLResult<void> KLUnion::checkCreateUnion() const
+{
+    if (!mainDocument())
+        return noDocumentError();
+    KLRequeteUnions requete(mainDocument());
+    if (m_epouxID < 1 || m_epouseID < 1 || requete.unionIDForIndiID(m_epouxID, m_epouseID) < 1)
+        return {};
+    return klError(KLErrorCode::UnionExists, {},
+        QStringLiteral("%1 and %2 already form a union").arg(m_epouxID).arg(m_epouseID),
+        { requete.strNomPrenomsForIndividu(m_epouxID), requete.strNomPrenomsForIndividu(m_epouseID) });
+}
+
+bool KLUnion::shouldCreateUnion() const
+{
+    const KLResult<void> check = checkCreateUnion();
+    if (check.code() == KLErrorCode::UnionExists)
+        KLFamilyFileAlerts::show(check.error());
+    return check.ok();
+}
+
+// --- Main event ---------------------------------------------------------------------------
+
+qint64 KLUnion::mainEventMariageCodeID() const
+{
+    MyDocument *document = mainDocument();
+    if (!document)
+        return 0;
+    KLRequeteUnions requete(document);
+    qint64 eventID = m_mainEventMariageID;
+    // The cached event counts only while it is still one of this union's.
+    if (codeID() > 0 && (eventID <= 0 || !requete.isMainEventOfUnion(eventID, codeID())))
+        eventID = requete.mainEventMariageForUnionId(codeID());
+    return eventID > 0 ? eventID : 0;
+}
+
+double KLUnion::mainEventMariageTri()
+{
+    MyDocument *document = mainDocument();
+    const qint64 eventID = mainEventMariageCodeID();
+    const double tri = document && eventID > 0 ? KLRequeteUnions(document).dateTriOfEvenement(eventID) : 0.0;
+    m_mainEventMariageID = eventID;
+    m_mainEventMariageTri = tri;
+    m_storedMainEventMariageTri = tri;
+    return tri;
+}
+
+// --- Bound fields ---------------------------------------------------------------------------
+
+KLResult<void> KLUnion::setBTypeUnionSave(int value)
+{
+    return applyBoundEdit(
+        m_typeUnion, [this](int v) { m_typeUnion = v; }, m_boundType, value);
+}
+
+KLResult<void> KLUnion::setBStatutUnionSave(int value)
+{
+    return applyBoundEdit(
+        m_statutUnion, [this](int v) { m_statutUnion = v; }, m_boundStatut, value);
 }

@@ -1,33 +1,171 @@
 #pragma once
 
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLRecord.h"
 
+#include <QList>
+#include <QString>
+
+#include <optional>
+
 class MyDocument;
+struct KLUnionEventKey;
 
 // One union of two persons (or of one: a single-parent union, whose husband
-// or wife is 0), the counterpart of one row of "Unions".
+// or wife is 0), the counterpart of one row of "Unions". It has a type, a
+// status, two flags, a main marriage event (cached with its sort value),
+// children (the persons whose father and mother are its spouses), and events
+// of its own (types 53 and above).
 class KLUnion : public KLRecord
 {
 public:
+    // Union type codes, stored in "TypeUnion"; the type menu lists them at
+    // positions equal to their codes.
+    enum TypeUnion {
+        kMariage = 0,
+        kFiancailles = 1,
+        kSeparation = 2,
+        kDivorce = 3,
+        kUnionOfficielle = 4,
+        kUnionLibre = 5,
+        kNonConnu = 6,
+    };
+
     KLUnion();
     // A new, empty union of the document.
     explicit KLUnion(MyDocument *document);
     // The union of the identifier, loaded when the identifier is not 0.
     KLUnion(qint64 codeID, MyDocument *document);
 
+    // --- Union types ------------------------------------------------------------------
+    // The menu index of a type: its code for 1 to 6, else 0; and back.
+    static qint64 indexMenuTypeUnionByType(qint64 code);
+    static qint64 typeUnionByMenuIndex(qint64 index);
+    // The localised name and adjective of a type; empty outside 0 to 6.
+    static QString strForTypeUnion(int code);
+    static QString strAdjForTypeUnion(int code);
+    // The short numbered label of a union in lists.
+    static QString strNumeroUnionAbrege(qint64 numero);
+
+    // --- Record -----------------------------------------------------------------------
+    // Identifier, stamps, spouses, type, status and flags to their defaults;
+    // the main-event cache stays.
     void reset();
+    // Turns the record into the union of the identifier (or reloads it).
     void loadUnion(qint64 codeID);
 
-    // Saves the union (a new one gets an identifier); nothing is written and
-    // no undo registered when it fails. The caller announces the change.
+    // Saves the union after resolving its main marriage event again (a new
+    // union gets an identifier); nothing is written and no undo registered
+    // when it fails. The caller announces the change.
     KLResult<void> saveUnionWithoutUndo();
     KLResult<void> saveUnionWithUndo();
-    // The save of an undo: puts the row back even when it was deleted.
+    // The first flag (the spouses' union counts) changes nothing saved.
+    KLResult<void> saveUnionWithMajNbUnionIndividu(bool majNbUnionIndividu, bool withUndo);
+    // The save of an undo: puts the row back as it was kept, even when it
+    // was deleted, without resolving the main event again.
     KLResult<void> restoreUnionWithUndo();
 
+    // A few lines for logs.
+    QString description() const;
+
+    // --- Spouses and children ---------------------------------------------------------
+    // The husband and the wife, loaded at each call; none for an identifier
+    // of 0 or below.
+    std::optional<KLIndividu> epoux() const;
+    std::optional<KLIndividu> epouse() const;
+    // The other spouse of the person: the wife for the husband, else the
+    // husband.
+    qint64 conjointIdForIndiId(qint64 codeID) const { return codeID == m_epouxID ? m_epouseID : m_epouxID; }
     // True when the husband or the wife is missing.
     bool isMonoparentale() const { return m_epouxID == 0 || m_epouseID == 0; }
+    // The children of the couple: dated births first by date, then the
+    // undated; and the same children in the file's stored order of children.
+    QList<qint64> enfantsID() const;
+    QList<KLIndividu> enfants() const;
+    QList<qint64> orderedEnfantsID() const;
+    QList<KLIndividu> orderedEnfants() const;
 
+    // Whether a union of the husband and the wife may be created: refused
+    // (UnionExists, with the two names as the alert's arguments) when the
+    // two already form a union, in either role.
+    KLResult<void> checkCreateUnion() const;
+    // The same question as the entry windows ask it: shows the alert of a
+    // refusal and answers false then.
+    bool shouldCreateUnion() const;
+
+    // --- Main event -------------------------------------------------------------------
+    // Forgets the main marriage event, so that the next resolution asks the
+    // file again (after a main-type event of the union was saved, or its
+    // current main event deleted).
+    void didChangeMainEvent() { m_mainEventMariageID = 0; }
+    // The identifier of the main marriage event: the cached one while its
+    // row exists, else the file's choice (the cache is not written); 0 when
+    // there is none.
+    qint64 mainEventMariageCodeID() const;
+    // Resolves the main marriage event and stores its identifier and sort
+    // value in the cache; the sort value (0 when there is none, or it has no
+    // date, or the union has no document).
+    double mainEventMariageTri();
+    // The cached sort value as last resolved or loaded.
+    double cachedMainEventMariageTri() const { return m_mainEventMariageTri; }
+    void setMainEventMariageTri(double value) { m_mainEventMariageTri = value; }
+    double _mainEventMariageTri() const { return m_storedMainEventMariageTri; }
+    void set_mainEventMariageTri(double value) { m_storedMainEventMariageTri = value; }
+    qint64 mainEventMariageID() const { return m_mainEventMariageID; }
+    void setMainEventMariageID(qint64 value) { m_mainEventMariageID = value; }
+
+    // --- Event order ------------------------------------------------------------------
+    // Kinds of events: 0 all, 3 all but the main types (59, 61, 68, 69),
+    // 4 only those.
+    enum EventKind { kTousEvenements = 0, kEvenementsMineurs = 3, kEvenementsMajeurs = 4 };
+    // The union's events of the kind in display order: dated events by date,
+    // moved within the chains engagement, banns, other union, civil and
+    // religious marriage, and separation, annulment, divorce where their
+    // dates allow it; undated events placed by their type.
+    QList<qint64> orderedEvents(int kind) const;
+    // The main-type events in display order; the other events in the file's
+    // order (dated by date, then undated), not reordered.
+    QList<qint64> evenementsMajeursID() const { return orderedEvents(kEvenementsMajeurs); }
+    QList<qint64> evenementsMineursID() const;
+    // The event that ends the union as the file chooses it (dated first),
+    // 0 when none.
+    qint64 eventFinUnionID() const;
+    // The first dated divorce, separation or annulment in the file's order;
+    // 0 when none.
+    qint64 firstEventEndOfUnionID() const;
+
+    // The same events loaded: the main-type events in display order, the
+    // others in the file's order; the main marriage event (an empty event,
+    // identifier 0, when there is none); the end of the union as the file
+    // chooses it and the first dated end, or nothing.
+    QList<KLEvenement> evenementsMajeurs() const;
+    QList<KLEvenement> evenementsMineurs() const;
+    KLEvenement mainEventMariage() const;
+    std::optional<KLEvenement> eventFinUnion() const;
+    std::optional<KLEvenement> firstEventEndOfUnion() const;
+    // Deletes one of the union's events with what hangs on it, with undo.
+    KLResult<void> deleteEvenement(qint64 eventID);
+
+    // The steps of the display order, on events listed in the file's order.
+    static QList<KLUnionEventKey> orderEvents(const QList<KLUnionEventKey> &events);
+    // Moves dated events of the two chains across neighbours whose dates do
+    // not contradict the chain.
+    static void triDatesApproximatives(QList<KLUnionEventKey> &dated);
+    // Where an undated event of the type goes in the list; and where the
+    // undated events outside the chains go.
+    static qint64 indexOfUndatedEventOfType(qint64 type, const QList<KLUnionEventKey> &events);
+    static qint64 indexOfUndatedMinorEvents(const QList<KLUnionEventKey> &events);
+
+    // --- Bound fields -----------------------------------------------------------------
+    // The type and the status as the entry windows edit them: the setter
+    // stores the value, saves with undo and announces.
+    int bTypeUnionSave() const { return m_typeUnion; }
+    KLResult<void> setBTypeUnionSave(int value);
+    int bStatutUnionSave() const { return m_statutUnion; }
+    KLResult<void> setBStatutUnionSave(int value);
+
+    // --- Columns ----------------------------------------------------------------------
     qint64 epouxID() const { return m_epouxID; }
     void setEpouxID(qint64 value) { m_epouxID = value; }
     qint64 epouseID() const { return m_epouseID; }
@@ -40,12 +178,11 @@ public:
     void setConfidentiel(bool value) { m_confidentiel = value; }
     bool marque() const { return m_marque; }
     void setMarque(bool value) { m_marque = value; }
-    double mainEventMariageTri() const { return m_mainEventMariageTri; }
-    void setMainEventMariageTri(double value) { m_mainEventMariageTri = m_storedMainEventMariageTri = value; }
-    double _mainEventMariageTri() const { return m_storedMainEventMariageTri; }
-    void set_mainEventMariageTri(double value) { m_storedMainEventMariageTri = value; }
-    qint64 mainEventMariageID() const { return m_mainEventMariageID; }
-    void setMainEventMariageID(qint64 value) { m_mainEventMariageID = value; }
+    // Loading fills both sort values of the main event.
+    void setLoadedMainEventMariageTri(double value)
+    {
+        m_mainEventMariageTri = m_storedMainEventMariageTri = value;
+    }
 
 protected:
     LoadTest loadTest() const override { return LoadTest::NonZero; }
@@ -61,8 +198,11 @@ private:
     int m_statutUnion = 0;
     bool m_confidentiel = false;
     bool m_marque = false;
-    // The sort value of the main marriage; 0 when it has no date.
+    // The sort value of the main marriage as last resolved; 0 when it has
+    // no date. The second is the one a save writes.
     double m_mainEventMariageTri = 0;
     double m_storedMainEventMariageTri = 0;
     qint64 m_mainEventMariageID = 0;
+    KLBoundField<int> m_boundType;
+    KLBoundField<int> m_boundStatut;
 };

@@ -86,9 +86,9 @@ public:
     bool updateDateCreationTable(
         const QString &dateCreation, const QString &dateModification, qint64 codeID, const QString &table);
 
-    // A begins-with condition written as a range that an index on the column
-    // serves: "(F >= 'DUP' AND F <= 'DUQ')" for DUP (the upper bound is
-    // inclusive). An empty query gives an empty clause. The query may arrive
+    // A begins-with condition written as a half-open range that an index on
+    // the column serves: "(F >= 'DUP' AND F < 'DUQ')" for DUP, so that DUQ
+    // itself is not taken. An empty query gives an empty clause. The query may arrive
     // with its quotes doubled: it is unescaped first.
     static KLSqlClause optimizedLikeBeginsWithClause(const QString &query, const QString &field);
     // The same condition with its values written as literals, for the

@@ -24,10 +24,12 @@ KLSqlClause KLRequete::optimizedLikeBeginsWithClause(const QString &query, const
     const QString text = KLStringCat::unEscapeSQL(query);
     if (text.isEmpty())
         return {};
-    const QChar last = text.back();
-    const QChar following
-        = last.unicode() == 0xFFFF ? last : QChar(static_cast<char16_t>(last.unicode() + 1));
-    return { QStringLiteral("(%1 >= ? AND %1 <= ?)").arg(field), { text, text.chopped(1) + following } };
+    // Half-open: a text equal to the bound itself ("DUQ" for "DUP") does not
+    // begin with the query.
+    const QString upper = KLStringCat::prefixUpperBound(text);
+    if (upper.isEmpty())
+        return { QStringLiteral("%1 >= ?").arg(field), { text } };
+    return { QStringLiteral("(%1 >= ? AND %1 < ?)").arg(field), { text, upper } };
 }
 
 QString KLRequete::optimizedLikeBeginsWithQuery(const QString &query, const QString &field)

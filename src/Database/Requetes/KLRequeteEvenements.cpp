@@ -1,6 +1,678 @@
 #include "Database/Requetes/KLRequeteEvenements.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteUnions.h"
+#include "Database/Requetes/KLUndoBatch.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QMutexLocker>
+
+namespace
+{
+
+using KLRecordAccess::noDocument;
+using KLRecordAccess::writeFailed;
+
+const QString evenementsTable = QStringLiteral("Evenements");
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+// The condition of an owner's list of events of a kind; no value for a kind
+// that lists nothing.
+std::optional<QString> kindCondition(int kind)
+{
+    switch (kind) {
+    case KLRequeteEvenements::AllEvents:
+        return QString();
+    case KLRequeteEvenements::MinorIndividualEvents:
+        return QStringLiteral(" AND EventType NOT IN (4,8,12,6)");
+    case KLRequeteEvenements::MajorIndividualEvents:
+        return QStringLiteral(" AND EventType IN (4,8,12,6)");
+    case KLRequeteEvenements::MinorUnionEvents:
+        return QStringLiteral(" AND EventType NOT IN (59,61,68,69)");
+    case KLRequeteEvenements::MajorUnionEvents:
+        return QStringLiteral(" AND EventType IN (59,61,68,69)");
+    default:
+        return std::nullopt;
+    }
+}
+
+// Dated events first by sort value, then the undated ones.
+const QString dateOrder = QStringLiteral(" ORDER BY hasDate, DateTri, CodeID");
+
+QString groupByColumns(KLEventSearch::GroupBy groupBy)
+{
+    using G = KLEventSearch::GroupBy;
+    switch (groupBy) {
+    case G::Proprietaire:
+        return QStringLiteral("Evenements.CodeProprietaire");
+    case G::Lieu:
+        return QStringLiteral("Evenements.CodeLieu");
+    case G::Type:
+        return QStringLiteral("Evenements.EventType, Evenements.TitreUCD");
+    case G::Subdivision:
+        return QStringLiteral("Evenements.SubdivisionUCD");
+    case G::Cause:
+        return QStringLiteral("Evenements.CauseUCD");
+    case G::None:
+        break;
+    }
+    return QString();
+}
+
+QString orderByColumns(KLEventSearch::OrderBy orderBy)
+{
+    using O = KLEventSearch::OrderBy;
+    switch (orderBy) {
+    case O::CodeID:
+        return QStringLiteral("Evenements.CodeID");
+    case O::DateTri:
+        return QStringLiteral("Evenements.DateTri, Evenements.CodeID");
+    case O::Type:
+        return QStringLiteral("Evenements.TriTypeUCD, Evenements.TriTitreUCD, Evenements.CodeID");
+    case O::Subdivision:
+        return QStringLiteral("Evenements.SubdivisionUCD");
+    case O::Cause:
+        return QStringLiteral("Evenements.CauseUCD");
+    case O::None:
+        break;
+    }
+    return QString();
+}
+
+// A whole number given as a number or as its text; no value otherwise.
+std::optional<qint64> wholeNumber(const QVariant &value)
+{
+    bool ok = false;
+    qint64 number = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        number = value.toString().trimmed().toLongLong(&ok);
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double real = value.toDouble();
+        ok = real >= -9e18 && real <= 9e18 && double(qint64(real)) == real;
+        number = ok ? qint64(real) : 0;
+        break;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        number = value.toLongLong(&ok);
+        break;
+    default:
+        break;
+    }
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
+// The column-to-value dictionary of an event's row, its sort keys included.
+QVariantMap evenementColumns(const KLEvenement &e)
+{
+    using KLMutableDictionaryCat::setSQLValue;
+    QVariantMap d;
+    setSQLValue(d, id(e.codeID()), QStringLiteral("CodeID"));
+    KLRequete::_datesCreationModificationForDictionary(d, e.dateCreation());
+    setSQLValue(d, id(e.codeProprietaire()), QStringLiteral("CodeProprietaire"));
+    setSQLValue(d, id(e.codeRepository()), QStringLiteral("CodeRepository"));
+    setSQLValue(d, id(e.eventType()), QStringLiteral("EventType"));
+    setSQLValue(d, id(e.codeLieu()), QStringLiteral("CodeLieu"));
+    setSQLValue(d, e.dateTri(), QStringLiteral("DateTri"));
+    setSQLValue(d, e.dateGed(), QStringLiteral("DateGed"));
+    setSQLValue(d, e.timeGed(), QStringLiteral("TimeGed"));
+    setSQLValue(d, id(e.jourDeLAnnee()), QStringLiteral("JourDeLAnnee"));
+    setSQLValue(d, e.subdivision(), QStringLiteral("Subdivision"));
+    setSQLValue(d, e.titre(), QStringLiteral("Titre"));
+    setSQLValue(d, e.subdivisionUCD(), QStringLiteral("SubdivisionUCD"));
+    setSQLValue(d, e.titreUCD(), QStringLiteral("TitreUCD"));
+    setSQLValue(d, int(e.showInTypesList()), QStringLiteral("ShowInTypesList"));
+    setSQLValue(d, e.ageSurActe(), QStringLiteral("AgeSurActe"));
+    setSQLValue(d, e.ageLui(), QStringLiteral("AgeLui"));
+    setSQLValue(d, e.ageElle(), QStringLiteral("AgeElle"));
+    setSQLValue(d, e.cause(), QStringLiteral("Cause"));
+    setSQLValue(d, e.causeUCD(), QStringLiteral("CauseUCD"));
+    setSQLValue(d, e.rechercheActe(), QStringLiteral("RechercheActe"));
+    setSQLValue(d, int(e.prive()), QStringLiteral("Prive"));
+    const QString triType
+        = KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(e.eventType(), false));
+    setSQLValue(d, triType, QStringLiteral("TriTypeUCD"));
+    setSQLValue(d, e.titreUCD().isEmpty() ? triType : e.titreUCD(), QStringLiteral("TriTitreUCD"));
+    return d;
+}
+
+} // namespace
+
+std::optional<KLEventSearch> KLEventSearch::fromParams(const QVariantMap &params)
+{
+    KLEventSearch search;
+    auto number = [&](const char *key, std::optional<qint64> &out) {
+        const QString k = QString::fromLatin1(key);
+        if (!params.contains(k))
+            return true;
+        out = wholeNumber(params.value(k));
+        return out.has_value();
+    };
+    if (!number("CodeLieu", search.codeLieu) || !number("CodeSource", search.codeSource)
+        || !number("Limit", search.limit))
+        return std::nullopt;
+    if (params.contains(QStringLiteral("Subdivision")))
+        search.subdivision = params.value(QStringLiteral("Subdivision")).toString();
+    if (params.contains(QStringLiteral("Cause")))
+        search.cause = params.value(QStringLiteral("Cause")).toString();
+    search.contains = params.contains(QStringLiteral("RQNomContains"));
+    if (params.contains(QStringLiteral("GroupBy"))) {
+        const QVariant v = params.value(QStringLiteral("GroupBy"));
+        if (v.metaType() != QMetaType::fromType<GroupBy>())
+            return std::nullopt;
+        search.groupBy = v.value<GroupBy>();
+    }
+    if (params.contains(QStringLiteral("OrderBy"))) {
+        const QVariant v = params.value(QStringLiteral("OrderBy"));
+        if (v.metaType() != QMetaType::fromType<OrderBy>())
+            return std::nullopt;
+        search.orderBy = v.value<OrderBy>();
+    }
+    return search;
+}
+
 KLRequeteEvenements::KLRequeteEvenements(MyDocument *document)
     : KLRequete(document)
 {
+}
+
+QList<qint64> KLRequeteEvenements::codeIDs(const QString &sql, const QVariantList &values)
+{
+    return KLRecordAccess::codeIDs(connection(), sql, values);
+}
+
+QString KLRequeteEvenements::boundIdList(const QList<qint64> &ids)
+{
+    QStringList numbers;
+    numbers.reserve(ids.size());
+    for (const qint64 value : ids)
+        numbers << QString::number(value);
+    return QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+void KLRequeteEvenements::markEdited()
+{
+    if (MyDocument *document = mainDocument(); document && document->undoManager()) {
+        KLUndoManager *undo = document->undoManager();
+        undo->setCompteur(undo->compteur() + 1);
+    }
+}
+
+// --- Event records: search, load, save and types in use ------------------------------
+
+QList<qint64> KLRequeteEvenements::arrayCodeIDEventsWithParams(const KLEventSearch &search)
+{
+    QString sql = QStringLiteral("SELECT Evenements.CodeID FROM Evenements");
+    QStringList conditions;
+    QVariantList values;
+    if (search.codeLieu) {
+        conditions << QStringLiteral("Evenements.CodeLieu = ?");
+        values << id(*search.codeLieu);
+    }
+    if (search.codeSource) {
+        // Each event once, however many citations of the source it has.
+        conditions << QStringLiteral("EXISTS (SELECT 1 FROM LiensSources WHERE LiensSources.XrefProprietaire "
+                                     "= Evenements.CodeID AND LiensSources.XrefSource = ?)");
+        values << id(*search.codeSource);
+    }
+    const int searchType = search.contains ? KLStringCat::SearchContains : KLStringCat::SearchBeginsWith;
+    if (search.subdivision) {
+        conditions << QStringLiteral("Evenements.SubdivisionUCD LIKE ? ESCAPE '\\'");
+        values << KLStringCat::sqlLikePatternForSearchType(*search.subdivision, searchType);
+    }
+    if (search.cause) {
+        conditions << QStringLiteral("Evenements.CauseUCD LIKE ? ESCAPE '\\'");
+        values << KLStringCat::sqlLikePatternForSearchType(*search.cause, searchType);
+    }
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (const QString group = groupByColumns(search.groupBy); !group.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + group;
+    if (const QString order = orderByColumns(search.orderBy); !order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order;
+    if (search.limit) {
+        sql += QStringLiteral(" LIMIT ?");
+        values << id(*search.limit);
+    }
+    return codeIDs(sql, values);
+}
+
+QList<qint64> KLRequeteEvenements::arrayCodeIDEventsWithParams(const QVariantMap &params)
+{
+    const auto search = KLEventSearch::fromParams(params);
+    if (!search) {
+        qWarning("Refused: an event search whose grouping, order or limit is not the program's own");
+        return {};
+    }
+    return arrayCodeIDEventsWithParams(*search);
+}
+
+KLResult<void> KLRequeteEvenements::saveEvenement(
+    KLEvenement &evenement, bool withUndo, KLRecord::SaveMode mode)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    const qint64 formerID = evenement.codeID();
+    KLUndoBatch undo(document);
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    if (auto written = writeEvenement(evenement, mode, withUndo ? &undo : nullptr); !written)
+        return written;
+    if (!tx.commit()) {
+        evenement.setCodeID(formerID);
+        return writeFailed(db, QStringLiteral("commit"));
+    }
+    evenement.setStored(true);
+    undo.commit();
+    return {};
+}
+
+KLResult<void> KLRequeteEvenements::saveEvenementWithOwner(
+    KLEvenement &evenement, bool withUndo, KLRecord::SaveMode mode)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    const qint64 formerID = evenement.codeID();
+    const bool formerShown = evenement.showInTypesList();
+    KLUndoBatch undo(document);
+    KLUndoBatch *batch = withUndo ? &undo : nullptr;
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    auto fail = [&](KLError error) -> KLResult<void> {
+        evenement.setCodeID(formerID);
+        evenement.setShowInTypesList(formerShown);
+        return error;
+    };
+    if (auto written = writeEvenement(evenement, mode, batch); !written)
+        return fail(written.error());
+    if (auto repaired = repairOwnerMainEvents(
+            evenement.codeProprietaire(), evenement.codeID(), evenement.eventType(), true, batch);
+        !repaired)
+        return fail(repaired.error());
+    if (!tx.commit())
+        return fail(writeFailed(db, QStringLiteral("commit")));
+    evenement.setStored(true);
+    undo.commit();
+    return {};
+}
+
+KLResult<void> KLRequeteEvenements::writeEvenement(KLEvenement &e, KLRecord::SaveMode mode, KLUndoBatch *undo)
+{
+    MyDocument *document = mainDocument();
+    const qint64 formerID = e.codeID();
+    const auto placed = KLRecordAccess::placeRecord(*this, e, evenementsTable, mode);
+    if (!placed)
+        return placed.error();
+    const bool exists = placed.value();
+    std::optional<KLEvenement> before;
+    if (exists && undo)
+        before.emplace(e.codeID(), document);
+    // A new event takes the visibility of the events of its type and title
+    // already in the file; an undo puts back the flag it had.
+    if (!exists && mode == KLRecord::SaveMode::Normal)
+        e.setShowInTypesList(showInTypesListForType(e.eventType(), e.titreUCD()));
+    const QVariantMap columns = evenementColumns(e);
+    const bool written = exists ? updateTable(evenementsTable, columns, e.codeID())
+                                : insertIntoTable(evenementsTable, columns);
+    if (!written) {
+        KLError error = writeFailed(connection(), QStringLiteral("event"));
+        e.setCodeID(formerID);
+        return error;
+    }
+    if (undo) {
+        if (before)
+            undo->add(&MyDocument::undoUpdateEvenement, *before);
+        else
+            undo->add(&MyDocument::undoNewEvenement, e);
+    }
+    return {};
+}
+
+bool KLRequeteEvenements::loadEvenement(KLEvenement &e, qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT CodeID, DateCreation, DateModification, CodeProprietaire, CodeRepository, "
+                       "EventType, CodeLieu, DateTri, DateGed, TimeGed, JourDeLAnnee, Subdivision, Titre, "
+                       "SubdivisionUCD, TitreUCD, ShowInTypesList, AgeSurActe, AgeLui, AgeElle, Cause, "
+                       "CauseUCD, RechercheActe, Prive FROM Evenements WHERE CodeID = ?"),
+        { id(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    int c = 0;
+    auto integer = [&] { return rs->longLongIntForColumnIndex(c++); };
+    auto text = [&] { return rs->stringForColumnIndex(c++); };
+    auto flag = [&] { return rs->boolForColumnIndex(c++); };
+    e.setCodeID(integer());
+    e.setDateCreation(text());
+    e.setDateModification(text());
+    e.setCodeProprietaire(integer());
+    e.setCodeRepository(integer());
+    e.setEventType(integer());
+    e.setCodeLieu(integer());
+    e.setDateTri(rs->doubleForColumnIndex(c++));
+    e.setDateGed(text());
+    e.setTimeGed(text());
+    e.setJourDeLAnnee(integer());
+    e.setSubdivision(text());
+    e.setTitre(text());
+    e.setSubdivisionUCD(text());
+    e.setTitreUCD(text());
+    e.setShowInTypesList(flag());
+    e.setAgeSurActe(text());
+    e.setAgeLui(text());
+    e.setAgeElle(text());
+    e.setCause(text());
+    e.setCauseUCD(text());
+    e.setRechercheActe(int(integer()));
+    e.setPrive(flag());
+    e.setStored(true);
+    return true;
+}
+
+std::optional<QList<KLEventCoupleTypeSurcharge>> KLRequeteEvenements::eventsTypesInDocument(
+    int kind, bool onlyShown)
+{
+    const auto db = connection();
+    if (!db)
+        return std::nullopt;
+    QString condition;
+    switch (kind) {
+    case OtherIndividualEvents:
+        condition = QStringLiteral(" WHERE EventType BETWEEN 0 AND 38 AND EventType NOT IN (4,8,12,6)");
+        break;
+    case MajorIndividualEvents:
+        condition = QStringLiteral(" WHERE EventType IN (4,8,12,6)");
+        break;
+    case OtherUnionEvents:
+        condition = QStringLiteral(" WHERE EventType BETWEEN 54 AND 69 AND EventType NOT IN (59,61,68,69)");
+        break;
+    case MajorUnionEvents:
+        condition = QStringLiteral(" WHERE EventType IN (59,61,68,69)");
+        break;
+    default:
+        break;
+    }
+    if (onlyShown)
+        condition += condition.isEmpty() ? QStringLiteral(" WHERE ShowInTypesList <> 0")
+                                         : QStringLiteral(" AND ShowInTypesList <> 0");
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT EventType, Titre, lower(Titre) lowerTitre, ShowInTypesList "
+                                          "FROM Evenements")
+            + condition
+            + QStringLiteral(" GROUP BY lowerTitre, EventType, ShowInTypesList "
+                             "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
+    if (!rs)
+        return std::nullopt;
+    QList<KLEventCoupleTypeSurcharge> entries;
+    while (rs->next())
+        entries << KLEventCoupleTypeSurcharge(
+            rs->longLongIntForColumnIndex(0), rs->stringForColumnIndex(1), rs->boolForColumnIndex(3));
+    return entries;
+}
+
+bool KLRequeteEvenements::showInTypesListForType(qint64 type, const QString &titreUCD)
+{
+    const auto db = connection();
+    if (!db)
+        return true;
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE EventType = ? AND "
+                                          "TitreUCD = ? LIMIT 1"),
+            { id(type), titreUCD });
+    if (!rs || !rs->next())
+        return true;
+    return rs->boolForColumnIndex(0);
+}
+
+KLRequeteEvenements::Attachments KLRequeteEvenements::attachmentsForEvenement(qint64 codeID)
+{
+    Attachments a;
+    const auto db = connection();
+    if (!db || codeID == 0)
+        return a;
+    auto has = [&](const char *sql) {
+        return db->int64ForQuery(QString::fromLatin1(sql), { id(codeID) }).value_or(0) != 0;
+    };
+    a.note = has("SELECT EXISTS (SELECT 1 FROM Notes WHERE CodeProprietaire = ?)");
+    a.media = has("SELECT EXISTS (SELECT 1 FROM LiensMedias WHERE XrefProprietaire = ?)");
+    a.source = has("SELECT EXISTS (SELECT 1 FROM LiensSources WHERE XrefProprietaire = ?)");
+    a.personneLiee = has("SELECT EXISTS (SELECT 1 FROM LiensIndividus WHERE XrefOrigine = ?)");
+    return a;
+}
+
+// --- Event queries and retyping -----------------------------------------------------------
+
+QStringList KLRequeteEvenements::eventTypesBeginningWith(const QString &text, bool indiEvents)
+{
+    const auto db = connection();
+    const QString folded = KLStringCat::upperCaseNoDiacritic(text);
+    if (!db || folded.isEmpty())
+        return {};
+    // The clause reads its text with quotes doubled.
+    const KLSqlClause begins
+        = optimizedLikeBeginsWithClause(KLStringCat::escapeSQL(folded), QStringLiteral("TitreUCD"));
+    QVariantList values { indiEvents ? 39 : 53 };
+    values << begins.values;
+    auto rs = db->executeQuery(QStringLiteral("SELECT Titre, lower(Titre) lowerTitre FROM Evenements WHERE ")
+            + (indiEvents ? QStringLiteral("EventType < ?") : QStringLiteral("EventType > ?"))
+            + QStringLiteral(" AND TitreUCD != '' AND ") + begins.sql
+            + QStringLiteral(" GROUP BY lowerTitre ORDER BY TitreUCD"),
+        values);
+    QStringList titles;
+    while (rs && rs->next())
+        titles << rs->stringForColumnIndex(0);
+    return titles;
+}
+
+QList<qint64> KLRequeteEvenements::evenementsForProprietaireID(qint64 codeID, int typeEvenements)
+{
+    const auto condition = kindCondition(typeEvenements);
+    if (!condition)
+        return {};
+    return codeIDs(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements WHERE "
+                                  "CodeProprietaire = ?")
+            + *condition + dateOrder,
+        { id(codeID) });
+}
+
+QList<qint64> KLRequeteEvenements::evenementsForProprietairesID(
+    const QList<qint64> &owners, int typeEvenements)
+{
+    const auto condition = kindCondition(typeEvenements);
+    if (!condition || owners.isEmpty())
+        return {};
+    return codeIDs(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements WHERE "
+                                  "CodeProprietaire IN (SELECT value FROM json_each(?))")
+            + *condition + dateOrder,
+        { boundIdList(owners) });
+}
+
+QList<qint64> KLRequeteEvenements::evenementsIndiUnionsForIndividuID(qint64 codeID, bool indiOnly)
+{
+    if (codeID < 1)
+        return {};
+    if (indiOnly)
+        return evenementsForProprietaireID(codeID, AllEvents);
+    return codeIDs(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements WHERE "
+                                  "CodeProprietaire = ? OR CodeProprietaire IN (SELECT CodeID FROM Unions "
+                                  "WHERE Epoux = ? OR Epouse = ?)")
+            + dateOrder,
+        { id(codeID), id(codeID), id(codeID) });
+}
+
+KLResult<void> KLRequeteEvenements::saveAllEvenementsOfType(
+    qint64 type, const QString &surcharge, qint64 newType, const QString &newSurcharge)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    const QString titre = newSurcharge.trimmed();
+    if (type == newType && titre == surcharge)
+        return {};
+    if (KLEvenement::isIndividualEventType(type) != KLEvenement::isIndividualEventType(newType))
+        return klError(KLErrorCode::RecordWriteFailed, {},
+            QStringLiteral("refused: events of persons and of unions cannot take each other's types"));
+    const QString titreUCD = KLStringCat::upperCaseNoDiacritic(titre);
+    const QString triType = KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(newType, false));
+
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const QList<qint64> retyped
+        = codeIDs(QStringLiteral("SELECT CodeID FROM Evenements WHERE EventType = ? AND Titre = ?"),
+            { id(type), surcharge });
+    if (!executeSQL(
+            QStringLiteral("UPDATE Evenements SET EventType = ?, Titre = ?, TitreUCD = ?, TriTypeUCD = ? "
+                           "WHERE EventType = ? AND Titre = ?"),
+            { id(newType), titre, titreUCD, triType, id(type), surcharge })
+        || !executeSQL(
+            QStringLiteral("UPDATE Evenements SET TriTitreUCD = ? WHERE EventType = ? AND Titre = ?"),
+            { titreUCD.isEmpty() ? triType : titreUCD, id(newType), titre }))
+        return writeFailed(db, QStringLiteral("retyping"));
+    if (KLEvenement::isMajorEventType(type) || KLEvenement::isMajorEventType(newType)) {
+        if (auto resolved = resolveOwnersOfRetypedEvents(retyped); !resolved)
+            return resolved;
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    markEdited();
+    return {};
+}
+
+KLResult<void> KLRequeteEvenements::saveShowInTypesList(bool show, qint64 type, const QString &surcharge)
+{
+    const auto db = connection();
+    if (!mainDocument() || !db)
+        return noDocument();
+    if (!executeSQL(
+            QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND Titre = ?"),
+            { int(show), id(type), surcharge }))
+        return writeFailed(db, QStringLiteral("shown flag"));
+    markEdited();
+    return {};
+}
+
+KLResult<void> KLRequeteEvenements::saveShowListForEventsInArray(
+    const QList<KLEventCoupleTypeSurcharge> &entries)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    for (const KLEventCoupleTypeSurcharge &entry : entries)
+        if (!executeSQL(QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND "
+                                       "Titre = ?"),
+                { int(entry.showInList()), id(entry.eventType()), entry.surcharge() }))
+            return writeFailed(db, QStringLiteral("shown flags"));
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    if (!entries.isEmpty())
+        markEdited();
+    return {};
+}
+
+KLResult<void> KLRequeteEvenements::localizeTriEvenement(bool saveDocument)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    const QString language = KLLocaleCat::currentAppLanguage();
+    if (loadPrefLocalisationEvent() == language)
+        return {};
+    {
+        QMutexLocker documentLock(&document->documentLock());
+        KLTransaction tx(db);
+        if (!tx)
+            return writeFailed(db, QStringLiteral("begin"));
+        const QList<qint64> types = codeIDs(QStringLiteral("SELECT DISTINCT EventType FROM Evenements"), {});
+        for (const qint64 type : types) {
+            const QString key = KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(type, false));
+            if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTypeUCD = ? WHERE EventType = ?"),
+                    { key, id(type) }))
+                return writeFailed(db, QStringLiteral("type sort keys"));
+        }
+        if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTitreUCD = TitreUCD WHERE TitreUCD != ''"))
+            || !executeSQL(
+                QStringLiteral("UPDATE Evenements SET TriTitreUCD = TriTypeUCD WHERE TitreUCD = ''")))
+            return writeFailed(db, QStringLiteral("title sort keys"));
+        const QList<qint64> unionTypes = codeIDs(QStringLiteral("SELECT DISTINCT TypeUnion FROM Unions"), {});
+        for (const qint64 type : unionTypes) {
+            const QString key = KLStringCat::upperCaseNoDiacritic(KLUnion::strForTypeUnion(int(type)));
+            if (!executeSQL(QStringLiteral("UPDATE Unions SET TypeUnionUCD = ? WHERE TypeUnion = ?"),
+                    { key, id(type) }))
+                return writeFailed(db, QStringLiteral("union type sort keys"));
+        }
+        if (auto stored = savePrefLocalisationEvent(language); !stored)
+            return stored;
+        if (!tx.commit())
+            return writeFailed(db, QStringLiteral("commit"));
+    }
+    if (saveDocument) {
+        markEdited();
+        document->saveFiler();
+    }
+    return {};
+}
+
+// --- The event-type language --------------------------------------------------------------
+
+KLResult<void> KLRequeteEvenements::savePrefLocalisationEvent(const QString &language)
+{
+    const auto db = connection();
+    if (!db)
+        return noDocument();
+    QVariantMap d;
+    KLMutableDictionaryCat::setSQLValue(d, language, QStringLiteral("LocalisationEvent"));
+    if (!updateTable(QStringLiteral("Preferences"), d, -1))
+        return writeFailed(db, QStringLiteral("event language"));
+    return {};
+}
+
+QString KLRequeteEvenements::loadPrefLocalisationEvent()
+{
+    const auto db = connection();
+    if (!db)
+        return QString();
+    auto rs = db->executeQuery(QStringLiteral("SELECT LocalisationEvent FROM Preferences"));
+    if (!rs || !rs->next())
+        return QStringLiteral("");
+    return rs->stringForColumnIndex(0);
 }

@@ -1,13 +1,205 @@
 #pragma once
 
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRowSnapshot.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+class KLUndoBatch;
+
+// The criteria of an event search. Grouping, order and limit come from the
+// program's own lists: no SQL text reaches the statement from a caller.
+struct KLEventSearch {
+    enum class GroupBy {
+        None,
+        Proprietaire, // one row per owner
+        Lieu, // one row per place
+        Type, // one row per type and title
+        Subdivision, // one row per subdivision (search form)
+        Cause, // one row per cause (search form)
+    };
+    enum class OrderBy {
+        None, // the database's order
+        CodeID,
+        DateTri, // dated and undated alike, by sort value
+        Type, // by type then title sort keys
+        Subdivision,
+        Cause,
+    };
+
+    std::optional<qint64> codeLieu;
+    // Events that carry at least one citation of the source.
+    std::optional<qint64> codeSource;
+    // Texts in search form (upper case without diacritics), matched
+    // literally: at the beginning, or anywhere with contains.
+    std::optional<QString> subdivision;
+    std::optional<QString> cause;
+    bool contains = false;
+    GroupBy groupBy = GroupBy::None;
+    OrderBy orderBy = OrderBy::None;
+    // At most this many identifiers (bound as an integer); none: no limit.
+    std::optional<qint64> limit;
+
+    // The criteria of a parameter dictionary: "CodeLieu", "CodeSource",
+    // "Subdivision", "Cause", "RQNomContains", and "GroupBy", "OrderBy" as
+    // values of the enumerations above, "Limit" as an integer. A text given
+    // for "GroupBy" or "OrderBy", or a "Limit" that is no whole number, is
+    // refused: no value.
+    static std::optional<KLEventSearch> fromParams(const QVariantMap &params);
+};
+Q_DECLARE_METATYPE(KLEventSearch::GroupBy)
+Q_DECLARE_METATYPE(KLEventSearch::OrderBy)
+
+// An event that was deleted, with every row that went with it (its row, its
+// roles and person links, citations, media links and notes), for the undo
+// that puts them all back.
+struct KLDeletedEvent {
+    KLEvenement evenement;
+    QList<KLStoredRow> rows;
+};
 
 // Data access for event records: searches, loading, saving and deleting them,
-// the event types in use and their retyping, chronologies, the event-type
-// language. Created for one document like KLRequete; README.md lists the
-// operations it holds.
+// the event types in use and their retyping, the event-type language.
+// Created for one document like KLRequete; README.md lists the operations it
+// holds.
+//
+// An operation of several writes runs under the document lock in one
+// transaction and registers its undo actions, as one group, only once
+// everything is written; a failure writes nothing and registers nothing.
 class KLRequeteEvenements : public KLRequete
 {
 public:
     explicit KLRequeteEvenements(MyDocument *document);
+
+    // The kinds of events of an owner's lists.
+    enum TypeEvenements {
+        AllEvents = 0,
+        MinorIndividualEvents = 1, // all but 4, 8, 12, 6
+        MajorIndividualEvents = 2, // 4, 8, 12, 6
+        MinorUnionEvents = 3, // all but 59, 61, 68, 69
+        MajorUnionEvents = 4, // 59, 61, 68, 69
+    };
+    // The kinds of the types in use.
+    enum TypesInDocument {
+        AllTypes = 0,
+        OtherIndividualEvents = 1, // 0 to 38 but 4, 8, 12, 6
+        // MajorIndividualEvents (2): 4, 8, 12, 6
+        OtherUnionEvents = 3, // 54 to 69 but 59, 61, 68, 69
+        // MajorUnionEvents (4): 59, 61, 68, 69
+    };
+
+    // --- Event records: search, load, save and types in use ---------------------------
+    QList<qint64> arrayCodeIDEventsWithParams(const KLEventSearch &search);
+    // The dictionary form (see KLEventSearch::fromParams); a refused
+    // dictionary gives no identifier.
+    QList<qint64> arrayCodeIDEventsWithParams(const QVariantMap &params);
+    // Writes the event's row alone, under the document lock in one
+    // transaction: a new event gets an identifier and takes the visibility
+    // of the events of its type and title already in the file; a stale one
+    // is refused unless an undo restores it. The undo action (the stored
+    // state before an update, the new event after an insert) is registered
+    // once the row is written. The caller announces the change.
+    KLResult<void> saveEvenement(
+        KLEvenement &evenement, bool withUndo, KLRecord::SaveMode mode = KLRecord::SaveMode::Normal);
+    // The save of the event record: the row, then the owner, which resolves
+    // its main events again when this event may change them (and is saved),
+    // all in one transaction; the undo actions of both as one group.
+    KLResult<void> saveEvenementWithOwner(
+        KLEvenement &evenement, bool withUndo, KLRecord::SaveMode mode = KLRecord::SaveMode::Normal);
+    // Fills the event from its row; false (the event untouched) without a
+    // row. Texts come back as stored.
+    bool loadEvenement(KLEvenement &evenement, qint64 codeID);
+    // One entry per type, title (case ignored) and visibility among the
+    // events of the kind (TypesInDocument or TypeEvenements values 2 and 4),
+    // by type then title sort keys; with onlyShown, the shown ones alone. No
+    // value when the database fails.
+    std::optional<QList<KLEventCoupleTypeSurcharge>> eventsTypesInDocument(int kind, bool onlyShown);
+    // The visibility of the first event of the type whose title search form
+    // is the one given; true when there is none.
+    bool showInTypesListForType(qint64 type, const QString &titreUCD);
+
+    // What is attached to an event.
+    struct Attachments {
+        bool note = false;
+        bool media = false;
+        bool source = false;
+        bool personneLiee = false;
+        bool any() const { return note || media || source || personneLiee; }
+    };
+    Attachments attachmentsForEvenement(qint64 codeID);
+
+    // --- Event queries and retyping -----------------------------------------------------
+    // The titles of person (or union) events that begin with the typed text,
+    // one per title compared without case, by search form.
+    QStringList eventTypesBeginningWith(const QString &text, bool indiEvents);
+    // The owner's events of the kind (TypeEvenements): dated ones by sort
+    // value, then undated ones; any other kind gives none.
+    QList<qint64> evenementsForProprietaireID(qint64 codeID, int typeEvenements);
+    // The same over many owners at once, in one date order; the owners are
+    // bound as one value, so that their number is not bounded.
+    QList<qint64> evenementsForProprietairesID(const QList<qint64> &owners, int typeEvenements);
+    // The person's own events and, unless indiOnly, those of the unions in
+    // which it is husband or wife, in one date order; none for an
+    // identifier below 1.
+    QList<qint64> evenementsIndiUnionsForIndividuID(qint64 codeID, bool indiOnly);
+    // Gives every event of the type and title the new type and the new
+    // title (trimmed), with their sort keys, in one transaction, and lets
+    // the owners whose main events may change resolve them again. Nothing
+    // for the same type and title. A new type of the other kind (a person's
+    // type for a union's events, or the reverse) is refused. No undo.
+    KLResult<void> saveAllEvenementsOfType(
+        qint64 type, const QString &surcharge, qint64 newType, const QString &newSurcharge);
+    // The visibility of every event of the type and title.
+    KLResult<void> saveShowInTypesList(bool show, qint64 type, const QString &surcharge);
+    // The visibility of each entry's events, in one transaction.
+    KLResult<void> saveShowListForEventsInArray(const QList<KLEventCoupleTypeSurcharge> &entries);
+    // Recomputes the type sort keys of events and unions when the stored
+    // language differs from the application's, in one transaction, then
+    // stores the language; with saveDocument the file is saved afterwards.
+    KLResult<void> localizeTriEvenement(bool saveDocument);
+
+    // --- The event-type language ---------------------------------------------------------
+    KLResult<void> savePrefLocalisationEvent(const QString &language);
+    // The stored language; an empty text without settings row.
+    QString loadPrefLocalisationEvent();
+
+    // --- Deleting an event ----------------------------------------------------------------
+    // Deletes the event with its roles and person links, citations, media
+    // links and notes, and lets its owner resolve the main events it held,
+    // in one transaction; with undo, the deletion and the owner's change are
+    // one undo step, which puts every row back. Announced once written.
+    KLResult<void> deleteEvenement(qint64 codeID, bool withUndo);
+    // The same inside the caller's transaction (a union's deletion): the
+    // undo actions go to the caller's batch (none without one) and nothing
+    // is announced.
+    KLResult<void> deleteEvenementWithin(qint64 codeID, KLUndoBatch *undo);
+    // Puts a deleted event back with its rows, in one transaction; with
+    // undo its deletion is registered again.
+    KLResult<void> restoreDeletedEvenement(const KLDeletedEvent &deleted, bool withUndo);
+
+    // Identifiers as one bound value, a JSON array that json_each reads, so
+    // that a lookup over any number of them takes one statement.
+    static QString boundIdList(const QList<qint64> &ids);
+
+private:
+    // The row write of saveEvenement, inside the caller's transaction.
+    KLResult<void> writeEvenement(KLEvenement &evenement, KLRecord::SaveMode mode, KLUndoBatch *undo);
+    // The owner's follow-up after a save (followingSave) or a deletion of
+    // the event: the main events it may change are resolved again and the
+    // owner saved when they were forgotten.
+    KLResult<void> repairOwnerMainEvents(
+        qint64 owner, qint64 eventID, qint64 eventType, bool followingSave, KLUndoBatch *undo);
+    KLResult<void> resolvePersonMainEvents(qint64 owner, bool naissance, bool deces, KLUndoBatch *undo);
+    KLResult<void> resolveUnionMainEvent(qint64 owner, KLUndoBatch *undo);
+    // The owners whose main events a retyping from or to a major type may
+    // change resolve them again.
+    KLResult<void> resolveOwnersOfRetypedEvents(const QList<qint64> &events);
+    // Marks the document edited for a change that registers no undo.
+    void markEdited();
+    QList<qint64> codeIDs(const QString &sql, const QVariantList &values);
 };

@@ -11,6 +11,8 @@
 
 #include <QMutexLocker>
 
+#include <optional>
+
 namespace
 {
 
@@ -79,7 +81,8 @@ KLRequeteIndividus::KLRequeteIndividus(MyDocument *document)
 {
 }
 
-KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withUndo, KLRecord::SaveMode mode)
+KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withUndo, KLRecord::SaveMode mode,
+    const SaveStep &beforeRow, const SaveStep &afterRow)
 {
     MyDocument *document = mainDocument();
     const auto db = connection();
@@ -109,8 +112,22 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
 
     const qint64 codeID = individu.codeID();
     std::optional<KLIndividu> before;
-    if (exists && withUndo)
+    if (exists && withUndo) {
         before.emplace(codeID, document);
+        // Its usual first name as its links give it now, before they change.
+        before->loadedPrenomUsuelID();
+    }
+    auto step = [&](const SaveStep &run) -> std::optional<KLResult<void>> {
+        if (!run)
+            return std::nullopt;
+        KLResult<void> done = run(individu);
+        if (done)
+            return std::nullopt;
+        individu.setCodeID(formerID);
+        return done;
+    };
+    if (auto failed = step(beforeRow))
+        return *failed;
 
     const QVariantMap columns = individuColumns(individu);
     if (exists) {
@@ -145,6 +162,8 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
                 { naissance, kNoDateSortValue, naissance, id(codeID) }))
             return fail(QStringLiteral("union ages"));
     }
+    if (auto failed = step(afterRow))
+        return *failed;
     if (!tx.commit())
         return fail(QStringLiteral("commit"));
     individu.setStored(true);
@@ -282,10 +301,15 @@ KLResult<void> KLRequeteIndividus::deleteIndividu(qint64 codeID, bool withUndo)
         before.emplace(codeID, document);
         if (!before->isStored())
             return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no person %1").arg(codeID));
+        // The usual first name is read before its link goes, so that the
+        // person put back has it again.
+        before->loadedPrenomUsuelID();
     }
     KLTransaction tx(db);
     if (!tx
         || !executeSQL(QStringLiteral("DELETE FROM IndividusFullText WHERE XrefIndividu = ?"), { id(codeID) })
+        || !executeSQL(QStringLiteral("DELETE FROM LiensPrenoms WHERE XrefIndividu = ?"), { id(codeID) })
+        || !executeSQL(QStringLiteral("DELETE FROM LiensProfessionsIndi WHERE IndiPtr = ?"), { id(codeID) })
         || !executeSQL(QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { id(codeID) })
         || !tx.commit())
         return writeFailed(db, QStringLiteral("delete"));
@@ -412,5 +436,31 @@ QList<qint64> KLRequeteIndividus::fratrieIdForIndividu(qint64, qint64 codePere, 
     }
     return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus WHERE ")
             + condition + QStringLiteral(" ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
+        values);
+}
+
+// --- Professions ------------------------------------------------------------------------
+
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfession(const QString &professionUCD)
+{
+    return arrayCodeIDIndividusWithProfessionWithNewProfession(professionUCD, QString());
+}
+
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfessionWithNewProfession(
+    const QString &professionUCD, const QString &newProfessionUCD)
+{
+    // instr() finds the wording as it is: "%" and "_" are no wildcards there.
+    QStringList conditions;
+    QVariantList values;
+    for (const QString &wording : { professionUCD, newProfessionUCD }) {
+        if (wording.isEmpty())
+            continue;
+        conditions << QStringLiteral("instr(ProfessionUCD, ?) > 0");
+        values << wording;
+    }
+    if (conditions.isEmpty())
+        return {};
+    return codeIDs(QStringLiteral("SELECT CodeID FROM Individus WHERE %1 ORDER BY CodeID")
+                       .arg(conditions.join(QStringLiteral(" OR "))),
         values);
 }

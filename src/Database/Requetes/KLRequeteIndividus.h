@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class KLIndividu;
 
 // Data access for individual records: loading and saving them, their deletion,
@@ -25,8 +27,16 @@ public:
     // refused too (stale), unless an undo restores it. The undo action is
     // registered only once everything is written: the stored state before an
     // update, or the new person after an insert.
-    KLResult<void> saveIndividu(
-        KLIndividu &individu, bool withUndo, KLRecord::SaveMode mode = KLRecord::SaveMode::Normal);
+    //
+    // The person's own save adds two steps that run inside the same
+    // transaction, once the person has its identifier: one before the row is
+    // written (its first names, whose decoding rewrites the text the row
+    // keeps) and one after it (its profession links). A failed step undoes
+    // the whole save.
+    using SaveStep = std::function<KLResult<void>(KLIndividu &)>;
+    KLResult<void> saveIndividu(KLIndividu &individu, bool withUndo,
+        KLRecord::SaveMode mode = KLRecord::SaveMode::Normal, const SaveStep &beforeRow = {},
+        const SaveStep &afterRow = {});
     // Fills the person from its row, under the document lock; false (the
     // person untouched) when there is no row. Texts come back as stored.
     bool loadIndividu(KLIndividu &individu, qint64 codeID);
@@ -38,8 +48,10 @@ public:
     QList<qint64> arrayIndividus();
 
     // --- Deleting an individual -----------------------------------------------------
-    // Deletes the person's row and full-text twin in one transaction; with
-    // undo, the stored person is registered to be put back.
+    // Deletes the person's row, full-text twin and the first-name and
+    // profession links derived from its texts, in one transaction; with undo,
+    // the stored person is registered to be put back (its save rebuilds the
+    // links).
     KLResult<void> deleteIndividu(qint64 codeID, bool withUndo);
 
     // --- Kinship and main-event queries of an individual ----------------------------
@@ -66,6 +78,15 @@ public:
     QList<qint64> enfantsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
     // Full and half siblings, the person included, by birth.
     QList<qint64> fratrieIdForIndividu(qint64 codeID, qint64 codePere, qint64 codeMere);
+
+    // --- Professions --------------------------------------------------------------
+    // The persons whose folded profession text contains the folded wording
+    // (a plain substring, no pattern), by identifier; an empty wording
+    // matches nobody.
+    QList<qint64> arrayCodeIDIndividusWithProfession(const QString &professionUCD);
+    // The same for either of two wordings.
+    QList<qint64> arrayCodeIDIndividusWithProfessionWithNewProfession(
+        const QString &professionUCD, const QString &newProfessionUCD);
 
 private:
     QList<qint64> codeIDs(const QString &sql, const QVariantList &values);

@@ -1,6 +1,371 @@
 #include "Database/Requetes/KLRequeteLieux.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLSharedData.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLArrayCat.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QCollator>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace
+{
+
+const QString lieuxTable = QStringLiteral("Lieux");
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+using KLRecordAccess::noDocument;
+using KLRecordAccess::writeFailed;
+
+// A condition on a search column for a search type: a half-open range for
+// "begins with" (served by the column's index), an escaped LIKE for
+// "contains", equality otherwise.
+QString searchCondition(const QString &column, const QString &folded, int typeRecherche, QVariantList &values)
+{
+    if (typeRecherche == KLStringCat::SearchBeginsWith) {
+        values << folded;
+        const QString upper = KLStringCat::prefixUpperBound(folded);
+        if (upper.isEmpty())
+            return QStringLiteral("%1 >= ?").arg(column);
+        values << upper;
+        return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
+    }
+    if (typeRecherche == KLStringCat::SearchContains) {
+        values << KLStringCat::sqlLikePatternForSearchType(folded, KLStringCat::SearchContains);
+        return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+    }
+    values << folded;
+    return QStringLiteral("%1 = ?").arg(column);
+}
+
+} // namespace
+
 KLRequeteLieux::KLRequeteLieux(MyDocument *document)
     : KLRequete(document)
 {
+}
+
+// --- Places -------------------------------------------------------------------------------
+
+bool KLRequeteLieux::loadLieu(KLLieu &lieu, qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM Lieux WHERE CodeID = ?"), { id(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    auto text = [&rs](const char *column) {
+        return KLStringCat::unEscapeSQL(rs->stringForColumn(QString::fromLatin1(column)));
+    };
+    lieu.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
+    lieu.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
+    lieu.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
+    lieu.setCodeLieu(text("CodeLieu"));
+    lieu.setVille(text("Ville"));
+    lieu.setDepartement(text("Departement"));
+    lieu.setRegion(text("Region"));
+    lieu.setPays(text("Pays"));
+    lieu.setLatitude(rs->doubleForColumn(QStringLiteral("Latitude")));
+    lieu.setLongitude(rs->doubleForColumn(QStringLiteral("Longitude")));
+    lieu.setCodeLieuUCD(text("CodeLieuUCD"));
+    lieu.setVilleUCD(text("VilleUCD"));
+    lieu.setDepartementUCD(text("DepartementUCD"));
+    lieu.setRegionUCD(text("RegionUCD"));
+    lieu.setPaysUCD(text("PaysUCD"));
+    lieu.setRattachement(rs->longLongIntForColumn(QStringLiteral("Rattachement")));
+    lieu.setUppercaseByUser(rs->boolForColumn(QStringLiteral("UppercaseByUser")));
+    lieu.setStored(true);
+    return true;
+}
+
+KLResult<void> KLRequeteLieux::saveLieu(KLLieu &lieu)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const qint64 formerID = lieu.codeID();
+    const auto placed = KLRecordAccess::placeRecord(*this, lieu, lieuxTable, KLRecord::SaveMode::Normal);
+    if (!placed)
+        return placed.error();
+
+    using KLMutableDictionaryCat::setSQLValue;
+    QVariantMap d;
+    setSQLValue(d, id(lieu.codeID()), QStringLiteral("CodeID"));
+    _datesCreationModificationForDictionary(d, lieu.dateCreation());
+    setSQLValue(d, lieu.codeLieu(), QStringLiteral("CodeLieu"));
+    setSQLValue(d, lieu.ville(), QStringLiteral("Ville"));
+    setSQLValue(d, lieu.departement(), QStringLiteral("Departement"));
+    setSQLValue(d, lieu.region(), QStringLiteral("Region"));
+    setSQLValue(d, lieu.pays(), QStringLiteral("Pays"));
+    setSQLValue(d, lieu.latitude(), QStringLiteral("Latitude"));
+    setSQLValue(d, lieu.longitude(), QStringLiteral("Longitude"));
+    setSQLValue(d, lieu.codeLieuUCD(), QStringLiteral("CodeLieuUCD"));
+    setSQLValue(d, lieu.villeUCD(), QStringLiteral("VilleUCD"));
+    setSQLValue(d, lieu.departementUCD(), QStringLiteral("DepartementUCD"));
+    setSQLValue(d, lieu.regionUCD(), QStringLiteral("RegionUCD"));
+    setSQLValue(d, lieu.paysUCD(), QStringLiteral("PaysUCD"));
+    setSQLValue(d, int(lieu.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
+    setSQLValue(d, id(lieu.rattachement()), QStringLiteral("Rattachement"));
+    const bool written
+        = placed.value() ? updateTable(lieuxTable, d, lieu.codeID()) : insertIntoTable(lieuxTable, d);
+    if (!written || !tx.commit()) {
+        KLError error = writeFailed(db, QStringLiteral("place"));
+        lieu.setCodeID(formerID);
+        return error;
+    }
+    lieu.setStored(true);
+    return {};
+}
+
+qint64 KLRequeteLieux::codeIDLieuWithoutCreation(KLLieu &lieu)
+{
+    lieu.setVilleUCD(KLStringCat::upperCaseNoDiacritic(lieu.ville()));
+    QVariantList values;
+    for (const QString &text :
+        { lieu.ville(), lieu.codeLieu(), lieu.departement(), lieu.region(), lieu.pays() })
+        values << KLStringCat::sqlLikePatternForSearchType(text, KLStringCat::SearchEquals);
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral(
+            "SELECT CodeID FROM Lieux WHERE Ville LIKE ? ESCAPE '\\' AND CodeLieu LIKE ? ESCAPE '\\' "
+            "AND Departement LIKE ? ESCAPE '\\' AND Region LIKE ? ESCAPE '\\' AND Pays LIKE ? "
+            "ESCAPE '\\' LIMIT 1"),
+        values);
+}
+
+qint64 KLRequeteLieux::codeIDLieu(KLLieu &lieu)
+{
+    if (const qint64 found = codeIDLieuWithoutCreation(lieu))
+        return found;
+    if (lieu.ville().isEmpty() && lieu.codeLieu().isEmpty() && lieu.departement().isEmpty()
+        && lieu.region().isEmpty() && lieu.pays().isEmpty())
+        return 0;
+    lieu.setCodeID(0);
+    lieu.setMainDocument(mainDocument());
+    if (!lieu.saveLieu())
+        return 0;
+    return lieu.codeID();
+}
+
+KLResult<void> KLRequeteLieux::deleteLieu(qint64 codeID)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    // A group of two does not outlive the loss of one of its members.
+    qint64 count = 0;
+    qint64 group = 0;
+    if (auto rs
+        = db->executeQuery(QStringLiteral("SELECT COUNT(), Rattachement FROM Lieux WHERE Rattachement IN "
+                                          "(SELECT Rattachement FROM Lieux WHERE CodeID = ?)"),
+            { id(codeID) });
+        rs && rs->next()) {
+        count = rs->longLongIntForColumnIndex(0);
+        group = rs->longLongIntForColumnIndex(1);
+    }
+    const bool done
+        = (count != 2 || group <= 0
+              || executeSQL(
+                  QStringLiteral("UPDATE Lieux SET Rattachement = 0 WHERE Rattachement = ?"), { id(group) }))
+        && executeSQL(QStringLiteral("UPDATE Evenements SET CodeLieu = 0 WHERE CodeLieu = ?"), { id(codeID) })
+        && KLRequeteMedias(document).deleteLiensMediaForProprietaireID(codeID)
+        && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(codeID) })
+        && executeSQL(QStringLiteral("DELETE FROM Lieux WHERE CodeID = ?"), { id(codeID) });
+    if (!done || !tx.commit())
+        return writeFailed(db, QStringLiteral("delete place"));
+    return {};
+}
+
+qint64 KLRequeteLieux::getLocalisedPlaces()
+{
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT count(*) FROM Lieux WHERE Latitude != 0.0 AND Longitude != 0.0"), {});
+}
+
+bool KLRequeteLieux::isLieuUsed(qint64 codeID)
+{
+    return KLRecordAccess::firstCodeID(connection(),
+               QStringLiteral("SELECT 1 FROM Evenements WHERE CodeLieu = ? LIMIT 1"), { id(codeID) })
+        != 0;
+}
+
+KLResult<qint64> KLRequeteLieux::deleteUnusedLieu()
+{
+    const auto db = connection();
+    if (!db)
+        return noDocument();
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const QList<qint64> unused = KLRecordAccess::codeIDs(db,
+        QStringLiteral("SELECT CodeID FROM Lieux WHERE CodeID NOT IN (SELECT CodeLieu FROM Evenements)"), {});
+    for (const qint64 codeID : unused) {
+        if (const auto deleted = deleteLieu(codeID); !deleted)
+            return deleted.error();
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("delete unused places"));
+    return qint64(unused.size());
+}
+
+// --- Completion lists -----------------------------------------------------------------------
+
+QStringList KLRequeteLieux::namesInFile(Level level, const QString &text, int typeRecherche)
+{
+    static const char *const columns[][3] = {
+        { "Departement", "DepartementUCD", "DepartementUCD" },
+        { "Region", "RegionUCD", "RegionUCD" },
+        { "Pays", "PaysUCD", "Pays" },
+    };
+    const auto &names = columns[int(level)];
+    // Folded the way the place record folds what it stores.
+    const QString folded = KLStringCat::upperCaseNoDiacritic(KLLieu::formattedStringForSearch(text));
+    QVariantList values;
+    const QString condition = searchCondition(QString::fromLatin1(names[1]), folded, typeRecherche, values);
+    QStringList result;
+    const auto db = connection();
+    if (!db)
+        return result;
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT DISTINCT %1 FROM Lieux WHERE %2 ORDER BY %3")
+                               .arg(QString::fromLatin1(names[0]), condition, QString::fromLatin1(names[2])),
+            values);
+    while (rs && rs->next())
+        result << rs->stringForColumnIndex(0);
+    return result;
+}
+
+QStringList KLRequeteLieux::namesWithReference(Level level, const QString &text, int typeRecherche)
+{
+    const auto shared = KLSharedData::sharedData();
+    QStringList reference;
+    if (level == Level::Departement)
+        reference = shared->arrayDepartementsInSharedDbWithString(text);
+    else if (level == Level::Region)
+        reference = shared->arrayRegionsInSharedDbWithString(text);
+    else
+        reference = shared->arrayPaysInSharedDbWithString(text);
+    QStringList merged = KLArrayCat::joinStringArraysWithNoDoublon(
+        reference, namesInFile(level, text, typeRecherche), false);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(merged.begin(), merged.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(KLStringCat::upperCaseNoDiacritic(a), KLStringCat::upperCaseNoDiacritic(b))
+            < 0;
+    });
+    return merged;
+}
+
+QStringList KLRequeteLieux::departementsFichierWithString(const QString &text, int typeRecherche)
+{
+    return namesInFile(Level::Departement, text, typeRecherche);
+}
+
+QStringList KLRequeteLieux::regionsFichierWithString(const QString &text, int typeRecherche)
+{
+    return namesInFile(Level::Region, text, typeRecherche);
+}
+
+QStringList KLRequeteLieux::paysFichierWithString(const QString &text, int typeRecherche)
+{
+    return namesInFile(Level::Pays, text, typeRecherche);
+}
+
+QStringList KLRequeteLieux::departementsWithString(const QString &text, int typeRecherche)
+{
+    return namesWithReference(Level::Departement, text, typeRecherche);
+}
+
+QStringList KLRequeteLieux::regionsWithString(const QString &text, int typeRecherche)
+{
+    return namesWithReference(Level::Region, text, typeRecherche);
+}
+
+QStringList KLRequeteLieux::paysWithString(const QString &text, int typeRecherche)
+{
+    return namesWithReference(Level::Pays, text, typeRecherche);
+}
+
+// --- Places from the gazetteer ------------------------------------------------------------
+
+KLResult<KLLieu> KLRequeteLieux::lieuFromBaseCommunesId(qint64 communeId)
+{
+    const auto shared = KLSharedData::sharedData();
+    if (const auto available = shared->availability(KLSharedData::Base::Lieux); !available)
+        return available.error();
+    const auto parts = shared->lieuFromBaseCommunesId(communeId);
+    if (!parts)
+        return klError(KLErrorCode::ReferenceEntryUnknown, {},
+            QStringLiteral("no town %1 in the gazetteer").arg(communeId));
+    KLLieu lieu(mainDocument());
+    lieu.setPlaceParts(*parts);
+    return lieu;
+}
+
+KLResult<KLLieu> KLRequeteLieux::saveLieuFromBaseCommunesId(qint64 communeId)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    KLResult<KLLieu> built = lieuFromBaseCommunesId(communeId);
+    if (!built)
+        return built.error();
+    KLLieu lieu = built.takeValue();
+    auto form = [](const QString &text) {
+        return KLStringCat::upperCaseNoDiacritic(KLLieu::formattedStringForSearch(text));
+    };
+    // The document lock keeps a second pick of the same town from slipping
+    // between the search and the save.
+    QMutexLocker documentLock(&document->documentLock());
+    const qint64 existing = KLRecordAccess::firstCodeID(db,
+        QStringLiteral(
+            "SELECT CodeID FROM Lieux WHERE VilleUCD = ? AND CodeLieuUCD = ? AND DepartementUCD = ? "
+            "AND RegionUCD = ? AND PaysUCD = ? ORDER BY CodeID LIMIT 1"),
+        { form(lieu.ville()), KLStringCat::upperCaseNoDiacritic(lieu.codeLieu()), form(lieu.departement()),
+            form(lieu.region()), form(lieu.pays()) });
+    if (existing != 0)
+        return KLLieu(existing, document);
+    if (const auto saved = lieu.saveLieu(); !saved)
+        return saved.error();
+    return lieu;
+}
+
+// --- Place lookups of the clean-up passes ---------------------------------------------------
+
+qint64 KLRequeteLieux::codeIdVille(const QString &text)
+{
+    const QList<qint64> ids
+        = KLRecordAccess::codeIDs(connection(), QStringLiteral("SELECT CodeID FROM Lieux WHERE VilleUCD = ?"),
+            { KLStringCat::upperCaseNoDiacritic(
+                KLLieu::formattedStringForSearch(KLStringCat::stringByTrimmingWhiteSpace(text))) });
+    return ids.isEmpty() ? 0 : ids.last();
+}
+
+QList<qint64> KLRequeteLieux::lieuxWithoutCommune()
+{
+    return KLRecordAccess::codeIDs(
+        connection(), QStringLiteral("SELECT CodeID FROM Lieux WHERE length(VilleUCD) = 0"), {});
 }

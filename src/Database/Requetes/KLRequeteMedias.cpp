@@ -1,6 +1,384 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 
+#include "Database/Requetes/KLRecordAccess.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLMediaFiles.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCatEncodings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutexLocker>
+
+#include <optional>
+
+namespace
+{
+
+using KLRecordAccess::noDocument;
+using KLRecordAccess::writeFailed;
+
+const QString mediasTable = QStringLiteral("Medias");
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+// A list of identifiers as one bound value, read with json_each: no limit
+// on the number of identifiers and no text built from them.
+QString idArray(const QList<qint64> &ids)
+{
+    QJsonArray array;
+    for (const qint64 value : ids)
+        array.append(value);
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// The media's columns. The modification stamp of its file is read now; an
+// unreadable file keeps the one the record holds.
+QVariantMap mediaColumns(KLMedia &m)
+{
+    using KLMutableDictionaryCat::setSQLValue;
+    QVariantMap d;
+    setSQLValue(d, id(m.codeID()), QStringLiteral("CodeID"));
+    KLRequete::_datesCreationModificationForDictionary(d, m.dateCreation());
+    setSQLValue(d, m.dateGed(), QStringLiteral("DateGed"));
+    setSQLValue(d, m.dateTri(), QStringLiteral("DateTri"));
+    setSQLValue(d, id(m.mediaIntegre()), QStringLiteral("MediaIntegre"));
+    setSQLValue(d, m.originalFilePath(), QStringLiteral("FilePath"));
+    setSQLValue(d, m.filePathUCD(), QStringLiteral("FilePathUCD"));
+    setSQLValue(d, m.fileName(), QStringLiteral("FileName"));
+    setSQLValue(d, m.fileNameUCD(), QStringLiteral("FileNameUCD"));
+    setSQLValue(d, m.codeGUID(), QStringLiteral("CodeGUID"));
+    setSQLValue(d, int(m.prive()), QStringLiteral("Private"));
+    const QString stamp = KLMedia::modificationStampOfFile(m.originalFilePath());
+    if (!stamp.isEmpty())
+        m.setDateModifFile(stamp);
+    if (!m.dateModifFile().isEmpty())
+        setSQLValue(d, m.dateModifFile(), QStringLiteral("DateModifFile"));
+    return d;
+}
+
+} // namespace
+
 KLRequeteMedias::KLRequeteMedias(MyDocument *document)
     : KLRequete(document)
 {
+}
+
+QList<qint64> KLRequeteMedias::codeIDs(const QString &sql, const QVariantList &values)
+{
+    return KLRecordAccess::codeIDs(connection(), sql, values);
+}
+
+qint64 KLRequeteMedias::firstCodeID(const QString &sql, const QVariantList &values)
+{
+    return KLRecordAccess::firstCodeID(connection(), sql, values);
+}
+
+// --- Media records -----------------------------------------------------------------------
+
+KLResult<void> KLRequeteMedias::saveRow(KLRecord &record, const QString &table, KLRecord::SaveMode mode,
+    const std::function<UndoRegistration(bool exists)> &prepareUndo,
+    const std::function<bool(bool exists)> &write)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const qint64 formerID = record.codeID();
+    const auto placed = KLRecordAccess::placeRecord(*this, record, table, mode);
+    if (!placed)
+        return placed.error();
+    const bool exists = placed.value();
+    const UndoRegistration registration = prepareUndo(exists);
+    if (!write(exists) || !tx.commit()) {
+        KLError error = writeFailed(db, table);
+        record.setCodeID(formerID);
+        return error;
+    }
+    record.setStored(true);
+    if (registration)
+        registration();
+    return {};
+}
+
+KLResult<void> KLRequeteMedias::saveMedia(KLMedia &m, bool withUndo, KLRecord::SaveMode mode)
+{
+    MyDocument *document = mainDocument();
+    auto prepareUndo = [&](bool exists) -> UndoRegistration {
+        KLUndoManager *undo = document ? document->undoManager() : nullptr;
+        if (!withUndo || !undo)
+            return {};
+        if (exists) {
+            const KLMedia before(m.codeID(), document);
+            return [=] { undo->registerUndoWithTarget(document, &MyDocument::undoUpdateMedia, before); };
+        }
+        return [=, &m] { undo->registerUndoWithTarget(document, &MyDocument::undoNewMedia, m); };
+    };
+    auto write = [&](bool exists) {
+        const QVariantMap d = mediaColumns(m);
+        return exists ? updateTable(mediasTable, d, m.codeID()) : insertIntoTable(mediasTable, d);
+    };
+    return saveRow(m, mediasTable, mode, prepareUndo, write);
+}
+
+bool KLRequeteMedias::loadMedia(KLMedia &m, qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM Medias WHERE CodeID = ?"), { id(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    m.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
+    m.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
+    m.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
+    m.setDateGed(rs->stringForColumn(QStringLiteral("DateGed")));
+    m.setDateTri(rs->doubleForColumn(QStringLiteral("DateTri")));
+    m.setMediaIntegre(rs->longLongIntForColumn(QStringLiteral("MediaIntegre")));
+    m.setOriginalFilePath(rs->stringForColumn(QStringLiteral("FilePath")));
+    m.setFilePathUCD(rs->stringForColumn(QStringLiteral("FilePathUCD")));
+    // A name from the file is only ever a name: anything that would lead out
+    // of the media's folder is dropped here.
+    m.setFileName(KLMediaFiles::baseName(rs->stringForColumn(QStringLiteral("FileName"))));
+    m.setFileNameUCD(rs->stringForColumn(QStringLiteral("FileNameUCD")));
+    m.setCodeGUID(rs->stringForColumn(QStringLiteral("CodeGUID")));
+    m.setPrive(rs->boolForColumn(QStringLiteral("Private")));
+    m.setDateModifFile(rs->stringForColumn(QStringLiteral("DateModifFile")));
+    m.setStored(true);
+    return true;
+}
+
+KLResult<void> KLRequeteMedias::deleteRows(const KLRecord &before, const QString &what,
+    const std::function<bool()> &write, const UndoRegistration &registration)
+{
+    const auto db = connection();
+    if (!db)
+        return noDocument();
+    if (!before.isStored())
+        return klError(
+            KLErrorCode::RecordDeleted, {}, QStringLiteral("no %1 %2").arg(what).arg(before.codeID()));
+    KLTransaction tx(db);
+    if (!tx || !write() || !tx.commit())
+        return writeFailed(db, QStringLiteral("delete ") + what);
+    if (registration)
+        registration();
+    return {};
+}
+
+KLResult<void> KLRequeteMedias::deleteMedia(qint64 codeID, bool withUndo)
+{
+    MyDocument *document = mainDocument();
+    if (!document)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    const KLMedia before(codeID, document);
+    KLUndoManager *undo = withUndo ? document->undoManager() : nullptr;
+    return deleteRows(
+        before, QStringLiteral("media"),
+        [&] {
+            return executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE XrefMedia = ?"), { id(codeID) })
+                && executeSQL(QStringLiteral("DELETE FROM Medias WHERE CodeID = ?"), { id(codeID) })
+                && executeSQL(QStringLiteral("DELETE FROM MediasVignette WHERE CodeID = ?"), { id(codeID) });
+        },
+        undo ? UndoRegistration(
+            [=] { undo->registerUndoWithTarget(document, &MyDocument::undoDeleteMedia, before); })
+             : UndoRegistration());
+}
+
+KLResult<qint64> KLRequeteMedias::codeIDMedia(KLMedia &m)
+{
+    if (const qint64 found = codeIDMediaWithFilePath(m.originalFilePath()))
+        return found;
+    // A new media of the path, with its package copy.
+    m.setCodeID(0);
+    if (const auto saved = m.saveMedia(); !saved)
+        return saved.error();
+    return m.codeID();
+}
+
+qint64 KLRequeteMedias::codeIDMediaWithFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return 0;
+    return firstCodeID(
+        QStringLiteral("SELECT CodeID FROM Medias WHERE FilePath = ? ORDER BY CodeID LIMIT 1"), { path });
+}
+
+qint64 KLRequeteMedias::codeIDMediaWithFilePathUTF8Encoding(const QString &path)
+{
+    if (const qint64 found = codeIDMediaWithFilePath(path))
+        return found;
+    const QString older = KLStringCat::convertMacRomanToUTF8(path);
+    return older != path ? codeIDMediaWithFilePath(older) : 0;
+}
+
+qint64 KLRequeteMedias::codeIDMediaWithCodeGUID(const QString &codeGUID)
+{
+    return firstCodeID(
+        QStringLiteral("SELECT CodeID FROM Medias WHERE CodeGUID = ? ORDER BY CodeID LIMIT 1"), { codeGUID });
+}
+
+QString KLRequeteMedias::selectFilePathMediaForMediaID(qint64 codeID)
+{
+    return KLMedia(codeID, mainDocument()).filePathInPackage();
+}
+
+bool KLRequeteMedias::mediaPathExist(const QString &path)
+{
+    return codeIDMediaWithFilePathUTF8Encoding(path) > 0;
+}
+
+int KLRequeteMedias::numberOfDoublonsMedias(const QList<qint64> &mediaIDs)
+{
+    int count = 0;
+    for (const qint64 mediaID : mediaIDs) {
+        const KLMedia media(mediaID, mainDocument());
+        const qint64 found = codeIDMediaWithFilePathUTF8Encoding(media.originalFilePath());
+        if (found == 0)
+            continue;
+        const KLMedia recorded(found, mainDocument());
+        const QString now = KLMedia::modificationStampOfFile(recorded.originalFilePath());
+        if (now.isEmpty() || recorded.dateModifFile().isEmpty() || now != recorded.dateModifFile())
+            ++count;
+    }
+    return count;
+}
+
+QList<qint64> KLRequeteMedias::ownerMedias(
+    qint64 owner, const QString &select, const QString &condition, const QString &order)
+{
+    return codeIDs(select
+            + QStringLiteral(" FROM Medias m INNER JOIN LiensMedias lm ON m.CodeID = lm.XrefMedia "
+                             "WHERE lm.XrefProprietaire = ?")
+            + condition + QStringLiteral(" ORDER BY ") + order,
+        { id(owner) });
+}
+
+QList<qint64> KLRequeteMedias::mediasForProprietaireID(qint64 owner)
+{
+    return ownerMedias(owner, QStringLiteral("SELECT m.CodeID"), {}, QStringLiteral("lm.Ordre, lm.CodeID"));
+}
+
+QList<qint64> KLRequeteMedias::mediasPrivesForProprietaireID(qint64 owner)
+{
+    return ownerMedias(owner, QStringLiteral("SELECT m.CodeID"), QStringLiteral(" AND m.Private = 1"),
+        QStringLiteral("lm.Ordre, lm.CodeID"));
+}
+
+QList<qint64> KLRequeteMedias::mediasWithTriForProprietaireID(qint64 owner)
+{
+    return ownerMedias(owner, QStringLiteral("SELECT m.CodeID, (m.DateTri = 0.0) hasDate"), {},
+        QStringLiteral("lm.Ordre, hasDate, m.DateTri, lm.CodeID"));
+}
+
+QList<qint64> KLRequeteMedias::mediasWithTriWithNameForProprietaireID(qint64 owner)
+{
+    return ownerMedias(
+        owner, QStringLiteral("SELECT m.CodeID, m.FileName"), {}, QStringLiteral("m.FileName, m.CodeID"));
+}
+
+QList<qint64> KLRequeteMedias::mediasForListeProprietairesID(const QList<qint64> &owners)
+{
+    if (owners.isEmpty())
+        return {};
+    // DISTINCT over the four values gives what a UNION of one query per
+    // owner gives, for any number of owners.
+    return codeIDs(QStringLiteral("SELECT DISTINCT m.CodeID AS CodeID, m.DateTri AS DateTri, "
+                                  "(m.DateTri = 0.0) AS hasDate, lm.Ordre AS Ordre FROM Medias m "
+                                  "INNER JOIN LiensMedias lm ON m.CodeID = lm.XrefMedia "
+                                  "WHERE lm.XrefProprietaire IN (SELECT value FROM json_each(?)) "
+                                  "ORDER BY Ordre, hasDate, DateTri, CodeID"),
+        { idArray(owners) });
+}
+
+// --- Thumbnails ----------------------------------------------------------------------------
+
+bool KLRequeteMedias::insertVignetteForMediasID(qint64 codeID, const QByteArray &data)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    KLTransaction tx(db);
+    return tx && executeSQL(QStringLiteral("DELETE FROM MediasVignette WHERE CodeID = ?"), { id(codeID) })
+        && executeSQL(QStringLiteral("INSERT INTO MediasVignette (CodeID, Vignette) VALUES (?, ?)"),
+            { id(codeID), data })
+        && tx.commit();
+}
+
+std::optional<QByteArray> KLRequeteMedias::selectVignetteForMediasID(qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return std::nullopt;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT Vignette FROM MediasVignette WHERE CodeID = ?"), { id(codeID) });
+    if (!rs || !rs->next())
+        return std::nullopt;
+    QByteArray data = rs->dataForColumnIndex(0);
+    if (data.isEmpty())
+        return std::nullopt;
+    return data;
+}
+
+bool KLRequeteMedias::deleteVignetteForMedia(KLMedia &media)
+{
+    media.clearCachedImages();
+    return executeSQL(QStringLiteral("DELETE FROM MediasVignette WHERE CodeID = ?"), { id(media.codeID()) });
+}
+
+bool KLRequeteMedias::deleteAllVignettes()
+{
+    return executeSQL(QStringLiteral("DELETE FROM MediasVignette"));
+}
+
+bool KLRequeteMedias::dropDuplicateLinks(qint64 media)
+{
+    const QList<qint64> owners
+        = codeIDs(QStringLiteral("SELECT XrefProprietaire FROM LiensMedias WHERE XrefMedia = ? "
+                                 "GROUP BY XrefProprietaire HAVING count(CodeID) > 1"),
+            { id(media) });
+    for (const qint64 owner : owners) {
+        const QList<qint64> links
+            = codeIDs(QStringLiteral("SELECT CodeID FROM LiensMedias WHERE XrefMedia = ? AND "
+                                     "XrefProprietaire = ? ORDER BY MediaPrincipal DESC, CodeID"),
+                { id(media), id(owner) });
+        for (qsizetype i = 1; i < links.size(); ++i) {
+            if (!executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE CodeID = ?"), { id(links.at(i)) }))
+                return false;
+        }
+    }
+    return true;
+}
+
+KLResult<void> KLRequeteMedias::replaceMedia(qint64 replaced, qint64 replacing)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    if (replaced == replacing || replaced < 1 || replacing < 1)
+        return {};
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx
+        || !executeSQL(QStringLiteral("UPDATE LiensMedias SET XrefMedia = ? WHERE XrefMedia = ?"),
+            { id(replacing), id(replaced) })
+        || !dropDuplicateLinks(replacing)
+        || !executeSQL(QStringLiteral("UPDATE Notes SET CodeProprietaire = ? WHERE CodeProprietaire = ?"),
+            { id(replacing), id(replaced) })
+        || !tx.commit())
+        return writeFailed(db, QStringLiteral("replace media"));
+    return {};
 }

@@ -1,6 +1,474 @@
 #include "Database/Requetes/KLRequeteNoms.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLLienPrenom.h"
+#include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLPrenom.h"
+#include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLReferenceNoms.h"
+#include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QMutexLocker>
+
+namespace
+{
+
+using KLRecordAccess::noDocument;
+using KLRecordAccess::writeFailed;
+
+const QString nomsTable = QStringLiteral("Noms");
+const QString prenomsTable = QStringLiteral("Prenoms");
+const QString liensPrenomsTable = QStringLiteral("LiensPrenoms");
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+// The lookup of a first name by its text: the indexed search form narrows
+// the rows, the text compared without regard to the case of A to Z (as
+// SQLite's NOCASE does) decides.
+const QString prenomByText
+    = QStringLiteral("SELECT CodeID FROM Prenoms WHERE PrenomUCD = ? AND Prenom = ? COLLATE NOCASE "
+                     "ORDER BY CodeID LIMIT 1");
+
+} // namespace
+
 KLRequeteNoms::KLRequeteNoms(MyDocument *document)
     : KLRequete(document)
 {
+}
+
+QList<qint64> KLRequeteNoms::codeIDs(const QString &sql, const QVariantList &values)
+{
+    return KLRecordAccess::codeIDs(connection(), sql, values);
+}
+
+KLResult<qint64> KLRequeteNoms::lookup(const QString &sql, const QVariantList &values)
+{
+    const auto db = connection();
+    if (!db)
+        return noDocument();
+    auto rs = db->executeQuery(sql, values);
+    if (!rs)
+        return writeFailed(db, QStringLiteral("lookup"));
+    return rs->next() ? rs->longLongIntForColumnIndex(0) : qint64(0);
+}
+
+bool KLRequeteNoms::deleteAttachments(qint64 ownerID)
+{
+    return KLRequeteMedias(mainDocument()).deleteLiensMediaForProprietaireID(ownerID)
+        && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(ownerID) });
+}
+
+bool KLRequeteNoms::dissolveGroupOfTwo(const QString &table, qint64 codeID)
+{
+    const auto db = connection();
+    // The table name is the program's own.
+    auto rs = db->executeQuery(QStringLiteral("SELECT COUNT(), Rattachement FROM %1 WHERE Rattachement IN "
+                                              "(SELECT Rattachement FROM %1 WHERE CodeID = ?)")
+                                   .arg(table),
+        { id(codeID) });
+    qint64 count = 0;
+    qint64 group = 0;
+    if (rs && rs->next()) {
+        count = rs->longLongIntForColumnIndex(0);
+        group = rs->longLongIntForColumnIndex(1);
+    }
+    rs.reset();
+    if (count == 2 && group > 0)
+        return executeSQL(QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE Rattachement = ?").arg(table),
+            { id(group) });
+    return true;
+}
+
+// --- Surnames -------------------------------------------------------------------------
+
+bool KLRequeteNoms::loadNom(KLNom &nom, qint64 codeID)
+{
+    return KLRecordAccess::loadRow(connection(), nom,
+        QStringLiteral("SELECT CodeID, DateCreation, DateModification, Nom, NomTri, NomUCD, Rattachement, "
+                       "UppercaseByUser FROM Noms WHERE CodeID = ?"),
+        codeID, [&](KLResultSet &rs) {
+            nom.setNom(rs.stringForColumnIndex(3));
+            nom.setNomTri(rs.stringForColumnIndex(4));
+            nom.setNomUCD(rs.stringForColumnIndex(5));
+            nom.setRattachement(rs.longLongIntForColumnIndex(6));
+            nom.setUppercaseByUser(rs.boolForColumnIndex(7));
+        });
+}
+
+KLResult<void> KLRequeteNoms::saveNom(KLNom &nom, bool)
+{
+    const auto saved = KLRecordAccess::saveRow(*this, nom, nomsTable, KLRecord::SaveMode::Normal, [&] {
+        using KLMutableDictionaryCat::setSQLValue;
+        QVariantMap d;
+        setSQLValue(d, id(nom.codeID()), QStringLiteral("CodeID"));
+        _datesCreationModificationForDictionary(d, nom.dateCreation());
+        setSQLValue(d, nom.nom(), QStringLiteral("Nom"));
+        setSQLValue(d, nom.nomTri(), QStringLiteral("NomTri"));
+        setSQLValue(d, nom.nomUCD(), QStringLiteral("NomUCD"));
+        setSQLValue(d, int(nom.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
+        setSQLValue(d, id(nom.rattachement()), QStringLiteral("Rattachement"));
+        return d;
+    });
+    if (!saved)
+        return saved.error();
+    return {};
+}
+
+KLResult<void> KLRequeteNoms::saveNomAndBearers(KLNom &nom)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const qint64 formerID = nom.codeID();
+    auto fail = [&](KLError error) -> KLResult<void> {
+        nom.setCodeID(formerID);
+        return error;
+    };
+    if (auto saved = saveNom(nom, false); !saved)
+        return fail(saved.error());
+    if (auto bearers = nameHasChanged(nom); !bearers)
+        return fail(bearers.error());
+    if (!tx.commit())
+        return fail(writeFailed(db, QStringLiteral("commit")));
+    return {};
+}
+
+QStringList KLRequeteNoms::listeParticules() const
+{
+    return KLNom::listeParticules();
+}
+
+qint64 KLRequeteNoms::codeIDNomWithoutCreation(KLNom &nom)
+{
+    // The form the save gives it, so that a surname typed with blanks at
+    // its ends finds the entry it was saved as.
+    nom.normaliseNom();
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = ? ORDER BY CodeID LIMIT 1"),
+        { nom.sortedString() });
+}
+
+KLResult<qint64> KLRequeteNoms::codeIDNom(KLNom &nom)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    nom.normaliseNom();
+    const auto found
+        = lookup(QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = ? ORDER BY CodeID LIMIT 1"),
+            { nom.sortedString() });
+    if (!found || found.value() != 0)
+        return found;
+    if (auto saved = nom.saveNom(); !saved)
+        return saved.error();
+    return nom.codeID();
+}
+
+KLResult<void> KLRequeteNoms::nameHasChanged(KLNom &nom)
+{
+    if (!connection())
+        return noDocument();
+    if (!executeSQL(QStringLiteral("UPDATE Individus SET NomTri = ? WHERE CodeNom = ?"),
+            { nom.sortedString(), id(nom.codeID()) }))
+        return writeFailed(connection(), QStringLiteral("bearers of the surname"));
+    return {};
+}
+
+KLResult<void> KLRequeteNoms::deleteNom(qint64 codeID)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx || !dissolveGroupOfTwo(nomsTable, codeID) || !deleteAttachments(codeID)
+        || !executeSQL(QStringLiteral("DELETE FROM Noms WHERE CodeID = ?"), { id(codeID) }) || !tx.commit())
+        return writeFailed(db, QStringLiteral("surname deletion"));
+    return {};
+}
+
+// --- First names ----------------------------------------------------------------------
+
+bool KLRequeteNoms::loadPrenom(KLPrenom &prenom, qint64 codeID)
+{
+    return KLRecordAccess::loadRow(connection(), prenom,
+        QStringLiteral("SELECT CodeID, DateCreation, DateModification, Prenom, PrenomUCD, SexeDefaut, "
+                       "Rattachement, UppercaseByUser FROM Prenoms WHERE CodeID = ?"),
+        codeID, [&](KLResultSet &rs) {
+            prenom.setPrenom(rs.stringForColumnIndex(3));
+            prenom.setPrenomUCD(rs.stringForColumnIndex(4));
+            prenom.setSexeDefaut(rs.longLongIntForColumnIndex(5));
+            prenom.setRattachement(rs.longLongIntForColumnIndex(6));
+            prenom.setUppercaseByUser(rs.boolForColumnIndex(7));
+        });
+}
+
+KLResult<void> KLRequeteNoms::savePrenom(KLPrenom &prenom)
+{
+    const auto saved = KLRecordAccess::saveRow(*this, prenom, prenomsTable, KLRecord::SaveMode::Normal, [&] {
+        using KLMutableDictionaryCat::setSQLValue;
+        QVariantMap d;
+        setSQLValue(d, id(prenom.codeID()), QStringLiteral("CodeID"));
+        _datesCreationModificationForDictionary(d, prenom.dateCreation());
+        setSQLValue(d, prenom.prenom(), QStringLiteral("Prenom"));
+        setSQLValue(d, prenom.prenomUCD(), QStringLiteral("PrenomUCD"));
+        setSQLValue(d, id(prenom.sexeDefaut()), QStringLiteral("SexeDefaut"));
+        setSQLValue(d, id(prenom.rattachement()), QStringLiteral("Rattachement"));
+        setSQLValue(d, int(prenom.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
+        return d;
+    });
+    if (!saved)
+        return saved.error();
+    return {};
+}
+
+qint64 KLRequeteNoms::nbUtilisationsPrenom(qint64 codeID)
+{
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT COUNT() FROM LiensPrenoms WHERE XrefPrenom = ?"), { id(codeID) });
+}
+
+qint64 KLRequeteNoms::codeIDPrenomWithoutCreation(const KLPrenom &prenom)
+{
+    if (prenom.prenom().isEmpty())
+        return 0;
+    return KLRecordAccess::firstCodeID(
+        connection(), prenomByText, { KLStringCat::upperCaseNoDiacritic(prenom.prenom()), prenom.prenom() });
+}
+
+KLResult<qint64> KLRequeteNoms::codeIDPrenom(KLPrenom &prenom)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    if (prenom.prenom().isEmpty())
+        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a first name without text"));
+    QMutexLocker documentLock(&document->documentLock());
+    const auto lookedUp
+        = lookup(prenomByText, { KLStringCat::upperCaseNoDiacritic(prenom.prenom()), prenom.prenom() });
+    if (!lookedUp)
+        return lookedUp;
+    const qint64 found = lookedUp.value();
+    const qint64 suggested = prenom.sexeDefaut();
+    if (found != 0) {
+        if (suggested != KLPrenom::kSexeIndetermine) {
+            KLPrenom stored(found, document);
+            if (stored.isStored() && stored.sexeDefaut() == KLPrenom::kSexeIndetermine) {
+                stored.setSexeDefaut(suggested);
+                if (auto saved = stored.savePrenom(); !saved)
+                    return saved.error();
+            }
+        }
+        return found;
+    }
+    if (suggested == KLPrenom::kSexeIndetermine) {
+        if (const auto reference = KLReferenceNoms::prenomFromBasePartagee(prenom.prenom()))
+            prenom.setSexeDefaut(reference->sexe);
+    }
+    if (auto saved = prenom.savePrenom(); !saved)
+        return saved.error();
+    return prenom.codeID();
+}
+
+qint64 KLRequeteNoms::sexeOfPrenom(const QString &text)
+{
+    const auto db = connection();
+    if (!db)
+        return 0;
+    const QString folded = KLStringCat::upperCaseNoDiacritic(text);
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT SexeDefaut FROM Prenoms WHERE PrenomUCD = ? ORDER BY CodeID LIMIT 1"),
+        { folded });
+    if (!rs)
+        return 0;
+    if (rs->next())
+        return rs->longLongIntForColumnIndex(0);
+    if (const auto reference = KLReferenceNoms::prenomFromBasePartagee(folded))
+        return reference->sexe;
+    return KLPrenom::kSexeIndetermine;
+}
+
+KLResult<void> KLRequeteNoms::deletePrenom(qint64 codeID)
+{
+    if (!connection())
+        return noDocument();
+    if (nbUtilisationsPrenom(codeID) != 0)
+        return {};
+    return deletePrenomUtilise(codeID);
+}
+
+KLResult<void> KLRequeteNoms::deletePrenomUtilise(qint64 codeID)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx || !dissolveGroupOfTwo(prenomsTable, codeID) || !deleteAttachments(codeID)
+        || !executeSQL(QStringLiteral("DELETE FROM LiensPrenoms WHERE XrefPrenom = ?"), { id(codeID) })
+        || !executeSQL(QStringLiteral("DELETE FROM Prenoms WHERE CodeID = ?"), { id(codeID) })
+        || !tx.commit())
+        return writeFailed(db, QStringLiteral("first-name deletion"));
+    return {};
+}
+
+KLResult<void> KLRequeteNoms::addNExceptionPrenoms(const QString &word)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const QList<qint64> entries = codeIDs(
+        QStringLiteral("SELECT CodeID FROM Prenoms WHERE Prenom = ? COLLATE NOCASE ORDER BY CodeID"),
+        { word });
+    for (const qint64 entry : entries) {
+        if (auto deleted = deletePrenomUtilise(entry); !deleted)
+            return deleted;
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    return {};
+}
+
+qint64 KLRequeteNoms::prenomUsuelIdForIndiId(qint64 individuID)
+{
+    const QList<qint64> usuels = codeIDs(
+        QStringLiteral(
+            "SELECT XrefPrenom FROM LiensPrenoms WHERE Usuel = 1 AND XrefIndividu = ? ORDER BY CodeID"),
+        { id(individuID) });
+    // The links are stored in the order of the text: of two marked ones,
+    // the first in the text is the person's usual first name.
+    return usuels.isEmpty() ? 0 : usuels.first();
+}
+
+KLResult<qint64> KLRequeteNoms::renamePrenom(KLPrenom &prenom, const QString &text)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    if (text.isEmpty())
+        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a first name without text"));
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const qint64 other = KLRecordAccess::firstCodeID(db,
+        QStringLiteral("SELECT CodeID FROM Prenoms WHERE PrenomUCD = ? AND Prenom = ? COLLATE NOCASE "
+                       "AND CodeID <> ? ORDER BY CodeID LIMIT 1"),
+        { KLStringCat::upperCaseNoDiacritic(text), text, id(prenom.codeID()) });
+    qint64 kept = prenom.codeID();
+    if (other != 0 && prenom.codeID() > 0) {
+        // The entry merges into the one that already has the text.
+        if (!executeSQL(QStringLiteral("UPDATE LiensPrenoms SET XrefPrenom = ? WHERE XrefPrenom = ?"),
+                { id(other), id(prenom.codeID()) })
+            || !dissolveGroupOfTwo(prenomsTable, prenom.codeID()) || !deleteAttachments(prenom.codeID())
+            || !executeSQL(QStringLiteral("DELETE FROM Prenoms WHERE CodeID = ?"), { id(prenom.codeID()) }))
+            return writeFailed(db, QStringLiteral("first-name merge"));
+        kept = other;
+    } else {
+        const QString former = prenom.prenom();
+        prenom.setPrenom(text);
+        if (auto saved = prenom.savePrenom(); !saved) {
+            prenom.setPrenom(former);
+            return saved.error();
+        }
+        kept = prenom.codeID();
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    return kept;
+}
+
+KLResult<void> KLRequeteNoms::saveLienPrenom(KLLienPrenom &lien)
+{
+    const auto saved
+        = KLRecordAccess::saveRow(*this, lien, liensPrenomsTable, KLRecord::SaveMode::Normal, [&] {
+              using KLMutableDictionaryCat::setSQLValue;
+              QVariantMap d;
+              setSQLValue(d, id(lien.codeID()), QStringLiteral("CodeID"));
+              _datesCreationModificationForDictionary(d, lien.dateCreation());
+              setSQLValue(d, id(lien.xrefIndividu()), QStringLiteral("XrefIndividu"));
+              setSQLValue(d, id(lien.xrefPrenom()), QStringLiteral("XrefPrenom"));
+              setSQLValue(d, int(lien.usuel()), QStringLiteral("Usuel"));
+              return d;
+          });
+    if (!saved)
+        return saved.error();
+    return {};
+}
+
+bool KLRequeteNoms::loadLienPrenom(KLLienPrenom &lien, qint64 codeID)
+{
+    return KLRecordAccess::loadRow(connection(), lien,
+        QStringLiteral("SELECT CodeID, DateCreation, DateModification, XrefIndividu, XrefPrenom, Usuel "
+                       "FROM LiensPrenoms WHERE CodeID = ?"),
+        codeID, [&](KLResultSet &rs) {
+            lien.setXrefIndividu(rs.longLongIntForColumnIndex(3));
+            lien.setXrefPrenom(rs.longLongIntForColumnIndex(4));
+            lien.setUsuel(rs.boolForColumnIndex(5));
+        });
+}
+
+KLResult<void> KLRequeteNoms::deleteLiensPrenomsForIndividu(qint64 individuID)
+{
+    if (!executeSQL(QStringLiteral("DELETE FROM LiensPrenoms WHERE XrefIndividu = ?"), { id(individuID) }))
+        return writeFailed(connection(), QStringLiteral("first-name links"));
+    return {};
+}
+
+QList<qint64> KLRequeteNoms::liensPrenomIdForIndividu(qint64 individuID)
+{
+    return codeIDs(QStringLiteral("SELECT CodeID FROM LiensPrenoms WHERE XrefIndividu = ? ORDER BY CodeID"),
+        { id(individuID) });
+}
+
+QList<qint64> KLRequeteNoms::individusFromPrenom(qint64 prenomID)
+{
+    return codeIDs(QStringLiteral("SELECT Individus.CodeID FROM Individus INNER JOIN LiensPrenoms "
+                                  "ON Individus.CodeID = LiensPrenoms.XrefIndividu "
+                                  "WHERE LiensPrenoms.XrefPrenom = ? ORDER BY LiensPrenoms.CodeID"),
+        { id(prenomID) });
+}
+
+KLResult<void> KLRequeteNoms::changePrenomUsuel(qint64 prenomID, qint64 individuID)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx
+        || !executeSQL(
+            QStringLiteral("UPDATE LiensPrenoms SET Usuel = 0 WHERE XrefIndividu = ?"), { id(individuID) })
+        || (prenomID > 0
+            && !executeSQL(
+                QStringLiteral("UPDATE LiensPrenoms SET Usuel = 1 WHERE XrefIndividu = ? AND XrefPrenom = ?"),
+                { id(individuID), id(prenomID) }))
+        || !tx.commit())
+        return writeFailed(db, QStringLiteral("usual first name"));
+    return {};
 }

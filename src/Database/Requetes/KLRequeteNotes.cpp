@@ -1,6 +1,127 @@
 #include "Database/Requetes/KLRequeteNotes.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLRecordSet.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Database/Requetes/KLRecordAccess.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+
+namespace
+{
+
+const QString notesTable = QStringLiteral("Notes");
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+} // namespace
+
 KLRequeteNotes::KLRequeteNotes(MyDocument *document)
     : KLRequete(document)
 {
+}
+
+bool KLRequeteNotes::loadNote(KLNote &note, qint64 codeID)
+{
+    const auto rs = KLRecordAccess::readRecordRow(*this, note, notesTable, codeID);
+    if (!rs)
+        return false;
+    const auto text = [&rs](const QString &column) {
+        return rs->columnIsNull(column) ? QString() : rs->stringForColumn(column);
+    };
+    note.setCodeProprietaire(rs->longLongIntForColumn(QStringLiteral("CodeProprietaire")));
+    note.setTypeNote(rs->longLongIntForColumn(QStringLiteral("TypeNote")));
+    note.setNote(text(QStringLiteral("Note")));
+    note.setNoteRTF(text(QStringLiteral("NoteRTF")));
+    note.setNotePrivee(rs->boolForColumn(QStringLiteral("NotePrivee")));
+    return true;
+}
+
+KLResult<void> KLRequeteNotes::saveNote(KLNote &note, KLRecord::SaveMode mode)
+{
+    const auto written
+        = KLRecordAccess::writeRecordRow(*this, note, notesTable, mode, [&note](QVariantMap &d) {
+              using KLMutableDictionaryCat::setSQLValue;
+              setSQLValue(d, id(note.codeProprietaire()), QStringLiteral("CodeProprietaire"));
+              setSQLValue(d, id(note.typeNote()), QStringLiteral("TypeNote"));
+              // A missing text leaves its column as it is.
+              if (!note.note().isNull())
+                  setSQLValue(d, note.note(), QStringLiteral("Note"));
+              if (!note.noteRTF().isNull())
+                  setSQLValue(d, note.noteRTF(), QStringLiteral("NoteRTF"));
+              setSQLValue(d, int(note.notePrivee()), QStringLiteral("NotePrivee"));
+          });
+    if (!written)
+        return written.error();
+    return {};
+}
+
+bool KLRequeteNotes::deleteNote(qint64 codeID)
+{
+    return executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeID = ?"), { id(codeID) });
+}
+
+qint64 KLRequeteNotes::codeIDNoteWithProprietaire(qint64 codeProprietaire)
+{
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID LIMIT 1"),
+        { id(codeProprietaire) });
+}
+
+qint64 KLRequeteNotes::codeIDNotePriveeWithProprietaire(qint64 codeProprietaire)
+{
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral(
+            "SELECT CodeID FROM Notes WHERE CodeProprietaire = ? AND NotePrivee = 1 ORDER BY CodeID LIMIT 1"),
+        { id(codeProprietaire) });
+}
+
+bool KLRequeteNotes::majIdNote(const QString &table, qint64 codeID)
+{
+    if (codeID <= 0)
+        return true;
+    const auto db = connection();
+    if (!db)
+        return false;
+    // The lookup and the write see the same notes.
+    KLTransaction tx(db);
+    if (!tx)
+        return false;
+    QVariantMap d;
+    KLMutableDictionaryCat::setSQLValue(
+        d, id(codeIDNoteWithProprietaire(codeID)), QStringLiteral("CodeNote"));
+    return updateTable(table, d, codeID) && tx.commit();
+}
+
+bool KLRequeteNotes::majIdNoteForProprietaireIndividus(qint64 codeID)
+{
+    return majIdNote(QStringLiteral("Individus"), codeID);
+}
+
+bool KLRequeteNotes::majIdNoteForProprietaireUnions(qint64 codeID)
+{
+    return majIdNote(QStringLiteral("Unions"), codeID);
+}
+
+bool KLRequeteNotes::majIdNoteForProprietaireEvenements(qint64 codeID)
+{
+    return majIdNote(QStringLiteral("Evenements"), codeID);
+}
+
+bool KLRequeteNotes::deleteNoteForProprietaireID(qint64 codeProprietaire)
+{
+    return executeSQL(
+        QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(codeProprietaire) });
+}
+
+QList<qint64> KLRequeteNotes::fastArrayNotes()
+{
+    const auto db = connection();
+    if (!db)
+        return {};
+    return KLRecordSet(db, QStringLiteral("SELECT CodeID FROM Notes")).arrayOfCodeID();
 }

@@ -1,6 +1,343 @@
 #include "Database/Requetes/KLRequeteSources.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLSource.h"
+#include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLDateCat.h"
+#include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QMutexLocker>
+
+#include <optional>
+
+namespace
+{
+
+const QString sourcesTable = QStringLiteral("Sources");
+const QString liensSourcesTable = QStringLiteral("LiensSources");
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+using KLRecordAccess::noDocument;
+using KLRecordAccess::writeFailed;
+
+// A begins-with condition that an index on the column serves: the texts
+// from the prefix up to, and not including, the prefix with its last unit
+// raised by one.
+KLSqlClause beginsWithRange(const QString &column, const QString &prefix)
+{
+    const QChar last = prefix.back();
+    if (last.unicode() == 0xFFFF)
+        return { column + QStringLiteral(" >= ?"), { prefix } };
+    const QString after = prefix.chopped(1) + QChar(static_cast<char16_t>(last.unicode() + 1));
+    return { QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column), { prefix, after } };
+}
+
+} // namespace
+
 KLRequeteSources::KLRequeteSources(MyDocument *document)
     : KLRequete(document)
 {
+}
+
+// --- Sources ----------------------------------------------------------------------------
+
+KLResult<void> KLRequeteSources::saveSource(KLSource &source)
+{
+    const auto written = KLRecordAccess::writeRecordRow(
+        *this, source, sourcesTable, KLRecord::SaveMode::Normal, [&source](QVariantMap &d) {
+            using KLMutableDictionaryCat::setSQLValue;
+            setSQLValue(d, source.typeSource(), QStringLiteral("TypeSource"));
+            setSQLValue(d, source.natureActe(), QStringLiteral("NatureActe"));
+            setSQLValue(d, id(source.certitude()), QStringLiteral("Certitude"));
+            setSQLValue(d, int(source.sourcePrivee()), QStringLiteral("SourcePrivee"));
+            const std::pair<const QString &, const char *> texts[] = {
+                { source.dateGED(), "DateGED" },
+                { source.titre(), "Titre" },
+                { source.document(), "Document" },
+                { source.cote(), "Cote" },
+                { source.archivage(), "Archivage" },
+                { source.numero(), "Numero" },
+                { source.auteur(), "Auteur" },
+                { source.email(), "Email" },
+                { source.url(), "Url" },
+                { source.repository(), "Repository" },
+                { source.titreUCD(), "TitreUCD" },
+                { source.documentUCD(), "DocumentUCD" },
+                { source.coteUCD(), "CoteUCD" },
+                { source.archivageUCD(), "ArchivageUCD" },
+                { source.numeroUCD(), "NumeroUCD" },
+                { source.auteurUCD(), "AuteurUCD" },
+                { source.repositoryUCD(), "RepositoryUCD" },
+            };
+            // A missing text leaves its column as it is (an insert takes the default).
+            for (const auto &[value, column] : texts)
+                if (!value.isNull())
+                    setSQLValue(d, value, QLatin1String(column));
+        });
+    if (!written)
+        return written.error();
+    return {};
+}
+
+bool KLRequeteSources::loadSource(KLSource &source, qint64 codeID)
+{
+    const auto rs = KLRecordAccess::readRecordRow(*this, source, sourcesTable, codeID);
+    if (!rs)
+        return false;
+    const auto text = [&rs](const char *column) { return rs->stringForColumn(QLatin1String(column)); };
+    source.setTypeSource(rs->intForColumn(QStringLiteral("TypeSource")));
+    source.setNatureActe(rs->intForColumn(QStringLiteral("NatureActe")));
+    source.setCertitude(rs->longLongIntForColumn(QStringLiteral("Certitude")));
+    source.setSourcePrivee(rs->boolForColumn(QStringLiteral("SourcePrivee")));
+    source.setDateGED(text("DateGED"));
+    source.setTitre(text("Titre"));
+    source.setDocument(text("Document"));
+    source.setCote(text("Cote"));
+    source.setArchivage(text("Archivage"));
+    source.setNumero(text("Numero"));
+    source.setAuteur(text("Auteur"));
+    source.setEmail(text("Email"));
+    source.setUrl(text("Url"));
+    source.setRepository(text("Repository"));
+    source.setTitreUCD(text("TitreUCD"));
+    source.setDocumentUCD(text("DocumentUCD"));
+    source.setCoteUCD(text("CoteUCD"));
+    source.setArchivageUCD(text("ArchivageUCD"));
+    source.setNumeroUCD(text("NumeroUCD"));
+    source.setAuteurUCD(text("AuteurUCD"));
+    source.setRepositoryUCD(text("RepositoryUCD"));
+    return true;
+}
+
+qint64 KLRequeteSources::codeIDSourceWithoutCreation(KLSource &source)
+{
+    source.majUCD();
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT CodeID FROM Sources WHERE TypeSource = ? AND NatureActe = ? AND Certitude = ? "
+                       "AND SourcePrivee = ? AND TitreUCD = ? AND DocumentUCD = ? AND CoteUCD = ? "
+                       "AND ArchivageUCD = ? AND NumeroUCD = ? AND AuteurUCD = ? AND Email = ? AND Url = ? "
+                       "AND DateGED = ? AND RepositoryUCD = ? ORDER BY CodeID LIMIT 1"),
+        { source.typeSource(), source.natureActe(), id(source.certitude()), int(source.sourcePrivee()),
+            source.titreUCD(), source.documentUCD(), source.coteUCD(), source.archivageUCD(),
+            source.numeroUCD(), source.auteurUCD(), source.email(), source.url(),
+            source.dateGED().isNull() ? QStringLiteral("") : source.dateGED(), source.repositoryUCD() });
+}
+
+KLResult<void> KLRequeteSources::deleteSource(qint64 codeID)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    // Its citations, the links of its media, its notes, then the source.
+    const bool ok = deleteLiensSourcesForSourceID(codeID)
+        && KLRequeteMedias(document).deleteLiensMediaForProprietaireID(codeID)
+        && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(codeID) })
+        && executeSQL(QStringLiteral("DELETE FROM Sources WHERE CodeID = ?"), { id(codeID) });
+    if (!ok || !tx.commit())
+        return writeFailed(db, QStringLiteral("delete source"));
+    return {};
+}
+
+QStringList KLRequeteSources::sourceTextBeginningWith(const QString &text, int champ)
+{
+    QString shown;
+    QString compared;
+    switch (champ) {
+    case kChampRepository:
+        shown = QStringLiteral("Repository");
+        break;
+    case kChampCote:
+        shown = QStringLiteral("Cote");
+        break;
+    case kChampAuteur:
+        shown = QStringLiteral("Auteur");
+        break;
+    case kChampEmail:
+        shown = compared = QStringLiteral("Email");
+        break;
+    case kChampUrl:
+        shown = compared = QStringLiteral("Url");
+        break;
+    case kChampArchivage:
+        shown = QStringLiteral("Archivage");
+        break;
+    case kChampDocument:
+        shown = QStringLiteral("Document");
+        break;
+    default:
+        shown = QStringLiteral("Titre");
+        break;
+    }
+    KLSqlClause condition;
+    if (compared.isEmpty()) {
+        compared = shown + QStringLiteral("UCD");
+        const QString folded = KLStringCat::upperCaseNoDiacritic(text);
+        if (folded.isEmpty())
+            return {};
+        condition = beginsWithRange(compared, folded);
+    } else {
+        condition = { compared + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+            { KLStringCat::sqlLikePatternForSearchType(text, KLStringCat::SearchBeginsWith) } };
+    }
+    QStringList texts;
+    const auto db = connection();
+    if (!db)
+        return texts;
+    const QString sql = QStringLiteral("SELECT %1, MIN(%2) AS ordre FROM Sources WHERE %3 AND %2 != '' "
+                                       "GROUP BY %1 ORDER BY ordre, %1")
+                            .arg(shown, compared, condition.sql);
+    if (auto rs = db->executeQuery(sql, condition.values)) {
+        while (rs->next())
+            texts << rs->stringForColumnIndex(0);
+    }
+    return texts;
+}
+
+bool KLRequeteSources::isSourceCitedByEvent(qint64 codeID)
+{
+    return KLRecordAccess::firstCodeID(connection(),
+               QStringLiteral("SELECT LiensSources.CodeID FROM LiensSources JOIN Evenements "
+                              "ON Evenements.CodeID = LiensSources.XrefProprietaire "
+                              "WHERE LiensSources.XrefSource = ? LIMIT 1"),
+               { id(codeID) })
+        != 0;
+}
+
+// --- Citations --------------------------------------------------------------------------
+
+KLResult<void> KLRequeteSources::saveLienSource(KLLienSource &lien, bool withUndo, KLRecord::SaveMode mode)
+{
+    MyDocument *document = mainDocument();
+    if (!document || !connection())
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    // The citation as stored, for the undo of an update.
+    std::optional<KLLienSource> before;
+    if (withUndo && lien.codeID() >= 1) {
+        before.emplace(lien.codeID(), document);
+        if (!before->isStored())
+            before.reset();
+    }
+    const auto written = KLRecordAccess::writeRecordRow(
+        *this, lien, liensSourcesTable, mode,
+        [&lien](QVariantMap &d) {
+            using KLMutableDictionaryCat::setSQLValue;
+            setSQLValue(d, id(lien.xrefProprietaire()), QStringLiteral("XrefProprietaire"));
+            setSQLValue(d, id(lien.typeProprietaire()), QStringLiteral("TypeProprietaire"));
+            setSQLValue(d, id(lien.xrefSource()), QStringLiteral("XrefSource"));
+            if (!lien.citation().isNull())
+                setSQLValue(d, lien.citation(), QStringLiteral("Citation"));
+        },
+        [this, &lien] {
+            if (lien.xrefSource() <= 0)
+                return true;
+            // The source was used now: the sources palette lists it first.
+            QVariantMap used;
+            KLMutableDictionaryCat::setSQLValue(
+                used, KLDateCat::currentSqlDateTime(), QStringLiteral("DateUtilisation"));
+            return updateTable(sourcesTable, used, lien.xrefSource());
+        });
+    if (!written)
+        return written.error();
+    if (withUndo && document->undoManager()) {
+        if (before && written.value())
+            document->undoManager()->registerUndoWithTarget(
+                document, &MyDocument::undoUpdateLienSource, *before);
+        else
+            document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoNewLienSource, lien);
+    }
+    return {};
+}
+
+bool KLRequeteSources::loadLienSource(KLLienSource &lien, qint64 codeID)
+{
+    const auto rs = KLRecordAccess::readRecordRow(*this, lien, liensSourcesTable, codeID);
+    if (!rs)
+        return false;
+    lien.setXrefProprietaire(rs->longLongIntForColumn(QStringLiteral("XrefProprietaire")));
+    lien.setTypeProprietaire(rs->longLongIntForColumn(QStringLiteral("TypeProprietaire")));
+    lien.setXrefSource(rs->longLongIntForColumn(QStringLiteral("XrefSource")));
+    lien.setCitation(rs->stringForColumn(QStringLiteral("Citation")));
+    return true;
+}
+
+QList<qint64> KLRequeteSources::arrayCodeIDLiensSources(qint64 codeProprietaire)
+{
+    return KLRecordAccess::codeIDs(connection(),
+        QStringLiteral("SELECT CodeID FROM LiensSources WHERE XrefProprietaire = ?"),
+        { id(codeProprietaire) });
+}
+
+QList<qint64> KLRequeteSources::arrayCodeIDLiensSourcesForSourcesID(qint64 codeSource)
+{
+    return KLRecordAccess::codeIDs(connection(),
+        QStringLiteral("SELECT CodeID FROM LiensSources WHERE XrefSource = ?"), { id(codeSource) });
+}
+
+KLResult<void> KLRequeteSources::deleteLienSource(qint64 codeID, bool withUndo)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLLienSource before(codeID, document);
+    if (!before.isStored())
+        return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no citation %1").arg(codeID));
+    if (!executeSQL(QStringLiteral("DELETE FROM LiensSources WHERE CodeID = ?"), { id(codeID) }))
+        return writeFailed(db, QStringLiteral("delete citation"));
+    if (withUndo && document->undoManager())
+        document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoDeleteLienSource, before);
+    return {};
+}
+
+bool KLRequeteSources::deleteLiensSourcesForSourceID(qint64 codeSource)
+{
+    return executeSQL(QStringLiteral("DELETE FROM LiensSources WHERE XrefSource = ?"), { id(codeSource) });
+}
+
+bool KLRequeteSources::deleteLiensSourcesForEvenementID(qint64 codeProprietaire)
+{
+    return executeSQL(
+        QStringLiteral("DELETE FROM LiensSources WHERE XrefProprietaire = ?"), { id(codeProprietaire) });
+}
+
+qint64 KLRequeteSources::nombreSourcesForEvenementID(qint64 codeProprietaire)
+{
+    const auto db = connection();
+    if (!db)
+        return 0;
+    return db
+        ->int64ForQuery(QStringLiteral("SELECT COUNT(*) FROM LiensSources WHERE XrefProprietaire = ?"),
+            { id(codeProprietaire) })
+        .value_or(0);
+}
+
+bool KLRequeteSources::majNbSourcesForEvenementId(qint64 codeEvenement)
+{
+    if (codeEvenement == 0)
+        return true;
+    // The count and the write see the same citations.
+    KLTransaction tx(connection());
+    if (!tx)
+        return false;
+    QVariantMap d;
+    KLMutableDictionaryCat::setSQLValue(
+        d, id(nombreSourcesForEvenementID(codeEvenement)), QStringLiteral("NombreSources"));
+    return updateTable(QStringLiteral("Evenements"), d, codeEvenement) && tx.commit();
 }

@@ -7,12 +7,18 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableArrayCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCat.h"
 
+#include <QDebug>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -30,15 +36,6 @@ QVariant id(qint64 value)
 
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
-
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    marks.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-}
 
 } // namespace
 
@@ -106,11 +103,31 @@ KLResult<void> KLRequeteUnions::saveUnion(KLUnion &u, bool withUndo, KLRecord::S
     setSQLValue(d, id(u.epouxID()), QStringLiteral("Epoux"));
     setSQLValue(d, id(u.epouseID()), QStringLiteral("Epouse"));
     setSQLValue(d, u.typeUnion(), QStringLiteral("TypeUnion"));
+    setSQLValue(d, KLStringCat::upperCaseNoDiacritic(KLUnion::strForTypeUnion(u.typeUnion())),
+        QStringLiteral("TypeUnionUCD"));
     setSQLValue(d, u.statutUnion(), QStringLiteral("StatutUnion"));
     setSQLValue(d, int(u.confidentiel()), QStringLiteral("Confidentiel"));
     setSQLValue(d, int(u.marque()), QStringLiteral("Marque"));
     setSQLValue(d, u._mainEventMariageTri(), QStringLiteral("MainEventMariageTri"));
     setSQLValue(d, id(u.mainEventMariageID()), QStringLiteral("CodeMainEventMariage"));
+    // The spouses' ages at a dated main event; otherwise an update keeps the
+    // stored ages and an insert takes the defaults. A spouse missing from the
+    // file writes no ages either.
+    const double tri = u._mainEventMariageTri();
+    if (tri > 0 && u.epouxID() > 0 && u.epouseID() > 0) {
+        if (auto rs = db->executeQuery(
+                QStringLiteral(
+                    "SELECT epx.MainEventNaissanceTri, epse.MainEventNaissanceTri FROM Individus epx, "
+                    "Individus epse WHERE epx.CodeID = ? AND epse.CodeID = ?"),
+                { id(u.epouxID()), id(u.epouseID()) });
+            rs && rs->next()) {
+            const double epoux = rs->doubleForColumnIndex(0);
+            const double epouse = rs->doubleForColumnIndex(1);
+            setSQLValue(d, epoux == kNoDateSortValue ? 0.0 : tri - epoux, QStringLiteral("AgeUnionEpouxTri"));
+            setSQLValue(
+                d, epouse == kNoDateSortValue ? 0.0 : tri - epouse, QStringLiteral("AgeUnionEpouseTri"));
+        }
+    }
     const bool written
         = exists ? updateTable(unionsTableName, d, u.codeID()) : insertIntoTable(unionsTableName, d);
     if (!written || !tx.commit()) {
@@ -145,34 +162,373 @@ bool KLRequeteUnions::loadUnion(KLUnion &u, qint64 codeID)
     u.setStatutUnion(rs->intForColumn(QStringLiteral("StatutUnion")));
     u.setConfidentiel(rs->boolForColumn(QStringLiteral("Confidentiel")));
     u.setMarque(rs->boolForColumn(QStringLiteral("Marque")));
-    u.setMainEventMariageTri(rs->doubleForColumn(QStringLiteral("MainEventMariageTri")));
+    u.setLoadedMainEventMariageTri(rs->doubleForColumn(QStringLiteral("MainEventMariageTri")));
     u.setMainEventMariageID(rs->longLongIntForColumn(QStringLiteral("CodeMainEventMariage")));
     u.setStored(true);
     return true;
 }
 
-KLResult<void> KLRequeteUnions::deleteUnion(qint64 codeID, bool withUndo)
+KLResult<void> KLRequeteUnions::deleteUnion(qint64 codeID, bool withUndo, qint64 conjointSupprime)
 {
     MyDocument *document = mainDocument();
     const auto db = connection();
     if (!document || !db)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
-    KLUnion before(codeID, document);
-    if (!before.isStored())
+    const KLUnion u(codeID, document);
+    if (!u.isStored())
         return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no union %1").arg(codeID));
     KLTransaction tx(db);
-    if (!tx || !executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(codeID) })
-        || !tx.commit())
-        return writeFailed(db, QStringLiteral("delete union"));
-    if (withUndo && document->undoManager())
-        document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoDeleteUnion, before);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    auto deletion = deleteUnionRows(u, conjointSupprime);
+    if (!deletion)
+        return deletion.error();
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    if (withUndo)
+        registerUndoOfDeletion(document, deletion.value());
     return {};
 }
 
-KLResult<QList<KLUnion>> KLRequeteUnions::deleteChildlessSingleParentUnions(qint64 codeID)
+void KLRequeteUnions::registerUndoOfDeletion(MyDocument *document, const KLUnionDeletion &deletion)
 {
-    QList<KLUnion> deleted;
+    KLUndoManager *undo = document ? document->undoManager() : nullptr;
+    if (!undo)
+        return;
+    QPointer<MyDocument> target(document);
+    undo->registerUndoWithTarget(document, [target, deletion] {
+        if (!target)
+            return;
+        if (const auto restored = KLRequeteUnions(target).undoDeleteUnion(deletion); !restored)
+            qWarning().noquote() << "Undo: the union could not be put back:" << restored.error().detail;
+    });
+}
+
+qint64 KLRequeteUnions::otherSingleParentUnion(qint64 personID, qint64 exceptUnionID)
+{
+    return firstCodeID(
+        QStringLiteral(
+            "SELECT u.CodeID, EXISTS (SELECT 1 FROM Individus c WHERE c.CodeUnionParents = u.CodeID) "
+            "hasChild FROM Unions u WHERE ((u.Epoux = ? AND u.Epouse = 0) OR (u.Epoux = 0 AND "
+            "u.Epouse = ?)) AND u.CodeID <> ? ORDER BY hasChild DESC, u.CodeID LIMIT 1"),
+        { id(personID), id(personID), id(exceptUnionID) });
+}
+
+KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionRows(const KLUnion &u, qint64 conjointSupprime)
+{
+    const auto db = connection();
+    const qint64 unionID = u.codeID();
+    KLUnionDeletion d;
+    d.unionID = unionID;
+    d.conjointSupprime = conjointSupprime;
+    auto failed = [&](const QString &what) { return writeFailed(db, what); };
+    auto exists = [&](qint64 personID) {
+        return personID > 0 && isCodeIDInTable(QStringLiteral("Individus"), personID);
+    };
+
+    // What hangs on the union and on its events. The owners are the union
+    // and its events; identifiers are unique across tables.
+    const QString owners = QStringLiteral("(%1 = ? OR %1 IN (SELECT CodeID FROM Evenements WHERE "
+                                          "CodeProprietaire = ?))");
+    auto ownedBy = [&](const QString &column) {
+        return KLSqlClause { owners.arg(column), { id(unionID), id(unionID) } };
+    };
+    const KLSqlClause roles { owners.arg(QStringLiteral("XrefOrigine")) + QStringLiteral(" OR ")
+            + owners.arg(QStringLiteral("XrefDestination")),
+        { id(unionID), id(unionID), id(unionID), id(unionID) } };
+    struct Part {
+        QString table;
+        KLSqlClause where;
+    };
+    // In the order of their restoration: the union first, then its events,
+    // then what points to them.
+    const QList<Part> parts {
+        { unionsTableName, { QStringLiteral("CodeID = ?"), { id(unionID) } } },
+        { QStringLiteral("Evenements"), { QStringLiteral("CodeProprietaire = ?"), { id(unionID) } } },
+        { QStringLiteral("LiensIndividus"), roles },
+        { QStringLiteral("LiensSources"), ownedBy(QStringLiteral("XrefProprietaire")) },
+        { QStringLiteral("LiensMedias"), ownedBy(QStringLiteral("XrefProprietaire")) },
+        { QStringLiteral("Notes"), ownedBy(QStringLiteral("CodeProprietaire")) },
+    };
+    for (const Part &part : parts) {
+        auto rows = KLRowSnapshot::rows(db, part.table, part.where.sql, part.where.values);
+        if (!rows)
+            return failed(QStringLiteral("read ") + part.table);
+        d.deleted << *rows;
+    }
+
+    // The spouses who remain in the file, with their counters as they were.
+    const qint64 epoux = u.epouxID();
+    const qint64 epouse = u.epouseID();
+    const QStringList counters { QStringLiteral("NombreUnions"), QStringLiteral("NombreEnfants") };
+    const QList<qint64> spouses { epoux, epouse };
+    for (const qint64 spouse : spouses) {
+        if (spouse > 0
+            && !KLRowImages::capture(db, QStringLiteral("Individus"),
+                { QStringLiteral("CodeID = ?"), { id(spouse) } }, counters, d.changed))
+            return failed(QStringLiteral("read spouses"));
+    }
+
+    // The children move to the single-parent union of the spouse who
+    // remains; with none left they keep no union at all, and never a union
+    // without either spouse.
+    const KLSqlClause children { QStringLiteral("CodeUnionParents = ?"), { id(unionID) } };
+    const bool hasChildren
+        = firstCodeID(QStringLiteral("SELECT CodeID FROM Individus WHERE CodeUnionParents = ? LIMIT 1"),
+              { id(unionID) })
+        != 0;
+    qint64 singleParentUnion = 0;
+    if (hasChildren) {
+        qint64 remaining = 0;
+        if (conjointSupprime != 0)
+            remaining = epoux == conjointSupprime ? epouse : epoux;
+        else
+            remaining = exists(epoux) ? epoux : epouse;
+        if (!exists(remaining))
+            remaining = 0;
+        if (!KLRowImages::capture(db, QStringLiteral("Individus"), children,
+                { QStringLiteral("CodePere"), QStringLiteral("CodeMere"),
+                    QStringLiteral("CodeUnionParents") },
+                d.changed))
+            return failed(QStringLiteral("read children"));
+
+        if (remaining != 0) {
+            const bool asHusband = remaining == epoux;
+            singleParentUnion = otherSingleParentUnion(remaining, unionID);
+            if (singleParentUnion == 0) {
+                KLUnion created(mainDocument());
+                created.setEpouxID(asHusband ? remaining : 0);
+                created.setEpouseID(asHusband ? 0 : remaining);
+                if (auto saved = saveUnion(created, false); !saved)
+                    return saved.error();
+                singleParentUnion = created.codeID();
+                d.createdUnions << singleParentUnion;
+            } else if (!KLRowImages::capture(db, unionsTableName,
+                           { QStringLiteral("CodeID = ?"), { id(singleParentUnion) } },
+                           { QStringLiteral("NombreEnfants") }, d.changed)) {
+                return failed(QStringLiteral("read single-parent union"));
+            }
+            const QString clear = asHusband
+                ? QStringLiteral(
+                    "UPDATE Individus SET CodeMere = 0, CodeUnionParents = ? WHERE CodeUnionParents = ?")
+                : QStringLiteral(
+                    "UPDATE Individus SET CodePere = 0, CodeUnionParents = ? WHERE CodeUnionParents = ?");
+            if (!executeSQL(clear, { id(singleParentUnion), id(unionID) }))
+                return failed(QStringLiteral("move children"));
+        } else if (!executeSQL(
+                       QStringLiteral("UPDATE Individus SET CodePere = CASE WHEN CodePere = ? THEN 0 ELSE "
+                                      "CodePere END, CodeMere = CASE WHEN CodeMere = ? THEN 0 ELSE CodeMere "
+                                      "END, CodeUnionParents = 0 WHERE CodeUnionParents = ?"),
+                       { id(epoux), id(epouse), id(unionID) })) {
+            return failed(QStringLiteral("release children"));
+        }
+    }
+
+    // The rows go, what points to the events before the events.
+    for (qsizetype k = parts.size() - 1; k >= 0; --k) {
+        const Part &part = parts.at(k);
+        if (!executeSQL(
+                QStringLiteral("DELETE FROM %1 WHERE %2").arg(part.table, part.where.sql), part.where.values))
+            return failed(QStringLiteral("delete from ") + part.table);
+    }
+
+    // Counters: the spouses' unions and children, and the children of the
+    // single-parent union that took them.
+    KLRequeteIndividus individus(mainDocument());
+    for (const qint64 spouse : spouses) {
+        if (!exists(spouse))
+            continue;
+        const qint64 enfants = individus.nombreEnfantsForIndividu(spouse, spouse == epoux);
+        if (!majNbUnionsForIndiId(spouse)
+            || !updateTable(
+                QStringLiteral("Individus"), { { QStringLiteral("NombreEnfants"), id(enfants) } }, spouse))
+            return failed(QStringLiteral("spouse counters"));
+    }
+    if (singleParentUnion != 0) {
+        const KLUnion single(singleParentUnion, mainDocument());
+        if (!updateTable(unionsTableName,
+                { { QStringLiteral("NombreEnfants"),
+                    id(nombreEnfantsForPereId(single.epouxID(), single.epouseID())) } },
+                singleParentUnion))
+            return failed(QStringLiteral("union counter"));
+    }
+    return d;
+}
+
+KLResult<void> KLRequeteUnions::undoDeleteUnion(const KLUnionDeletion &deletion)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    if (isCodeIDInTable(unionsTableName, deletion.unionID))
+        return klError(KLErrorCode::RecordWriteFailed, {},
+            QStringLiteral("the union %1 is already in the file").arg(deletion.unionID));
+    if (!KLRowSnapshot::restore(*this, deletion.deleted) || !KLRowImages::update(db, deletion.changed))
+        return writeFailed(db, QStringLiteral("put the union back"));
+    for (const qint64 created : deletion.createdUnions) {
+        if (!executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(created) }))
+            return writeFailed(db, QStringLiteral("remove the single-parent union"));
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    if (auto *undo = document->undoManager()) {
+        QPointer<MyDocument> target(document);
+        undo->registerUndoWithTarget(
+            document, [target, unionID = deletion.unionID, conjoint = deletion.conjointSupprime] {
+                if (!target)
+                    return;
+                if (const auto deleted = KLRequeteUnions(target).deleteUnion(unionID, true, conjoint);
+                    !deleted)
+                    qWarning().noquote() << "Redo: the union could not be deleted:" << deleted.error().detail;
+                target->postDatabaseHasChanged(target);
+            });
+    }
+    document->postDatabaseHasChanged(this);
+    return {};
+}
+
+qint64 KLRequeteUnions::nombreUnionsBiparentales()
+{
+    return firstCodeID(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE Epoux <> 0 AND Epouse <> 0"), {});
+}
+
+QList<qint64> KLRequeteUnions::fastArrayUnions()
+{
+    return codeIDs(QStringLiteral("SELECT CodeID FROM Unions ORDER BY CodeID"), {});
+}
+
+bool KLRequeteUnions::majNbUnionsForIndiId(qint64 codeID)
+{
+    if (codeID == 0)
+        return true;
+    const qint64 count = KLRequeteIndividus(mainDocument()).nombreUnionsForIndividu(codeID);
+    return updateTable(
+        QStringLiteral("Individus"), { { QStringLiteral("NombreUnions"), id(count) } }, codeID);
+}
+
+QList<qint64> KLRequeteUnions::enfantsIdForEpoux(qint64 epoux, qint64 epouse, const QVariantMap &)
+{
+    if (epoux == 0 && epouse == 0)
+        return {};
+    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus "
+                                  "WHERE CodePere = ? AND CodeMere = ? "
+                                  "ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
+        { kNoDateSortValue, id(epoux), id(epouse) });
+}
+
+qint64 KLRequeteUnions::mainEventMariageForUnionId(qint64 codeID)
+{
+    return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate, (EventType != 61) isMar, "
+                                      "(EventType != 68) isMarReli, (EventType != 69) isMain FROM Evenements "
+                                      "WHERE CodeProprietaire = ? AND EventType IN (59,61,68,69) "
+                                      "ORDER BY hasDate, isMar, isMarReli, isMain, DateTri, CodeID LIMIT 1"),
+        { id(codeID) });
+}
+
+qint64 KLRequeteUnions::eventFinForUnionId(qint64 codeID)
+{
+    return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements "
+                                      "WHERE CodeProprietaire = ? AND EventType IN (54, 55, 65, 67) "
+                                      "ORDER BY hasDate, DateTri, CodeID LIMIT 1"),
+        { id(codeID) });
+}
+
+QList<KLUnionEventKey> KLRequeteUnions::evenementsForUnion(qint64 unionID, int kind)
+{
+    QList<KLUnionEventKey> events;
+    const auto db = connection();
+    if (!db)
+        return events;
+    QString types;
+    if (kind == KLUnion::kEvenementsMineurs)
+        types = QStringLiteral(" AND EventType NOT IN (59,61,68,69)");
+    else if (kind == KLUnion::kEvenementsMajeurs)
+        types = QStringLiteral(" AND EventType IN (59,61,68,69)");
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT CodeID, EventType, DateTri, DateGed, (DateTri = 0.0) hasDate "
+                       "FROM Evenements WHERE CodeProprietaire = ?%1 "
+                       "ORDER BY hasDate, DateTri, CodeID")
+            .arg(types),
+        { id(unionID) });
+    while (rs && rs->next()) {
+        events << KLUnionEventKey { rs->longLongIntForColumnIndex(0), rs->longLongIntForColumnIndex(1),
+            rs->doubleForColumnIndex(2), rs->stringForColumnIndex(3) };
+    }
+    return events;
+}
+
+qint64 KLRequeteUnions::unionIDForIndiID(qint64 indiID, qint64 autreIndiID)
+{
+    const auto found = unionIdAndTypeForIndiID(indiID, autreIndiID);
+    return found ? found->unionID : 0;
+}
+
+std::optional<KLUnionIdAndType> KLRequeteUnions::unionIdAndTypeForIndiID(qint64 indiID, qint64 autreIndiID)
+{
+    const auto db = connection();
+    if (!db)
+        return std::nullopt;
+    // The most recent of them when there are several.
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT CodeID, TypeUnion FROM Unions WHERE (Epoux = ? AND Epouse = ?) "
+                       "OR (Epoux = ? AND Epouse = ?) ORDER BY CodeID DESC LIMIT 1"),
+        { id(indiID), id(autreIndiID), id(autreIndiID), id(indiID) });
+    if (!rs || !rs->next())
+        return std::nullopt;
+    return KLUnionIdAndType { rs->longLongIntForColumnIndex(0), rs->intForColumnIndex(1) };
+}
+
+qint64 KLRequeteUnions::unionIDForEpouxID(qint64 epouxID, qint64 epouseID)
+{
+    return firstCodeID(
+        QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = ? AND Epouse = ? ORDER BY CodeID LIMIT 1"),
+        { id(epouxID), id(epouseID) });
+}
+
+bool KLRequeteUnions::isMainEventOfUnion(qint64 eventID, qint64 unionID)
+{
+    return firstCodeID(
+               QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeID = ? AND CodeProprietaire = ? "
+                              "AND EventType IN (59,61,68,69)"),
+               { id(eventID), id(unionID) })
+        != 0;
+}
+
+double KLRequeteUnions::dateTriOfEvenement(qint64 eventID)
+{
+    const auto db = connection();
+    if (!db)
+        return 0;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT DateTri FROM Evenements WHERE CodeID = ?"), { id(eventID) });
+    return rs && rs->next() ? rs->doubleForColumnIndex(0) : 0.0;
+}
+
+QString KLRequeteUnions::strNomPrenomsForIndividu(qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return {};
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT ifnull(n.Nom, ''), i.Prenoms FROM Individus i LEFT JOIN Noms n "
+                       "ON n.CodeID = i.CodeNom WHERE i.CodeID = ?"),
+        { id(codeID) });
+    if (!rs || !rs->next())
+        return {};
+    return QStringList { rs->stringForColumnIndex(0), rs->stringForColumnIndex(1) }
+        .filter(QRegularExpression(QStringLiteral("\\S")))
+        .join(QLatin1Char(' '));
+}
+
+KLResult<QList<KLUnionDeletion>> KLRequeteUnions::deleteChildlessSingleParentUnions(qint64 codeID)
+{
+    QList<KLUnionDeletion> deleted;
     if (codeID < 1)
         return deleted;
     const QList<qint64> unions
@@ -184,12 +540,14 @@ KLResult<QList<KLUnion>> KLRequeteUnions::deleteChildlessSingleParentUnions(qint
                 { id(unionID) })
             != 0)
             continue;
-        KLUnion copy(unionID, mainDocument());
+        const KLUnion copy(unionID, mainDocument());
         if (!copy.isStored())
             continue;
-        if (!executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(unionID) }))
-            return writeFailed(connection(), QStringLiteral("delete union"));
-        deleted << copy;
+        // Its events, links and notes go with it.
+        auto rows = deleteUnionRows(copy, 0);
+        if (!rows)
+            return rows.error();
+        deleted << rows.value();
     }
     return deleted;
 }
@@ -209,10 +567,8 @@ KLResult<void> KLRequeteUnions::removeUnionMonoparentaleForIndividuID(qint64 cod
         return deleted.error();
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));
-    if (auto *undo = document->undoManager()) {
-        for (const KLUnion &u : deleted.value())
-            undo->registerUndoWithTarget(document, &MyDocument::undoDeleteUnion, u);
-    }
+    for (const KLUnionDeletion &d : deleted.value())
+        registerUndoOfDeletion(document, d);
     return {};
 }
 
@@ -264,7 +620,7 @@ KLResult<void> KLRequeteUnions::addLiensParentsForPereID(qint64 codePere, qint64
     if (auto saved = KLRequeteIndividus(document).saveIndividu(enfant, false); !saved)
         return saved.error();
 
-    QList<KLUnion> removed;
+    QList<KLUnionDeletion> removed;
     for (const qint64 former : { enfantBefore.codePere(), enfantBefore.codeMere() }) {
         auto deleted = deleteChildlessSingleParentUnions(former);
         if (!deleted)
@@ -284,8 +640,8 @@ KLResult<void> KLRequeteUnions::addLiensParentsForPereID(qint64 codePere, qint64
         if (created)
             undo->registerUndoWithTarget(document, &MyDocument::undoNewUnion, *created);
         undo->registerUndoWithTarget(document, &MyDocument::undoUpdateIndividu, enfantBefore);
-        for (const KLUnion &u : removed)
-            undo->registerUndoWithTarget(document, &MyDocument::undoDeleteUnion, u);
+        for (const KLUnionDeletion &d : removed)
+            registerUndoOfDeletion(document, d);
         for (const KLIndividu &p : parentsBefore.value())
             undo->registerUndoWithTarget(document, &MyDocument::undoUpdateIndividu, p);
         undo->endUndoGrouping();
@@ -343,12 +699,15 @@ KLResult<qint64> KLRequeteUnions::addUnionForEpouxID(qint64 epoux, qint64 epouse
     if (!document || !db)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
-    KLTransaction tx(db);
-    if (!tx)
-        return writeFailed(db, QStringLiteral("begin"));
     KLUnion u(document);
     u.setEpouxID(epoux);
     u.setEpouseID(epouse);
+    // Never a second union between the same two persons.
+    if (auto allowed = u.checkCreateUnion(); !allowed)
+        return allowed.error();
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
     if (auto saved = saveUnion(u, false); !saved)
         return saved.error();
     const auto spousesBefore
@@ -500,17 +859,19 @@ QList<qint64> KLRequeteUnions::loadOrdre(const OrderTable &t, const QList<qint64
 {
     if (ids.isEmpty())
         return {};
-    QVariantList values;
-    for (const qint64 v : ids)
-        values << id(v);
-    const QList<qint64> rows = codeIDs(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN %3 ORDER BY rowid")
-                                           .arg(t.column, t.table, placeholders(ids.size())),
-        values);
+    // The list is bound as one value, whatever its length.
+    const QList<qint64> rows = codeIDs(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (SELECT value FROM json_each(?)) ORDER BY rowid")
+            .arg(t.column, t.table),
+        { KLRequeteEvenements::boundIdList(ids) });
     // An identifier counts at its first place only.
     QList<qint64> result;
+    QSet<qint64> seen;
     for (const qint64 v : rows) {
-        if (!result.contains(v))
+        if (!seen.contains(v)) {
+            seen.insert(v);
             result << v;
+        }
     }
     return result;
 }

@@ -2,11 +2,43 @@
 
 #include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRowImages.h"
+#include "Database/Requetes/KLRowSnapshot.h"
 
 #include <QList>
+#include <QVariantMap>
+
+#include <optional>
 
 class KLIndividu;
 class KLUnion;
+
+// What the deletion of a union removed and changed, for its undo: the rows
+// deleted (the union, its events, their roles, citations, media links and
+// notes, and those of the union itself), the columns changed (the children's
+// parents and union, the counters of the spouses and of the single-parent
+// union that took the children) and the single-parent union it created.
+struct KLUnionDeletion {
+    qint64 unionID = 0;
+    qint64 conjointSupprime = 0;
+    QList<KLStoredRow> deleted;
+    QList<KLRowImage> changed;
+    QList<qint64> createdUnions;
+};
+
+// What the display order of a union's events reads of each event.
+struct KLUnionEventKey {
+    qint64 codeID = 0;
+    qint64 eventType = 0;
+    double dateTri = 0; // 0: undated
+    QString dateGed;
+};
+
+// A union between two persons and its type.
+struct KLUnionIdAndType {
+    qint64 unionID = 0;
+    int typeUnion = 0;
+};
 
 // Data access for unions: parent links, couples and single-parent unions, the
 // ordered sequences of children and unions, loading, saving and deleting
@@ -24,14 +56,56 @@ public:
 
     // --- Unions ----------------------------------------------------------------------
     // Writes the union's row (a new union gets an identifier; a stale one is
-    // refused unless an undo restores it); the undo action is registered once
-    // it is written.
+    // refused unless an undo restores it) with the search form of its type
+    // and, when its main event is dated and both spouses are known, their
+    // ages at it; the undo action is registered once it is written. The row
+    // carries the main event the union holds: KLUnion resolves it first.
     KLResult<void> saveUnion(
         KLUnion &union_, bool withUndo, KLRecord::SaveMode mode = KLRecord::SaveMode::Normal);
     bool loadUnion(KLUnion &union_, qint64 codeID);
-    // Deletes the union's row; with undo, the stored union is registered to
-    // be put back.
-    KLResult<void> deleteUnion(qint64 codeID, bool withUndo);
+    // Deletes the union with everything that hangs on it (its events with
+    // their roles, citations, media links and notes; its own media links,
+    // citations and notes), in one transaction. Its children go to the
+    // single-parent union of the spouse who remains (the other one than
+    // conjointSupprime, the spouse being deleted, or 0), found or created,
+    // and lose the other parent; when neither spouse remains they keep no
+    // union. The spouses' union and child counts follow. With undo, one
+    // action puts every row and column back as it was.
+    KLResult<void> deleteUnion(qint64 codeID, bool withUndo, qint64 conjointSupprime = 0);
+    // The undo of a deletion: puts back what it removed and changed, deletes
+    // the union it created, registers the deletion again as the redo and
+    // announces the change.
+    KLResult<void> undoDeleteUnion(const KLUnionDeletion &deletion);
+    // Unions with both spouses.
+    qint64 nombreUnionsBiparentales();
+    // Every union, by identifier.
+    QList<qint64> fastArrayUnions();
+    // Rewrites the person's count of unions with both spouses.
+    bool majNbUnionsForIndiId(qint64 codeID);
+    // The children of the father and the mother (either may be 0; nothing
+    // for both 0): dated births first by date, then the undated. The
+    // parameters are accepted and not used.
+    QList<qint64> enfantsIdForEpoux(qint64 epoux, qint64 epouse, const QVariantMap &params = {});
+    // The main union event: among types 59, 61, 68 and 69, dated first, then
+    // 61, 68, 69, 59, then the earliest; 0 when none.
+    qint64 mainEventMariageForUnionId(qint64 codeID);
+    // The event that ends the union: among types 54, 55, 65 and 67, dated
+    // first, then the earliest; 0 when none.
+    qint64 eventFinForUnionId(qint64 codeID);
+    // A union between the two persons, whichever is the husband; 0 when none.
+    qint64 unionIDForIndiID(qint64 indiID, qint64 autreIndiID);
+    // The union's events of a kind (0 all, 3 all but the main types 59, 61,
+    // 68, 69, 4 only those): dated by sort value, then the undated.
+    QList<KLUnionEventKey> evenementsForUnion(qint64 unionID, int kind);
+    std::optional<KLUnionIdAndType> unionIdAndTypeForIndiID(qint64 indiID, qint64 autreIndiID);
+    // The union with exactly this husband and this wife; 0 when none.
+    qint64 unionIDForEpouxID(qint64 epouxID, qint64 epouseID);
+    // Whether the event is still a main-type event (59, 61, 68, 69) of the union.
+    bool isMainEventOfUnion(qint64 eventID, qint64 unionID);
+    // The sort value of the event's date (0 when undated or missing).
+    double dateTriOfEvenement(qint64 eventID);
+    // The person's surname and first names, for messages.
+    QString strNomPrenomsForIndividu(qint64 codeID);
     // Deletes, with undo, the person's single-parent unions that no child
     // points to.
     KLResult<void> removeUnionMonoparentaleForIndividuID(qint64 codeID);
@@ -50,6 +124,7 @@ public:
     KLResult<void> removeLienPereForEnfantID(qint64 codeEnfant);
     KLResult<void> removeLienMereForEnfantID(qint64 codeEnfant);
     // A new couple (one undo step, no announcement): the union's identifier.
+    // Refused (UnionExists) when the two persons already form a union.
     KLResult<qint64> addUnionForEpouxID(qint64 epoux, qint64 epouse);
     // Writes the three parent columns as given, without undo (imports).
     bool saveCodeParentForIndividu(qint64 codeID, qint64 codePere, qint64 codeMere, qint64 codeUnionParents);
@@ -100,8 +175,16 @@ private:
     QList<qint64> loadOrdre(const OrderTable &table, const QList<qint64> &ids);
     QList<qint64> selectOrdre(const OrderTable &table);
     // The single-parent unions of the person that no child points to,
-    // deleted without undo; their copies for the undo the caller registers.
-    KLResult<QList<KLUnion>> deleteChildlessSingleParentUnions(qint64 codeID);
+    // deleted with their events and links, without undo; what went, for the
+    // undo the caller registers.
+    KLResult<QList<KLUnionDeletion>> deleteChildlessSingleParentUnions(qint64 codeID);
+    // Registers the one action that puts a deletion back.
+    static void registerUndoOfDeletion(MyDocument *document, const KLUnionDeletion &deletion);
+    // The rows of a deletion, written inside the caller's transaction.
+    KLResult<KLUnionDeletion> deleteUnionRows(const KLUnion &u, qint64 conjointSupprime);
+    // The single-parent union of the person other than the one given, one
+    // with children first; 0 when none.
+    qint64 otherSingleParentUnion(qint64 personID, qint64 exceptUnionID);
 
     // Clears a mark of each stored person that has it, without undo; the
     // persons as they were, for the undo the caller registers.

@@ -43,6 +43,13 @@ QString sqlStringForSearchType(const QString &text, int searchType);
 // user text that must match literally; use it with LIKE ... ESCAPE '\'.
 QString sqlLikePatternForSearchType(const QString &text, int searchType);
 
+// The upper bound of a prefix search written as a half-open range
+// ("F >= prefix AND F < bound"): the smallest text that follows every text
+// beginning with the prefix, in the order of UTF-16 code units. Empty when
+// there is none (an empty prefix, or one made only of U+FFFF): the search
+// then takes the lower bound alone.
+QString prefixUpperBound(const QString &prefix);
+
 // The JSON string literal of the text as UTF-8 bytes (quotes included):
 // '"', '\' and '/' are escaped with a backslash, backspace, form feed, line
 // feed, carriage return and tab use their short escapes, other control

@@ -32,6 +32,17 @@ QString unEscapeSQL(const QString &text)
     return result;
 }
 
+QString prefixUpperBound(const QString &prefix)
+{
+    QString bound = prefix;
+    while (!bound.isEmpty() && bound.back().unicode() == 0xFFFF)
+        bound.chop(1);
+    if (bound.isEmpty())
+        return {};
+    bound.back() = QChar(static_cast<char16_t>(bound.back().unicode() + 1));
+    return bound;
+}
+
 namespace
 {
 QString wrapForSearchType(const QString &text, int searchType)

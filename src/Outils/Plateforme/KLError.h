@@ -23,6 +23,10 @@ enum class KLErrorCode {
     RecordIncomplete, // a required field is missing (a person without surname entry); nothing written
     RecordDeleted, // the record's row was deleted meanwhile; nothing written
     RecordWriteFailed, // a statement of the save failed; nothing written
+    UnionExists, // the two persons already form a union (arguments: their names); nothing written
+    // Reference databases shipped with the program.
+    ReferenceDataUnavailable, // a reference file is missing or damaged (argument: its file name)
+    ReferenceEntryUnknown, // no entry of the reference data has that identifier; nothing written
 };
 
 struct KLError {

@@ -384,16 +384,16 @@ TEST_F(KLRequeteTest, StampsKeepTheCreationDate)
         QStringLiteral("2001-02-03 04:05:06 +0100|2002-02-03 04:05:06 +0100"));
 }
 
-TEST_F(KLRequeteTest, BeginsWithRangeMatchesItsInclusiveBounds)
+TEST_F(KLRequeteTest, BeginsWithRangeIsHalfOpen)
 {
     struct Case {
         const char *query;
         const char *literal;
     };
     const Case cases[] = {
-        { "DUP", "(F >= 'DUP' AND F <= 'DUQ')" },
-        { "O''B", "(F >= 'O''B' AND F <= 'O''C')" },
-        { "A&", "(F >= 'A&' AND F <= 'A''')" },
+        { "DUP", "(F >= 'DUP' AND F < 'DUQ')" },
+        { "O''B", "(F >= 'O''B' AND F < 'O''C')" },
+        { "A&", "(F >= 'A&' AND F < 'A''')" },
         { "", "" },
     };
     for (const Case &c : cases)
@@ -417,7 +417,9 @@ TEST_F(KLRequeteTest, BeginsWithRangeMatchesItsInclusiveBounds)
             names << rs->stringForColumnIndex(0);
         return names.join(QLatin1Char(','));
     };
-    EXPECT_EQ(matches(QStringLiteral("DUP")), QStringLiteral("DUPONT,DUQ"));
+    // The exact word just after the prefix is not one that begins with it.
+    EXPECT_EQ(matches(QStringLiteral("DUP")), QStringLiteral("DUPONT"));
+    EXPECT_EQ(matches(QStringLiteral("DUQ")), QStringLiteral("DUQ,DUQA"));
     EXPECT_EQ(matches(QStringLiteral("O'B")), QStringLiteral("O'BRIEN"));
     EXPECT_EQ(matches(QStringLiteral("O''B")), QStringLiteral("O'BRIEN"));
 }

@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_A_ACCENT</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>KLLOC_REFDB_ENTRY_UNKNOWN_INFO</source>
+        <translation>Les données de référence ne contiennent pas cette entrée ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>KLLOC_REFDB_UNAVAILABLE</source>
+        <translation>Le fichier de référence « %1 » est absent ou endommagé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_REFDB_UNAVAILABLE_INFO</source>
+        <translation>Les prénoms, professions et lieux ne peuvent pas être cherchés dans les données de référence tant que Kinloom n’est pas réinstallé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_REMOVE_LIEU</source>
+        <translation>Voulez-vous supprimer ce lieu ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_REMOVE_LIEU_MSG</source>
+        <translation>Le lieu « %1 » sera retiré de tous les événements qui l’utilisent.</translation>
+    </message>
+</context>
+</TS>

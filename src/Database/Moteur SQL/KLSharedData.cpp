@@ -1,0 +1,349 @@
+// The reference databases: files, connections, first names, professions and
+// the profession caches.
+#include "Database/Moteur SQL/KLSharedData.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSet>
+
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
+namespace
+{
+
+const char *const fileNames[] = { "data_Kinloom.sqlite", "dataLieuxKinloom.sqlite" };
+
+QStringList requiredTables(KLSharedData::Base base)
+{
+    if (base == KLSharedData::Base::Application)
+        return { QStringLiteral("Prenoms"), QStringLiteral("Professions"), QStringLiteral("Communes"),
+            QStringLiteral("Departement"), QStringLiteral("Region") };
+    return { QStringLiteral("pays"), QStringLiteral("lieuxAdmin1"), QStringLiteral("lieuxAdmin2"),
+        QStringLiteral("communes"), QStringLiteral("listePays"), QStringLiteral("exceptions") };
+}
+
+std::atomic<quint64> nextSerial { 1 };
+
+// Each thread's connections, by instance; they close when the thread ends.
+using Connections = std::array<std::shared_ptr<KLDatabase>, 2>;
+// False once the thread's table is gone (an instance that outlives it, such
+// as the process's own at exit, then leaves it alone).
+thread_local bool threadTableAlive = true;
+struct ThreadTable {
+    std::unordered_map<quint64, Connections> connections;
+    ~ThreadTable() { threadTableAlive = false; }
+};
+thread_local ThreadTable threadTable;
+
+std::shared_ptr<KLDatabase> openReference(const QString &path)
+{
+    auto db = KLDatabase::databaseWithPath(path);
+    if (!db->openReadOnlyImmutable())
+        return nullptr;
+    db->setShouldCacheStatements(true);
+    return db;
+}
+
+// Why a file cannot serve; empty when it can. The connection that checked
+// it is kept for the calling thread.
+QString checkFile(const QString &path, KLSharedData::Base base, std::shared_ptr<KLDatabase> &db)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QStringLiteral("missing");
+    db = openReference(path);
+    if (!db)
+        return QStringLiteral("cannot be opened");
+    QSet<QString> tables;
+    auto rs = db->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (!rs) {
+        const QString why = db->lastErrorMessage();
+        db.reset();
+        return why;
+    }
+    while (rs->next())
+        tables.insert(rs->stringForColumnIndex(0).toLower());
+    rs.reset();
+    for (const QString &table : requiredTables(base)) {
+        if (!tables.contains(table.toLower())) {
+            db.reset();
+            return QStringLiteral("no table ") + table;
+        }
+    }
+    return {};
+}
+
+qint64 sexeOfAbbreviation(const QString &text)
+{
+    if (text == KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_ABREVIATION_SEXE_MASCULIN")))
+        return 109;
+    if (text == KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_ABREVIATION_SEXE_FEMININ")))
+        return 102;
+    return 63;
+}
+
+std::mutex sharedLock;
+std::shared_ptr<KLSharedData> sharedInstance;
+
+} // namespace
+
+std::shared_ptr<KLSharedData> KLSharedData::sharedData()
+{
+    std::lock_guard<std::mutex> guard(sharedLock);
+    if (!sharedInstance) {
+        sharedInstance = std::make_shared<KLSharedData>(
+            KLVTL_URL::pathForInstalledFile(QString::fromLatin1(fileNames[0])),
+            KLVTL_URL::pathForInstalledFile(QString::fromLatin1(fileNames[1])));
+    }
+    return sharedInstance;
+}
+
+std::shared_ptr<KLSharedData> KLSharedData::setSharedData(std::shared_ptr<KLSharedData> instance)
+{
+    std::lock_guard<std::mutex> guard(sharedLock);
+    std::swap(sharedInstance, instance);
+    return instance;
+}
+
+QString KLSharedData::prefixRange(const QString &column, const QString &prefix, QVariantList &values)
+{
+    const QString upper = KLStringCat::prefixUpperBound(prefix);
+    values << prefix;
+    if (upper.isEmpty())
+        return QStringLiteral("%1 >= ?").arg(column);
+    values << upper;
+    return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
+}
+
+KLSharedData::KLSharedData(const QString &databasePath, const QString &databaseLieuPath)
+    : m_serial(nextSerial++)
+{
+    m_files[0].path = databasePath;
+    m_files[1].path = databaseLieuPath;
+    Connections &mine = threadTable.connections[m_serial];
+    for (int i = 0; i < 2; ++i) {
+        const Base base = Base(i);
+        const QString why = checkFile(m_files[i].path, base, mine[i]);
+        if (why.isEmpty())
+            continue;
+        const QString name = QString::fromLatin1(fileNames[i]);
+        qWarning().noquote() << "Reference file" << name << "is unusable:" << why
+                             << (m_files[i].path.isEmpty() ? QString() : m_files[i].path);
+        m_files[i].error
+            = klError(KLErrorCode::ReferenceDataUnavailable, {}, name + QStringLiteral(": ") + why, { name });
+    }
+    m_exceptions = chargeMotsCles();
+}
+
+KLSharedData::~KLSharedData()
+{
+    // Connections of other threads close with those threads.
+    if (threadTableAlive)
+        threadTable.connections.erase(m_serial);
+}
+
+KLResult<void> KLSharedData::availability(Base base) const
+{
+    const File &file = m_files[int(base)];
+    if (file.error.isError())
+        return file.error;
+    return {};
+}
+
+std::shared_ptr<KLDatabase> KLSharedData::connection(Base base) const
+{
+    const File &file = m_files[int(base)];
+    if (file.error.isError())
+        return nullptr;
+    std::shared_ptr<KLDatabase> &slot = threadTable.connections[m_serial][int(base)];
+    if (!slot)
+        slot = openReference(file.path);
+    return slot;
+}
+
+void KLSharedData::clearSqlCache()
+{
+    for (const Base base : { Base::Application, Base::Lieux }) {
+        if (const auto db = connection(base)) {
+            db->executeUpdate(QStringLiteral("PRAGMA cache_size = 0"));
+            db->executeUpdate(QStringLiteral("PRAGMA cache_size = 2000"));
+        }
+    }
+}
+
+void KLSharedData::forEachRow(Base base, const QString &sql, const QVariantList &values,
+    const std::function<void(KLResultSet &)> &row) const
+{
+    const auto db = connection(base);
+    if (!db)
+        return;
+    auto rs = db->executeQuery(sql, values);
+    while (rs && rs->next())
+        row(*rs);
+}
+
+QList<qint64> KLSharedData::identifiers(Base base, const QString &sql, const QVariantList &values) const
+{
+    QList<qint64> ids;
+    forEachRow(base, sql, values, [&ids](KLResultSet &rs) { ids << rs.longLongIntForColumnIndex(0); });
+    return ids;
+}
+
+QStringList KLSharedData::texts(Base base, const QString &sql, const QVariantList &values) const
+{
+    QStringList result;
+    forEachRow(base, sql, values, [&result](KLResultSet &rs) { result << rs.stringForColumnIndex(0); });
+    return result;
+}
+
+// --- First names ----------------------------------------------------------------------
+
+KLReferencePrenom KLSharedData::prenomFromBasePartageeId(qint64 ind) const
+{
+    KLReferencePrenom prenom;
+    forEachRow(Base::Application, QStringLiteral("SELECT ind, Prenom, Sexe FROM Prenoms WHERE ind = ?"),
+        { QVariant::fromValue(ind) }, [&prenom](KLResultSet &rs) {
+            prenom.ind = rs.longLongIntForColumn(QStringLiteral("ind"));
+            prenom.prenom = KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("Prenom")));
+            prenom.sexeDefaut
+                = sexeOfAbbreviation(KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("Sexe"))));
+        });
+    return prenom;
+}
+
+std::optional<KLReferencePrenom> KLSharedData::prenomFromBasePartageeWithString(const QString &prenom) const
+{
+    const QString key = KLStringCat::upperCaseNoDiacritic(KLStringCat::stringByTrimmingWhiteSpace(prenom));
+    if (key.isEmpty())
+        return std::nullopt;
+    const QList<qint64> ids = identifiers(
+        Base::Application, QStringLiteral("SELECT ind FROM Prenoms WHERE Recherche = ? LIMIT 1"), { key });
+    if (ids.isEmpty())
+        return std::nullopt;
+    return prenomFromBasePartageeId(ids.first());
+}
+
+QList<qint64> KLSharedData::arrayIdPrenomInSharedDbWithString(const QString &text) const
+{
+    const QString key = KLStringCat::upperCaseNoDiacritic(text);
+    if (key.isEmpty())
+        return {};
+    QVariantList values;
+    const QString condition = prefixRange(QStringLiteral("Recherche"), key, values);
+    return identifiers(Base::Application,
+        QStringLiteral("SELECT ind FROM Prenoms WHERE %1 ORDER BY Recherche").arg(condition), values);
+}
+
+// --- Professions ----------------------------------------------------------------------
+// Names and keys of professions are stored with their quotes doubled; keys
+// are compared in that form.
+
+KLReferenceProfession KLSharedData::professionFromBasePartageeId(qint64 ind) const
+{
+    KLReferenceProfession profession;
+    forEachRow(Base::Application,
+        QStringLiteral("SELECT ind, profession, Recherche FROM Professions WHERE ind = ? AND locale = ?"),
+        { QVariant::fromValue(ind), KLLocaleCat::currentAppLanguage() }, [&profession](KLResultSet &rs) {
+            profession.ind = rs.longLongIntForColumn(QStringLiteral("ind"));
+            profession.nomsProfession
+                = KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("profession")));
+            profession.nomsProfessionUCD
+                = KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("Recherche")));
+        });
+    return profession;
+}
+
+std::optional<KLReferenceProfession> KLSharedData::professionFromBasePartageeWithString(
+    const QString &profession) const
+{
+    const QString key = KLStringCat::escapeSQL(
+        KLStringCat::upperCaseNoDiacritic(KLStringCat::stringByTrimmingWhiteSpace(profession)));
+    if (key.isEmpty())
+        return std::nullopt;
+    const QList<qint64> ids = identifiers(Base::Application,
+        QStringLiteral("SELECT ind FROM Professions WHERE locale = ? AND Recherche = ? LIMIT 1"),
+        { KLLocaleCat::currentAppLanguage(), key });
+    if (ids.isEmpty())
+        return std::nullopt;
+    return professionFromBasePartageeId(ids.first());
+}
+
+QList<qint64> KLSharedData::arrayIdProfessionsInSharedDbWithString(const QString &text) const
+{
+    const QString key = KLStringCat::escapeSQL(KLStringCat::upperCaseNoDiacritic(text));
+    if (key.isEmpty())
+        return {};
+    QVariantList values { KLLocaleCat::currentAppLanguage() };
+    const QString condition = prefixRange(QStringLiteral("Recherche"), key, values);
+    return identifiers(Base::Application,
+        QStringLiteral("SELECT ind FROM Professions WHERE locale = ? AND %1 ORDER BY Recherche")
+            .arg(condition),
+        values);
+}
+
+QStringList KLSharedData::professionKeysInSharedDb() const
+{
+    QStringList keys = texts(Base::Application,
+        QStringLiteral("SELECT Recherche FROM Professions WHERE locale = ? ORDER BY Recherche"),
+        { KLLocaleCat::currentAppLanguage() });
+    for (QString &key : keys)
+        key = KLStringCat::unEscapeSQL(key);
+    return keys;
+}
+
+QHash<QString, QString> KLSharedData::professionNamesByKeyInSharedDb() const
+{
+    QHash<QString, QString> names;
+    forEachRow(Base::Application,
+        QStringLiteral("SELECT Recherche, profession FROM Professions WHERE locale = ? ORDER BY ind"),
+        { KLLocaleCat::currentAppLanguage() }, [&names](KLResultSet &rs) {
+            const QString key = KLStringCat::unEscapeSQL(rs.stringForColumnIndex(0));
+            if (!names.contains(key))
+                names.insert(key, KLStringCat::unEscapeSQL(rs.stringForColumnIndex(1)));
+        });
+    return names;
+}
+
+std::optional<QStringList> KLSharedData::professionSharedDB() const
+{
+    QMutexLocker locker(&m_cacheLock);
+    return m_professionSharedDB;
+}
+
+void KLSharedData::setProfessionSharedDB(std::optional<QStringList> value)
+{
+    QMutexLocker locker(&m_cacheLock);
+    m_professionSharedDB = std::move(value);
+}
+
+std::optional<QStringList> KLSharedData::professionDicoMutable() const
+{
+    QMutexLocker locker(&m_cacheLock);
+    return m_professionDicoMutable;
+}
+
+void KLSharedData::setProfessionDicoMutable(std::optional<QStringList> value)
+{
+    QMutexLocker locker(&m_cacheLock);
+    m_professionDicoMutable = std::move(value);
+}
+
+std::optional<QHash<QString, QString>> KLSharedData::dicoProfessionToUCD() const
+{
+    QMutexLocker locker(&m_cacheLock);
+    return m_dicoProfessionToUCD;
+}
+
+void KLSharedData::setDicoProfessionToUCD(std::optional<QHash<QString, QString>> value)
+{
+    QMutexLocker locker(&m_cacheLock);
+    m_dicoProfessionToUCD = std::move(value);
+}

@@ -1,0 +1,92 @@
+#include "Database/Objets DB/KLLienSource.h"
+
+#include "Database/Requetes/KLRequeteSources.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+
+KLLienSource::KLLienSource()
+    : KLLienSource(0, nullptr)
+{
+}
+
+KLLienSource::KLLienSource(MyDocument *document)
+    : KLLienSource(0, document)
+{
+}
+
+KLLienSource::KLLienSource(qint64 codeID, MyDocument *document)
+{
+    reset();
+    initRecord(codeID, document);
+}
+
+void KLLienSource::reset()
+{
+    setDateCreation(QString());
+    setDateModification(QString());
+    setStored(false);
+    m_xrefProprietaire = 0;
+    m_typeProprietaire = kProprietaireEvenement;
+    m_xrefSource = 0;
+    m_citation = QStringLiteral("");
+}
+
+void KLLienSource::loadLienSource(qint64 codeID)
+{
+    reset();
+    setCodeID(codeID);
+    if (mainDocument())
+        KLRequeteSources(mainDocument()).loadLienSource(*this, codeID);
+}
+
+KLResult<void> KLLienSource::saveLienSource()
+{
+    return save(false, SaveMode::Normal);
+}
+
+KLResult<void> KLLienSource::saveLienSourceWithUndo()
+{
+    return save(true, SaveMode::Normal);
+}
+
+KLResult<void> KLLienSource::restoreLienSourceWithUndo()
+{
+    return save(true, SaveMode::Restore);
+}
+
+KLResult<void> KLLienSource::save(bool withUndo, SaveMode mode)
+{
+    if (!mainDocument())
+        return noDocumentError();
+    return KLRequeteSources(mainDocument()).saveLienSource(*this, withUndo, mode);
+}
+
+QString KLLienSource::description() const
+{
+    return QStringLiteral("\nSource : %1\nPropriétaire : %2\nCitation : %3\n")
+        .arg(m_xrefSource)
+        .arg(m_xrefProprietaire)
+        .arg(m_citation);
+}
+
+KLResult<void> KLLienSource::setBCitationSave(const QString &citation)
+{
+    MyDocument *document = mainDocument();
+    if (!document)
+        return noDocumentError();
+    // Announced at once, before and after, so that the event entry that
+    // shows the citation reloads within the edit.
+    KLNotificationCenter::defaultCenter().post(KLDatabaseWillChange, this);
+    const QString former = m_citation;
+    m_citation = citation;
+    KLResult<void> saved = saveLienSource();
+    if (!saved) {
+        m_citation = former;
+        KLFamilyFileAlerts::show(saved.error());
+        return saved;
+    }
+    document->postDatabaseHasChanged(this);
+    return saved;
+}

@@ -1,0 +1,361 @@
+#include "Database/Objets DB/KLPrenom.h"
+
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Requetes/KLRequeteNoms.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTimer>
+
+namespace
+{
+
+qint64 sexeValueForCode(qint64 code)
+{
+    if (code == KLPrenom::kSexeMasculin)
+        return 0;
+    if (code == KLPrenom::kSexeFeminin)
+        return 1;
+    return 2;
+}
+
+// The ranges of the comments of a text: from "(" to the first ")" after it;
+// an unclosed one is no comment.
+QList<std::pair<qsizetype, qsizetype>> commentRanges(const QString &text)
+{
+    QList<std::pair<qsizetype, qsizetype>> ranges;
+    for (qsizetype open = text.indexOf(QLatin1Char('(')); open >= 0;) {
+        const qsizetype close = text.indexOf(QLatin1Char(')'), open + 1);
+        if (close < 0)
+            break;
+        ranges.append({ open, close + 1 });
+        open = text.indexOf(QLatin1Char('('), close + 1);
+    }
+    return ranges;
+}
+
+// Registers the undo of a change of an entry's text: the entry takes the
+// text back (merging into an entry of that text if one exists meanwhile),
+// and the reverse is registered in turn, so that redo works the same way.
+void registerTexteUndo(MyDocument *document, qint64 codeID, const QString &text)
+{
+    KLUndoManager *undo = document ? document->undoManager() : nullptr;
+    if (!undo)
+        return;
+    QPointer<MyDocument> guarded(document);
+    undo->registerUndoWithTarget(document, [guarded, codeID, text] {
+        if (!guarded)
+            return;
+        KLPrenom entry(codeID, guarded);
+        if (!entry.isStored())
+            return;
+        const QString current = entry.prenom();
+        const auto renamed = KLRequeteNoms(guarded).renamePrenom(entry, text);
+        if (renamed && renamed.value() == codeID)
+            registerTexteUndo(guarded, codeID, current);
+    });
+}
+
+} // namespace
+
+KLPrenom::KLPrenom()
+{
+    reset();
+}
+
+KLPrenom::KLPrenom(MyDocument *document)
+    : KLPrenom(0, document)
+{
+}
+
+KLPrenom::KLPrenom(qint64 codeID, MyDocument *document)
+{
+    reset();
+    initRecord(codeID, document);
+}
+
+void KLPrenom::reset()
+{
+    setCodeID(0);
+    setDateCreation(QString());
+    setDateModification(QString());
+    setStored(false);
+    m_prenom.clear();
+    m_prenomUCD.clear();
+    m_sexeDefaut = kSexeMasculin;
+    m_uppercaseByUser = false;
+    m_bindUppercaseByUser.shown = false;
+}
+
+void KLPrenom::loadPrenom(qint64 codeID)
+{
+    MyDocument *document = mainDocument();
+    reset();
+    setCodeID(codeID);
+    if (!document)
+        return;
+    KLRequeteNoms(document).loadPrenom(*this, codeID);
+    m_sexeValue = sexeValueForCode(m_sexeDefaut);
+    m_bindUppercaseByUser.shown = m_uppercaseByUser;
+    m_bindPrenom.shown = strPrenomWithCase();
+}
+
+void KLPrenom::setSexeDefaut(qint64 code)
+{
+    m_sexeDefaut = code;
+    if (code == kSexeMasculin || code == kSexeFeminin || code == kSexeIndetermine)
+        m_sexeValue = sexeValueForCode(code);
+}
+
+KLResult<void> KLPrenom::savePrenom()
+{
+    MyDocument *document = mainDocument();
+    if (!document)
+        return noDocumentError();
+    if (m_sexeValue == 0)
+        m_sexeDefaut = kSexeMasculin;
+    else if (m_sexeValue == 1)
+        m_sexeDefaut = kSexeFeminin;
+    else if (m_sexeValue == 2)
+        m_sexeDefaut = kSexeIndetermine;
+    m_prenomUCD = KLStringCat::upperCaseNoDiacritic(m_prenom);
+    return KLRequeteNoms(document).savePrenom(*this);
+}
+
+KLResult<void> KLPrenom::saveRecord(bool)
+{
+    return savePrenom();
+}
+
+QString KLPrenom::formattedString(const QString &text)
+{
+    QString cleaned = text;
+    cleaned.replace(QLatin1Char(','), QLatin1Char(' '));
+    return KLStringCat::stringByTrimmingWhiteSpace(KLStringCat::removeDoubleSpaces(cleaned));
+}
+
+QString KLPrenom::strPrenomWithCase()
+{
+    if (codeID() == 0 && mainDocument()) {
+        KLRequeteNoms requete(mainDocument());
+        if (const qint64 stored = requete.codeIDPrenomWithoutCreation(*this); stored != 0) {
+            const KLPrenom entry(stored, mainDocument());
+            m_uppercaseByUser = entry.uppercaseByUser();
+            m_prenom = entry.prenom();
+        }
+    }
+    if (m_uppercaseByUser)
+        return m_prenom;
+    const int mode
+        = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCasePrenom")));
+    return KLStringCat::strWithCase(m_prenom, mode).value_or(m_prenom);
+}
+
+QString KLPrenom::prenomsRenamed(const QString &prenoms, const QString &oldPrenom, const QString &newPrenom)
+{
+    // Words are runs of characters between white space; those inside a
+    // comment are left as typed.
+    const auto comments = commentRanges(prenoms);
+    auto inComment = [&](qsizetype start, qsizetype end) {
+        for (const auto &[from, to] : comments) {
+            if (start < to && end > from)
+                return true;
+        }
+        return false;
+    };
+    const KLCharacterSet blanks = KLCharacterSet::whitespaceAndNewlines();
+    QString out;
+    out.reserve(prenoms.size());
+    for (qsizetype i = 0; i < prenoms.size();) {
+        if (blanks.contains(prenoms.at(i))) {
+            out += prenoms.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < prenoms.size() && !blanks.contains(prenoms.at(end)))
+            ++end;
+        const QStringView word = QStringView(prenoms).mid(i, end - i);
+        if (!inComment(i, end) && word.compare(oldPrenom, Qt::CaseInsensitive) == 0)
+            out += newPrenom;
+        else
+            out += word;
+        i = end;
+    }
+    return KLStringCat::removeDoubleSpaces(out);
+}
+
+KLResult<void> KLPrenom::modifiePrenom(const QString &oldPrenom, const QString &newPrenom)
+{
+    MyDocument *document = mainDocument();
+    if (!document || !document->connection())
+        return noDocumentError();
+    if (oldPrenom == newPrenom || oldPrenom.isEmpty())
+        return {};
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(document->connection());
+    if (!tx)
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin"));
+    const QList<qint64> bearers = KLRequeteNoms(document).individusFromPrenom(codeID());
+    if (auto rewritten = rewriteBearers(bearers, oldPrenom, newPrenom, false); !rewritten)
+        return rewritten;
+    if (!tx.commit())
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit"));
+    return {};
+}
+
+KLResult<void> KLPrenom::rewriteBearers(
+    const QList<qint64> &bearers, const QString &oldPrenom, const QString &newPrenom, bool withUndo)
+{
+    MyDocument *document = mainDocument();
+    QList<qint64> done;
+    for (const qint64 bearer : bearers) {
+        // A person linked twice to the name is listed twice: rewritten once.
+        if (done.contains(bearer))
+            continue;
+        done << bearer;
+        KLIndividu person(bearer, document);
+        if (!person.isStored())
+            continue;
+        const QString renamed = prenomsRenamed(person.prenoms(), oldPrenom, newPrenom);
+        if (renamed == person.prenoms())
+            continue;
+        person.setPrenoms(renamed);
+        if (auto saved = withUndo ? person.saveIndividuWithUndo() : person.saveIndividu(); !saved)
+            return saved;
+    }
+    return {};
+}
+
+KLResult<void> KLPrenom::changePrenomAndUppercaseByUserWithSaisie(const QString &saisie, bool andSave)
+{
+    MyDocument *document = mainDocument();
+    if (!document)
+        return noDocumentError();
+    const QString typed = KLStringCat::stringByTrimmingWhiteSpace(saisie);
+    m_prenom = typed;
+    // The case the dictionary would give: the setting's mode on the text.
+    const int mode
+        = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCasePrenom")));
+    const QString cased = KLStringCat::strWithCase(typed, mode).value_or(typed);
+    const bool ownCase = cased != typed;
+    const qint64 stored = KLRequeteNoms(document).codeIDPrenomWithoutCreation(*this);
+    if (stored != 0) {
+        KLPrenom entry(stored, document);
+        if ((entry.prenom() != typed || entry.uppercaseByUser() != ownCase) && andSave) {
+            entry.setPrenom(typed);
+            entry.setUppercaseByUser(ownCase);
+            *this = entry;
+            return savePrenom();
+        }
+        *this = entry;
+        return {};
+    }
+    m_uppercaseByUser = ownCase;
+    if (andSave)
+        return savePrenom();
+    return {};
+}
+
+void KLPrenom::setBindPrenom(const QString &text)
+{
+    if (text == m_prenom)
+        return;
+    m_prenom = text;
+    m_bindPrenom.shown = text;
+}
+
+QString KLPrenom::bindPrenomSave()
+{
+    m_bindPrenom.saved = strPrenomWithCase();
+    return m_bindPrenom.saved;
+}
+
+KLResult<void> KLPrenom::setBindPrenomSave(const QString &text)
+{
+    MyDocument *document = mainDocument();
+    if (!document || !document->connection())
+        return noDocumentError();
+    const KLPrenom stored(codeID(), document);
+    const QString oldPrenom = stored.isStored() ? stored.prenom() : m_prenom;
+    if (text == oldPrenom || KLStringCat::stringByTrimmingWhiteSpace(text).isEmpty())
+        return {};
+
+    KLUndoManager *undo = document->undoManager();
+    const qint64 counter = undo ? undo->compteur() : 0;
+    if (undo)
+        undo->beginUndoGrouping();
+    auto rename = [&]() -> KLResult<void> {
+        QMutexLocker documentLock(&document->documentLock());
+        KLTransaction tx(document->connection());
+        if (!tx)
+            return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin"));
+        KLRequeteNoms requete(document);
+        // The bearers are read before a merge moves them to another entry.
+        const QList<qint64> bearers = requete.individusFromPrenom(codeID());
+        KLPrenom entry = *this;
+        auto renamed = requete.renamePrenom(entry, text);
+        if (!renamed)
+            return renamed.error();
+        if (auto rewritten = rewriteBearers(bearers, oldPrenom, text, true); !rewritten)
+            return rewritten;
+        if (!tx.commit())
+            return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit"));
+        // Registered last, so that an undo gives the entry its text back
+        // before the bearers look it up again.
+        if (renamed.value() == codeID())
+            registerTexteUndo(document, codeID(), oldPrenom);
+        *this = KLPrenom(renamed.value(), document);
+        return {};
+    };
+    KLResult<void> done = rename();
+    if (undo) {
+        undo->endUndoGrouping();
+        if (done && undo->compteur() == counter)
+            undo->setCompteur(counter + 1);
+    }
+    if (!done)
+        return done;
+    m_bindPrenom.saved = strPrenomWithCase();
+    QPointer<MyDocument> guarded(document);
+    const void *sender = this;
+    QTimer::singleShot(100, document, [guarded, sender] {
+        if (guarded)
+            guarded->postDatabaseHasChanged(sender);
+    });
+    return {};
+}
+
+void KLPrenom::setBindUppercaseByUser(bool value)
+{
+    m_uppercaseByUser = value;
+    m_bindUppercaseByUser.shown = value;
+}
+
+bool KLPrenom::bindUppercaseByUserSave()
+{
+    m_bindUppercaseByUser.saved = m_uppercaseByUser;
+    return m_uppercaseByUser;
+}
+
+KLResult<void> KLPrenom::setBindUppercaseByUserSave(bool value)
+{
+    const bool former = m_uppercaseByUser;
+    m_uppercaseByUser = value;
+    m_bindUppercaseByUser.saved = value;
+    KLResult<void> saved = savePrenom();
+    if (!saved) {
+        m_uppercaseByUser = former;
+        m_bindUppercaseByUser.saved = former;
+    }
+    return saved;
+}
+
+KLResult<void> KLPrenom::setBindSexeValueSave(qint64 value)
+{
+    return applyBoundEdit(
+        m_sexeValue, [this](qint64 v) { m_sexeValue = v; }, m_bindSexeValue, value);
+}

@@ -1,0 +1,370 @@
+// The name dictionaries on a family file made from the shipped scripts:
+// surnames by sort form, first names by text with their default sex,
+// professions recognised in free text, and the rewriting of persons'
+// profession texts when an entry is renamed.
+#include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienPrenom.h"
+#include "Database/Objets DB/KLLienProfessionIndi.h"
+#include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLPrenom.h"
+#include "Database/Objets DB/KLProfession.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
+#include "support/KLNameDictionaries.h"
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class KLRequeteNomsTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+    }
+    MyDocument &doc() { return familyDocument(); }
+    KLRequeteNoms requete() { return KLRequeteNoms(&doc()); }
+    QString value(const QString &sql) { return scalar(familyConnection(), sql); }
+
+    qint64 surname(const QString &text)
+    {
+        KLNom nom(&doc());
+        nom.setNom(text);
+        const auto id = requete().codeIDNom(nom);
+        EXPECT_TRUE(id.ok()) << qPrintable(id.error().detail);
+        return id.ok() ? id.value() : 0;
+    }
+    qint64 firstName(const QString &text, qint64 sexe = '?')
+    {
+        KLPrenom prenom(&doc());
+        prenom.setPrenom(text);
+        prenom.setSexeDefaut(sexe);
+        const auto id = requete().codeIDPrenom(prenom);
+        EXPECT_TRUE(id.ok()) << qPrintable(id.error().detail);
+        return id.ok() ? id.value() : 0;
+    }
+    qint64 profession(const QString &wording)
+    {
+        KLProfession p(&doc());
+        p.setNomsProfession(wording);
+        EXPECT_TRUE(p.saveProfession().ok());
+        return p.codeID();
+    }
+    // A person of the surname with first names and a profession, saved
+    // through its own save.
+    qint64 person(const QString &prenoms, const QString &profession = {}, qint64 sexe = '?')
+    {
+        KLIndividu p(&doc());
+        p.setCodeNom(m_surname ? m_surname : (m_surname = surname(QStringLiteral("Martin"))));
+        p.setPrenoms(prenoms);
+        p.setProfession(profession);
+        p.setSexe(sexe);
+        const auto saved = p.saveIndividu();
+        EXPECT_TRUE(saved.ok()) << qPrintable(saved.error().detail);
+        return p.codeID();
+    }
+    QStringList wordingsOf(const QList<qint64> &ids)
+    {
+        QStringList wordings;
+        for (const qint64 id : ids)
+            wordings << KLProfession(id, &doc()).nomsProfession();
+        return wordings;
+    }
+
+    qint64 m_surname = 0;
+};
+
+// --- Surnames ---------------------------------------------------------------------------
+
+TEST_F(KLRequeteNomsTest, SurnamesAreOneEntryPerSortFormAndFindOrCreateNeverDuplicates)
+{
+    const qint64 moreau = surname(QStringLiteral("Moreau"));
+    EXPECT_GT(moreau, 0);
+    EXPECT_EQ(surname(QStringLiteral("MOREAU")), moreau) << "case does not make another entry";
+    EXPECT_EQ(surname(QStringLiteral("  Moreau")), surname(QStringLiteral("  Moreau")));
+    EXPECT_NE(surname(QStringLiteral("Moréau")), moreau) << "a diacritic does";
+    EXPECT_NE(surname(QStringLiteral("De Montal")), surname(QStringLiteral("de Montal")))
+        << "so does the case of a particle";
+    const qint64 vide = surname(QString());
+    EXPECT_EQ(
+        KLNom(vide, &doc()).nom(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM")));
+    KLNom blank(&doc());
+    blank.setNom(QStringLiteral("   "));
+    EXPECT_EQ(requete().codeIDNomWithoutCreation(blank), vide) << "blanks are a missing surname too";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Noms WHERE NomTri = 'MOREAU\tMOREAU';")),
+        QStringLiteral("1"));
+    const QString count = value(QStringLiteral("SELECT COUNT(*) FROM Noms;"));
+
+    // A lookup that cannot read the table reports it and creates nothing.
+    seed(QStringLiteral("ALTER TABLE Noms RENAME TO NomsAilleurs;"));
+    KLNom nouveau(&doc());
+    nouveau.setNom(QStringLiteral("Nouveau"));
+    EXPECT_FALSE(requete().codeIDNom(nouveau).ok());
+    seed(QStringLiteral("ALTER TABLE NomsAilleurs RENAME TO Noms;"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Noms;")), count);
+}
+
+TEST_F(KLRequeteNomsTest, RenamingASurnameMovesEveryBearerAndDeletionDissolvesGroupsOfTwo)
+{
+    const qint64 id = surname(QStringLiteral("Dupont"));
+    m_surname = id;
+    const qint64 a = person(QStringLiteral("Jean"));
+    const qint64 b = person(QStringLiteral("Anne"));
+    m_surname = surname(QStringLiteral("Autre"));
+    const qint64 c = person(QStringLiteral("Luc"));
+    EXPECT_EQ(KLIndividu(a, &doc()).nomTri(), QStringLiteral("DUPONT\tDUPONT"))
+        << "the save takes the sort form";
+
+    KLNom nom(id, &doc());
+    ASSERT_TRUE(nom.setBindNomSave(QStringLiteral("d'Ëtampes")).ok());
+    for (const qint64 bearer : { a, b })
+        EXPECT_EQ(KLIndividu(bearer, &doc()).nomTri(), QStringLiteral("ETAMPES\tËTAMPES\td'"));
+    EXPECT_EQ(KLIndividu(c, &doc()).nomTri(), QStringLiteral("AUTRE\tAUTRE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NomUCD FROM Noms WHERE CodeID = %1;").arg(id)),
+        QStringLiteral("D ETAMPES"));
+
+    seed(QStringLiteral(
+        "INSERT INTO Noms (CodeID, Nom, Rattachement) VALUES (9001, 'A', 9001), (9002, 'B', 9001),"
+        "(9003, 'C', 9003), (9004, 'D', 9003), (9005, 'E', 9003);"));
+    ASSERT_TRUE(requete().deleteNom(9002).ok());
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Rattachement FROM Noms WHERE CodeID = 9001;")), QStringLiteral("0"));
+    ASSERT_TRUE(requete().deleteNom(9003).ok());
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT group_concat(Rattachement) FROM Noms WHERE CodeID IN (9004, 9005);")),
+        QStringLiteral("9003,9003"))
+        << "a larger group keeps its value, even without its principal";
+}
+
+// --- First names --------------------------------------------------------------------------
+
+TEST_F(KLRequeteNomsTest, FirstNamesAreFoundByTextAndTakeAKnownSex)
+{
+    KLScopedReferenceNoms reference(root.path());
+    const qint64 louis = firstName(QStringLiteral("Louis"));
+    EXPECT_EQ(firstName(QStringLiteral("LOUIS")), louis);
+    EXPECT_EQ(firstName(QStringLiteral("louis")), louis);
+    const qint64 emile = firstName(QStringLiteral("Émile"));
+    EXPECT_NE(firstName(QStringLiteral("émile")), emile) << "only A to Z match without regard to case";
+    EXPECT_NE(firstName(QStringLiteral("Emile")), emile);
+    EXPECT_NE(firstName(QStringLiteral("L_uis")), louis) << "no wildcard in a first name";
+    EXPECT_NE(firstName(QStringLiteral("Lou%")), louis);
+
+    const qint64 camille = firstName(QStringLiteral("Camille"));
+    EXPECT_EQ(KLPrenom(camille, &doc()).sexeDefaut(), '?') << "the reference list gives '?' for Camille";
+    EXPECT_EQ(firstName(QStringLiteral("Camille"), 'f'), camille);
+    EXPECT_EQ(KLPrenom(camille, &doc()).sexeDefaut(), 'f') << "an unknown sex takes the suggested one";
+    firstName(QStringLiteral("Camille"), 'm');
+    EXPECT_EQ(KLPrenom(camille, &doc()).sexeDefaut(), 'f') << "a known sex is never overwritten";
+    EXPECT_EQ(KLPrenom(firstName(QStringLiteral("Marguerite")), &doc()).sexeDefaut(), 'f')
+        << "a new name of unknown sex takes the reference list's";
+    EXPECT_EQ(KLPrenom(firstName(QStringLiteral("Zébulon")), &doc()).sexeDefaut(), '?');
+
+    EXPECT_EQ(requete().sexeOfPrenom(QStringLiteral("zébulon")), '?') << "the file's own '?' is the answer";
+    EXPECT_EQ(requete().sexeOfPrenom(QStringLiteral("Pierre")), 'm') << "from the reference list";
+    EXPECT_EQ(requete().sexeOfPrenom(QStringLiteral("Xyzzy")), '?');
+}
+
+TEST_F(KLRequeteNomsTest, FirstNameDeletionsUsualNameAndPurge)
+{
+    const qint64 p = person(QStringLiteral("Jean Paul"));
+    const qint64 jean = firstName(QStringLiteral("Jean"));
+    const qint64 paul = firstName(QStringLiteral("Paul"));
+    ASSERT_TRUE(requete().deletePrenom(jean).ok());
+    EXPECT_TRUE(KLPrenom(jean, &doc()).isStored()) << "a first name somebody bears stays";
+
+    ASSERT_TRUE(requete().changePrenomUsuel(paul, p).ok());
+    EXPECT_EQ(requete().prenomUsuelIdForIndiId(p), paul);
+    ASSERT_TRUE(requete().changePrenomUsuel(0, p).ok());
+    EXPECT_EQ(requete().prenomUsuelIdForIndiId(p), 0);
+    EXPECT_EQ(requete().prenomUsuelIdForIndiId(987654), 0);
+
+    const QList<qint64> links = requete().liensPrenomIdForIndividu(p);
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_EQ(KLLienPrenom(links.at(0), &doc()).xrefPrenom(), jean) << "links follow the text's order";
+    EXPECT_EQ(KLLienPrenom(links.at(1), &doc()).xrefPrenom(), paul);
+
+    seed(
+        QStringLiteral("INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD) VALUES (8001, 'avec', 'AVEC'),"
+                       "(8002, 'AVEC', 'AVEC'), (8003, 'Avecque', 'AVECQUE');"
+                       "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (8010, %1, 8002);")
+            .arg(p));
+    ASSERT_TRUE(requete().addNExceptionPrenoms(QStringLiteral("avec")).ok());
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM Prenoms WHERE CodeID >= 8001;")),
+        QStringLiteral("8003"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms WHERE CodeID = 8010;")), QStringLiteral("0"));
+
+    ASSERT_TRUE(requete().deletePrenomUtilise(jean).ok());
+    EXPECT_FALSE(KLPrenom(jean, &doc()).isStored());
+    EXPECT_EQ(requete().liensPrenomIdForIndividu(p).size(), 1);
+    EXPECT_EQ(KLIndividu(p, &doc()).prenoms(), QStringLiteral("Jean Paul")) << "the text is kept";
+}
+
+// --- Professions --------------------------------------------------------------------------
+
+struct RecognitionCase {
+    const char *language;
+    const char *text;
+    QStringList expected; // wordings, in the order of the search list
+};
+
+TEST_F(KLRequeteNomsTest, ProfessionsAreRecognisedWholeWordLongestFirstInBothLanguages)
+{
+    KLScopedReferenceNoms reference(root.path());
+    const RecognitionCase cases[] = {
+        { "fr", "", {} },
+        { "fr", " , / ( ) ", {} },
+        { "fr", "laboureur", { "laboureur" } },
+        { "fr", "Laboureur, puis meunier", { "laboureur", "meunier" } },
+        { "fr", "meunier/laboureur", { "laboureur", "meunier" } },
+        { "fr", "ancien (notaire)", { "notaire" } },
+        { "fr", "journalière et journalier", { "journalière", "journalier" } },
+        { "fr", "laboureurs puis laboureur", {} },
+        { "fr", "maître d'école, sage-femme", { "maître d'école", "sage-femme" } },
+        { "fr", "capitaine de navire", { "capitaine de navire" } },
+        { "fr", "CURÉ", { "curé" } },
+        { "en", "farmer and miller", { "farmer", "miller" } },
+        { "en", "ship's captain, day labourer", { "ship's captain", "day labourer" } },
+        { "en", "farmers", {} },
+        { "en", "village schoolmaster", { "village schoolmaster" } },
+    };
+    for (const RecognitionCase &c : cases) {
+        KLScopedLanguage language(QString::fromLatin1(c.language));
+        const auto ids = requete().arrayIdProfessionInBothDbWithString(QString::fromUtf8(c.text), true);
+        ASSERT_TRUE(ids.ok());
+        EXPECT_EQ(wordingsOf(ids.value()), c.expected) << c.language << ": " << c.text;
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Professions WHERE NomProfession = 'laboureur';")),
+        QStringLiteral("1"))
+        << "a reference profession becomes one entry of the file";
+}
+
+TEST_F(KLRequeteNomsTest, TheFilesOwnProfessionsComeFirstAndCachesAreTheDocuments)
+{
+    KLScopedReferenceNoms reference(root.path());
+    KLScopedLanguage language(QStringLiteral("fr"));
+    const qint64 fermier = profession(QStringLiteral("Fermier"));
+    profession(QStringLiteral("Maître de chai"));
+    const auto without
+        = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("fermier, laboureur"), false);
+    ASSERT_TRUE(without.ok());
+    EXPECT_EQ(without.value(), QList<qint64>({ fermier })) << "the reference list is not searched";
+    const auto with
+        = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("fermier, laboureur"), true);
+    EXPECT_EQ(wordingsOf(with.value()), QStringList({ "laboureur", "Fermier" }));
+    const auto chai = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("maitre de chai"), true);
+    EXPECT_EQ(wordingsOf(chai.value()), QStringList({ "Maître de chai" }));
+
+    // A second document has lists of its own.
+    MyDocument other;
+    ASSERT_TRUE(other.createFamilyFile(url(packagePath(QStringLiteral("Autre")))));
+    const auto elsewhere
+        = KLRequeteNoms(&other).arrayIdProfessionInBothDbWithString(QStringLiteral("fermier"), true);
+    ASSERT_TRUE(elsewhere.ok());
+    EXPECT_TRUE(elsewhere.value().isEmpty()) << "the first document's entries are not the second's";
+    other.close();
+
+    // A new entry is seen at once.
+    const qint64 vigneron = profession(QStringLiteral("Vigneron"));
+    const auto found = requete().arrayIdProfessionInBothDbWithString(QStringLiteral("vigneron"), true);
+    EXPECT_EQ(found.value(), QList<qint64>({ vigneron }));
+}
+
+TEST_F(KLRequeteNomsTest, SavingAPersonRebuildsItsProfessionLinks)
+{
+    const qint64 fermier = profession(QStringLiteral("Fermier"));
+    const qint64 meunier = profession(QStringLiteral("Meunier"));
+    const qint64 p = person(QStringLiteral("Jean"), QStringLiteral("fermier et meunier"));
+    EXPECT_EQ(requete().arrayIDProfessionForProprietaireID(p), QList<qint64>({ fermier, meunier }));
+    KLIndividu jean(p, &doc());
+    jean.setProfession(QStringLiteral("meunier"));
+    ASSERT_TRUE(jean.saveIndividu().ok());
+    EXPECT_EQ(requete().arrayIDProfessionForProprietaireID(p), QList<qint64>({ meunier }));
+    jean.setProfession(QString());
+    ASSERT_TRUE(jean.saveIndividu().ok());
+    EXPECT_TRUE(requete().arrayLienProfessionIDForIndiID(p).isEmpty());
+
+    // Deleting an entry leaves the persons' texts.
+    jean.setProfession(QStringLiteral("Fermier"));
+    ASSERT_TRUE(jean.saveIndividu().ok());
+    ASSERT_TRUE(requete().deleteProfession(fermier, true).ok());
+    EXPECT_TRUE(requete().arrayIndiIDForProfessionID(fermier).isEmpty());
+    EXPECT_EQ(KLIndividu(p, &doc()).profession(), QStringLiteral("Fermier"));
+    doc().undoManager()->undo();
+    EXPECT_EQ(KLProfession(fermier, &doc()).nomsProfession(), QStringLiteral("Fermier"));
+}
+
+// --- Rewriting profession texts -------------------------------------------------------------
+
+struct RewriteCase {
+    const char *text;
+    const char *expected;
+};
+
+TEST_F(KLRequeteNomsTest, RewritingKeepsCaseOfEachOccurrenceAndEveryOtherCharacter)
+{
+    profession(QStringLiteral("Œnologue"));
+    profession(QStringLiteral("Tonnelier"));
+    KLProfession renamed(&doc());
+    renamed.setNomsProfession(QStringLiteral("Maître de chai"));
+    ASSERT_TRUE(renamed.saveProfession().ok());
+    const QString old = QStringLiteral("caviste");
+    const RewriteCase cases[] = {
+        { "Œnologue et caviste", "Œnologue et maître de chai" },
+        { "œnologue, Caviste", "œnologue, Maître de chai" },
+        { "ŒNOLOGUE et CAVISTE", "Œnologue et Maître de chai" },
+        { "cavistes et tonnelier", "cavistes et tonnelier" },
+        { "1 caviste (ancien tonnelier)", "1 maître de chai (ancien tonnelier)" },
+        { "Tonnelier, Œnologue, caviste", "Tonnelier, Œnologue, maître de chai" },
+        { "Ænologue caviste", "Ænologue maître de chai" },
+        { "Straße-Œnologue caviste", "Straße-Œnologue maître de chai" },
+        { "e\u0301pouse de caviste", "e\u0301pouse de maître de chai" },
+    };
+    for (const RewriteCase &c : cases)
+        EXPECT_EQ(requete().modifStrIndiProfession(QString::fromUtf8(c.text), renamed, old),
+            QString::fromUtf8(c.expected))
+            << c.text;
+    EXPECT_EQ(requete().modifStrIndiProfession(QStringLiteral("TONNELIER puis œnologue"), renamed, QString()),
+        QStringLiteral("Tonnelier puis œnologue"))
+        << "without an old wording only the known professions are normalised";
+}
+
+TEST_F(KLRequeteNomsTest, RenamingAProfessionRewritesItsPersonsAndRefusesAnEmptyWording)
+{
+    profession(QStringLiteral("Œnologue"));
+    const qint64 chai = profession(QStringLiteral("Maître de chai"));
+    const qint64 a = person(QStringLiteral("Jean"), QStringLiteral("Œnologue et maître de chai"));
+    const qint64 b = person(QStringLiteral("Luc"), QStringLiteral("100%_maître de chai"));
+    const qint64 c = person(QStringLiteral("Marc"), QStringLiteral("tonnelier"));
+
+    KLProfession entry(chai, &doc());
+    ASSERT_TRUE(entry.setBindProfessionSave(QStringLiteral("maître de chai et caviste")).ok());
+    EXPECT_EQ(entry.nomsProfession(), QStringLiteral("Maître de chai et caviste"));
+    EXPECT_EQ(KLIndividu(a, &doc()).profession(), QStringLiteral("Œnologue et maître de chai et caviste"));
+    EXPECT_EQ(
+        KLIndividu(a, &doc()).professionUCD(), QStringLiteral("OENOLOGUE ET MAITRE DE CHAI ET CAVISTE"));
+    EXPECT_EQ(requete().arrayIDProfessionForProprietaireID(a).size(), 2);
+    EXPECT_EQ(KLIndividu(b, &doc()).profession(), QStringLiteral("100%_maître de chai"))
+        << "not a whole word";
+    EXPECT_EQ(KLIndividu(c, &doc()).profession(), QStringLiteral("tonnelier"));
+
+    const auto refused = entry.setBindProfessionSave(QStringLiteral(""));
+    EXPECT_EQ(refused.code(), KLErrorCode::RecordIncomplete);
+    EXPECT_EQ(KLProfession(chai, &doc()).nomsProfession(), QStringLiteral("Maître de chai et caviste"));
+    EXPECT_EQ(KLIndividu(a, &doc()).profession(), QStringLiteral("Œnologue et maître de chai et caviste"));
+    KLProfession vide(&doc());
+    EXPECT_EQ(requete().recalculDicoProfessionWithProfession(vide, QStringLiteral("Œnologue")).code(),
+        KLErrorCode::RecordIncomplete);
+    EXPECT_EQ(KLIndividu(a, &doc()).profession(), QStringLiteral("Œnologue et maître de chai et caviste"));
+}
+
+} // namespace
