@@ -206,8 +206,8 @@ void KLSosaMaker::run(const std::shared_ptr<Computation> &computation)
         bool read = false;
         if (!cancel && db && db->isOpen()) {
             const auto connectionLock = db->lockConnection();
-            read = db->executeForEachRow(QStringLiteral("SELECT CodeID, CodePere, CodeMere FROM Individus"), {},
-                [&parents](sqlite3_stmt *statement) {
+            read = db->executeForEachRow(QStringLiteral("SELECT CodeID, CodePere, CodeMere FROM Individus"),
+                {}, [&parents](sqlite3_stmt *statement) {
                     parents.insert(sqlite3_column_int64(statement, 0),
                         { sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2) });
                     return true;
@@ -258,11 +258,13 @@ KLError KLSosaMaker::writeRows(const QList<Row> &rows, qint64 deCujusID, const s
         return failed();
     if (!db->executeUpdate(QStringLiteral("DELETE FROM NumerosSosa")))
         return failed();
-    const QString insert = QStringLiteral("INSERT INTO NumerosSosa (CodeIndi, SosaNum, Multiple, FirstSosaNum, "
-                                          "Generation, CodeDeCujus) VALUES (?, ?, ?, ?, ?, ?)");
+    const QString insert
+        = QStringLiteral("INSERT INTO NumerosSosa (CodeIndi, SosaNum, Multiple, FirstSosaNum, "
+                         "Generation, CodeDeCujus) VALUES (?, ?, ?, ?, ?, ?)");
     for (const Row &row : rows) {
         if (!db->executeUpdate(insert,
-                { row.codeIndi, row.sosaNum, row.multiple ? 1 : 0, row.firstSosaNum, row.generation, deCujusID }))
+                { row.codeIndi, row.sosaNum, row.multiple ? 1 : 0, row.firstSosaNum, row.generation,
+                    deCujusID }))
             return failed();
     }
     if (!db->executeUpdate(QStringLiteral("UPDATE Preferences SET Num1Sosa = ?"), { deCujusID }))
@@ -283,7 +285,8 @@ void KLSosaMaker::initialDeCujus()
             calculSosaWithDeCujusID(root);
         return;
     }
-    const qint64 first = db->int64ForQuery(QStringLiteral("SELECT CodeID FROM Individus LIMIT 1")).value_or(0);
+    const qint64 first
+        = db->int64ForQuery(QStringLiteral("SELECT CodeID FROM Individus LIMIT 1")).value_or(0);
     if (first > 0)
         calculSosaWithDeCujusID(first);
 }
@@ -342,8 +345,9 @@ qint64 KLSosaMaker::nextSosaForNumSosa(qint64 numSosa, qint64 deCujusID) const
     if (!db || !db->isOpen())
         return 0;
     return db
-        ->int64ForQuery(QStringLiteral("SELECT CodeIndi FROM NumerosSosa WHERE SosaNum > ? AND CodeDeCujus = ? "
-                                       "ORDER BY SosaNum LIMIT 1"),
+        ->int64ForQuery(
+            QStringLiteral("SELECT CodeIndi FROM NumerosSosa WHERE SosaNum > ? AND CodeDeCujus = ? "
+                           "ORDER BY SosaNum LIMIT 1"),
             { numSosa, deCujusID })
         .value_or(0);
 }
@@ -354,8 +358,9 @@ qint64 KLSosaMaker::previousSosaForNumSosa(qint64 numSosa, qint64 deCujusID) con
     if (!db || !db->isOpen())
         return 0;
     return db
-        ->int64ForQuery(QStringLiteral("SELECT CodeIndi FROM NumerosSosa WHERE SosaNum < ? AND SosaNum > 0 AND "
-                                       "CodeDeCujus = ? ORDER BY SosaNum DESC LIMIT 1"),
+        ->int64ForQuery(
+            QStringLiteral("SELECT CodeIndi FROM NumerosSosa WHERE SosaNum < ? AND SosaNum > 0 AND "
+                           "CodeDeCujus = ? ORDER BY SosaNum DESC LIMIT 1"),
             { numSosa, deCujusID })
         .value_or(0);
 }

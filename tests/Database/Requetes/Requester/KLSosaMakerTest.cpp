@@ -27,7 +27,8 @@ using ParentLinks = KLSosaMaker::ParentLinks;
 // Every (person, number, generation) that a path from the root reaches,
 // found breadth first with numbers counted without overflow: the numbering
 // the rows must agree with.
-std::set<std::tuple<qint64, qint64, qint64>> allPaths(const ParentLinks &parents, qint64 root, int maxDepth = 200)
+std::set<std::tuple<qint64, qint64, qint64>> allPaths(
+    const ParentLinks &parents, qint64 root, int maxDepth = 200)
 {
     std::set<std::tuple<qint64, qint64, qint64>> paths;
     struct Item {
@@ -228,7 +229,8 @@ protected:
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
         KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
-        tokens << center.addObserver(KLCalculSosaWillBegin, maker(), [this](const KLNotification &) { ++begins; })
+        tokens << center.addObserver(
+            KLCalculSosaWillBegin, maker(), [this](const KLNotification &) { ++begins; })
                << center.addObserver(KLCalculSosaDidEnd, maker(), [this](const KLNotification &) { ++ends; })
                << center.addObserver(KLDatabaseHasChanged, maker(), [this](const KLNotification &n) {
                       ++changes;
@@ -238,7 +240,8 @@ protected:
         QString sql;
         const ParentLinks links = cousins();
         for (auto it = links.cbegin(); it != links.cend(); ++it)
-            sql += QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, CodePere, CodeMere) VALUES (%1, 0, %2, %3);")
+            sql += QStringLiteral(
+                "INSERT INTO Individus (CodeID, CodeNom, CodePere, CodeMere) VALUES (%1, 0, %2, %3);")
                        .arg(it.key())
                        .arg(it.value().first)
                        .arg(it.value().second);
@@ -275,7 +278,8 @@ TEST_F(KLSosaMakerFile, ComputationWritesRowsRootAndNotices)
 {
     computeAndWait(1);
     EXPECT_EQ(root(), QStringLiteral("1"));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa WHERE CodeDeCujus = 1")),
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa WHERE CodeDeCujus = 1")),
         QStringLiteral("10"));
     EXPECT_EQ(scalar(familyConnection(),
                   QStringLiteral("SELECT SosaNum || ' ' || Multiple || ' ' || Generation FROM NumerosSosa "
@@ -296,9 +300,10 @@ TEST_F(KLSosaMakerFile, ComputationWritesRowsRootAndNotices)
     EXPECT_EQ(ten.value(QStringLiteral("NumSosa")).toLongLong(), 8);
     EXPECT_TRUE(ten.value(QStringLiteral("Multiple")).toBool());
     EXPECT_TRUE(maker()->numSosaForIndiId(10, 2).isEmpty());
-    const qint64 rowID = familyConnection()
-                             ->int64ForQuery(QStringLiteral("SELECT CodeID FROM NumerosSosa WHERE CodeIndi = 7"))
-                             .value_or(0);
+    const qint64 rowID
+        = familyConnection()
+              ->int64ForQuery(QStringLiteral("SELECT CodeID FROM NumerosSosa WHERE CodeIndi = 7"))
+              .value_or(0);
     const QVariantMap seven = maker()->numSosaForSosaId(rowID);
     EXPECT_EQ(seven.value(QStringLiteral("SosaNum")).toLongLong(), 7);
     EXPECT_EQ(seven.value(QStringLiteral("Generation")).toLongLong(), 3);
@@ -336,9 +341,11 @@ TEST_F(KLSosaMakerFile, BackToBackComputationsLeaveTheSecondRoot)
     ASSERT_TRUE(klWaitFor([&] { return ends == 2; }));
     EXPECT_EQ(begins, 2);
     EXPECT_EQ(root(), QStringLiteral("2"));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa WHERE CodeDeCujus != 2")),
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa WHERE CodeDeCujus != 2")),
         QStringLiteral("0"));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa")), QStringLiteral("6"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa")), QStringLiteral("6"));
 }
 
 TEST_F(KLSosaMakerFile, CancelledComputationKeepsEditsAndWritesNothing)
@@ -356,7 +363,8 @@ TEST_F(KLSosaMakerFile, CancelledComputationKeepsEditsAndWritesNothing)
     }
     maker()->WaitUntilCalculSosaFinish();
     ASSERT_TRUE(klWaitFor([&] { return ends == 2; }));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(saved)),
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(saved)),
         QStringLiteral("1"));
     EXPECT_EQ(root(), QStringLiteral("3"));
     EXPECT_EQ(rows(), before);
@@ -390,7 +398,8 @@ TEST_F(KLSosaMakerFile, InitialDeCujus)
     ASSERT_TRUE(maker()->deleteSosaWithDeCujusID(1));
     maker()->initialDeCujus();
     maker()->WaitUntilCalculSosaFinish();
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa")), QStringLiteral("10"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM NumerosSosa")), QStringLiteral("10"));
 }
 
 } // namespace

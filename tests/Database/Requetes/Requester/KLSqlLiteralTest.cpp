@@ -47,9 +47,10 @@ protected:
 
 TEST_F(KLSqlLiteralTest, TextsAreQuotedAndReadBackUnchanged)
 {
-    const QString texts[] = { QString(), QStringLiteral("Martin"), QStringLiteral("D'ARC"), QStringLiteral("''"),
-        QStringLiteral("'; DROP TABLE Individus; --"), QStringLiteral("Anne-Sophie \"dite\" %_\\"),
-        QStringLiteral("Zoë ÿÿÿÿ 日本"), QStringLiteral("a\nb") };
+    const QString texts[]
+        = { QString(), QStringLiteral("Martin"), QStringLiteral("D'ARC"), QStringLiteral("''"),
+              QStringLiteral("'; DROP TABLE Individus; --"), QStringLiteral("Anne-Sophie \"dite\" %_\\"),
+              QStringLiteral("Zoë ÿÿÿÿ 日本"), QStringLiteral("a\nb") };
     for (const QString &text : texts) {
         EXPECT_EQ(roundTrip(KLSqlLiteral::text(text)).toString(), text) << qPrintable(text);
         EXPECT_TRUE(KLSqlLiteral::text(text).startsWith(QLatin1Char('\'')));
@@ -60,13 +61,16 @@ TEST_F(KLSqlLiteralTest, TextsAreQuotedAndReadBackUnchanged)
 TEST_F(KLSqlLiteralTest, NumbersUseTheCLocaleForm)
 {
     EXPECT_EQ(KLSqlLiteral::integer(0), QStringLiteral("0"));
-    EXPECT_EQ(KLSqlLiteral::integer(std::numeric_limits<qint64>::max()), QStringLiteral("9223372036854775807"));
-    EXPECT_EQ(KLSqlLiteral::integer(std::numeric_limits<qint64>::min()), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(
+        KLSqlLiteral::integer(std::numeric_limits<qint64>::max()), QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(
+        KLSqlLiteral::integer(std::numeric_limits<qint64>::min()), QStringLiteral("-9223372036854775808"));
     EXPECT_EQ(roundTrip(KLSqlLiteral::integer(std::numeric_limits<qint64>::max())).toString(),
         QStringLiteral("9223372036854775807"));
     EXPECT_EQ(KLSqlLiteral::real(1e11), QStringLiteral("100000000000.000000"));
     EXPECT_EQ(KLSqlLiteral::real(-2.5), QStringLiteral("-2.500000"));
-    EXPECT_EQ(roundTrip(KLSqlLiteral::real(1234.5) + QStringLiteral(" * 2")).toString(), QStringLiteral("2469.0"));
+    EXPECT_EQ(
+        roundTrip(KLSqlLiteral::real(1234.5) + QStringLiteral(" * 2")).toString(), QStringLiteral("2469.0"));
     EXPECT_EQ(KLSqlLiteral::real(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NULL"));
     EXPECT_EQ(KLSqlLiteral::real(std::numeric_limits<double>::infinity()), QStringLiteral("NULL"));
 }
@@ -92,7 +96,8 @@ TEST_F(KLSqlLiteralTest, LikePatternsMatchTheirWildcardsLiterally)
     for (const Case &c : cases) {
         const QString sql = KLSqlLiteral::text(c.candidate) + QStringLiteral(" LIKE ")
             + KLSqlLiteral::likePattern(c.value, c.code) + KLSqlLiteral::likeEscape();
-        EXPECT_EQ(roundTrip(sql).toString(), c.matches ? QStringLiteral("1") : QStringLiteral("0")) << qPrintable(sql);
+        EXPECT_EQ(roundTrip(sql).toString(), c.matches ? QStringLiteral("1") : QStringLiteral("0"))
+            << qPrintable(sql);
     }
 }
 
