@@ -247,7 +247,15 @@ KLError KLSosaMaker::writeRows(const QList<Row> &rows, qint64 deCujusID, const s
 {
     if (!m_document)
         return {};
-    QMutexLocker documentLocker(&m_document->documentLock());
+    // A computation cancelled while it waits for the document gives up, so
+    // that a caller holding the document lock may cancel it and wait.
+    QRecursiveMutex &documentLock = m_document->documentLock();
+    while (!documentLock.tryLock(20)) {
+        if (cancel)
+            return {};
+    }
+    const std::unique_ptr<QRecursiveMutex, void (*)(QRecursiveMutex *)> documentLocker(
+        &documentLock, [](QRecursiveMutex *lock) { lock->unlock(); });
     const auto db = connection();
     // A computation started meanwhile replaces this one: nothing is written.
     if (cancel || !db || !db->isOpen())

@@ -41,7 +41,8 @@ class QThread;
 //
 // WaitUntilCalculSosaFinish() blocks until no computation is running or
 // waiting. It must be called without holding the document lock or the
-// connection's lock, which the computation needs to write its rows.
+// connection's lock, which the computation needs to write its rows, unless
+// the computations were cancelled first (closing does so).
 class KLSosaMaker
 {
 public:

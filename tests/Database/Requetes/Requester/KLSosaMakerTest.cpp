@@ -360,8 +360,9 @@ TEST_F(KLSosaMakerFile, CancelledComputationKeepsEditsAndWritesNothing)
         saved = klNewPerson(familyDocument(), QStringLiteral("Pendant"));
         ASSERT_GT(saved, 0);
         maker()->cancelCalculSosa();
+        // Cancelled, it gives up waiting for the document: no deadlock.
+        maker()->WaitUntilCalculSosaFinish();
     }
-    maker()->WaitUntilCalculSosaFinish();
     ASSERT_TRUE(klWaitFor([&] { return ends == 2; }));
     EXPECT_EQ(scalar(familyConnection(),
                   QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(saved)),
