@@ -17,6 +17,7 @@
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -42,6 +43,7 @@ QList<MyDocument *> &allDocuments()
 MyDocument::MyDocument(QObject *parent)
     : QObject(parent)
     , m_undoManager(std::make_unique<KLUndoManager>(this))
+    , m_sosaMaker(std::make_unique<KLSosaMaker>(this, 0, 0))
 {
     allDocuments().append(this);
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
@@ -190,6 +192,9 @@ void MyDocument::releaseWorkingCopy()
 
 void MyDocument::close()
 {
+    // A numbering under way ends without writing before the connection goes.
+    m_sosaMaker->cancelCalculSosa();
+    m_sosaMaker->WaitUntilCalculSosaFinish();
     QMutexLocker locker(&m_documentLock);
     if (!m_connection)
         return;
@@ -202,6 +207,8 @@ void MyDocument::close()
 
 bool MyDocument::saveFiler()
 {
+    // A numbering under way is written first (it needs the document lock).
+    m_sosaMaker->WaitUntilCalculSosaFinish();
     QMutexLocker locker(&m_documentLock);
     if (!m_connection || m_workingCopyPath.isEmpty())
         return false;
