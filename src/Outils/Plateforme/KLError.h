@@ -27,6 +27,10 @@ enum class KLErrorCode {
     // Reference databases shipped with the program.
     ReferenceDataUnavailable, // a reference file is missing or damaged (argument: its file name)
     ReferenceEntryUnknown, // no entry of the reference data has that identifier; nothing written
+    // Imports of GEDCOM files.
+    GedcomUnreadable, // not a regular file, too large, or unreadable (argument: the file name)
+    GedcomInvalid, // empty, binary or ill-formed: no HEAD first or no TRLR last (argument: the file name)
+    ImportCancelled, // the user stopped the import; nothing was written
 };
 
 struct KLError {
