@@ -118,6 +118,11 @@ KLResult<void> KLImportGedcom::prepareImport()
     m_prepared = true;
     m_records = KLGedcomRecords(
         m_lines, [this] { return nextID(); }, m_report.log);
+    if (m_records.idFailed() || !m_records.isValid()) {
+        // Nothing will be imported: the counter goes off at once.
+        QMutexLocker lock(&m_document->documentLock());
+        m_document->setNextIdForImport(0);
+    }
     if (m_records.idFailed())
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("no identifier"));
     if (!m_records.isValid()) {

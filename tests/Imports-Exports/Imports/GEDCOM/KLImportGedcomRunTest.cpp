@@ -214,6 +214,7 @@ TEST_F(KLImportGedcomRunTest, UnreadableFilesGiveTheirErrorAndTouchNothing)
         const auto prepared = importer.prepareImport();
         EXPECT_EQ(prepared.code(), c.code);
         EXPECT_FALSE(prepared.error().messageKey.isEmpty());
+        EXPECT_EQ(familyDocument().nextIdForImport(), 0);
         EXPECT_FALSE(importer.import().ok());
     }
     EXPECT_EQ(everything(), before);
