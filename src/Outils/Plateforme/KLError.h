@@ -32,6 +32,10 @@ enum class KLErrorCode {
     SearchInvalidFilter, // a filter with a comparison or value its type does not take (detail: which)
     SearchFailed, // a statement of the search failed (detail: the database's message)
     SosaWriteFailed, // the numbers could not be written; the former ones stay
+    // Imports of GEDCOM files.
+    GedcomUnreadable, // not a regular file, too large, or unreadable (argument: the file name)
+    GedcomInvalid, // empty, binary or ill-formed: no HEAD first or no TRLR last (argument: the file name)
+    ImportCancelled, // the user stopped the import; nothing was written
 };
 
 struct KLError {
