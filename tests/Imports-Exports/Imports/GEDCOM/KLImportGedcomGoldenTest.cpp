@@ -47,6 +47,21 @@ protected:
     }
 };
 
+// Codes by name, so that the expected files do not depend on the order of the enumeration.
+static QString codeName(KLErrorCode code)
+{
+    switch (code) {
+    case KLErrorCode::GedcomUnreadable:
+        return QStringLiteral("GedcomUnreadable");
+    case KLErrorCode::GedcomInvalid:
+        return QStringLiteral("GedcomInvalid");
+    case KLErrorCode::ImportCancelled:
+        return QStringLiteral("ImportCancelled");
+    default:
+        return QString::number(int(code));
+    }
+}
+
 TEST_P(KLImportGedcomGoldenTest, ImportsTheExpectedRecords)
 {
     const GoldenCase &c = GetParam();
@@ -54,12 +69,12 @@ TEST_P(KLImportGedcomGoldenTest, ImportsTheExpectedRecords)
     QStringList actual;
     const auto prepared = importer.prepareImport();
     if (!prepared) {
-        actual << QStringLiteral("ERROR %1 %2").arg(int(prepared.code())).arg(prepared.error().messageKey);
+        actual << QStringLiteral("ERROR %1 %2").arg(codeName(prepared.code()), prepared.error().messageKey);
     } else {
         const auto imported = importer.import();
         if (!imported)
             actual
-                << QStringLiteral("ERROR %1 %2").arg(int(imported.code())).arg(imported.error().messageKey);
+                << QStringLiteral("ERROR %1 %2").arg(codeName(imported.code()), imported.error().messageKey);
         actual << KLGedcomImportDump::dump(familyConnection());
     }
     actual << logLines(importer.log());
