@@ -288,18 +288,38 @@ void MyDocument::purgeTemporaryOwnerLinks()
     // would then attach to the next record validated.
     if (!m_connection)
         return;
-    KLTransaction tx(m_connection);
-    bool ok = bool(tx);
-    for (const QString &table : { QStringLiteral("LiensMedias"), QStringLiteral("LiensSources") }) {
-        auto rs = m_connection->executeQuery(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"), { table });
-        const bool present = rs && rs->next();
-        rs.reset();
-        if (ok && present)
-            ok = m_connection->executeUpdate(
-                QStringLiteral("DELETE FROM %1 WHERE XrefProprietaire < 0").arg(table));
+    // Looked for first: a file without any (nearly every file) is only read,
+    // with no transaction to begin and end.
+    const QStringList tables { QStringLiteral("LiensMedias"), QStringLiteral("LiensSources") };
+    QStringList present;
+    auto rs = m_connection->executeQuery(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name IN (?, ?)"),
+        { tables[0], tables[1] });
+    bool ok = bool(rs);
+    while (ok && rs->next())
+        present.append(rs->stringForColumnIndex(0));
+    ok = ok && !m_connection->hadError();
+    rs.reset();
+    QStringList withLinks;
+    for (const QString &table : tables) {
+        if (!ok || !present.contains(table))
+            continue;
+        const std::optional<qint64> found = m_connection->int64ForQuery(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE XrefProprietaire < 0)").arg(table));
+        ok = found.has_value();
+        if (ok && *found != 0)
+            withLinks.append(table);
     }
-    ok = ok && tx.commit();
+    if (ok && !withLinks.isEmpty()) {
+        KLTransaction tx(m_connection);
+        ok = bool(tx);
+        for (const QString &table : std::as_const(withLinks)) {
+            if (ok)
+                ok = m_connection->executeUpdate(
+                    QStringLiteral("DELETE FROM %1 WHERE XrefProprietaire < 0").arg(table));
+        }
+        ok = ok && tx.commit();
+    }
     if (!ok)
         qWarning().noquote() << "The links of unsaved records could not be removed:"
                              << m_connection->lastErrorMessage();

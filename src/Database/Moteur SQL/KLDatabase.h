@@ -56,6 +56,11 @@ public:
     sqlite3 *sqliteHandle() const { return m_db; }
     bool isOpen() const { return m_db != nullptr; }
 
+    // Sets the library up for the program before its first connection opens;
+    // every connection of the program, its own handles included, opens after
+    // it. Without effect once the library has started.
+    static void prepareLibrary();
+
     // Opens read-write, creating the file when missing. Every connection runs
     // with untrusted-schema rules (trusted_schema off) and cannot load
     // extensions, so a file from elsewhere cannot make it run foreign code.
