@@ -516,7 +516,8 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)
         EXPECT_FALSE(opensLeavingPackageAsItWas(package));
         EXPECT_EQ(seen.calls, 1);
         EXPECT_TRUE(seen.inTransaction);
-        EXPECT_FALSE(QFile::exists(database + QStringLiteral(".v15.backup")));
+        EXPECT_EQ(readFile(database + QStringLiteral(".v15.backup")), readFile(database))
+            << "the backup made before the steps stays, equal to the original";
         ASSERT_EQ(alerts.requests.size(), 1);
         EXPECT_EQ(alerts.requests[0].messageText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER"));
         alerts.requests.clear();
