@@ -293,19 +293,10 @@ void MyDocument::purgeTemporaryOwnerLinks()
         return;
     // Looked for first: a file without any (nearly every file) is only read,
     // with no transaction to begin and end.
-    const QStringList tables { QStringLiteral("LiensMedias"), QStringLiteral("LiensSources") };
-    QStringList present;
-    auto rs = m_connection->executeQuery(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name IN (?, ?)"),
-        { tables[0], tables[1] });
-    bool ok = bool(rs);
-    while (ok && rs->next())
-        present.append(rs->stringForColumnIndex(0));
-    ok = ok && !m_connection->hadError();
-    rs.reset();
     QStringList withLinks;
-    for (const QString &table : tables) {
-        if (!ok || !present.contains(table))
+    bool ok = true;
+    for (const QString &table : { QStringLiteral("LiensMedias"), QStringLiteral("LiensSources") }) {
+        if (!ok || !m_connection->tableHasColumn(table, QStringLiteral("XrefProprietaire")))
             continue;
         const std::optional<qint64> found = m_connection->int64ForQuery(
             QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE XrefProprietaire < 0)").arg(table));

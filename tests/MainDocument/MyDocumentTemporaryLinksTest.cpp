@@ -54,8 +54,9 @@ TEST_F(MyDocumentTemporaryLinks, LinksOfTemporaryOwnersArePurgedWhenTheFileOpens
                 QStringLiteral("SELECT group_concat(CodeID) FROM (SELECT CodeID FROM %1 ORDER BY CodeID);")
                     .arg(QLatin1String(table)));
         };
-        if (c.mediaLinksLeft)
+        if (c.mediaLinksLeft) {
             EXPECT_EQ(links("LiensMedias"), QLatin1String(c.mediaLinksLeft));
+        }
         EXPECT_EQ(links("LiensSources"), QLatin1String(c.sourceLinksLeft));
     }
 }

@@ -446,6 +446,18 @@ int KLDatabase::executeScript(const QString &script)
     return failures;
 }
 
+bool KLDatabase::tableHasColumn(const QString &table, const QString &column) const
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_db)
+        return false;
+    const QByteArray tableName = table.toUtf8();
+    const QByteArray columnName = column.toUtf8();
+    return sqlite3_table_column_metadata(m_db, "main", tableName.constData(), columnName.constData(), nullptr,
+               nullptr, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
 qint64 KLDatabase::lastInsertRowId() const
 {
     QMutexLocker locker(&m_lock);

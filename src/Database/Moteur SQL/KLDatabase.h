@@ -96,6 +96,11 @@ public:
     // turn, a failing one logged and skipped. Gives the number of failures.
     int executeScript(const QString &script);
 
+    // True when the main database has a table (not a view) of that name
+    // with that column, as read from the schema already loaded: no
+    // statement runs.
+    bool tableHasColumn(const QString &table, const QString &column) const;
+
     qint64 lastInsertRowId() const;
     int changes() const;
     int totalChanges() const;
