@@ -14,6 +14,7 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "Database/Requetes/KLRequeteUnions.h"
@@ -45,6 +46,8 @@ MyDocument::MyDocument(QObject *parent)
     , m_undoManager(std::make_unique<KLUndoManager>(this))
     , m_sosaMaker(std::make_unique<KLSosaMaker>(this, 0, 0))
 {
+    // Opening a file of an older version runs the steps of the data access.
+    KLRequeteMaintenance::installUpgradeSteps();
     allDocuments().append(this);
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
     center.addObserver(
