@@ -121,10 +121,12 @@ bool isPathInPackage(const QString &packagePath, const QString &path)
 
 qint64 idMediaWithMediaPath(const QString &packagePath, const QString &path)
 {
-    if (!isPathInPackage(packagePath, path))
+    if (packagePath.isEmpty() || path.isEmpty())
         return 0;
     const QString package = QDir::cleanPath(QFileInfo(packagePath).absoluteFilePath());
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!file.startsWith(package + QLatin1Char('/')))
+        return 0;
     // "Media/#<id>/<name>" and nothing deeper.
     const QStringList parts = file.mid(package.size() + 1).split(QLatin1Char('/'));
     if (parts.size() != 3 || parts.at(0) != mediaFolderName)
