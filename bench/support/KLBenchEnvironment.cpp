@@ -1,5 +1,7 @@
 #include "support/KLBenchEnvironment.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,9 @@ KLBenchEnvironment::KLBenchEnvironment(int &argc, char **argv)
     qputenv("KINLOOM_LANG", "en");
     qputenv("TZ", "Europe/Paris");
 
+    // The library is set up as the program sets it up, whichever opens a
+    // database first: a measure or its floor.
+    KLDatabase::prepareLibrary();
     m_application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));

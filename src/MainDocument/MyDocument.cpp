@@ -14,8 +14,8 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
-#include "Database/Requetes/KLRequeteSources.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/KLRequeteSources.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -288,18 +288,29 @@ void MyDocument::purgeTemporaryOwnerLinks()
     // would then attach to the next record validated.
     if (!m_connection)
         return;
-    KLTransaction tx(m_connection);
-    bool ok = bool(tx);
+    // Looked for first: a file without any (nearly every file) is only read,
+    // with no transaction to begin and end.
+    QStringList withLinks;
+    bool ok = true;
     for (const QString &table : { QStringLiteral("LiensMedias"), QStringLiteral("LiensSources") }) {
-        auto rs = m_connection->executeQuery(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"), { table });
-        const bool present = rs && rs->next();
-        rs.reset();
-        if (ok && present)
-            ok = m_connection->executeUpdate(
-                QStringLiteral("DELETE FROM %1 WHERE XrefProprietaire < 0").arg(table));
+        if (!ok || !m_connection->tableHasColumn(table, QStringLiteral("XrefProprietaire")))
+            continue;
+        const std::optional<qint64> found = m_connection->int64ForQuery(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE XrefProprietaire < 0)").arg(table));
+        ok = found.has_value();
+        if (ok && *found != 0)
+            withLinks.append(table);
     }
-    ok = ok && tx.commit();
+    if (ok && !withLinks.isEmpty()) {
+        KLTransaction tx(m_connection);
+        ok = bool(tx);
+        for (const QString &table : std::as_const(withLinks)) {
+            if (ok)
+                ok = m_connection->executeUpdate(
+                    QStringLiteral("DELETE FROM %1 WHERE XrefProprietaire < 0").arg(table));
+        }
+        ok = ok && tx.commit();
+    }
     if (!ok)
         qWarning().noquote() << "The links of unsaved records could not be removed:"
                              << m_connection->lastErrorMessage();

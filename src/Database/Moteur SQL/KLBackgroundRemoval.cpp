@@ -1,5 +1,7 @@
 #include "Database/Moteur SQL/KLBackgroundRemoval.h"
 
+#include "Database/Moteur SQL/KLBackgroundThread.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -79,6 +81,7 @@ private:
 
     void run()
     {
+        KLBackgroundThread::runAsBatchWork();
         std::unique_lock<std::mutex> locker(m_lock);
         for (;;) {
             m_changed.wait(locker, [this] { return m_ending || !m_queue.empty(); });

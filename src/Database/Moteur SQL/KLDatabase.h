@@ -56,6 +56,11 @@ public:
     sqlite3 *sqliteHandle() const { return m_db; }
     bool isOpen() const { return m_db != nullptr; }
 
+    // Sets the library up for the program before its first connection opens;
+    // every connection of the program, its own handles included, opens after
+    // it. Without effect once the library has started.
+    static void prepareLibrary();
+
     // Opens read-write, creating the file when missing. Every connection runs
     // with untrusted-schema rules (trusted_schema off) and cannot load
     // extensions, so a file from elsewhere cannot make it run foreign code.
@@ -90,6 +95,11 @@ public:
     // A script of the program's own: every complete statement of the text in
     // turn, a failing one logged and skipped. Gives the number of failures.
     int executeScript(const QString &script);
+
+    // True when the main database has a table (not a view) of that name
+    // with that column, as read from the schema already loaded: no
+    // statement runs.
+    bool tableHasColumn(const QString &table, const QString &column) const;
 
     qint64 lastInsertRowId() const;
     int changes() const;

@@ -8,6 +8,7 @@
 #include "Outils/Plateforme/KLVersion.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -86,12 +87,16 @@ namespace
 // tell them.
 QByteArray schemaScriptsIdentity()
 {
+    QByteArray text = KLLocaleCat::currentAppLanguage().toUtf8() + '\0';
+    // With no scripts on the search path, those of the program are used:
+    // the language alone tells them, and nothing is looked up.
+    if (QDir::searchPaths(QStringLiteral("kinloomscripts")).isEmpty())
+        return text;
     const QStringList paths { KLDatabaseSchema::scriptPath(QStringLiteral("createTables")),
         KLDatabaseSchema::scriptPath(QStringLiteral("createIndexes")),
         KLDatabaseSchema::scriptPath(QStringLiteral("createTriggers")),
         KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("en")),
         KLDatabaseSchema::scriptPath(QStringLiteral("initializeNewFile"), QStringLiteral("fr")) };
-    QByteArray text = KLLocaleCat::currentAppLanguage().toUtf8() + '\0';
     for (const QString &path : paths) {
         text += path.toUtf8() + '\0';
         if (!path.startsWith(QLatin1Char(':'))) {

@@ -141,15 +141,13 @@ KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const
     KLStatementTimeLimit limit(db, uncheckedStatementMilliseconds);
     // The program reads its tables as tables: one that is a view (or any
     // other kind of object) in this file is not the program's.
-    QStringList objects;
     QStringList notTables;
     const QStringList programTables = referenceTableNames();
-    if (auto catalogue = db->executeQuery(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+    if (auto catalogue
+        = db->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type IS NOT 'table'"))) {
         while (catalogue->next()) {
-            const QString name = catalogue->stringForColumnIndex(1);
-            objects.append(name);
-            if (catalogue->stringForColumnIndex(0) != QLatin1String("table")
-                && programTables.contains(name, Qt::CaseInsensitive))
+            const QString name = catalogue->stringForColumnIndex(0);
+            if (programTables.contains(name, Qt::CaseInsensitive))
                 notTables.append(name);
         }
     }

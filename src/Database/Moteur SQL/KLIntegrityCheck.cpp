@@ -1,10 +1,16 @@
 #include "Database/Moteur SQL/KLIntegrityCheck.h"
 
+#include "Database/Moteur SQL/KLBackgroundThread.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
 
+#include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <thread>
 
 #include <sqlite3.h>
@@ -44,6 +50,7 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, Stopp
         outcome.detail = QStringLiteral("stopped");
         return outcome;
     }
+    KLDatabase::prepareLibrary();
     sqlite3 *db = nullptr;
     const QByteArray native = path.toUtf8();
     if (sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr)
@@ -107,6 +114,67 @@ KLIntegrityCheck::Outcome KLIntegrityCheck::checkFile(const QString &path, Stopp
     return outcome;
 }
 
+namespace
+{
+
+// The threads that run the checks. One that has finished a check waits a
+// while for the next, so that opening a file hands its check to a waiting
+// thread instead of starting a thread each time; every check still gets a
+// thread of its own at once, however many run together.
+class CheckThreads
+{
+public:
+    static CheckThreads &instance()
+    {
+        // Never destroyed: a waiting thread may outlive the program's statics.
+        static CheckThreads *threads = new CheckThreads;
+        return *threads;
+    }
+
+    void run(std::function<void()> job)
+    {
+        std::unique_lock<std::mutex> locker(m_lock);
+        m_jobs.push_back(std::move(job));
+        // Each waiting thread takes one job.
+        const bool taken = m_waiting >= m_jobs.size();
+        locker.unlock();
+        if (taken)
+            m_changed.notify_one();
+        else
+            std::thread([this] { work(); }).detach();
+    }
+
+private:
+    static constexpr auto waitingLimit = std::chrono::seconds(30);
+
+    void work()
+    {
+        KLBackgroundThread::runAsBatchWork();
+        std::unique_lock<std::mutex> locker(m_lock);
+        for (;;) {
+            ++m_waiting;
+            const bool given = m_changed.wait_for(locker, waitingLimit, [this] { return !m_jobs.empty(); });
+            --m_waiting;
+            if (!given)
+                return;
+            {
+                std::function<void()> job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+                locker.unlock();
+                job();
+            }
+            locker.lock();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_jobs;
+    size_t m_waiting = 0;
+};
+
+} // namespace
+
 struct KLIntegrityCheck::Run {
     Stopper stopper;
     // Held while the stop is given and while the thread ends: a thread that
@@ -125,7 +193,7 @@ void KLIntegrityCheck::start(const QString &path)
     m_reported = false;
     QPointer<KLIntegrityCheck> self(this);
     KLIntegrityCheck *owner = this;
-    std::thread([run, self, owner, path]() {
+    CheckThreads::instance().run([run, self, owner, path]() {
         Outcome outcome = checkFile(path, &run->stopper);
         std::lock_guard<std::mutex> locker(run->lock);
         run->outcome = std::move(outcome);
@@ -143,7 +211,7 @@ void KLIntegrityCheck::start(const QString &path)
                     emit self->finished(run->outcome.sound, run->outcome.detail);
             },
             Qt::QueuedConnection);
-    }).detach();
+    });
 }
 
 std::optional<KLIntegrityCheck::Outcome> KLIntegrityCheck::waitForOutcome()

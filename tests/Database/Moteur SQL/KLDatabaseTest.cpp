@@ -210,6 +210,26 @@ TEST(KLDatabase, AnIntegerReadWithoutACursor)
     EXPECT_EQ(db->int64ForQuery(sql, {}), std::nullopt) << "a value is missing";
 }
 
+TEST(KLDatabase, ATableHasAColumnOnlyWhenTheMainDatabaseHasBoth)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, a)")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE VIEW v AS SELECT id, a FROM t")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE INDEX i ON t (a)")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TEMP TABLE temporary (a)")));
+    const struct {
+        const char *table;
+        const char *column;
+        bool has;
+    } cases[] = { { "t", "a", true }, { "T", "A", true }, { "t", "id", true }, { "t", "b", false },
+        { "v", "a", false }, { "i", "a", false }, { "temporary", "a", false }, { "missing", "a", false } };
+    for (const auto &c : cases)
+        EXPECT_EQ(db->tableHasColumn(QLatin1String(c.table), QLatin1String(c.column)), c.has)
+            << c.table << "." << c.column;
+    db->close();
+    EXPECT_FALSE(db->tableHasColumn(QStringLiteral("t"), QStringLiteral("a"))) << "closed";
+}
+
 TEST(KLDatabase, LastInsertRowIdAndChangeCounts)
 {
     auto db = memoryDatabase();

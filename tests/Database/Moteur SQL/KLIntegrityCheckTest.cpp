@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -105,6 +107,41 @@ TEST_F(KLIntegrityCheckTest, OnlyTheCheckThatWasNotStoppedReports)
     EXPECT_TRUE(outcome->completed && outcome->sound);
     QCoreApplication::processEvents();
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(KLIntegrityCheckTest, ChecksRunTogetherAndOneAfterAnotherEachReportTheirOwnFile)
+{
+    const QString sound = largeDatabase();
+    const QString damaged = root.filePath(QStringLiteral("damaged.sqlite"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    }
+    // Rounds of checks at once; the later rounds find the threads of the
+    // earlier ones waiting.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        constexpr int count = 4;
+        KLIntegrityCheck checks[count];
+        int reports[count] = {};
+        bool sounds[count] = {};
+        for (int i = 0; i < count; ++i) {
+            QObject::connect(&checks[i], &KLIntegrityCheck::finished, [&, i](bool isSound, const QString &) {
+                ++reports[i];
+                sounds[i] = isSound;
+            });
+            checks[i].start(i % 2 ? damaged : sound);
+        }
+        ASSERT_TRUE(processEventsUntil([&] {
+            return std::all_of(std::begin(reports), std::end(reports), [](int n) { return n > 0; });
+        }));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(reports[i], 1) << i;
+            EXPECT_EQ(sounds[i], i % 2 == 0) << i;
+        }
+    }
 }
 
 TEST_F(KLIntegrityCheckTest, AnOwnerGoneBeforeItsCheckEndsHearsNothing)
