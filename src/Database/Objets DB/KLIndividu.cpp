@@ -64,6 +64,8 @@ void KLIndividu::reset()
     m_mainEventDecesTri = kNoDateSortValue;
     m_storedMainEventNaissanceTri = kNoDateSortValue;
     m_storedMainEventDecesTri = kNoDateSortValue;
+    m_mainEventNaissance.reset();
+    m_mainEventDeces.reset();
 }
 
 void KLIndividu::loadIndividu(qint64 codeID)

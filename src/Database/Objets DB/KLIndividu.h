@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLRecord.h"
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Categories/KLCharacterSet.h"
@@ -13,8 +14,11 @@
 #include <array>
 #include <optional>
 
+class KLCoupleUnionConjoint;
+class KLDate;
 class KLEvenement;
 class KLPrenom;
+class KLUnion;
 class MyDocument;
 class QFont;
 
@@ -103,6 +107,113 @@ public:
     // Deletes one of the person's events with what hangs on it, with undo;
     // the person's main events are resolved again when it held one.
     KLResult<void> deleteEvenement(qint64 codeID);
+
+    // --- Family relations (KLIndividuRelations.cpp) ---------------------------------------
+    // Every call reads the family file afresh and returns freshly loaded
+    // records. Lists of unions and children come in the user's stored order
+    // where there is one (userOrder, when given, tells whether there is),
+    // else by date, undated last. Finding unions clears the no-union flag in
+    // memory, finding children the no-descendants flag.
+    std::optional<KLIndividu> pere() const;
+    std::optional<KLIndividu> mere() const;
+    bool hasParents() const { return m_codePere > 0 || m_codeMere > 0; }
+    // The unions with a known spouse.
+    QList<qint64> idUnions(bool *userOrder = nullptr);
+    QList<KLUnion> unions(bool *userOrder = nullptr);
+    qint64 nombreUnions();
+    bool hasUnions();
+    // The spouse of each union, in union order.
+    QList<qint64> conjoints();
+    std::optional<KLIndividu> premierConjoint();
+    QList<KLCoupleUnionConjoint> couplesUnionConjoint(bool *userOrder = nullptr);
+    // The union of the person alone with children of it; none otherwise.
+    std::optional<KLUnion> unionMonoparentale() const;
+    QList<KLIndividu> enfants(bool *userOrder = nullptr);
+    qint64 nombreEnfants();
+    bool hasEnfants();
+    // Full and half siblings, the person included, in children order; and
+    // the person's rank among them (1 for the first, 0 without parents).
+    QList<KLIndividu> fratrie() const;
+    qint64 placeFratrie() const;
+    bool isPere() const;
+    bool isMere() const;
+    // A son (daughter) with a child of his (her) own; a woman is never a
+    // grandfather, a man never a grandmother.
+    bool isGrandPerePaternel();
+    bool isGrandMerePaternelle();
+    bool isGrandPereMaternel();
+    bool isGrandMereMaternelle();
+    // The child of the sex ('m', 'f', or '?' for any) to follow down a Sosa
+    // line: the first with a Sosa number, else the first; with
+    // withPetitsEnfants, only children who have children.
+    std::optional<KLIndividu> enfantPrincipaldeSexe(qint64 sexe, bool withPetitsEnfants);
+    // Whether the person descends from the individual (a person descends from
+    // itself). Each ancestor is read once, so a parent loop in a damaged file
+    // ends the walk.
+    bool estDescendantDe(qint64 ancetreID) const;
+    // Appends the person's ancestors to the list in Sosa order (index n - 1
+    // for Sosa n, 0 for an unknown person), generation after generation from
+    // the given one (callers pass 1) up to the maximum, and stops after the
+    // first generation without a known parent. The maximum is bounded
+    // (kMaxGenerationsAncetres), and each person's parents are read once.
+    void calcAncetres(QList<qint64> &ancetres, qint64 generation, qint64 maxGenerations) const;
+    static constexpr qint64 kMaxGenerationsAncetres = 16;
+
+    // --- Chronological order of events (KLIndividuEvenements.cpp) --------------------------
+    // The identifiers of the person's own events and, unless indiOnly, of
+    // the events of its unions, in chronological order: dated events by
+    // date, moved where approximate dates allow it around births, baptisms,
+    // deaths and burials; undated events placed by their type.
+    QList<qint64> orderedEventsIndiUnions(bool indiOnly) const;
+    // The same for the person's own events of a kind of
+    // KLRequeteEvenements::TypeEvenements; undated union and after-death
+    // events count as minor events.
+    QList<qint64> orderedEvents(int typeEvenements) const;
+    // The steps of the order, on events listed dated first by date, then the
+    // undated ones: the whole order (withUnions: union events placed by the
+    // union order), the moves of approximate dates on the dated events, and
+    // where an undated event goes.
+    static QList<KLEvenement> orderEvents(const QList<KLEvenement> &events, bool withUnions);
+    static void triDatesApproximatives(QList<KLEvenement> &dated);
+    static qsizetype indexOfUndatedIndiEventOfType(qint64 type, const QList<KLEvenement> &events);
+    static qsizetype indexOfUndatedMinorIndiEvents(const QList<KLEvenement> &events);
+    static qsizetype indexOfUndatedUnionEventOfType(
+        qint64 type, const QList<KLEvenement> &events, qint64 proprietaire);
+
+    // --- Main events (KLIndividuMainEvents.cpp) ---------------------------------------------
+    // The main birth (a birth or baptism) and death (a death or burial)
+    // events, resolved on first request and kept until forgotten: the stored
+    // identifier while it names such an event of the person, else the file's
+    // choice (an empty event, identifier 0, when there is none). Resolving
+    // writes only to repair a stored identifier that names no such event,
+    // only on the document's thread and never during a save; the repair
+    // writes the row as stored, never unsaved edits of this record. None
+    // without a document.
+    std::optional<KLEvenement> mainEventNaissance();
+    std::optional<KLEvenement> mainEventDeces();
+    // The sort values of the main events (1e11 when missing or undated);
+    // they resolve the events and keep identifier and sort value for the
+    // next save.
+    double mainEventNaissanceTri();
+    double mainEventDecesTri();
+    // Forget the main event, so that the next request asks the file.
+    void didChangeMainNaissanceEvent();
+    void didChangeMainDecesEvent();
+    // The person's births, baptisms, deaths and burials in chronological
+    // order; its other events in the file's order.
+    QList<KLEvenement> evenementsMajeurs() const;
+    QList<KLEvenement> evenementsMineurs() const;
+    // Stores a calculated birth ("CAL …") derived from an age written on a
+    // record ("30", "3 mois", "12 days") and the date of that record, when
+    // the person has no dated main birth: the birth event (a new one, or the
+    // undated main one) and the person are saved with undo. An age that does
+    // not read, a missing date or a dated birth change nothing.
+    KLResult<void> checkNaissanceEventWithAgeSurActe(const QString &ageSurActe, const KLDate &dateEvent);
+    // Whether the event falls in a year after the year of the person's death.
+    bool isEventYearAfterDeath(const KLEvenement &evenement);
+    // The person's event of the type with the lowest sort value, an undated
+    // one first.
+    std::optional<KLEvenement> eventOfType(qint64 type) const;
 
     // Class operations on sexes and separators.
     static qint64 sexeByString(const QString &text);
@@ -227,9 +338,18 @@ public:
     qint64 numSosa() const { return m_numSosa; }
     void setNumSosa(qint64 value) { m_numSosa = value; }
     qint64 mainEventNaissanceID() const { return m_mainEventNaissanceID; }
-    void setMainEventNaissanceID(qint64 value) { m_mainEventNaissanceID = value; }
+    // Setting an identifier drops the resolved main event.
+    void setMainEventNaissanceID(qint64 value)
+    {
+        m_mainEventNaissanceID = value;
+        m_mainEventNaissance.reset();
+    }
     qint64 mainEventDecesID() const { return m_mainEventDecesID; }
-    void setMainEventDecesID(qint64 value) { m_mainEventDecesID = value; }
+    void setMainEventDecesID(qint64 value)
+    {
+        m_mainEventDecesID = value;
+        m_mainEventDeces.reset();
+    }
     const QString &nomTri() const { return m_nomTri; }
     void setNomTri(const QString &value) { m_nomTri = value; }
     const QString &prenoms() const { return m_prenoms; }
@@ -284,14 +404,15 @@ public:
     void setSignature(int value) { m_signature = value; }
     int filiation() const { return m_filiation; }
     void setFiliation(int value) { m_filiation = value; }
-    double mainEventNaissanceTri() const { return m_mainEventNaissanceTri; }
+    // The sort values as last resolved or loaded, without resolving.
+    double cachedMainEventNaissanceTri() const { return m_mainEventNaissanceTri; }
+    double cachedMainEventDecesTri() const { return m_mainEventDecesTri; }
     // Until the main events are resolved from the events, the public sort
     // value and the stored one move together.
     void setMainEventNaissanceTri(double value)
     {
         m_mainEventNaissanceTri = m_storedMainEventNaissanceTri = value;
     }
-    double mainEventDecesTri() const { return m_mainEventDecesTri; }
     void setMainEventDecesTri(double value) { m_mainEventDecesTri = m_storedMainEventDecesTri = value; }
     double _mainEventNaissanceTri() const { return m_storedMainEventNaissanceTri; }
     void set_mainEventNaissanceTri(double value) { m_storedMainEventNaissanceTri = value; }
@@ -312,6 +433,11 @@ protected:
 
 private:
     KLResult<void> saveIndividuWithUndo(bool withUndo, SaveMode mode);
+    // The resolution of a main event (naissance: birth, else death), and the
+    // repair of a stale stored identifier.
+    std::optional<KLEvenement> resolveMainEvent(bool naissance);
+    void repairStoredMainEvent(bool naissance, const KLEvenement &resolved);
+    double resolveMainEventTri(bool naissance);
     // Normalises the quotes of the first-names text (step one of decoding).
     void normalisePrenomsQuotes();
     // The search forms of the texts, from the texts.
@@ -319,10 +445,9 @@ private:
     // The usual first name's identifier, looked up without being kept when
     // it is not known yet; 0 when none is chosen.
     qint64 effectivePrenomUsuelID() const;
-    // The main birth or death event that the texts show, or nothing.
+    // The main birth or death event that the texts show, or nothing: the
+    // person's own resolution, read on a copy.
     std::optional<KLEvenement> mainEventForStrings(bool deces) const;
-    // The 1-based rank among the children of the same parents, 0 when not found.
-    qint64 rankAmongSiblings() const;
 
     qint64 m_codeNom = 0;
     qint64 m_codePere = 0;
@@ -365,4 +490,7 @@ private:
     double m_storedMainEventNaissanceTri = kNoDateSortValue;
     double m_storedMainEventDecesTri = kNoDateSortValue;
     std::array<QString, kNombreChamps> m_champs;
+    // The resolved main events; none until resolved.
+    std::optional<KLEvenement> m_mainEventNaissance;
+    std::optional<KLEvenement> m_mainEventDeces;
 };

@@ -82,7 +82,12 @@ KLResult<void> KLIndividu::saveIndividuWithUndo(bool withUndo, SaveMode mode)
         KLNom entry = nom;
         m_nomTri = entry.sortedString();
     }
-    // Read before the links are rewritten.
+    // The main events as they stand in the file, so that the row keeps their
+    // current identifiers and sort values (a stale copy never writes back a
+    // deleted or redated event); then the usual first name, read before the
+    // links are rewritten.
+    mainEventNaissanceTri();
+    mainEventDecesTri();
     loadedPrenomUsuelID();
 
     // The first names are decoded once the person has its identifier and

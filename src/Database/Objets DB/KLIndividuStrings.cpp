@@ -51,27 +51,10 @@ QString abbreviatedLine(const KLEvenement &event, qint64 format, bool withPlace)
 
 std::optional<KLEvenement> KLIndividu::mainEventForStrings(bool deces) const
 {
-    MyDocument *document = mainDocument();
-    if (!document)
-        return std::nullopt;
-    // The stored main event when it is still one of the person's events;
-    // otherwise the one the events give, found without writing anything.
-    if (const qint64 stored = deces ? m_mainEventDecesID : m_mainEventNaissanceID; stored > 0) {
-        KLEvenement event(stored, document);
-        if (event.isStored() && event.codeProprietaire() == codeID())
-            return event;
-    }
-    if (codeID() < 1)
-        return std::nullopt;
-    KLRequeteIndividus requete(document);
-    const qint64 found
-        = deces ? requete.mainEventDecesForIndiId(codeID()) : requete.mainEventNaissanceForIndiId(codeID());
-    if (found < 1)
-        return std::nullopt;
-    KLEvenement event(found, document);
-    if (!event.isStored())
-        return std::nullopt;
-    return event;
+    // Texts read the main event as the person resolves it; a copy keeps the
+    // texts' operations free of any change to this record.
+    KLIndividu reader = *this;
+    return deces ? reader.mainEventDeces() : reader.mainEventNaissance();
 }
 
 bool KLIndividu::hasNote() const
@@ -98,9 +81,8 @@ void KLIndividu::alerteChangementSexe() const
 {
     if (!mainDocument() || codeID() < 1)
         return;
-    KLRequeteIndividus requete(mainDocument());
-    if (requete.allUnionsIdForIndividu(codeID()).isEmpty()
-        && requete.enfantsIdForIndividu(codeID(), m_sexe).isEmpty())
+    KLIndividu reader = *this;
+    if (!reader.hasUnions() && !reader.hasEnfants())
         return;
     KLWarningPresenter::present(text("KLLOC_ALERTE_CHANGEMENT_SEXE_MESSAGE").arg(strNomPrenoms()),
         text("KLLOC_ALERTE_CHANGEMENT_SEXE_TITRE"));
@@ -197,7 +179,7 @@ QString KLIndividu::strFiliationWithPlaceFratrie(bool withPlace) const
         return QString();
     if (!withPlace)
         return strFiliation();
-    const qint64 rank = rankAmongSiblings();
+    const qint64 rank = placeFratrie();
     const QString heading = rank == 1 ? docText("KLLOC_DOC_1ER_ENFANT")
                                       : docText("KLLOC_DOC_NIEME_ENFANT").arg(QString::number(rank));
     return heading + QStringLiteral(" (%1)").arg(strFiliation().toLower());
@@ -306,14 +288,4 @@ QString KLIndividu::strNaisDecesCourtWithPrivate(bool withPrivate) const
         return event.isStored() && !event.prive() ? event.strDateWithFormat(9, true, false, 3, false) : QString();
     };
     return shortDates(shown(m_mainEventNaissanceID), shown(m_mainEventDecesID));
-}
-
-qint64 KLIndividu::rankAmongSiblings() const
-{
-    if (!mainDocument() || codeID() < 1)
-        return 0;
-    const QList<qint64> siblings
-        = KLRequeteIndividus(mainDocument()).fratrieIdForIndividu(codeID(), m_codePere, m_codeMere);
-    const qsizetype at = siblings.indexOf(codeID());
-    return at < 0 ? 0 : at + 1;
 }

@@ -2,6 +2,7 @@
 
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -123,3 +124,13 @@ private:
     QString m_dateModification;
     bool m_stored = false;
 };
+
+// The records of the identifiers, in their order, each loaded from its row.
+template <typename Record> QList<Record> klLoadedRecords(const QList<qint64> &ids, MyDocument *document)
+{
+    QList<Record> records;
+    records.reserve(ids.size());
+    for (const qint64 id : ids)
+        records << Record(id, document);
+    return records;
+}

@@ -344,6 +344,18 @@ bool KLRequeteIndividus::isMere(qint64 codeID)
                 .isEmpty();
 }
 
+std::optional<KLRequeteIndividus::Parents> KLRequeteIndividus::parentsForIndividu(qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return std::nullopt;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT CodePere, CodeMere FROM Individus WHERE CodeID = ?"), { id(codeID) });
+    if (!rs || !rs->next())
+        return std::nullopt;
+    return Parents { rs->longLongIntForColumnIndex(0), rs->longLongIntForColumnIndex(1) };
+}
+
 qint64 KLRequeteIndividus::mainEventNaissanceForIndiId(qint64 codeID)
 {
     return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements "

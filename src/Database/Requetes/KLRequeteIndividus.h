@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class KLIndividu;
 
@@ -57,6 +58,13 @@ public:
     // --- Kinship and main-event queries of an individual ----------------------------
     bool isPere(qint64 codeID);
     bool isMere(qint64 codeID);
+    // The father and the mother recorded on the person's row (0 where
+    // unknown); none without a row.
+    struct Parents {
+        qint64 pere = 0;
+        qint64 mere = 0;
+    };
+    std::optional<Parents> parentsForIndividu(qint64 codeID);
     // Main birth: types 4 and 8, dated first, birth before baptism, earliest.
     qint64 mainEventNaissanceForIndiId(qint64 codeID);
     // Main death: types 12 and 6, dated first, death before burial.

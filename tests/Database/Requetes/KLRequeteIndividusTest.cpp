@@ -69,6 +69,14 @@ TEST_F(KLRequeteIndividusTest, APersonWithParentsAndUnionsLoadsBackEqualFullyAnd
     KLIndividu anne(&doc());
     fill(anne);
     ASSERT_TRUE(anne.saveIndividuWithUndo().ok());
+    // The save keeps main events that are the person's own: a birth and a
+    // death whose sort values the row takes.
+    seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) "
+                        "VALUES (91, %1, 4, 1000.5, '1 JAN 1800'), (92, %1, 12, 5000.25, '1 JAN 1850');")
+             .arg(anne.codeID()));
+    anne.setMainEventNaissanceID(91);
+    anne.setMainEventDecesID(92);
+    ASSERT_TRUE(anne.saveIndividuWithUndo().ok());
     KLRequeteUnions unions(&doc());
     ASSERT_TRUE(unions.addLiensParentsForPereID(pere, mere, anne.codeID()).ok());
     ASSERT_TRUE(unions.addUnionForEpouxID(mari1, anne.codeID()).ok());
@@ -224,9 +232,12 @@ TEST_F(KLRequeteIndividusTest, RefusedSavesWriteNothingAndRegisterNoUndo)
 
 TEST_F(KLRequeteIndividusTest, ASaveWritesThePersonsAgeInEachUnion)
 {
-    const qint64 mari = klNewPerson(doc(), QStringLiteral("Louis"), 'm', 1000.0);
+    const qint64 mari = klNewPerson(doc(), QStringLiteral("Louis"), 'm');
     const qint64 femme = klNewPerson(doc(), QStringLiteral("Rose"), 'f');
+    // Louis's birth, which his save takes as his main birth.
     seed(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) "
+        "VALUES (950, %1, 4, 1000, '1800');"
         "INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri) VALUES (900, %1, %2, 9000);"
         "INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri) VALUES (901, %1, 0, 0);")
              .arg(mari)

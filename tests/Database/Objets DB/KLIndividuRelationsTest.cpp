@@ -1,0 +1,218 @@
+// A person's relatives on a small family: unions and children in date order
+// and in the user's stored order, siblings and rank, the single-parent
+// union, grandparent roles, the child to follow down a line, descent and
+// ancestors; and a damaged file whose parents loop.
+#include "Database/Objets DB/KLCoupleUnionConjoint.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "MainDocument/MyDocument.h"
+#include "support/KLFamilyFileFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QList<qint64> ids(const QList<KLIndividu> &persons)
+{
+    QList<qint64> result;
+    for (const KLIndividu &p : persons)
+        result << p.codeID();
+    return result;
+}
+
+class KLIndividuRelationsTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        // Paternal grandparents 1 and 2, maternal grandparents 7 and 8; the
+        // father 3 has three wives (4, 5, 6) and a union of his own (23); the
+        // children of 3: 11, 12 (of 5), 10, 13 (undated), born in that order;
+        // 14 is a son of 4 by an unknown father. 30 (sex unknown) has a son
+        // 31 whose child is 32. 15 is a daughter of 3 without children.
+        seed(QStringLiteral(
+            "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, MainEventNaissanceTri) VALUES "
+            "(1, 1, 109, 0, 0, 1e11), (2, 1, 102, 0, 0, 1e11), (7, 1, 109, 0, 0, 1e11), "
+            "(8, 1, 102, 0, 0, 1e11), (3, 1, 109, 1, 2, 1e11), (4, 1, 102, 7, 8, 1e11), "
+            "(5, 1, 102, 0, 0, 1e11), (6, 1, 102, 0, 0, 1e11), (11, 1, 102, 3, 4, 100), "
+            "(12, 1, 109, 3, 5, 200), (10, 1, 109, 3, 4, 300), (13, 1, 109, 3, 4, 1e11), "
+            "(15, 1, 102, 3, 6, 250), (14, 1, 109, 0, 4, 50), (30, 1, 63, 0, 0, 1e11), "
+            "(31, 1, 109, 30, 0, 1e11), (32, 1, 102, 31, 0, 1e11), (16, 1, 102, 10, 0, 1e11);"
+            "INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri) VALUES "
+            "(20, 3, 4, 500), (21, 3, 5, 0), (22, 3, 6, 400), (23, 3, 0, 0);"));
+    }
+    MyDocument &doc() { return familyDocument(); }
+    KLIndividu person(qint64 id) { return KLIndividu(id, &doc()); }
+};
+
+TEST_F(KLIndividuRelationsTest, UnionsComeByMarriageDateThenInTheStoredOrder)
+{
+    KLIndividu pere = person(3);
+    pere.setSansAlliance(true);
+    bool userOrder = true;
+    EXPECT_EQ(pere.idUnions(&userOrder), (QList<qint64> { 22, 20, 21 })) << "undated unions last";
+    EXPECT_FALSE(userOrder);
+    EXPECT_FALSE(pere.sansAlliance()) << "a person with unions is no longer flagged without union";
+    EXPECT_EQ(pere.conjoints(), (QList<qint64> { 6, 4, 5 })) << "a husband's spouses are the wives";
+    EXPECT_EQ(person(4).conjoints(), (QList<qint64> { 3 })) << "a wife's spouses are the husbands";
+    EXPECT_EQ(pere.nombreUnions(), 3);
+    EXPECT_EQ(pere.premierConjoint()->codeID(), 6);
+    EXPECT_FALSE(person(1).premierConjoint());
+    EXPECT_FALSE(person(1).hasUnions());
+
+    // The stored sequence names two of the three: they swap the places they
+    // hold, the third keeps its own.
+    seed(QStringLiteral("INSERT INTO OrdreUnions (idOrdreUnions) VALUES (21), (99), (22);"));
+    const QList<KLCoupleUnionConjoint> couples = pere.couplesUnionConjoint(&userOrder);
+    EXPECT_TRUE(userOrder);
+    ASSERT_EQ(couples.size(), 3);
+    EXPECT_EQ(couples.at(0).couple().codeID(), 21);
+    EXPECT_EQ(couples.at(0).conjoint().codeID(), 5);
+    EXPECT_EQ(couples.at(1).couple().codeID(), 20);
+    EXPECT_EQ(couples.at(2).couple().codeID(), 22);
+    EXPECT_EQ(couples.at(2).conjoint().prenoms(), person(6).prenoms());
+}
+
+TEST_F(KLIndividuRelationsTest, TheSingleParentUnionCountsOnlyWithAChild)
+{
+    EXPECT_FALSE(person(3).unionMonoparentale()) << "no child points to union 23";
+    seed(QStringLiteral("UPDATE Individus SET CodeUnionParents = 23 WHERE CodeID = 13;"));
+    const auto seule = person(3).unionMonoparentale();
+    ASSERT_TRUE(seule);
+    EXPECT_EQ(seule->codeID(), 23);
+    EXPECT_FALSE(person(3).idUnions().contains(23))
+        << "a union with an unknown spouse is not among the unions";
+}
+
+TEST_F(KLIndividuRelationsTest, ChildrenAndSiblingsComeByBirthThenInTheStoredOrder)
+{
+    KLIndividu pere = person(3);
+    pere.setSansPosterite(true);
+    bool userOrder = true;
+    EXPECT_EQ(ids(pere.enfants(&userOrder)), (QList<qint64> { 11, 12, 15, 10, 13 }));
+    EXPECT_FALSE(userOrder);
+    EXPECT_FALSE(pere.sansPosterite());
+    EXPECT_EQ(ids(person(4).enfants()), (QList<qint64> { 14, 11, 10, 13 }));
+
+    // Half-siblings through either parent; the person among them.
+    EXPECT_EQ(ids(person(10).fratrie()), (QList<qint64> { 14, 11, 12, 15, 10, 13 }));
+    EXPECT_EQ(person(14).placeFratrie(), 1) << "the eldest dated child of its mother";
+    EXPECT_EQ(person(10).placeFratrie(), 5);
+    EXPECT_EQ(person(1).placeFratrie(), 0) << "no known parent";
+    EXPECT_TRUE(person(1).fratrie().isEmpty());
+
+    seed(QStringLiteral("INSERT INTO OrdreEnfants (idOrdreEnfants) VALUES (10), (11);"));
+    EXPECT_EQ(ids(pere.enfants(&userOrder)), (QList<qint64> { 10, 12, 15, 11, 13 }));
+    EXPECT_TRUE(userOrder);
+    EXPECT_EQ(person(10).placeFratrie(), 2) << "the rank follows the stored order";
+
+    // With one parent known, the siblings are that parent's children.
+    seed(QStringLiteral("UPDATE Individus SET CodePere = 0 WHERE CodeID = 12;"));
+    EXPECT_EQ(ids(person(12).fratrie()), (QList<qint64> { 12 }));
+    EXPECT_EQ(person(12).placeFratrie(), 1);
+}
+
+TEST_F(KLIndividuRelationsTest, GrandparentRolesAndParenthood)
+{
+    struct Case {
+        qint64 person;
+        bool perePaternel, merePaternelle, pereMaternel, mereMaternelle;
+    };
+    const Case cases[] = {
+        { 1, true, false, false, false }, // a man whose son has children
+        { 2, false, true, false, false },
+        { 7, false, false, true, false }, // a man whose daughter has children
+        { 8, false, false, false, true },
+        { 30, true, true, false, false }, // unknown sex: both paternal roles
+        { 3, true, false, false, false }, // his son 10 has a child; daughters 11, 15 none
+        { 13, false, false, false, false },
+    };
+    for (const Case &c : cases) {
+        KLIndividu p = person(c.person);
+        EXPECT_EQ(p.isGrandPerePaternel(), c.perePaternel) << c.person;
+        EXPECT_EQ(p.isGrandMerePaternelle(), c.merePaternelle) << c.person;
+        EXPECT_EQ(p.isGrandPereMaternel(), c.pereMaternel) << c.person;
+        EXPECT_EQ(p.isGrandMereMaternelle(), c.mereMaternelle) << c.person;
+    }
+    EXPECT_TRUE(person(3).isPere());
+    EXPECT_FALSE(person(3).isMere());
+    EXPECT_TRUE(person(4).isMere());
+    EXPECT_FALSE(person(13).isPere());
+    EXPECT_EQ(person(10).pere()->codeID(), 3);
+    EXPECT_EQ(person(10).mere()->codeID(), 4);
+    EXPECT_FALSE(person(14).pere());
+    EXPECT_TRUE(person(14).hasParents());
+    EXPECT_FALSE(person(1).hasParents());
+}
+
+TEST_F(KLIndividuRelationsTest, TheChildToFollowDownALine)
+{
+    KLIndividu pere = person(3);
+    EXPECT_EQ(pere.enfantPrincipaldeSexe('f', false)->codeID(), 11) << "the first daughter";
+    EXPECT_EQ(pere.enfantPrincipaldeSexe('m', false)->codeID(), 12);
+    EXPECT_EQ(pere.enfantPrincipaldeSexe('?', false)->codeID(), 11) << "any child";
+    EXPECT_EQ(pere.enfantPrincipaldeSexe('m', true)->codeID(), 10) << "the first son with children";
+    EXPECT_FALSE(pere.enfantPrincipaldeSexe('f', true)) << "no daughter has children";
+    EXPECT_FALSE(pere.enfantPrincipaldeSexe('x', false)) << "another sex considers nobody";
+    EXPECT_FALSE(person(13).enfantPrincipaldeSexe('?', false));
+}
+
+TEST_F(KLIndividuRelationsTest, DescentAndAncestorsInSosaOrder)
+{
+    EXPECT_TRUE(person(10).estDescendantDe(10)) << "a person descends from itself";
+    EXPECT_TRUE(person(10).estDescendantDe(8)) << "through the mother's line only";
+    EXPECT_TRUE(person(16).estDescendantDe(1));
+    EXPECT_FALSE(person(10).estDescendantDe(5));
+    EXPECT_FALSE(person(10).estDescendantDe(0)) << "nobody descends from an unknown person";
+    EXPECT_FALSE(person(1).estDescendantDe(10));
+
+    QList<qint64> ancetres;
+    person(10).calcAncetres(ancetres, 1, 2);
+    EXPECT_EQ(ancetres, (QList<qint64> { 10, 3, 4, 1, 2, 7, 8 })) << "generations 1 to 3";
+    ancetres.clear();
+    person(16).calcAncetres(ancetres, 1, 10);
+    QList<qint64> expected { 16, 10, 0, 3, 4, 0, 0, 1, 2, 7, 8, 0, 0, 0, 0 };
+    expected << QList<qint64>(16, 0);
+    EXPECT_EQ(ancetres, expected) << "stops after the first generation without a known parent";
+    ancetres.clear();
+    person(1).calcAncetres(ancetres, 1, 5);
+    EXPECT_EQ(ancetres, (QList<qint64> { 1, 0, 0 }));
+    ancetres.clear();
+    person(1).calcAncetres(ancetres, 1, 0);
+    EXPECT_TRUE(ancetres.isEmpty()) << "a maximum below the generation adds nothing";
+}
+
+// A damaged file: 40 and 41 are each other's father, 42 is its own mother,
+// and 43 is a child of 40 and 42.
+TEST_F(KLIndividuRelationsTest, ParentLoopsEndEveryWalk)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, MainEventNaissanceTri) VALUES "
+        "(40, 1, 109, 41, 0, 1e11), (41, 1, 109, 40, 0, 1e11), (42, 1, 102, 0, 42, 1e11), "
+        "(43, 1, 109, 40, 42, 1e11);"));
+    for (const qint64 id : { 40, 41, 42, 43 }) {
+        KLIndividu p = person(id);
+        EXPECT_FALSE(p.estDescendantDe(1)) << id;
+        EXPECT_TRUE(p.estDescendantDe(id == 42 ? 42 : 40)) << id;
+        QList<qint64> ancetres;
+        p.calcAncetres(ancetres, 1, 1000);
+        EXPECT_EQ(ancetres.size(), (qsizetype(1) << (KLIndividu::kMaxGenerationsAncetres + 1)) - 1)
+            << "the walk goes up to the bounded number of generations";
+        EXPECT_EQ(ancetres.at(1), p.codePere());
+        p.fratrie();
+        p.placeFratrie();
+        p.enfants();
+        p.idUnions();
+        p.isGrandPerePaternel();
+        p.isGrandMereMaternelle();
+        p.enfantPrincipaldeSexe('?', true);
+    }
+    EXPECT_TRUE(person(43).estDescendantDe(41));
+    EXPECT_EQ(ids(person(42).enfants()), (QList<qint64> { 42, 43 }));
+    EXPECT_EQ(person(42).placeFratrie(), 1);
+}
+
+} // namespace
