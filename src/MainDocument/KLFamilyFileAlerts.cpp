@@ -102,7 +102,8 @@ void KLFamilyFileAlerts::show(const KLError &error)
     if (!error.detail.isEmpty())
         qWarning().noquote() << "Family file:" << error.detail;
     const QString title = withArguments(text(QString::fromLatin1(texts.titleKey)), error.arguments);
-    const QString message
-        = error.messageKey.isEmpty() ? text(QString::fromLatin1(texts.messageKey)) : text(error.messageKey);
+    const QString message = withArguments(
+        error.messageKey.isEmpty() ? text(QString::fromLatin1(texts.messageKey)) : text(error.messageKey),
+        error.arguments);
     KLAlertService::run(texts.style, title, message);
 }

@@ -14,9 +14,11 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -42,7 +44,10 @@ QList<MyDocument *> &allDocuments()
 MyDocument::MyDocument(QObject *parent)
     : QObject(parent)
     , m_undoManager(std::make_unique<KLUndoManager>(this))
+    , m_sosaMaker(std::make_unique<KLSosaMaker>(this, 0, 0))
 {
+    // Opening a file of an older version runs the steps of the data access.
+    KLRequeteMaintenance::installUpgradeSteps();
     allDocuments().append(this);
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
     center.addObserver(
@@ -190,6 +195,9 @@ void MyDocument::releaseWorkingCopy()
 
 void MyDocument::close()
 {
+    // A numbering under way ends without writing before the connection goes.
+    m_sosaMaker->cancelCalculSosa();
+    m_sosaMaker->WaitUntilCalculSosaFinish();
     QMutexLocker locker(&m_documentLock);
     if (!m_connection)
         return;
@@ -202,6 +210,8 @@ void MyDocument::close()
 
 bool MyDocument::saveFiler()
 {
+    // A numbering under way is written first (it needs the document lock).
+    m_sosaMaker->WaitUntilCalculSosaFinish();
     QMutexLocker locker(&m_documentLock);
     if (!m_connection || m_workingCopyPath.isEmpty())
         return false;

@@ -23,6 +23,7 @@ struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
 class KLIntegrityCheck;
+class KLSosaMaker;
 class KLWorkingCopyLock;
 
 // The object behind one open family file.
@@ -116,6 +117,8 @@ public:
     void setNextIdForImport(qint64 next) { m_nextIdForImport = next; }
     // The root person of the Sosa numbering as stored in the file; 0 when none.
     qint64 deCujusID() const;
+    // The Sosa numbering of the file, for the document's whole life.
+    KLSosaMaker *sosaMaker() const { return m_sosaMaker.get(); }
 
     // True while an undo handler or a mass rewrite is at work: views skip
     // their reloads until the change notification that follows.
@@ -244,4 +247,6 @@ private:
     int m_newIndiType = 16;
     QStringList m_professionDico;
     ProfessionRecognition m_professionRecognition;
+    // Last, so that its threads end before the rest of the document goes.
+    std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

@@ -7,7 +7,7 @@
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Moteur SQL/KLDatabase.h"
-#include "Database/Requetes/KLReferenceNoms.h"
+#include "support/KLReferenceData.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,21 @@
 
 #include <memory>
 
-// The reference database of the fixture, written into the folder and read
-// by the program for the life of the object.
+// The first names and professions of the fixture, written into the folder
+// and installed as the program's reference data (without gazetteer) for the
+// life of the object.
 class KLScopedReferenceNoms
 {
 public:
     explicit KLScopedReferenceNoms(const QString &folder)
+        : m_reference(writtenFixture(folder), QString())
+    {
+    }
+    KLScopedReferenceNoms(const KLScopedReferenceNoms &) = delete;
+    KLScopedReferenceNoms &operator=(const KLScopedReferenceNoms &) = delete;
+
+private:
+    static QString writtenFixture(const QString &folder)
     {
         const QString path = folder + QStringLiteral("/data_Kinloom.sqlite");
         QFile script(QStringLiteral(KINLOOM_TEST_DATA_DIR "/fixtures/refdb/data_Kinloom.sql"));
@@ -30,14 +39,10 @@ public:
         EXPECT_TRUE(db->open());
         EXPECT_EQ(db->executeScript(QString::fromUtf8(script.readAll())), 0);
         db->close();
-        KLReferenceNoms::setDatabasePath(path);
+        return path;
     }
-    ~KLScopedReferenceNoms()
-    {
-        KLReferenceNoms::setDatabasePath(QStringLiteral("/nonexistent/data_Kinloom.sqlite"));
-    }
-    KLScopedReferenceNoms(const KLScopedReferenceNoms &) = delete;
-    KLScopedReferenceNoms &operator=(const KLScopedReferenceNoms &) = delete;
+
+    KLScopedReferenceData m_reference;
 };
 
 // An application database with its built-in case exceptions, given to the

@@ -48,6 +48,50 @@
         <translation>Kinloom found damage in this family file. To keep what it still holds, the file will not be saved over: use Save As to save what can be read under another name.</translation>
     </message>
     <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ</source>
+        <translation>Updating the family file…</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_DATE_EVENT</source>
+        <translation>Correcting event dates: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_DATE_MODIF</source>
+        <translation>Correcting modification dates: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_ECHEC</source>
+        <translation>The family file “%1” was made by an older version of Kinloom (file version %2) and could not be brought up to date. The file has not been changed; a copy of it is kept beside it.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_EVENEMENTS</source>
+        <translation>Updating events: %1 of %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_INDIVIDUS</source>
+        <translation>Updating individuals: %1 of %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_LOCALISATION_LIEU</source>
+        <translation>Locating places: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_MEDIAS_BUNDLE</source>
+        <translation>Making media thumbnails: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_NOMS_MEDIAS_BUNDLE</source>
+        <translation>Updating media names: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_PROFESSIONS_US</source>
+        <translation>Updating professions: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_UNIONS</source>
+        <translation>Updating unions: %1 of %2</translation>
+    </message>
+    <message>
         <source>KLLOC_KINLOOM_REMPLACE_BASE_ERREUR</source>
         <translation>You cannot save over a family file that is open in Kinloom. Close it first, or choose another name.</translation>
     </message>

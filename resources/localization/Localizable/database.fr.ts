@@ -48,6 +48,50 @@
         <translation>Kinloom a trouvé des dommages dans ce fichier familial. Pour préserver ce qu’il contient encore, il ne sera pas enregistré par-dessus : utilisez Enregistrer sous pour enregistrer ce qui peut être lu sous un autre nom.</translation>
     </message>
     <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ</source>
+        <translation>Mise à jour du fichier familial…</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_DATE_EVENT</source>
+        <translation>Correction des dates des événements : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_DATE_MODIF</source>
+        <translation>Correction des dates de modification : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_ECHEC</source>
+        <translation>Le fichier familial « %1 » a été créé par une version plus ancienne de Kinloom (version de fichier %2) et n’a pas pu être mis à jour. Le fichier n’a pas été modifié ; une copie en est gardée à côté de lui.</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_EVENEMENTS</source>
+        <translation>Mise à jour des événements : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_INDIVIDUS</source>
+        <translation>Mise à jour des individus : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_LOCALISATION_LIEU</source>
+        <translation>Localisation des lieux : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_MEDIAS_BUNDLE</source>
+        <translation>Création des vignettes des médias : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_NOMS_MEDIAS_BUNDLE</source>
+        <translation>Mise à jour des noms des médias : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_PROFESSIONS_US</source>
+        <translation>Mise à jour des professions : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_KINLOOM_FICHIER_MAJ_UNIONS</source>
+        <translation>Mise à jour des unions : %1 sur %2</translation>
+    </message>
+    <message>
         <source>KLLOC_KINLOOM_REMPLACE_BASE_ERREUR</source>
         <translation>Vous ne pouvez pas enregistrer sur un fichier familial ouvert dans Kinloom. Fermez-le d’abord ou choisissez un autre nom.</translation>
     </message>

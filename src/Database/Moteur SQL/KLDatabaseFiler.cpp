@@ -200,6 +200,12 @@ KLDatabaseFiler::UpgradeSteps &upgradeStepsHook()
     return hook;
 }
 
+KLDatabaseFiler::UpgradeSteps &programUpgradeSteps()
+{
+    static KLDatabaseFiler::UpgradeSteps steps;
+    return steps;
+}
+
 } // namespace
 
 void KLDatabaseFiler::setUpgradeStepsHook(UpgradeSteps hook)
@@ -207,12 +213,17 @@ void KLDatabaseFiler::setUpgradeStepsHook(UpgradeSteps hook)
     upgradeStepsHook() = std::move(hook);
 }
 
+void KLDatabaseFiler::setProgramUpgradeSteps(UpgradeSteps steps)
+{
+    programUpgradeSteps() = std::move(steps);
+}
+
 bool KLDatabaseFiler::_runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
 {
     if (upgradeStepsHook())
         return upgradeStepsHook()(db, oldVersion, document);
-    // The numbered upgrade steps belong here; until they are part of the
-    // program an older file is not opened.
+    if (programUpgradeSteps())
+        return programUpgradeSteps()(db, oldVersion, document);
     qWarning("No upgrade steps from version %d", oldVersion);
     return false;
 }

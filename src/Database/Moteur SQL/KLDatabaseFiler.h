@@ -179,9 +179,13 @@ public:
     // True when the stored signature equals a fresh one.
     static bool CheckSignature(const Database &db);
 
+    // The numbered upgrade steps, which work through the records and data
+    // access of the layers above: installed by them (the document does when
+    // it is made). Until they are, an older file is not opened.
+    using UpgradeSteps = std::function<bool(const Database &db, int oldVersion, MyDocument *document)>;
+    static void setProgramUpgradeSteps(UpgradeSteps steps);
     // Runs in place of the upgrade steps while set: for tests of the open
     // of older files. An empty function restores the program's own steps.
-    using UpgradeSteps = std::function<bool(const Database &db, int oldVersion, MyDocument *document)>;
     static void setUpgradeStepsHook(UpgradeSteps hook);
 
 private:

@@ -195,8 +195,11 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     if (version < referenceVersion
         && !_upgradeDatabase(db, static_cast<int>(version), workingPath, sourcePath, document)) {
         db->close();
-        return openFailure(
-            "KLOC_KINLOOM_FICHIER_OPEN_FAIL", QStringLiteral("upgrade from %1 failed").arg(version));
+        // The alert names the file and the version it could not be brought
+        // up from.
+        return klError(KLErrorCode::FileOpenFailed, QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ_ECHEC"),
+            QStringLiteral("upgrade from %1 failed").arg(version),
+            { baseName(sourcePath), QString::number(version) });
     }
     return db;
 }
@@ -204,6 +207,11 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
 bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
     const QString &sourcePath, MyDocument *document)
 {
+    // The original is kept beside it before anything of the upgrade is
+    // written; a failed upgrade leaves both as they were.
+    const bool intoPackage = canonicalPath(workingPath) != canonicalPath(sourcePath);
+    if (intoPackage && backupBeforeUpgrade(sourcePath, oldVersion).isEmpty())
+        return false;
     if (const auto difference = CompareDataBaseSchema(db)) {
         if (!ReportDataBaseSchema(db, *difference, document))
             return false;
@@ -217,11 +225,8 @@ bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const
     // carries its new version.
     if (!SignDatabaseWithBase(db) || !_enregistreEtatMoulinette(db, GetDatabaseVersion(nullptr)))
         return false;
-    // The package gets the upgraded database at once, the original being
-    // kept beside it first.
-    if (canonicalPath(workingPath) != canonicalPath(sourcePath)) {
-        if (backupBeforeUpgrade(sourcePath, oldVersion).isEmpty())
-            return false;
+    // The package gets the upgraded database at once.
+    if (intoPackage) {
         if (auto copied = CPItemAtPath(workingPath, sourcePath, false); !copied)
             return false;
     }

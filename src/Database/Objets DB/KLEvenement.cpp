@@ -34,6 +34,7 @@ KLEvenement::KLEvenement(qint64 codeID, MyDocument *document)
 
 void KLEvenement::reset()
 {
+    m_lazyNote.reset();
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);
@@ -138,11 +139,6 @@ QString KLEvenement::description() const
     return QStringLiteral("\nÉvénement : %1\nType : |%2| - %3\nTitre : |%4|\n")
         .arg(QString::number(codeID()), QString::number(m_eventType), strTypeEvenement(m_eventType, false),
             m_titre);
-}
-
-bool KLEvenement::hasNote() const
-{
-    return mainDocument() && KLRequeteEvenements(mainDocument()).attachmentsForEvenement(codeID()).note;
 }
 
 bool KLEvenement::hasMedia() const

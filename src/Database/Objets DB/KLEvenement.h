@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Database/Objets DB/KLEventCoupleTypeSurcharge.h"
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 #include "Dates/KLDate.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ class MyDocument;
 // which codes exist and belong to whom, the major and LDS sets, the menus'
 // positions, the names, abbreviations and symbols of types, and the type
 // lists of a document with the titles users gave to events.
-class KLEvenement : public KLRecord
+class KLEvenement : public KLAttachedRecord<KLNote::kTypeNoteEvenement, false>
 {
 public:
     // --- Type codes ----------------------------------------------------------------
@@ -71,8 +71,8 @@ public:
 
     bool isIndividualEvent() const { return isIndividualEventType(m_eventType); }
     bool isMinorEvent() const { return !isMajorEventType(m_eventType); }
-    // Attachments, read from the family file.
-    bool hasNote() const;
+    // Attachments, read from the family file (the note, its lazy note and
+    // hasNote, as every record with a note has them).
     bool hasMedia() const;
     bool hasSource() const;
     bool hasPersonneLiee() const;

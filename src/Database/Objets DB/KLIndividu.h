@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Objets DB/KLRecordAttachments.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLRecord.h"
 #include "Outils/Categories/KLAttributedString.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class KLMedia;
 class KLCoupleUnionConjoint;
 class KLDate;
 class KLEvenement;
@@ -41,7 +43,7 @@ struct KLPrenomUsuelMenuItem {
 // (and of its full-text twin "IndividusFullText"). A short-lived value:
 // created from an identifier and a document when a person is needed, used,
 // and dropped.
-class KLIndividu : public KLRecord
+class KLIndividu : public KLAttachedRecord<KLNote::kTypeNoteIndividu, true>
 {
 public:
     // Sex codes: the character code of the sex.
@@ -421,6 +423,21 @@ public:
     // The thirteen user-defined fields "Champ0" … "Champ12".
     const QString &champ(int index) const { return m_champs.at(size_t(index)); }
     void setChamp(int index, const QString &value) { m_champs.at(size_t(index)) = value; }
+
+    // --- Media (KLIndividuMedias.cpp) ---------------------------------------------------
+    // The number of media linked to the person, and whether there is one.
+    qint64 nombreMedias() const;
+    bool bHasMedias() const { return hasMedia(); }
+    // The person's main media (a main image is chosen and marked when the
+    // person has none), or none.
+    std::optional<KLMedia> mainImage() const;
+    // The media of the person's records of one kind: 0 the person, 1 its
+    // unions, 2 its surname, 3 its first names, 4 its professions, 5 the
+    // places and 6 the cited sources of its and its unions' events, 7 its
+    // events, 8 its major events, 9 its unions' events, 10 their main
+    // events; none for another kind. In link order, then dated by date,
+    // undated last.
+    QList<qint64> mediaForType(int kind) const;
 
     bool operator==(const KLIndividu &other) const;
 

@@ -26,6 +26,7 @@ KLLieu::KLLieu(qint64 codeID, MyDocument *document)
 
 void KLLieu::reset()
 {
+    m_lazyNote.reset();
     setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());

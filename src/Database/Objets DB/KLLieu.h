@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Database/Moteur SQL/KLSharedData.h"
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 #include "Outils/Categories/KLCharacterSet.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ class MyDocument;
 // Every save fills the search twins of the five texts and, when the place has
 // no coordinates and was not located by hand, locates it in the gazetteer
 // first. A place has no undo.
-class KLLieu : public KLRecord
+class KLLieu : public KLAttachedRecord<KLNote::kTypeNoteLieu, true>
 {
 public:
     KLLieu();

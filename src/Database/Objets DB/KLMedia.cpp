@@ -84,6 +84,7 @@ KLResult<KLMedia> KLMedia::initWithFilePath(const QString &path, MyDocument *doc
 
 void KLMedia::reset()
 {
+    m_lazyNote.reset();
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -23,7 +23,7 @@ class MyDocument;
 // Every name taken from the database is reduced to its base name, and the
 // package copy is written and removed only inside the media's own folder
 // (KLMediaFiles).
-class KLMedia : public KLRecord
+class KLMedia : public KLAttachedRecord<KLNote::kTypeNoteMedia, false>
 {
 public:
     // Longer side and JPEG quality (0 to 1) of the package copy of an image

@@ -39,6 +39,7 @@ KLNom::KLNom(qint64 codeID, MyDocument *document)
 
 void KLNom::reset()
 {
+    m_lazyNote.reset();
     setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ class MyDocument;
 // one row of "Noms". A surname may begin with a particle ("de ", "van der ",
 // "d'"…) that is split off for sorting and display; two surnames are the same
 // entry when their sort forms agree.
-class KLNom : public KLRecord
+class KLNom : public KLAttachedRecord<KLNote::kTypeNoteNom, true>
 {
 public:
     KLNom();

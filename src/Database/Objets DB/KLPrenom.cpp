@@ -80,6 +80,7 @@ KLPrenom::KLPrenom(qint64 codeID, MyDocument *document)
 
 void KLPrenom::reset()
 {
+    m_lazyNote.reset();
     setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@ class MyDocument;
 // of one row of "Prenoms": a single first name with the sex it usually goes
 // with. Entries are identified by their text, the letters A to Z compared
 // without regard to case and every other character exactly.
-class KLPrenom : public KLRecord
+class KLPrenom : public KLAttachedRecord<KLNote::kTypeNotePrenom, true>
 {
 public:
     static constexpr qint64 kSexeMasculin = 'm';

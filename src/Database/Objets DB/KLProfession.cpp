@@ -30,6 +30,7 @@ KLProfession::KLProfession(qint64 codeID, MyDocument *document)
 
 void KLProfession::reset()
 {
+    m_lazyNote.reset();
     setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());

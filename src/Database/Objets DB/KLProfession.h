@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +12,7 @@ class MyDocument;
 // of one row of "Professions". A person's profession is free text; the
 // entries named in it are linked to the person (KLLienProfessionIndi).
 // Entries are identified by their folded wording.
-class KLProfession : public KLRecord
+class KLProfession : public KLAttachedRecord<KLNote::kTypeNoteProfession, true>
 {
 public:
     KLProfession();
@@ -22,6 +22,12 @@ public:
 
     // Identifier 0 and texts empty; the variant group is kept.
     void reset();
+    // Drops the document and the note, leaving the note's document alone.
+    void invalidate() override
+    {
+        m_lazyNote.reset();
+        KLRecord::invalidate();
+    }
     void loadProfession(qint64 codeID);
     // An empty wording is refused (RecordIncomplete) and writes nothing.
     KLResult<void> saveProfession();

@@ -1,7 +1,5 @@
 #include "Database/Objets DB/KLSource.h"
 
-#include "Database/Requetes/KLRequeteMedias.h"
-#include "Database/Requetes/KLRequeteNotes.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
@@ -80,7 +78,7 @@ void KLSource::reset()
     for (QString *text : { &m_dateGED, &m_titre, &m_document, &m_cote, &m_archivage, &m_numero, &m_auteur,
              &m_email, &m_url, &m_repository })
         *text = QStringLiteral("");
-    m_note.reset();
+    m_lazyNote.reset();
 }
 
 void KLSource::loadSource(qint64 codeID)
@@ -121,45 +119,9 @@ KLResult<void> KLSource::saveRecord(bool)
     return saveSource();
 }
 
-KLNote &KLSource::note()
-{
-    if (!m_note)
-        m_note = KLNote::noteForProprietaire(codeID(), KLNote::kTypeNoteSource, mainDocument());
-    return *m_note;
-}
-
-bool KLSource::hasNote()
-{
-    return mainDocument() && KLRequeteNotes(mainDocument()).codeIDNoteWithProprietaire(codeID()) > 0;
-}
-
-bool KLSource::hasNotePrivee()
-{
-    return mainDocument() && KLRequeteNotes(mainDocument()).codeIDNotePriveeWithProprietaire(codeID()) > 0;
-}
-
-bool KLSource::hasMedia()
-{
-    return mainDocument() && !KLRequeteMedias(mainDocument()).mediasForProprietaireID(codeID()).isEmpty();
-}
-
-bool KLSource::hasMediaPrive()
-{
-    return mainDocument()
-        && !KLRequeteMedias(mainDocument()).mediasPrivesForProprietaireID(codeID()).isEmpty();
-}
-
 bool KLSource::isUsed()
 {
     return mainDocument() && KLRequeteSources(mainDocument()).isSourceCitedByEvent(codeID());
-}
-
-void KLSource::invalidate()
-{
-    if (m_note)
-        m_note->invalidate();
-    m_note.reset();
-    KLRecord::invalidate();
 }
 
 bool KLSource::confirmationSuppression() const

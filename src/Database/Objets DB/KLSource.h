@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Database/Objets DB/KLNote.h"
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 
 #include <QString>
 
@@ -13,7 +12,7 @@ class MyDocument;
 // of the record consulted, a certainty level, a private flag, its
 // descriptive texts, a date, and a note that holds its transcription.
 // Events cite sources through citations (KLLienSource).
-class KLSource : public KLRecord
+class KLSource : public KLAttachedRecord<KLNote::kTypeNoteSource, true>
 {
 public:
     // A new source of no document.
@@ -33,17 +32,9 @@ public:
     // Missing texts become empty; the seven search forms are rebuilt.
     void majUCD();
 
-    // The note (kind 7): the transcription, read at first use.
-    KLNote &note();
-    void setNote(const KLNote &note) { m_note = note; }
-    bool hasNote();
-    bool hasNotePrivee();
-    bool hasMedia();
-    bool hasMediaPrive();
+    // The note (kind 7) holds the transcription.
     // True when at least one event cites the source.
     bool isUsed();
-    // Drops the document and the note.
-    void invalidate() override;
     // Asks the user to confirm the deletion; the caller deletes.
     bool confirmationSuppression() const;
 
@@ -172,5 +163,4 @@ private:
     QString m_numeroUCD;
     QString m_auteurUCD;
     QString m_repositoryUCD;
-    std::optional<KLNote> m_note;
 };

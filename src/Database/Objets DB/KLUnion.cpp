@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLUnion.h"
 
+#include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
@@ -94,6 +95,7 @@ QString KLUnion::strNumeroUnionAbrege(qint64 numero)
 
 void KLUnion::reset()
 {
+    m_lazyNote.reset();
     setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());
@@ -264,4 +266,24 @@ KLResult<void> KLUnion::setBStatutUnionSave(int value)
 {
     return applyBoundEdit(
         m_statutUnion, [this](int v) { m_statutUnion = v; }, m_boundStatut, value);
+}
+
+// --- Media ------------------------------------------------------------------------------
+
+qint64 KLUnion::nombreMedias() const
+{
+    return KLRecordAttachments::nombreMedias(*this);
+}
+
+std::optional<KLMedia> KLUnion::mainImage() const
+{
+    return KLRecordAttachments::mainImage(*this);
+}
+
+QList<qint64> KLUnion::mediaForType(int kind) const
+{
+    if (codeID() == 0)
+        return {};
+    return KLRecordAttachments::mediasForOwners(
+        *this, KLRecordAttachments::unionMediaOwners(*this, { codeID() }, kind));
 }

@@ -2,13 +2,14 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
-#include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
 
+class KLMedia;
 class MyDocument;
 struct KLUnionEventKey;
 
@@ -17,7 +18,7 @@ struct KLUnionEventKey;
 // status, two flags, a main marriage event (cached with its sort value),
 // children (the persons whose father and mother are its spouses), and events
 // of its own (types 53 and above).
-class KLUnion : public KLRecord
+class KLUnion : public KLAttachedRecord<KLNote::kTypeNoteUnion, true>
 {
 public:
     // Union type codes, stored in "TypeUnion"; the type menu lists them at
@@ -68,6 +69,16 @@ public:
 
     // A few lines for logs.
     QString description() const;
+
+    // --- Media --------------------------------------------------------------------------
+    qint64 nombreMedias() const;
+    // The media shown first for the union (a main image is chosen and marked
+    // when it has none), or none.
+    std::optional<KLMedia> mainImage() const;
+    // The media of the union's records of one kind: 1 the union, 9 its
+    // events, 10 its main events (59, 61, 68, 69); none for another kind.
+    // In link order, then dated by date, undated last.
+    QList<qint64> mediaForType(int kind) const;
 
     // --- Spouses and children ---------------------------------------------------------
     // The husband and the wife, loaded at each call; none for an identifier

@@ -41,9 +41,8 @@ KLResult<bool> placeRecord(
         QStringLiteral("the row %1 of %2 was deleted meanwhile").arg(record.codeID()).arg(table));
 }
 
-KLResult<bool> writeRecordRow(KLRequete &requete, KLRecord &record, const QString &table,
-    KLRecord::SaveMode mode, const std::function<void(QVariantMap &columns)> &fillColumns,
-    const std::function<bool()> &alsoWrite)
+KLResult<bool> saveRecordRow(
+    KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode, const RowSave &save)
 {
     MyDocument *document = requete.mainDocument();
     const auto db = requete.connection();
@@ -58,61 +57,18 @@ KLResult<bool> writeRecordRow(KLRequete &requete, KLRecord &record, const QStrin
     const auto placed = placeRecord(requete, record, table, mode);
     if (!placed)
         return placed.error();
+    const bool exists = placed.value();
+    if (save.placed)
+        save.placed(exists);
     QVariantMap columns;
     KLMutableDictionaryCat::setSQLValue(
         columns, QVariant::fromValue(record.codeID()), QStringLiteral("CodeID"));
     KLRequete::_datesCreationModificationForDictionary(columns, record.dateCreation());
-    fillColumns(columns);
-    const bool written = placed.value() ? requete.updateTable(table, columns, record.codeID())
-                                        : requete.insertIntoTable(table, columns);
-    if (!written || (alsoWrite && !alsoWrite()) || !tx.commit()) {
-        KLError error = writeFailed(db, table);
-        record.setCodeID(formerID);
-        return error;
-    }
-    record.setStored(true);
-    return placed.value();
-}
-
-std::unique_ptr<KLResultSet> readRecordRow(
-    KLRequete &requete, KLRecord &record, const QString &table, qint64 codeID)
-{
-    const auto db = requete.connection();
-    if (!db)
-        return nullptr;
-    auto rs = db->executeQuery(
-        QStringLiteral("SELECT * FROM %1 WHERE CodeID = ?").arg(table), { QVariant::fromValue(codeID) });
-    if (!rs || !rs->next())
-        return nullptr;
-    record.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    record.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
-    record.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
-    record.setStored(true);
-    return rs;
-}
-
-KLResult<bool> saveRow(KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode,
-    const std::function<QVariantMap()> &columns, const std::function<void(bool exists)> &placed)
-{
-    MyDocument *document = requete.mainDocument();
-    const auto db = requete.connection();
-    if (!document || !db)
-        return noDocument();
-    QMutexLocker documentLock(&document->documentLock());
-    KLTransaction tx(db);
-    if (!tx)
-        return writeFailed(db, QStringLiteral("begin"));
-    const qint64 formerID = record.codeID();
-    const auto place = placeRecord(requete, record, table, mode);
-    if (!place)
-        return place.error();
-    const bool exists = place.value();
-    if (placed)
-        placed(exists);
-    const QVariantMap row = columns();
-    const bool written
-        = exists ? requete.updateTable(table, row, record.codeID()) : requete.insertIntoTable(table, row);
-    if (!written || !tx.commit()) {
+    if (save.columns)
+        save.columns(columns, exists);
+    const bool written = exists ? requete.updateTable(table, columns, record.codeID())
+                                : requete.insertIntoTable(table, columns);
+    if (!written || (save.alsoWrite && !save.alsoWrite(exists)) || !tx.commit()) {
         KLError error = writeFailed(db, table);
         record.setCodeID(formerID);
         return error;
@@ -121,7 +77,7 @@ KLResult<bool> saveRow(KLRequete &requete, KLRecord &record, const QString &tabl
     return exists;
 }
 
-bool loadRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
+bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
     const std::function<void(KLResultSet &)> &fill)
 {
     if (!db)
@@ -129,9 +85,9 @@ bool loadRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QStr
     auto rs = db->executeQuery(sql, { QVariant::fromValue(codeID) });
     if (!rs || !rs->next())
         return false;
-    record.setCodeID(rs->longLongIntForColumnIndex(0));
-    record.setDateCreation(rs->stringForColumnIndex(1));
-    record.setDateModification(rs->stringForColumnIndex(2));
+    record.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
+    record.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
+    record.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
     fill(*rs);
     record.setStored(true);
     return true;

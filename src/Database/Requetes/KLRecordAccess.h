@@ -31,37 +31,33 @@ KLError writeFailed(const std::shared_ptr<KLDatabase> &db, const QString &what);
 KLResult<bool> placeRecord(
     KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode);
 
-// Writes a record's row in one transaction under the document lock: the
-// record is placed (placeRecord), its columns are filled (the identifier
-// and the stamps are added here), the row is inserted or updated, and
-// alsoWrite, when given, writes what goes with it in the same transaction.
-// On failure nothing is written and the record keeps its former
-// identifier; on success it is marked stored. The value tells whether the
-// row existed (an update).
-KLResult<bool> writeRecordRow(KLRequete &requete, KLRecord &record, const QString &table,
-    KLRecord::SaveMode mode, const std::function<void(QVariantMap &columns)> &fillColumns,
-    const std::function<bool()> &alsoWrite = {});
+// What the save of one record's row writes, each step told whether the
+// row exists (an update) or not (an insert).
+struct RowSave {
+    // Runs once the record has its identifier and before anything is
+    // written: the place to keep the stored state for an undo.
+    std::function<void(bool exists)> placed = {};
+    // The record's own columns (the identifier and the stamps are there).
+    std::function<void(QVariantMap &columns, bool exists)> columns = {};
+    // What goes with the row in the same transaction; false fails the save.
+    std::function<bool(bool exists)> alsoWrite = {};
+};
 
-// Reads the row of the identifier ("SELECT * FROM <table>"): fills the
-// record's identifier and stamps, marks it stored and gives the cursor on
-// the row for the record's own columns; null without a row.
-std::unique_ptr<KLResultSet> readRecordRow(
-    KLRequete &requete, KLRecord &record, const QString &table, qint64 codeID);
+// The save of one record's row, under the document lock and in one
+// transaction: the record is placed (placeRecord), `placed` runs, the
+// columns are filled (the identifier and the stamps are added here), the
+// row is inserted or updated and `alsoWrite` writes what goes with it. On
+// failure nothing is written and the record keeps its former identifier; on
+// success it is marked stored. The value tells whether the row existed (an
+// update).
+KLResult<bool> saveRecordRow(
+    KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode, const RowSave &save);
 
-// The save of one record's row: under the document lock and in one
-// transaction, the record gets its identifier or is checked to still have
-// its row (placeRecord), then `placed` runs (told whether the row exists:
-// to keep the stored state for undo), and the columns are inserted or
-// updated. On failure nothing is written and the record keeps its former
-// identifier. True when the row existed (an update). The record is marked
-// stored.
-KLResult<bool> saveRow(KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode,
-    const std::function<QVariantMap()> &columns, const std::function<void(bool exists)> &placed = {});
-
-// The load of one record's row: the query selects CodeID, DateCreation and
-// DateModification first, then the columns that `fill` reads from index 3.
+// The load of one record's row: the query, bound to the identifier, selects
+// the row with its columns CodeID, DateCreation and DateModification (read
+// by name); `fill` reads the record's own columns, by name or by index.
 // False (the record untouched) without a row; the record is marked stored.
-bool loadRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
+bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
     const std::function<void(KLResultSet &)> &fill);
 
 // The first column of every row, as identifiers, in the statement's order.

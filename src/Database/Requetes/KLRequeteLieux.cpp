@@ -7,6 +7,7 @@
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLArrayCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
@@ -62,77 +63,50 @@ KLRequeteLieux::KLRequeteLieux(MyDocument *document)
 
 bool KLRequeteLieux::loadLieu(KLLieu &lieu, qint64 codeID)
 {
-    const auto db = connection();
-    if (!db)
-        return false;
-    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM Lieux WHERE CodeID = ?"), { id(codeID) });
-    if (!rs || !rs->next())
-        return false;
-    auto text = [&rs](const char *column) {
-        return KLStringCat::unEscapeSQL(rs->stringForColumn(QString::fromLatin1(column)));
-    };
-    lieu.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    lieu.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
-    lieu.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
-    lieu.setCodeLieu(text("CodeLieu"));
-    lieu.setVille(text("Ville"));
-    lieu.setDepartement(text("Departement"));
-    lieu.setRegion(text("Region"));
-    lieu.setPays(text("Pays"));
-    lieu.setLatitude(rs->doubleForColumn(QStringLiteral("Latitude")));
-    lieu.setLongitude(rs->doubleForColumn(QStringLiteral("Longitude")));
-    lieu.setCodeLieuUCD(text("CodeLieuUCD"));
-    lieu.setVilleUCD(text("VilleUCD"));
-    lieu.setDepartementUCD(text("DepartementUCD"));
-    lieu.setRegionUCD(text("RegionUCD"));
-    lieu.setPaysUCD(text("PaysUCD"));
-    lieu.setRattachement(rs->longLongIntForColumn(QStringLiteral("Rattachement")));
-    lieu.setUppercaseByUser(rs->boolForColumn(QStringLiteral("UppercaseByUser")));
-    lieu.setStored(true);
-    return true;
+    return KLRecordAccess::loadRecordRow(connection(), lieu,
+        QStringLiteral("SELECT * FROM Lieux WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
+            auto text = [&rs](const char *column) {
+                return KLStringCat::unEscapeSQL(rs.stringForColumn(QString::fromLatin1(column)));
+            };
+            lieu.setCodeLieu(text("CodeLieu"));
+            lieu.setVille(text("Ville"));
+            lieu.setDepartement(text("Departement"));
+            lieu.setRegion(text("Region"));
+            lieu.setPays(text("Pays"));
+            lieu.setLatitude(rs.doubleForColumn(QStringLiteral("Latitude")));
+            lieu.setLongitude(rs.doubleForColumn(QStringLiteral("Longitude")));
+            lieu.setCodeLieuUCD(text("CodeLieuUCD"));
+            lieu.setVilleUCD(text("VilleUCD"));
+            lieu.setDepartementUCD(text("DepartementUCD"));
+            lieu.setRegionUCD(text("RegionUCD"));
+            lieu.setPaysUCD(text("PaysUCD"));
+            lieu.setRattachement(rs.longLongIntForColumn(QStringLiteral("Rattachement")));
+            lieu.setUppercaseByUser(rs.boolForColumn(QStringLiteral("UppercaseByUser")));
+        });
 }
 
 KLResult<void> KLRequeteLieux::saveLieu(KLLieu &lieu)
 {
-    MyDocument *document = mainDocument();
-    const auto db = connection();
-    if (!document || !db)
-        return noDocument();
-    QMutexLocker documentLock(&document->documentLock());
-    KLTransaction tx(db);
-    if (!tx)
-        return writeFailed(db, QStringLiteral("begin"));
-    const qint64 formerID = lieu.codeID();
-    const auto placed = KLRecordAccess::placeRecord(*this, lieu, lieuxTable, KLRecord::SaveMode::Normal);
-    if (!placed)
-        return placed.error();
-
-    using KLMutableDictionaryCat::setSQLValue;
-    QVariantMap d;
-    setSQLValue(d, id(lieu.codeID()), QStringLiteral("CodeID"));
-    _datesCreationModificationForDictionary(d, lieu.dateCreation());
-    setSQLValue(d, lieu.codeLieu(), QStringLiteral("CodeLieu"));
-    setSQLValue(d, lieu.ville(), QStringLiteral("Ville"));
-    setSQLValue(d, lieu.departement(), QStringLiteral("Departement"));
-    setSQLValue(d, lieu.region(), QStringLiteral("Region"));
-    setSQLValue(d, lieu.pays(), QStringLiteral("Pays"));
-    setSQLValue(d, lieu.latitude(), QStringLiteral("Latitude"));
-    setSQLValue(d, lieu.longitude(), QStringLiteral("Longitude"));
-    setSQLValue(d, lieu.codeLieuUCD(), QStringLiteral("CodeLieuUCD"));
-    setSQLValue(d, lieu.villeUCD(), QStringLiteral("VilleUCD"));
-    setSQLValue(d, lieu.departementUCD(), QStringLiteral("DepartementUCD"));
-    setSQLValue(d, lieu.regionUCD(), QStringLiteral("RegionUCD"));
-    setSQLValue(d, lieu.paysUCD(), QStringLiteral("PaysUCD"));
-    setSQLValue(d, int(lieu.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
-    setSQLValue(d, id(lieu.rattachement()), QStringLiteral("Rattachement"));
-    const bool written
-        = placed.value() ? updateTable(lieuxTable, d, lieu.codeID()) : insertIntoTable(lieuxTable, d);
-    if (!written || !tx.commit()) {
-        KLError error = writeFailed(db, QStringLiteral("place"));
-        lieu.setCodeID(formerID);
-        return error;
-    }
-    lieu.setStored(true);
+    const auto saved = KLRecordAccess::saveRecordRow(
+        *this, lieu, lieuxTable, KLRecord::SaveMode::Normal, { .columns = [&lieu](QVariantMap &d, bool) {
+            using KLMutableDictionaryCat::setSQLValue;
+            setSQLValue(d, lieu.codeLieu(), QStringLiteral("CodeLieu"));
+            setSQLValue(d, lieu.ville(), QStringLiteral("Ville"));
+            setSQLValue(d, lieu.departement(), QStringLiteral("Departement"));
+            setSQLValue(d, lieu.region(), QStringLiteral("Region"));
+            setSQLValue(d, lieu.pays(), QStringLiteral("Pays"));
+            setSQLValue(d, lieu.latitude(), QStringLiteral("Latitude"));
+            setSQLValue(d, lieu.longitude(), QStringLiteral("Longitude"));
+            setSQLValue(d, lieu.codeLieuUCD(), QStringLiteral("CodeLieuUCD"));
+            setSQLValue(d, lieu.villeUCD(), QStringLiteral("VilleUCD"));
+            setSQLValue(d, lieu.departementUCD(), QStringLiteral("DepartementUCD"));
+            setSQLValue(d, lieu.regionUCD(), QStringLiteral("RegionUCD"));
+            setSQLValue(d, lieu.paysUCD(), QStringLiteral("PaysUCD"));
+            setSQLValue(d, int(lieu.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
+            setSQLValue(d, id(lieu.rattachement()), QStringLiteral("Rattachement"));
+        } });
+    if (!saved)
+        return saved.error();
     return {};
 }
 
@@ -191,7 +165,7 @@ KLResult<void> KLRequeteLieux::deleteLieu(qint64 codeID)
                   QStringLiteral("UPDATE Lieux SET Rattachement = 0 WHERE Rattachement = ?"), { id(group) }))
         && executeSQL(QStringLiteral("UPDATE Evenements SET CodeLieu = 0 WHERE CodeLieu = ?"), { id(codeID) })
         && KLRequeteMedias(document).deleteLiensMediaForProprietaireID(codeID)
-        && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(codeID) })
+        && KLRequeteNotes(document).deleteNoteForProprietaireID(codeID)
         && executeSQL(QStringLiteral("DELETE FROM Lieux WHERE CodeID = ?"), { id(codeID) });
     if (!done || !tx.commit())
         return writeFailed(db, QStringLiteral("delete place"));

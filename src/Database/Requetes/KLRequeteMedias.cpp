@@ -40,14 +40,11 @@ QString idArray(const QList<qint64> &ids)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-// The media's columns. The modification stamp of its file is read now; an
-// unreadable file keeps the one the record holds.
-QVariantMap mediaColumns(KLMedia &m)
+// The media's own columns. The modification stamp of its file is read now;
+// an unreadable file keeps the one the record holds.
+void fillMediaColumns(KLMedia &m, QVariantMap &d)
 {
     using KLMutableDictionaryCat::setSQLValue;
-    QVariantMap d;
-    setSQLValue(d, id(m.codeID()), QStringLiteral("CodeID"));
-    KLRequete::_datesCreationModificationForDictionary(d, m.dateCreation());
     setSQLValue(d, m.dateGed(), QStringLiteral("DateGed"));
     setSQLValue(d, m.dateTri(), QStringLiteral("DateTri"));
     setSQLValue(d, id(m.mediaIntegre()), QStringLiteral("MediaIntegre"));
@@ -62,7 +59,6 @@ QVariantMap mediaColumns(KLMedia &m)
         m.setDateModifFile(stamp);
     if (!m.dateModifFile().isEmpty())
         setSQLValue(d, m.dateModifFile(), QStringLiteral("DateModifFile"));
-    return d;
 }
 
 } // namespace
@@ -85,29 +81,12 @@ qint64 KLRequeteMedias::firstCodeID(const QString &sql, const QVariantList &valu
 // --- Media records -----------------------------------------------------------------------
 
 KLResult<void> KLRequeteMedias::saveRow(KLRecord &record, const QString &table, KLRecord::SaveMode mode,
-    const std::function<UndoRegistration(bool exists)> &prepareUndo,
-    const std::function<bool(bool exists)> &write)
+    const std::function<UndoRegistration(bool exists)> &prepareUndo, KLRecordAccess::RowSave save)
 {
-    MyDocument *document = mainDocument();
-    const auto db = connection();
-    if (!document || !db)
-        return noDocument();
-    QMutexLocker documentLock(&document->documentLock());
-    KLTransaction tx(db);
-    if (!tx)
-        return writeFailed(db, QStringLiteral("begin"));
-    const qint64 formerID = record.codeID();
-    const auto placed = KLRecordAccess::placeRecord(*this, record, table, mode);
-    if (!placed)
-        return placed.error();
-    const bool exists = placed.value();
-    const UndoRegistration registration = prepareUndo(exists);
-    if (!write(exists) || !tx.commit()) {
-        KLError error = writeFailed(db, table);
-        record.setCodeID(formerID);
-        return error;
-    }
-    record.setStored(true);
+    UndoRegistration registration;
+    save.placed = [&](bool exists) { registration = prepareUndo(exists); };
+    if (const auto saved = KLRecordAccess::saveRecordRow(*this, record, table, mode, save); !saved)
+        return saved.error();
     if (registration)
         registration();
     return {};
@@ -126,38 +105,27 @@ KLResult<void> KLRequeteMedias::saveMedia(KLMedia &m, bool withUndo, KLRecord::S
         }
         return [=, &m] { undo->registerUndoWithTarget(document, &MyDocument::undoNewMedia, m); };
     };
-    auto write = [&](bool exists) {
-        const QVariantMap d = mediaColumns(m);
-        return exists ? updateTable(mediasTable, d, m.codeID()) : insertIntoTable(mediasTable, d);
-    };
-    return saveRow(m, mediasTable, mode, prepareUndo, write);
+    return saveRow(m, mediasTable, mode, prepareUndo,
+        { .columns = [&m](QVariantMap &d, bool) { fillMediaColumns(m, d); } });
 }
 
 bool KLRequeteMedias::loadMedia(KLMedia &m, qint64 codeID)
 {
-    const auto db = connection();
-    if (!db)
-        return false;
-    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM Medias WHERE CodeID = ?"), { id(codeID) });
-    if (!rs || !rs->next())
-        return false;
-    m.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    m.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
-    m.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
-    m.setDateGed(rs->stringForColumn(QStringLiteral("DateGed")));
-    m.setDateTri(rs->doubleForColumn(QStringLiteral("DateTri")));
-    m.setMediaIntegre(rs->longLongIntForColumn(QStringLiteral("MediaIntegre")));
-    m.setOriginalFilePath(rs->stringForColumn(QStringLiteral("FilePath")));
-    m.setFilePathUCD(rs->stringForColumn(QStringLiteral("FilePathUCD")));
-    // A name from the file is only ever a name: anything that would lead out
-    // of the media's folder is dropped here.
-    m.setFileName(KLMediaFiles::baseName(rs->stringForColumn(QStringLiteral("FileName"))));
-    m.setFileNameUCD(rs->stringForColumn(QStringLiteral("FileNameUCD")));
-    m.setCodeGUID(rs->stringForColumn(QStringLiteral("CodeGUID")));
-    m.setPrive(rs->boolForColumn(QStringLiteral("Private")));
-    m.setDateModifFile(rs->stringForColumn(QStringLiteral("DateModifFile")));
-    m.setStored(true);
-    return true;
+    return KLRecordAccess::loadRecordRow(connection(), m,
+        QStringLiteral("SELECT * FROM Medias WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
+            m.setDateGed(rs.stringForColumn(QStringLiteral("DateGed")));
+            m.setDateTri(rs.doubleForColumn(QStringLiteral("DateTri")));
+            m.setMediaIntegre(rs.longLongIntForColumn(QStringLiteral("MediaIntegre")));
+            m.setOriginalFilePath(rs.stringForColumn(QStringLiteral("FilePath")));
+            m.setFilePathUCD(rs.stringForColumn(QStringLiteral("FilePathUCD")));
+            // A name from the file is only ever a name: anything that would lead out
+            // of the media's folder is dropped here.
+            m.setFileName(KLMediaFiles::baseName(rs.stringForColumn(QStringLiteral("FileName"))));
+            m.setFileNameUCD(rs.stringForColumn(QStringLiteral("FileNameUCD")));
+            m.setCodeGUID(rs.stringForColumn(QStringLiteral("CodeGUID")));
+            m.setPrive(rs.boolForColumn(QStringLiteral("Private")));
+            m.setDateModifFile(rs.stringForColumn(QStringLiteral("DateModifFile")));
+        });
 }
 
 KLResult<void> KLRequeteMedias::deleteRows(const KLRecord &before, const QString &what,

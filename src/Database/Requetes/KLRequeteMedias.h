@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/Objets DB/KLRecord.h"
+#include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequete.h"
 
 #include <QByteArray>
@@ -156,16 +157,13 @@ public:
     KLResult<qint64> addLiensMediaforProprietaire(qint64 owner, const QStringList &filenames);
 
 private:
-    // The steps of a record's save: under the document lock, in one
-    // transaction, the record placed (a new one gets its identifier), then
-    // prepareUndo (before anything is written: it reads the stored state and
-    // gives the registration to make), then write; the registration runs
-    // once everything is committed. A failure gives a new record its former
-    // identifier back.
+    // A record's save through KLRecordAccess::saveRecordRow, with
+    // prepareUndo run once the record is placed and before anything is
+    // written (it reads the stored state and gives the registration to
+    // make); the registration runs once everything is committed.
     using UndoRegistration = std::function<void()>;
     KLResult<void> saveRow(KLRecord &record, const QString &table, KLRecord::SaveMode mode,
-        const std::function<UndoRegistration(bool exists)> &prepareUndo,
-        const std::function<bool(bool exists)> &write);
+        const std::function<UndoRegistration(bool exists)> &prepareUndo, KLRecordAccess::RowSave save);
     // Deletes a stored record's rows (write) in one transaction; the
     // registration runs once they are committed. The caller holds the
     // document lock and has loaded the record.

@@ -62,11 +62,8 @@ KLResult<void> KLRequeteMedias::saveLienMedia(KLLienMedia &l, bool withUndo, KLR
         }
         return [=, &l] { undo->registerUndoWithTarget(document, &MyDocument::undoNewLienMedia, l); };
     };
-    auto write = [&](bool exists) {
+    auto columns = [&](QVariantMap &d, bool exists) {
         using KLMutableDictionaryCat::setSQLValue;
-        QVariantMap d;
-        setSQLValue(d, id(l.codeID()), QStringLiteral("CodeID"));
-        _datesCreationModificationForDictionary(d, l.dateCreation());
         setSQLValue(d, id(l.xrefMedia()), QStringLiteral("XrefMedia"));
         setSQLValue(d, id(l.xrefProprietaire()), QStringLiteral("XrefProprietaire"));
         setSQLValue(d, int(l.mediaPrincipal()), QStringLiteral("MediaPrincipal"));
@@ -75,32 +72,25 @@ KLResult<void> KLRequeteMedias::saveLienMedia(KLLienMedia &l, bool withUndo, KLR
         if (!exists && maxValueOrderLienMediaForProprioID(l.xrefProprietaire()) != 0)
             setSQLValue(
                 d, id(lienMediaNextOrderIndexForProprietaire(l.xrefProprietaire())), QStringLiteral("Ordre"));
-        if (!(exists ? updateTable(liensTable, d, l.codeID()) : insertIntoTable(liensTable, d)))
-            return false;
+    };
+    // The media was used now: the media palette lists it first.
+    auto markUsed = [&](bool) {
         return l.xrefMedia() < 1
             || executeSQL(QStringLiteral("UPDATE Medias SET DateUtilisation = ? WHERE CodeID = ?"),
                 { KLDateCat::currentSqlDateTime(), id(l.xrefMedia()) });
     };
-    return saveRow(l, liensTable, mode, prepareUndo, write);
+    return saveRow(l, liensTable, mode, prepareUndo, { .columns = columns, .alsoWrite = markUsed });
 }
 
 bool KLRequeteMedias::loadLienMedia(KLLienMedia &l, qint64 codeID)
 {
-    const auto db = connection();
-    if (!db)
-        return false;
-    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM LiensMedias WHERE CodeID = ?"), { id(codeID) });
-    if (!rs || !rs->next())
-        return false;
-    l.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    l.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
-    l.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
-    l.setXrefMedia(rs->longLongIntForColumn(QStringLiteral("XrefMedia")));
-    l.setXrefProprietaire(rs->longLongIntForColumn(QStringLiteral("XrefProprietaire")));
-    l.setMediaPrincipal(rs->boolForColumn(QStringLiteral("MediaPrincipal")));
-    l.setCadre(rs->stringForColumn(QStringLiteral("Cadre")));
-    l.setStored(true);
-    return true;
+    return KLRecordAccess::loadRecordRow(connection(), l,
+        QStringLiteral("SELECT * FROM LiensMedias WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
+            l.setXrefMedia(rs.longLongIntForColumn(QStringLiteral("XrefMedia")));
+            l.setXrefProprietaire(rs.longLongIntForColumn(QStringLiteral("XrefProprietaire")));
+            l.setMediaPrincipal(rs.boolForColumn(QStringLiteral("MediaPrincipal")));
+            l.setCadre(rs.stringForColumn(QStringLiteral("Cadre")));
+        });
 }
 
 KLResult<void> KLRequeteMedias::deleteLienMedia(qint64 codeID, bool withUndo)

@@ -2,13 +2,14 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLSharedData.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLLienPrenom.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLRecordAccess.h"
-#include "Database/Requetes/KLReferenceNoms.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -63,7 +64,7 @@ KLResult<qint64> KLRequeteNoms::lookup(const QString &sql, const QVariantList &v
 bool KLRequeteNoms::deleteAttachments(qint64 ownerID)
 {
     return KLRequeteMedias(mainDocument()).deleteLiensMediaForProprietaireID(ownerID)
-        && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(ownerID) });
+        && KLRequeteNotes(mainDocument()).deleteNoteForProprietaireID(ownerID);
 }
 
 bool KLRequeteNoms::dissolveGroupOfTwo(const QString &table, qint64 codeID)
@@ -91,7 +92,7 @@ bool KLRequeteNoms::dissolveGroupOfTwo(const QString &table, qint64 codeID)
 
 bool KLRequeteNoms::loadNom(KLNom &nom, qint64 codeID)
 {
-    return KLRecordAccess::loadRow(connection(), nom,
+    return KLRecordAccess::loadRecordRow(connection(), nom,
         QStringLiteral("SELECT CodeID, DateCreation, DateModification, Nom, NomTri, NomUCD, Rattachement, "
                        "UppercaseByUser FROM Noms WHERE CodeID = ?"),
         codeID, [&](KLResultSet &rs) {
@@ -105,18 +106,15 @@ bool KLRequeteNoms::loadNom(KLNom &nom, qint64 codeID)
 
 KLResult<void> KLRequeteNoms::saveNom(KLNom &nom, bool)
 {
-    const auto saved = KLRecordAccess::saveRow(*this, nom, nomsTable, KLRecord::SaveMode::Normal, [&] {
-        using KLMutableDictionaryCat::setSQLValue;
-        QVariantMap d;
-        setSQLValue(d, id(nom.codeID()), QStringLiteral("CodeID"));
-        _datesCreationModificationForDictionary(d, nom.dateCreation());
-        setSQLValue(d, nom.nom(), QStringLiteral("Nom"));
-        setSQLValue(d, nom.nomTri(), QStringLiteral("NomTri"));
-        setSQLValue(d, nom.nomUCD(), QStringLiteral("NomUCD"));
-        setSQLValue(d, int(nom.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
-        setSQLValue(d, id(nom.rattachement()), QStringLiteral("Rattachement"));
-        return d;
-    });
+    const auto saved = KLRecordAccess::saveRecordRow(
+        *this, nom, nomsTable, KLRecord::SaveMode::Normal, { .columns = [&](QVariantMap &d, bool) {
+            using KLMutableDictionaryCat::setSQLValue;
+            setSQLValue(d, nom.nom(), QStringLiteral("Nom"));
+            setSQLValue(d, nom.nomTri(), QStringLiteral("NomTri"));
+            setSQLValue(d, nom.nomUCD(), QStringLiteral("NomUCD"));
+            setSQLValue(d, int(nom.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
+            setSQLValue(d, id(nom.rattachement()), QStringLiteral("Rattachement"));
+        } });
     if (!saved)
         return saved.error();
     return {};
@@ -207,7 +205,7 @@ KLResult<void> KLRequeteNoms::deleteNom(qint64 codeID)
 
 bool KLRequeteNoms::loadPrenom(KLPrenom &prenom, qint64 codeID)
 {
-    return KLRecordAccess::loadRow(connection(), prenom,
+    return KLRecordAccess::loadRecordRow(connection(), prenom,
         QStringLiteral("SELECT CodeID, DateCreation, DateModification, Prenom, PrenomUCD, SexeDefaut, "
                        "Rattachement, UppercaseByUser FROM Prenoms WHERE CodeID = ?"),
         codeID, [&](KLResultSet &rs) {
@@ -221,18 +219,15 @@ bool KLRequeteNoms::loadPrenom(KLPrenom &prenom, qint64 codeID)
 
 KLResult<void> KLRequeteNoms::savePrenom(KLPrenom &prenom)
 {
-    const auto saved = KLRecordAccess::saveRow(*this, prenom, prenomsTable, KLRecord::SaveMode::Normal, [&] {
-        using KLMutableDictionaryCat::setSQLValue;
-        QVariantMap d;
-        setSQLValue(d, id(prenom.codeID()), QStringLiteral("CodeID"));
-        _datesCreationModificationForDictionary(d, prenom.dateCreation());
-        setSQLValue(d, prenom.prenom(), QStringLiteral("Prenom"));
-        setSQLValue(d, prenom.prenomUCD(), QStringLiteral("PrenomUCD"));
-        setSQLValue(d, id(prenom.sexeDefaut()), QStringLiteral("SexeDefaut"));
-        setSQLValue(d, id(prenom.rattachement()), QStringLiteral("Rattachement"));
-        setSQLValue(d, int(prenom.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
-        return d;
-    });
+    const auto saved = KLRecordAccess::saveRecordRow(
+        *this, prenom, prenomsTable, KLRecord::SaveMode::Normal, { .columns = [&](QVariantMap &d, bool) {
+            using KLMutableDictionaryCat::setSQLValue;
+            setSQLValue(d, prenom.prenom(), QStringLiteral("Prenom"));
+            setSQLValue(d, prenom.prenomUCD(), QStringLiteral("PrenomUCD"));
+            setSQLValue(d, id(prenom.sexeDefaut()), QStringLiteral("SexeDefaut"));
+            setSQLValue(d, id(prenom.rattachement()), QStringLiteral("Rattachement"));
+            setSQLValue(d, int(prenom.uppercaseByUser()), QStringLiteral("UppercaseByUser"));
+        } });
     if (!saved)
         return saved.error();
     return {};
@@ -279,8 +274,9 @@ KLResult<qint64> KLRequeteNoms::codeIDPrenom(KLPrenom &prenom)
         return found;
     }
     if (suggested == KLPrenom::kSexeIndetermine) {
-        if (const auto reference = KLReferenceNoms::prenomFromBasePartagee(prenom.prenom()))
-            prenom.setSexeDefaut(reference->sexe);
+        if (const auto reference
+            = KLSharedData::sharedData()->prenomFromBasePartageeWithString(prenom.prenom()))
+            prenom.setSexeDefaut(reference->sexeDefaut);
     }
     if (auto saved = prenom.savePrenom(); !saved)
         return saved.error();
@@ -300,8 +296,8 @@ qint64 KLRequeteNoms::sexeOfPrenom(const QString &text)
         return 0;
     if (rs->next())
         return rs->longLongIntForColumnIndex(0);
-    if (const auto reference = KLReferenceNoms::prenomFromBasePartagee(folded))
-        return reference->sexe;
+    if (const auto reference = KLSharedData::sharedData()->prenomFromBasePartageeWithString(folded))
+        return reference->sexeDefaut;
     return KLPrenom::kSexeIndetermine;
 }
 
@@ -404,17 +400,13 @@ KLResult<qint64> KLRequeteNoms::renamePrenom(KLPrenom &prenom, const QString &te
 
 KLResult<void> KLRequeteNoms::saveLienPrenom(KLLienPrenom &lien)
 {
-    const auto saved
-        = KLRecordAccess::saveRow(*this, lien, liensPrenomsTable, KLRecord::SaveMode::Normal, [&] {
-              using KLMutableDictionaryCat::setSQLValue;
-              QVariantMap d;
-              setSQLValue(d, id(lien.codeID()), QStringLiteral("CodeID"));
-              _datesCreationModificationForDictionary(d, lien.dateCreation());
-              setSQLValue(d, id(lien.xrefIndividu()), QStringLiteral("XrefIndividu"));
-              setSQLValue(d, id(lien.xrefPrenom()), QStringLiteral("XrefPrenom"));
-              setSQLValue(d, int(lien.usuel()), QStringLiteral("Usuel"));
-              return d;
-          });
+    const auto saved = KLRecordAccess::saveRecordRow(
+        *this, lien, liensPrenomsTable, KLRecord::SaveMode::Normal, { .columns = [&](QVariantMap &d, bool) {
+            using KLMutableDictionaryCat::setSQLValue;
+            setSQLValue(d, id(lien.xrefIndividu()), QStringLiteral("XrefIndividu"));
+            setSQLValue(d, id(lien.xrefPrenom()), QStringLiteral("XrefPrenom"));
+            setSQLValue(d, int(lien.usuel()), QStringLiteral("Usuel"));
+        } });
     if (!saved)
         return saved.error();
     return {};
@@ -422,7 +414,7 @@ KLResult<void> KLRequeteNoms::saveLienPrenom(KLLienPrenom &lien)
 
 bool KLRequeteNoms::loadLienPrenom(KLLienPrenom &lien, qint64 codeID)
 {
-    return KLRecordAccess::loadRow(connection(), lien,
+    return KLRecordAccess::loadRecordRow(connection(), lien,
         QStringLiteral("SELECT CodeID, DateCreation, DateModification, XrefIndividu, XrefPrenom, Usuel "
                        "FROM LiensPrenoms WHERE CodeID = ?"),
         codeID, [&](KLResultSet &rs) {
@@ -471,4 +463,43 @@ KLResult<void> KLRequeteNoms::changePrenomUsuel(qint64 prenomID, qint64 individu
         || !tx.commit())
         return writeFailed(db, QStringLiteral("usual first name"));
     return {};
+}
+
+// --- First names of the reference list ------------------------------------------------------
+
+KLPrenom KLRequeteNoms::prenomFromBasePartageeId(qint64 ind)
+{
+    KLPrenom prenom(mainDocument());
+    const KLReferencePrenom reference = KLSharedData::sharedData()->prenomFromBasePartageeId(ind);
+    if (reference.ind == 0)
+        return prenom;
+    prenom.setPrenom(reference.prenom);
+    prenom.setSexeDefaut(reference.sexeDefaut);
+    return prenom;
+}
+
+std::optional<KLPrenom> KLRequeteNoms::prenomFromBasePartageeWithString(const QString &text)
+{
+    const auto reference = KLSharedData::sharedData()->prenomFromBasePartageeWithString(text);
+    if (!reference)
+        return std::nullopt;
+    KLPrenom prenom;
+    prenom.setPrenom(reference->prenom);
+    prenom.setSexeDefaut(reference->sexeDefaut);
+    return prenom;
+}
+
+KLResult<KLPrenom> KLRequeteNoms::savePrenomFromBasePrenomsId(qint64 ind)
+{
+    MyDocument *document = mainDocument();
+    if (!document || !connection())
+        return noDocument();
+    KLPrenom prenom = prenomFromBasePartageeId(ind);
+    if (prenom.prenom().isEmpty())
+        return klError(KLErrorCode::ReferenceEntryUnknown, {},
+            QStringLiteral("no first name %1 in the reference list").arg(ind));
+    const auto codeID = codeIDPrenom(prenom);
+    if (!codeID)
+        return codeID.error();
+    return KLPrenom(codeID.value(), document);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class KLLienPrenom;
 class KLLienProfessionIndi;
 class KLNom;
@@ -92,6 +94,18 @@ public:
     // Only the given first name (none for 0) is marked usual among the person's links.
     KLResult<void> changePrenomUsuel(qint64 prenomID, qint64 individuID);
 
+    // First names of the reference list (KLSharedData) as entries: a new
+    // entry of the document (identifier 0, not saved) with the reference
+    // text and default sex; an empty entry for an identifier the list lacks.
+    KLPrenom prenomFromBasePartageeId(qint64 ind);
+    // The reference first name of a name as typed (case and accents do not
+    // count), as an entry bound to no document; none when the list lacks it.
+    static std::optional<KLPrenom> prenomFromBasePartageeWithString(const QString &prenom);
+    // The document's entry for a reference first name, created when the
+    // file has none (an entry of unknown sex takes the reference's);
+    // ReferenceEntryUnknown for an identifier the list lacks.
+    KLResult<KLPrenom> savePrenomFromBasePrenomsId(qint64 ind);
+
     // --- Professions ----------------------------------------------------------------
     bool loadProfession(KLProfession &profession, qint64 codeID);
     // The row with undo as the record pattern has it; an entry below 1 gets
@@ -114,6 +128,12 @@ public:
     // Folded wording to display wording: the file's, then the reference
     // list's for keys the file lacks.
     QHash<QString, QString> professionKeyToUCD();
+    // Professions of the reference list in the application language, as
+    // entries: a new entry of the document (identifier 0, not saved), empty
+    // for an identifier the language lacks; by text, an entry bound to no
+    // document, or none.
+    KLProfession professionFromBasePartageeId(qint64 ind);
+    static std::optional<KLProfession> professionFromBasePartageeWithString(const QString &profession);
 
     KLResult<void> saveLienProfessionIndi(KLLienProfessionIndi &lien);
     bool loadLienProfessionIndi(KLLienProfessionIndi &lien, qint64 codeID);

@@ -5,12 +5,12 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLSharedData.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienProfessionIndi.h"
 #include "Database/Objets DB/KLProfession.h"
 #include "Database/Requetes/KLRecordAccess.h"
-#include "Database/Requetes/KLReferenceNoms.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
@@ -127,7 +127,7 @@ private:
 
 bool KLRequeteNoms::loadProfession(KLProfession &p, qint64 codeID)
 {
-    return KLRecordAccess::loadRow(connection(), p,
+    return KLRecordAccess::loadRecordRow(connection(), p,
         QStringLiteral("SELECT CodeID, DateCreation, DateModification, NomProfession, NomProfessionUCD, "
                        "Rattachement FROM Professions WHERE CodeID = ?"),
         codeID, [&](KLResultSet &rs) {
@@ -145,22 +145,19 @@ KLResult<void> KLRequeteNoms::saveProfession(KLProfession &p, bool withUndo, KLR
     if (p.nomsProfession().isEmpty())
         return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a profession without wording"));
     std::optional<KLProfession> before;
-    const auto saved = KLRecordAccess::saveRow(
-        *this, p, professionsTable, mode,
-        [&] {
-            using KLMutableDictionaryCat::setSQLValue;
-            QVariantMap d;
-            setSQLValue(d, id(p.codeID()), QStringLiteral("CodeID"));
-            _datesCreationModificationForDictionary(d, p.dateCreation());
-            setSQLValue(d, p.nomsProfession(), QStringLiteral("NomProfession"));
-            setSQLValue(d, p.nomsProfessionUCD(), QStringLiteral("NomProfessionUCD"));
-            setSQLValue(d, id(p.rattachement()), QStringLiteral("Rattachement"));
-            return d;
-        },
-        [&](bool exists) {
-            if (exists && withUndo)
-                before.emplace(p.codeID(), document);
-        });
+    const auto saved = KLRecordAccess::saveRecordRow(*this, p, professionsTable, mode,
+        { .placed =
+                [&](bool exists) {
+                    if (exists && withUndo)
+                        before.emplace(p.codeID(), document);
+                },
+            .columns =
+                [&](QVariantMap &d, bool) {
+                    using KLMutableDictionaryCat::setSQLValue;
+                    setSQLValue(d, p.nomsProfession(), QStringLiteral("NomProfession"));
+                    setSQLValue(d, p.nomsProfessionUCD(), QStringLiteral("NomProfessionUCD"));
+                    setSQLValue(d, id(p.rattachement()), QStringLiteral("Rattachement"));
+                } });
     if (!saved)
         return saved.error();
     clearProfessionCaches();
@@ -250,10 +247,7 @@ QStringList KLRequeteNoms::professionInDicoProfession()
 
 QStringList KLRequeteNoms::professionInSharedDb()
 {
-    QStringList keys;
-    for (const auto &[wording, key] : KLReferenceNoms::professions(KLLocaleCat::currentAppLanguage()))
-        keys << key;
-    return keys;
+    return KLSharedData::sharedData()->professionKeysInSharedDb();
 }
 
 QHash<QString, QString> KLRequeteNoms::professionKeyToUCD()
@@ -265,11 +259,34 @@ QHash<QString, QString> KLRequeteNoms::professionKeyToUCD()
         while (rs && rs->next())
             map.insert(rs->stringForColumnIndex(1), rs->stringForColumnIndex(0));
     }
-    for (const auto &[wording, key] : KLReferenceNoms::professions(KLLocaleCat::currentAppLanguage())) {
-        if (!map.contains(key))
-            map.insert(key, wording);
+    const QHash<QString, QString> reference = KLSharedData::sharedData()->professionNamesByKeyInSharedDb();
+    for (auto it = reference.cbegin(); it != reference.cend(); ++it) {
+        if (!map.contains(it.key()))
+            map.insert(it.key(), it.value());
     }
     return map;
+}
+
+KLProfession KLRequeteNoms::professionFromBasePartageeId(qint64 ind)
+{
+    KLProfession profession(mainDocument());
+    const KLReferenceProfession reference = KLSharedData::sharedData()->professionFromBasePartageeId(ind);
+    if (reference.ind == 0)
+        return profession;
+    profession.setNomsProfession(reference.nomsProfession);
+    profession.setNomsProfessionUCD(reference.nomsProfessionUCD);
+    return profession;
+}
+
+std::optional<KLProfession> KLRequeteNoms::professionFromBasePartageeWithString(const QString &text)
+{
+    const auto reference = KLSharedData::sharedData()->professionFromBasePartageeWithString(text);
+    if (!reference)
+        return std::nullopt;
+    KLProfession profession;
+    profession.setNomsProfession(reference->nomsProfession);
+    profession.setNomsProfessionUCD(reference->nomsProfessionUCD);
+    return profession;
 }
 
 // --- Person links -----------------------------------------------------------------------

@@ -27,34 +27,33 @@ KLRequeteNotes::KLRequeteNotes(MyDocument *document)
 
 bool KLRequeteNotes::loadNote(KLNote &note, qint64 codeID)
 {
-    const auto rs = KLRecordAccess::readRecordRow(*this, note, notesTable, codeID);
-    if (!rs)
-        return false;
-    const auto text = [&rs](const QString &column) {
-        return rs->columnIsNull(column) ? QString() : rs->stringForColumn(column);
-    };
-    note.setCodeProprietaire(rs->longLongIntForColumn(QStringLiteral("CodeProprietaire")));
-    note.setTypeNote(rs->longLongIntForColumn(QStringLiteral("TypeNote")));
-    note.setNote(text(QStringLiteral("Note")));
-    note.setNoteRTF(text(QStringLiteral("NoteRTF")));
-    note.setNotePrivee(rs->boolForColumn(QStringLiteral("NotePrivee")));
-    return true;
+    return KLRecordAccess::loadRecordRow(connection(), note,
+        QStringLiteral("SELECT * FROM Notes WHERE CodeID = ?"), codeID, [&note](KLResultSet &rs) {
+            const auto text = [&rs](const QString &column) {
+                return rs.columnIsNull(column) ? QString() : rs.stringForColumn(column);
+            };
+            note.setCodeProprietaire(rs.longLongIntForColumn(QStringLiteral("CodeProprietaire")));
+            note.setTypeNote(rs.longLongIntForColumn(QStringLiteral("TypeNote")));
+            note.setNote(text(QStringLiteral("Note")));
+            note.setNoteRTF(text(QStringLiteral("NoteRTF")));
+            note.setNotePrivee(rs.boolForColumn(QStringLiteral("NotePrivee")));
+        });
 }
 
 KLResult<void> KLRequeteNotes::saveNote(KLNote &note, KLRecord::SaveMode mode)
 {
-    const auto written
-        = KLRecordAccess::writeRecordRow(*this, note, notesTable, mode, [&note](QVariantMap &d) {
-              using KLMutableDictionaryCat::setSQLValue;
-              setSQLValue(d, id(note.codeProprietaire()), QStringLiteral("CodeProprietaire"));
-              setSQLValue(d, id(note.typeNote()), QStringLiteral("TypeNote"));
-              // A missing text leaves its column as it is.
-              if (!note.note().isNull())
-                  setSQLValue(d, note.note(), QStringLiteral("Note"));
-              if (!note.noteRTF().isNull())
-                  setSQLValue(d, note.noteRTF(), QStringLiteral("NoteRTF"));
-              setSQLValue(d, int(note.notePrivee()), QStringLiteral("NotePrivee"));
-          });
+    const auto written = KLRecordAccess::saveRecordRow(
+        *this, note, notesTable, mode, { .columns = [&note](QVariantMap &d, bool) {
+            using KLMutableDictionaryCat::setSQLValue;
+            setSQLValue(d, id(note.codeProprietaire()), QStringLiteral("CodeProprietaire"));
+            setSQLValue(d, id(note.typeNote()), QStringLiteral("TypeNote"));
+            // A missing text leaves its column as it is.
+            if (!note.note().isNull())
+                setSQLValue(d, note.note(), QStringLiteral("Note"));
+            if (!note.noteRTF().isNull())
+                setSQLValue(d, note.noteRTF(), QStringLiteral("NoteRTF"));
+            setSQLValue(d, int(note.notePrivee()), QStringLiteral("NotePrivee"));
+        } });
     if (!written)
         return written.error();
     return {};

@@ -7,6 +7,7 @@
 #include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
@@ -53,8 +54,8 @@ KLRequeteSources::KLRequeteSources(MyDocument *document)
 
 KLResult<void> KLRequeteSources::saveSource(KLSource &source)
 {
-    const auto written = KLRecordAccess::writeRecordRow(
-        *this, source, sourcesTable, KLRecord::SaveMode::Normal, [&source](QVariantMap &d) {
+    const auto written = KLRecordAccess::saveRecordRow(*this, source, sourcesTable,
+        KLRecord::SaveMode::Normal, { .columns = [&source](QVariantMap &d, bool) {
             using KLMutableDictionaryCat::setSQLValue;
             setSQLValue(d, source.typeSource(), QStringLiteral("TypeSource"));
             setSQLValue(d, source.natureActe(), QStringLiteral("NatureActe"));
@@ -83,7 +84,7 @@ KLResult<void> KLRequeteSources::saveSource(KLSource &source)
             for (const auto &[value, column] : texts)
                 if (!value.isNull())
                     setSQLValue(d, value, QLatin1String(column));
-        });
+        } });
     if (!written)
         return written.error();
     return {};
@@ -91,32 +92,31 @@ KLResult<void> KLRequeteSources::saveSource(KLSource &source)
 
 bool KLRequeteSources::loadSource(KLSource &source, qint64 codeID)
 {
-    const auto rs = KLRecordAccess::readRecordRow(*this, source, sourcesTable, codeID);
-    if (!rs)
-        return false;
-    const auto text = [&rs](const char *column) { return rs->stringForColumn(QLatin1String(column)); };
-    source.setTypeSource(rs->intForColumn(QStringLiteral("TypeSource")));
-    source.setNatureActe(rs->intForColumn(QStringLiteral("NatureActe")));
-    source.setCertitude(rs->longLongIntForColumn(QStringLiteral("Certitude")));
-    source.setSourcePrivee(rs->boolForColumn(QStringLiteral("SourcePrivee")));
-    source.setDateGED(text("DateGED"));
-    source.setTitre(text("Titre"));
-    source.setDocument(text("Document"));
-    source.setCote(text("Cote"));
-    source.setArchivage(text("Archivage"));
-    source.setNumero(text("Numero"));
-    source.setAuteur(text("Auteur"));
-    source.setEmail(text("Email"));
-    source.setUrl(text("Url"));
-    source.setRepository(text("Repository"));
-    source.setTitreUCD(text("TitreUCD"));
-    source.setDocumentUCD(text("DocumentUCD"));
-    source.setCoteUCD(text("CoteUCD"));
-    source.setArchivageUCD(text("ArchivageUCD"));
-    source.setNumeroUCD(text("NumeroUCD"));
-    source.setAuteurUCD(text("AuteurUCD"));
-    source.setRepositoryUCD(text("RepositoryUCD"));
-    return true;
+    return KLRecordAccess::loadRecordRow(connection(), source,
+        QStringLiteral("SELECT * FROM %1 WHERE CodeID = ?").arg(sourcesTable), codeID, [&](KLResultSet &rs) {
+            const auto text = [&rs](const char *column) { return rs.stringForColumn(QLatin1String(column)); };
+            source.setTypeSource(rs.intForColumn(QStringLiteral("TypeSource")));
+            source.setNatureActe(rs.intForColumn(QStringLiteral("NatureActe")));
+            source.setCertitude(rs.longLongIntForColumn(QStringLiteral("Certitude")));
+            source.setSourcePrivee(rs.boolForColumn(QStringLiteral("SourcePrivee")));
+            source.setDateGED(text("DateGED"));
+            source.setTitre(text("Titre"));
+            source.setDocument(text("Document"));
+            source.setCote(text("Cote"));
+            source.setArchivage(text("Archivage"));
+            source.setNumero(text("Numero"));
+            source.setAuteur(text("Auteur"));
+            source.setEmail(text("Email"));
+            source.setUrl(text("Url"));
+            source.setRepository(text("Repository"));
+            source.setTitreUCD(text("TitreUCD"));
+            source.setDocumentUCD(text("DocumentUCD"));
+            source.setCoteUCD(text("CoteUCD"));
+            source.setArchivageUCD(text("ArchivageUCD"));
+            source.setNumeroUCD(text("NumeroUCD"));
+            source.setAuteurUCD(text("AuteurUCD"));
+            source.setRepositoryUCD(text("RepositoryUCD"));
+        });
 }
 
 qint64 KLRequeteSources::codeIDSourceWithoutCreation(KLSource &source)
@@ -146,7 +146,7 @@ KLResult<void> KLRequeteSources::deleteSource(qint64 codeID)
     // Its citations, the links of its media, its notes, then the source.
     const bool ok = deleteLiensSourcesForSourceID(codeID)
         && KLRequeteMedias(document).deleteLiensMediaForProprietaireID(codeID)
-        && executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeProprietaire = ?"), { id(codeID) })
+        && KLRequeteNotes(document).deleteNoteForProprietaireID(codeID)
         && executeSQL(QStringLiteral("DELETE FROM Sources WHERE CodeID = ?"), { id(codeID) });
     if (!ok || !tx.commit())
         return writeFailed(db, QStringLiteral("delete source"));
@@ -233,25 +233,26 @@ KLResult<void> KLRequeteSources::saveLienSource(KLLienSource &lien, bool withUnd
         if (!before->isStored())
             before.reset();
     }
-    const auto written = KLRecordAccess::writeRecordRow(
-        *this, lien, liensSourcesTable, mode,
-        [&lien](QVariantMap &d) {
-            using KLMutableDictionaryCat::setSQLValue;
-            setSQLValue(d, id(lien.xrefProprietaire()), QStringLiteral("XrefProprietaire"));
-            setSQLValue(d, id(lien.typeProprietaire()), QStringLiteral("TypeProprietaire"));
-            setSQLValue(d, id(lien.xrefSource()), QStringLiteral("XrefSource"));
-            if (!lien.citation().isNull())
-                setSQLValue(d, lien.citation(), QStringLiteral("Citation"));
-        },
-        [this, &lien] {
-            if (lien.xrefSource() <= 0)
-                return true;
-            // The source was used now: the sources palette lists it first.
-            QVariantMap used;
-            KLMutableDictionaryCat::setSQLValue(
-                used, KLDateCat::currentSqlDateTime(), QStringLiteral("DateUtilisation"));
-            return updateTable(sourcesTable, used, lien.xrefSource());
-        });
+    const auto written = KLRecordAccess::saveRecordRow(*this, lien, liensSourcesTable, mode,
+        { .columns =
+                [&lien](QVariantMap &d, bool) {
+                    using KLMutableDictionaryCat::setSQLValue;
+                    setSQLValue(d, id(lien.xrefProprietaire()), QStringLiteral("XrefProprietaire"));
+                    setSQLValue(d, id(lien.typeProprietaire()), QStringLiteral("TypeProprietaire"));
+                    setSQLValue(d, id(lien.xrefSource()), QStringLiteral("XrefSource"));
+                    if (!lien.citation().isNull())
+                        setSQLValue(d, lien.citation(), QStringLiteral("Citation"));
+                },
+            .alsoWrite =
+                [this, &lien](bool) {
+                    if (lien.xrefSource() <= 0)
+                        return true;
+                    // The source was used now: the sources palette lists it first.
+                    QVariantMap used;
+                    KLMutableDictionaryCat::setSQLValue(
+                        used, KLDateCat::currentSqlDateTime(), QStringLiteral("DateUtilisation"));
+                    return updateTable(sourcesTable, used, lien.xrefSource());
+                } });
     if (!written)
         return written.error();
     if (withUndo && document->undoManager()) {
@@ -266,14 +267,14 @@ KLResult<void> KLRequeteSources::saveLienSource(KLLienSource &lien, bool withUnd
 
 bool KLRequeteSources::loadLienSource(KLLienSource &lien, qint64 codeID)
 {
-    const auto rs = KLRecordAccess::readRecordRow(*this, lien, liensSourcesTable, codeID);
-    if (!rs)
-        return false;
-    lien.setXrefProprietaire(rs->longLongIntForColumn(QStringLiteral("XrefProprietaire")));
-    lien.setTypeProprietaire(rs->longLongIntForColumn(QStringLiteral("TypeProprietaire")));
-    lien.setXrefSource(rs->longLongIntForColumn(QStringLiteral("XrefSource")));
-    lien.setCitation(rs->stringForColumn(QStringLiteral("Citation")));
-    return true;
+    return KLRecordAccess::loadRecordRow(connection(), lien,
+        QStringLiteral("SELECT * FROM %1 WHERE CodeID = ?").arg(liensSourcesTable), codeID,
+        [&](KLResultSet &rs) {
+            lien.setXrefProprietaire(rs.longLongIntForColumn(QStringLiteral("XrefProprietaire")));
+            lien.setTypeProprietaire(rs.longLongIntForColumn(QStringLiteral("TypeProprietaire")));
+            lien.setXrefSource(rs.longLongIntForColumn(QStringLiteral("XrefSource")));
+            lien.setCitation(rs.stringForColumn(QStringLiteral("Citation")));
+        });
 }
 
 QList<qint64> KLRequeteSources::arrayCodeIDLiensSources(qint64 codeProprietaire)

@@ -82,60 +82,48 @@ KLResult<void> KLRequeteUnions::saveUnion(KLUnion &u, bool withUndo, KLRecord::S
     const auto db = connection();
     if (!document || !db)
         return noDocument();
-    QMutexLocker documentLock(&document->documentLock());
-    KLTransaction tx(db);
-    if (!tx)
-        return writeFailed(db, QStringLiteral("begin"));
-
-    const qint64 formerID = u.codeID();
-    const auto placed = KLRecordAccess::placeRecord(*this, u, unionsTableName, mode);
-    if (!placed)
-        return placed.error();
-    const bool exists = placed.value();
     std::optional<KLUnion> before;
-    if (exists && withUndo)
-        before.emplace(formerID, document);
-
-    using KLMutableDictionaryCat::setSQLValue;
-    QVariantMap d;
-    setSQLValue(d, id(u.codeID()), QStringLiteral("CodeID"));
-    _datesCreationModificationForDictionary(d, u.dateCreation());
-    setSQLValue(d, id(u.epouxID()), QStringLiteral("Epoux"));
-    setSQLValue(d, id(u.epouseID()), QStringLiteral("Epouse"));
-    setSQLValue(d, u.typeUnion(), QStringLiteral("TypeUnion"));
-    setSQLValue(d, KLStringCat::upperCaseNoDiacritic(KLUnion::strForTypeUnion(u.typeUnion())),
-        QStringLiteral("TypeUnionUCD"));
-    setSQLValue(d, u.statutUnion(), QStringLiteral("StatutUnion"));
-    setSQLValue(d, int(u.confidentiel()), QStringLiteral("Confidentiel"));
-    setSQLValue(d, int(u.marque()), QStringLiteral("Marque"));
-    setSQLValue(d, u._mainEventMariageTri(), QStringLiteral("MainEventMariageTri"));
-    setSQLValue(d, id(u.mainEventMariageID()), QStringLiteral("CodeMainEventMariage"));
-    // The spouses' ages at a dated main event; otherwise an update keeps the
-    // stored ages and an insert takes the defaults. A spouse missing from the
-    // file writes no ages either.
-    const double tri = u._mainEventMariageTri();
-    if (tri > 0 && u.epouxID() > 0 && u.epouseID() > 0) {
-        if (auto rs = db->executeQuery(
-                QStringLiteral(
-                    "SELECT epx.MainEventNaissanceTri, epse.MainEventNaissanceTri FROM Individus epx, "
-                    "Individus epse WHERE epx.CodeID = ? AND epse.CodeID = ?"),
-                { id(u.epouxID()), id(u.epouseID()) });
-            rs && rs->next()) {
-            const double epoux = rs->doubleForColumnIndex(0);
-            const double epouse = rs->doubleForColumnIndex(1);
-            setSQLValue(d, epoux == kNoDateSortValue ? 0.0 : tri - epoux, QStringLiteral("AgeUnionEpouxTri"));
-            setSQLValue(
-                d, epouse == kNoDateSortValue ? 0.0 : tri - epouse, QStringLiteral("AgeUnionEpouseTri"));
+    auto columns = [&](QVariantMap &d, bool) {
+        using KLMutableDictionaryCat::setSQLValue;
+        setSQLValue(d, id(u.epouxID()), QStringLiteral("Epoux"));
+        setSQLValue(d, id(u.epouseID()), QStringLiteral("Epouse"));
+        setSQLValue(d, u.typeUnion(), QStringLiteral("TypeUnion"));
+        setSQLValue(d, KLStringCat::upperCaseNoDiacritic(KLUnion::strForTypeUnion(u.typeUnion())),
+            QStringLiteral("TypeUnionUCD"));
+        setSQLValue(d, u.statutUnion(), QStringLiteral("StatutUnion"));
+        setSQLValue(d, int(u.confidentiel()), QStringLiteral("Confidentiel"));
+        setSQLValue(d, int(u.marque()), QStringLiteral("Marque"));
+        setSQLValue(d, u._mainEventMariageTri(), QStringLiteral("MainEventMariageTri"));
+        setSQLValue(d, id(u.mainEventMariageID()), QStringLiteral("CodeMainEventMariage"));
+        // The spouses' ages at a dated main event; otherwise an update keeps
+        // the stored ages and an insert takes the defaults. A spouse missing
+        // from the file writes no ages either.
+        const double tri = u._mainEventMariageTri();
+        if (tri > 0 && u.epouxID() > 0 && u.epouseID() > 0) {
+            if (auto rs = db->executeQuery(
+                    QStringLiteral(
+                        "SELECT epx.MainEventNaissanceTri, epse.MainEventNaissanceTri FROM Individus epx, "
+                        "Individus epse WHERE epx.CodeID = ? AND epse.CodeID = ?"),
+                    { id(u.epouxID()), id(u.epouseID()) });
+                rs && rs->next()) {
+                const double epoux = rs->doubleForColumnIndex(0);
+                const double epouse = rs->doubleForColumnIndex(1);
+                setSQLValue(
+                    d, epoux == kNoDateSortValue ? 0.0 : tri - epoux, QStringLiteral("AgeUnionEpouxTri"));
+                setSQLValue(
+                    d, epouse == kNoDateSortValue ? 0.0 : tri - epouse, QStringLiteral("AgeUnionEpouseTri"));
+            }
         }
-    }
-    const bool written
-        = exists ? updateTable(unionsTableName, d, u.codeID()) : insertIntoTable(unionsTableName, d);
-    if (!written || !tx.commit()) {
-        KLError error = writeFailed(db, QStringLiteral("union"));
-        u.setCodeID(formerID);
-        return error;
-    }
-    u.setStored(true);
+    };
+    const auto saved = KLRecordAccess::saveRecordRow(*this, u, unionsTableName, mode,
+        { .placed =
+                [&](bool exists) {
+                    if (exists && withUndo)
+                        before.emplace(u.codeID(), document);
+                },
+            .columns = columns });
+    if (!saved)
+        return saved.error();
     if (withUndo && document->undoManager()) {
         if (before)
             document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoUpdateUnion, *before);
@@ -147,25 +135,17 @@ KLResult<void> KLRequeteUnions::saveUnion(KLUnion &u, bool withUndo, KLRecord::S
 
 bool KLRequeteUnions::loadUnion(KLUnion &u, qint64 codeID)
 {
-    const auto db = connection();
-    if (!db)
-        return false;
-    auto rs = db->executeQuery(QStringLiteral("SELECT * FROM Unions WHERE CodeID = ?"), { id(codeID) });
-    if (!rs || !rs->next())
-        return false;
-    u.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    u.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
-    u.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
-    u.setEpouxID(rs->longLongIntForColumn(QStringLiteral("Epoux")));
-    u.setEpouseID(rs->longLongIntForColumn(QStringLiteral("Epouse")));
-    u.setTypeUnion(rs->intForColumn(QStringLiteral("TypeUnion")));
-    u.setStatutUnion(rs->intForColumn(QStringLiteral("StatutUnion")));
-    u.setConfidentiel(rs->boolForColumn(QStringLiteral("Confidentiel")));
-    u.setMarque(rs->boolForColumn(QStringLiteral("Marque")));
-    u.setLoadedMainEventMariageTri(rs->doubleForColumn(QStringLiteral("MainEventMariageTri")));
-    u.setMainEventMariageID(rs->longLongIntForColumn(QStringLiteral("CodeMainEventMariage")));
-    u.setStored(true);
-    return true;
+    return KLRecordAccess::loadRecordRow(connection(), u,
+        QStringLiteral("SELECT * FROM Unions WHERE CodeID = ?"), codeID, [&u](KLResultSet &rs) {
+            u.setEpouxID(rs.longLongIntForColumn(QStringLiteral("Epoux")));
+            u.setEpouseID(rs.longLongIntForColumn(QStringLiteral("Epouse")));
+            u.setTypeUnion(rs.intForColumn(QStringLiteral("TypeUnion")));
+            u.setStatutUnion(rs.intForColumn(QStringLiteral("StatutUnion")));
+            u.setConfidentiel(rs.boolForColumn(QStringLiteral("Confidentiel")));
+            u.setMarque(rs.boolForColumn(QStringLiteral("Marque")));
+            u.setLoadedMainEventMariageTri(rs.doubleForColumn(QStringLiteral("MainEventMariageTri")));
+            u.setMainEventMariageID(rs.longLongIntForColumn(QStringLiteral("CodeMainEventMariage")));
+        });
 }
 
 KLResult<void> KLRequeteUnions::deleteUnion(qint64 codeID, bool withUndo, qint64 conjointSupprime)

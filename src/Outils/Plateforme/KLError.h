@@ -27,6 +27,15 @@ enum class KLErrorCode {
     // Reference databases shipped with the program.
     ReferenceDataUnavailable, // a reference file is missing or damaged (argument: its file name)
     ReferenceEntryUnknown, // no entry of the reference data has that identifier; nothing written
+    // Searches and numberings.
+    SearchNotAccepted, // a filter, column or sort type the search does not take; nothing built
+    SearchInvalidFilter, // a filter with a comparison or value its type does not take (detail: which)
+    SearchFailed, // a statement of the search failed (detail: the database's message)
+    SosaWriteFailed, // the numbers could not be written; the former ones stay
+    // Imports of GEDCOM files.
+    GedcomUnreadable, // not a regular file, too large, or unreadable (argument: the file name)
+    GedcomInvalid, // empty, binary or ill-formed: no HEAD first or no TRLR last (argument: the file name)
+    ImportCancelled, // the user stopped the import; nothing was written
 };
 
 struct KLError {

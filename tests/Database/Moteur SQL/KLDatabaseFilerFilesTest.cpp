@@ -392,6 +392,8 @@ TEST_F(KLDatabaseFilerFilesTest, OpenRefusesWhatIsNoFamilyFileAndChangesNothing)
 
 TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
 {
+    // Upgrade steps that fail, whatever steps the program has installed.
+    Filer::setUpgradeStepsHook([](const Filer::Database &, int, MyDocument *) { return false; });
     struct VersionCase {
         const char *settings;
         bool opens;
@@ -402,7 +404,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
         { "24, NULL", true, nullptr }, // newer, within the versions this program can read
         { "100, NULL", true, nullptr },
         { "101, NULL", false, "KLLOC_KINLOOM_FICHIER_ANCIEN_TITRE" }, // above every version
-        // Older: needs upgrade steps this program does not have yet.
+        // Older: the upgrade steps run, and fail.
         { "22, ''", false, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER" },
         { "5, NULL", false, "KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER" },
     };
@@ -411,8 +413,9 @@ TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
         const QString name = QStringLiteral("V%1").arg(++n);
         const QString package = makeFamilyPackage(name, QString::fromLatin1(c.settings));
         EXPECT_EQ(opensLeavingPackageAsItWas(package), c.opens) << c.settings;
-        EXPECT_FALSE(
-            QFile::exists(KLVTL_URL::pathDatabaseFromPathFile(package) + QStringLiteral(".v22.backup")));
+        // Only an upgrade keeps a backup, made before its first step.
+        EXPECT_EQ(QFile::exists(KLVTL_URL::pathDatabaseFromPathFile(package) + QStringLiteral(".v22.backup")),
+            QLatin1String(c.settings) == QLatin1String("22, ''"));
         if (!c.titleKey) {
             EXPECT_TRUE(alerts.requests.isEmpty()) << c.settings;
             continue;
@@ -522,7 +525,8 @@ TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)
         EXPECT_FALSE(opensLeavingPackageAsItWas(package));
         EXPECT_EQ(seen.calls, 1);
         EXPECT_TRUE(seen.inTransaction);
-        EXPECT_FALSE(QFile::exists(database + QStringLiteral(".v15.backup")));
+        EXPECT_EQ(readFile(database + QStringLiteral(".v15.backup")), readFile(database))
+            << "the backup made before the steps stays, equal to the original";
         ASSERT_EQ(alerts.requests.size(), 1);
         EXPECT_EQ(alerts.requests[0].messageText, text("KLOC_KINLOOM_FICHIER_OPEN_FAIL_HEADER"));
         alerts.requests.clear();
@@ -609,6 +613,7 @@ namespace
 
 TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
 {
+    Filer::setUpgradeStepsHook([](const Filer::Database &, int, MyDocument *) { return false; });
     struct Case {
         const char *name;
         QString settings; // empty: the database holds the bytes below
@@ -622,7 +627,7 @@ TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
             "KLLOC_DATABASE_FICHIER_ILLISIBLE" },
         { "Newer", QStringLiteral("101, NULL"), {}, KLErrorCode::FileNewerVersion, "" },
         { "Older", QStringLiteral("5, NULL"), {}, KLErrorCode::FileOpenFailed,
-            "KLOC_KINLOOM_FICHIER_OPEN_FAIL" },
+            "KLLOC_KINLOOM_FICHIER_MAJ_ECHEC" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -644,6 +649,10 @@ TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
         EXPECT_EQ(opened.error().messageKey, QString::fromLatin1(c.messageKey));
         if (c.code == KLErrorCode::FileNewerVersion) {
             EXPECT_EQ(opened.error().arguments, QStringList { name });
+        }
+        if (c.settings.startsWith(QLatin1Char('5'))) {
+            EXPECT_EQ(opened.error().arguments, QStringList({ name, QStringLiteral("5") }))
+                << "the failed upgrade names the file and its version";
         }
         QFile::remove(working.value());
     }

@@ -59,13 +59,24 @@ TEST_F(KLRequeteMaintenanceTest, UnusedSingleParentUnionsGoAndCouplesStay)
         "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (50, 0, 9);"
         "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (51, 0, 3);"
         "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (52, 7, 8);"
-        "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (53, 7, 0);"));
+        "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (53, 7, 0);"
+        // What hangs on union 50 and its event goes with it; union 52 keeps its own.
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType) VALUES (60, 50, 59), (61, 52, 59);"
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (70, 50, 2, 'u'), "
+        "(71, 60, 3, 'e'), (72, 52, 2, 'kept');"
+        "INSERT INTO Medias (CodeID, FileName) VALUES (90, 'a.jpg');"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (80, 90, 50), (81, 90, 60), "
+        "(82, 90, 52);"));
     ASSERT_TRUE(KLRequeteMaintenance(&doc()).nettoyageUnions().ok());
     EXPECT_EQ(value(QStringLiteral("SELECT CodeUnionParents FROM Individus WHERE CodeID = 1")),
         QStringLiteral("0"));
     EXPECT_EQ(
         value(QStringLiteral("SELECT group_concat(CodeID) FROM (SELECT CodeID FROM Unions ORDER BY CodeID)")),
         QStringLiteral("51,52"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM Evenements")), QStringLiteral("61"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM Notes")), QStringLiteral("72"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM LiensMedias")), QStringLiteral("82"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medias")), QStringLiteral("1")) << "the media stays";
 }
 
 TEST_F(KLRequeteMaintenanceTest, EventsMoveToTheTownTheirSubdivisionNames)

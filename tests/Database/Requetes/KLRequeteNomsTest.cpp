@@ -173,6 +173,67 @@ TEST_F(KLRequeteNomsTest, FirstNamesAreFoundByTextAndTakeAKnownSex)
     EXPECT_EQ(requete().sexeOfPrenom(QStringLiteral("Xyzzy")), '?');
 }
 
+TEST_F(KLRequeteNomsTest, ReferenceFirstNamesBecomeEntriesOfTheFile)
+{
+    KLScopedReferenceNoms reference(root.path());
+    const KLPrenom anne = requete().prenomFromBasePartageeId(4450);
+    EXPECT_EQ(anne.prenom(), QStringLiteral("Anne"));
+    EXPECT_EQ(anne.sexeDefaut(), 'f');
+    EXPECT_EQ(anne.codeID(), 0) << "not saved";
+    EXPECT_EQ(anne.mainDocument(), &doc());
+    EXPECT_TRUE(requete().prenomFromBasePartageeId(1).prenom().isEmpty()) << "no such reference entry";
+
+    const auto typed = KLRequeteNoms::prenomFromBasePartageeWithString(QStringLiteral(" jéan-baptiste "));
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->prenom(), QStringLiteral("Jean-Baptiste"));
+    EXPECT_EQ(typed->sexeDefaut(), 'm');
+    EXPECT_EQ(typed->mainDocument(), nullptr);
+    EXPECT_FALSE(KLRequeteNoms::prenomFromBasePartageeWithString(QStringLiteral("Xyzzy")));
+
+    const auto saved = requete().savePrenomFromBasePrenomsId(25236);
+    ASSERT_TRUE(saved.ok()) << qPrintable(saved.error().detail);
+    EXPECT_TRUE(saved.value().isStored());
+    EXPECT_EQ(saved.value().prenom(), QStringLiteral("Jean"));
+    EXPECT_EQ(requete().savePrenomFromBasePrenomsId(25236).value().codeID(), saved.value().codeID())
+        << "a first name the file holds is not created twice";
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM Prenoms WHERE PrenomUCD = 'JEAN';")), QStringLiteral("1"));
+
+    seed(QStringLiteral("INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD, SexeDefaut) VALUES "
+                        "(8101, 'Pierre', 'PIERRE', 63);"));
+    const auto pierre = requete().savePrenomFromBasePrenomsId(45257);
+    ASSERT_TRUE(pierre.ok());
+    EXPECT_EQ(pierre.value().codeID(), 8101);
+    EXPECT_EQ(pierre.value().sexeDefaut(), 'm') << "a stored entry of unknown sex takes the reference's";
+
+    const auto unknown = requete().savePrenomFromBasePrenomsId(1);
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_EQ(unknown.error().code, KLErrorCode::ReferenceEntryUnknown);
+}
+
+TEST_F(KLRequeteNomsTest, ReferenceProfessionsAreEntriesOfTheApplicationLanguage)
+{
+    KLScopedReferenceNoms reference(root.path());
+    KLScopedLanguage english(QStringLiteral("en"));
+    const KLProfession captain = requete().professionFromBasePartageeId(72);
+    EXPECT_EQ(captain.nomsProfession(), QStringLiteral("ship's captain"));
+    EXPECT_EQ(captain.nomsProfessionUCD(), QStringLiteral("SHIP'S CAPTAIN"));
+    EXPECT_EQ(captain.codeID(), 0);
+    EXPECT_EQ(captain.mainDocument(), &doc());
+    EXPECT_TRUE(requete().professionFromBasePartageeId(284).nomsProfession().isEmpty())
+        << "an identifier of another language's rows only";
+    const auto miller = KLRequeteNoms::professionFromBasePartageeWithString(QStringLiteral("Miller"));
+    ASSERT_TRUE(miller);
+    EXPECT_EQ(miller->nomsProfession(), QStringLiteral("miller"));
+    EXPECT_EQ(miller->mainDocument(), nullptr);
+    {
+        KLScopedLanguage french(QStringLiteral("fr"));
+        EXPECT_EQ(
+            requete().professionFromBasePartageeId(284).nomsProfession(), QStringLiteral("journalière"));
+        EXPECT_FALSE(KLRequeteNoms::professionFromBasePartageeWithString(QStringLiteral("miller")));
+    }
+}
+
 TEST_F(KLRequeteNomsTest, FirstNameDeletionsUsualNameAndPurge)
 {
     const qint64 p = person(QStringLiteral("Jean Paul"));

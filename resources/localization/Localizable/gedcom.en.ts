@@ -1,0 +1,91 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_EMPTY</source>
+        <translation>“%1” is empty: there is nothing to import.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_INVALID</source>
+        <translation>“%1” is not a valid GEDCOM file: it must begin with a HEAD record and end with a TRLR record. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_TOO_LARGE</source>
+        <translation>“%1” is too large to be imported.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_UNREADABLE</source>
+        <translation>“%1” cannot be read as a GEDCOM file: it is not a regular file or cannot be opened.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_ADDRESS_DROPPED</source>
+        <translation>Address line %1 not imported: the family file keeps no addresses from GEDCOM files</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_BAD_BYTES</source>
+        <translation>%1 bytes were not valid in the file’s character set and were read as Windows-1252</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_BAD_DATE</source>
+        <translation>Unreadable date “%1”: the event keeps no date</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_BAD_LEVEL</source>
+        <translation>Line without a valid level (0 to 99): “%1”, left out</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_DECODING</source>
+        <translation>Read as %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_DUPLICATE_XREF</source>
+        <translation>Cross-reference %1 is defined twice: links go to the first record, the second is imported on its own</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
+        <translation>Level %1 jumps more than one level: the line and the lines under it are left out</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_LINE_TOO_LONG</source>
+        <translation>Line of %1 characters, too long: left out</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_NO_TAG</source>
+        <translation>Line without a tag: “%1”, left out</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_NO_USER_FIELD</source>
+        <translation>No user field is bound to the tag %1: its value is not imported</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_PARENT_LOOP</source>
+        <translation>A child who is its own parent or ancestor: not linked to these parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_RESI_DROPPED</source>
+        <translation>The %1 of a residence with a text has no field: not imported</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_SECOND_NAME</source>
+        <translation>Second name “%1” not imported: only the first name of a person is kept</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_SPFX_DROPPED</source>
+        <translation>Surname particle “%1” given apart (SPFX) not imported</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_TOO_MANY_LINES</source>
+        <translation>More than %1 lines: the rest of the file is left out</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_UNKNOWN_XREF</source>
+        <translation>Pointer %1 names no record: no link made</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_WRONG_KIND</source>
+        <translation>Pointer %1 names a record of another kind: no link made</translation>
+    </message>
+</context>
+</TS>

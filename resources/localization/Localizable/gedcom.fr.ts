@@ -1,0 +1,91 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_EMPTY</source>
+        <translation>« %1 » est vide : il n’y a rien à importer.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_INVALID</source>
+        <translation>« %1 » n’est pas un fichier GEDCOM valide : il doit commencer par un enregistrement HEAD et finir par un enregistrement TRLR. Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_TOO_LARGE</source>
+        <translation>« %1 » est trop volumineux pour être importé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ERR_UNREADABLE</source>
+        <translation>« %1 » ne peut pas être lu comme fichier GEDCOM : ce n’est pas un fichier ordinaire ou il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_ADDRESS_DROPPED</source>
+        <translation>Ligne d’adresse %1 non importée : le fichier familial ne garde pas les adresses des fichiers GEDCOM</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_BAD_BYTES</source>
+        <translation>%1 octets n’étaient pas valides dans le jeu de caractères du fichier et ont été lus en Windows-1252</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_BAD_DATE</source>
+        <translation>Date illisible « %1 » : l’événement reste sans date</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_BAD_LEVEL</source>
+        <translation>Ligne sans niveau valide (0 à 99) : « %1 », ignorée</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_DECODING</source>
+        <translation>Lu en %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_DUPLICATE_XREF</source>
+        <translation>La référence %1 est définie deux fois : les liens vont au premier enregistrement, le second est importé à part</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
+        <translation>Le niveau %1 saute plus d’un niveau : la ligne et ses sous-lignes sont ignorées</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_LINE_TOO_LONG</source>
+        <translation>Ligne de %1 caractères, trop longue : ignorée</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_NO_TAG</source>
+        <translation>Ligne sans balise : « %1 », ignorée</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_NO_USER_FIELD</source>
+        <translation>Aucun champ utilisateur n’est lié à la balise %1 : sa valeur n’est pas importée</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_PARENT_LOOP</source>
+        <translation>Un enfant qui est son propre parent ou ancêtre : non lié à ces parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_RESI_DROPPED</source>
+        <translation>Le %1 d’une résidence avec un texte n’a pas de champ : non importé</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_SECOND_NAME</source>
+        <translation>Second nom « %1 » non importé : seul le premier nom d’une personne est gardé</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_SPFX_DROPPED</source>
+        <translation>Particule « %1 » donnée à part (SPFX) non importée</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_TOO_MANY_LINES</source>
+        <translation>Plus de %1 lignes : la suite du fichier est ignorée</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_UNKNOWN_XREF</source>
+        <translation>Le pointeur %1 ne désigne aucun enregistrement : aucun lien créé</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_WRONG_KIND</source>
+        <translation>Le pointeur %1 désigne un enregistrement d’une autre sorte : aucun lien créé</translation>
+    </message>
+</context>
+</TS>

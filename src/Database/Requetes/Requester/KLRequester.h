@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Database/Requetes/Requester/KLColonne.h"
+#include "Database/Requetes/Requester/KLColonneTri.h"
+#include "Database/Requetes/Requester/KLFiltre.h"
+#include "Outils/Plateforme/KLResult.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+class KLDatabase;
+class MyDocument;
+
+// The frame of every filtered search over one kind of record of a family
+// file.
+//
+// A search is a chain of temporary views on one connection: the filter step
+// makes the views "Vue<N>_1" … "Vue<N>_k" (N the requester's number, unique
+// in the process), the last of which holds the identifiers that pass the
+// filters; the column step makes "Vue<N>_<k+1>", which joins them to the
+// result columns; the final select reads that view in the order of the sort
+// keys. A change of filters (or of the AND/OR mode) rebuilds both steps, a
+// change of columns only the column step; the final select runs every time.
+//
+// The requester runs on the connection it is given (the document's by
+// default; a read-only one of its own in a worker thread) and holds that
+// connection's lock for the whole of a search, so that the connection never
+// serves two threads at once. Views take no bound parameters: the values
+// they hold are written by KLSqlLiteral only, and table and column names
+// come from the program.
+//
+// free() drops every view and work table of the requester; a requester
+// destroyed without it does the same.
+class KLRequester
+{
+public:
+    KLRequester(MyDocument *document, bool tousLesFiltres, std::shared_ptr<KLDatabase> connection = {});
+    virtual ~KLRequester();
+    KLRequester(const KLRequester &) = delete;
+    KLRequester &operator=(const KLRequester &) = delete;
+
+    void addFiltre(const KLFiltre &filtre);
+    void addFiltres(const QList<KLFiltre> &filtres);
+    void clearFiltre();
+    void addColonne(const KLColonne &colonne);
+    void addColonnes(const QList<KLColonne> &colonnes);
+    void clearColonne();
+    void clear();
+    void setTousLesFiltres(bool tous);
+    bool tousLesFiltres() const { return m_tousLesFiltres; }
+    void setMNombreMaxiResultats(quint64 limit) { m_nombreMaxiResultats = limit; }
+    quint64 mNombreMaxiResultats() const { return m_nombreMaxiResultats; }
+
+    // Runs the search: the identifiers (numbers) with withOnlyID, else one
+    // dictionary per row (column name → text, empty for NULL). The error
+    // SearchNotAccepted when a filter, column or sort type is not one of the
+    // requester's (nothing is built); SearchInvalidFilter for a filter whose
+    // comparison its type does not take; SearchFailed when a statement
+    // fails. An empty list is "no match".
+    KLResult<QVariantList> results(const QList<KLColonneTri> &tri, bool withOnlyID);
+    KLResult<QList<qint64>> resultIDs(const QList<KLColonneTri> &tri = {});
+    KLResult<QList<QVariantMap>> resultRows(const QList<KLColonneTri> &tri = {});
+    // The rows of the column view of the last search.
+    KLResult<qint64> nombreResultsLastSearch();
+    // Drops the requester's views and work tables and lets go of the
+    // connection and the document; later calls do nothing.
+    void free();
+    bool isFreeDone() const { return m_isFreeDone; }
+
+    int mNumeroRequester() const { return m_numeroRequester; }
+    const QString &mNomVue() const { return m_nomVue; }
+    int mNombreVue() const { return m_nombreVue; }
+    QString nomActualVue() const;
+    QString nomNextVue() const;
+    MyDocument *mainDocument() const { return m_mainDocument; }
+    const std::shared_ptr<KLDatabase> &connexion() const { return m_connexion; }
+    // The statements that built views, in order, since the requester was
+    // made (for checks).
+    const QStringList &executedStatements() const { return m_executed; }
+
+protected:
+    // True when every filter, column and sort type is one of the requester's.
+    virtual bool verifieFiltreAndColonne(const QList<KLColonneTri> &tri) const = 0;
+    // Fills the computed tables that the filters ask for.
+    virtual void prepareFiltresCalcule() { }
+    // Turns the filters it knows into views; the number it consumed, each
+    // marked processed.
+    virtual qint64 executeFiltresChampPropre(QList<KLFiltre> &filtres) = 0;
+    // The second stage of the filter loop, which no requester of the program
+    // uses: a filter that can join the work list, and the list's views.
+    virtual bool canTraiteFiltre(const KLFiltre &, const QList<KLFiltre> &) const { return false; }
+    virtual void executeFiltresSQL(const QList<KLFiltre> &) { }
+    virtual void executeColonnesWithOnlyID(bool withOnlyID) = 0;
+    virtual QVariantList executeResults(const QList<KLColonneTri> &tri, bool withOnlyID) = 0;
+
+    // One filter step: drops the next view, runs the statement that creates
+    // it and moves the chain on.
+    void doRequeteSQL(const QString &sql);
+    void dropNextVue();
+    // Runs one statement of the program's; a failure becomes the search's
+    // error.
+    bool runStatement(const QString &sql);
+    // The rows of a select on the connection; a failure becomes the search's
+    // error and gives no rows.
+    QVariantList selectRows(const QString &sql, bool withOnlyID);
+    // Records the first error of the search under way.
+    void setError(const KLError &error);
+    bool hasError() const { return m_error.isError(); }
+    // A table of the requester's, dropped by free().
+    void addWorkTable(const QString &name) { m_workTables.append(name); }
+    // A view that is not in the numbered chain, dropped by free().
+    void noteVue(int rank);
+
+    QList<KLFiltre> m_listeFiltres;
+    QList<KLColonne> m_listeColonnes;
+
+private:
+    void executeFiltres();
+    void dropEverything();
+
+    bool m_tousLesFiltres;
+    quint64 m_nombreMaxiResultats = 0;
+    bool m_doFiltre = true;
+    bool m_doColonne = true;
+    MyDocument *m_mainDocument;
+    std::shared_ptr<KLDatabase> m_connexion;
+    int m_nombreVue = 0;
+    int m_highestVue = 0;
+    QString m_nomVue;
+    int m_numeroRequester;
+    bool m_isFreeDone = false;
+    KLError m_error;
+    QStringList m_workTables;
+    QStringList m_executed;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The bytes of a GEDCOM file turned into one text.
+//
+// The character set is decided, in this order, by a byte-order mark, by the
+// NUL pattern of "0 HEAD" written in UTF-16 without a mark, and else by the
+// value of the first "1 CHAR" line, trimmed; a file without one is read as
+// Windows-1252. A file that is not valid in its set is not repaired
+// silently: its valid sequences stay, each bad byte reads as its
+// Windows-1252 character, and the log names the decoding and the count.
+namespace KLGedcomDecoder
+{
+
+enum class Charset { Ansel, Cp850, Windows1252, MacRoman, Utf8, Utf16LE, Utf16BE };
+
+struct Decoded {
+    QString text;
+    Charset charset = Charset::Windows1252;
+    // Bytes that were not valid in the set and were read as Windows-1252.
+    qint64 badBytes = 0;
+    KLGedcomLog log;
+};
+
+// The set the bytes call for.
+Charset detect(const QByteArray &bytes);
+// The set named by the value of a CHAR line (upper case, trimmed); Windows-1252
+// for a name it does not know.
+Charset charsetForName(const QString &name);
+QString charsetName(Charset charset);
+
+Decoded decode(const QByteArray &bytes);
+Decoded decode(const QByteArray &bytes, Charset charset);
+
+// ANSEL (ANSI/NISO Z39.47 with the GEDCOM additions): every spacing
+// character by the full table, each combining mark written after the base
+// character that follows it, then the whole text in NFC. Bytes outside the
+// table read as Windows-1252 and are counted.
+QString anselToUTF8(const QByteArray &bytes, qint64 *badBytes = nullptr);
+
+} // namespace KLGedcomDecoder

@@ -1,0 +1,153 @@
+// The records of a GEDCOM file: the first pass and the cutting into blocks.
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomRecords.h"
+
+namespace
+{
+
+KLGedcomKind kindForType(const QString &type)
+{
+    if (type == QLatin1String("INDI"))
+        return KLGedcomKind::Individual;
+    if (type == QLatin1String("FAM"))
+        return KLGedcomKind::Family;
+    if (type == QLatin1String("SOUR"))
+        return KLGedcomKind::Source;
+    if (type == QLatin1String("REPO"))
+        return KLGedcomKind::Repository;
+    if (type == QLatin1String("NOTE"))
+        return KLGedcomKind::Note;
+    if (type == QLatin1String("OBJE"))
+        return KLGedcomKind::Media;
+    return KLGedcomKind::Other;
+}
+
+bool startsWith(QStringView line, const char *text)
+{
+    return line.startsWith(QLatin1String(text));
+}
+
+} // namespace
+
+KLGedcomRecords::KLGedcomRecords(
+    const KLGedcomLines &lines, const std::function<qint64()> &newID, KLGedcomLog &log)
+    : m_lines(&lines)
+{
+    const qint32 count = lines.count();
+    m_valid = count >= 2 && startsWith(lines.line(0), "0 HEAD")
+        && (startsWith(lines.line(count - 1), "0 TRLR") || startsWith(lines.line(count - 2), "0 TRLR"));
+    if (!m_valid)
+        return;
+    QHash<QString, qint64> firstLine;
+    for (qint32 i = 0; i < count; ++i) {
+        const QStringView text = lines.line(i);
+        if (startsWith(text, "0 @")) {
+            const KLGedcomLine line = lines.decode(i, &log);
+            if (line.reference.isEmpty() || line.tag.isEmpty())
+                continue;
+            const qint64 codeID = newID();
+            if (codeID < 1) {
+                m_idFailed = true;
+                return;
+            }
+            const KLGedcomKind kind = kindForType(line.tag);
+            if (m_xrefs.contains(line.reference)) {
+                log << KLGedcomLogEntry { firstLine.value(line.reference),
+                    QStringLiteral("KLLOC_GEDCOM_LOG_DUPLICATE_XREF"), line.reference };
+                log << KLGedcomLogEntry { lines.fileLine(i),
+                    QStringLiteral("KLLOC_GEDCOM_LOG_DUPLICATE_XREF"), line.reference };
+            } else {
+                m_xrefs.insert(line.reference, KLGedcomTarget { codeID, kind });
+                firstLine.insert(line.reference, lines.fileLine(i));
+            }
+            if (kind != KLGedcomKind::Other)
+                m_byKind[int(kind)].append(KLGedcomRecordRef { i, codeID, kind });
+            continue;
+        }
+        if (m_logiciel.isEmpty() && (startsWith(text, "1 SOUR") || startsWith(text, "2 NAME"))) {
+            m_logiciel = lines.decode(i).value;
+            continue;
+        }
+        if (m_placeExamples.size() < kPlaceExamples && startsWith(text, "2 PLAC ")) {
+            const QString value = lines.decode(i).value;
+            if (!value.isEmpty() && !m_placeExamples.contains(value))
+                m_placeExamples << value;
+        }
+    }
+}
+
+const QList<KLGedcomRecordRef> &KLGedcomRecords::records(KLGedcomKind kind) const
+{
+    return m_byKind[int(kind)];
+}
+
+qsizetype KLGedcomRecords::recordCount() const
+{
+    qsizetype total = 0;
+    for (const auto &list : m_byKind)
+        total += list.size();
+    return total;
+}
+
+qint64 KLGedcomRecords::idFor(
+    const QString &pointer, KLGedcomKind kind, qint64 fileLine, KLGedcomLog *log) const
+{
+    const auto found = m_xrefs.constFind(pointer);
+    if (found == m_xrefs.constEnd()) {
+        if (log)
+            *log << KLGedcomLogEntry { fileLine, QStringLiteral("KLLOC_GEDCOM_LOG_UNKNOWN_XREF"), pointer };
+        return 0;
+    }
+    if (found->kind != kind) {
+        if (log)
+            *log << KLGedcomLogEntry { fileLine, QStringLiteral("KLLOC_GEDCOM_LOG_WRONG_KIND"), pointer };
+        return 0;
+    }
+    return found->codeID;
+}
+
+KLGedcomRecordLines KLGedcomRecords::record(qint32 line, KLGedcomLog *log) const
+{
+    KLGedcomRecordLines result;
+    const KLGedcomLine head = m_lines->decode(line, log);
+    if (!head.isValid())
+        return result;
+    result << head;
+    int previous = head.level;
+    for (qint32 i = line + 1; i < m_lines->count(); ++i) {
+        KLGedcomLine next = m_lines->decode(i, log);
+        if (next.level < 0)
+            continue; // logged by the decoding
+        if (next.level <= head.level)
+            break;
+        if (next.level > previous + 1) {
+            if (log)
+                *log << KLGedcomLogEntry { m_lines->fileLine(i),
+                    QStringLiteral("KLLOC_GEDCOM_LOG_LEVEL_JUMP"), QString::number(next.level) };
+            // The lines under it go with it.
+            while (i + 1 < m_lines->count()) {
+                const KLGedcomLine under = m_lines->decode(i + 1);
+                if (under.level >= 0 && under.level <= previous + 1)
+                    break;
+                ++i;
+            }
+            continue;
+        }
+        if (next.tag.isEmpty())
+            continue; // logged by the decoding
+        previous = next.level;
+        result << std::move(next);
+    }
+    return result;
+}
+
+QList<KLGedcomRecordLines> KLGedcomRecords::blocks(const KLGedcomRecordLines &record, int level)
+{
+    QList<KLGedcomRecordLines> result;
+    for (const KLGedcomLine &line : record) {
+        if (line.level == level)
+            result.append(KLGedcomRecordLines { line });
+        else if (line.level > level && !result.isEmpty())
+            result.last().append(line);
+    }
+    return result;
+}

@@ -1,0 +1,389 @@
+// The GEDCOM import driver: preparation, the run in one transaction, cancel,
+// progress and identifiers.
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRequeteLieux.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace
+{
+
+KLError importError(KLErrorCode code, const char *key, const QString &detail, const QString &file)
+{
+    return klError(code, QString::fromLatin1(key), detail, { file });
+}
+
+// The record tables whose identifiers come from the file's counter.
+const char *const kRecordTables[]
+    = { "Individus", "Unions", "Lieux", "Evenements", "Medias", "Sources", "Noms", "Prenoms", "Professions",
+          "Adresses", "LiensIndividus", "NumerosDescendance", "LiensMedias", "Notes", "LiensPrenoms",
+          "Favoris", "Redactions", "LiensSources", "Taches", "LiensProfessionsIndi", "MediasVignette" };
+
+} // namespace
+
+KLImportSosaNumbering::~KLImportSosaNumbering() = default;
+
+KLImportGedcomOptions KLImportGedcomOptions::fromUserDefaults()
+{
+    const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    KLImportGedcomOptions options;
+    const auto flag = [&](const char *key, bool fallback) {
+        const QVariant value = defaults.objectForKey(QString::fromLatin1(key));
+        return value.isValid() ? value.toBool() : fallback;
+    };
+    options.importImages = flag("KLImpGedImportImages", true);
+    options.importSources = flag("KLImpGedImportSources", true);
+    options.sharedSource = flag("KLImpGedSharedSource", false);
+    const QString name = defaults.stringForKey(QStringLiteral("KLImpGedSharedSourceName"));
+    if (!name.isEmpty())
+        options.sharedSourceName = name;
+    return options;
+}
+
+KLImportGedcom::KLImportGedcom(const QString &filePath, MyDocument *document,
+    KLImportGedcomDelegate *delegate, KLProgressMonitor *progress)
+    : m_filePath(filePath)
+    , m_document(document)
+    , m_delegate(delegate ? delegate : &m_headless)
+    , m_progress(progress)
+    , m_options(KLImportGedcomOptions::fromUserDefaults())
+{
+}
+
+KLImportGedcom::~KLImportGedcom()
+{
+    cancelImportGedcom();
+    waitForImport();
+    // A preparation not followed by an import gives the counter back.
+    if (m_prepared && !m_ran && m_document) {
+        QMutexLocker lock(&m_document->documentLock());
+        m_document->setNextIdForImport(0);
+    }
+}
+
+// --- Preparation -----------------------------------------------------------------------------
+
+KLResult<void> KLImportGedcom::prepareImport()
+{
+    const QString fileName = QFileInfo(m_filePath).fileName();
+    if (!m_document || !m_document->connection())
+        return klError(KLErrorCode::RecordNoDocument);
+    m_delegate->prepareImportEnCours();
+    m_delegate->progressGedcom(-2);
+
+    // Read once: a regular file only, its size capped.
+    const QFileInfo info(m_filePath);
+    if (!info.exists() || !info.isFile())
+        return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_UNREADABLE",
+            QStringLiteral("not a regular file"), fileName);
+    if (info.size() > kMaxFileBytes)
+        return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_TOO_LARGE",
+            QString::number(info.size()), fileName);
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return importError(
+            KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_UNREADABLE", file.errorString(), fileName);
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    file.close();
+    if (bytes.size() > kMaxFileBytes)
+        return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_TOO_LARGE",
+            QString::number(bytes.size()), fileName);
+
+    m_decodingInfo = KLGedcomDecoder::decode(bytes);
+    m_report = KLImportGedcomReport {};
+    m_report.decoding = KLGedcomDecoder::charsetName(m_decodingInfo.charset);
+    m_report.log = m_decodingInfo.log;
+    m_lines = KLGedcomLines(std::move(m_decodingInfo.text), m_report.log);
+    m_decodingInfo.text.clear();
+
+    // The identifiers of the records come from the import counter.
+    {
+        QMutexLocker lock(&m_document->documentLock());
+        const qint64 last = KLRequete(m_document).lastID();
+        if (last < 0)
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("the file's counter cannot be read"));
+        m_firstImportID = last + 1;
+        m_document->setNextIdForImport(m_firstImportID);
+    }
+    m_prepared = true;
+    m_records = KLGedcomRecords(
+        m_lines, [this] { return nextID(); }, m_report.log);
+    if (m_records.idFailed() || !m_records.isValid()) {
+        // Nothing will be imported: the counter goes off at once.
+        QMutexLocker lock(&m_document->documentLock());
+        m_document->setNextIdForImport(0);
+    }
+    if (m_records.idFailed())
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("no identifier"));
+    if (!m_records.isValid()) {
+        m_delegate->fichierGedcomNonValide();
+        m_delegate->changeImportEnCours(true);
+        return importError(KLErrorCode::GedcomInvalid,
+            m_lines.count() == 0 ? "KLLOC_GEDCOM_ERR_EMPTY" : "KLLOC_GEDCOM_ERR_INVALID",
+            QStringLiteral("no HEAD first or no TRLR last"), fileName);
+    }
+
+    // The place rows: the default order, and the parts of the first places.
+    m_ordreDesLieux = { QStringLiteral("ville"), QStringLiteral("codeLieu"), QStringLiteral("departement"),
+        QStringLiteral("region"), QStringLiteral("pays"), QStringLiteral("subdivision") };
+    QList<KLElementsLieux> rows(6);
+    for (int r = 0; r < 6; ++r)
+        rows[r].ordre = r;
+    const QStringList &examples = m_records.placeExamples();
+    for (int n = 0; n < examples.size(); ++n) {
+        const QStringList parts = examples.at(n).split(QLatin1Char(','));
+        for (int p = 0; p < parts.size() && p < 6; ++p)
+            rows[p].elt[n] = parts.at(p);
+    }
+    const QString &software = m_records.logiciel();
+    if (software == QLatin1String("GENEATIQUE"))
+        rows[5].ordre = 6;
+    m_delegate->setExemplesLieux(rows);
+    m_delegate->changeNombreTotalIndividus(m_records.records(KLGedcomKind::Individual).size());
+    m_delegate->changeNombreTotalUnions(m_records.records(KLGedcomKind::Family).size());
+    m_delegate->changeNombreTotalSources(m_records.records(KLGedcomKind::Source).size());
+    m_delegate->changeFileName(fileName);
+
+    static const QStringList kinloomPC { QStringLiteral("KINLOOM 12 PC"), QStringLiteral("KINLOOM 11 PC"),
+        QStringLiteral("KINLOOM 10 PC"), QStringLiteral("KINLOOM 9 PC"), QStringLiteral("LE SOUCHIER") };
+    m_fromKinloomPC = kinloomPC.contains(software);
+    static const QStringList logsAOrdre { QStringLiteral("MACFAMILYTREE"), QStringLiteral("MACGENEALOGIE"),
+        QStringLiteral("GENEATIQUE") };
+    m_afficheChoixOrdre
+        = logsAOrdre.contains(software.toUpper()) || software.startsWith(QLatin1String("KINLOOM"));
+
+    m_avancementCpt = 0;
+    m_avancementMax = m_records.recordCount();
+    m_delegate->progressGedcom(0);
+    m_delegate->changeImportEnCours(false);
+    return {};
+}
+
+// --- Run ---------------------------------------------------------------------------------------
+
+void KLImportGedcom::readDelegateAnswers()
+{
+    m_quoteMode = m_delegate->modeTraitementGuillemetPrenoms() == 2 ? 2 : 1;
+    static const QStringList fields { QStringLiteral("ville"), QStringLiteral("codeLieu"),
+        QStringLiteral("departement"), QStringLiteral("region"), QStringLiteral("pays"),
+        QStringLiteral("subdivision"), QStringLiteral("ignorer") };
+    const QList<KLElementsLieux> rows = m_delegate->exemplesLieux();
+    if (!rows.isEmpty()) {
+        m_ordreDesLieux.clear();
+        for (const KLElementsLieux &row : rows) {
+            if (row.ordre >= 0 && row.ordre <= 6)
+                m_ordreDesLieux << fields.at(row.ordre);
+        }
+    }
+}
+
+void KLImportGedcom::startImport(std::function<void(const KLResult<KLImportGedcomReport> &)> done)
+{
+    if (m_worker)
+        return;
+    readDelegateAnswers();
+    m_worker.reset(QThread::create([this, done = std::move(done)] {
+        const auto result = import();
+        if (done)
+            done(result);
+    }));
+    m_worker->start(QThread::HighPriority);
+}
+
+bool KLImportGedcom::waitForImport(unsigned long milliseconds)
+{
+    if (!m_worker)
+        return true;
+    return milliseconds == ULONG_MAX ? m_worker->wait()
+                                     : m_worker->wait(QDeadlineTimer(qint64(milliseconds)));
+}
+
+void KLImportGedcom::cancelImportGedcom()
+{
+    if (m_cancelled.exchange(true))
+        return;
+    if (m_progress)
+        m_progress->cancel();
+    m_delegate->progressGedcom(-5);
+    m_delegate->changeImportEnCours(false);
+    m_delegate->appShouldAbortImportGedcom();
+}
+
+bool KLImportGedcom::cancelled() const
+{
+    return m_cancelled.load() || (m_progress && m_progress->isCancelled());
+}
+
+KLResult<KLImportGedcomReport> KLImportGedcom::import()
+{
+    if (!m_prepared || m_ran || !m_records.isValid())
+        return klError(KLErrorCode::GedcomInvalid, QStringLiteral("KLLOC_GEDCOM_ERR_INVALID"),
+            QStringLiteral("not prepared"), { QFileInfo(m_filePath).fileName() });
+    m_ran = true;
+    if (!m_document || !m_document->connection())
+        return klError(KLErrorCode::RecordNoDocument);
+    if (!m_worker)
+        readDelegateAnswers();
+    MyDocument *document = m_document;
+    const auto db = document->connection();
+
+    // The counter goes off whatever happens; the file's own was never moved.
+    struct CounterOff {
+        MyDocument *document;
+        ~CounterOff() { document->setNextIdForImport(0); }
+    };
+    QMutexLocker documentLock(&document->documentLock());
+    CounterOff counterOff { document };
+
+    m_delegate->resetSharedDicosProfessions();
+    m_delegate->changeImportEnCours(true);
+    m_delegate->progressGedcom(-2);
+    if (m_progress)
+        m_progress->begin(QStringLiteral("GEDCOM"), m_avancementMax);
+
+    KLResult<void> run = [&]() -> KLResult<void> {
+        KLTransaction tx(db);
+        if (!tx)
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin: ") + db->lastErrorMessage());
+        if (auto passes = runPasses(); !passes)
+            return passes;
+        if (cancelled())
+            return klError(KLErrorCode::ImportCancelled);
+        if (auto cleaned = cleanUps(); !cleaned)
+            return cleaned;
+        KLRequete requete(document);
+        if (m_idNum1Sosa != 0 && document->deCujusID() == 0) {
+            if (!requete.setNum1Sosa(m_idNum1Sosa))
+                return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("root person"));
+            m_report.deCujusID = m_idNum1Sosa;
+        }
+        const qint64 maxID = maxCodeIDToutesTables();
+        if (maxID < 0 || requete.setNextID(maxID + 1) != maxID + 1)
+            return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("next identifier"));
+        if (cancelled())
+            return klError(KLErrorCode::ImportCancelled);
+        if (!tx.commit())
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit: ") + db->lastErrorMessage());
+        return {};
+    }();
+    if (m_progress)
+        m_progress->end();
+    m_delegate->changeImportEnCours(false);
+    if (!run) {
+        m_delegate->progressGedcom(-5);
+        return run.error();
+    }
+    document->setNextIdForImport(0);
+    documentLock.unlock();
+
+    if (m_report.deCujusID && m_sosaNumbering)
+        m_sosaNumbering->calculSosaWithDeCujusID(document, m_report.deCujusID);
+    m_report.localizedPlaces = KLRequeteLieux(document).getLocalisedPlaces();
+    // One announcement for the whole import.
+    document->postDatabaseHasChanged(this);
+    m_delegate->importDidFinishWithLocalizedPlaces(m_report.localizedPlaces);
+    m_delegate->importDidStop();
+    return m_report;
+}
+
+KLResult<void> KLImportGedcom::runPasses()
+{
+    traiteNotes();
+    createSharedSource();
+    traiteIndividus();
+    traiteUnions();
+    traiteRepositories();
+    traiteSources();
+    traiteMedias();
+    if (failed())
+        return m_failure;
+    return {};
+}
+
+KLResult<void> KLImportGedcom::cleanUps()
+{
+    // Only rows of this import: their identifiers come after the file's last one.
+    KLRequete requete(m_document);
+    const QVariant first = m_firstImportID;
+    if (!requete.executeSQL(QStringLiteral("UPDATE Individus SET CodeUnionParents = 0 WHERE CodeID >= ? "
+                                           "AND CodePere = 0 AND CodeMere = 0 AND CodeUnionParents <> 0"),
+            { first }))
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
+    if (!requete.executeSQL(
+            QStringLiteral(
+                "DELETE FROM Unions WHERE CodeID >= ? AND (Epoux = 0 OR Epouse = 0) "
+                "AND NOT EXISTS (SELECT 1 FROM Individus WHERE CodeUnionParents = Unions.CodeID) "
+                "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
+            { first }))
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
+    if (!requete.executeSQL(QStringLiteral("DELETE FROM Lieux WHERE CodeID >= ? AND NOT EXISTS "
+                                           "(SELECT 1 FROM Evenements WHERE CodeLieu = Lieux.CodeID)"),
+            { first }))
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("place clean-up"));
+    return {};
+}
+
+qint64 KLImportGedcom::maxCodeIDToutesTables()
+{
+    const auto db = m_document->connection();
+    qint64 highest = 0;
+    for (const char *table : kRecordTables) {
+        const auto value
+            = db->int64ForQuery(QStringLiteral("SELECT MAX(CodeID) FROM \"%1\"").arg(QLatin1String(table)));
+        if (!value)
+            return -1;
+        highest = std::max(highest, *value);
+    }
+    return highest;
+}
+
+// --- Helpers -----------------------------------------------------------------------------------
+
+qint64 KLImportGedcom::nextID()
+{
+    return KLRequete(m_document).nextID();
+}
+
+bool KLImportGedcom::check(const KLResult<void> &result)
+{
+    if (!result && !failed())
+        m_failure = result.error();
+    return result.ok();
+}
+
+bool KLImportGedcom::checkWrite(bool written, const QString &what)
+{
+    if (!written && !failed()) {
+        const auto db = m_document ? m_document->connection() : nullptr;
+        m_failure = klError(KLErrorCode::RecordWriteFailed, {},
+            what + QStringLiteral(": ") + (db ? db->lastErrorMessage() : QString()));
+    }
+    return written;
+}
+
+void KLImportGedcom::logLine(const KLGedcomLine &line, const char *key, const QString &argument)
+{
+    m_report.log << KLGedcomLogEntry { line.index >= 0 ? m_lines.fileLine(line.index) : 0,
+        QString::fromLatin1(key), argument };
+}
+
+void KLImportGedcom::notifyAvancement()
+{
+    const qint64 done = m_avancementCpt++;
+    if (m_progress)
+        m_progress->step();
+    if (m_avancementMax > 1 && m_avancementCpt % 10 == 0)
+        m_delegate->progressGedcom(100.0 * double(done) / double(m_avancementMax - 1));
+}

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomRecords.h"
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcomDelegate.h"
+#include "Outils/Plateforme/KLResult.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class KLEvenement;
+class KLIndividu;
+class KLMedia;
+class KLNote;
+class KLProgressMonitor;
+class KLRecord;
+class KLSource;
+class KLUnion;
+class MyDocument;
+
+// The settings of one import ("KLImpGed…" user defaults).
+struct KLImportGedcomOptions {
+    bool importImages = true;
+    bool importSources = true;
+    bool sharedSource = false;
+    QString sharedSourceName = QStringLiteral("Import GEDCOM");
+
+    static KLImportGedcomOptions fromUserDefaults();
+};
+
+// The Sosa numbering that follows an import, from the root person it names.
+// The import writes the root person into the file with its records; the
+// numbering itself runs after the commit.
+class KLImportSosaNumbering
+{
+public:
+    virtual ~KLImportSosaNumbering();
+    virtual void calculSosaWithDeCujusID(MyDocument *document, qint64 deCujusID) = 0;
+};
+
+// What an import did.
+struct KLImportGedcomReport {
+    KLGedcomLog log;
+    QString decoding;
+    qint64 individus = 0;
+    qint64 unions = 0;
+    qint64 sources = 0;
+    qint64 notes = 0;
+    qint64 medias = 0;
+    // The FILE values of the media made, as the file writes them: to resolve
+    // and confirm (KLMediaImportCandidates) before any file is copied.
+    QStringList mediaPaths;
+    qint64 localizedPlaces = 0;
+    qint64 deCujusID = 0;
+};
+
+// Reads one GEDCOM 5.5 file into the open family file.
+//
+// The preparation reads the file once (a regular file, size capped),
+// decodes it, splits its lines and runs the first pass, which gives every
+// record its identifier from the document's import counter; nothing of the
+// family file changes. The import proper runs every record pass inside one
+// transaction, holding the document lock throughout: the saves register no
+// undo and post nothing, and one "KLDatabaseHasChanged" follows the commit.
+// A cancel (tested at every record) or a failed write rolls everything back
+// and leaves the file's next identifier as it was. After a commit the file's
+// next identifier is the highest identifier of its record tables plus one.
+//
+// The reader is split by layers: bytes and character set (KLGedcomDecoder),
+// lines (KLGedcomLines), records (KLGedcomRecords), then the record passes
+// and the tag handlers of this class, each family in its own file.
+class KLImportGedcom
+{
+public:
+    KLImportGedcom(const QString &filePath, MyDocument *document, KLImportGedcomDelegate *delegate = nullptr,
+        KLProgressMonitor *progress = nullptr);
+    ~KLImportGedcom();
+    KLImportGedcom(const KLImportGedcom &) = delete;
+    KLImportGedcom &operator=(const KLImportGedcom &) = delete;
+
+    static constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
+
+    const QString &filePath() const { return m_filePath; }
+    void setOptions(const KLImportGedcomOptions &options) { m_options = options; }
+    void setLocaliseLieu(KLLocaliseLieu *locator) { m_localiseLieu = locator; }
+    void setSosaNumbering(KLImportSosaNumbering *numbering) { m_sosaNumbering = numbering; }
+    bool afficheChoixOrdre() const { return m_afficheChoixOrdre; }
+    bool isImportCancelled() const { return m_cancelled.load(); }
+    const QString &logiciel() const { return m_records.logiciel(); }
+    const KLGedcomDecoder::Decoded &decodingInfo() const { return m_decodingInfo; }
+    const KLGedcomLog &log() const { return m_report.log; }
+
+    // The preparation (any thread). An unreadable, empty, binary or
+    // ill-formed file gives its error; the family file is not touched.
+    KLResult<void> prepareImport();
+    // The import proper, on the calling thread.
+    KLResult<KLImportGedcomReport> import();
+    // The import proper on a worker thread of its own; `done` runs on that
+    // thread when it ends. The delegate's answers are read here first.
+    void startImport(std::function<void(const KLResult<KLImportGedcomReport> &)> done = {});
+    // Waits for the worker; false when it is still running after the delay.
+    bool waitForImport(unsigned long milliseconds = ULONG_MAX);
+    // Asks the import to stop at its next record (any thread, never waits).
+    void cancelImportGedcom();
+
+    // Tag handlers and helpers shared by the files of the class.
+    static QString remplaceDateGregorienneParDateRepublicaine(const QString &word);
+    static QString dateGedcomToMoteurDates(const QString &date);
+
+private:
+    using Lines = KLGedcomRecordLines;
+
+    // --- Driver (KLImportGedcom.cpp) -------------------------------------------------
+    bool cancelled() const;
+    bool failed() const { return m_failure.isError(); }
+    // Keeps the first failure of the run; true when the result is a success.
+    bool check(const KLResult<void> &result);
+    bool checkWrite(bool written, const QString &what);
+    qint64 nextID();
+    void logLine(const KLGedcomLine &line, const char *key, const QString &argument = {});
+    void notifyAvancement();
+    KLResult<void> runPasses();
+    KLResult<void> cleanUps();
+    qint64 maxCodeIDToutesTables();
+    void readDelegateAnswers();
+
+    // --- Records (KLImportGedcomRecords.cpp) --------------------------------------------
+    void traiteNotes();
+    void traiteIndividus();
+    void traiteUnions();
+    void traiteRepositories();
+    void traiteSources();
+    void traiteMedias();
+    void createSharedSource();
+    void traiteNote(const KLGedcomRecordRef &ref);
+    void traiteIndividu(const KLGedcomRecordRef &ref);
+    void traiteUnion(const KLGedcomRecordRef &ref);
+    void traiteRepository(const KLGedcomRecordRef &ref);
+    void traiteSource(const KLGedcomRecordRef &ref);
+    void traiteMedia(const KLGedcomRecordRef &ref);
+    bool InverseTitleAndAbbr() const;
+    // The family links of the unions pass, written in one loop at its end.
+    void linkChildren();
+    bool closesParentLoop(qint64 child, qint64 parent) const;
+    // Inserts the row of a record that keeps its identifier from the file.
+    bool placeRow(const QString &table, qint64 codeID);
+    KLResult<void> saveNoteOf(KLNote &note, qint64 owner, qint64 typeNote);
+
+    // --- Names and identity (KLImportGedcomNoms.cpp) ------------------------------------
+    void nomGED(const Lines &block, KLIndividu &fiche);
+    void prenomGED(const QString &prenoms, KLIndividu &fiche);
+    void sexeGED(const Lines &block, KLIndividu &fiche);
+    void aliaGED(const Lines &block, KLIndividu &fiche);
+    void occuGED(const Lines &block, KLIndividu &fiche);
+    void titleGED(const Lines &block, KLIndividu &fiche);
+    void refnGED(const Lines &block, KLIndividu &fiche);
+    void signGED(const Lines &block, KLIndividu &fiche);
+    qint64 codeIDNom(const QString &surname);
+
+    // --- Events, dates and places (KLImportGedcomEvenements.cpp) ------------------------
+    void eventGED(const Lines &block, KLIndividu *individu, KLUnion *union_);
+    void dateGED(const Lines &block, KLEvenement &event);
+    void placeGED(const Lines &block, KLEvenement &event);
+    qint64 codeIDLieu(const QString &ville, const QString &code, const QString &departement,
+        const QString &region, const QString &pays, double latitude, double longitude);
+
+    // --- Attachments (KLImportGedcomAttaches.cpp) ----------------------------------------
+    void sourceGED(const Lines &block, qint64 owner, qint64 ownerKind);
+    void repoGED(const Lines &block, KLSource &source);
+    void assoGED(const Lines &block, qint64 owner, bool ownerIsEvent);
+    void paraGED(const Lines &block, KLIndividu &fiche);
+    void mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID);
+    void lienMedia(qint64 mediaID, qint64 owner, bool principal);
+    QString noteGED(const Lines &lines, bool *prive) const;
+    void noteGedRtf(const Lines &block, KLNote &note);
+    void addrGED(const Lines &block);
+    QString mediaPathFromGedcom(const QString &file) const;
+
+    QString m_filePath;
+    QPointer<MyDocument> m_document;
+    KLImportGedcomDelegate *m_delegate;
+    KLImportGedcomHeadlessDelegate m_headless;
+    KLProgressMonitor *m_progress;
+    KLLocaliseLieu *m_localiseLieu = nullptr;
+    KLImportSosaNumbering *m_sosaNumbering = nullptr;
+    KLImportGedcomOptions m_options;
+
+    KLGedcomDecoder::Decoded m_decodingInfo;
+    KLGedcomLines m_lines;
+    KLGedcomRecords m_records;
+    bool m_prepared = false;
+    bool m_afficheChoixOrdre = false;
+    bool m_fromKinloomPC = false;
+    bool m_ran = false;
+    QStringList m_ordreDesLieux;
+    int m_quoteMode = 1;
+    qint64 m_firstImportID = 0;
+
+    std::atomic<bool> m_cancelled { false };
+    KLError m_failure;
+    KLImportGedcomReport m_report;
+    qint64 m_avancementCpt = 0;
+    qint64 m_avancementMax = 0;
+    qint64 m_idNum1Sosa = 0;
+    qint64 m_sharedSourceCodeID = 0;
+    QHash<QString, QHash<QString, QString>> m_dicoRepositories;
+    QHash<QString, qint64> m_surnames;
+    QHash<QString, qint64> m_places;
+    QHash<QString, qint64> m_mediaByPath;
+    QSet<qint64> m_takenNoteRecords;
+    struct ChildLink {
+        qint64 child;
+        qint64 father;
+        qint64 mother;
+        qint64 union_;
+        qint64 fileLine;
+    };
+    QList<ChildLink> m_childLinks;
+    QHash<qint64, std::pair<qint64, qint64>> m_parents;
+    std::unique_ptr<QThread> m_worker;
+};

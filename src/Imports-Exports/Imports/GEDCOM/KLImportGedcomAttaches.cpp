@@ -1,0 +1,345 @@
+// The GEDCOM import's handlers of citations, repositories, person links,
+// attributes, media, notes and addresses.
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
+
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienMedia.h"
+#include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Database/Objets DB/KLSource.h"
+#include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRequeteAdresses.h"
+#include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace
+{
+
+bool is(const QString &tag, const char *name)
+{
+    return tag == QLatin1String(name);
+}
+
+// The lines from position `at` of the block with every deeper line after it.
+KLGedcomRecordLines subBlock(const KLGedcomRecordLines &block, qsizetype at)
+{
+    KLGedcomRecordLines lines { block.at(at) };
+    const int level = block.at(at).level;
+    for (qsizetype k = at + 1; k < block.size() && block.at(k).level > level; ++k)
+        lines << block.at(k);
+    return lines;
+}
+
+int personLinkKind(const QString &rela)
+{
+    static const QStringList kinds { "Ancestor", "Friend", "Brother/sister in law", "Father/mother in law",
+        "Blood relation", "Cousin", "Alias", "Brother/sister", "Twin", "Heir", "Uncle/aunt", "Relative",
+        "Reconnu", "Guardian", "Other", "Adoptive parent", "Birth parent" };
+    const qsizetype index = kinds.indexOf(rela);
+    return index < 0 ? -1 : int(index) + 1;
+}
+
+int eventRoleKind(const QString &rela)
+{
+    static const QHash<QString, int> roles { { "Informant", 101 }, { "Registry officer", 102 },
+        { "Officiating priest", 103 }, { "Godparent", 104 }, { "Godfather", 104 }, { "Godmother", 104 },
+        { "Attending", 105 }, { "Witness", 106 }, { "Other", 107 }, { "Notary", 108 }, { "Bailiff", 109 },
+        { "Mentioned", 110 }, { "Heir", 111 }, { "Legator", 112 }, { "Twin", 113 } };
+    return roles.value(rela, -1);
+}
+
+} // namespace
+
+// --- Citations and repositories --------------------------------------------------------------
+
+void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKind)
+{
+    if (!m_options.importSources)
+        return;
+    const KLGedcomLine &first = block.first();
+    const qint64 source
+        = m_records.idFor(first.value, KLGedcomKind::Source, m_lines.fileLine(first.index), &m_report.log);
+    if (source == 0)
+        return;
+    KLLienSource lien(m_document);
+    lien.setXrefSource(source);
+    lien.setXrefProprietaire(owner);
+    lien.setTypeProprietaire(ownerKind);
+    QString citation;
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (is(line.tag, "PAGE")) {
+            citation = KLStringCat::stringByAppendingStringAndSpace(citation, line.value);
+        } else if (is(line.tag, "NOTE")) {
+            const QString text = noteGED(subBlock(block, k), nullptr);
+            if (!text.isEmpty())
+                citation = KLStringCat::stringByAppendingStringAndSpace(citation, text);
+        }
+    }
+    lien.setCitation(citation);
+    check(lien.saveLienSource());
+}
+
+void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
+{
+    for (const KLGedcomLine &line : block) {
+        if (is(line.tag, "REPO")) {
+            if (line.value.startsWith(QLatin1Char('@'))) {
+                const auto found = m_dicoRepositories.constFind(line.value);
+                if (found != m_dicoRepositories.constEnd()) {
+                    source.setRepository(found->value(QStringLiteral("NAME")));
+                    source.setUrl(found->value(QStringLiteral("WWW")));
+                }
+            } else {
+                source.setRepository(line.value);
+            }
+        } else if (is(line.tag, "CALN")) {
+            source.setCote(line.value);
+        } else if (is(line.tag, "MEDI")) {
+            source.setStrNatureActe(line.value);
+        }
+    }
+}
+
+// --- Person links ----------------------------------------------------------------------------
+
+void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent)
+{
+    const KLGedcomLine &first = block.first();
+    const qint64 linked = m_records.idFor(
+        first.value, KLGedcomKind::Individual, m_lines.fileLine(first.index), &m_report.log);
+    if (linked == 0)
+        return;
+    int kind = 0;
+    QString titre;
+    QString commentaire;
+    QString titl;
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (is(line.tag, "RELA")) {
+            const int found = ownerIsEvent ? eventRoleKind(line.value) : personLinkKind(line.value);
+            if (found >= 0) {
+                kind = found;
+            } else if (ownerIsEvent) {
+                kind = 107;
+                titre = line.value;
+            }
+        } else if (is(line.tag, "TITL")) {
+            titl = line.value;
+        } else if (is(line.tag, "NOTE")) {
+            const QString text = noteGED(subBlock(block, k), nullptr);
+            if (!text.isEmpty())
+                commentaire = text;
+        }
+    }
+    if (!titl.isEmpty() && (kind == 107 || kind == 15))
+        titre = titl;
+    KLRequete requete(m_document);
+    const qint64 codeID = nextID();
+    if (!checkWrite(codeID > 0, QStringLiteral("person link identifier")))
+        return;
+    checkWrite(
+        requete.insertIntoTable(QStringLiteral("LiensIndividus"),
+            { { QStringLiteral("CodeID"), codeID }, { QStringLiteral("XrefOrigine"), owner },
+                { QStringLiteral("XrefDestination"), linked }, { QStringLiteral("TypeLienIndividu"), kind },
+                { QStringLiteral("Titre"), titre }, { QStringLiteral("Commentaire"), commentaire } }),
+        QStringLiteral("person link"));
+}
+
+// --- Attributes ------------------------------------------------------------------------------
+
+void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
+{
+    for (const KLGedcomLine &line : block) {
+        const QString tag = is(line.tag, "RIN") ? QStringLiteral("IDNO") : line.tag;
+        if (!KLGedcomTags::individualAttributTags().contains(tag))
+            continue;
+        if (line.value.isEmpty())
+            return;
+        KLRequeteAdresses requete(m_document);
+        const int field = requete.numChampUtilisateurForTag(tag);
+        if (field < 0 || field >= KLIndividu::kNombreChamps) {
+            logLine(line, "KLLOC_GEDCOM_LOG_NO_USER_FIELD", tag);
+            return;
+        }
+        const QString &old = fiche.champ(field);
+        fiche.setChamp(field,
+            tag == QLatin1String("IDNO") && !old.isEmpty() ? QStringLiteral("%1 - %2").arg(old, line.value)
+                                                           : line.value);
+        check(requete.activeChampUtilisateurForTag(tag));
+        return;
+    }
+}
+
+// --- Media -----------------------------------------------------------------------------------
+
+QString KLImportGedcom::mediaPathFromGedcom(const QString &file) const
+{
+    // A URL is kept as it is.
+    static const QRegularExpression url(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    if (url.match(file).hasMatch())
+        return file;
+    QString path = file;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A Windows drive letter: "/<drive>/…", as the media candidates read it.
+    static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):/"));
+    if (const auto match = drive.match(path); match.hasMatch())
+        path = QLatin1Char('/') + match.captured(1) + path.mid(2);
+    if (QDir::isRelativePath(path))
+        path = QFileInfo(m_filePath).absoluteDir().filePath(path);
+    return QDir::cleanPath(path);
+}
+
+void KLImportGedcom::lienMedia(qint64 mediaID, qint64 owner, bool principal)
+{
+    if (mediaID == 0 || owner == 0)
+        return;
+    KLLienMedia lien(m_document);
+    lien.setXrefMedia(mediaID);
+    lien.setXrefProprietaire(owner);
+    lien.setMediaPrincipal(principal);
+    check(lien.saveLienMedia());
+}
+
+void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID)
+{
+    if (!m_options.importImages)
+        return;
+    QString file;
+    QString date;
+    bool prive = false;
+    bool principal = false;
+    KLNote note(m_document, 9);
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        const QString &tag = line.tag;
+        if (k == 0 && is(tag, "OBJE")) {
+            if (line.valueIsPointer()) {
+                lienMedia(m_records.idFor(
+                              line.value, KLGedcomKind::Media, m_lines.fileLine(line.index), &m_report.log),
+                    owner, false);
+                return;
+            }
+        } else if (is(tag, "FILE")) {
+            if (file.isEmpty())
+                file = line.value;
+        } else if (is(tag, "NOTE")) {
+            noteGedRtf(subBlock(block, k), note);
+        } else if (is(tag, "RESN")) {
+            prive = true;
+        } else if (is(tag, "_PRIM")) {
+            principal = line.value == QLatin1String("Y") || line.value.isEmpty();
+        } else if (is(tag, "DATE")) {
+            date = line.value;
+        }
+    }
+    if (file.isEmpty())
+        return;
+    const QString path = mediaPathFromGedcom(file);
+    qint64 mediaID = mediaRecordID;
+    if (mediaID == 0) {
+        mediaID = m_mediaByPath.value(path);
+        if (mediaID == 0)
+            mediaID = KLRequeteMedias(m_document).codeIDMediaWithFilePath(path);
+    }
+    const bool isNew = mediaRecordID != 0 || mediaID == 0;
+    if (isNew) {
+        // Stored as the file names it, unverified: nothing is read or copied
+        // until the user has confirmed the list of media paths.
+        if (mediaID == 0)
+            mediaID = nextID();
+        if (!checkWrite(mediaID > 0, QStringLiteral("media identifier")))
+            return;
+        KLMedia media(m_document);
+        media.setCodeID(mediaID);
+        media.setOriginalFilePath(path);
+        media.setFileName(QFileInfo(path).fileName());
+        media._makeFileNameUCD();
+        media._makeFilePathUCD();
+        if (!checkWrite(KLRequete(m_document)
+                            .insertIntoTable(QStringLiteral("Medias"),
+                                { { QStringLiteral("CodeID"), mediaID }, { QStringLiteral("FilePath"), path },
+                                    { QStringLiteral("FilePathUCD"), media.filePathUCD() },
+                                    { QStringLiteral("FileName"), media.fileName() },
+                                    { QStringLiteral("FileNameUCD"), media.fileNameUCD() },
+                                    { QStringLiteral("DateGed"), date },
+                                    { QStringLiteral("Private"), prive ? 1 : 0 } }),
+                QStringLiteral("media")))
+            return;
+        m_mediaByPath.insert(path, mediaID);
+        m_report.mediaPaths << file;
+        ++m_report.medias;
+        if (!note.note().isEmpty() && !check(saveNoteOf(note, mediaID, 9)))
+            return;
+    }
+    lienMedia(mediaID, owner, principal);
+}
+
+// --- Notes -----------------------------------------------------------------------------------
+
+QString KLImportGedcom::noteGED(const Lines &lines, bool *prive) const
+{
+    if (prive)
+        *prive = false;
+    QString text;
+    for (const KLGedcomLine &line : lines) {
+        if (is(line.tag, "NOTE") || is(line.tag, "TEXT") || is(line.tag, "CONC"))
+            text += line.value;
+        else if (is(line.tag, "CONT"))
+            text += QLatin1Char('\n') + line.value;
+        else if (is(line.tag, "RESN") && prive)
+            *prive = true;
+    }
+    return text;
+}
+
+void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note)
+{
+    const KLGedcomLine &first = block.first();
+    if (first.valueIsPointer()) {
+        const qint64 record
+            = m_records.idFor(first.value, KLGedcomKind::Note, m_lines.fileLine(first.index), &m_report.log);
+        if (record == 0)
+            return;
+        KLNote stored(record, 12, m_document);
+        if (!stored.isStored())
+            return; // a note record without text
+        if (!m_takenNoteRecords.contains(record)) {
+            // The first owner takes the note record's row.
+            m_takenNoteRecords.insert(record);
+            note = stored;
+            return;
+        }
+        // Every later owner gets a copy of its text.
+        KLNote copy(m_document, note.typeNote());
+        copy.setNote(stored.note());
+        copy.setNoteRTF(stored.noteRTF());
+        copy.setNotePrivee(stored.notePrivee());
+        note = copy;
+        return;
+    }
+    bool prive = false;
+    const QString text = noteGED(block, &prive);
+    KLNote fresh(m_document, note.typeNote());
+    fresh.decodeGedcom(text, m_fromKinloomPC);
+    fresh.setNotePrivee(prive);
+    note = fresh;
+}
+
+// --- Addresses -------------------------------------------------------------------------------
+
+void KLImportGedcom::addrGED(const Lines &block)
+{
+    // The family file keeps no addresses of persons or unions read from a
+    // GEDCOM file: said in the log rather than lost without a word.
+    const KLGedcomLine &first = block.first();
+    logLine(first, "KLLOC_GEDCOM_LOG_ADDRESS_DROPPED", first.tag);
+}

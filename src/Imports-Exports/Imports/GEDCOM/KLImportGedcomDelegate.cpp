@@ -1,0 +1,5 @@
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcomDelegate.h"
+
+KLImportGedcomDelegate::~KLImportGedcomDelegate() = default;
+
+KLLocaliseLieu::~KLLocaliseLieu() = default;

@@ -1,0 +1,283 @@
+// The GEDCOM import's handlers of events, dates and places.
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
+
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteLieux.h"
+#include "Dates/KLDate.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+
+namespace
+{
+
+bool is(const QString &tag, const char *name)
+{
+    return tag == QLatin1String(name);
+}
+
+// The event type of a TYPE text, -1 when the table does not hold it; the
+// title it gives, if any.
+qint64 typeForTypeText(const QString &text, bool union_, QString &titre)
+{
+    static const QHash<QString, qint64> person { { "LDS Baptism", 0 }, { "Census", 7 },
+        { "LDS Confirmation", 11 }, { "LDS Endowment", 14 }, { "LDS Sealing child", 22 },
+        { "Occupation", 23 }, { "Acquisition", 24 }, { "Honors", 25 }, { "Alive", 26 },
+        { "Military service", 27 }, { "Property sale", 28 }, { "Travel", 29 }, { "Residence", 30 },
+        { "Title", 33 }, { "Post mortem", 38 } };
+    static const QHash<QString, qint64> couple { { "LDS Sealing spouse", 63 }, { "Residence", 64 },
+        { "Separation", 65 }, { "Adoption", 66 }, { "Religious marriage", 68 }, { "Other union", 69 },
+        { "PACS", 69 } };
+    const auto &table = union_ ? couple : person;
+    const auto found = table.constFind(text);
+    if (found == table.constEnd())
+        return -1;
+    if (union_ && text == QLatin1String("PACS"))
+        titre = text;
+    return *found;
+}
+
+} // namespace
+
+void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion *union_)
+{
+    const KLGedcomLine &first = block.first();
+    const QString upper = first.value.toUpper();
+    if (upper == QLatin1String("N") || upper == QLatin1String("NO"))
+        return;
+    qint64 type = -1;
+    qint64 owner = 0;
+    if (individu) {
+        type = KLGedcomTags::individualEventTags().indexOf(first.tag);
+        owner = individu->codeID();
+    } else if (union_) {
+        const qsizetype index = KLGedcomTags::unionEventTags().indexOf(first.tag);
+        type = index < 0 ? -1 : 54 + index;
+        owner = union_->codeID();
+    }
+    if (type < 0 || owner == 0)
+        return;
+    if (type == 36)
+        type = 23;
+
+    KLEvenement event(m_document);
+    KLNote note(m_document, 3);
+    event.setEventType(type);
+    event.setCodeProprietaire(owner);
+    const QString eventText = first.value;
+    bool saved = false;
+    const auto saveOnce = [&] {
+        if (!saved && !failed())
+            saved = check(event.saveEvenement());
+        return saved;
+    };
+    for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, 2)) {
+        if (failed())
+            return;
+        const KLGedcomLine &head = sub.first();
+        const QString &tag = head.tag;
+        if (is(tag, "TYPE")) {
+            QString titre;
+            const qint64 typed = typeForTypeText(head.value, union_ != nullptr, titre);
+            if (typed >= 0) {
+                event.setEventType(typed);
+                if (!titre.isEmpty())
+                    event.setTitre(titre);
+            } else if (head.value != KLEvenement::strTypeEvenement(event.eventType(), true)) {
+                event.setTitre(head.value);
+            }
+        } else if (is(tag, "DATE")) {
+            dateGED(sub, event);
+        } else if (is(tag, "PLAC")) {
+            placeGED(sub, event);
+        } else if (is(tag, "SOUR")) {
+            if (saveOnce())
+                sourceGED(sub, event.codeID(), 0);
+        } else if (is(tag, "ASSO")) {
+            if (saveOnce())
+                assoGED(sub, event.codeID(), true);
+        } else if (is(tag, "OBJE") || is(tag, "_IMG")) {
+            if (saveOnce())
+                mediaGED(sub, event.codeID(), 0);
+        } else if (is(tag, "_SUR")) {
+            event.setTitre(head.value);
+        } else if (is(tag, "CAUS")) {
+            event.setCause(head.value);
+        } else if (is(tag, "_FNA") || is(tag, "_FNM")) {
+            event.setRechercheActe(head.value == QLatin1String("NOT_FOUND") ? 2
+                    : head.value == QLatin1String("YES")                    ? 1
+                                                                            : 0);
+        } else if (is(tag, "AGE")) {
+            event.setAgeSurActe(head.value);
+        } else if (is(tag, "RESN")) {
+            event.setPrive(true);
+        } else if (is(tag, "NOTE")) {
+            noteGedRtf(sub, note);
+        } else if (is(tag, "ADDR") || is(tag, "PHON") || is(tag, "EMAIL") || is(tag, "WWW")) {
+            addrGED(sub);
+        }
+    }
+    if (failed() || !check(event.saveEvenement()))
+        return;
+    if (!eventText.isEmpty()) {
+        KLNote text(m_document, 3);
+        text.decodeGedcom(eventText, false);
+        text.setNotePrivee(false);
+        if (note.note().isEmpty())
+            note = text;
+        else if (!check(note.appendNote(text)))
+            return;
+    }
+    if (!note.note().isEmpty() && !check(saveNoteOf(note, event.codeID(), 3)))
+        return;
+    if (m_sharedSourceCodeID) {
+        KLLienSource lien(m_document);
+        lien.setXrefSource(m_sharedSourceCodeID);
+        lien.setXrefProprietaire(event.codeID());
+        lien.setTypeProprietaire(0);
+        check(lien.saveLienSource());
+    }
+}
+
+void KLImportGedcom::dateGED(const Lines &block, KLEvenement &event)
+{
+    QString date;
+    QString time;
+    for (const KLGedcomLine &line : block) {
+        if (is(line.tag, "DATE"))
+            date = dateGedcomToMoteurDates(line.value.trimmed());
+        else if (is(line.tag, "TIME"))
+            time = line.value.trimmed();
+    }
+    if (!date.isEmpty() && KLDate::sdnFromGedcom(date, time) != 0) {
+        event.setDateGed(date);
+        event.setTimeGed(time);
+    } else if (!date.isEmpty()) {
+        logLine(block.first(), "KLLOC_GEDCOM_LOG_BAD_DATE", date);
+    }
+}
+
+QString KLImportGedcom::remplaceDateGregorienneParDateRepublicaine(const QString &word)
+{
+    static const QStringList years { "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII",
+        "XIII", "XIV" };
+    qsizetype digits = 0;
+    while (digits < word.size() && word.at(digits).isDigit())
+        ++digits;
+    const int year = word.left(digits).toInt();
+    return year >= 1 && year <= 14 ? QStringLiteral("an ") + years.at(year - 1) : word;
+}
+
+QString KLImportGedcom::dateGedcomToMoteurDates(const QString &date)
+{
+    static const QString escape = QStringLiteral("@#DFRENCH R@");
+    QString upper = date.toUpper();
+    if (!upper.contains(escape) || !upper.contains(QLatin1String(" AND ")))
+        return date;
+    if (!upper.startsWith(escape)) {
+        upper.remove(escape);
+        upper = escape + QLatin1Char(' ') + KLStringCat::removeDoubleSpaces(upper);
+    }
+    QStringList words = upper.split(QLatin1Char(' '));
+    const qsizetype andAt = words.indexOf(QStringLiteral("AND"));
+    if (andAt > 0)
+        words[andAt - 1] = remplaceDateGregorienneParDateRepublicaine(words.at(andAt - 1));
+    words.last() = remplaceDateGregorienneParDateRepublicaine(words.last());
+    return words.join(QLatin1Char(' '));
+}
+
+qint64 KLImportGedcom::codeIDLieu(const QString &ville, const QString &code, const QString &departement,
+    const QString &region, const QString &pays, double latitude, double longitude)
+{
+    if (ville.isEmpty() && code.isEmpty() && departement.isEmpty() && region.isEmpty() && pays.isEmpty())
+        return 0;
+    const QString key = QStringList { ville, code, departement, region, pays }.join(QChar(0x1F)).toLower();
+    const auto cached = m_places.constFind(key);
+    if (cached != m_places.constEnd())
+        return *cached;
+    KLLieu lieu(m_document);
+    lieu.setVille(ville);
+    lieu.setCodeLieu(code);
+    lieu.setDepartement(departement);
+    lieu.setRegion(region);
+    lieu.setPays(pays);
+    lieu.setLatitude(latitude);
+    lieu.setLongitude(longitude);
+    qint64 found = KLRequeteLieux(m_document).codeIDLieuWithoutCreation(lieu);
+    if (found == 0) {
+        lieu.setCodeID(0);
+        if (!check(lieu.saveLieu()))
+            return 0;
+        found = lieu.codeID();
+    }
+    m_places.insert(key, found);
+    return found;
+}
+
+void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
+{
+    const KLGedcomLine *place = nullptr;
+    for (const KLGedcomLine &line : block) {
+        if (is(line.tag, "PLAC")) {
+            place = &line;
+            break;
+        }
+    }
+    if (!place || place->value.isEmpty())
+        return;
+    QHash<QString, QString> fields;
+    double latitude = 0;
+    double longitude = 0;
+    const QString software = logiciel().toUpper();
+    const bool byOrder = !m_ordreDesLieux.isEmpty()
+        && (!m_localiseLieu || software == QLatin1String("MACFAMILYTREE")
+            || software == QLatin1String("MACGENEALOGIE") || software == QLatin1String("GENEATIQUE")
+            || logiciel().startsWith(QLatin1String("KINLOOM")));
+    if (byOrder) {
+        if (software == QLatin1String("MACFAMILYTREE"))
+            m_ordreDesLieux.removeAll(QStringLiteral("codeLieu"));
+        const QStringList parts = place->value.split(QLatin1Char(','));
+        const qsizetype columns = m_ordreDesLieux.size();
+        for (qsizetype i = 0; i < parts.size() && i < columns; ++i) {
+            const QString &key = m_ordreDesLieux.at(i);
+            if (key == QLatin1String("ignorer"))
+                continue;
+            if (key == QLatin1String("subdivision")) {
+                if (!event.subdivision().isEmpty())
+                    continue;
+                QString text = parts.at(i);
+                for (qsizetype extra = columns; extra < parts.size(); ++extra) {
+                    if (parts.at(extra).isEmpty())
+                        continue;
+                    if (!text.isEmpty())
+                        text += QLatin1Char(',');
+                    text += parts.at(extra);
+                }
+                event.setSubdivision(text.trimmed());
+                continue;
+            }
+            if (fields.value(key).isEmpty())
+                fields.insert(key, parts.at(i).trimmed());
+        }
+    } else {
+        const QVariantMap found = m_localiseLieu->traiteLigne(place->value);
+        fields.insert(QStringLiteral("ville"), found.value(QStringLiteral("Commune")).toString());
+        fields.insert(QStringLiteral("codeLieu"), found.value(QStringLiteral("codePostal")).toString());
+        fields.insert(QStringLiteral("departement"), found.value(QStringLiteral("Departement")).toString());
+        fields.insert(QStringLiteral("region"), found.value(QStringLiteral("Region")).toString());
+        fields.insert(QStringLiteral("pays"), found.value(QStringLiteral("Pays")).toString());
+        latitude = found.value(QStringLiteral("Latitude")).toDouble();
+        longitude = found.value(QStringLiteral("Longitude")).toDouble();
+        if (found.contains(QStringLiteral("subdivision")))
+            event.setSubdivision(found.value(QStringLiteral("subdivision")).toString());
+    }
+    event.setCodeLieu(codeIDLieu(fields.value(QStringLiteral("ville")),
+        fields.value(QStringLiteral("codeLieu")), fields.value(QStringLiteral("departement")),
+        fields.value(QStringLiteral("region")), fields.value(QStringLiteral("pays")), latitude, longitude));
+}

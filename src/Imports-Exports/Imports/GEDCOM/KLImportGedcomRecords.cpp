@@ -1,0 +1,445 @@
+// The record passes of the GEDCOM import: what each level-0 record makes,
+// and which block goes to which tag handler.
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
+
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Database/Objets DB/KLSource.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRequeteUnions.h"
+#include "Dates/KLDate.h"
+#include "MainDocument/MyDocument.h"
+
+namespace
+{
+
+bool is(const QString &tag, const char *name)
+{
+    return tag == QLatin1String(name);
+}
+
+int filiationCode(const QString &value)
+{
+    static const QStringList codes { "LEGITIMATE_CHILD", "NATURAL_CHILD", "RECOGNIZED_CHILD",
+        "LEGITIMIZED_CHILD", "CHILD_FOUND", "ADOPTED_CHILD", "ADULTEROUS_CHILD", "STILLBORN_CHILD" };
+    const qsizetype index = codes.indexOf(value);
+    return index < 0 ? 8 : int(index);
+}
+
+int typeUnionCode(const QString &value)
+{
+    if (value == QLatin1String("MARRIED"))
+        return 0;
+    if (value == QLatin1String("ENGAGEMENT"))
+        return 1;
+    if (value == QLatin1String("SEPARATED"))
+        return 2;
+    if (value == QLatin1String("DIVORCED"))
+        return 3;
+    if (value == QLatin1String("COMMON_LAW") || value == QLatin1String("PACS"))
+        return 4;
+    if (value == QLatin1String("COHABITATION"))
+        return 5;
+    return 6;
+}
+
+bool isAddressTag(const QString &tag)
+{
+    static const QStringList tags { "ADDR", "PHON", "EMAIL", "FAX", "_FAX", "WWW" };
+    return tags.contains(tag);
+}
+
+} // namespace
+
+// --- Shared steps ------------------------------------------------------------------------------
+
+bool KLImportGedcom::placeRow(const QString &table, qint64 codeID)
+{
+    return checkWrite(KLRequete(m_document).addTupleInTable(table, codeID), table);
+}
+
+KLResult<void> KLImportGedcom::saveNoteOf(KLNote &note, qint64 owner, qint64 typeNote)
+{
+    note.setCodeProprietaire(owner);
+    note.setTypeNote(typeNote);
+    return note.saveNote();
+}
+
+bool KLImportGedcom::InverseTitleAndAbbr() const
+{
+    return logiciel().startsWith(QLatin1String("KINLOOM"))
+        || logiciel().startsWith(QLatin1String("RootsMagic"));
+}
+
+// --- Passes ------------------------------------------------------------------------------------
+
+#define KL_PASS(kind, handler, progress)                                                                     \
+    {                                                                                                        \
+        double done = 0;                                                                                     \
+        for (const KLGedcomRecordRef &ref : m_records.records(kind)) {                                       \
+            if (cancelled() || failed())                                                                     \
+                return;                                                                                      \
+            handler(ref);                                                                                    \
+            notifyAvancement();                                                                              \
+            progress;                                                                                        \
+        }                                                                                                    \
+        (void)done;                                                                                          \
+    }
+
+void KLImportGedcom::traiteNotes()
+{
+    KL_PASS(KLGedcomKind::Note, traiteNote, (void)0)
+}
+
+void KLImportGedcom::traiteIndividus()
+{
+    KL_PASS(KLGedcomKind::Individual, traiteIndividu, m_delegate->changeProgressionIndividu(++done))
+}
+
+void KLImportGedcom::traiteUnions()
+{
+    KL_PASS(KLGedcomKind::Family, traiteUnion, m_delegate->changeProgressionUnion(++done))
+    if (!cancelled() && !failed())
+        linkChildren();
+}
+
+void KLImportGedcom::traiteRepositories()
+{
+    KL_PASS(KLGedcomKind::Repository, traiteRepository, (void)0)
+}
+
+void KLImportGedcom::traiteSources()
+{
+    if (!m_options.importSources)
+        return;
+    KL_PASS(KLGedcomKind::Source, traiteSource, m_delegate->changeProgressionSource(++done))
+}
+
+void KLImportGedcom::traiteMedias()
+{
+    KL_PASS(KLGedcomKind::Media, traiteMedia, (void)0)
+}
+
+#undef KL_PASS
+
+// --- NOTE --------------------------------------------------------------------------------------
+
+void KLImportGedcom::traiteNote(const KLGedcomRecordRef &ref)
+{
+    KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
+    if (record.isEmpty())
+        return;
+    bool prive = false;
+    const QString text = noteGED(record, &prive);
+    if (text.isEmpty())
+        return;
+    if (!placeRow(QStringLiteral("Notes"), ref.codeID))
+        return;
+    KLNote note(ref.codeID, 12, m_document);
+    note.decodeGedcom(text, m_fromKinloomPC);
+    note.setNotePrivee(prive);
+    if (check(saveNoteOf(note, 0, 12)))
+        ++m_report.notes;
+}
+
+// --- Shared source -----------------------------------------------------------------------------
+
+void KLImportGedcom::createSharedSource()
+{
+    if (!m_options.sharedSource || failed() || cancelled())
+        return;
+    KLSource source(m_document);
+    source.setTitre(m_options.sharedSourceName);
+    source.setTypeSource(6);
+    source.setNatureActe(0);
+    source.setDateGED(KLDate::dateDuJour().dateGed());
+    if (check(source.saveSource()))
+        m_sharedSourceCodeID = source.codeID();
+}
+
+// --- INDI --------------------------------------------------------------------------------------
+
+void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
+{
+    const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
+    if (record.isEmpty() || !placeRow(QStringLiteral("Individus"), ref.codeID))
+        return;
+    KLIndividu fiche(ref.codeID, m_document);
+    KLNote note(m_document, 1);
+    const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
+    // The person's own fields first; events, media and links need its row.
+    QList<const KLGedcomRecordLines *> later;
+    bool named = false;
+    for (const KLGedcomRecordLines &block : blocks) {
+        const KLGedcomLine &first = block.first();
+        const QString &tag = first.tag;
+        if (is(tag, "NAME")) {
+            if (named)
+                logLine(first, "KLLOC_GEDCOM_LOG_SECOND_NAME", first.value);
+            else
+                nomGED(block, fiche);
+            named = true;
+        } else if (is(tag, "SEX")) {
+            sexeGED(block, fiche);
+        } else if (is(tag, "ALIA")) {
+            aliaGED(block, fiche);
+        } else if (is(tag, "OCCU")) {
+            occuGED(block, fiche);
+        } else if (is(tag, "TITL")) {
+            titleGED(block, fiche);
+        } else if (is(tag, "REFN")) {
+            refnGED(block, fiche);
+        } else if (is(tag, "SIGN")) {
+            signGED(block, fiche);
+        } else if (is(tag, "_FIL")) {
+            fiche.setFiliation(filiationCode(first.value));
+        } else if (is(tag, "_CLS")) {
+            if (first.value == QLatin1String("YES"))
+                fiche.setSansPosterite(true);
+        } else if (is(tag, "_ULS")) {
+            if (first.value == QLatin1String("YES"))
+                fiche.setSansAlliance(true);
+        } else if (is(tag, "_SEC")) {
+            if (first.value == QLatin1String("YES"))
+                fiche.setSecondaire(true);
+        } else if (is(tag, "RESN")) {
+            fiche.setConfidentiel(true);
+        } else if (isAddressTag(tag)) {
+            addrGED(block);
+        } else if (is(tag, "FAMC") || is(tag, "FAMS")) {
+            // Family links come from the FAM records.
+        } else if (is(tag, "RESI") && !first.value.isEmpty()) {
+            // A residence with a text is an attribute: its date and place have no field.
+            for (const KLGedcomLine &line : block) {
+                if (line.level == 2 && (is(line.tag, "DATE") || is(line.tag, "PLAC")))
+                    logLine(line, "KLLOC_GEDCOM_LOG_RESI_DROPPED", line.tag);
+            }
+            paraGED(block, fiche);
+        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO")
+            || KLGedcomTags::individualEventTags().contains(tag)) {
+            later << &block;
+        } else if (KLGedcomTags::individualAttributTags().contains(tag) || is(tag, "RIN")) {
+            paraGED(block, fiche);
+        } else if (is(tag, "NOTE")) {
+            noteGedRtf(block, note);
+        }
+    }
+    if (fiche.titre() == fiche.prefixe())
+        fiche.setPrefixe(QString());
+    if (fiche.codeNom() == 0)
+        fiche.setCodeNom(codeIDNom(QString()));
+    if (failed() || !check(fiche.saveIndividu()))
+        return;
+    ++m_report.individus;
+    if (!note.note().isEmpty() && !check(saveNoteOf(note, ref.codeID, 1)))
+        return;
+    if (m_idNum1Sosa == 0)
+        m_idNum1Sosa = ref.codeID;
+    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+        if (failed())
+            return;
+        const QString &tag = block->first().tag;
+        if (is(tag, "OBJE") || is(tag, "_IMG"))
+            mediaGED(*block, ref.codeID, 0);
+        else if (is(tag, "ASSO"))
+            assoGED(*block, ref.codeID, false);
+        else
+            eventGED(*block, &fiche, nullptr);
+    }
+}
+
+// --- FAM ---------------------------------------------------------------------------------------
+
+void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
+{
+    const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
+    if (record.isEmpty() || !placeRow(QStringLiteral("Unions"), ref.codeID))
+        return;
+    KLUnion fiche(ref.codeID, m_document);
+    KLNote note(m_document, 2);
+    QList<qint64> children;
+    QList<qint64> childLines;
+    QList<const KLGedcomRecordLines *> later;
+    const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
+    for (const KLGedcomRecordLines &block : blocks) {
+        const KLGedcomLine &first = block.first();
+        const QString &tag = first.tag;
+        const qint64 fileLine = m_lines.fileLine(first.index);
+        if (is(tag, "HUSB")) {
+            fiche.setEpouxID(m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
+        } else if (is(tag, "WIFE")) {
+            fiche.setEpouseID(
+                m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
+        } else if (is(tag, "CHIL")) {
+            if (const qint64 child
+                = m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log)) {
+                children << child;
+                childLines << fileLine;
+            }
+        } else if (is(tag, "_UST")) {
+            fiche.setTypeUnion(typeUnionCode(first.value));
+        } else if (isAddressTag(tag)) {
+            addrGED(block);
+        } else if (is(tag, "NOTE")) {
+            noteGedRtf(block, note);
+        } else if (is(tag, "OBJE") || is(tag, "_IMG") || KLGedcomTags::unionEventTags().contains(tag)) {
+            later << &block;
+        }
+    }
+    if (failed() || !check(fiche.saveUnionWithMajNbUnionIndividu(false, false)))
+        return;
+    ++m_report.unions;
+    if (!note.note().isEmpty() && !check(saveNoteOf(note, ref.codeID, 2)))
+        return;
+    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+        if (failed())
+            return;
+        const QString &tag = block->first().tag;
+        if (is(tag, "OBJE") || is(tag, "_IMG"))
+            mediaGED(*block, ref.codeID, 0);
+        else
+            eventGED(*block, nullptr, &fiche);
+    }
+    for (qsizetype c = 0; c < children.size(); ++c)
+        m_childLinks.append(
+            ChildLink { children.at(c), fiche.epouxID(), fiche.epouseID(), ref.codeID, childLines.at(c) });
+}
+
+bool KLImportGedcom::closesParentLoop(qint64 child, qint64 parent) const
+{
+    // Walks up from the parent through the links already made.
+    QList<qint64> todo { parent };
+    QSet<qint64> seen;
+    while (!todo.isEmpty()) {
+        const qint64 person = todo.takeLast();
+        if (person == 0 || seen.contains(person))
+            continue;
+        if (person == child)
+            return true;
+        seen.insert(person);
+        const auto found = m_parents.constFind(person);
+        if (found != m_parents.constEnd())
+            todo << found->first << found->second;
+    }
+    return false;
+}
+
+void KLImportGedcom::linkChildren()
+{
+    // The first union of the file that lists a child with a father or a
+    // mother gives its parents; a union without spouses only its union.
+    QHash<qint64, qint64> parentsUnion;
+    for (const ChildLink &link : std::as_const(m_childLinks)) {
+        const auto known = m_parents.constFind(link.child);
+        if (known != m_parents.constEnd() && (known->first || known->second))
+            continue;
+        if (link.child == link.father || link.child == link.mother
+            || closesParentLoop(link.child, link.father) || closesParentLoop(link.child, link.mother)) {
+            m_report.log << KLGedcomLogEntry { link.fileLine, QStringLiteral("KLLOC_GEDCOM_LOG_PARENT_LOOP"),
+                QString() };
+            continue;
+        }
+        m_parents.insert(link.child, { link.father, link.mother });
+        parentsUnion.insert(link.child, link.union_);
+    }
+    KLRequeteUnions requete(m_document);
+    for (auto it = parentsUnion.cbegin(); it != parentsUnion.cend(); ++it) {
+        if (cancelled())
+            return;
+        const auto parents = m_parents.value(it.key());
+        if (!checkWrite(
+                requete.saveCodeParentForIndividu(it.key(), parents.first, parents.second, it.value()),
+                QStringLiteral("parents")))
+            return;
+    }
+}
+
+// --- REPO --------------------------------------------------------------------------------------
+
+void KLImportGedcom::traiteRepository(const KLGedcomRecordRef &ref)
+{
+    const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
+    if (record.isEmpty())
+        return;
+    QHash<QString, QString> values;
+    for (const KLGedcomLine &line : record) {
+        if (line.level == 1 && !line.value.isEmpty())
+            values.insert(line.tag, line.value);
+    }
+    if (!values.isEmpty())
+        m_dicoRepositories.insert(record.first().reference, values);
+}
+
+// --- SOUR --------------------------------------------------------------------------------------
+
+void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
+{
+    const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
+    if (record.isEmpty() || !placeRow(QStringLiteral("Sources"), ref.codeID))
+        return;
+    KLSource source(ref.codeID, m_document);
+    source.setTypeSource(11);
+    source.setNatureActe(5);
+    KLNote note(m_document, 7);
+    bool hasNote = false;
+    const bool inverse = InverseTitleAndAbbr();
+    QList<const KLGedcomRecordLines *> media;
+    const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
+    for (const KLGedcomRecordLines &block : blocks) {
+        const KLGedcomLine &first = block.first();
+        const QString &tag = first.tag;
+        const QString &value = first.value;
+        if (is(tag, "ABBR")) {
+            inverse ? source.setTitre(value) : source.setDocument(value);
+        } else if (is(tag, "TITL")) {
+            inverse ? source.setDocument(value) : source.setTitre(value);
+        } else if (is(tag, "_ARCH")) {
+            source.setArchivage(value);
+        } else if (is(tag, "TYPE")) {
+            source.setStrTypeSource(value);
+        } else if (is(tag, "MEDI")) {
+            source.setStrNatureActe(value);
+        } else if (is(tag, "REPO")) {
+            repoGED(block, source);
+        } else if (is(tag, "QUAY")) {
+            source.setCertitude(value.toLongLong());
+        } else if (is(tag, "CALN")) {
+            source.setCote(value);
+        } else if (is(tag, "OBJE") || is(tag, "_IMG")) {
+            media << &block;
+        } else if (is(tag, "RESN")) {
+            source.setSourcePrivee(true);
+        } else if (is(tag, "AUTH")) {
+            source.setAuteur(value);
+        } else if (is(tag, "NOTE") || is(tag, "TEXT")) {
+            if (!hasNote) {
+                noteGedRtf(block, note);
+                hasNote = true;
+            } else {
+                KLNote more(m_document, 7);
+                noteGedRtf(block, more);
+                more.setNotePrivee(false);
+                check(note.appendNote(more));
+            }
+        }
+    }
+    if (failed() || !check(source.saveSource()))
+        return;
+    ++m_report.sources;
+    if (!note.note().isEmpty() && !check(saveNoteOf(note, ref.codeID, 7)))
+        return;
+    for (const KLGedcomRecordLines *block : std::as_const(media))
+        mediaGED(*block, ref.codeID, 0);
+}
+
+// --- OBJE --------------------------------------------------------------------------------------
+
+void KLImportGedcom::traiteMedia(const KLGedcomRecordRef &ref)
+{
+    const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
+    if (!record.isEmpty())
+        mediaGED(record, 0, ref.codeID);
+}

@@ -1,0 +1,65 @@
+-- Tables of a family file of the oldest version.
+CREATE TABLE Preferences (DatabaseVersion INTEGER DEFAULT 0, UserField TEXT DEFAULT '', GUID TEXT DEFAULT '',
+    VersionText TEXT DEFAULT '', DateCreation TEXT DEFAULT '', Signature TEXT DEFAULT '',
+    LastModifier TEXT DEFAULT '', DateModification TEXT DEFAULT '', NextID INTEGER DEFAULT 1,
+    Num1Sosa INTEGER DEFAULT 0);
+CREATE TABLE Individus (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    CodeNom INTEGER DEFAULT 0, CodeUnionParents INTEGER DEFAULT 0, CodePere INTEGER DEFAULT 0,
+    CodeMere INTEGER DEFAULT 0, Sexe INTEGER DEFAULT 63, NomTri TEXT DEFAULT '', Prenoms TEXT DEFAULT '',
+    PrenomsUCD TEXT DEFAULT '', Profession TEXT DEFAULT '', ProfessionUCD TEXT DEFAULT '',
+    MainEventNaissanceTri REAL DEFAULT 100000000000.0, MainEventDecesTri REAL DEFAULT 100000000000.0,
+    CodeMainEventNaissance INTEGER DEFAULT 0, CodeMainEventDeces INTEGER DEFAULT 0,
+    NombreEnfants INTEGER DEFAULT 0, NombreUnions INTEGER DEFAULT 0, NombreMedias INTEGER DEFAULT 0,
+    CodeNote INTEGER DEFAULT 0);
+CREATE TABLE Unions (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    Epoux INTEGER DEFAULT 0, Epouse INTEGER DEFAULT 0, TypeUnion INTEGER DEFAULT 0,
+    MainEventMariageTri REAL DEFAULT 0, CodeMainEventMariage INTEGER DEFAULT 0,
+    AgeUnionEpouxTri REAL DEFAULT 0, AgeUnionEpouseTri REAL DEFAULT 0, NombreEnfants INTEGER DEFAULT 0,
+    NombreMedias INTEGER DEFAULT 0, CodeNote INTEGER DEFAULT 0);
+CREATE TABLE Evenements (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    CodeProprietaire INTEGER DEFAULT 0, EventType INTEGER DEFAULT 0, CodeLieu INTEGER DEFAULT 0,
+    DateTri REAL DEFAULT 0, DateGed TEXT DEFAULT '', TimeGed TEXT DEFAULT '', Subdivision TEXT DEFAULT '',
+    Titre TEXT DEFAULT '', Cause TEXT DEFAULT '', CodeNote INTEGER DEFAULT 0, NombreMedias INTEGER DEFAULT 0,
+    NombreSources INTEGER DEFAULT 0, NombreTemoins INTEGER DEFAULT 0);
+CREATE TABLE Lieux (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    Ville TEXT DEFAULT '', CodeLieu TEXT DEFAULT '', Departement TEXT DEFAULT '', Region TEXT DEFAULT '',
+    Pays TEXT DEFAULT '', Latitude REAL DEFAULT 0, Longitude REAL DEFAULT 0);
+CREATE TABLE Noms (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    Nom TEXT DEFAULT '', NomTri TEXT DEFAULT '', NomUCD TEXT DEFAULT '');
+CREATE TABLE Prenoms (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    Prenom TEXT DEFAULT '', PrenomUCD TEXT DEFAULT '', SexeDefaut INTEGER DEFAULT 63);
+CREATE TABLE LiensPrenoms (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    XrefIndividu INTEGER DEFAULT 0, XrefPrenom INTEGER DEFAULT 0, Usuel INTEGER DEFAULT 0);
+CREATE TABLE Professions (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    NomProfession TEXT DEFAULT '', NomProfessionUCD TEXT DEFAULT '');
+CREATE TABLE LiensProfessionsIndi (CodeID INTEGER PRIMARY KEY, IndiPtr INTEGER DEFAULT 0, ProfessionPtr INTEGER DEFAULT 0);
+CREATE TABLE Sources (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    Titre TEXT DEFAULT '', Document TEXT DEFAULT '');
+CREATE TABLE LiensSources (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    XrefSource INTEGER DEFAULT 0, XrefProprietaire INTEGER DEFAULT 0, TypeProprietaire INTEGER DEFAULT 0,
+    Citation TEXT DEFAULT '');
+CREATE TABLE Medias (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    DateGed TEXT DEFAULT '', FilePath TEXT DEFAULT '', FileName TEXT DEFAULT '', Private INTEGER DEFAULT 0);
+CREATE TABLE MediasVignette (CodeID INTEGER PRIMARY KEY, Vignette BLOB);
+CREATE TABLE LiensMedias (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    XrefMedia INTEGER DEFAULT 0, XrefProprietaire INTEGER DEFAULT 0, MediaPrincipal INTEGER DEFAULT 0,
+    Ordre INTEGER DEFAULT 0);
+CREATE TABLE Notes (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    CodeProprietaire INTEGER DEFAULT 0, TypeNote INTEGER DEFAULT 0, Note TEXT DEFAULT '', NoteRTF TEXT DEFAULT '');
+CREATE TABLE LiensIndividus (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    XrefOrigine INTEGER DEFAULT 0, XrefDestination INTEGER DEFAULT 0, TypeLienIndividu INTEGER DEFAULT 0,
+    Commentaire TEXT DEFAULT '');
+CREATE TABLE Adresses (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    NomsIndividus TEXT DEFAULT '', Adresse1 TEXT DEFAULT '', Ville TEXT DEFAULT '');
+CREATE TABLE LiensAdresses (IndiPtr INTEGER DEFAULT 0, AdressePtr INTEGER DEFAULT 0);
+CREATE TABLE Taches (CodeID INTEGER PRIMARY KEY, DateCreation TEXT DEFAULT '', DateModification TEXT DEFAULT '',
+    Titre TEXT DEFAULT '', Description TEXT DEFAULT '');
+CREATE TABLE LiensTachesAdresses (CodeID INTEGER PRIMARY KEY, TachePtr INTEGER DEFAULT 0, AdressesPtr INTEGER DEFAULT 0);
+CREATE TABLE LiensTachesIndis (TachePtr INTEGER DEFAULT 0, IndisPtr INTEGER DEFAULT 0);
+CREATE TABLE OrdreEnfants (idOrdreEnfants INTEGER DEFAULT 0);
+CREATE TABLE OrdreUnions (idOrdreUnions INTEGER DEFAULT 0);
+CREATE TABLE ChampsUtilisateur (NumOrdre INTEGER DEFAULT 0, Intitule TEXT DEFAULT '', Tag TEXT DEFAULT '',
+    InUse INTEGER DEFAULT 0);
+CREATE TABLE NumerosSosa (CodeID INTEGER PRIMARY KEY, CodeIndi INTEGER DEFAULT 0, SosaNum INTEGER DEFAULT 0);
+CREATE TABLE NumerosDescendance (CodeID INTEGER PRIMARY KEY, CodeIndi INTEGER DEFAULT 0, NumDescendance TEXT DEFAULT '');
+CREATE TABLE Redactions (CodeID INTEGER PRIMARY KEY);

@@ -1,0 +1,186 @@
+// The bytes and lines layers of the GEDCOM reader.
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+using KLGedcomDecoder::Charset;
+
+namespace
+{
+
+struct DecodeCase {
+    const char *name;
+    QByteArray bytes;
+    Charset charset;
+    QString text;
+    qint64 badBytes;
+};
+
+TEST(KLGedcomDecoder, DecodesEachSetByItsTable)
+{
+    const QList<DecodeCase> cases {
+        { "ansel acute", "Garc\xE2ia", Charset::Ansel, QStringLiteral("García"), 0 },
+        { "ansel ring",
+            "\xEA"
+            "a\xEA"
+            "A",
+            Charset::Ansel, QStringLiteral("åÅ"), 0 },
+        { "ansel caron on a consonant",
+            "\xE9"
+            "C",
+            Charset::Ansel, QStringLiteral("Č"), 0 },
+        { "ansel ayn and degree",
+            "\xB0"
+            "A 5\xC0",
+            Charset::Ansel, QStringLiteral("ʻA 5°"), 0 },
+        { "ansel gedcom additions", "\xBE\xBF\xCD\xCE\xCF", Charset::Ansel, QStringLiteral("□■eoß"), 0 },
+        { "ansel mark without a letter after it on its line", "a\xE2\r\nb\xE8", Charset::Ansel,
+            QStringLiteral("a\r\nb"), 2 },
+        { "ansel undefined byte", "x\x81y", Charset::Ansel, QStringLiteral("x\u0081y"), 1 },
+        { "utf-8 bad byte", "Ren\xE9 \xC3\xA9", Charset::Utf8, QStringLiteral("René é"), 1 },
+        { "utf-8 overlong", "\xC0\xAF", Charset::Utf8, QStringLiteral("À¯"), 2 },
+        { "utf-8 letter split by CONC", "1 NOTE Caf\xC3\r\n2 CONC \xA9!", Charset::Utf8,
+            QStringLiteral("1 NOTE Café\r\n2 CONC !"), 0 },
+        { "utf-8 lead byte before a line that is no CONC", "Caf\xC3\r\n2 CONT \xA9", Charset::Utf8,
+            QStringLiteral("CafÃ\r\n2 CONT ©"), 2 },
+        { "cp850", "\x9B\x82", Charset::Cp850, QStringLiteral("øé"), 0 },
+        { "macintosh", "\x8E\xA5", Charset::MacRoman, QStringLiteral("é•"), 0 },
+        { "windows-1252", "\x80\xE9", Charset::Windows1252, QStringLiteral("€é"), 0 },
+    };
+    for (const DecodeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = KLGedcomDecoder::decode(c.bytes, c.charset);
+        EXPECT_EQ(decoded.text, c.text);
+        EXPECT_EQ(decoded.badBytes, c.badBytes);
+        EXPECT_EQ(decoded.log.size(), c.badBytes ? 2 : 1);
+    }
+}
+
+TEST(KLGedcomDecoder, TheMarkOrTheHeaderDecides)
+{
+    const struct {
+        QByteArray bytes;
+        Charset charset;
+    } cases[] = {
+        { "\xEF\xBB\xBF"
+          "0 HEAD\r\n1 CHAR ANSEL\r\n",
+            Charset::Utf8 },
+        { QByteArray("\xFF\xFE"
+                     "0\0",
+              4),
+            Charset::Utf16LE },
+        { QByteArray("0\0 \0H\0E\0", 8), Charset::Utf16LE },
+        { QByteArray("\0"
+                     "0\0 \0H\0E",
+              8),
+            Charset::Utf16BE },
+        { "0 HEAD\r\n1 CHAR  UTF-8 \r\n", Charset::Utf8 },
+        { "0 HEAD\n1 CHAR ansel\n", Charset::Ansel },
+        { "0 HEAD\n1 char ANSEL\n", Charset::Windows1252 },
+        { "0 HEAD\n1 CHAR IBM DOS\n", Charset::Cp850 },
+        { "0 HEAD\n1 CHAR UNICODE\n", Charset::Windows1252 },
+        { "0 HEAD\n1 CHAR ASCII\n", Charset::Windows1252 },
+        { "0 HEAD\n1 CHAR MACINTOSH\n", Charset::MacRoman },
+        { "0 HEAD\n", Charset::Windows1252 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KLGedcomDecoder::detect(c.bytes), c.charset) << c.bytes.toHex().constData();
+}
+
+// The 8-bit tables against the system's iconv, when it is installed.
+TEST(KLGedcomDecoder, EightBitSetsMatchIconv)
+{
+    const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
+    if (iconv.isEmpty())
+        GTEST_SKIP() << "iconv is not installed";
+    QByteArray bytes;
+    for (int b = 0x20; b < 0x100; ++b) {
+        if (b != 0x7F)
+            bytes.append(char(b));
+    }
+    const struct {
+        const char *name;
+        Charset charset;
+    } sets[] = { { "MACINTOSH", Charset::MacRoman }, { "CP850", Charset::Cp850 } };
+    for (const auto &set : sets) {
+        SCOPED_TRACE(set.name);
+        QProcess process;
+        process.start(iconv,
+            { QStringLiteral("-f"), QString::fromLatin1(set.name), QStringLiteral("-t"),
+                QStringLiteral("UTF-8") });
+        ASSERT_TRUE(process.waitForStarted());
+        process.write(bytes);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(60000));
+        if (process.exitCode() != 0)
+            GTEST_SKIP() << "iconv does not know " << set.name;
+        QString expected = QString::fromUtf8(process.readAllStandardOutput());
+        QString actual = KLGedcomDecoder::decode(bytes, set.charset).text;
+        // glibc reads 0xC6 as a Greek capital delta and the Apple logo 0xF0
+        // as a private character of its own; Apple's table has the increment
+        // sign and U+F8FF.
+        if (set.charset == Charset::MacRoman) {
+            expected.replace(QChar(0x0394), QChar(0x2206));
+            expected.replace(QChar(0xE01E), QChar(0xF8FF));
+        }
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+TEST(KLGedcomLines, LineEndsAndLeadingSpaces)
+{
+    for (const char *text : { "0 HEAD\n  1 CHAR UTF-8\n\n0 TRLR", "0 HEAD\r  1 CHAR UTF-8\r\r0 TRLR",
+             "0 HEAD\r\n  1 CHAR UTF-8\r\n\r\n0 TRLR\r\n" }) {
+        KLGedcomLog log;
+        const KLGedcomLines lines(QString::fromLatin1(text), log);
+        ASSERT_EQ(lines.count(), 3) << text;
+        EXPECT_EQ(lines.line(1), QStringLiteral("1 CHAR UTF-8"));
+        EXPECT_EQ(lines.fileLine(2), 4);
+    }
+}
+
+TEST(KLGedcomLines, GrammarByPosition)
+{
+    struct Case {
+        const char *line;
+        int level;
+        const char *reference;
+        const char *tag;
+        QString value;
+        bool logged;
+    };
+    const QList<Case> cases {
+        { "1 NAME", 1, "", "NAME", QString(), false },
+        { "1 NOTE   text  ", 1, "", "NOTE", QStringLiteral("text  "), false },
+        { "2 CONT   three", 2, "", "CONT", QStringLiteral("  three"), false },
+        { "2 CONC  two", 2, "", "CONC", QStringLiteral(" two"), false },
+        { "1 EMAIL a@@b.org", 1, "", "EMAIL", QStringLiteral("a@b.org"), false },
+        { "1 HUSB @I1@", 1, "", "HUSB", QStringLiteral("@I1@"), false },
+        { "0 @N1@ NOTE some text", 0, "@N1@", "NOTE", QStringLiteral("some text"), false },
+        { "99 NOTE deep", 99, "", "NOTE", QStringLiteral("deep"), false },
+        { "100 NOTE too deep", -1, "", "", QString(), true },
+        { "00 HEAD", -1, "", "", QString(), true },
+        { "1a NAME x", -1, "", "", QString(), true },
+        { "-1 NAME x", -1, "", "", QString(), true },
+        { "1  NAME", 1, "", "", QString(), true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        KLGedcomLog log;
+        const KLGedcomLines lines(QString::fromLatin1(c.line), log);
+        ASSERT_EQ(lines.count(), 1);
+        const KLGedcomLine decoded = lines.decode(0, &log);
+        EXPECT_EQ(decoded.level, c.level);
+        EXPECT_EQ(decoded.reference, QString::fromLatin1(c.reference));
+        EXPECT_EQ(decoded.tag, QString::fromLatin1(c.tag));
+        EXPECT_EQ(decoded.value, c.value);
+        EXPECT_EQ(!log.isEmpty(), c.logged);
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+// The records of a family file as text lines by natural keys (names, types,
+// dates and texts, never identifiers), sorted, for comparing imports with
+// their expected dumps.
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace KLGedcomImportDump
+{
+
+inline QStringList rows(const std::shared_ptr<KLDatabase> &db, const QString &sql, int columns)
+{
+    QStringList out;
+    auto rs = db->executeQuery(sql);
+    while (rs && rs->next()) {
+        QStringList values;
+        for (int c = 0; c < columns; ++c)
+            values << rs->stringForColumnIndex(c);
+        out << values.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
+{
+    // The natural key of any owner: a person's name, a union's spouses, an
+    // event's owner and type, a source's title, a media's file name.
+    const QString person = QStringLiteral("(SELECT pn.Nom || ', ' || p.Prenoms FROM Individus p LEFT JOIN "
+                                          "Noms pn ON pn.CodeID = p.CodeNom WHERE p.CodeID = %1)");
+    const auto who = [&](const QString &column) {
+        return QStringLiteral("ifnull(") + person.arg(column) + QStringLiteral(", '-')");
+    };
+    const QString unionKey = QStringLiteral("(SELECT %1 || ' & ' || %2 FROM Unions u WHERE u.CodeID = %3)");
+    const auto owner = [&](const QString &column) {
+        return QStringLiteral("coalesce(") + person.arg(column) + QStringLiteral(", ")
+            + unionKey.arg(who(QStringLiteral("u.Epoux")), who(QStringLiteral("u.Epouse")), column)
+            + QStringLiteral(", (SELECT 'event ' || e.EventType || ' of ' || coalesce(")
+            + person.arg(QStringLiteral("e.CodeProprietaire")) + QStringLiteral(", ")
+            + unionKey.arg(who(QStringLiteral("u.Epoux")), who(QStringLiteral("u.Epouse")),
+                QStringLiteral("e.CodeProprietaire"))
+            + QStringLiteral(") FROM Evenements e WHERE e.CodeID = ") + column
+            + QStringLiteral("), (SELECT 'source ' || s.Titre FROM Sources s WHERE s.CodeID = ") + column
+            + QStringLiteral("), (SELECT 'media ' || m.FileName FROM Medias m WHERE m.CodeID = ") + column
+            + QStringLiteral("), '-')");
+    };
+    QStringList out;
+    for (const QString &row :
+        rows(db,
+            QStringLiteral(
+                "SELECT n.Nom, i.Prenoms, char(i.Sexe), i.Surnom, i.Prefixe, i.Suffixe, i.Titre, "
+                "i.Profession, "
+                "i.Numero, i.Signature, i.Filiation, i.SansPosterite, i.SansAlliance, i.Secondaire, "
+                "i.Confidentiel, ")
+                + who(QStringLiteral("i.CodePere")) + QStringLiteral(", ") + who(QStringLiteral("i.CodeMere"))
+                + QStringLiteral(", i.Champ0 FROM Individus i LEFT JOIN Noms n ON n.CodeID = i.CodeNom"),
+            18))
+        out << QStringLiteral("INDI ") + row;
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT ") + who(QStringLiteral("u.Epoux")) + QStringLiteral(", ")
+                 + who(QStringLiteral("u.Epouse")) + QStringLiteral(", u.TypeUnion FROM Unions u"),
+             3))
+        out << QStringLiteral("FAM ") + row;
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT ") + owner(QStringLiteral("e.CodeProprietaire"))
+                 + QStringLiteral(", e.EventType, e.DateGed, e.TimeGed, ifnull((SELECT l.Ville || ',' || "
+                                  "l.CodeLieu || ',' || "
+                                  "l.Departement || ',' || l.Region || ',' || l.Pays FROM Lieux l WHERE "
+                                  "l.CodeID = e.CodeLieu), ''), "
+                                  "e.Subdivision, e.Titre, e.Cause, e.AgeSurActe, e.RechercheActe, e.Prive "
+                                  "FROM Evenements e"),
+             11))
+        out << QStringLiteral("EVEN ") + row;
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT n.TypeNote, ") + owner(QStringLiteral("n.CodeProprietaire"))
+                 + QStringLiteral(", replace(n.Note, char(10), '\\n'), n.NotePrivee FROM Notes n"),
+             4))
+        out << QStringLiteral("NOTE ") + row;
+    for (const QString &row : rows(db,
+             QStringLiteral(
+                 "SELECT s.Titre, s.Document, s.TypeSource, s.NatureActe, s.Certitude, s.Cote, s.Auteur, "
+                 "s.Repository, s.Url, s.SourcePrivee FROM Sources s"),
+             10))
+        out << QStringLiteral("SOUR ") + row;
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT (SELECT s.Titre FROM Sources s WHERE s.CodeID = c.XrefSource), ")
+                 + owner(QStringLiteral("c.XrefProprietaire"))
+                 + QStringLiteral(", c.TypeProprietaire, c.Citation FROM LiensSources c"),
+             4))
+        out << QStringLiteral("CITE ") + row;
+    for (const QString &row :
+        rows(db, QStringLiteral("SELECT m.FilePath, m.FileName, m.DateGed, m.Private FROM Medias m"), 4))
+        out << QStringLiteral("OBJE ") + row;
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT (SELECT m.FileName FROM Medias m WHERE m.CodeID = l.XrefMedia), ")
+                 + owner(QStringLiteral("l.XrefProprietaire"))
+                 + QStringLiteral(", l.MediaPrincipal FROM LiensMedias l"),
+             3))
+        out << QStringLiteral("LINK_OBJE ") + row;
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT ") + owner(QStringLiteral("l.XrefOrigine")) + QStringLiteral(", ")
+                 + who(QStringLiteral("l.XrefDestination"))
+                 + QStringLiteral(", l.TypeLienIndividu, l.Titre, replace(l.Commentaire, char(10), '\\n') "
+                                  "FROM LiensIndividus l"),
+             5))
+        out << QStringLiteral("ASSO ") + row;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace KLGedcomImportDump

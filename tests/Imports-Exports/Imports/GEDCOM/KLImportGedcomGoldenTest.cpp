@@ -1,0 +1,131 @@
+// Golden files of the GEDCOM import: each small file of golden/ imported into
+// a new family file, the records dumped by natural keys with the import's
+// log, against the file's expected dump. Run with KL_WRITE_GOLDEN=1 to
+// rewrite the expected dumps after a deliberate change, then review them.
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+#include "support/KLFamilyFileFixture.h"
+
+#include <QFile>
+
+namespace
+{
+
+const QString goldenDir = QStringLiteral(KINLOOM_TEST_DATA_DIR "/Imports-Exports/Imports/GEDCOM/golden/");
+
+struct GoldenCase {
+    const char *file;
+    const char *expected;
+    const char *decoding;
+};
+
+void PrintTo(const GoldenCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
+
+QStringList logLines(const KLGedcomLog &log)
+{
+    QStringList lines;
+    for (const KLGedcomLogEntry &entry : log) {
+        if (entry.key == QLatin1String("KLLOC_GEDCOM_LOG_DECODING"))
+            continue; // checked apart: files of one dump differ in it
+        lines << QStringLiteral("LOG %1|%2|%3").arg(entry.line).arg(entry.key, entry.argument);
+    }
+    return lines;
+}
+
+class KLImportGedcomGoldenTest : public KLShippedFamilyFileFixture,
+                                 public ::testing::WithParamInterface<GoldenCase>
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+    }
+};
+
+// Codes by name, so that the expected files do not depend on the order of the enumeration.
+static QString codeName(KLErrorCode code)
+{
+    switch (code) {
+    case KLErrorCode::GedcomUnreadable:
+        return QStringLiteral("GedcomUnreadable");
+    case KLErrorCode::GedcomInvalid:
+        return QStringLiteral("GedcomInvalid");
+    case KLErrorCode::ImportCancelled:
+        return QStringLiteral("ImportCancelled");
+    default:
+        return QString::number(int(code));
+    }
+}
+
+TEST_P(KLImportGedcomGoldenTest, ImportsTheExpectedRecords)
+{
+    const GoldenCase &c = GetParam();
+    KLImportGedcom importer(goldenDir + QString::fromLatin1(c.file), &familyDocument());
+    QStringList actual;
+    const auto prepared = importer.prepareImport();
+    if (!prepared) {
+        actual << QStringLiteral("ERROR %1 %2").arg(codeName(prepared.code()), prepared.error().messageKey);
+    } else {
+        const auto imported = importer.import();
+        if (!imported)
+            actual
+                << QStringLiteral("ERROR %1 %2").arg(codeName(imported.code()), imported.error().messageKey);
+        actual << KLGedcomImportDump::dump(familyConnection());
+    }
+    actual << logLines(importer.log());
+    // Media paths are resolved against the file's folder, wherever the tests are.
+    actual.replaceInStrings(goldenDir, QStringLiteral("<folder>/"));
+    EXPECT_EQ(KLGedcomDecoder::charsetName(importer.decodingInfo().charset), QString::fromLatin1(c.decoding));
+
+    const QString expectedPath = goldenDir + QString::fromLatin1(c.expected);
+    if (qEnvironmentVariableIsSet("KL_WRITE_GOLDEN")) {
+        QFile out(expectedPath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write((actual.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    QFile in(expectedPath);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << qPrintable(expectedPath);
+    QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    if (!expected.isEmpty() && expected.last().isEmpty())
+        expected.removeLast();
+    EXPECT_EQ(actual, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CharacterSets, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "names-utf8.ged", "names.expected", "UTF-8" },
+        GoldenCase { "names-utf8-bom.ged", "names.expected", "UTF-8" },
+        GoldenCase { "names-utf8-trailing-space.ged", "names.expected", "UTF-8" },
+        GoldenCase { "names-utf16le.ged", "names.expected", "UTF-16LE" },
+        GoldenCase { "names-utf16le-bom.ged", "names.expected", "UTF-16LE" },
+        GoldenCase { "names-utf16be.ged", "names.expected", "UTF-16BE" },
+        GoldenCase { "names-utf16be-bom.ged", "names.expected", "UTF-16BE" },
+        GoldenCase { "names-windows1252.ged", "names.expected", "windows-1252" },
+        GoldenCase { "names-windows1252-nochar.ged", "names.expected", "windows-1252" },
+        GoldenCase { "names-cp850.ged", "names.expected", "IBM850" },
+        GoldenCase { "names-macroman.ged", "names.expected", "macintosh" },
+        GoldenCase { "ansel.ged", "ansel.expected", "ANSEL" },
+        GoldenCase { "utf8-damaged.ged", "utf8-damaged.expected", "UTF-8" }));
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "lines-lf.ged", "lines.expected", "UTF-8" },
+        GoldenCase { "lines-cr.ged", "lines.expected", "UTF-8" },
+        GoldenCase { "lines-crlf.ged", "lines.expected", "UTF-8" }));
+
+INSTANTIATE_TEST_SUITE_P(TagFamilies, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "families.ged", "families.expected", "UTF-8" }));
+
+INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
+        GoldenCase { "binary.ged", "binary.expected", "windows-1252" },
+        GoldenCase { "no-head.ged", "no-head.expected", "UTF-8" },
+        GoldenCase { "no-trailer.ged", "no-trailer.expected", "UTF-8" },
+        GoldenCase { "cut.ged", "cut.expected", "UTF-8" },
+        GoldenCase { "damaged-structure.ged", "damaged-structure.expected", "UTF-8" }));
+
+} // namespace

@@ -1,0 +1,263 @@
+// The GEDCOM import as a whole: one transaction, cancel and failure leaving
+// the family file as it was, identifiers, the announcement, media paths that
+// read nothing, and the run on a worker thread.
+
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
+#include "support/KLFamilyFileFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+const QString goldenDir = QStringLiteral(KINLOOM_TEST_DATA_DIR "/Imports-Exports/Imports/GEDCOM/golden/");
+
+// Records every step and cancels at the one it is told.
+class RecordingProgress : public KLProgressMonitor
+{
+public:
+    qint64 cancelAt = -1;
+    qint64 steps = 0;
+    int begins = 0;
+    int ends = 0;
+
+protected:
+    void didBegin() override { ++begins; }
+    void didStep() override
+    {
+        if (++steps == cancelAt)
+            cancel();
+    }
+    void didEnd() override { ++ends; }
+};
+
+class Sosa : public KLImportSosaNumbering
+{
+public:
+    qint64 root = 0;
+    void calculSosaWithDeCujusID(MyDocument *, qint64 deCujusID) override { root = deCujusID; }
+};
+
+class KLImportGedcomRunTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        m_token = KLNotificationCenter::defaultCenter().addObserver(
+            QStringLiteral("KLDatabaseHasChanged"), nullptr, [this](const KLNotification &) { ++posts; });
+    }
+    void TearDown() override
+    {
+        KLNotificationCenter::defaultCenter().removeObserver(m_token);
+        KLShippedFamilyFileFixture::TearDown();
+    }
+    QStringList everything() { return dump(familyConnection()); }
+    qint64 nextID()
+    {
+        return scalar(familyConnection(), QStringLiteral("SELECT NextID FROM Preferences")).toLongLong();
+    }
+    QString path(const char *name) { return goldenDir + QString::fromLatin1(name); }
+
+    int posts = 0;
+
+private:
+    KLNotificationCenter::Token m_token {};
+};
+
+TEST_F(KLImportGedcomRunTest, CommitSetsTheNextIdentifierAndAnnouncesOnce)
+{
+    Sosa sosa;
+    RecordingProgress progress;
+    KLImportGedcom importer(path("families.ged"), &familyDocument(), nullptr, &progress);
+    importer.setSosaNumbering(&sosa);
+    ASSERT_TRUE(importer.prepareImport().ok());
+    const auto report = importer.import();
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    const qint64 highest = scalar(familyConnection(),
+        QStringLiteral(
+            "SELECT max(m) FROM (SELECT max(CodeID) m FROM Individus UNION SELECT max(CodeID) FROM "
+            "Evenements "
+            "UNION SELECT max(CodeID) FROM LiensIndividus UNION SELECT max(CodeID) FROM Notes UNION SELECT "
+            "max(CodeID) FROM LiensSources UNION SELECT max(CodeID) FROM LiensMedias UNION SELECT "
+            "max(CodeID) "
+            "FROM Lieux UNION SELECT max(CodeID) FROM Prenoms UNION SELECT max(CodeID) FROM LiensPrenoms "
+            "UNION SELECT max(CodeID) FROM Professions UNION SELECT max(CodeID) FROM LiensProfessionsIndi)"))
+                               .toLongLong();
+    EXPECT_EQ(nextID(), highest + 1);
+    EXPECT_EQ(familyDocument().nextIdForImport(), 0);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(progress.begins, 1);
+    EXPECT_EQ(progress.ends, 1);
+    EXPECT_GE(progress.steps, 9);
+    // REFN B1 names the root person; it is stored with the records.
+    EXPECT_EQ(report.value().deCujusID, sosa.root);
+    EXPECT_EQ(
+        scalar(familyConnection(),
+            QStringLiteral("SELECT i.Prenoms FROM Individus i, Preferences p WHERE i.CodeID = p.Num1Sosa")),
+        QStringLiteral("Marie Lili Louise"));
+    EXPECT_EQ(report.value().individus, 4);
+    EXPECT_EQ(report.value().unions, 1);
+}
+
+TEST_F(KLImportGedcomRunTest, CancelAtAnyRecordLeavesTheFileAsItWas)
+{
+    const QStringList before = everything();
+    const qint64 nextBefore = nextID();
+    // families.ged has 9 records (note, repository, source, media, four
+    // persons, one union): a cancel at each of them, and before the first.
+    for (qint64 at = 1; at <= 9; ++at) {
+        SCOPED_TRACE(at);
+        RecordingProgress progress;
+        progress.cancelAt = at;
+        KLImportGedcom importer(path("families.ged"), &familyDocument(), nullptr, &progress);
+        ASSERT_TRUE(importer.prepareImport().ok());
+        const auto result = importer.import();
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.code(), KLErrorCode::ImportCancelled);
+        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(nextID(), nextBefore);
+        EXPECT_EQ(familyDocument().nextIdForImport(), 0);
+    }
+    KLImportGedcom early(path("families.ged"), &familyDocument());
+    ASSERT_TRUE(early.prepareImport().ok());
+    early.cancelImportGedcom();
+    EXPECT_EQ(early.import().code(), KLErrorCode::ImportCancelled);
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(posts, 0);
+}
+
+TEST_F(KLImportGedcomRunTest, AFailedWriteRollsBackAndReturnsItsError)
+{
+    // Every table the import writes, one at a time, refuses its rows.
+    for (const char *table : { "Individus", "Unions", "Evenements", "Notes", "Lieux", "LiensSources",
+             "Medias", "LiensMedias", "LiensIndividus", "Sources" }) {
+        SCOPED_TRACE(table);
+        seed(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                 .arg(QLatin1String(table)));
+        const QStringList before = everything();
+        const qint64 nextBefore = nextID();
+        KLImportGedcom importer(path("families.ged"), &familyDocument());
+        ASSERT_TRUE(importer.prepareImport().ok());
+        const auto result = importer.import();
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.code(), KLErrorCode::RecordWriteFailed) << qPrintable(result.error().detail);
+        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(nextID(), nextBefore);
+        seed(QStringLiteral("DROP TRIGGER refuse;"));
+    }
+    EXPECT_EQ(posts, 0);
+}
+
+TEST_F(KLImportGedcomRunTest, HostileMediaPathsReadNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A key in the home and a folder, named by the file.
+    QDir(folder.path()).mkpath(QStringLiteral("home/.ssh"));
+    QDir(folder.path()).mkpath(QStringLiteral("gedcom/folder"));
+    const QString key = folder.filePath(QStringLiteral("home/.ssh/id_rsa"));
+    writeFile(key, "SECRET");
+    QByteArray text = readFile(path("media-hostile.ged"));
+    text.replace("HOMEKEY", key.toUtf8());
+    text.replace("FOLDER", "folder");
+    const QString ged = folder.filePath(QStringLiteral("gedcom/hostile.ged"));
+    writeFile(ged, text);
+
+    KLImportGedcom importer(ged, &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    const auto report = importer.import();
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    EXPECT_EQ(report.value().mediaPaths,
+        QStringList(
+            { key, "/dev/zero", "../../x.jpg", "folder", "http://example.org/a.jpg", "C:\\Photos\\b.jpg" }));
+    EXPECT_EQ(dumpTable(QStringLiteral("Medias")).size(), 6);
+    EXPECT_EQ(
+        scalar(familyConnection(),
+            QStringLiteral(
+                "SELECT group_concat(FilePath, ';') FROM (SELECT FilePath FROM Medias ORDER BY CodeID)")),
+        QStringList(
+            { key, "/dev/zero", QDir::cleanPath(folder.filePath(QStringLiteral("gedcom/../../x.jpg"))),
+                folder.filePath(QStringLiteral("gedcom/folder")), "http://example.org/a.jpg",
+                "/C/Photos/b.jpg" })
+            .join(QLatin1Char(';')));
+    // Nothing was copied into the package, and no thumbnail made.
+    EXPECT_FALSE(QDir(familyDocument().packagePath() + QStringLiteral("/Media")).exists()
+        && !QDir(familyDocument().packagePath() + QStringLiteral("/Media"))
+                .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM MediasVignette")),
+        QStringLiteral("0"));
+}
+
+TEST_F(KLImportGedcomRunTest, UnreadableFilesGiveTheirErrorAndTouchNothing)
+{
+    const QStringList before = everything();
+    const qint64 nextBefore = nextID();
+    struct Case {
+        QString path;
+        KLErrorCode code;
+    };
+    QTemporaryDir folder;
+    for (const Case &c : { Case { folder.path(), KLErrorCode::GedcomUnreadable },
+             Case { folder.filePath(QStringLiteral("missing.ged")), KLErrorCode::GedcomUnreadable },
+             Case { QStringLiteral("/dev/zero"), KLErrorCode::GedcomUnreadable },
+             Case { path("empty.ged"), KLErrorCode::GedcomInvalid },
+             Case { path("binary.ged"), KLErrorCode::GedcomInvalid } }) {
+        SCOPED_TRACE(qPrintable(c.path));
+        KLImportGedcom importer(c.path, &familyDocument());
+        const auto prepared = importer.prepareImport();
+        EXPECT_EQ(prepared.code(), c.code);
+        EXPECT_FALSE(prepared.error().messageKey.isEmpty());
+        EXPECT_EQ(familyDocument().nextIdForImport(), 0);
+        EXPECT_FALSE(importer.import().ok());
+    }
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(nextID(), nextBefore);
+    EXPECT_EQ(familyDocument().nextIdForImport(), 0);
+}
+
+TEST_F(KLImportGedcomRunTest, AnOverLongLineIsLeftOutAndLogged)
+{
+    QByteArray text = "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Anne /Roux/\r\n1 NOTE ";
+    text.append(QByteArray(KLGedcomLines::kMaxLineLength + 10, 'x'));
+    text.append("\r\n1 SEX F\r\n0 TRLR\r\n");
+    const QString ged = root.filePath(QStringLiteral("long.ged"));
+    writeFile(ged, text);
+    KLImportGedcom importer(ged, &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    ASSERT_TRUE(importer.import().ok());
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT char(Sexe) FROM Individus")), QStringLiteral("f"));
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("0"));
+    bool logged = false;
+    for (const KLGedcomLogEntry &entry : importer.log())
+        logged = logged || (entry.line == 5 && entry.key == QLatin1String("KLLOC_GEDCOM_LOG_LINE_TOO_LONG"));
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(KLImportGedcomRunTest, TheWorkerImportsWithoutTheCallerWaiting)
+{
+    KLImportGedcom importer(path("families.ged"), &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    std::atomic<bool> ok { false };
+    importer.startImport([&](const KLResult<KLImportGedcomReport> &result) { ok = result.ok(); });
+    ASSERT_TRUE(importer.waitForImport(120000));
+    EXPECT_TRUE(ok.load());
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("4"));
+}
+
+TEST_F(KLImportGedcomRunTest, LogTextsAreInTheUsersLanguage)
+{
+    const KLGedcomLogEntry entry { 12, QStringLiteral("KLLOC_GEDCOM_LOG_WRONG_KIND"),
+        QStringLiteral("@S1@") };
+    EXPECT_EQ(entry.text(), QStringLiteral("12: Pointer @S1@ names a record of another kind: no link made"));
+}
+
+} // namespace
