@@ -288,7 +288,7 @@ public:
     QString strAgeAtDate(const QString &dateLater, const QString &dateEarlier, int style) const;
 
     // --- Life-event strings (KLIndividuStrings.cpp) --------------------------------------
-    bool hasNote() const;
+    // The person or one of its unions has a note.
     bool hasNoteIndiOrFam() const;
     // Warns, through a transient notification, that the person whose sex was
     // just changed has unions or children; nothing otherwise.

@@ -57,12 +57,6 @@ std::optional<KLEvenement> KLIndividu::mainEventForStrings(bool deces) const
     return deces ? reader.mainEventDeces() : reader.mainEventNaissance();
 }
 
-bool KLIndividu::hasNote() const
-{
-    return mainDocument() && codeID() > 0
-        && KLRequeteNotes(mainDocument()).codeIDNoteWithProprietaire(codeID()) > 0;
-}
-
 bool KLIndividu::hasNoteIndiOrFam() const
 {
     if (hasNote())
