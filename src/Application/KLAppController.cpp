@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <atomic>
+
 void KLAppController::processMessage()
 {
     if (!QCoreApplication::instance())
@@ -15,6 +17,7 @@ void KLAppController::processMessage()
 namespace
 {
 KLAppSupport *gAppSupport = nullptr;
+std::atomic<bool> gShowIndiIdInNoyau { false };
 }
 
 KLAppSupport *KLAppController::appSupport()
@@ -25,6 +28,16 @@ KLAppSupport *KLAppController::appSupport()
 void KLAppController::setAppSupport(KLAppSupport *appSupport)
 {
     gAppSupport = appSupport;
+}
+
+bool KLAppController::showIndiIdInNoyau()
+{
+    return gShowIndiIdInNoyau.load();
+}
+
+void KLAppController::setShowIndiIdInNoyau(bool show)
+{
+    gShowIndiIdInNoyau.store(show);
 }
 
 QString KLAppController::currentVersionApplication()

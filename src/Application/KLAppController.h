@@ -21,6 +21,11 @@ public:
     static KLAppSupport *appSupport();
     static void setAppSupport(KLAppSupport *appSupport);
 
+    // The debugging option that shows record identifiers in front of person
+    // names; off at every start.
+    static bool showIndiIdInNoyau();
+    static void setShowIndiIdInNoyau(bool show);
+
     // The running program's version text.
     static QString currentVersionApplication();
 };

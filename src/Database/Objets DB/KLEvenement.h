@@ -90,6 +90,37 @@ public:
     // style (0 to 7).
     QString strSymbolForEventType(int style) const;
 
+    // --- Display strings (KLEvenementStrings.cpp) -----------------------------------
+    // The date in a display format of the date engine, after the symbol of a
+    // genealogical symbol style (3: none); empty for an event without
+    // identifier, owner or date.
+    QString strDateWithFormat(
+        qint64 format, bool withCalendar, bool enGregorien, int symbole, bool showComment) const;
+    QString strDateSlashUnChiffre() const { return strDateWithFormat(1, true, false, 3, false); }
+    QString strDateSlashUnChiffreWithComment() const { return strDateWithFormat(1, true, false, 3, true); }
+    QString strDateCourte() const { return strDateWithFormat(4, true, false, 3, false); }
+    QString strDateLongue() const { return strDateWithFormat(7, true, false, 3, false); }
+    QString strDateLongueWithComment() const { return strDateWithFormat(7, true, false, 3, true); }
+    QString strAnnee() const { return strDateWithFormat(9, true, false, 3, false); }
+    // The weekday in parentheses; empty for a date without a day.
+    QString strDayOfWeek() const;
+    QString strDateWithoutComment() const;
+    QString strYearNoKeyword() const;
+    QString strHeure() const;
+    // The date written out for printed documents ("on 12 March 1850",
+    // "in 1850", "between … and …").
+    QString dateRedigeeWithFormat(qint64 format, bool enGregorien) const;
+    // The owner: the person with short dates, or the two spouses.
+    QString strProprietaire() const;
+    QString strProprietaireWithDatesCourtes() const;
+    QString strLieuWithFormat(int format, int intitule, bool withSubdivision) const;
+    QString strDateLieuWithFormatDate(qint64 formatDate, bool withCalendar, bool enGregorien, int formatLieu,
+        int intituleLieu, bool intituleEvent, bool withSubdivision) const;
+    // The title, else the type name, capitalised.
+    QString strType() const;
+    QString strTypeAndSurcharge() const;
+    QString strInitialeDeuxPoints() const;
+
     // --- Class operations on types ---------------------------------------------------
     static bool isIndividualEventType(qint64 type) { return type < kLimiteTypeUnion; }
     static bool isMajorEventType(qint64 type);

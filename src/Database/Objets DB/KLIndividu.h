@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLRecordAttachments.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLRecord.h"
+#include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Categories/KLCharacterSet.h"
 
 #include <QList>
@@ -17,6 +18,7 @@
 class KLMedia;
 class KLCoupleUnionConjoint;
 class KLDate;
+class KLEvenement;
 class KLPrenom;
 class KLUnion;
 class MyDocument;
@@ -25,6 +27,17 @@ class QFont;
 // The sort value of a person's main birth or death when it has no date: it
 // sorts undated persons last.
 inline constexpr double kNoDateSortValue = 1e11;
+
+// One line of the menu of usual first names: the prompt (tag -1, disabled),
+// a separator, or a first name (tag 0 for the first one, else the entry's
+// identifier), marked when it is the usual one.
+struct KLPrenomUsuelMenuItem {
+    bool separator = false;
+    KLAttributedString title;
+    qint64 tag = 0;
+    bool enabled = true;
+    bool marked = false;
+};
 
 // One person of a family file, the counterpart of one row of "Individus"
 // (and of its full-text twin "IndividusFullText"). A short-lived value:
@@ -230,6 +243,83 @@ public:
     QString strPrenomUCD() const;
     QString strPrenomUCDWithoutCommentaire() const;
 
+    // --- Name strings (KLIndividuNoms.cpp) ---------------------------------------------
+    // Computed from the fields and the dictionaries on every call; an absent
+    // part gives the empty text. First names are shown in the case of their
+    // dictionary entries and of the application's case exceptions.
+    QString strNom() const;
+    QString strPrenomsWithCase() const;
+    QString _strPremierPrenom() const;
+    QString strPrenomUsuel() const;
+    QString strPrenomsUsuelGuillemets() const;
+    // Formats: 1 first first name, 2 usual first name, 3 the first in full and
+    // the initials of the others, any other value all first names.
+    QString strPrenomWithFormat(int format, bool withSurnom) const;
+    // Layouts: 1 "NAME, First names particle", 2 "NAME (First names particle)",
+    // 3 "particleNAME First names", any other value "First names particleNAME".
+    QString strNomWithFormat(
+        int layout, bool withPrefixe, bool withSuffixe, int prenomFormat, bool withSurnom) const;
+    QString strNomSuffixe() const;
+    QString strPrefixNomSuffixe() const;
+    QString strPrefixPrenomsSurnom() const;
+    QString strNomPrenomsWithPrefsOrder(bool usePrefsOrder) const;
+    QString strNomPrenoms() const { return strNomPrenomsWithPrefsOrder(true); }
+    QString strNomPrenomUsuel() const;
+    QString strNomPrenomsDatesCourtes(bool usePrefsOrder) const;
+    QString strNom1PrenomDatesCourtes() const;
+    QString strProfessionTitre() const;
+    // The menu of usual first names (empty for one first name or none); a
+    // first name missing from the dictionary is added to it.
+    QList<KLPrenomUsuelMenuItem> menuPrenomUsuel() const;
+    // The base attributes of styled texts: the application font at the size
+    // stored under the setting.
+    static QTextCharFormat _dictionaryForAttributedStringWithSize(const QString &sizeSetting);
+    KLAttributedString attributedStrPrenomsWithFontSize(float size, bool onePrenomOnly, bool showUsuelIfFirst,
+        bool prefixe, bool surnom, bool keepSeparators) const;
+    KLAttributedString attStrDitSurnom(const QTextCharFormat &attributes) const;
+    KLAttributedString attStrNomWithFontSize(
+        float size, int layout, bool withPrefixe, bool withSuffixe, int prenomFormat, bool withSurnom) const;
+
+    // --- Ages (KLIndividuAges.cpp) -------------------------------------------------------
+    // The age of the person at one of its events, and the time from one date
+    // phrase to a later one, in an age style (0 to 8); empty when no age can
+    // be told. Pure: nothing is read but the main birth and the sex.
+    QString strAgeAtEvent(const KLEvenement &event, int style) const;
+    QString strAgeAtDate(const QString &dateLater, const QString &dateEarlier, int style) const;
+
+    // --- Life-event strings (KLIndividuStrings.cpp) --------------------------------------
+    // The person or one of its unions has a note.
+    bool hasNoteIndiOrFam() const;
+    // Warns, through a transient notification, that the person whose sex was
+    // just changed has unions or children; nothing otherwise.
+    void alerteChangementSexe() const;
+    float firstDateTri() const;
+    float lastDateTri() const;
+    QString strSosa() const;
+    QString strSosaWithIntitule() const;
+    QString _strNe() const;
+    QString _strDecede() const;
+    QString _strDit() const;
+    // The identifiers in front of name texts when the application shows them.
+    QString _strDebugIDs() const;
+    QString strFiliation() const;
+    QString strFiliationWithPlaceFratrie(bool withPlace) const;
+    QString strSignature() const;
+    QString strDateNaissanceWithFormat(qint64 format, bool withCalendar, bool enGregorien, int symbole) const;
+    QString strDateDecesWithFormat(qint64 format, bool withCalendar, bool enGregorien, int symbole) const;
+    QString strLieuNaissanceWithFormat(int format, int intitule, bool withSubdivision) const;
+    QString strLieuDecesWithFormat(int format, int intitule, bool withSubdivision) const;
+    QString strNaisFull() const;
+    QString strDecesFull() const;
+    QString strNaisAbrege() const;
+    QString strDecesAbrege() const;
+    QString strNaisAbregeSansLieu() const;
+    QString strDecesAbregeSansLieu() const;
+    QString strNaisCourt() const;
+    QString strDecesCourt() const;
+    QString strNaisDecesCourt() const;
+    QString strNaisDecesCourtWithPrivate(bool withPrivate) const;
+
     // Any of the marks, confidential, secondary, no union, no descendants.
     bool hasFlags() const;
     // A few lines for logs.
@@ -369,6 +459,12 @@ private:
     void normalisePrenomsQuotes();
     // The search forms of the texts, from the texts.
     void computeSearchForms();
+    // The usual first name's identifier, looked up without being kept when
+    // it is not known yet; 0 when none is chosen.
+    qint64 effectivePrenomUsuelID() const;
+    // The main birth or death event that the texts show, or nothing: the
+    // person's own resolution, read on a copy.
+    std::optional<KLEvenement> mainEventForStrings(bool deces) const;
 
     qint64 m_codeNom = 0;
     qint64 m_codePere = 0;

@@ -87,6 +87,14 @@ public:
     // Full and half siblings, the person included, by birth.
     QList<qint64> fratrieIdForIndividu(qint64 codeID, qint64 codePere, qint64 codeMere);
 
+    // --- Date bounds of an individual (KLRequeteIndividusDates.cpp) ---------------------
+    // The smallest (largest) non-zero sort value among the person's own
+    // events, the events of its unions and the events it has a role in; the
+    // largest leaves out cremations (35) and post-mortem events (38).
+    // kNoDateSortValue when there is none.
+    double firstDateTriForIndividuID(qint64 codeID);
+    double lastDateTriForIndividuID(qint64 codeID);
+
     // --- Professions --------------------------------------------------------------
     // The persons whose folded profession text contains the folded wording
     // (a plain substring, no pattern), by identifier; an empty wording

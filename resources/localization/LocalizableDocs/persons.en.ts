@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>LocalizableDocs</name>
+    <message>
+        <source>KLLOC_DOC_1ER_DATE</source>
+        <translation>1st </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_1ER_ENFANT</source>
+        <translation>First child</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ABOUT</source>
+        <translation>about </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_AFTER</source>
+        <translation>after </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_AND_DATE</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BEFORE</source>
+        <translation>before </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_CALCULATED</source>
+        <translation>calculated </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENTRE_DATE</source>
+        <translation>between </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_EN_ANNEE</source>
+        <translation>in </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ESTIMATED</source>
+        <translation>estimated </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_LE_JOUR</source>
+        <translation>on </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_NIEME_ENFANT</source>
+        <translation>Child no. %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SIGNE_NON</source>
+        <translation>Did not sign</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SIGNE_OUI</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SIGNE_PEUTETRE</source>
+        <translation>Signature unknown</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,334 @@
+// The name texts of a person: first names in their display case, the usual
+// first name, formats and layouts with particle, prefix, suffix and
+// nickname, the settings' order, the identifier prefix, the usual-name menu
+// and the styled first names.
+#include "Application/KLAppController.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLPrenom.h"
+#include "Database/Requetes/KLRequeteNoms.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLFamilyFileFixture.h"
+#include "support/KLNameDictionaries.h"
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QStringList kSettings { QStringLiteral("KLPrefsOrderNomPrenom"), QStringLiteral("KLPrefsCasePrenom"),
+    QStringLiteral("KLPrefsCaseNom") };
+
+class KLIndividuNoms : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        m_moreau = surname(QStringLiteral("de Moreau"));
+        // Entries of the first-name dictionary, as saving persons makes them.
+        for (const char *name : { "pierre", "paul", "louis" }) {
+            KLPrenom prenom(&doc());
+            prenom.setPrenom(QString::fromLatin1(name));
+            ASSERT_TRUE(prenom.savePrenom().ok());
+        }
+    }
+    void TearDown() override
+    {
+        for (const QString &key : kSettings)
+            KLUserDefaults::standardUserDefaults().removeObjectForKey(key);
+        KLAppController::setShowIndiIdInNoyau(false);
+        KLShippedFamilyFileFixture::TearDown();
+    }
+    MyDocument &doc() { return familyDocument(); }
+    qint64 surname(const QString &text)
+    {
+        KLNom nom(&doc());
+        nom.setNom(text);
+        EXPECT_TRUE(nom.saveNom().ok());
+        return nom.codeID();
+    }
+    qint64 prenomID(const QString &text)
+    {
+        KLPrenom probe(&doc());
+        probe.setPrenom(text);
+        return KLRequeteNoms(&doc()).codeIDPrenomWithoutCreation(probe);
+    }
+    // A person of the document, not saved: no first-name link is made.
+    KLIndividu person(const QString &prenoms, qint64 sexe = KLIndividu::kSexeMasculin)
+    {
+        KLIndividu p(&doc());
+        p.setCodeNom(m_moreau);
+        p.setPrenoms(prenoms);
+        p.setSexe(sexe);
+        p.setPrenomUsuelID(0);
+        return p;
+    }
+    static void setting(const char *key, qint64 value)
+    {
+        KLUserDefaults::standardUserDefaults().setInteger(value, QString::fromLatin1(key));
+    }
+
+    KLScopedAppSupport appSupport;
+    qint64 m_moreau = 0;
+};
+
+struct FirstNamesCase {
+    const char *typed;
+    const char *withCase; // strPrenomsWithCase
+    const char *first; // _strPremierPrenom
+    const char *format3;
+};
+
+TEST_F(KLIndividuNoms, FirstNamesInTheirDisplayCaseWithCommentsAndExceptions)
+{
+    const FirstNamesCase cases[] = {
+        { "pierre paul", "Pierre Paul", "Pierre", "Pierre P." },
+        { "pierre louis paul", "Pierre Louis Paul", "Pierre", "Pierre L. P." },
+        // Comments stay as typed and are no first names.
+        { "pierre (dit le Grand) paul", "Pierre (dit le Grand) Paul", "Pierre", "Pierre P." },
+        // A comment left open runs to the end of the text; the first first
+        // name and the initials still see the words in it.
+        { "pierre (paul", "Pierre (paul", "Pierre", "Pierre P." },
+        { "\"pierre\" paul", "\"Pierre\" Paul", "Pierre", "Pierre P." },
+        { "  pierre ,  paul  ", "  Pierre ,  Paul  ", "Pierre", "Pierre P." },
+        // Case exceptions keep their spelling and give no initial.
+        { "louis xiv", "Louis XIV", "Louis", "Louis" },
+        { "jean de paul", "Jean de Paul", "Jean", "Jean P." },
+        { "xiv louis", "XIV Louis", "Xiv", "XIV L." },
+        // A name missing from the dictionary keeps its initial as typed.
+        { "pierre zébulon", "Pierre Zébulon", "Pierre", "Pierre z." },
+        { "jean-baptiste marie-claire", "Jean-baptiste Marie-claire", "Jean-baptiste", "Jean-baptiste m." },
+        { "", "", "", "" },
+    };
+    for (const FirstNamesCase &c : cases) {
+        const KLIndividu p = person(QString::fromUtf8(c.typed));
+        EXPECT_EQ(p.strPrenomsWithCase(), QString::fromUtf8(c.withCase)) << c.typed;
+        EXPECT_EQ(p._strPremierPrenom(), QString::fromUtf8(c.first)) << c.typed;
+        EXPECT_EQ(p.strPrenomWithFormat(1, false), QString::fromUtf8(c.first)) << c.typed;
+        EXPECT_EQ(p.strPrenomWithFormat(3, false), QString::fromUtf8(c.format3)) << c.typed;
+        EXPECT_EQ(p.strPrenomWithFormat(0, false), QString::fromUtf8(c.withCase)) << c.typed;
+    }
+}
+
+TEST_F(KLIndividuNoms, LetterCasesFollowTheSettingsAndTheFixedSpellings)
+{
+    KLIndividu p = person(QStringLiteral("pierre paul"));
+    setting("KLPrefsCasePrenom", 1);
+    setting("KLPrefsCaseNom", 2);
+    EXPECT_EQ(p.strNomPrenomsWithPrefsOrder(false), QStringLiteral("de Moreau PIERRE PAUL"));
+    setting("KLPrefsCasePrenom", 0);
+    setting("KLPrefsCaseNom", 0);
+    EXPECT_EQ(p.strNomPrenomsWithPrefsOrder(false), QStringLiteral("de Moreau pierre paul"));
+
+    // A spelling the user fixed is shown as stored whatever the setting.
+    setting("KLPrefsCasePrenom", 2);
+    KLPrenom paul(prenomID(QStringLiteral("paul")), &doc());
+    paul.setPrenom(QStringLiteral("PaUL"));
+    paul.setUppercaseByUser(true);
+    ASSERT_TRUE(paul.savePrenom().ok());
+    EXPECT_EQ(p.strPrenomsWithCase(), QStringLiteral("Pierre PaUL"));
+    // Its initial is not raised either.
+    EXPECT_EQ(person(QStringLiteral("pierre paul")).strPrenomWithFormat(3, false), QStringLiteral("Pierre p."));
+}
+
+TEST_F(KLIndividuNoms, TheUsualFirstNameAndItsQuotes)
+{
+    KLIndividu p = person(QStringLiteral("Pierre, Paul"));
+    EXPECT_EQ(p.strPrenomUsuel(), QStringLiteral("Pierre"));
+    EXPECT_EQ(p.strPrenomsUsuelGuillemets(), QStringLiteral("Pierre, Paul"));
+    p.setPrenomUsuelID(prenomID(QStringLiteral("Paul")));
+    EXPECT_EQ(p.strPrenomUsuel(), QStringLiteral("Paul"));
+    EXPECT_EQ(p.strPrenomWithFormat(2, false), QStringLiteral("Paul"));
+    // Every piece followed by a space, the empty one after the comma too.
+    EXPECT_EQ(p.strPrenomsUsuelGuillemets(), QStringLiteral("Pierre  \"Paul\""));
+    EXPECT_EQ(p.strNomPrenomUsuel(), QStringLiteral("de MOREAU Paul"));
+}
+
+struct LayoutCase {
+    int layout;
+    bool prefixe, suffixe, surnom;
+    const char *expected;
+};
+
+TEST_F(KLIndividuNoms, FullNamesInTheFourLayouts)
+{
+    KLIndividu p = person(QStringLiteral("pierre paul"));
+    p.setPrefixe(QStringLiteral("Dr"));
+    p.setSuffixe(QStringLiteral("Jr"));
+    p.setSurnom(QStringLiteral("le Grand"));
+    const LayoutCase cases[] = {
+        { 0, false, false, false, "Pierre Paul de MOREAU" },
+        { 1, false, false, false, "MOREAU, Pierre Paul de " },
+        { 2, false, false, false, "MOREAU (Pierre Paul de)" },
+        { 3, false, false, false, "de MOREAU Pierre Paul" },
+        { 7, false, false, false, "Pierre Paul de MOREAU" },
+        { 0, true, true, false, "Dr Pierre Paul de MOREAU Jr" },
+        { 1, true, true, false, "Dr MOREAU Jr, Pierre Paul de " },
+        { 0, false, false, true, "Pierre Paul called le Grand de MOREAU" },
+        { 2, false, true, true, "MOREAU Jr (Pierre Paul called le Grand de)" },
+    };
+    for (const LayoutCase &c : cases) {
+        EXPECT_EQ(p.strNomWithFormat(c.layout, c.prefixe, c.suffixe, 0, c.surnom), QString::fromUtf8(c.expected))
+            << c.layout;
+        EXPECT_EQ(p.attStrNomWithFontSize(12, c.layout, c.prefixe, c.suffixe, 0, c.surnom).string(),
+            QString::fromUtf8(c.expected))
+            << c.layout;
+    }
+    EXPECT_EQ(p.strNomWithFormat(3, false, false, 3, false), QStringLiteral("de MOREAU Pierre P."));
+    EXPECT_EQ(p.strNomSuffixe(), QStringLiteral("de MOREAU Jr"));
+    EXPECT_EQ(p.strPrefixNomSuffixe(), QStringLiteral("Dr de MOREAU Jr"));
+    EXPECT_EQ(p.strPrefixPrenomsSurnom(), QStringLiteral("Dr Pierre Paul called le Grand"));
+
+    // A surname without particle: layout 2 closes right after the first names.
+    KLIndividu q = person(QStringLiteral("anne"), KLIndividu::kSexeFeminin);
+    q.setCodeNom(surname(QStringLiteral("Martin")));
+    q.setSurnom(QStringLiteral("  Nanette "));
+    EXPECT_EQ(q.strNomWithFormat(2, false, false, 0, false), QStringLiteral("MARTIN (Anne)"));
+    EXPECT_EQ(q.strNomWithFormat(0, false, false, 0, true), QStringLiteral("Anne called   Nanette  MARTIN"));
+    EXPECT_EQ(q.attStrDitSurnom(QTextCharFormat()).string(), QStringLiteral("called Nanette"));
+
+    // No first names: layout 0 keeps its space.
+    KLIndividu none = person(QString());
+    EXPECT_EQ(none.strNomWithFormat(0, false, false, 0, false), QStringLiteral(" de MOREAU"));
+    EXPECT_EQ(none.strNomPrenoms(), QStringLiteral("de MOREAU"));
+    EXPECT_EQ(none.strPrenomUsuel(), QString());
+}
+
+TEST_F(KLIndividuNoms, TheNicknameWordInFrenchAgreesWithTheSex)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    KLIndividu p = person(QStringLiteral("anne"), KLIndividu::kSexeFeminin);
+    p.setSurnom(QStringLiteral("Nanette"));
+    EXPECT_EQ(p.strPrenomWithFormat(0, true), QStringLiteral("Anne dite Nanette"));
+    p.setSexe(KLIndividu::kSexeMasculin);
+    EXPECT_EQ(p.strPrenomWithFormat(0, true), QStringLiteral("Anne dit Nanette"));
+    p.setPrenoms(QString());
+    EXPECT_EQ(p.strPrenomWithFormat(0, true), QStringLiteral("dit Nanette"));
+}
+
+TEST_F(KLIndividuNoms, OrderOfTheSettingsAndTheIdentifierPrefix)
+{
+    KLIndividu p = person(QStringLiteral("pierre paul"));
+    p.setCodeID(12);
+    p.setCodePere(3);
+    p.setCodeMere(4);
+    p.setCodeUnionParents(7);
+    p.setSuffixe(QStringLiteral("Jr"));
+    EXPECT_EQ(p.strNomPrenoms(), QStringLiteral("de MOREAU Pierre Paul"));
+    setting("KLPrefsOrderNomPrenom", 1);
+    EXPECT_EQ(p.strNomPrenoms(), QStringLiteral("Pierre Paul de MOREAU"));
+    EXPECT_EQ(p.strNomPrenomsWithPrefsOrder(false), QStringLiteral("de MOREAU Pierre Paul"));
+
+    KLAppController::setShowIndiIdInNoyau(true);
+    EXPECT_EQ(p.strNomPrenoms(), QStringLiteral("12-3-4-7 - Pierre Paul de MOREAU"));
+    EXPECT_EQ(p.strNomSuffixe(), QStringLiteral("de MOREAU Jr"));
+    EXPECT_EQ(p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false).string(),
+        QStringLiteral("12-3-4-7 - Pierre Paul"));
+    setting("KLPrefsOrderNomPrenom", 0);
+    EXPECT_EQ(p.strNomSuffixe(), QStringLiteral("12-3-4-7 - de MOREAU Jr"));
+    EXPECT_EQ(p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false).string(),
+        QStringLiteral("Pierre Paul"));
+}
+
+TEST_F(KLIndividuNoms, ProfessionAndTitle)
+{
+    KLIndividu p = person(QStringLiteral("pierre"));
+    p.setProfession(QStringLiteral("notaire"));
+    p.setTitre(QStringLiteral("maire"));
+    EXPECT_EQ(p.strProfessionTitre(), QStringLiteral("notaire - maire"));
+    p.setProfession(QString());
+    EXPECT_EQ(p.strProfessionTitre(), QStringLiteral("maire"));
+    p.setProfession(QStringLiteral("%2 notaire"));
+    p.setTitre(QStringLiteral("%1"));
+    EXPECT_EQ(p.strProfessionTitre(), QStringLiteral("%2 notaire - %1"));
+}
+
+TEST_F(KLIndividuNoms, TheMenuOfUsualFirstNames)
+{
+    EXPECT_TRUE(person(QStringLiteral("pierre")).menuPrenomUsuel().isEmpty());
+    KLIndividu p = person(QStringLiteral("pierre paul gaspard"));
+    auto menu = p.menuPrenomUsuel();
+    ASSERT_EQ(menu.size(), 5);
+    EXPECT_EQ(menu[0].tag, -1);
+    EXPECT_FALSE(menu[0].enabled);
+    EXPECT_EQ(menu[0].title.string(), QStringLiteral("Usual first name:"));
+    EXPECT_TRUE(menu[1].separator);
+    EXPECT_EQ(menu[2].title.string(), QStringLiteral("Pierre"));
+    EXPECT_EQ(menu[2].tag, 0);
+    EXPECT_TRUE(menu[2].marked);
+    // A missing first name is added to the dictionary.
+    const qint64 gaspard = prenomID(QStringLiteral("gaspard"));
+    EXPECT_GT(gaspard, 0);
+    EXPECT_EQ(menu[4].tag, gaspard);
+    EXPECT_FALSE(menu[4].marked);
+
+    p.setPrenomUsuelID(gaspard);
+    menu = p.menuPrenomUsuel();
+    EXPECT_FALSE(menu[2].marked);
+    EXPECT_TRUE(menu[4].marked);
+}
+
+// The ranges of the text that carry an underline.
+QStringList underlined(const KLAttributedString &text)
+{
+    QStringList parts;
+    for (const auto &range : text.formats()) {
+        if (range.format.fontUnderline())
+            parts << text.string().mid(range.start, range.length);
+    }
+    return parts;
+}
+
+TEST_F(KLIndividuNoms, TheUsualFirstNameIsUnderlinedOutsideTheComments)
+{
+    KLIndividu p = person(QStringLiteral("pierre paul"));
+    p.setPrenomUsuelID(prenomID(QStringLiteral("paul")));
+    KLAttributedString all = p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false);
+    EXPECT_EQ(all.string(), QStringLiteral("Pierre Paul"));
+    EXPECT_EQ(underlined(all), QStringList { QStringLiteral("Paul") });
+    KLAttributedString one = p.attributedStrPrenomsWithFontSize(12, true, false, false, false, false);
+    EXPECT_EQ(one.string(), QStringLiteral("Paul"));
+    EXPECT_EQ(underlined(one), QStringList { QStringLiteral("Paul") });
+
+    // The first first name as usual: underlined only when asked.
+    p.setPrenomUsuelID(prenomID(QStringLiteral("pierre")));
+    EXPECT_TRUE(underlined(p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false)).isEmpty());
+    EXPECT_EQ(underlined(p.attributedStrPrenomsWithFontSize(12, false, true, false, false, false)),
+        QStringList { QStringLiteral("Pierre") });
+    EXPECT_EQ(p.attributedStrPrenomsWithFontSize(12, true, false, false, false, false).string(),
+        QStringLiteral("Pierre"));
+
+    // Typed in another case, and once inside a comment.
+    KLIndividu q = person(QStringLiteral("Pierre (dit paul) PAUL (paul"));
+    q.setPrenomUsuelID(prenomID(QStringLiteral("paul")));
+    KLAttributedString text = q.attributedStrPrenomsWithFontSize(12, false, false, true, true, false);
+    EXPECT_EQ(text.string(), QStringLiteral("Pierre (dit paul) Paul (paul"));
+    EXPECT_EQ(underlined(text), QStringList { QStringLiteral("Paul") });
+    EXPECT_EQ(text.formatAt(0).font().pointSizeF(), 12);
+
+    // One first name: never underlined; a prefix and a nickname around it.
+    KLIndividu single = person(QStringLiteral("pierre"));
+    single.setPrefixe(QStringLiteral("Dr"));
+    single.setSurnom(QStringLiteral("Pierrot"));
+    KLAttributedString s = single.attributedStrPrenomsWithFontSize(12, false, true, true, true, false);
+    EXPECT_EQ(s.string(), QStringLiteral("Dr Pierre called Pierrot"));
+    EXPECT_TRUE(underlined(s).isEmpty());
+    single.setSurnom(QStringLiteral("   "));
+    EXPECT_EQ(single.attributedStrPrenomsWithFontSize(12, false, true, true, true, false).string(),
+        QStringLiteral("Dr Pierre"));
+}
+
+TEST_F(KLIndividuNoms, ANameHoldingPlaceholdersStaysAsTyped)
+{
+    KLIndividu p = person(QStringLiteral("%1"));
+    p.setSurnom(QStringLiteral("%2"));
+    EXPECT_EQ(p.strPrenomWithFormat(0, true), QStringLiteral("%1 called %2"));
+    p.setPrenoms(QString());
+    EXPECT_EQ(p.strPrenomWithFormat(0, true), QStringLiteral("called %2"));
+}
+
+} // namespace
