@@ -35,7 +35,8 @@ bool replaceFirst(QString &text, const QString &target, const QString &replaceme
 void writeFirstDayAsOrdinal(QString &text, qsizetype from)
 {
     const QString ordinal = doc("KLLOC_DOC_1ER_DATE");
-    for (qsizetype at = text.indexOf(QLatin1Char('1'), from); at >= 0; at = text.indexOf(QLatin1Char('1'), at + 1)) {
+    for (qsizetype at = text.indexOf(QLatin1Char('1'), from); at >= 0;
+         at = text.indexOf(QLatin1Char('1'), at + 1)) {
         if (at > 0 && text.at(at - 1) != QLatin1Char(' '))
             continue;
         const QChar next = at + 1 < text.size() ? text.at(at + 1) : QChar();
@@ -196,7 +197,8 @@ QString ownerText(const KLEvenement &event, bool spousesWithDates)
     const KLUnion union_(event.codeProprietaire(), document);
     const auto name = [&](qint64 person) {
         const KLIndividu individu(person, document);
-        return spousesWithDates ? individu.strNomPrenomsDatesCourtes(true) : individu.strNomPrenomsWithPrefsOrder(true);
+        return spousesWithDates ? individu.strNomPrenomsDatesCourtes(true)
+                                : individu.strNomPrenomsWithPrefsOrder(true);
     };
     return QStringLiteral("%1 & %2").arg(name(union_.epouxID()), name(union_.epouseID()));
 }
@@ -225,7 +227,8 @@ QString KLEvenement::strLieuWithFormat(int format, int intitule, bool withSubdiv
         return place;
     if (place.isEmpty())
         return subdivision;
-    return intitule == 1 ? place + QStringLiteral(", ") + subdivision : subdivision + QStringLiteral(" - ") + place;
+    return intitule == 1 ? place + QStringLiteral(", ") + subdivision
+                         : subdivision + QStringLiteral(" - ") + place;
 }
 
 QString KLEvenement::strDateLieuWithFormatDate(qint64 formatDate, bool withCalendar, bool enGregorien,
@@ -241,8 +244,8 @@ QString KLEvenement::strDateLieuWithFormatDate(qint64 formatDate, bool withCalen
     if (line.isEmpty() || !intituleEvent)
         return line;
     const QString label = m_titre.isEmpty() ? strTypeEvenement(m_eventType, true) : m_titre;
-    return QStringLiteral("%1%2 %3")
-        .arg(label, KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_2PTS")), line);
+    return QStringLiteral("%1%2 %3").arg(
+        label, KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_2PTS")), line);
 }
 
 QString KLEvenement::strType() const

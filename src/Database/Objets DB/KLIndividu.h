@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Database/Objets DB/KLRecordAttachments.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLRecord.h"
+#include "Database/Objets DB/KLRecordAttachments.h"
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Categories/KLCharacterSet.h"
 

@@ -228,7 +228,8 @@ QString KLIndividu::strAgeAtDate(const QString &dateLater, const QString &dateEa
     case 0:
         switch (q) {
         case kNone:
-            out = (probable ? QStringLiteral("~") : QString()) + n(first.count) + QLatin1Char(' ') + first.unit;
+            out = (probable ? QStringLiteral("~") : QString()) + n(first.count) + QLatin1Char(' ')
+                + first.unit;
             break;
         case kBefore:
             out = QStringLiteral("<") + n(first.count) + QLatin1Char(' ') + first.unit;
@@ -237,11 +238,10 @@ QString KLIndividu::strAgeAtDate(const QString &dateLater, const QString &dateEa
             out = QStringLiteral(">=") + n(first.count) + QLatin1Char(' ') + first.unit;
             break;
         case kBetween:
-            out = first.unit == second.unit
-                ? QStringLiteral("<>") + n(first.count) + QLatin1Char('&') + n(second.count) + QLatin1Char(' ')
-                    + second.unit
-                : QStringLiteral("<>") + n(first.count) + first.unit + QLatin1Char('&') + n(second.count)
-                    + QLatin1Char(' ') + second.unit;
+            out = first.unit == second.unit ? QStringLiteral("<>") + n(first.count) + QLatin1Char('&')
+                    + n(second.count) + QLatin1Char(' ') + second.unit
+                                            : QStringLiteral("<>") + n(first.count) + first.unit
+                    + QLatin1Char('&') + n(second.count) + QLatin1Char(' ') + second.unit;
             break;
         default:
             out = QStringLiteral("~") + n(first.count) + QLatin1Char(' ') + first.unit;
@@ -289,8 +289,9 @@ QString KLIndividu::strAgeAtDate(const QString &dateLater, const QString &dateEa
             out = QStringLiteral(">=") + n(first.count);
             break;
         case kBetween:
-            out = first.unit == second.unit ? QStringLiteral("<>") + n(first.count) + QLatin1Char('&') + n(second.count)
-                                            : QStringLiteral("<>") + n(first.count) + first.unit;
+            out = first.unit == second.unit
+                ? QStringLiteral("<>") + n(first.count) + QLatin1Char('&') + n(second.count)
+                : QStringLiteral("<>") + n(first.count) + first.unit;
             break;
         default:
             out = QStringLiteral("~") + n(first.count);
@@ -299,8 +300,9 @@ QString KLIndividu::strAgeAtDate(const QString &dateLater, const QString &dateEa
         break;
     case 7:
         if (q == kBetween)
-            out = first.unit == second.unit ? second.unit
-                                            : QStringLiteral("&") + n(second.count) + QLatin1Char(' ') + second.unit;
+            out = first.unit == second.unit
+                ? second.unit
+                : QStringLiteral("&") + n(second.count) + QLatin1Char(' ') + second.unit;
         else
             out = first.unit;
         break;

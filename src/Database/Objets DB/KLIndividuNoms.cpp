@@ -174,7 +174,8 @@ QString KLIndividu::strPrenomsUsuelGuillemets() const
     KLPrenom prenom(usuel, mainDocument());
     const QString usual = prenom.strPrenomWithCase();
     QString out;
-    for (const QString &piece : KLStringCat::componentsSeparatedByCharactersInSet(m_prenoms, separators(), false)) {
+    for (const QString &piece :
+        KLStringCat::componentsSeparatedByCharactersInSet(m_prenoms, separators(), false)) {
         out += piece == usual && !usual.isEmpty() ? QStringLiteral("\"%1\"").arg(piece) : piece;
         out += QLatin1Char(' ');
     }
@@ -193,8 +194,8 @@ QString KLIndividu::strPrenomWithFormat(int format, bool withSurnom) const
         break;
     case 3: {
         bool first = true;
-        const QStringList pieces
-            = KLStringCat::componentsSeparatedByCharactersInSet(cleanedPrenoms(m_prenoms), separators(), true);
+        const QStringList pieces = KLStringCat::componentsSeparatedByCharactersInSet(
+            cleanedPrenoms(m_prenoms), separators(), true);
         for (const QString &piece : pieces) {
             if (first) {
                 text = displayForm(mainDocument(), piece);
@@ -328,7 +329,8 @@ QString withShortDates(const QString &name, const QString &dates)
 
 QString KLIndividu::strNomPrenomsWithPrefsOrder(bool usePrefsOrder) const
 {
-    return _strDebugIDs() + joinedInOrder(strNom(), strPrenomsWithCase(), usePrefsOrder ? settingsOrder() : 0);
+    return _strDebugIDs()
+        + joinedInOrder(strNom(), strPrenomsWithCase(), usePrefsOrder ? settingsOrder() : 0);
 }
 
 QString KLIndividu::strNomPrenomUsuel() const
@@ -399,8 +401,8 @@ QTextCharFormat KLIndividu::_dictionaryForAttributedStringWithSize(const QString
     return baseAttributes(KLUserDefaults::standardUserDefaults().floatForKey(sizeSetting));
 }
 
-KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(
-    float size, bool onePrenomOnly, bool showUsuelIfFirst, bool prefixe, bool surnom, bool keepSeparators) const
+KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(float size, bool onePrenomOnly,
+    bool showUsuelIfFirst, bool prefixe, bool surnom, bool keepSeparators) const
 {
     Q_UNUSED(keepSeparators) // the separators are always those of the typed text
     const QString usual = strPrenomUsuel();
@@ -435,8 +437,8 @@ KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(
             QList<KLRange> hits;
             if (!usual.isEmpty() && (differs || showUsuelIfFirst)) {
                 for (KLRange from { 0, shown.size() };;) {
-                    const KLRange hit
-                        = KLStringCat::rangeOfExactWord(shown, usual, from, separators(), Qt::CaseInsensitive);
+                    const KLRange hit = KLStringCat::rangeOfExactWord(
+                        shown, usual, from, separators(), Qt::CaseInsensitive);
                     if (hit.isNotFound())
                         break;
                     if (!KLStringCat::isRangeInCommentaire(shown, hit))

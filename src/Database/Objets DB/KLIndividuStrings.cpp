@@ -153,15 +153,16 @@ QString KLIndividu::_strDebugIDs() const
 {
     if (!KLAppController::showIndiIdInNoyau())
         return QString();
-    return QStringLiteral("%1-%2-%3-%4 - ").arg(QString::number(codeID()), QString::number(m_codePere),
-        QString::number(m_codeMere), QString::number(m_codeUnionParents));
+    return QStringLiteral("%1-%2-%3-%4 - ")
+        .arg(QString::number(codeID()), QString::number(m_codePere), QString::number(m_codeMere),
+            QString::number(m_codeUnionParents));
 }
 
 QString KLIndividu::strFiliation() const
 {
     static const char *const keys[] = { "KLLOC_FILIATION_LEGITIME", "KLLOC_FILIATION_NATUREL",
-        "KLLOC_FILIATION_RECONNU", "KLLOC_FILIATION_LEGITIME2", "KLLOC_FILIATION_TROUVE", "KLLOC_FILIATION_ADOPTE",
-        "KLLOC_FILIATION_ADULTERIN", "KLLOC_FILIATION_MORTNE" };
+        "KLLOC_FILIATION_RECONNU", "KLLOC_FILIATION_LEGITIME2", "KLLOC_FILIATION_TROUVE",
+        "KLLOC_FILIATION_ADOPTE", "KLLOC_FILIATION_ADULTERIN", "KLLOC_FILIATION_MORTNE" };
     if (m_filiation < 0 || m_filiation > 7)
         return text("KLLOC_FILIATION_NONCONNUE");
     return text(keys[m_filiation]);
@@ -188,13 +189,15 @@ QString KLIndividu::strSignature() const
     return docText("KLLOC_DOC_SIGNE_PEUTETRE");
 }
 
-QString KLIndividu::strDateNaissanceWithFormat(qint64 format, bool withCalendar, bool enGregorien, int symbole) const
+QString KLIndividu::strDateNaissanceWithFormat(
+    qint64 format, bool withCalendar, bool enGregorien, int symbole) const
 {
     const auto event = mainEventForStrings(false);
     return event ? event->strDateWithFormat(format, withCalendar, enGregorien, symbole, false) : QString();
 }
 
-QString KLIndividu::strDateDecesWithFormat(qint64 format, bool withCalendar, bool enGregorien, int symbole) const
+QString KLIndividu::strDateDecesWithFormat(
+    qint64 format, bool withCalendar, bool enGregorien, int symbole) const
 {
     const auto event = mainEventForStrings(true);
     return event ? event->strDateWithFormat(format, withCalendar, enGregorien, symbole, false) : QString();
@@ -268,7 +271,8 @@ QString KLIndividu::strDecesCourt() const
 
 QString KLIndividu::strNaisDecesCourt() const
 {
-    return shortDates(strDateNaissanceWithFormat(9, true, false, 3), strDateDecesWithFormat(9, true, false, 3));
+    return shortDates(
+        strDateNaissanceWithFormat(9, true, false, 3), strDateDecesWithFormat(9, true, false, 3));
 }
 
 QString KLIndividu::strNaisDecesCourtWithPrivate(bool withPrivate) const
@@ -279,7 +283,8 @@ QString KLIndividu::strNaisDecesCourtWithPrivate(bool withPrivate) const
         if (stored <= 0 || !mainDocument())
             return QString();
         const KLEvenement event(stored, mainDocument());
-        return event.isStored() && !event.prive() ? event.strDateWithFormat(9, true, false, 3, false) : QString();
+        return event.isStored() && !event.prive() ? event.strDateWithFormat(9, true, false, 3, false)
+                                                  : QString();
     };
     return shortDates(shown(m_mainEventNaissanceID), shown(m_mainEventDecesID));
 }

@@ -11,11 +11,12 @@ namespace
 // it has a role in (links of type above 100, from the event to the person).
 QString eventsOfPerson(const char *aggregate, const char *extraCondition)
 {
-    return QStringLiteral("SELECT %1(DateTri) FROM Evenements WHERE DateTri <> 0 %2 AND ("
-                          "CodeProprietaire = ?1 "
-                          "OR CodeProprietaire IN (SELECT CodeID FROM Unions WHERE Epoux = ?1 OR Epouse = ?1) "
-                          "OR CodeID IN (SELECT XrefOrigine FROM LiensIndividus "
-                          "WHERE XrefDestination = ?1 AND TypeLienIndividu > 100))")
+    return QStringLiteral(
+        "SELECT %1(DateTri) FROM Evenements WHERE DateTri <> 0 %2 AND ("
+        "CodeProprietaire = ?1 "
+        "OR CodeProprietaire IN (SELECT CodeID FROM Unions WHERE Epoux = ?1 OR Epouse = ?1) "
+        "OR CodeID IN (SELECT XrefOrigine FROM LiensIndividus "
+        "WHERE XrefDestination = ?1 AND TypeLienIndividu > 100))")
         .arg(QLatin1String(aggregate), QLatin1String(extraCondition));
 }
 

@@ -37,7 +37,8 @@ struct AgeCase {
     const char *styles[9];
 };
 
-void expectAges(const char *language, const AgeCase *cases, size_t count, qint64 sexe = KLIndividu::kSexeMasculin)
+void expectAges(
+    const char *language, const AgeCase *cases, size_t count, qint64 sexe = KLIndividu::kSexeMasculin)
 {
     DateLanguage context { QString::fromLatin1(language) };
     KLIndividu person;
@@ -62,23 +63,23 @@ TEST(KLIndividuAges, TheNineStylesInEnglish)
             { "12 m", "12 months", "aged 12 months", "at the age of 12 months", "1", "12m", "12", "months",
                 "12 months" } },
         { "1900", "1900",
-            { "0", "less than one year", "aged less than one year", "at the age of less than one year", "0", "0",
-                "0", "", "less than one year" } },
+            { "0", "less than one year", "aged less than one year", "at the age of less than one year", "0",
+                "0", "0", "", "less than one year" } },
         { "3 JAN 1900", "3 JAN 1900",
-            { "0 d", "less than one day", "aged less than one day", "at the age of less than one day", "0", "0d",
-                "0", "day", "less than one day" } },
+            { "0 d", "less than one day", "aged less than one day", "at the age of less than one day", "0",
+                "0d", "0", "day", "less than one day" } },
         { "4 JAN 1900", "3 JAN 1900",
             { "1 d", "1 day", "aged 1 day", "at the age of 1 day", "0", "1d", "1", "day", "1 day" } },
         // Approximate and bounded dates.
         { "1 JUN 1900", "ABT 1900",
-            { "~5 m", "about 5 months", "aged about 5 months", "at the age of about 5 months", "~ 0", "5m", "~5",
-                "months", "about 5 months" } },
+            { "~5 m", "about 5 months", "aged about 5 months", "at the age of about 5 months", "~ 0", "5m",
+                "~5", "months", "about 5 months" } },
         { "1900", "AFT 1850",
-            { "<50 y", "less than 50 years", "aged less than 50 years", "before the age of 50 years", "< 50", "50",
-                "<50", "years", "less than 50 years" } },
+            { "<50 y", "less than 50 years", "aged less than 50 years", "before the age of 50 years", "< 50",
+                "50", "<50", "years", "less than 50 years" } },
         { "BET 1900 AND 1910", "1850",
-            { ">=50 y", "at least 50 years", "aged at least 50 years", "at the age of at least 50 years", ">= 50",
-                "50", ">=50", "years", "at least 50 years" } },
+            { ">=50 y", "at least 50 years", "aged at least 50 years", "at the age of at least 50 years",
+                ">= 50", "50", ">=50", "years", "at least 50 years" } },
         // The longest interval runs from 1 January 1850 to 1 January 1910.
         { "BET 1900 AND 1910", "BET 1850 AND 1852",
             { "<>48&60 y", "between 48 years and 60 years", "aged between 48 years and 60 years",
@@ -89,8 +90,8 @@ TEST(KLIndividuAges, TheNineStylesInEnglish)
                 "at an age between 6 months and 9 months", "<> 0 & 0", "6m", "<>6&9", "months",
                 "between 6 months and 9 months" } },
         { "BET 1 JAN 1900 AND 1 JAN 1902", "1 JUL 1899",
-            { ">=6 m", "at least 6 months", "aged at least 6 months", "at the age of at least 6 months", ">= 0",
-                "6m", ">=6", "months", "at least 6 months" } },
+            { ">=6 m", "at least 6 months", "aged at least 6 months", "at the age of at least 6 months",
+                ">= 0", "6m", ">=6", "months", "at least 6 months" } },
         { "BET 1 JAN 1900 AND 1 JAN 1902", "BET 1 JUN 1899 AND 1 JUL 1899",
             { "<>6m&2 y", "between 6 months and 2 years", "aged between 6 months and 2 years",
                 "at an age between 6 months and 2 years", "<> 0 & 2", "6m", "<>6months", "&2 years",
@@ -107,14 +108,16 @@ TEST(KLIndividuAges, TheNineStylesInEnglish)
         // Calendar arithmetic: 1700, 1800 and 1900 are not leap years in the
         // Gregorian calendar, and a month is a month whatever its length.
         { "12 MAR 1901", "12 MAR 1897",
-            { "4 y", "4 years", "aged 4 years", "at the age of 4 years", "4", "4", "4", "years", "4 years" } },
+            { "4 y", "4 years", "aged 4 years", "at the age of 4 years", "4", "4", "4", "years",
+                "4 years" } },
         { "1 MAR 1900", "1 MAR 1700",
             { "200 y", "200 years", "aged 200 years", "at the age of 200 years", "200", "200", "200", "years",
                 "200 years" } },
         { "1 MAR 1900", "28 FEB 1900",
             { "1 d", "1 day", "aged 1 day", "at the age of 1 day", "0", "1d", "1", "day", "1 day" } },
         { "15 MAR 1900", "15 FEB 1900",
-            { "1 m", "1 month", "aged 1 month", "at the age of 1 month", "0", "1m", "1", "month", "1 month" } },
+            { "1 m", "1 month", "aged 1 month", "at the age of 1 month", "0", "1m", "1", "month",
+                "1 month" } },
         // Other calendars: the Julian calendar between two Julian dates, the
         // day numbers across calendars.
         { "@#DJULIAN@ 29 FEB 1700", "@#DJULIAN@ 28 FEB 1700",
@@ -123,7 +126,8 @@ TEST(KLIndividuAges, TheNineStylesInEnglish)
             { "50 y", "50 years", "aged 50 years", "at the age of 50 years", "50", "50", "50", "years",
                 "50 years" } },
         { "@#DFRENCH R@ 1 VEND 2", "22 SEP 1790",
-            { "3 y", "3 years", "aged 3 years", "at the age of 3 years", "3", "3", "3", "years", "3 years" } },
+            { "3 y", "3 years", "aged 3 years", "at the age of 3 years", "3", "3", "3", "years",
+                "3 years" } },
     };
     expectAges("en", cases, std::size(cases));
 }
@@ -134,19 +138,20 @@ TEST(KLIndividuAges, TheNineStylesInFrench)
         { "12 MAR 1900", "12 MAR 1850",
             { "50 a", "50 ans", "âgé de 50 ans", "à l'âge de 50 ans", "50", "50", "50", "ans", "50 ans" } },
         { "1 JAN 1901", "1 JAN 1900",
-            { "12 m", "12 mois", "âgé de 12 mois", "à l'âge de 12 mois", "1", "12m", "12", "mois", "12 mois" } },
+            { "12 m", "12 mois", "âgé de 12 mois", "à l'âge de 12 mois", "1", "12m", "12", "mois",
+                "12 mois" } },
         { "1900", "1900",
             { "0", "moins d'un an", "âgé de moins d'un an", "à l'âge de moins d'un an", "0", "0", "0", "",
                 "moins d'un an" } },
         { "3 JAN 1900", "3 JAN 1900",
-            { "0 j", "moins d'un jour", "âgé de moins d'un jour", "à l'âge de moins d'un jour", "0", "0j", "0",
-                "jour", "moins d'un jour" } },
+            { "0 j", "moins d'un jour", "âgé de moins d'un jour", "à l'âge de moins d'un jour", "0", "0j",
+                "0", "jour", "moins d'un jour" } },
         { "1 JUN 1900", "ABT 1900",
             { "~5 m", "environ 5 mois", "âgé d'environ 5 mois", "à l'âge d'environ 5 mois", "~ 0", "5m", "~5",
                 "mois", "environ 5 mois" } },
         { "1900", "AFT 1850",
-            { "<50 a", "moins de 50 ans", "âgé de moins de 50 ans", "avant l'âge de 50 ans", "< 50", "50", "<50",
-                "ans", "moins de 50 ans" } },
+            { "<50 a", "moins de 50 ans", "âgé de moins de 50 ans", "avant l'âge de 50 ans", "< 50", "50",
+                "<50", "ans", "moins de 50 ans" } },
         { "BET 1900 AND 1910", "BET 1850 AND 1852",
             { "<>48&60 a", "entre 48 ans et 60 ans", "âgé de 48 ans à 60 ans",
                 "à un âge compris entre 48 ans et 60 ans", "<> 48 & 60", "48", "<>48&60", "ans",
@@ -195,7 +200,8 @@ TEST(KLIndividuAges, NoAgeWhenTheDatesTellNone)
     };
     for (const auto &c : cases) {
         for (int style = 0; style < 9; ++style)
-            EXPECT_EQ(person.strAgeAtDate(QString::fromLatin1(c.later), QString::fromLatin1(c.earlier), style),
+            EXPECT_EQ(
+                person.strAgeAtDate(QString::fromLatin1(c.later), QString::fromLatin1(c.earlier), style),
                 QString())
                 << c.earlier << " to " << c.later << ", style " << style;
     }

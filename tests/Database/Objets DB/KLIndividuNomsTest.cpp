@@ -132,7 +132,8 @@ TEST_F(KLIndividuNoms, LetterCasesFollowTheSettingsAndTheFixedSpellings)
     ASSERT_TRUE(paul.savePrenom().ok());
     EXPECT_EQ(p.strPrenomsWithCase(), QStringLiteral("Pierre PaUL"));
     // Its initial is not raised either.
-    EXPECT_EQ(person(QStringLiteral("pierre paul")).strPrenomWithFormat(3, false), QStringLiteral("Pierre p."));
+    EXPECT_EQ(
+        person(QStringLiteral("pierre paul")).strPrenomWithFormat(3, false), QStringLiteral("Pierre p."));
 }
 
 TEST_F(KLIndividuNoms, TheUsualFirstNameAndItsQuotes)
@@ -172,7 +173,8 @@ TEST_F(KLIndividuNoms, FullNamesInTheFourLayouts)
         { 2, false, true, true, "MOREAU Jr (Pierre Paul called le Grand de)" },
     };
     for (const LayoutCase &c : cases) {
-        EXPECT_EQ(p.strNomWithFormat(c.layout, c.prefixe, c.suffixe, 0, c.surnom), QString::fromUtf8(c.expected))
+        EXPECT_EQ(
+            p.strNomWithFormat(c.layout, c.prefixe, c.suffixe, 0, c.surnom), QString::fromUtf8(c.expected))
             << c.layout;
         EXPECT_EQ(p.attStrNomWithFontSize(12, c.layout, c.prefixe, c.suffixe, 0, c.surnom).string(),
             QString::fromUtf8(c.expected))
@@ -296,7 +298,8 @@ TEST_F(KLIndividuNoms, TheUsualFirstNameIsUnderlinedOutsideTheComments)
 
     // The first first name as usual: underlined only when asked.
     p.setPrenomUsuelID(prenomID(QStringLiteral("pierre")));
-    EXPECT_TRUE(underlined(p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false)).isEmpty());
+    EXPECT_TRUE(
+        underlined(p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false)).isEmpty());
     EXPECT_EQ(underlined(p.attributedStrPrenomsWithFontSize(12, false, true, false, false, false)),
         QStringList { QStringLiteral("Pierre") });
     EXPECT_EQ(p.attributedStrPrenomsWithFontSize(12, true, false, false, false, false).string(),

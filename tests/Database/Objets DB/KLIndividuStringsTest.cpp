@@ -95,7 +95,8 @@ public:
     }
     KLEvenement event(qint64 type, const QString &date)
     {
-        return KLEvenement(newEvent(m_owner ? m_owner : (m_owner = newPerson(QStringLiteral("Jean"), 'm')), type, date),
+        return KLEvenement(
+            newEvent(m_owner ? m_owner : (m_owner = newPerson(QStringLiteral("Jean"), 'm')), type, date),
             &doc());
     }
     KLIndividu load(qint64 id) { return KLIndividu(id, &doc()); }
@@ -120,7 +121,8 @@ void expectDates(KLLifeStrings &t, const char *language, int order, const DateCa
         const DateCase &c = cases[i];
         const KLEvenement e = t.event(KLEvenement::kNaissance, QString::fromUtf8(c.dateGed));
         EXPECT_TEXT(e.strDateLongue(), QString::fromUtf8(c.longue)) << language << " " << c.dateGed;
-        EXPECT_TEXT(e.dateRedigeeWithFormat(7, false), QString::fromUtf8(c.redigee)) << language << " " << c.dateGed;
+        EXPECT_TEXT(e.dateRedigeeWithFormat(7, false), QString::fromUtf8(c.redigee))
+            << language << " " << c.dateGed;
         EXPECT_TEXT(e.dateRedigeeWithFormat(8, false), QString::fromUtf8(c.redigeeSymbolique))
             << language << " " << c.dateGed;
     }
@@ -190,19 +192,22 @@ TEST_F(KLLifeStrings, DateFormsCalendarsWeekdayAndTime)
 
 TEST_F(KLLifeStrings, PlacesOwnersAndTypes)
 {
-    KLEvenement e(newEvent(newPerson(QStringLiteral("pierre"), 'm'), 8, QStringLiteral("12 MAR 1850"), m_rennes),
+    KLEvenement e(
+        newEvent(newPerson(QStringLiteral("pierre"), 'm'), 8, QStringLiteral("12 MAR 1850"), m_rennes),
         &doc());
     e.setSubdivision(QStringLiteral("  paroisse Saint-Germain \n"));
     const QString rennes = e.strLieuWithFormat(0, 0, false);
     ASSERT_FALSE(rennes.isEmpty());
-    EXPECT_TEXT(e.strLieuWithFormat(0, 1, true), e.strLieuWithFormat(0, 1, false) + ", paroisse Saint-Germain");
+    EXPECT_TEXT(
+        e.strLieuWithFormat(0, 1, true), e.strLieuWithFormat(0, 1, false) + ", paroisse Saint-Germain");
     EXPECT_TEXT(e.strLieuWithFormat(0, 0, true), "paroisse Saint-Germain - " + rennes);
     EXPECT_TEXT(e.strDateLieuWithFormatDate(9, false, false, 0, 0, false, false), "1850 - " + rennes);
     EXPECT_TEXT(e.strDateLieuWithFormatDate(9, false, false, 0, 0, true, false), "Baptism: 1850 - " + rennes);
     e.setTitre(QStringLiteral("ondoiement"));
     EXPECT_TEXT(e.strType(), QStringLiteral("Ondoiement"));
     EXPECT_TEXT(e.strTypeAndSurcharge(), QStringLiteral("ondoiement (Baptism)"));
-    EXPECT_TEXT(e.strDateLieuWithFormatDate(9, false, false, 0, 0, true, false), "ondoiement: 1850 - " + rennes);
+    EXPECT_TEXT(
+        e.strDateLieuWithFormatDate(9, false, false, 0, 0, true, false), "ondoiement: 1850 - " + rennes);
 
     KLEvenement bare(newEvent(m_owner = newPerson(QStringLiteral("x"), 'm'), 8, QString()), &doc());
     EXPECT_TEXT(bare.strDateLieuWithFormatDate(9, false, false, 0, 0, true, false), QString());
@@ -221,9 +226,11 @@ TEST_F(KLLifeStrings, PlacesOwnersAndTypes)
     ASSERT_TRUE(u.saveUnionWithoutUndo().ok());
     EXPECT_TEXT(KLEvenement(newEvent(jean, 20, QStringLiteral("1850")), &doc()).strProprietaire(),
         QStringLiteral("MOREAU Jean (1820-1890)"));
-    const KLEvenement mariage(newEvent(u.codeID(), KLEvenement::kMariageCivil, QStringLiteral("1845")), &doc());
+    const KLEvenement mariage(
+        newEvent(u.codeID(), KLEvenement::kMariageCivil, QStringLiteral("1845")), &doc());
     EXPECT_TEXT(mariage.strProprietaire(), QStringLiteral("MOREAU Jean & MOREAU %2 Marie"));
-    EXPECT_TEXT(mariage.strProprietaireWithDatesCourtes(), QStringLiteral("MOREAU Jean (1820-1890) & MOREAU %2 Marie"));
+    EXPECT_TEXT(mariage.strProprietaireWithDatesCourtes(),
+        QStringLiteral("MOREAU Jean (1820-1890) & MOREAU %2 Marie"));
 }
 
 struct LifeCase {
@@ -257,8 +264,10 @@ TEST_F(KLLifeStrings, BirthAndDeathTextsInFrench)
             newEvent(id, KLEvenement::kDeces, QString::fromUtf8(c.deces), m_rennes);
         const KLIndividu p = load(id);
         EXPECT_TEXT(p.strNaisAbregeSansLieu(), QString::fromUtf8(c.naisAbregeSansLieu)) << c.naissance;
-        EXPECT_TEXT(p.strDecesFull(), QString::fromUtf8(c.decesFull).replace(QStringLiteral("%P"), place)) << c.deces;
-        EXPECT_TEXT(p.strNaisDecesCourt(), QString::fromUtf8(c.naisDecesCourt)) << c.naissance << " " << c.deces;
+        EXPECT_TEXT(p.strDecesFull(), QString::fromUtf8(c.decesFull).replace(QStringLiteral("%P"), place))
+            << c.deces;
+        EXPECT_TEXT(p.strNaisDecesCourt(), QString::fromUtf8(c.naisDecesCourt))
+            << c.naissance << " " << c.deces;
     }
 }
 
@@ -273,7 +282,8 @@ TEST_F(KLLifeStrings, BirthAndDeathTextsInEnglishAndTheGregorianCalendar)
     EXPECT_TEXT(p.strNaisCourt(), QStringLiteral("J 03.01.1700"));
     EXPECT_TEXT(p.strDateNaissanceWithFormat(7, false, true, 3), QStringLiteral("March 12, 1700"));
     EXPECT_TEXT(p.strDateNaissanceWithFormat(7, true, false, 0), QStringLiteral("Baptism: J March 1, 1700"));
-    EXPECT_TEXT(p.strNaisAbrege(), QStringLiteral("bap.: J Mar 1, 1700 - ") + KLLieu(m_rennes, &doc()).strLieuWithFormat(14, 0));
+    EXPECT_TEXT(p.strNaisAbrege(),
+        QStringLiteral("bap.: J Mar 1, 1700 - ") + KLLieu(m_rennes, &doc()).strLieuWithFormat(14, 0));
     EXPECT_TEXT(p.strLieuNaissanceWithFormat(0, 0, false), KLLieu(m_rennes, &doc()).strLieuWithFormat(0, 0));
     EXPECT_TEXT(p.strDecesAbregeSansLieu(), QStringLiteral("bur.: J Mar 12, 1750"));
     EXPECT_TEXT(p.strDecesFull(), QStringLiteral("bur.: J Monday, March 12, 1750,  aged 50 years"));
@@ -305,7 +315,8 @@ TEST_F(KLLifeStrings, TheAgeAtAnEventOfThePerson)
     EXPECT_TEXT(p.strAgeAtEvent(naissance, 1), QString());
     // Another person's birth is an event like any other.
     const qint64 child = newPerson(QStringLiteral("paul"), 'm', id);
-    EXPECT_TEXT(p.strAgeAtEvent(KLEvenement(newEvent(child, KLEvenement::kNaissance, QStringLiteral("1880")), &doc()), 4),
+    EXPECT_TEXT(p.strAgeAtEvent(
+                    KLEvenement(newEvent(child, KLEvenement::kNaissance, QStringLiteral("1880")), &doc()), 4),
         QStringLiteral("29"));
     // No dated birth, no age.
     const qint64 undated = newPerson(QStringLiteral("luc"), 'm');
@@ -320,9 +331,12 @@ TEST_F(KLLifeStrings, DateBoundsOfAPerson)
     newEvent(anne, KLEvenement::kNaissance, QStringLiteral("1 JAN 1900"));
     const qint64 jean = newPerson(QStringLiteral("jean"), 'm');
     newEvent(jean, KLEvenement::kNaissance, QStringLiteral("1 JAN 1900"));
-    EXPECT_EQ(load(anne).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 2000"), QString())));
-    EXPECT_EQ(load(jean).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1990"), QString())));
-    EXPECT_EQ(load(jean).firstDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1900"), QString())));
+    EXPECT_EQ(
+        load(anne).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 2000"), QString())));
+    EXPECT_EQ(
+        load(jean).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1990"), QString())));
+    EXPECT_EQ(
+        load(jean).firstDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1900"), QString())));
 
     // A later marriage wins; a cremation after it does not count.
     KLUnion u(&doc());
