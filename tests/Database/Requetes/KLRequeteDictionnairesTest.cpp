@@ -24,13 +24,15 @@ protected:
             "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD, Rattachement) VALUES "
             "(1, 'Anne', 'ANNE', 0), (2, 'Anne-Sophie', 'ANNE-SOPHIE', 0), (3, 'Jean', 'JEAN', 3), "
             "(4, 'Jeanne', 'JEANNE', 0), (5, '100%', '100%', 0), (6, 'A_b', 'A_B', 0), "
-            "(7, 'd''Arc', 'D''ARC', 0), (8, 'And', 'AND', 0), (9, 'Yann', 'YANN', 3), (10, 'Yannick', 'YANNICK', 3);"
+            "(7, 'd''Arc', 'D''ARC', 0), (8, 'And', 'AND', 0), (9, 'Yann', 'YANN', 3), (10, 'Yannick', "
+            "'YANNICK', 3);"
             "INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (20, 'Martin', 'MARTIN', 'MARTIN'), "
             "(21, 'de Martel', 'MARTEL', 'DE MARTEL'), (22, 'Lamartine', 'LAMARTINE', 'LAMARTINE'), "
             "(23, 'Mart_n', 'MART N', 'MART N');"
             "INSERT INTO Individus (CodeID, CodeNom, Prenoms, MainEventNaissanceTri) VALUES "
             "(100, 20, 'Anne Jean', 2000.0), (101, 20, 'Jean', 100000000000.0), (102, 22, 'Yann', 1000.0);"
-            "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (200, 100, 1), (201, 100, 3), "
+            "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (200, 100, 1), (201, 100, "
+            "3), "
             "(202, 101, 3), (203, 102, 9);"
             "INSERT INTO Lieux (CodeID, Ville, VilleUCD, CodeLieuUCD, DepartementUCD) VALUES "
             "(30, 'Paris', 'PARIS', '75000', 'PARIS'), (31, 'Paray', 'PARAY', '71600', 'SAONE ET LOIRE'), "
@@ -43,7 +45,8 @@ protected:
             "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire) VALUES (400, 40, 300);"
             "INSERT INTO Medias (CodeID, FilePath, FileNameUCD) VALUES (50, '/photos/a.jpg', 'A.JPG'), "
             "(51, '/scans/b.jpg', 'B.JPG'), (52, '/photos/c.png', 'C.PNG');"
-            "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (500, 50, 300), (501, 51, 30);"));
+            "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (500, 50, 300), (501, 51, "
+            "30);"));
     }
     KLRequeteDictionnaires requete() { return KLRequeteDictionnaires(&familyDocument()); }
     qint64 count(const QString &sql) { return scalar(familyConnection(), sql).toLongLong(); }
@@ -64,7 +67,8 @@ TEST_F(KLRequeteDictionnairesTest, ParameterDictionariesGiveTheirEntriesInOrder)
         { "begins with", KLDictionnaire::Prenoms,
             { { "PrenomTriBeginWith", "JE" }, { "OrderBy", order(OrderBy::Texte) } }, { 3, 4 } },
         { "with the variants of a match", KLDictionnaire::Prenoms,
-            { { "PrenomTriBeginWith", "JE" }, { "ShowVariantes", all }, { "OrderBy", order(OrderBy::Texte) } },
+            { { "PrenomTriBeginWith", "JE" }, { "ShowVariantes", all },
+                { "OrderBy", order(OrderBy::Texte) } },
             { 3, 4, 9, 10 } },
         { "variants nobody carries", KLDictionnaire::Prenoms,
             { { "PrenomTriBeginWith", "JE" }, { "ShowVariantes", all }, { "OnlyNonUsed", all },
@@ -86,26 +90,30 @@ TEST_F(KLRequeteDictionnairesTest, ParameterDictionariesGiveTheirEntriesInOrder)
         { "surnames nobody bears", KLDictionnaire::Noms,
             { { "OnlyNonUsed", all }, { "OrderBy", order(OrderBy::CodeID) } }, { 21, 23 } },
         { "places by town or code", KLDictionnaire::Lieux,
-            { { "LieuTriBeginsWith", "PAR" }, { "ParamsLieu", QVariantMap { { "Ville", all }, { "CodeLieu", all } } },
+            { { "LieuTriBeginsWith", "PAR" },
+                { "ParamsLieu", QVariantMap { { "Ville", all }, { "CodeLieu", all } } },
                 { "OrderBy", order(OrderBy::Texte) } },
             { 31, 30 } },
         { "places in every field", KLDictionnaire::Lieux,
-            { { "LieuTriContains", "DENIS" }, { "ParamsLieu", QVariantMap { { "LieuGlobal", all } } } }, { 32 } },
+            { { "LieuTriContains", "DENIS" }, { "ParamsLieu", QVariantMap { { "LieuGlobal", all } } } },
+            { 32 } },
         { "a place text without a field", KLDictionnaire::Lieux,
             { { "LieuTriContains", "PAR" }, { "ParamsLieu", QVariantMap {} } }, {} },
         { "places without town last", KLDictionnaire::Lieux,
             { { "LieuTriContains", "PARIS" }, { "OrderBy", order(OrderBy::Ville) } }, { 30, 33 } },
-        { "unused places", KLDictionnaire::Lieux, { { "OnlyNonUsed", all }, { "OrderBy", order(OrderBy::CodeID) } },
-            { 32, 33 } },
+        { "unused places", KLDictionnaire::Lieux,
+            { { "OnlyNonUsed", all }, { "OrderBy", order(OrderBy::CodeID) } }, { 32, 33 } },
         { "the last sources used, as instants", KLDictionnaire::Sources,
-            { { "LastSources", 10 }, { "OrderBy", order(OrderBy::DateUtilisation) }, { "OrderDescending", all } },
+            { { "LastSources", 10 }, { "OrderBy", order(OrderBy::DateUtilisation) },
+                { "OrderDescending", all } },
             { 41, 40 } },
         { "private sources", KLDictionnaire::Sources, { { "Private", all } }, { 41 } },
         { "sources of a person", KLDictionnaire::Sources, { { "OnePerson", 100 } }, { 40 } },
-        { "sources never cited", KLDictionnaire::Sources, { { "OnlyNonUsed", all }, { "OrderBy", order(OrderBy::CodeID) } },
-            { 41, 42 } },
+        { "sources never cited", KLDictionnaire::Sources,
+            { { "OnlyNonUsed", all }, { "OrderBy", order(OrderBy::CodeID) } }, { 41, 42 } },
         { "media by stored path", KLDictionnaire::Medias,
-            { { "MediaTriBeginWith", "/photos/" }, { "SearchFilePath", all }, { "OrderBy", order(OrderBy::CodeID) } },
+            { { "MediaTriBeginWith", "/photos/" }, { "SearchFilePath", all },
+                { "OrderBy", order(OrderBy::CodeID) } },
             { 50, 52 } },
         { "media of a person, its events and their places", KLDictionnaire::Medias,
             { { "OnePerson", 100 }, { "OrderBy", order(OrderBy::CodeID) } }, { 50, 51 } },
@@ -127,7 +135,8 @@ TEST_F(KLRequeteDictionnairesTest, OrdersAndNumbersThatAreNotTheProgramsOwnAreRe
     for (const QVariantMap &params : refused)
         EXPECT_TRUE(r.arrayCodeIDPrenomsWithParams(params).isEmpty()) << params.firstKey().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Prenoms")), 10);
-    EXPECT_EQ(r.arrayCodeIDPrenomsWithParams({ { "Limit", "3" } }).size(), 3) << "a number as text is a number";
+    EXPECT_EQ(r.arrayCodeIDPrenomsWithParams({ { "Limit", "3" } }).size(), 3)
+        << "a number as text is a number";
 }
 
 TEST_F(KLRequeteDictionnairesTest, GroupsKeepNoMemberOutsideThem)
@@ -213,8 +222,9 @@ TEST_F(KLRequeteDictionnairesTest, AReplacedEntryIsPointedAtByNothing)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = 31")), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Notes WHERE CodeProprietaire = 31")), 1)
         << "one note, holding both texts";
-    EXPECT_TRUE(scalar(familyConnection(), QStringLiteral("SELECT Note FROM Notes WHERE CodeProprietaire = 31"))
-                    .contains(QStringLiteral("capitale")));
+    EXPECT_TRUE(
+        scalar(familyConnection(), QStringLiteral("SELECT Note FROM Notes WHERE CodeProprietaire = 31"))
+            .contains(QStringLiteral("capitale")));
     EXPECT_EQ(r.arrayCodeIDLieuxVariantes(32), (Ids { 33, 32 })) << "its group goes on without it";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Lieux WHERE CodeID = 30")), 1)
         << "the caller deletes the replaced entry";
