@@ -136,6 +136,16 @@ TEST_F(KLRequesterIndividuCalculesTest, Spouses)
     ASSERT_TRUE(requester.resultIDs().ok());
     EXPECT_EQ(requester.calculeConjoint({ 13, 11 }), (Ids { 10, 11 }));
     requester.free();
+    // With a minimum age of 18 on 15 June 2024, a person born on 15 June
+    // 2006 stays in the sets, one born the day after does not.
+    addPersons({ { 15, 'f' }, { 16, 'm' } });
+    setBirth(15, 915, QStringLiteral("15 JUN 2006"));
+    setBirth(16, 916, QStringLiteral("16 JUN 2006"));
+    KLRequesterIndividu adults(&familyDocument(), true);
+    adults.addFiltre({ 101, 2, 10, { { "withConjoint", true }, { "ageMinimum", 18 } } });
+    ASSERT_TRUE(adults.resultIDs().ok());
+    EXPECT_EQ(adults.calculeConjoint({ 15, 16 }), (Ids { 15 }));
+    adults.free();
 }
 
 TEST_F(KLRequesterIndividuCalculesTest, WitnessesAndLinkedPersons)
