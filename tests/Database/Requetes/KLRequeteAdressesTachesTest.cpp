@@ -167,6 +167,8 @@ TEST_F(KLRequeteAdressesTachesTest, DeletingAnAddressLeavesNothingPointingAtItAn
     lienTache.setTachePtr(tache.codeID());
     lienTache.setAdressePtr(adresse);
     ASSERT_TRUE(r.saveLienTacheAdresse(lienTache).ok());
+    // The deletion is undone on its own, whatever the saves above registered.
+    klEndTurn();
     const QString before = rows();
 
     ASSERT_TRUE(r.deleteAdresse(adresse, true).ok());
