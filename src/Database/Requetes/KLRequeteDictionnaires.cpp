@@ -33,12 +33,13 @@ const Shape &shape(KLDictionnaire d)
     static const Shape shapes[] = {
         { QStringLiteral("Prenoms"), QStringLiteral("PrenomUCD"), QStringLiteral("PrenomUCD"),
             QStringLiteral("LiensPrenoms"), QStringLiteral("XrefPrenom"), true },
-        { QStringLiteral("Noms"), QStringLiteral("NomUCD"), QStringLiteral("NomTri"), QStringLiteral("Individus"),
-            QStringLiteral("CodeNom"), true },
-        { QStringLiteral("Professions"), QStringLiteral("NomProfessionUCD"), QStringLiteral("NomProfessionUCD"),
-            QStringLiteral("LiensProfessionsIndi"), QStringLiteral("ProfessionPtr"), true },
-        { QStringLiteral("Lieux"), QStringLiteral("VilleUCD"), QStringLiteral("VilleUCD"), QStringLiteral("Evenements"),
-            QStringLiteral("CodeLieu"), true },
+        { QStringLiteral("Noms"), QStringLiteral("NomUCD"), QStringLiteral("NomTri"),
+            QStringLiteral("Individus"), QStringLiteral("CodeNom"), true },
+        { QStringLiteral("Professions"), QStringLiteral("NomProfessionUCD"),
+            QStringLiteral("NomProfessionUCD"), QStringLiteral("LiensProfessionsIndi"),
+            QStringLiteral("ProfessionPtr"), true },
+        { QStringLiteral("Lieux"), QStringLiteral("VilleUCD"), QStringLiteral("VilleUCD"),
+            QStringLiteral("Evenements"), QStringLiteral("CodeLieu"), true },
         { QStringLiteral("Sources"), QStringLiteral("TitreUCD"), QStringLiteral("TitreUCD"),
             QStringLiteral("LiensSources"), QStringLiteral("XrefSource"), false },
         { QStringLiteral("Medias"), QStringLiteral("FileNameUCD"), QStringLiteral("FileNameUCD"),
@@ -71,13 +72,15 @@ KLSqlClause surnameCondition(const QString &prefix, const QString &texte, int ty
     const QString key = KLStringCat::stringUCD(texte);
     const QString column = prefix + QStringLiteral("NomUCD");
     if (typeRecherche == KLStringCat::SearchContains)
-        return { column + likeEscape, { KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchContains) } };
+        return { column + likeEscape,
+            { KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchContains) } };
     return { QStringLiteral("(%1%2 OR %1%2)").arg(column, likeEscape),
         { KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchBeginsWith),
             KLStringCat::sqlLikePatternForSearchType(QLatin1Char(' ') + key, KLStringCat::SearchContains) } };
 }
 
-QStringList prefixed(const QString &prefix, std::initializer_list<std::pair<int, const char *>> fields, int champs)
+QStringList prefixed(
+    const QString &prefix, std::initializer_list<std::pair<int, const char *>> fields, int champs)
 {
     QStringList columns;
     for (const auto &[flag, column] : fields)
@@ -90,9 +93,10 @@ QStringList prefixed(const QString &prefix, std::initializer_list<std::pair<int,
 // so that stamps written under different offsets compare as moments.
 QString stampInstant(const QString &column)
 {
-    return QStringLiteral("(julianday(substr(%1, 1, 19)) - (CASE substr(%1, 21, 1) WHEN '-' THEN -1 ELSE 1 END) "
-                          "* (CAST(substr(%1, 22, 2) AS INTEGER) * 60 + CAST(substr(%1, 24, 2) AS INTEGER)) "
-                          "/ 1440.0)")
+    return QStringLiteral(
+        "(julianday(substr(%1, 1, 19)) - (CASE substr(%1, 21, 1) WHEN '-' THEN -1 ELSE 1 END) "
+        "* (CAST(substr(%1, 22, 2) AS INTEGER) * 60 + CAST(substr(%1, 24, 2) AS INTEGER)) "
+        "/ 1440.0)")
         .arg(column);
 }
 
@@ -120,7 +124,8 @@ KLSqlClause textCondition(KLDictionnaire d, const KLDictionarySearch &search, co
         case KLDictionarySearch::MediaMatch::FilePath:
             return anyColumnLike({ prefix + QStringLiteral("FilePath") }, pattern);
         case KLDictionarySearch::MediaMatch::FileNameAndDate:
-            return anyColumnLike({ prefix + QStringLiteral("FileNameUCD"), prefix + QStringLiteral("DateGed") }, pattern);
+            return anyColumnLike(
+                { prefix + QStringLiteral("FileNameUCD"), prefix + QStringLiteral("DateGed") }, pattern);
         case KLDictionarySearch::MediaMatch::FileName:
             return anyColumnLike({ prefix + QStringLiteral("FileNameUCD") }, pattern);
         }
@@ -144,7 +149,8 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
     case KLDictionarySearch::OrderBy::Texte:
         return texte;
     case KLDictionarySearch::OrderBy::Note:
-        return QStringLiteral("NOT EXISTS (SELECT 1 FROM Notes WHERE Notes.CodeProprietaire = %1CodeID)%2, %3")
+        return QStringLiteral(
+            "NOT EXISTS (SELECT 1 FROM Notes WHERE Notes.CodeProprietaire = %1CodeID)%2, %3")
             .arg(t, dir, t + s.ordre);
     case KLDictionarySearch::OrderBy::Media:
         return QStringLiteral(
@@ -195,7 +201,8 @@ std::optional<KLDictionarySearch> KLDictionarySearch::fromParams(KLDictionnaire 
     const QString name = QLatin1String(prefixes[int(d)]);
     // The place and source keys say "BeginsWith", the others "BeginWith".
     const bool beginsWithS = d == KLDictionnaire::Lieux || d == KLDictionnaire::Sources;
-    const QString begins = name + (beginsWithS ? QStringLiteral("TriBeginsWith") : QStringLiteral("TriBeginWith"));
+    const QString begins
+        = name + (beginsWithS ? QStringLiteral("TriBeginsWith") : QStringLiteral("TriBeginWith"));
     const QString contains = name + QStringLiteral("TriContains");
     if (params.contains(begins) && !(beginsWithS && params.contains(contains))) {
         search.texte = params.value(begins).toString();
@@ -207,7 +214,8 @@ std::optional<KLDictionarySearch> KLDictionarySearch::fromParams(KLDictionnaire 
     search.showVariantes = params.contains(QStringLiteral("ShowVariantes"));
     search.onlyNonUsed = params.contains(QStringLiteral("OnlyNonUsed"));
     search.prive = params.contains(QStringLiteral("Private"));
-    if (!number(QStringLiteral("Limit"), search.limit) || !number(QStringLiteral("OnePerson"), search.onePerson)
+    if (!number(QStringLiteral("Limit"), search.limit)
+        || !number(QStringLiteral("OnePerson"), search.onePerson)
         || !number(d == KLDictionnaire::Medias ? QStringLiteral("LastMedias") : QStringLiteral("LastSources"),
             search.derniers))
         return std::nullopt;
@@ -221,8 +229,9 @@ std::optional<KLDictionarySearch> KLDictionarySearch::fromParams(KLDictionnaire 
         search.texte.reset();
     const QVariantMap lieu = params.value(QStringLiteral("ParamsLieu")).toMap();
     if (params.contains(QStringLiteral("ParamsLieu"))) {
-        const std::pair<const char *, int> keys[] = { { "Ville", LieuVille }, { "Departement", LieuDepartement },
-            { "Region", LieuRegion }, { "Pays", LieuPays }, { "CodeLieu", LieuCode }, { "LieuGlobal", LieuGlobal } };
+        const std::pair<const char *, int> keys[]
+            = { { "Ville", LieuVille }, { "Departement", LieuDepartement }, { "Region", LieuRegion },
+                  { "Pays", LieuPays }, { "CodeLieu", LieuCode }, { "LieuGlobal", LieuGlobal } };
         search.champsLieu = 0;
         for (const auto &[key, flag] : keys)
             if (lieu.contains(QLatin1String(key)))
@@ -230,9 +239,10 @@ std::optional<KLDictionarySearch> KLDictionarySearch::fromParams(KLDictionnaire 
     }
     const QVariantMap source = params.value(QStringLiteral("ParamsSource")).toMap();
     if (params.contains(QStringLiteral("ParamsSource"))) {
-        const std::pair<const char *, int> keys[] = { { "TitreUCD", SourceTitre }, { "DocumentUCD", SourceDocument },
-            { "CoteUCD", SourceCote }, { "ArchiveUCD", SourceArchive }, { "NumeroUCD", SourceNumero },
-            { "Auteur", SourceAuteur }, { "RepositoryUCD", SourceRepository }, { "SourceGlobale", SourceGlobale } };
+        const std::pair<const char *, int> keys[]
+            = { { "TitreUCD", SourceTitre }, { "DocumentUCD", SourceDocument }, { "CoteUCD", SourceCote },
+                  { "ArchiveUCD", SourceArchive }, { "NumeroUCD", SourceNumero }, { "Auteur", SourceAuteur },
+                  { "RepositoryUCD", SourceRepository }, { "SourceGlobale", SourceGlobale } };
         search.champsSource = 0;
         for (const auto &[key, flag] : keys)
             if (source.contains(QLatin1String(key)))
@@ -265,7 +275,8 @@ QList<qint64> KLRequeteDictionnaires::arrayCodeIDWithParams(KLDictionnaire d, co
     return arrayCodeIDWithParams(d, *search);
 }
 
-QList<qint64> KLRequeteDictionnaires::arrayCodeIDWithParams(KLDictionnaire d, const KLDictionarySearch &search)
+QList<qint64> KLRequeteDictionnaires::arrayCodeIDWithParams(
+    KLDictionnaire d, const KLDictionarySearch &search)
 {
     const Shape &s = shape(d);
     const QString t = s.table + QLatin1Char('.');
@@ -276,9 +287,10 @@ QList<qint64> KLRequeteDictionnaires::arrayCodeIDWithParams(KLDictionnaire d, co
         if (search.showVariantes && s.groups) {
             // Every member of a group that holds a match.
             const KLSqlClause inner = textCondition(d, search, QStringLiteral("v."));
-            match.sql = QStringLiteral("(%1 OR (%2Rattachement > 0 AND %2Rattachement IN (SELECT v.Rattachement "
-                                       "FROM %3 v WHERE %4 AND v.Rattachement > 0)))")
-                            .arg(match.sql, t, s.table, inner.sql);
+            match.sql
+                = QStringLiteral("(%1 OR (%2Rattachement > 0 AND %2Rattachement IN (SELECT v.Rattachement "
+                                 "FROM %3 v WHERE %4 AND v.Rattachement > 0)))")
+                      .arg(match.sql, t, s.table, inner.sql);
             match.values << inner.values;
         }
         conditions << match;
@@ -301,12 +313,14 @@ QList<qint64> KLRequeteDictionnaires::arrayCodeIDWithParams(KLDictionnaire d, co
         with = personEventsCte;
         values << person << person << person;
         if (d == KLDictionnaire::Sources)
-            conditions << KLSqlClause { QStringLiteral("Sources.CodeID IN (SELECT XrefSource FROM LiensSources "
-                                                       "WHERE XrefProprietaire IN (SELECT CodeID FROM personEvents))"),
+            conditions << KLSqlClause { QStringLiteral(
+                                            "Sources.CodeID IN (SELECT XrefSource FROM LiensSources "
+                                            "WHERE XrefProprietaire IN (SELECT CodeID FROM personEvents))"),
                 {} };
         else
             conditions << KLSqlClause {
-                QStringLiteral("Medias.CodeID IN (SELECT XrefMedia FROM LiensMedias WHERE XrefProprietaire IN (%1))")
+                QStringLiteral(
+                    "Medias.CodeID IN (SELECT XrefMedia FROM LiensMedias WHERE XrefProprietaire IN (%1))")
                     .arg(personOwners),
                 { person, person, person }
             };
@@ -334,7 +348,8 @@ QList<qint64> KLRequeteDictionnaires::arrayCodeIDVariantes(KLDictionnaire d, qin
     if (groupe == 0 || !s.groups)
         return {};
     return KLRecordAccess::codeIDs(connection(),
-        QStringLiteral("SELECT CodeID FROM %1 WHERE Rattachement = ? ORDER BY %2, CodeID").arg(s.table, s.ordre),
+        QStringLiteral("SELECT CodeID FROM %1 WHERE Rattachement = ? ORDER BY %2, CodeID")
+            .arg(s.table, s.ordre),
         { id(groupe) });
 }
 
@@ -356,7 +371,8 @@ QList<qint64> KLRequeteDictionnaires::arrayCodeIDNoVariantes(
     QVariantList values { id(codeID) };
     values << match.values;
     return KLRecordAccess::codeIDs(connection(),
-        QStringLiteral("SELECT CodeID FROM %1 WHERE Rattachement = 0 AND CodeID <> ? AND %2 ORDER BY %3, CodeID")
+        QStringLiteral(
+            "SELECT CodeID FROM %1 WHERE Rattachement = 0 AND CodeID <> ? AND %2 ORDER BY %3, CodeID")
             .arg(s.table, match.sql, s.ordre),
         values);
 }
@@ -369,7 +385,8 @@ QList<qint64> KLRequeteDictionnaires::arrayCodeIDNomsSearchedString(const QStrin
     }
     const KLSqlClause match = surnameCondition(QString(), texte, typeRecherche);
     return KLRecordAccess::codeIDs(connection(),
-        QStringLiteral("SELECT CodeID FROM Noms WHERE %1 ORDER BY NomTri, CodeID").arg(match.sql), match.values);
+        QStringLiteral("SELECT CodeID FROM Noms WHERE %1 ORDER BY NomTri, CodeID").arg(match.sql),
+        match.values);
 }
 
 KLSqlClause KLRequeteDictionnaires::strFiltreLieuWithString(
@@ -378,8 +395,8 @@ KLSqlClause KLRequeteDictionnaires::strFiltreLieuWithString(
     const QString prefix = table.isEmpty() ? QString() : table + QLatin1Char('.');
     using S = KLDictionarySearch;
     const QStringList columns = prefixed(prefix,
-        { { S::LieuVille, "VilleUCD" }, { S::LieuDepartement, "DepartementUCD" }, { S::LieuRegion, "RegionUCD" },
-            { S::LieuPays, "PaysUCD" }, { S::LieuCode, "CodeLieuUCD" } },
+        { { S::LieuVille, "VilleUCD" }, { S::LieuDepartement, "DepartementUCD" },
+            { S::LieuRegion, "RegionUCD" }, { S::LieuPays, "PaysUCD" }, { S::LieuCode, "CodeLieuUCD" } },
         champs);
     if (columns.isEmpty())
         return {};
@@ -393,8 +410,8 @@ KLSqlClause KLRequeteDictionnaires::strFiltreSourcesWithString(
     using S = KLDictionarySearch;
     const QStringList columns = prefixed(prefix,
         { { S::SourceTitre, "TitreUCD" }, { S::SourceDocument, "DocumentUCD" }, { S::SourceCote, "CoteUCD" },
-            { S::SourceArchive, "ArchivageUCD" }, { S::SourceNumero, "NumeroUCD" }, { S::SourceAuteur, "AuteurUCD" },
-            { S::SourceRepository, "RepositoryUCD" } },
+            { S::SourceArchive, "ArchivageUCD" }, { S::SourceNumero, "NumeroUCD" },
+            { S::SourceAuteur, "AuteurUCD" }, { S::SourceRepository, "RepositoryUCD" } },
         champs);
     if (columns.isEmpty())
         return {};

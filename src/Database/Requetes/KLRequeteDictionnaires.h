@@ -10,7 +10,6 @@
 
 #include <optional>
 
-
 // The dictionaries of a family file, for their searches, variant groups,
 // unused entries, statistics, usage lists and replacement.
 enum class KLDictionnaire { Prenoms, Noms, Professions, Lieux, Sources, Medias };
@@ -83,7 +82,8 @@ struct KLDictionarySearch {
     // of the enumeration above ("OrderDescending" for the direction). A
     // text given for "OrderBy", or a number that is no whole number, is
     // refused: no value.
-    static std::optional<KLDictionarySearch> fromParams(KLDictionnaire dictionnaire, const QVariantMap &params);
+    static std::optional<KLDictionarySearch> fromParams(
+        KLDictionnaire dictionnaire, const QVariantMap &params);
 };
 Q_DECLARE_METATYPE(KLDictionarySearch::OrderBy)
 
@@ -105,23 +105,51 @@ public:
     // The dictionary form (KLDictionarySearch::fromParams); a refused
     // dictionary gives no identifier.
     QList<qint64> arrayCodeIDWithParams(KLDictionnaire dictionnaire, const QVariantMap &params);
-    QList<qint64> arrayCodeIDPrenomsWithParams(const QVariantMap &p) { return arrayCodeIDWithParams(KLDictionnaire::Prenoms, p); }
-    QList<qint64> arrayCodeIDNomsWithParams(const QVariantMap &p) { return arrayCodeIDWithParams(KLDictionnaire::Noms, p); }
-    QList<qint64> arrayCodeIDProfessionsWithParams(const QVariantMap &p) { return arrayCodeIDWithParams(KLDictionnaire::Professions, p); }
-    QList<qint64> arrayCodeIDLieuxWithParams(const QVariantMap &p) { return arrayCodeIDWithParams(KLDictionnaire::Lieux, p); }
-    QList<qint64> arrayCodeIDSourcesWithParams(const QVariantMap &p) { return arrayCodeIDWithParams(KLDictionnaire::Sources, p); }
-    QList<qint64> arrayCodeIDMediasWithParams(const QVariantMap &p) { return arrayCodeIDWithParams(KLDictionnaire::Medias, p); }
+    QList<qint64> arrayCodeIDPrenomsWithParams(const QVariantMap &p)
+    {
+        return arrayCodeIDWithParams(KLDictionnaire::Prenoms, p);
+    }
+    QList<qint64> arrayCodeIDNomsWithParams(const QVariantMap &p)
+    {
+        return arrayCodeIDWithParams(KLDictionnaire::Noms, p);
+    }
+    QList<qint64> arrayCodeIDProfessionsWithParams(const QVariantMap &p)
+    {
+        return arrayCodeIDWithParams(KLDictionnaire::Professions, p);
+    }
+    QList<qint64> arrayCodeIDLieuxWithParams(const QVariantMap &p)
+    {
+        return arrayCodeIDWithParams(KLDictionnaire::Lieux, p);
+    }
+    QList<qint64> arrayCodeIDSourcesWithParams(const QVariantMap &p)
+    {
+        return arrayCodeIDWithParams(KLDictionnaire::Sources, p);
+    }
+    QList<qint64> arrayCodeIDMediasWithParams(const QVariantMap &p)
+    {
+        return arrayCodeIDWithParams(KLDictionnaire::Medias, p);
+    }
 
     // The members of a variant group (of the four dictionaries with groups),
     // by text; none for group 0.
     QList<qint64> arrayCodeIDVariantes(KLDictionnaire dictionnaire, qint64 groupe);
-    QList<qint64> arrayCodeIDPrenomsVariantes(qint64 g) { return arrayCodeIDVariantes(KLDictionnaire::Prenoms, g); }
+    QList<qint64> arrayCodeIDPrenomsVariantes(qint64 g)
+    {
+        return arrayCodeIDVariantes(KLDictionnaire::Prenoms, g);
+    }
     QList<qint64> arrayCodeIDNomsVariantes(qint64 g) { return arrayCodeIDVariantes(KLDictionnaire::Noms, g); }
-    QList<qint64> arrayCodeIDProfessionsVariantes(qint64 g) { return arrayCodeIDVariantes(KLDictionnaire::Professions, g); }
-    QList<qint64> arrayCodeIDLieuxVariantes(qint64 g) { return arrayCodeIDVariantes(KLDictionnaire::Lieux, g); }
+    QList<qint64> arrayCodeIDProfessionsVariantes(qint64 g)
+    {
+        return arrayCodeIDVariantes(KLDictionnaire::Professions, g);
+    }
+    QList<qint64> arrayCodeIDLieuxVariantes(qint64 g)
+    {
+        return arrayCodeIDVariantes(KLDictionnaire::Lieux, g);
+    }
     // The candidates for joining a group: ungrouped entries other than the
     // one given whose text matches (surnames: search type 0 or 1 only).
-    QList<qint64> arrayCodeIDNoVariantes(KLDictionnaire dictionnaire, qint64 codeID, const QString &texte, int typeRecherche);
+    QList<qint64> arrayCodeIDNoVariantes(
+        KLDictionnaire dictionnaire, qint64 codeID, const QString &texte, int typeRecherche);
     // Surnames whose key form, or one of its words, begins with (1) or
     // contains (0) the text's, by sort form.
     QList<qint64> arrayCodeIDNomsSearchedString(const QString &texte, int typeRecherche);
@@ -129,8 +157,10 @@ public:
     // The text condition of places and of sources over the fields given,
     // with the columns prefixed by the table (none for an empty name);
     // empty without a field.
-    static KLSqlClause strFiltreLieuWithString(const QString &texte, const QString &table, int typeRecherche, int champs);
-    static KLSqlClause strFiltreSourcesWithString(const QString &texte, const QString &table, int typeRecherche, int champs);
+    static KLSqlClause strFiltreLieuWithString(
+        const QString &texte, const QString &table, int typeRecherche, int champs);
+    static KLSqlClause strFiltreSourcesWithString(
+        const QString &texte, const QString &table, int typeRecherche, int champs);
 
     // --- Variant groups, unused entries, usage and replacement --------------------------
     // Puts the entry in the group (0: the entry leads a new group of its own).
@@ -164,9 +194,18 @@ public:
     KLResult<void> replace(KLDictionnaire dictionnaire, qint64 oldID, qint64 newID);
 
     // The names of the operations, for the four dictionaries with groups.
-    KLResult<void> addVariantePrenom(qint64 c, qint64 g) { return addVariante(KLDictionnaire::Prenoms, c, g); }
-    KLResult<void> removeVariantePrenom(qint64 c, qint64 g) { return removeVariante(KLDictionnaire::Prenoms, c, g); }
-    KLResult<void> removeGroupOfVariantesPrenom(qint64 g) { return removeGroupOfVariantes(KLDictionnaire::Prenoms, g); }
+    KLResult<void> addVariantePrenom(qint64 c, qint64 g)
+    {
+        return addVariante(KLDictionnaire::Prenoms, c, g);
+    }
+    KLResult<void> removeVariantePrenom(qint64 c, qint64 g)
+    {
+        return removeVariante(KLDictionnaire::Prenoms, c, g);
+    }
+    KLResult<void> removeGroupOfVariantesPrenom(qint64 g)
+    {
+        return removeGroupOfVariantes(KLDictionnaire::Prenoms, g);
+    }
     KLResult<void> removeAllVariantesPrenom() { return removeAllVariantes(KLDictionnaire::Prenoms); }
     QList<qint64> arrayUnusedPrenom() { return arrayUnused(KLDictionnaire::Prenoms); }
     KLResult<qint64> deleteUnusedPrenom() { return deleteUnused(KLDictionnaire::Prenoms); }
@@ -174,28 +213,55 @@ public:
     QList<qint64> utilisationsPourPrenomID(qint64 c) { return utilisations(KLDictionnaire::Prenoms, c); }
     KLResult<void> replacePrenom(qint64 o, qint64 n) { return replace(KLDictionnaire::Prenoms, o, n); }
     KLResult<void> addVarianteNom(qint64 c, qint64 g) { return addVariante(KLDictionnaire::Noms, c, g); }
-    KLResult<void> removeVarianteNom(qint64 c, qint64 g) { return removeVariante(KLDictionnaire::Noms, c, g); }
-    KLResult<void> removeGroupOfVariantesNom(qint64 g) { return removeGroupOfVariantes(KLDictionnaire::Noms, g); }
+    KLResult<void> removeVarianteNom(qint64 c, qint64 g)
+    {
+        return removeVariante(KLDictionnaire::Noms, c, g);
+    }
+    KLResult<void> removeGroupOfVariantesNom(qint64 g)
+    {
+        return removeGroupOfVariantes(KLDictionnaire::Noms, g);
+    }
     KLResult<void> removeAllVariantesNom() { return removeAllVariantes(KLDictionnaire::Noms); }
     QList<qint64> arrayUnusedNom() { return arrayUnused(KLDictionnaire::Noms); }
     KLResult<qint64> deleteUnusedNom() { return deleteUnused(KLDictionnaire::Noms); }
     QList<double> getStatistiqueForIdNom(qint64 c) { return getStatistique(KLDictionnaire::Noms, c); }
     KLResult<void> replaceNom(qint64 o, qint64 n) { return replace(KLDictionnaire::Noms, o, n); }
     KLResult<void> addVarianteLieu(qint64 c, qint64 g) { return addVariante(KLDictionnaire::Lieux, c, g); }
-    KLResult<void> removeVarianteLieu(qint64 c, qint64 g) { return removeVariante(KLDictionnaire::Lieux, c, g); }
-    KLResult<void> removeGroupOfVariantesLieu(qint64 g) { return removeGroupOfVariantes(KLDictionnaire::Lieux, g); }
+    KLResult<void> removeVarianteLieu(qint64 c, qint64 g)
+    {
+        return removeVariante(KLDictionnaire::Lieux, c, g);
+    }
+    KLResult<void> removeGroupOfVariantesLieu(qint64 g)
+    {
+        return removeGroupOfVariantes(KLDictionnaire::Lieux, g);
+    }
     KLResult<void> removeAllVariantesLieu() { return removeAllVariantes(KLDictionnaire::Lieux); }
     QList<qint64> arrayUnusedLieu() { return arrayUnused(KLDictionnaire::Lieux); }
     QList<double> getStatistiqueForIdLieu(qint64 c) { return getStatistique(KLDictionnaire::Lieux, c); }
     KLResult<void> replaceLieu(qint64 o, qint64 n) { return replace(KLDictionnaire::Lieux, o, n); }
-    KLResult<void> addVarianteProfession(qint64 c, qint64 g) { return addVariante(KLDictionnaire::Professions, c, g); }
-    KLResult<void> removeVarianteProfession(qint64 c, qint64 g) { return removeVariante(KLDictionnaire::Professions, c, g); }
-    KLResult<void> removeGroupOfVariantesProfession(qint64 g) { return removeGroupOfVariantes(KLDictionnaire::Professions, g); }
+    KLResult<void> addVarianteProfession(qint64 c, qint64 g)
+    {
+        return addVariante(KLDictionnaire::Professions, c, g);
+    }
+    KLResult<void> removeVarianteProfession(qint64 c, qint64 g)
+    {
+        return removeVariante(KLDictionnaire::Professions, c, g);
+    }
+    KLResult<void> removeGroupOfVariantesProfession(qint64 g)
+    {
+        return removeGroupOfVariantes(KLDictionnaire::Professions, g);
+    }
     KLResult<void> removeAllVariantesProfession() { return removeAllVariantes(KLDictionnaire::Professions); }
     QList<qint64> arrayUnusedProfession() { return arrayUnused(KLDictionnaire::Professions); }
     KLResult<qint64> deleteUnusedProfession() { return deleteUnused(KLDictionnaire::Professions); }
-    QList<double> getStatistiqueForIdProfession(qint64 c) { return getStatistique(KLDictionnaire::Professions, c); }
-    QList<qint64> utilisationsPourProfessionID(qint64 c) { return utilisations(KLDictionnaire::Professions, c); }
+    QList<double> getStatistiqueForIdProfession(qint64 c)
+    {
+        return getStatistique(KLDictionnaire::Professions, c);
+    }
+    QList<qint64> utilisationsPourProfessionID(qint64 c)
+    {
+        return utilisations(KLDictionnaire::Professions, c);
+    }
     QList<qint64> arrayUnusedSource() { return arrayUnused(KLDictionnaire::Sources); }
     KLResult<qint64> deleteUnusedSource() { return deleteUnused(KLDictionnaire::Sources); }
     KLResult<void> replaceSource(qint64 o, qint64 n) { return replace(KLDictionnaire::Sources, o, n); }

@@ -58,12 +58,14 @@ Use use(KLDictionnaire d)
     switch (d) {
     case KLDictionnaire::Prenoms:
         return { QStringLiteral("LiensPrenoms"), QStringLiteral("XrefPrenom"),
-            QStringLiteral("SELECT Prenoms.CodeID FROM Prenoms LEFT JOIN LiensPrenoms ON Prenoms.CodeID = "
-                           "LiensPrenoms.XrefPrenom WHERE LiensPrenoms.XrefIndividu ISNULL ORDER BY Prenoms.CodeID") };
+            QStringLiteral(
+                "SELECT Prenoms.CodeID FROM Prenoms LEFT JOIN LiensPrenoms ON Prenoms.CodeID = "
+                "LiensPrenoms.XrefPrenom WHERE LiensPrenoms.XrefIndividu ISNULL ORDER BY Prenoms.CodeID") };
     case KLDictionnaire::Noms:
         return { QStringLiteral("Individus"), QStringLiteral("CodeNom"),
-            QStringLiteral("SELECT Noms.CodeID FROM Noms LEFT JOIN Individus ON Noms.CodeID = Individus.CodeNom "
-                           "WHERE Individus.CodeNom ISNULL ORDER BY Noms.CodeID") };
+            QStringLiteral(
+                "SELECT Noms.CodeID FROM Noms LEFT JOIN Individus ON Noms.CodeID = Individus.CodeNom "
+                "WHERE Individus.CodeNom ISNULL ORDER BY Noms.CodeID") };
     case KLDictionnaire::Professions:
         return { QStringLiteral("LiensProfessionsIndi"), QStringLiteral("ProfessionPtr"),
             QStringLiteral("SELECT Professions.CodeID FROM Professions LEFT JOIN LiensProfessionsIndi ON "
@@ -80,8 +82,9 @@ Use use(KLDictionnaire d)
                            "Sources.CodeID") };
     case KLDictionnaire::Medias:
         return { QStringLiteral("LiensMedias"), QStringLiteral("XrefMedia"),
-            QStringLiteral("SELECT Medias.CodeID FROM Medias LEFT JOIN LiensMedias ON Medias.CodeID = "
-                           "LiensMedias.XrefMedia WHERE LiensMedias.XrefProprietaire ISNULL ORDER BY Medias.CodeID") };
+            QStringLiteral(
+                "SELECT Medias.CodeID FROM Medias LEFT JOIN LiensMedias ON Medias.CodeID = "
+                "LiensMedias.XrefMedia WHERE LiensMedias.XrefProprietaire ISNULL ORDER BY Medias.CodeID") };
     }
     return {};
 }
@@ -94,7 +97,8 @@ KLResult<void> KLRequeteDictionnaires::addVariante(KLDictionnaire d, qint64 code
     if (!connection())
         return noDocument();
     if (table.isEmpty())
-        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a dictionary without variant groups"));
+        return klError(
+            KLErrorCode::RecordIncomplete, {}, QStringLiteral("a dictionary without variant groups"));
     if (!executeSQL(QStringLiteral("UPDATE %1 SET Rattachement = ? WHERE CodeID = ?").arg(table),
             { id(groupe == 0 ? codeID : groupe), id(codeID) }))
         return writeFailed(connection(), QStringLiteral("variant group"));
@@ -107,8 +111,8 @@ bool KLRequeteDictionnaires::leaveGroup(KLDictionnaire d, qint64 codeID)
     const auto db = connection();
     if (table.isEmpty() || !db)
         return false;
-    const auto groupe
-        = db->int64ForQuery(QStringLiteral("SELECT Rattachement FROM %1 WHERE CodeID = ?").arg(table), { id(codeID) });
+    const auto groupe = db->int64ForQuery(
+        QStringLiteral("SELECT Rattachement FROM %1 WHERE CodeID = ?").arg(table), { id(codeID) });
     if (!groupe)
         return !db->hadError();
     if (*groupe == 0)
@@ -117,9 +121,11 @@ bool KLRequeteDictionnaires::leaveGroup(KLDictionnaire d, qint64 codeID)
     others.removeAll(codeID);
     // A group of two does not outlive the loss of one member.
     if (others.size() <= 1)
-        return executeSQL(QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE Rattachement = ? OR CodeID = ?").arg(table),
+        return executeSQL(
+            QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE Rattachement = ? OR CodeID = ?").arg(table),
             { id(*groupe), id(codeID) });
-    if (!executeSQL(QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE CodeID = ?").arg(table), { id(codeID) }))
+    if (!executeSQL(
+            QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE CodeID = ?").arg(table), { id(codeID) }))
         return false;
     // A group that loses its principal goes on under one of its members:
     // none points at an entry outside it, and the one who left, should it
@@ -150,7 +156,8 @@ KLResult<void> KLRequeteDictionnaires::removeGroupOfVariantes(KLDictionnaire d, 
         return noDocument();
     if (groupe == 0 || table.isEmpty())
         return {};
-    if (!executeSQL(QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE Rattachement = ?").arg(table), { id(groupe) }))
+    if (!executeSQL(QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE Rattachement = ?").arg(table),
+            { id(groupe) }))
         return writeFailed(connection(), QStringLiteral("variant group"));
     return {};
 }
@@ -177,7 +184,8 @@ KLResult<qint64> KLRequeteDictionnaires::deleteUnused(KLDictionnaire d)
     if (!document || !db)
         return noDocument();
     if (d == KLDictionnaire::Medias)
-        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("unused media are deleted by the media window"));
+        return klError(KLErrorCode::RecordIncomplete, {},
+            QStringLiteral("unused media are deleted by the media window"));
     QMutexLocker documentLock(&document->documentLock());
     KLTransaction tx(db);
     if (!tx)
@@ -219,21 +227,25 @@ QList<double> KLRequeteDictionnaires::getStatistique(KLDictionnaire d, qint64 co
     QString sql;
     switch (d) {
     case KLDictionnaire::Noms:
-        sql = QStringLiteral("SELECT indi.MainEventNaissanceTri FROM Individus indi WHERE indi.CodeNom = ? AND "
-                             "indi.MainEventNaissanceTri != 100000000000.0 ORDER BY indi.MainEventNaissanceTri");
+        sql = QStringLiteral(
+            "SELECT indi.MainEventNaissanceTri FROM Individus indi WHERE indi.CodeNom = ? AND "
+            "indi.MainEventNaissanceTri != 100000000000.0 ORDER BY indi.MainEventNaissanceTri");
         break;
     case KLDictionnaire::Prenoms:
-        sql = QStringLiteral("SELECT indi.MainEventNaissanceTri FROM Individus indi INNER JOIN LiensPrenoms l ON "
-                             "indi.CodeID = l.XrefIndividu WHERE l.XrefPrenom = ? AND indi.MainEventNaissanceTri != "
-                             "100000000000.0 ORDER BY indi.MainEventNaissanceTri");
+        sql = QStringLiteral(
+            "SELECT indi.MainEventNaissanceTri FROM Individus indi INNER JOIN LiensPrenoms l ON "
+            "indi.CodeID = l.XrefIndividu WHERE l.XrefPrenom = ? AND indi.MainEventNaissanceTri != "
+            "100000000000.0 ORDER BY indi.MainEventNaissanceTri");
         break;
     case KLDictionnaire::Professions:
-        sql = QStringLiteral("SELECT indi.MainEventNaissanceTri FROM Individus indi INNER JOIN LiensProfessionsIndi l "
-                             "ON indi.CodeID = l.IndiPtr WHERE l.ProfessionPtr = ? AND indi.MainEventNaissanceTri != "
-                             "100000000000.0 ORDER BY indi.MainEventNaissanceTri");
+        sql = QStringLiteral(
+            "SELECT indi.MainEventNaissanceTri FROM Individus indi INNER JOIN LiensProfessionsIndi l "
+            "ON indi.CodeID = l.IndiPtr WHERE l.ProfessionPtr = ? AND indi.MainEventNaissanceTri != "
+            "100000000000.0 ORDER BY indi.MainEventNaissanceTri");
         break;
     case KLDictionnaire::Lieux:
-        sql = QStringLiteral("SELECT DateTri FROM Evenements WHERE CodeLieu = ? AND DateTri != 0.0 ORDER BY DateTri");
+        sql = QStringLiteral(
+            "SELECT DateTri FROM Evenements WHERE CodeLieu = ? AND DateTri != 0.0 ORDER BY DateTri");
         break;
     default:
         return {};
@@ -252,15 +264,17 @@ QList<qint64> KLRequeteDictionnaires::utilisations(KLDictionnaire d, qint64 code
 {
     if (d == KLDictionnaire::Prenoms)
         return KLRecordAccess::codeIDs(connection(),
-            QStringLiteral("SELECT l.XrefIndividu FROM LiensPrenoms l INNER JOIN Individus i ON l.XrefIndividu = "
-                           "i.CodeID INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE l.XrefPrenom = ? ORDER BY "
-                           "n.Nom, l.CodeID"),
+            QStringLiteral(
+                "SELECT l.XrefIndividu FROM LiensPrenoms l INNER JOIN Individus i ON l.XrefIndividu = "
+                "i.CodeID INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE l.XrefPrenom = ? ORDER BY "
+                "n.Nom, l.CodeID"),
             { id(codeID) });
     if (d == KLDictionnaire::Professions)
         return KLRecordAccess::codeIDs(connection(),
-            QStringLiteral("SELECT l.IndiPtr FROM LiensProfessionsIndi l INNER JOIN Individus i ON l.IndiPtr = "
-                           "i.CodeID INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE l.ProfessionPtr = ? ORDER BY "
-                           "n.Nom, l.CodeID"),
+            QStringLiteral(
+                "SELECT l.IndiPtr FROM LiensProfessionsIndi l INNER JOIN Individus i ON l.IndiPtr = "
+                "i.CodeID INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE l.ProfessionPtr = ? ORDER BY "
+                "n.Nom, l.CodeID"),
             { id(codeID) });
     return {};
 }
@@ -269,10 +283,10 @@ KLResult<void> KLRequeteDictionnaires::moveNote(qint64 oldID, qint64 newID)
 {
     const auto db = connection();
     MyDocument *document = mainDocument();
-    const qint64 oldNote = KLRecordAccess::firstCodeID(
-        db, QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID"), { id(oldID) });
-    const qint64 newNote = KLRecordAccess::firstCodeID(
-        db, QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID"), { id(newID) });
+    const qint64 oldNote = KLRecordAccess::firstCodeID(db,
+        QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID"), { id(oldID) });
+    const qint64 newNote = KLRecordAccess::firstCodeID(db,
+        QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID"), { id(newID) });
     if (oldNote != 0 && newNote != 0) {
         // The new entry shows its first note only: the old one's text is
         // appended to it rather than hidden behind it.
@@ -308,8 +322,10 @@ KLResult<void> KLRequeteDictionnaires::replace(KLDictionnaire d, qint64 oldID, q
     const Use u = use(d);
     // The old entry's text, for the persons' first-names texts.
     const QString oldPrenom = d == KLDictionnaire::Prenoms ? KLPrenom(oldID, document).prenom() : QString();
-    if (!executeSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(u.table, u.column), { id(newID), id(oldID) })
-        || !executeSQL(QStringLiteral("UPDATE LiensMedias SET XrefProprietaire = ? WHERE XrefProprietaire = ?"),
+    if (!executeSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(u.table, u.column),
+            { id(newID), id(oldID) })
+        || !executeSQL(
+            QStringLiteral("UPDATE LiensMedias SET XrefProprietaire = ? WHERE XrefProprietaire = ?"),
             { id(newID), id(oldID) }))
         return writeFailed(db, QStringLiteral("replacement"));
     if (auto moved = moveNote(oldID, newID); !moved)
