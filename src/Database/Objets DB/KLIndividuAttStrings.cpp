@@ -71,9 +71,9 @@ std::optional<QString> KLIndividu::currentAgeLine(bool loadBirth) const
         birthYear = m_mainEventNaissance->gregorianYear();
     }
     const qint64 age = KLDate::aujourdhui().year() - birthYear;
-    const qint64 limit = defaults().integerForKey(m_sexe == kSexeFeminin
-            ? QStringLiteral("KLPrefsAgeMaxiAuDecesFemme")
-            : QStringLiteral("KLPrefsAgeMaxiAuDecesHomme"));
+    const qint64 limit
+        = defaults().integerForKey(m_sexe == kSexeFeminin ? QStringLiteral("KLPrefsAgeMaxiAuDecesFemme")
+                                                          : QStringLiteral("KLPrefsAgeMaxiAuDecesHomme"));
     if (age > limit)
         return std::nullopt;
     // A transient event of today, never saved.
@@ -245,7 +245,8 @@ QString KLIndividu::strNom1PrenomSmall() const
     const QString nom = strNom();
     QString out = nom;
     if (!prenom.isEmpty())
-        out = nameOrder() == 1 ? QStringLiteral("%1 %2").arg(prenom, nom) : QStringLiteral("%1 %2").arg(nom, prenom);
+        out = nameOrder() == 1 ? QStringLiteral("%1 %2").arg(prenom, nom)
+                               : QStringLiteral("%1 %2").arg(nom, prenom);
     return _strDebugIDs() + out;
 }
 

@@ -6,6 +6,7 @@
 #include "Database/Objets DB/KLKinshipWords.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteLiens.h"
 #include "MainDocument/MyDocument.h"
 
 namespace
@@ -22,22 +23,12 @@ const char *possessiveKey(qint64 relativeSexe, qint64 personSexe)
     return ownerFeminine ? "KLLOC_DOC_SON_HER" : "KLLOC_DOC_SON_HIS";
 }
 
-// The role the person held in the event, as the person links word it; empty
-// when the person has none.
-//
-// The wording of roles comes with the person links, which are not in the
-// program yet: until they are, no event gives a role.
-QString roleInEvent(MyDocument *, qint64, qint64)
-{
-    return QString();
-}
-
 } // namespace
 
 using namespace KLKinshipWords;
 
-KLAttributedString KLIndividu::strEventCroise(qint64 eventID, int format, bool withPrefixe, bool withSuffixe,
-    int formatPrenoms, bool withSurnom) const
+KLAttributedString KLIndividu::strEventCroise(
+    qint64 eventID, int format, bool withPrefixe, bool withSuffixe, int formatPrenoms, bool withSurnom) const
 {
     MyDocument *document = mainDocument();
     const KLEvenement event(eventID, document);
@@ -63,7 +54,8 @@ KLAttributedString KLIndividu::strEventCroise(qint64 eventID, int format, bool w
                 kinship = "KLLOC_DOC_PERE";
             } else if (owner > 0 && owner == m_codeMere) {
                 kinship = "KLLOC_DOC_MERE";
-            } else if (owner > 0 && requete.fratrieIdForIndividu(codeID(), m_codePere, m_codeMere).contains(owner)) {
+            } else if (owner > 0
+                && requete.fratrieIdForIndividu(codeID(), m_codePere, m_codeMere).contains(owner)) {
                 kinship = relative.sexe() == kSexeFeminin ? "KLLOC_DOC_SOEUR" : "KLLOC_DOC_FRERE";
             } else if (owner > 0 && children().contains(owner)) {
                 kinship = childKey(relative.sexe());
@@ -109,7 +101,7 @@ KLAttributedString KLIndividu::strEventCroise(qint64 eventID, int format, bool w
         }
     }
 
-    const QString role = roleInEvent(document, codeID(), eventID);
+    const QString role = KLRequeteLiens(document).strRoleIndi(codeID(), eventID);
     if (!role.isEmpty())
         out.append(QStringLiteral(" (%1)").arg(role));
     return out;

@@ -25,7 +25,8 @@ QString text(const char *key)
 
 using namespace KLKinshipWords;
 
-QString KLUnion::strDateMariageWithFormat(int format, bool withCalendar, bool enGregorien, int symboleGen) const
+QString KLUnion::strDateMariageWithFormat(
+    int format, bool withCalendar, bool enGregorien, int symboleGen) const
 {
     if (!mainDocument())
         return QString();
@@ -118,8 +119,8 @@ QString KLUnion::strAnneeDebutUnion() const
     return year == 0 ? QString() : QString::number(year);
 }
 
-KLAttributedString KLUnion::strEventCroise(qint64 eventID, int format, bool withPrefixe, bool withSuffixe,
-    int formatPrenoms, bool withSurnom) const
+KLAttributedString KLUnion::strEventCroise(
+    qint64 eventID, int format, bool withPrefixe, bool withSuffixe, int formatPrenoms, bool withSurnom) const
 {
     MyDocument *document = mainDocument();
     const KLEvenement event(eventID, document);
@@ -132,7 +133,8 @@ KLAttributedString KLUnion::strEventCroise(qint64 eventID, int format, bool with
     const qint64 owner = event.codeProprietaire();
     const NameStyle named { format, withPrefixe, withSuffixe, formatPrenoms, withSurnom };
     const auto name = [&](qint64 codeID) { return named(codeID, document); };
-    const auto children = [&]() { return KLRequeteUnions(document).enfantsIdForEpoux(m_epouxID, m_epouseID); };
+    const auto children
+        = [&]() { return KLRequeteUnions(document).enfantsIdForEpoux(m_epouxID, m_epouseID); };
 
     if (event.isIndividualEvent()) {
         const bool ofSpouse = owner > 0 && (owner == m_epouxID || owner == m_epouseID);

@@ -3,12 +3,12 @@
 // forms of union events.
 #include "KLKinshipFamily.h"
 
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "support/KLSameAttributedText.h"
 #include "support/KLTestSupport.h"
 
 namespace
 {
-
 
 struct HeadingCase {
     qint64 KLKinshipFamily::*viewer;
@@ -74,7 +74,8 @@ TEST_F(KLEventHeadings, PersonSeesRelativesEventsByKinshipInBothLanguages)
             "Mariage civil de son fils Louis MOREAU avec Alice DURAND" },
         // The half-brother is not a child: the husband-and-wife form.
         { &F::paul, &F::halfUnion, KLEvenement::kMariageCivil,
-            "Civil marriage of Henri MOREAU and Rose DURAND", "Mariage civil de Henri MOREAU et Rose DURAND" },
+            "Civil marriage of Henri MOREAU and Rose DURAND",
+            "Mariage civil de Henri MOREAU et Rose DURAND" },
         { &F::paul, &F::parents, KLEvenement::kMariageCivil, "Civil marriage of Jean MOREAU and Marie DURAND",
             "Mariage civil de Jean MOREAU et Marie DURAND" },
     };
@@ -97,13 +98,41 @@ TEST_F(KLEventHeadings, OnlyTheNamesCarryAttributes)
     const qint64 event = newEvent(lucie, KLEvenement::kBapteme);
     // First names in format 0 are styled; every joining piece stays plain.
     const KLAttributedString heading = person(claire).strEventCroise(event, 0, false, false, 0, false);
-    const KLAttributedString name
-        = person(lucie).attStrNomWithFontSize(10, 0, false, false, 0, false);
+    const KLAttributedString name = person(lucie).attStrNomWithFontSize(10, 0, false, false, 0, false);
     ASSERT_FALSE(name.formats().isEmpty()) << "the name brings its own attributes";
     EXPECT_EQ(klStd(heading.string()), "Baptism of her daughter " + klStd(name.string()));
     const qsizetype at = heading.string().size() - name.string().size();
     EXPECT_TRUE(klSameAttributedText(heading.mid(at), name));
     EXPECT_TRUE(heading.mid(0, at).formats().isEmpty());
+}
+
+TEST_F(KLEventHeadings, ThePersonsRoleInTheEventEndsTheHeading)
+{
+    const auto role = [&](qint64 event, qint64 holder, qint64 type) {
+        KLLienIndividu lien(&doc());
+        lien.setXrefOrigine(event);
+        lien.setXrefDestination(holder);
+        lien.setTypeLienIndividu(type);
+        ASSERT_TRUE(lien.saveLienIndividu().ok());
+    };
+    const qint64 bapteme = newEvent(leon, KLEvenement::kBapteme);
+    const qint64 naissance = newEvent(paul, KLEvenement::kNaissance);
+    role(bapteme, claire, 104);
+    role(naissance, paul, 106);
+    // Someone else's role in the event is not the person's.
+    role(bapteme, paul, 106);
+    const struct {
+        const char *language, *godmother, *own, *unrelated;
+    } cases[] = {
+        { "en", "Baptism of Leon MOREAU (Godmother)", "Birth (Witness)", "Baptism of Leon MOREAU" },
+        { "fr", "Baptême de Leon MOREAU (Marraine)", "Naissance (Témoin)", "Baptême de Leon MOREAU" },
+    };
+    for (const auto &c : cases) {
+        KLScopedLanguage scoped(QString::fromLatin1(c.language));
+        EXPECT_EQ(klStd(personHeading(claire, bapteme)), c.godmother);
+        EXPECT_EQ(klStd(personHeading(paul, naissance)), c.own);
+        EXPECT_EQ(klStd(personHeading(rose, bapteme)), c.unrelated) << c.language;
+    }
 }
 
 TEST_F(KLEventHeadings, MissingEventsAndOwnersGiveEmptyPieces)
@@ -135,7 +164,8 @@ TEST_F(KLEventHeadings, CoupleSeesChildrenAndOtherUnionsInBothLanguages)
             "Naissance de leur enfant Dominique MOREAU" },
         { &F::paul, KLEvenement::kNaissance, "Birth of Paul MOREAU", "Naissance de Paul MOREAU" },
         { &F::leon, KLEvenement::kNaissance, "Birth of Leon MOREAU", "Naissance de Leon MOREAU" },
-        { &F::sonUnion, KLEvenement::kMariageCivil, "Civil marriage of their son Louis MOREAU with Alice DURAND",
+        { &F::sonUnion, KLEvenement::kMariageCivil,
+            "Civil marriage of their son Louis MOREAU with Alice DURAND",
             "Mariage civil de leur fils Louis MOREAU avec Alice DURAND" },
         // The husband's half-brother is the couple's nephew-in-law, not a child.
         { &F::halfUnion, KLEvenement::kMariageCivil, "Civil marriage of Henri MOREAU and Rose DURAND",

@@ -88,22 +88,26 @@ TEST_F(KLBoxTexts, FullBoxTextInEachNameOrder)
     ASSERT_NE(p.mainEventNaissanceID(), 0);
     const std::string nais = klStd(p.strNaisFull());
     ASSERT_FALSE(nais.empty());
-    const std::string age = klStd(p.strAgeAtEvent([&] {
-        KLEvenement today(&doc());
-        today.setDateGed(QStringLiteral("15 JUN 2024"));
-        return today;
-    }(), 1));
+    const std::string age = klStd(p.strAgeAtEvent(
+        [&] {
+            KLEvenement today(&doc());
+            today.setDateGed(QStringLiteral("15 JUN 2024"));
+            return today;
+        }(),
+        1));
     ASSERT_EQ(age, "34 years");
 
     // Surname first (the default), at the medium size.
     const KLAttributedString medium = p.attStrCompleteMedium();
     EXPECT_EQ(runs(medium),
-        (std::vector<TextRun> { run(("MOREAU\nPaul\nNotaire\nMaire\n" + nais + "\nAge: 34 years").c_str(), 13) }));
+        (std::vector<TextRun> {
+            run(("MOREAU\nPaul\nNotaire\nMaire\n" + nais + "\nAge: 34 years").c_str(), 13) }));
     EXPECT_EQ(runs(p.attStrCompleteSmall()).front().size, 10.5);
 
     // First names first; without first names the text opens on the break.
     setting("KLPrefsOrderNomPrenom", 1);
-    EXPECT_EQ(klStd(p._attStrComplete(12).string()), "Paul\nMOREAU\nNotaire\nMaire\n" + nais + "\nAge: 34 years");
+    EXPECT_EQ(
+        klStd(p._attStrComplete(12).string()), "Paul\nMOREAU\nNotaire\nMaire\n" + nais + "\nAge: 34 years");
     p.setPrenoms(QString());
     EXPECT_EQ(klStd(p._attStrComplete(12).string()), "\nMOREAU\nNotaire\nMaire\n" + nais + "\nAge: 34 years");
 
@@ -148,7 +152,8 @@ TEST_F(KLBoxTexts, FamilyCoreBoxesAndNames)
     const std::string nais = klStd(p.strNaisAbrege()), deces = klStd(p.strDecesAbrege());
     ASSERT_FALSE(nais.empty());
     ASSERT_FALSE(deces.empty());
-    EXPECT_EQ(runs(p.attStrNoyauParent()), (std::vector<TextRun> { run(("MOREAU\nPaul\r" + nais + "\r" + deces).c_str(), 13) }));
+    EXPECT_EQ(runs(p.attStrNoyauParent()),
+        (std::vector<TextRun> { run(("MOREAU\nPaul\r" + nais + "\r" + deces).c_str(), 13) }));
     EXPECT_EQ(runs(p.attStrNoyauGP()), (std::vector<TextRun> { run("MOREAU\nPaul\r(1925-1990)", 10.5) }));
 
     // Lines that break on "\r" in a parent box with nothing known.
@@ -221,7 +226,8 @@ TEST_F(KLBoxTexts, NumberingLineWithTheCurrentAge)
     // The name in bold, a plain space, the line in the regular face.
     EXPECT_EQ(runs(other.bStrNPNumGeneration()),
         (std::vector<TextRun> { TextRun { "DURAND Claire", "Lucida Grande", 11.5, true, false },
-            TextRun { " ", "", 0, false, false }, TextRun { "A7 - 34 years", "Lucida Grande", 11.5, false, false } }));
+            TextRun { " ", "", 0, false, false },
+            TextRun { "A7 - 34 years", "Lucida Grande", 11.5, false, false } }));
 }
 
 TEST_F(KLBoxTexts, NumberingSwitchesReadTheNumberAsHeld)

@@ -51,7 +51,8 @@ TEST_F(KLUnionTexts, MarriedCoupleInBothLanguages)
         EXPECT_EQ(klStd(u.strDateMariageWithFormat(7, true, false, 3)),
             klStd(KLDate::dateTextFromGedcom(QStringLiteral("12 MAR 1950"), 7, true, false)));
         const KLEvenement main = u.mainEventMariage();
-        EXPECT_EQ(klStd(u.strLieuMariageWithFormat(14, 0, false)), klStd(main.strLieuWithFormat(14, 0, false)));
+        EXPECT_EQ(
+            klStd(u.strLieuMariageWithFormat(14, 0, false)), klStd(main.strLieuWithFormat(14, 0, false)));
         EXPECT_TRUE(u.strLieuMariageWithFormat(14, 0, false).contains(QStringLiteral("Rennes")));
         EXPECT_EQ(klStd(u.strMarFull()),
             klStd(main.strDateLieuWithFormatDate(6, true, false, 14, 0, false, false)));
@@ -59,7 +60,8 @@ TEST_F(KLUnionTexts, MarriedCoupleInBothLanguages)
         // Ages at another event: husband's, then wife's.
         const KLEvenement later(newEvent(couple, 69, QStringLiteral("1 JUL 1960")), &doc());
         const QString h = person(paul).strAgeAtEvent(later, 1);
-        EXPECT_EQ(klStd(u.strAgesAtEvent(later, 1)), klStd(h + QLatin1Char('/') + person(claire).strAgeAtEvent(later, 1)));
+        EXPECT_EQ(klStd(u.strAgesAtEvent(later, 1)),
+            klStd(h + QLatin1Char('/') + person(claire).strAgeAtEvent(later, 1)));
     }
 }
 
@@ -95,17 +97,17 @@ TEST_F(KLUnionTexts, SummaryTitleEscapesTheNames)
     p.setPrenoms(QStringLiteral("Rose <b>&amp;"));
     ASSERT_TRUE(p.saveIndividu().ok());
     const QString title = unionOf(halfUnion).strNomsPrenomsDatesCourtesForTitleResume();
-    EXPECT_EQ(klStd(title), klStd(person(henri).strNomPrenomsDatesCourtes(true) + QStringLiteral(" <br /> ")
-                                + person(rose).strNomPrenomsDatesCourtes(true).toHtmlEscaped()));
+    EXPECT_EQ(klStd(title),
+        klStd(person(henri).strNomPrenomsDatesCourtes(true) + QStringLiteral(" <br /> ")
+            + person(rose).strNomPrenomsDatesCourtes(true).toHtmlEscaped()));
     EXPECT_FALSE(title.contains(QStringLiteral("<b>")));
     EXPECT_TRUE(title.contains(QStringLiteral("&lt;b&gt;&amp;amp;")));
 }
 
 TEST(KLUnionDegree, DegreeFromThePositionInTheAncestorList)
 {
-    const std::pair<qint64, qint64> cases[]
-        = { { 0, 0 }, { 1, 1 }, { 2, 1 }, { 3, 2 }, { 6, 2 }, { 7, 3 }, { 2046, 10 }, { 2047, 11 }, { 5000, 11 },
-              { std::numeric_limits<qint64>::max(), 11 } };
+    const std::pair<qint64, qint64> cases[] = { { 0, 0 }, { 1, 1 }, { 2, 1 }, { 3, 2 }, { 6, 2 }, { 7, 3 },
+        { 2046, 10 }, { 2047, 11 }, { 5000, 11 }, { std::numeric_limits<qint64>::max(), 11 } };
     for (const auto &[position, degree] : cases)
         EXPECT_EQ(KLUnion::_degreFromPosInAncestors(position), degree) << position;
 }
@@ -121,7 +123,8 @@ public:
     Found search(qint64 unionID, qint64 maxDegre)
     {
         Found found;
-        const auto ancestor = unionOf(unionID).commonAncestorAtMaxDegre(maxDegre, &found.degreEpoux, &found.degreEpouse);
+        const auto ancestor
+            = unionOf(unionID).commonAncestorAtMaxDegre(maxDegre, &found.degreEpoux, &found.degreEpouse);
         found.ancestor = ancestor ? ancestor->codeID() : 0;
         return found;
     }
