@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class KLAdresse;
 class KLDatabase;
 class KLEvenement;
 class KLIndividu;
@@ -22,6 +23,7 @@ class KLLienMedia;
 struct KLLienMenuItem;
 class KLLienSource;
 class KLMedia;
+struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
@@ -197,6 +199,12 @@ public:
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
     void undoOrdreUnions(const QList<qint64> &sequence);
+    // An address that was created: deleted again (MyDocumentAdresses.cpp).
+    void undoNewAdresse(const KLAdresse &adresse);
+    // An address as it stood before a change: saved back.
+    void undoUpdateAdresse(const KLAdresse &adresse);
+    // An address that was deleted: put back with its links.
+    void undoDeleteAdresse(const KLDeletedAdresse &deleted);
 
     // --- Person links and roles (MyDocumentLiens.cpp) --------------------------
     // A link that was created: deleted again; changed or deleted: saved
