@@ -291,6 +291,11 @@ qint64 MyDocument::deCujusID() const
     return rs && rs->next() ? rs->longLongIntForColumnIndex(0) : 0;
 }
 
+QVariantMap MyDocument::numSosaForIndiId(qint64 indiID, qint64 deCujusID) const
+{
+    return m_sosaMaker ? m_sosaMaker->numSosaForIndiId(indiID, deCujusID) : QVariantMap();
+}
+
 void MyDocument::purgeTemporaryOwnerLinks()
 {
     // Links made for a record still being entered hold a negative owner

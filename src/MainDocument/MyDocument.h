@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include "Application/KLUndoManager.h"
 #include "Outils/Plateforme/KLError.h"
@@ -123,6 +124,9 @@ public:
     qint64 deCujusID() const;
     // The Sosa numbering of the file, for the document's whole life.
     KLSosaMaker *sosaMaker() const { return m_sosaMaker.get(); }
+    // The person's Sosa number for the root ("NumSosa", "Multiple"); empty
+    // when the person has none.
+    QVariantMap numSosaForIndiId(qint64 indiID, qint64 deCujusID) const;
 
     // True while an undo handler or a mass rewrite is at work: views skip
     // their reloads until the change notification that follows.

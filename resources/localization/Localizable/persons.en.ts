@@ -8,6 +8,10 @@
         <translation>:</translation>
     </message>
     <message>
+        <source>KLLOC_AGE_2P</source>
+        <translation>Age: </translation>
+    </message>
+    <message>
         <source>KLLOC_AGE_DE_AN_AU_MOINS_F</source>
         <translation>aged at least %1 %an</translation>
     </message>
@@ -76,6 +80,10 @@
         <translation>before the age of %1 %an</translation>
     </message>
     <message>
+        <source>KLLOC_BLOC_INDIVIDU_FORMAT_TITRE</source>
+        <translation>Sosa %1 - %2 %3</translation>
+    </message>
+    <message>
         <source>KLLOC_DECEDE_FEM_2PTS</source>
         <translation>died:</translation>
     </message>
@@ -102,6 +110,14 @@
     <message>
         <source>KLLOC_DUREE_ANS</source>
         <translation>years</translation>
+    </message>
+    <message>
+        <source>KLLOC_ENFANT</source>
+        <translation>child</translation>
+    </message>
+    <message>
+        <source>KLLOC_ENFANT_PL</source>
+        <translation>children</translation>
     </message>
     <message>
         <source>KLLOC_FILIATION_ADOPTE</source>
@@ -140,8 +156,16 @@
         <translation>Foundling</translation>
     </message>
     <message>
+        <source>KLLOC_GENERATION</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
         <source>KLLOC_LIGNEE_SOSA</source>
         <translation>Sosa line</translation>
+    </message>
+    <message>
+        <source>KLLOC_MERE_CAP_2PTS</source>
+        <translation>Mother:</translation>
     </message>
     <message>
         <source>KLLOC_MOINS_D_UN</source>
@@ -158,6 +182,10 @@
     <message>
         <source>KLLOC_NE_MASC_2PTS</source>
         <translation>born:</translation>
+    </message>
+    <message>
+        <source>KLLOC_PERE_CAP_2PTS</source>
+        <translation>Father:</translation>
     </message>
     <message>
         <source>KLLOC_PROBA_AGE_DE_F</source>

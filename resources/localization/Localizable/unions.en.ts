@@ -12,6 +12,18 @@
         <translation>%1 and %2 already form a union.</translation>
     </message>
     <message>
+        <source>KLLOC_ELLE_CAP_2PTS</source>
+        <translation>She:</translation>
+    </message>
+    <message>
+        <source>KLLOC_INFOS_DUREE_UNION_INCONNUE</source>
+        <translation>Length of the union unknown</translation>
+    </message>
+    <message>
+        <source>KLLOC_LUI_CAP_2PTS</source>
+        <translation>He:</translation>
+    </message>
+    <message>
         <source>KL_LOC_EVENT_NUM_UNION</source>
         <translation>U%d</translation>
     </message>

@@ -12,6 +12,18 @@
         <translation>%1 et %2 forment déjà une union.</translation>
     </message>
     <message>
+        <source>KLLOC_ELLE_CAP_2PTS</source>
+        <translation>Elle :</translation>
+    </message>
+    <message>
+        <source>KLLOC_INFOS_DUREE_UNION_INCONNUE</source>
+        <translation>Durée de l'union inconnue</translation>
+    </message>
+    <message>
+        <source>KLLOC_LUI_CAP_2PTS</source>
+        <translation>Lui :</translation>
+    </message>
+    <message>
         <source>KL_LOC_EVENT_NUM_UNION</source>
         <translation>U%d</translation>
     </message>

@@ -24,12 +24,32 @@
         <translation> et </translation>
     </message>
     <message>
+        <source>KLLOC_DOC_AVEC</source>
+        <translation>avec</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BEFORE</source>
         <translation>avant </translation>
     </message>
     <message>
         <source>KLLOC_DOC_CALCULATED</source>
         <translation>calculée </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_CONJOINT</source>
+        <translation>mari</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_CONJOINTE</source>
+        <translation>femme</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DE</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANT</source>
+        <translation>enfant</translation>
     </message>
     <message>
         <source>KLLOC_DOC_ENTRE_DATE</source>
@@ -44,12 +64,48 @@
         <translation>estimée </translation>
     </message>
     <message>
+        <source>KLLOC_DOC_ET</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FILLE</source>
+        <translation>fille</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FILS</source>
+        <translation>fils</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FRERE</source>
+        <translation>frère</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_LEUR</source>
+        <translation>leur</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_LE_JOUR</source>
         <translation>le </translation>
     </message>
     <message>
+        <source>KLLOC_DOC_MERE</source>
+        <translation>mère</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_NIEME_ENFANT</source>
         <translation>%1e enfant</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_PERE</source>
+        <translation>père</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SA_HER</source>
+        <translation>sa</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SA_HIS</source>
+        <translation>sa</translation>
     </message>
     <message>
         <source>KLLOC_DOC_SIGNE_NON</source>
@@ -62,6 +118,18 @@
     <message>
         <source>KLLOC_DOC_SIGNE_PEUTETRE</source>
         <translation>Signature inconnue</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOEUR</source>
+        <translation>sœur</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SON_HER</source>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SON_HIS</source>
+        <translation>son</translation>
     </message>
 </context>
 </TS>

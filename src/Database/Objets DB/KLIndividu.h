@@ -23,6 +23,7 @@ class KLPrenom;
 class KLUnion;
 class MyDocument;
 class QFont;
+class QImage;
 
 // The sort value of a person's main birth or death when it has no date: it
 // sorts undated persons last.
@@ -320,6 +321,80 @@ public:
     QString strNaisDecesCourt() const;
     QString strNaisDecesCourtWithPrivate(bool withPrivate) const;
 
+    // --- Crossed-event headings (KLIndividuEventCroise.cpp) ----------------------------
+    // The heading of an event as this person's chronology shows it: the type,
+    // then whose event it is (a parent, sibling, child or spouse named by
+    // kinship with the possessive, another person by name alone; for a union,
+    // the other spouse, the child and the partner, or the two spouses), then
+    // the person's role in the event in parentheses. Names take the five
+    // name options; every other piece is plain.
+    KLAttributedString strEventCroise(qint64 eventID, int format, bool withPrefixe, bool withSuffixe,
+        int formatPrenoms, bool withSurnom) const;
+
+    // --- Numbering strings (KLIndividuNumeros.cpp) -------------------------------------
+    // The generation of a Sosa number: the number itself up to 2, else its
+    // count of binary digits (at most 63).
+    static qint64 _generationSosa(qint64 number);
+    // The generation of the person's number: empty without one, "> 63" when
+    // it is too large to be held.
+    QString strGenerationSosa() const;
+    // The Sosa and user numbers as the numbering settings ask for them; the
+    // second with the prefix and the generation after a Sosa number.
+    QString strNumerosFromPrefs() const;
+    QString strNumeroGenerationWithPrefix(const QString &prefix) const;
+    QString strNumeroGenerationWithPrefixSosa() const;
+    // The sex marker, in its Sosa variant for a numbered person; and the
+    // resource it comes from.
+    QImage iconSosa() const;
+    static QString iconSosaResource(qint64 sexe, bool numbered);
+    // The tooltips of the family core: the count of children and one line
+    // per child; the father's and mother's lines, labelled by their sex.
+    QString bStrNbEnfants() const;
+    QString bStrTooltipParents() const;
+
+    // --- Styled texts of boxes and lists (KLIndividuAttStrings.cpp) ----------------------
+    // Computed on every read from the fields, the name, life and numbering
+    // texts and the settings. Every piece carries the application font at the
+    // text's size (the size settings "KLAppFontSize…"); the first names bring
+    // their own emphasis of the usual one. Lines end with "\n" or "\r".
+    // The full box text: name in the settings' order, profession, title,
+    // birth and death lines, and the current age of a living person.
+    KLAttributedString _attStrComplete(double size) const;
+    KLAttributedString attStrCompleteMedium() const;
+    KLAttributedString attStrCompleteSmall() const;
+    // The parent and grandparent boxes of the family core.
+    KLAttributedString attStrNoyauParent() const;
+    KLAttributedString attStrNoyauGP() const;
+    // Surname and first names on one line, in the settings' order.
+    KLAttributedString attStrNomPrenoms(double size) const;
+    KLAttributedString attStrNomPrenomsListes() const;
+    KLAttributedString attStrNomPrenoms() const;
+    // The first names at the size of a size setting; empty without any.
+    KLAttributedString attStrPrenoms(const QString &sizeSetting) const;
+    KLAttributedString attStr1Prenom() const;
+    // The two lines of a two-line name (first names or surname first, by
+    // the settings' order).
+    KLAttributedString attStrNP1Med() const;
+    KLAttributedString attStrNP2Med() const;
+    KLAttributedString attStrNP1Small() const;
+    KLAttributedString attStrNP2Small() const;
+    // The surname with the usual (else the first) first name, plain and styled.
+    QString strNom1PrenomSmall() const;
+    KLAttributedString attStrNom1PrenomSmall() const;
+    QString bstrNomPrenomsDatesCourtes() const { return strNomPrenomsDatesCourtes(true); }
+    // The numbering line of a box, with the current age of a living person;
+    // and the name in bold followed by that line.
+    QString bStrNumGeneration() const;
+    KLAttributedString bStrNPNumGeneration() const;
+    // What a box shows of the numbering.
+    QString bNumLine1() const { return strNumeroGenerationWithPrefix(QString()); }
+    QString bNumParent() const { return strNumeroGenerationWithPrefix(QString()); }
+    QString bNumPCLine2() const { return QString(); }
+    QString bNumToolTip() const { return QString(); }
+    bool bShowIconeNumerotation() const;
+    bool bShowLigneNumParent() const { return true; }
+    bool bShowIconeNumParent() const { return !bShowLigneNumParent() && bShowIconeNumerotation(); }
+
     // Any of the marks, confidential, secondary, no union, no descendants.
     bool hasFlags() const;
     // A few lines for logs.
@@ -337,8 +412,12 @@ public:
     void setSexe(qint64 value) { m_sexe = value; }
     qint64 prenomUsuelID() const { return m_prenomUsuelID; }
     void setPrenomUsuelID(qint64 value) { m_prenomUsuelID = value; }
-    qint64 numSosa() const { return m_numSosa; }
+    // The Sosa number for the document's root person, looked up on first
+    // request and kept (KLIndividuNumeros.cpp); the plain setter overwrites it.
+    qint64 numSosa() const;
     void setNumSosa(qint64 value) { m_numSosa = value; }
+    // The number as held, without looking it up: below -1 not looked up yet.
+    qint64 cachedNumSosa() const { return m_numSosa; }
     qint64 mainEventNaissanceID() const { return m_mainEventNaissanceID; }
     // Setting an identifier drops the resolved main event.
     void setMainEventNaissanceID(qint64 value)
@@ -398,7 +477,8 @@ public:
     void setFicheComplete(bool value) { m_ficheComplete = value; }
     bool ficheCoherente() const { return m_ficheCoherente; }
     void setFicheCoherente(bool value) { m_ficheCoherente = value; }
-    bool sosaMultiple() const { return m_sosaMultiple; }
+    // Whether the person holds several Sosa numbers; looks the number up first.
+    bool sosaMultiple() const;
     void setSosaMultiple(bool value) { m_sosaMultiple = value; }
     bool isSaving() const { return m_isSaving; }
     void setIsSaving(bool value) { m_isSaving = value; }
@@ -492,6 +572,10 @@ private:
     // The main birth or death event that the texts show, or nothing: the
     // person's own resolution, read on a copy.
     std::optional<KLEvenement> mainEventForStrings(bool deces) const;
+    // The age today (style 1) of a person born no longer ago than the
+    // settings' greatest age, from the main birth (loaded, or only as held);
+    // nothing beyond that age.
+    std::optional<QString> currentAgeLine(bool loadBirth) const;
 
     qint64 m_codeNom = 0;
     qint64 m_codePere = 0;
@@ -499,7 +583,8 @@ private:
     qint64 m_codeUnionParents = 0;
     qint64 m_sexe = 63;
     qint64 m_prenomUsuelID = -1;
-    qint64 m_numSosa = -2;
+    // The Sosa cache, filled by the const lookup.
+    mutable qint64 m_numSosa = -2;
     qint64 m_mainEventNaissanceID = 0;
     qint64 m_mainEventDecesID = 0;
     QString m_nomTri;
@@ -525,7 +610,7 @@ private:
     bool m_secondaire = false;
     bool m_ficheComplete = false;
     bool m_ficheCoherente = false;
-    bool m_sosaMultiple = false;
+    mutable bool m_sosaMultiple = false;
     bool m_isSaving = false;
     int m_signature = 0;
     int m_filiation = 0;

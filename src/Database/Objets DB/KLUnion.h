@@ -168,6 +168,45 @@ public:
     static qint64 indexOfUndatedEventOfType(qint64 type, const QList<KLUnionEventKey> &events);
     static qint64 indexOfUndatedMinorEvents(const QList<KLUnionEventKey> &events);
 
+    // --- Display strings (KLUnionStrings.cpp) -----------------------------------------
+    // Read the spouses and events afresh on every call; empty without a
+    // document. The main event is the main marriage (an empty event when the
+    // union has none).
+    // The main event's date after the symbol of the style, and its place.
+    QString strDateMariageWithFormat(int format, bool withCalendar, bool enGregorien, int symboleGen) const;
+    QString strLieuMariageWithFormat(int format, int intitule, bool withSubdivision) const;
+    // The main event's date and place in the fixed form of lists.
+    QString strMarFull() const;
+    // "Husband & Wife" with the usual first names; and the two names with
+    // their short dates on two lines of the HTML summary's title.
+    QString strNomsPrenoms() const;
+    QString strNomsPrenomsDatesCourtesForTitleResume() const;
+    // The spouses' ages at the main event, each after its heading; and their
+    // ages at an event as "husband/wife" (empty when neither is known or a
+    // spouse is missing).
+    QString strAges() const;
+    QString strAgesAtEvent(const KLEvenement &event, int style) const;
+    // The time from the main event to the first dated end of the union,
+    // worded as an age; the not-known text when it cannot be told.
+    QString strDureeUnion() const;
+    // The Gregorian year of the main event; empty when it has none.
+    QString strAnneeDebutUnion() const;
+    // The heading of an event in the couple's chronology: the type, then,
+    // for an event of someone else, whose it is (their son or daughter, a
+    // child's union with the partner, or the two spouses of another union).
+    KLAttributedString strEventCroise(qint64 eventID, int format, bool withPrefixe, bool withSuffixe,
+        int formatPrenoms, bool withSurnom) const;
+    // The ancestor shared by the spouses that lies nearest to the husband in
+    // Sosa order (a spouse may be the other's ancestor), within maxDegre
+    // generations, with the degree on each side; none (both degrees 0) when
+    // they have none. The search is bounded by the ancestor lists' own limit
+    // and ends on looped parent links.
+    std::optional<KLIndividu> commonAncestorAtMaxDegre(
+        qint64 maxDegre, qint64 *degreEpoux = nullptr, qint64 *degreEpouse = nullptr) const;
+    // The generations between a person and the entry at an index of its
+    // ancestor list (0 for the person, 1 for the parents …), at most 11.
+    static qint64 _degreFromPosInAncestors(qint64 position);
+
     // --- Bound fields -----------------------------------------------------------------
     // The type and the status as the entry windows edit them: the setter
     // stores the value, saves with undo and announces.

@@ -49,7 +49,7 @@ TEST_F(KLIndividuRecord, NewAndMissingPersonsHoldTheirDefaults)
     EXPECT_EQ(fresh.codeID(), 0);
     EXPECT_EQ(fresh.sexe(), '?');
     EXPECT_EQ(fresh.prenomUsuelID(), -1);
-    EXPECT_EQ(fresh.numSosa(), -2);
+    EXPECT_EQ(fresh.cachedNumSosa(), -2) << "not looked up yet";
     EXPECT_EQ(fresh.cachedMainEventNaissanceTri(), 1e11);
     EXPECT_EQ(fresh._mainEventDecesTri(), 1e11);
     EXPECT_EQ(fresh.signature(), 2) << "the user's default signature";
