@@ -143,6 +143,8 @@ private:
     bool InverseTitleAndAbbr() const;
     // The family links of the unions pass, written in one loop at its end.
     void linkChildren();
+    void linkChildrenOneByOne(QHash<qint64, qint64> &parentsUnion);
+    void writeParentLinks(const QHash<qint64, qint64> &parentsUnion);
     bool closesParentLoop(qint64 child, qint64 parent) const;
     // Inserts the row of a record that keeps its identifier from the file.
     bool placeRow(const QString &table, qint64 codeID);

@@ -135,7 +135,9 @@ TEST(KLGedcomDecoder, EightBitSetsMatchIconv)
 // The ANSEL table against yaz-iconv's MARC-8, when it is installed: every
 // spacing character and every combining mark (on a letter, which it goes
 // after) that both sets define alike. MARC-8 has its own 0xC7 and 0xC8 where
-// GEDCOM keeps 0xCF for the sharp s.
+// GEDCOM keeps 0xCF for the sharp s; yaz writes the two halves of a
+// ligature or double tilde (0xEB and 0xEC, 0xFA and 0xFB) as one double mark
+// where the table keeps each half; 0xFC and 0xFD are defined by neither.
 TEST(KLGedcomDecoder, AnselMatchesYazIconv)
 {
     const QString yaz = QStandardPaths::findExecutable(QStringLiteral("yaz-iconv"));
@@ -146,8 +148,10 @@ TEST(KLGedcomDecoder, AnselMatchesYazIconv)
         if (b != 0xAF && b != 0xBB && b != 0xBD && b != 0xBE && b != 0xBF)
             pieces << QByteArray(1, char(b));
     }
-    for (int b = 0xE0; b <= 0xFE; ++b)
-        pieces << QByteArray(1, char(b)) + 'e';
+    for (int b = 0xE0; b <= 0xFE; ++b) {
+        if (b != 0xEB && b != 0xEC && b != 0xFA && b != 0xFB && b != 0xFC && b != 0xFD)
+            pieces << QByteArray(1, char(b)) + 'e';
+    }
     QProcess process;
     process.start(
         yaz, { QStringLiteral("-f"), QStringLiteral("MARC8"), QStringLiteral("-t"), QStringLiteral("UTF8") });
