@@ -13,12 +13,14 @@
 
 #include <memory>
 
+class KLAdresse;
 class KLDatabase;
 class KLEvenement;
 class KLIndividu;
 class KLLienMedia;
 class KLLienSource;
 class KLMedia;
+struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
@@ -191,6 +193,12 @@ public:
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
     void undoOrdreUnions(const QList<qint64> &sequence);
+    // An address that was created: deleted again (MyDocumentAdresses.cpp).
+    void undoNewAdresse(const KLAdresse &adresse);
+    // An address as it stood before a change: saved back.
+    void undoUpdateAdresse(const KLAdresse &adresse);
+    // An address that was deleted: put back with its links.
+    void undoDeleteAdresse(const KLDeletedAdresse &deleted);
 
     // --- Media of the package (MyDocumentMedias.cpp) ---------------------------
     // True when the path lies inside the package.
