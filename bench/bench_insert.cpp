@@ -4,6 +4,7 @@
 // loop of the same rows in one transaction, into a database with the same
 // tables and indexes but no triggers. Building the dictionaries and the
 // bound values is left out of both times.
+#include "support/KLBenchBound.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
@@ -69,10 +70,7 @@ void measureRequete(benchmark::State &state)
     }
 }
 
-// A value bound as it stands: integers, reals, UTF-8 texts, null.
-using Bound = std::variant<std::monostate, qint64, double, QByteArray>;
-
-Bound bound(const QVariant &value)
+KLBenchBound bound(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -124,30 +122,19 @@ void rawLoop(benchmark::State &state)
         check(db, sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr), SQLITE_OK, "cannot prepare");
         check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK, "cannot begin");
         spent += KLBenchClock::now() - start;
-        std::vector<std::vector<Bound>> rows;
+        std::vector<std::vector<KLBenchBound>> rows;
         for (int first = 0; first < kRows; first += kChunk) {
             rows.clear();
             for (int i = first; i < std::min(kRows, first + kChunk); ++i) {
                 const KLBenchFamily::Row row = KLBenchFamily::personRow(i, i + 1);
-                std::vector<Bound> values;
+                std::vector<KLBenchBound> values;
                 for (const QVariant &v : row.values)
                     values.push_back(bound(v));
                 rows.push_back(std::move(values));
             }
             start = KLBenchClock::now();
-            for (const std::vector<Bound> &values : rows) {
-                for (size_t c = 0; c < values.size(); ++c) {
-                    const int index = int(c) + 1;
-                    const Bound &v = values[c];
-                    if (const auto *i = std::get_if<qint64>(&v))
-                        sqlite3_bind_int64(insert, index, *i);
-                    else if (const auto *d = std::get_if<double>(&v))
-                        sqlite3_bind_double(insert, index, *d);
-                    else if (const auto *t = std::get_if<QByteArray>(&v))
-                        sqlite3_bind_text(insert, index, t->constData(), int(t->size()), SQLITE_STATIC);
-                    else
-                        sqlite3_bind_null(insert, index);
-                }
+            for (const std::vector<KLBenchBound> &values : rows) {
+                klBenchBind(insert, values);
                 check(db, sqlite3_step(insert), SQLITE_DONE, "cannot insert");
                 sqlite3_reset(insert);
             }

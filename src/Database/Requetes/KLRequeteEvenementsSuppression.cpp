@@ -214,6 +214,12 @@ KLResult<void> KLRequeteEvenements::resolvePersonMainEvents(
         person.setMainEventDecesID(main);
         person.setMainEventDecesTri(sortValue(main));
     }
+    // A row whose main events stay as they were is not written again.
+    if (person.mainEventNaissanceID() == before.mainEventNaissanceID()
+        && person._mainEventNaissanceTri() == before._mainEventNaissanceTri()
+        && person.mainEventDecesID() == before.mainEventDecesID()
+        && person._mainEventDecesTri() == before._mainEventDecesTri())
+        return {};
     if (auto saved = individus.saveIndividu(person, false); !saved)
         return saved;
     if (undo)

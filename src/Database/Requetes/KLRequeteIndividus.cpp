@@ -136,21 +136,24 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
     if (exists) {
         if (!updateTable(individusTable, columns, codeID))
             return fail(QStringLiteral("update"));
+        // The full-text row is reached by its row id, the person's CodeID:
+        // its other columns are not indexed, and a search on them reads
+        // every row of the table.
         if (!executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? "
-                                       "WHERE XrefIndividu = ?"),
+                                       "WHERE docid = ?"),
                 { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
             return fail(QStringLiteral("full text"));
         if (db->changes() == 0
-            && !executeSQL(QStringLiteral("INSERT INTO IndividusFullText (XrefIndividu, PrenomsUCD, "
-                                          "ProfessionUCD) VALUES (?, ?, ?)"),
-                { id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
+            && !executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
+                                          "ProfessionUCD) VALUES (?, ?, ?, ?)"),
+                { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
             return fail(QStringLiteral("full text"));
     } else {
         if (!insertIntoTable(individusTable, columns))
             return fail(QStringLiteral("insert"));
-        if (!executeSQL(QStringLiteral("INSERT INTO IndividusFullText (XrefIndividu, PrenomsUCD, "
-                                       "ProfessionUCD) VALUES (?, ?, ?)"),
-                { id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
+        if (!executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
+                                       "ProfessionUCD) VALUES (?, ?, ?, ?)"),
+                { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
             return fail(QStringLiteral("full text"));
     }
 

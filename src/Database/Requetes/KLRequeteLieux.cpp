@@ -185,7 +185,7 @@ bool KLRequeteLieux::isLieuUsed(qint64 codeID)
         != 0;
 }
 
-KLResult<qint64> KLRequeteLieux::deleteUnusedLieu()
+KLResult<qint64> KLRequeteLieux::deleteUnusedLieu(qint64 fromCodeID)
 {
     const auto db = connection();
     if (!db)
@@ -194,7 +194,9 @@ KLResult<qint64> KLRequeteLieux::deleteUnusedLieu()
     if (!tx)
         return writeFailed(db, QStringLiteral("begin"));
     const QList<qint64> unused = KLRecordAccess::codeIDs(db,
-        QStringLiteral("SELECT CodeID FROM Lieux WHERE CodeID NOT IN (SELECT CodeLieu FROM Evenements)"), {});
+        QStringLiteral("SELECT CodeID FROM Lieux WHERE CodeID >= ? AND CodeID NOT IN "
+                       "(SELECT CodeLieu FROM Evenements)"),
+        { QVariant::fromValue(fromCodeID) });
     for (const qint64 codeID : unused) {
         if (const auto deleted = deleteLieu(codeID); !deleted)
             return deleted.error();
@@ -338,8 +340,9 @@ qint64 KLRequeteLieux::codeIdVille(const QString &text)
     return ids.isEmpty() ? 0 : ids.last();
 }
 
-QList<qint64> KLRequeteLieux::lieuxWithoutCommune()
+QList<qint64> KLRequeteLieux::lieuxWithoutCommune(qint64 fromCodeID)
 {
-    return KLRecordAccess::codeIDs(
-        connection(), QStringLiteral("SELECT CodeID FROM Lieux WHERE length(VilleUCD) = 0"), {});
+    return KLRecordAccess::codeIDs(connection(),
+        QStringLiteral("SELECT CodeID FROM Lieux WHERE length(VilleUCD) = 0 AND CodeID >= ?"),
+        { QVariant::fromValue(fromCodeID) });
 }

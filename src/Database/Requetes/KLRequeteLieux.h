@@ -45,8 +45,9 @@ public:
     qint64 getLocalisedPlaces();
     // At least one event is at the place.
     bool isLieuUsed(qint64 codeID);
-    // Deletes every place that no event uses; the number deleted.
-    KLResult<qint64> deleteUnusedLieu();
+    // Deletes every place that no event uses (with fromCodeID, only those of
+    // that identifier or above); the number deleted.
+    KLResult<qint64> deleteUnusedLieu(qint64 fromCodeID = 0);
 
     // Names of departments, regions and countries of the family file whose
     // search form contains (0), begins with (1) or is (other) the text's,
@@ -73,8 +74,8 @@ public:
     // --- Place lookups of the clean-up passes ------------------------------------------
     // A place whose town has the text's folded form (the last one found), or 0.
     qint64 codeIdVille(const QString &text);
-    // The places without town.
-    QList<qint64> lieuxWithoutCommune();
+    // The places without town (with fromCodeID, of that identifier or above).
+    QList<qint64> lieuxWithoutCommune(qint64 fromCodeID = 0);
 
 private:
     enum class Level { Departement, Region, Pays };

@@ -57,7 +57,7 @@ KLResult<void> KLRequeteMaintenance::nettoyageUnions()
     return {};
 }
 
-KLResult<void> KLRequeteMaintenance::nettoyageLieux()
+KLResult<void> KLRequeteMaintenance::nettoyageLieux(qint64 fromCodeID)
 {
     const auto db = connection();
     if (!db)
@@ -74,9 +74,11 @@ KLResult<void> KLRequeteMaintenance::nettoyageLieux()
         QString subdivision;
     };
     std::vector<Event> events;
-    if (auto rs = db->executeQuery(QStringLiteral(
-            "SELECT CodeID, Subdivision FROM Evenements WHERE Subdivision != '' AND CodeLieu IN "
-            "(SELECT CodeID FROM Lieux WHERE Ville = '')"))) {
+    if (auto rs = db->executeQuery(
+            QStringLiteral(
+                "SELECT CodeID, Subdivision FROM Evenements WHERE CodeID >= ? AND Subdivision != '' "
+                "AND CodeLieu IN (SELECT CodeID FROM Lieux WHERE Ville = '')"),
+            { QVariant::fromValue(fromCodeID) })) {
         while (rs->next())
             events.push_back({ rs->longLongIntForColumnIndex(0), rs->stringForColumnIndex(1) });
     }
@@ -106,12 +108,12 @@ KLResult<void> KLRequeteMaintenance::nettoyageLieux()
     }
 
     // 2. Places that no event uses, those emptied above among them.
-    if (const auto deleted = requeteLieux.deleteUnusedLieu(); !deleted)
+    if (const auto deleted = requeteLieux.deleteUnusedLieu(fromCodeID); !deleted)
         return deleted.error();
 
     // 3. Places without town whose department or region is a town.
     const auto shared = KLSharedData::sharedData();
-    for (const qint64 codeID : requeteLieux.lieuxWithoutCommune()) {
+    for (const qint64 codeID : requeteLieux.lieuxWithoutCommune(fromCodeID)) {
         KLLieu lieu(codeID, mainDocument());
         const QString departement
             = lieu.departement().isEmpty() ? QString() : shared->traiteChaine(lieu.departement());

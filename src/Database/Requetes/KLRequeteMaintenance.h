@@ -32,8 +32,10 @@ public:
     // file (one of its comma-separated parts) move to that town's place and
     // lose that part; places that no event uses are deleted; a place without
     // town whose department (else region) is a town of the gazetteer takes
-    // it as its town.
-    KLResult<void> nettoyageLieux();
+    // it as its town. With fromCodeID, only the events and places of that
+    // identifier or above change (the rows an import made): an event may
+    // still move to any town of the file.
+    KLResult<void> nettoyageLieux(qint64 fromCodeID = 0);
 
     // --- Maintenance passes ------------------------------------------------------------------
     // Each runs in one transaction (a savepoint of the caller's when one is

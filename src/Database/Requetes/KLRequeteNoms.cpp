@@ -40,6 +40,57 @@ const QString prenomByText
 
 } // namespace
 
+// --- First-name cache of a bulk piece of work -------------------------------------------
+
+namespace
+{
+thread_local KLPrenomsCache *t_prenomsCache = nullptr;
+} // namespace
+
+KLPrenomsCache::KLPrenomsCache(MyDocument *document)
+    : m_document(document)
+    , m_outer(t_prenomsCache)
+{
+    t_prenomsCache = this;
+}
+
+KLPrenomsCache::~KLPrenomsCache()
+{
+    t_prenomsCache = m_outer;
+}
+
+KLPrenomsCache *KLPrenomsCache::current(const MyDocument *document)
+{
+    KLPrenomsCache *cache = t_prenomsCache;
+    return cache && document && cache->m_document == document ? cache : nullptr;
+}
+
+QString KLPrenomsCache::key(const QString &prenom)
+{
+    QString folded = prenom;
+    for (QChar &c : folded) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return folded;
+}
+
+void KLPrenomsCache::remember(const QString &prenom, qint64 codeID, qint64 sexeDefaut)
+{
+    const QString k = key(prenom);
+    m_entries.insert(k, Entry { codeID, sexeDefaut });
+    m_keys.insert(codeID, k);
+}
+
+void KLPrenomsCache::forget(qint64 codeID)
+{
+    const auto found = m_keys.constFind(codeID);
+    if (found == m_keys.constEnd())
+        return;
+    m_entries.remove(*found);
+    m_keys.erase(found);
+}
+
 KLRequeteNoms::KLRequeteNoms(MyDocument *document)
     : KLRequete(document)
 {
@@ -219,6 +270,9 @@ bool KLRequeteNoms::loadPrenom(KLPrenom &prenom, qint64 codeID)
 
 KLResult<void> KLRequeteNoms::savePrenom(KLPrenom &prenom)
 {
+    // The row may change its text: the lookup that saves it remembers it again.
+    if (KLPrenomsCache *cache = KLPrenomsCache::current(mainDocument()))
+        cache->forget(prenom.codeID());
     const auto saved = KLRecordAccess::saveRecordRow(
         *this, prenom, prenomsTable, KLRecord::SaveMode::Normal, { .columns = [&](QVariantMap &d, bool) {
             using KLMutableDictionaryCat::setSQLValue;
@@ -256,20 +310,42 @@ KLResult<qint64> KLRequeteNoms::codeIDPrenom(KLPrenom &prenom)
     if (prenom.prenom().isEmpty())
         return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a first name without text"));
     QMutexLocker documentLock(&document->documentLock());
+    const qint64 suggested = prenom.sexeDefaut();
+    KLPrenomsCache *cache = KLPrenomsCache::current(document);
+    if (cache) {
+        const auto known = cache->m_entries.constFind(KLPrenomsCache::key(prenom.prenom()));
+        if (known != cache->m_entries.constEnd()) {
+            const KLPrenomsCache::Entry entry = *known;
+            if (suggested != KLPrenom::kSexeIndetermine && entry.sexeDefaut == KLPrenom::kSexeIndetermine) {
+                KLPrenom stored(entry.codeID, document);
+                if (stored.isStored() && stored.sexeDefaut() == KLPrenom::kSexeIndetermine) {
+                    stored.setSexeDefaut(suggested);
+                    if (auto saved = stored.savePrenom(); !saved)
+                        return saved.error();
+                }
+                if (stored.isStored())
+                    cache->remember(stored.prenom(), entry.codeID, stored.sexeDefaut());
+            }
+            return entry.codeID;
+        }
+        ++cache->m_fileLookups;
+    }
     const auto lookedUp
         = lookup(prenomByText, { KLStringCat::upperCaseNoDiacritic(prenom.prenom()), prenom.prenom() });
     if (!lookedUp)
         return lookedUp;
     const qint64 found = lookedUp.value();
-    const qint64 suggested = prenom.sexeDefaut();
     if (found != 0) {
-        if (suggested != KLPrenom::kSexeIndetermine) {
+        if (suggested != KLPrenom::kSexeIndetermine || cache) {
             KLPrenom stored(found, document);
-            if (stored.isStored() && stored.sexeDefaut() == KLPrenom::kSexeIndetermine) {
+            if (suggested != KLPrenom::kSexeIndetermine && stored.isStored()
+                && stored.sexeDefaut() == KLPrenom::kSexeIndetermine) {
                 stored.setSexeDefaut(suggested);
                 if (auto saved = stored.savePrenom(); !saved)
                     return saved.error();
             }
+            if (cache && stored.isStored())
+                cache->remember(prenom.prenom(), found, stored.sexeDefaut());
         }
         return found;
     }
@@ -280,6 +356,8 @@ KLResult<qint64> KLRequeteNoms::codeIDPrenom(KLPrenom &prenom)
     }
     if (auto saved = prenom.savePrenom(); !saved)
         return saved.error();
+    if (cache)
+        cache->remember(prenom.prenom(), prenom.codeID(), prenom.sexeDefaut());
     return prenom.codeID();
 }
 
@@ -316,6 +394,8 @@ KLResult<void> KLRequeteNoms::deletePrenomUtilise(qint64 codeID)
     const auto db = connection();
     if (!document || !db)
         return noDocument();
+    if (KLPrenomsCache *cache = KLPrenomsCache::current(document))
+        cache->forget(codeID);
     QMutexLocker documentLock(&document->documentLock());
     KLTransaction tx(db);
     if (!tx || !dissolveGroupOfTwo(prenomsTable, codeID) || !deleteAttachments(codeID)
@@ -376,6 +456,8 @@ KLResult<qint64> KLRequeteNoms::renamePrenom(KLPrenom &prenom, const QString &te
                        "AND CodeID <> ? ORDER BY CodeID LIMIT 1"),
         { KLStringCat::upperCaseNoDiacritic(text), text, id(prenom.codeID()) });
     qint64 kept = prenom.codeID();
+    if (KLPrenomsCache *cache = KLPrenomsCache::current(document))
+        cache->forget(prenom.codeID());
     if (other != 0 && prenom.codeID() > 0) {
         // The entry merges into the one that already has the text.
         if (!executeSQL(QStringLiteral("UPDATE LiensPrenoms SET XrefPrenom = ? WHERE XrefPrenom = ?"),

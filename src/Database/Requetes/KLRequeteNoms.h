@@ -16,6 +16,44 @@ class KLNom;
 class KLPrenom;
 class KLProfession;
 
+// While one lives, the first-name lookups with creation that its thread
+// makes on its document ask the file once per text: a bulk import that
+// saves thousands of persons then reads each first name once, not once per
+// bearer. It is meant for one piece of work inside one transaction whose
+// failure ends the work (the rows it remembers may go with a rollback);
+// deletions and renames of first names made meanwhile are forgotten.
+// Scopes nest; the innermost one of the thread serves.
+class KLPrenomsCache
+{
+public:
+    explicit KLPrenomsCache(MyDocument *document);
+    ~KLPrenomsCache();
+    KLPrenomsCache(const KLPrenomsCache &) = delete;
+    KLPrenomsCache &operator=(const KLPrenomsCache &) = delete;
+
+    // The texts looked up in the file so far (for checks).
+    qint64 fileLookups() const { return m_fileLookups; }
+
+private:
+    friend class KLRequeteNoms;
+    struct Entry {
+        qint64 codeID = 0;
+        qint64 sexeDefaut = 0;
+    };
+    // The cache of the calling thread for the document, or none.
+    static KLPrenomsCache *current(const MyDocument *document);
+    // The text as the lookup compares it: A to Z without regard to case.
+    static QString key(const QString &prenom);
+    void remember(const QString &prenom, qint64 codeID, qint64 sexeDefaut);
+    void forget(qint64 codeID);
+
+    MyDocument *m_document;
+    KLPrenomsCache *m_outer;
+    QHash<QString, Entry> m_entries;
+    QHash<qint64, QString> m_keys;
+    qint64 m_fileLookups = 0;
+};
+
 // Data access for the name dictionaries (surnames, first names, professions):
 // their records and links to individuals, searches, variant groups, unused
 // entries, usage and replacement, and the rewriting of profession texts.

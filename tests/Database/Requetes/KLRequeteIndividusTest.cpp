@@ -141,6 +141,23 @@ TEST_F(KLRequeteIndividusTest, TheFullTextRowFollowsFirstNamesAndProfessions)
     EXPECT_EQ(value(QStringLiteral("SELECT XrefIndividu FROM IndividusFullText "
                                    "WHERE IndividusFullText MATCH 'JUL*';")),
         id);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT docid FROM IndividusFullText WHERE XrefIndividu = %1;").arg(id)), id)
+        << "the row is reached by its row id";
+
+    // A person whose row was placed before its first save (as an import
+    // places its rows) gets one full-text row, under its own identifier.
+    KLIndividu placed(&doc());
+    placed.setCodeID(KLRequete(&doc()).nextID());
+    ASSERT_TRUE(KLRequete(&doc()).addTupleInTable(QStringLiteral("Individus"), placed.codeID()));
+    placed.setCodeNom(1);
+    placed.setPrenoms(QStringLiteral("Rose"));
+    for (int save = 0; save < 2; ++save)
+        ASSERT_TRUE(placed.saveIndividu().ok());
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(docid || '|' || PrenomsUCD) FROM IndividusFullText "
+                                   "WHERE XrefIndividu = %1;")
+                        .arg(placed.codeID())),
+        QStringLiteral("%1|ROSE").arg(placed.codeID()));
 }
 
 TEST_F(KLRequeteIndividusTest, UndoRestoresThePreviousRowAndRedoTheNewOne)

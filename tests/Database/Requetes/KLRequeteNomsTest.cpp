@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <memory>
+
 namespace
 {
 
@@ -78,6 +82,8 @@ protected:
             wordings << KLProfession(id, &doc()).nomsProfession();
         return wordings;
     }
+
+    void checkFirstNameLookups();
 
     qint64 m_surname = 0;
 };
@@ -146,7 +152,9 @@ TEST_F(KLRequeteNomsTest, RenamingASurnameMovesEveryBearerAndDeletionDissolvesGr
 
 // --- First names --------------------------------------------------------------------------
 
-TEST_F(KLRequeteNomsTest, FirstNamesAreFoundByTextAndTakeAKnownSex)
+// The lookup with creation, as every caller sees it; run bare and inside a
+// first-name cache, which must answer alike.
+void KLRequeteNomsTest::checkFirstNameLookups()
 {
     KLScopedReferenceNoms reference(root.path());
     const qint64 louis = firstName(QStringLiteral("Louis"));
@@ -171,6 +179,59 @@ TEST_F(KLRequeteNomsTest, FirstNamesAreFoundByTextAndTakeAKnownSex)
     EXPECT_EQ(requete().sexeOfPrenom(QStringLiteral("zébulon")), '?') << "the file's own '?' is the answer";
     EXPECT_EQ(requete().sexeOfPrenom(QStringLiteral("Pierre")), 'm') << "from the reference list";
     EXPECT_EQ(requete().sexeOfPrenom(QStringLiteral("Xyzzy")), '?');
+}
+
+TEST_F(KLRequeteNomsTest, FirstNamesAreFoundByTextAndTakeAKnownSex)
+{
+    checkFirstNameLookups();
+}
+
+TEST_F(KLRequeteNomsTest, AFirstNameCacheAnswersAsTheFileDoes)
+{
+    KLPrenomsCache cache(&doc());
+    checkFirstNameLookups();
+}
+
+TEST_F(KLRequeteNomsTest, AFirstNameCacheAsksTheFileOncePerTextAndForgetsWhatGoes)
+{
+    const qint64 stored = firstName(QStringLiteral("Jeanne"));
+    {
+        KLPrenomsCache cache(&doc());
+        EXPECT_EQ(firstName(QStringLiteral("Jeanne")), stored);
+        EXPECT_EQ(firstName(QStringLiteral("JEANNE")), stored);
+        const qint64 paul = firstName(QStringLiteral("Paul"));
+        EXPECT_EQ(firstName(QStringLiteral("paul")), paul);
+        EXPECT_EQ(cache.fileLookups(), 2);
+        // Persons saved inside the scope take their first names from it.
+        person(QStringLiteral("Paul Jeanne"));
+        person(QStringLiteral("Jeanne Paul"));
+        EXPECT_EQ(cache.fileLookups(), 2);
+
+        // A deleted or merged entry is not given out again.
+        ASSERT_TRUE(requete().deletePrenomUtilise(paul).ok());
+        const qint64 again = firstName(QStringLiteral("Paul"));
+        EXPECT_NE(again, paul);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Prenoms WHERE CodeID = %1").arg(again)),
+            QStringLiteral("1"));
+        KLPrenom renamed(again, &doc());
+        ASSERT_TRUE(requete().renamePrenom(renamed, QStringLiteral("Jeanne")).ok());
+        EXPECT_EQ(firstName(QStringLiteral("Jeanne")), stored);
+        const qint64 third = firstName(QStringLiteral("Paul"));
+        EXPECT_NE(third, again);
+        EXPECT_EQ(value(QStringLiteral("SELECT Prenom FROM Prenoms WHERE CodeID = %1").arg(third)),
+            QStringLiteral("Paul"));
+
+        // Another thread, or another document, does not see the scope.
+        qint64 fromThread = 0;
+        std::unique_ptr<QThread> thread(
+            QThread::create([&] { fromThread = firstName(QStringLiteral("Luc")); }));
+        thread->start();
+        thread->wait();
+        EXPECT_EQ(firstName(QStringLiteral("Luc")), fromThread);
+        EXPECT_EQ(cache.fileLookups(), 5) << "Jeanne once, Paul three times (made twice again), Luc";
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Prenoms WHERE Prenom = 'Jeanne' COLLATE NOCASE")),
+        QStringLiteral("1"));
 }
 
 TEST_F(KLRequeteNomsTest, ReferenceFirstNamesBecomeEntriesOfTheFile)

@@ -6,6 +6,9 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteLieux.h"
+#include "Database/Requetes/KLRequeteMaintenance.h"
+#include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -29,8 +32,6 @@ const char *const kRecordTables[]
           "Favoris", "Redactions", "LiensSources", "Taches", "LiensProfessionsIndi", "MediasVignette" };
 
 } // namespace
-
-KLImportSosaNumbering::~KLImportSosaNumbering() = default;
 
 KLImportGedcomOptions KLImportGedcomOptions::fromUserDefaults()
 {
@@ -256,6 +257,8 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         if (!tx)
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin: ") + db->lastErrorMessage());
+        // Each first name of the file is looked up once, not once per bearer.
+        KLPrenomsCache prenoms(document);
         if (auto passes = runPasses(); !passes)
             return passes;
         if (cancelled())
@@ -288,8 +291,15 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
     document->setNextIdForImport(0);
     documentLock.unlock();
 
-    if (m_report.deCujusID && m_sosaNumbering)
-        m_sosaNumbering->calculSosaWithDeCujusID(document, m_report.deCujusID);
+    // The numbering writes in a transaction of its own under the document
+    // lock, which this thread no longer holds.
+    if (KLSosaMaker *sosa = document->sosaMaker()) {
+        if (m_report.deCujusID)
+            sosa->calculSosaWithDeCujusID(m_report.deCujusID);
+        else
+            sosa->initialDeCujus();
+        sosa->WaitUntilCalculSosaFinish();
+    }
     m_report.localizedPlaces = KLRequeteLieux(document).getLocalisedPlaces();
     // One announcement for the whole import.
     document->postDatabaseHasChanged(this);
@@ -328,11 +338,9 @@ KLResult<void> KLImportGedcom::cleanUps()
                 "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
             { first }))
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
-    if (!requete.executeSQL(QStringLiteral("DELETE FROM Lieux WHERE CodeID >= ? AND NOT EXISTS "
-                                           "(SELECT 1 FROM Evenements WHERE CodeLieu = Lieux.CodeID)"),
-            { first }))
-        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("place clean-up"));
-    return {};
+    // Events of this import on a place without town move to the town their
+    // subdivision names; places of this import that no event uses go.
+    return KLRequeteMaintenance(m_document).nettoyageLieux(m_firstImportID);
 }
 
 qint64 KLImportGedcom::maxCodeIDToutesTables()

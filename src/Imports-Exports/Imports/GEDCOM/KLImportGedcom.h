@@ -38,16 +38,6 @@ struct KLImportGedcomOptions {
     static KLImportGedcomOptions fromUserDefaults();
 };
 
-// The Sosa numbering that follows an import, from the root person it names.
-// The import writes the root person into the file with its records; the
-// numbering itself runs after the commit.
-class KLImportSosaNumbering
-{
-public:
-    virtual ~KLImportSosaNumbering();
-    virtual void calculSosaWithDeCujusID(MyDocument *document, qint64 deCujusID) = 0;
-};
-
 // What an import did.
 struct KLImportGedcomReport {
     KLGedcomLog log;
@@ -74,7 +64,10 @@ struct KLImportGedcomReport {
 // undo and post nothing, and one "KLDatabaseHasChanged" follows the commit.
 // A cancel (tested at every record) or a failed write rolls everything back
 // and leaves the file's next identifier as it was. After a commit the file's
-// next identifier is the highest identifier of its record tables plus one.
+// next identifier is the highest identifier of its record tables plus one,
+// and the document's Sosa maker numbers the root person: the one the file
+// names (stored with the records) when the family file had none, else the
+// family file's own.
 //
 // The reader is split by layers: bytes and character set (KLGedcomDecoder),
 // lines (KLGedcomLines), records (KLGedcomRecords), then the record passes
@@ -93,7 +86,6 @@ public:
     const QString &filePath() const { return m_filePath; }
     void setOptions(const KLImportGedcomOptions &options) { m_options = options; }
     void setLocaliseLieu(KLLocaliseLieu *locator) { m_localiseLieu = locator; }
-    void setSosaNumbering(KLImportSosaNumbering *numbering) { m_sosaNumbering = numbering; }
     bool afficheChoixOrdre() const { return m_afficheChoixOrdre; }
     bool isImportCancelled() const { return m_cancelled.load(); }
     const QString &logiciel() const { return m_records.logiciel(); }
@@ -151,6 +143,8 @@ private:
     bool InverseTitleAndAbbr() const;
     // The family links of the unions pass, written in one loop at its end.
     void linkChildren();
+    void linkChildrenOneByOne(QHash<qint64, qint64> &parentsUnion);
+    void writeParentLinks(const QHash<qint64, qint64> &parentsUnion);
     bool closesParentLoop(qint64 child, qint64 parent) const;
     // Inserts the row of a record that keeps its identifier from the file.
     bool placeRow(const QString &table, qint64 codeID);
@@ -192,7 +186,6 @@ private:
     KLImportGedcomHeadlessDelegate m_headless;
     KLProgressMonitor *m_progress;
     KLLocaliseLieu *m_localiseLieu = nullptr;
-    KLImportSosaNumbering *m_sosaNumbering = nullptr;
     KLImportGedcomOptions m_options;
 
     KLGedcomDecoder::Decoded m_decodingInfo;

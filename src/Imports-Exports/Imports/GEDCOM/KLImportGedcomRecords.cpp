@@ -13,6 +13,8 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -327,11 +329,78 @@ bool KLImportGedcom::closesParentLoop(qint64 child, qint64 parent) const
     return false;
 }
 
+namespace
+{
+
+// True when the links, person to father and mother, hold a loop (a person
+// among its own ancestors): a walk in depth that meets a person still on
+// its path. Each person is walked once.
+bool hasParentLoop(const QHash<qint64, std::pair<qint64, qint64>> &parents)
+{
+    enum State : char { Open = 1, Done = 2 };
+    QHash<qint64, char> state;
+    state.reserve(parents.size());
+    struct Frame {
+        qint64 person;
+        int next;
+    };
+    std::vector<Frame> path;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+        if (state.value(it.key()))
+            continue;
+        path.push_back({ it.key(), 0 });
+        state.insert(it.key(), Open);
+        while (!path.empty()) {
+            Frame &frame = path.back();
+            const auto found = parents.constFind(frame.person);
+            if (found == parents.cend() || frame.next == 2) {
+                state.insert(frame.person, Done);
+                path.pop_back();
+                continue;
+            }
+            const qint64 parent = frame.next++ == 0 ? found->first : found->second;
+            if (parent == 0)
+                continue;
+            const char seen = state.value(parent);
+            if (seen == Open)
+                return true;
+            if (seen == 0) {
+                state.insert(parent, Open);
+                path.push_back({ parent, 0 });
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void KLImportGedcom::linkChildren()
 {
     // The first union of the file that lists a child with a father or a
     // mother gives its parents; a union without spouses only its union.
+    // When those links hold no loop, none of them is refused and they stand
+    // as they are; else each is tried in turn against the ones before it.
+    QHash<qint64, std::pair<qint64, qint64>> parents;
     QHash<qint64, qint64> parentsUnion;
+    for (const ChildLink &link : std::as_const(m_childLinks)) {
+        const auto known = parents.constFind(link.child);
+        if (known != parents.constEnd() && (known->first || known->second))
+            continue;
+        parents.insert(link.child, { link.father, link.mother });
+        parentsUnion.insert(link.child, link.union_);
+    }
+    if (hasParentLoop(parents)) {
+        parentsUnion.clear();
+        linkChildrenOneByOne(parentsUnion);
+    } else {
+        m_parents = std::move(parents);
+    }
+    writeParentLinks(parentsUnion);
+}
+
+void KLImportGedcom::linkChildrenOneByOne(QHash<qint64, qint64> &parentsUnion)
+{
     for (const ChildLink &link : std::as_const(m_childLinks)) {
         const auto known = m_parents.constFind(link.child);
         if (known != m_parents.constEnd() && (known->first || known->second))
@@ -345,6 +414,10 @@ void KLImportGedcom::linkChildren()
         m_parents.insert(link.child, { link.father, link.mother });
         parentsUnion.insert(link.child, link.union_);
     }
+}
+
+void KLImportGedcom::writeParentLinks(const QHash<qint64, qint64> &parentsUnion)
+{
     KLRequeteUnions requete(m_document);
     for (auto it = parentsUnion.cbegin(); it != parentsUnion.cend(); ++it) {
         if (cancelled())

@@ -132,6 +132,43 @@ TEST(KLGedcomDecoder, EightBitSetsMatchIconv)
     }
 }
 
+// The ANSEL table against yaz-iconv's MARC-8, when it is installed: every
+// spacing character and every combining mark (on a letter, which it goes
+// after) that both sets define alike. MARC-8 has its own 0xC7 and 0xC8 where
+// GEDCOM keeps 0xCF for the sharp s; yaz writes the two halves of a
+// ligature or double tilde (0xEB and 0xEC, 0xFA and 0xFB) as one double mark
+// where the table keeps each half; 0xFC and 0xFD are defined by neither.
+TEST(KLGedcomDecoder, AnselMatchesYazIconv)
+{
+    const QString yaz = QStandardPaths::findExecutable(QStringLiteral("yaz-iconv"));
+    if (yaz.isEmpty())
+        GTEST_SKIP() << "yaz-iconv is not installed";
+    QList<QByteArray> pieces;
+    for (int b = 0xA1; b <= 0xC6; ++b) {
+        if (b != 0xAF && b != 0xBB && b != 0xBD && b != 0xBE && b != 0xBF)
+            pieces << QByteArray(1, char(b));
+    }
+    for (int b = 0xE0; b <= 0xFE; ++b) {
+        if (b != 0xEB && b != 0xEC && b != 0xFA && b != 0xFB && b != 0xFC && b != 0xFD)
+            pieces << QByteArray(1, char(b)) + 'e';
+    }
+    QProcess process;
+    process.start(
+        yaz, { QStringLiteral("-f"), QStringLiteral("MARC8"), QStringLiteral("-t"), QStringLiteral("UTF8") });
+    ASSERT_TRUE(process.waitForStarted());
+    process.write(pieces.join(' '));
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0);
+    const QStringList expected = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char(' '));
+    ASSERT_EQ(expected.size(), pieces.size());
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(pieces.at(i).toHex().constData());
+        EXPECT_EQ(KLGedcomDecoder::anselToUTF8(pieces.at(i)),
+            expected.at(i).normalized(QString::NormalizationForm_C));
+    }
+}
+
 TEST(KLGedcomLines, LineEndsAndLeadingSpaces)
 {
     for (const char *text : { "0 HEAD\n  1 CHAR UTF-8\n\n0 TRLR", "0 HEAD\r  1 CHAR UTF-8\r\r0 TRLR",

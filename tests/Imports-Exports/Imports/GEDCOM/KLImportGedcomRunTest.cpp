@@ -35,13 +35,6 @@ protected:
     void didEnd() override { ++ends; }
 };
 
-class Sosa : public KLImportSosaNumbering
-{
-public:
-    qint64 root = 0;
-    void calculSosaWithDeCujusID(MyDocument *, qint64 deCujusID) override { root = deCujusID; }
-};
-
 class KLImportGedcomRunTest : public KLShippedFamilyFileFixture
 {
 protected:
@@ -49,8 +42,12 @@ protected:
     {
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
+        // The Sosa numbering that follows a commit announces its own work.
         m_token = KLNotificationCenter::defaultCenter().addObserver(
-            QStringLiteral("KLDatabaseHasChanged"), nullptr, [this](const KLNotification &) { ++posts; });
+            QStringLiteral("KLDatabaseHasChanged"), nullptr, [this](const KLNotification &notification) {
+                if (notification.sender != familyDocument().sosaMaker())
+                    ++posts;
+            });
     }
     void TearDown() override
     {
@@ -72,10 +69,8 @@ private:
 
 TEST_F(KLImportGedcomRunTest, CommitSetsTheNextIdentifierAndAnnouncesOnce)
 {
-    Sosa sosa;
     RecordingProgress progress;
     KLImportGedcom importer(path("families.ged"), &familyDocument(), nullptr, &progress);
-    importer.setSosaNumbering(&sosa);
     ASSERT_TRUE(importer.prepareImport().ok());
     const auto report = importer.import();
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
@@ -95,12 +90,17 @@ TEST_F(KLImportGedcomRunTest, CommitSetsTheNextIdentifierAndAnnouncesOnce)
     EXPECT_EQ(progress.begins, 1);
     EXPECT_EQ(progress.ends, 1);
     EXPECT_GE(progress.steps, 9);
-    // REFN B1 names the root person; it is stored with the records.
-    EXPECT_EQ(report.value().deCujusID, sosa.root);
+    // REFN B1 names the root person; it is stored with the records and
+    // numbered before the import returns: her children are not her ancestors.
     EXPECT_EQ(
         scalar(familyConnection(),
             QStringLiteral("SELECT i.Prenoms FROM Individus i, Preferences p WHERE i.CodeID = p.Num1Sosa")),
         QStringLiteral("Marie Lili Louise"));
+    EXPECT_EQ(report.value().deCujusID, familyDocument().deCujusID());
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT group_concat(i.Prenoms || '=' || s.SosaNum) FROM NumerosSosa s "
+                                 "JOIN Individus i ON i.CodeID = s.CodeIndi")),
+        QStringLiteral("Marie Lili Louise=1"));
     EXPECT_EQ(report.value().individus, 4);
     EXPECT_EQ(report.value().unions, 1);
 }

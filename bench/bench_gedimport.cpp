@@ -1,0 +1,504 @@
+// GEDCOM import: a generated file of 100,000 persons read into a new family
+// file by KLImportGedcom (preparation and import, on the calling thread),
+// against a floor of the same work done the plainest way: the file read,
+// decoded and cut into lines (kept to the end, as the import keeps them),
+// then, in one transaction, a prepared INSERT loop writing as many rows per
+// table as the import wrote (the import's own rows, read back in chunks
+// outside the time) into a database with the same tables and indexes but no
+// triggers.
+//
+// Each run is a child process of its own, so that its peak memory (the
+// resident set that wait4 reports) is its own; the runs of the import and
+// of the floor alternate. Two lines are printed: time and peak memory, each
+// beside its floor, with the goals. The longest wait between two progress
+// reports of the import is printed too (goal: under a second).
+//
+// Usage: bench_gedimport [--reps=N] [--persons=N] [--verbose]
+#include "support/KLBenchBound.h"
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchGedcom.h"
+#include "support/KLBenchRunner.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <variant>
+#include <vector>
+
+extern char **environ;
+
+namespace
+{
+
+constexpr double kTimeGoal = 4.0;
+constexpr double kMemoryGoal = 3.0;
+
+// --- Child: the import ---------------------------------------------------------------------
+
+// The longest time without any sign of progress, from the start of the
+// preparation to the end of the import.
+class ProgressClock
+{
+public:
+    void tick()
+    {
+        const auto now = KLBenchClock::now();
+        if (m_last != KLBenchClock::time_point {})
+            m_longest = std::max(m_longest, klBenchSeconds(now - m_last));
+        m_last = now;
+    }
+    double longest() const { return m_longest; }
+
+private:
+    KLBenchClock::time_point m_last {};
+    double m_longest = 0;
+};
+
+class ClockedProgress : public KLProgressMonitor
+{
+public:
+    explicit ClockedProgress(ProgressClock &clock)
+        : m_clock(clock)
+    {
+    }
+
+protected:
+    void didBegin() override { m_clock.tick(); }
+    void didStep() override { m_clock.tick(); }
+    void didEnd() override { m_clock.tick(); }
+
+private:
+    ProgressClock &m_clock;
+};
+
+// What a window would hear: every report of the import counts.
+class ClockedDelegate : public KLImportGedcomDelegate
+{
+public:
+    explicit ClockedDelegate(ProgressClock &clock)
+        : m_clock(clock)
+    {
+    }
+    void prepareImportEnCours() override { m_clock.tick(); }
+    void progressGedcom(double) override { m_clock.tick(); }
+    void changeProgressionIndividu(double) override { m_clock.tick(); }
+    void changeProgressionUnion(double) override { m_clock.tick(); }
+    void changeProgressionSource(double) override { m_clock.tick(); }
+    void importDidStop() override { m_clock.tick(); }
+
+private:
+    ProgressClock &m_clock;
+};
+
+std::map<QString, qint64> tableCounts(const std::shared_ptr<KLDatabase> &db)
+{
+    std::map<QString, qint64> counts;
+    QStringList tables;
+    if (auto rs = db->executeQuery(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))) {
+        while (rs->next())
+            tables << rs->stringForColumnIndex(0);
+    }
+    for (const QString &table : std::as_const(tables))
+        counts[table]
+            = db->int64ForQuery(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).value_or(0);
+    return counts;
+}
+
+int importChild(const QString &ged, const QString &out, const QString &keep)
+{
+    const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("import"));
+    MyDocument document;
+    if (!document.createFamilyFile(QUrl::fromLocalFile(folder + QStringLiteral("/Import.kmw"))))
+        klBenchFail(QStringLiteral("cannot create a family file in ") + folder);
+    const auto before = tableCounts(document.connection());
+
+    ProgressClock clock;
+    ClockedProgress progress(clock);
+    ClockedDelegate delegate(clock);
+    const auto start = KLBenchClock::now();
+    qint64 persons = 0;
+    {
+        KLImportGedcom importer(ged, &document, &delegate, &progress);
+        clock.tick();
+        if (const auto prepared = importer.prepareImport(); !prepared)
+            klBenchFail(QStringLiteral("preparation failed: ") + prepared.error().detail);
+        const auto report = importer.import();
+        if (!report)
+            klBenchFail(QStringLiteral("import failed: ") + report.error().detail);
+        clock.tick();
+        persons = report.value().individus;
+    }
+    const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+
+    // The rows the import wrote, for the floor to write as many.
+    const auto after = tableCounts(document.connection());
+    QFile result(out);
+    if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        klBenchFail(QStringLiteral("cannot write ") + out);
+    result.write(QStringLiteral("seconds %1\nprogress %2\npersons %3\n")
+                     .arg(seconds, 0, 'g', 9)
+                     .arg(clock.longest(), 0, 'g', 9)
+                     .arg(persons)
+                     .toUtf8());
+    for (const auto &[table, count] : after) {
+        const qint64 made = count - (before.count(table) ? before.at(table) : 0);
+        if (made > 0)
+            result.write(QStringLiteral("table %1 %2\n").arg(table).arg(made).toUtf8());
+    }
+    result.close();
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        if (!document.connection()->executeUpdate(QStringLiteral("VACUUM INTO ?"), { keep }))
+            klBenchFail(QStringLiteral("cannot keep the imported rows: ")
+                + document.connection()->lastErrorMessage());
+    }
+    document.close();
+    return 0;
+}
+
+// --- Child: the floor -------------------------------------------------------------------------
+
+void check(sqlite3 *db, int rc, int expected, const char *what)
+{
+    if (rc != expected)
+        klBenchFail(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+int floorChild(const QString &ged, const QString &out, const QString &rows, const QString &tablesFile)
+{
+    // The tables and indexes of a family file, without its triggers.
+    const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("floor"));
+    const QString path = folder + QStringLiteral("/floor.sqlite");
+    {
+        const auto schema = KLDatabase::databaseWithPath(path);
+        if (!schema->open() || !KLDatabaseFiler::CreateTables(schema)
+            || !KLDatabaseFiler::CreateIndexes(schema))
+            klBenchFail(QStringLiteral("cannot make the tables in ") + path);
+        schema->close();
+    }
+    std::vector<std::pair<QString, qint64>> tables;
+    {
+        QFile in(tablesFile);
+        if (!in.open(QIODevice::ReadOnly))
+            klBenchFail(QStringLiteral("cannot read ") + tablesFile);
+        for (const QByteArray &line : in.readAll().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 3 && words[0] == "table")
+                tables.emplace_back(QString::fromUtf8(words[1]), words[2].toLongLong());
+        }
+    }
+    sqlite3 *db = nullptr;
+    check(db, sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK, "cannot open");
+    sqlite3 *source = nullptr;
+    check(source,
+        sqlite3_open_v2(QFile::encodeName(rows).constData(), &source, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK, "cannot open the imported rows");
+
+    // The inner tables of full-text tables are written through them.
+    {
+        QStringList virtualTables;
+        sqlite3_stmt *list = nullptr;
+        check(source,
+            sqlite3_prepare_v2(source,
+                "SELECT name FROM sqlite_master WHERE sql LIKE 'CREATE VIRTUAL TABLE%'", -1, &list, nullptr),
+            SQLITE_OK, "cannot list the tables");
+        while (sqlite3_step(list) == SQLITE_ROW)
+            virtualTables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0)));
+        sqlite3_finalize(list);
+        std::erase_if(tables, [&](const auto &table) {
+            return std::any_of(virtualTables.cbegin(), virtualTables.cend(),
+                [&](const QString &v) { return table.first.startsWith(v + QLatin1Char('_')); });
+        });
+    }
+
+    KLBenchClock::duration spent {};
+    auto start = KLBenchClock::now();
+    // Reading, decoding and cutting into lines.
+    QFile file(ged);
+    if (!file.open(QIODevice::ReadOnly))
+        klBenchFail(QStringLiteral("cannot read ") + ged);
+    QByteArray bytes = file.readAll();
+    file.close();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    bytes = QByteArray();
+    std::vector<qint64> lineStarts;
+    {
+        const QChar *c = text.constData();
+        const qsizetype n = text.size();
+        bool atStart = true;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = c[i].unicode();
+            if (u == u'\r' || u == u'\n') {
+                atStart = true;
+            } else if (atStart) {
+                lineStarts.push_back(i);
+                atStart = false;
+            }
+        }
+    }
+    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK, "cannot begin");
+    spent += KLBenchClock::now() - start;
+
+    constexpr int kChunk = 1000;
+    for (const auto &[table, count] : tables) {
+        sqlite3_stmt *read = nullptr;
+        const QByteArray select = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid DESC LIMIT %2")
+                                      .arg(table)
+                                      .arg(count)
+                                      .toUtf8();
+        if (sqlite3_prepare_v2(source, select.constData(), -1, &read, nullptr) != SQLITE_OK)
+            continue;
+        const int columns = sqlite3_column_count(read);
+        QStringList names, marks;
+        for (int c = 0; c < columns; ++c) {
+            names << QStringLiteral("\"%1\"").arg(QString::fromUtf8(sqlite3_column_name(read, c)));
+            marks << QStringLiteral("?");
+        }
+        const QByteArray sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                   .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+                                   .toUtf8();
+        sqlite3_stmt *insert = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(read);
+            continue;
+        }
+        bool more = true;
+        std::vector<std::vector<KLBenchBound>> chunk;
+        while (more) {
+            chunk.clear();
+            while (int(chunk.size()) < kChunk) {
+                if (sqlite3_step(read) != SQLITE_ROW) {
+                    more = false;
+                    break;
+                }
+                std::vector<KLBenchBound> values;
+                for (int c = 0; c < columns; ++c) {
+                    switch (sqlite3_column_type(read, c)) {
+                    case SQLITE_INTEGER:
+                        values.emplace_back(qint64(sqlite3_column_int64(read, c)));
+                        break;
+                    case SQLITE_FLOAT:
+                        values.emplace_back(sqlite3_column_double(read, c));
+                        break;
+                    case SQLITE_TEXT:
+                        values.emplace_back(
+                            QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(read, c)),
+                                sqlite3_column_bytes(read, c)));
+                        break;
+                    case SQLITE_BLOB:
+                        values.emplace_back(
+                            KLBenchBlob { QByteArray(static_cast<const char *>(sqlite3_column_blob(read, c)),
+                                sqlite3_column_bytes(read, c)) });
+                        break;
+                    default:
+                        values.emplace_back(std::monostate {});
+                    }
+                }
+                chunk.push_back(std::move(values));
+            }
+            start = KLBenchClock::now();
+            for (const std::vector<KLBenchBound> &values : chunk) {
+                klBenchBind(insert, values);
+                check(db, sqlite3_step(insert), SQLITE_DONE, "cannot insert");
+                sqlite3_reset(insert);
+            }
+            spent += KLBenchClock::now() - start;
+        }
+        sqlite3_finalize(insert);
+        sqlite3_finalize(read);
+    }
+    start = KLBenchClock::now();
+    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK, "cannot commit");
+    spent += KLBenchClock::now() - start;
+    sqlite3_close(source);
+    sqlite3_close(db);
+    if (lineStarts.empty() || text.isEmpty())
+        klBenchFail(QStringLiteral("the file has no lines"));
+
+    QFile result(out);
+    if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        klBenchFail(QStringLiteral("cannot write ") + out);
+    result.write(QStringLiteral("seconds %1\nlines %2\n")
+                     .arg(klBenchSeconds(spent), 0, 'g', 9)
+                     .arg(lineStarts.size())
+                     .toUtf8());
+    return 0;
+}
+
+// --- Parent -----------------------------------------------------------------------------------
+
+struct Run {
+    double seconds = 0;
+    double peakMB = 0;
+    double progressGap = 0;
+};
+
+QString argumentValue(int argc, char **argv, const char *prefix)
+{
+    const size_t n = std::strlen(prefix);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix, n) == 0)
+            return QString::fromLocal8Bit(argv[i] + n);
+    }
+    return {};
+}
+
+// Runs this program again with the arguments; its time from the file it
+// writes, its peak memory from the system.
+Run runChild(const char *self, const QStringList &arguments, const QString &out)
+{
+    std::vector<QByteArray> bytes { QByteArray(self) };
+    for (const QString &a : arguments)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0)
+        klBenchFail(QStringLiteral("cannot start ") + QString::fromLocal8Bit(self));
+    int status = 0;
+    struct rusage usage {
+    };
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        klBenchFail(QStringLiteral("a run failed: ") + arguments.join(QLatin1Char(' ')));
+    Run run;
+    run.peakMB = double(usage.ru_maxrss) / 1024.0;
+    QFile in(out);
+    if (!in.open(QIODevice::ReadOnly))
+        klBenchFail(QStringLiteral("a run left no result: ") + out);
+    for (const QByteArray &line : in.readAll().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2 && words[0] == "seconds")
+            run.seconds = words[1].toDouble();
+        else if (words.size() == 2 && words[0] == "progress")
+            run.progressGap = words[1].toDouble();
+    }
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void printLine(
+    const char *title, const char *floorTitle, double measure, double floor, const char *unit, double goal)
+{
+    const double ratio = floor > 0 ? measure / floor : 0;
+    char measureText[32], floorText[32], ratioText[32], goalText[32];
+    std::snprintf(measureText, sizeof measureText, "%.2f %s", measure, unit);
+    std::snprintf(floorText, sizeof floorText, "%.2f %s", floor, unit);
+    std::snprintf(ratioText, sizeof ratioText, "%.2fx", ratio);
+    std::snprintf(goalText, sizeof goalText, "goal <= %.1fx", goal);
+    std::printf("%-40s %12s | floor: %-40s %12s | ratio %-21s | %s %s\n", title, measureText, floorTitle,
+        floorText, ratioText, goalText, ratio <= goal ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    const QString child = argumentValue(argc, argv, "--child=");
+    const QString ged = argumentValue(argc, argv, "--ged=");
+    const QString out = argumentValue(argc, argv, "--out=");
+    if (child == QLatin1String("import"))
+        return importChild(ged, out, argumentValue(argc, argv, "--keep="));
+    if (child == QLatin1String("floor"))
+        return floorChild(
+            ged, out, argumentValue(argc, argv, "--rows="), argumentValue(argc, argv, "--tables="));
+
+    const int reps = std::max(1,
+        argumentValue(argc, argv, "--reps=").toInt() > 0 ? argumentValue(argc, argv, "--reps=").toInt() : 3);
+    const int persons = argumentValue(argc, argv, "--persons=").toInt() > 0
+        ? argumentValue(argc, argv, "--persons=").toInt()
+        : 100000;
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i)
+        verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
+
+    const QString file = KLBenchGedcom::cachedFile(persons);
+    const QString folder = environment.newScratchFolder(QStringLiteral("runs"));
+    const QString rows = folder + QStringLiteral("/imported.sqlite");
+    const QString tables = folder + QStringLiteral("/tables.txt");
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const auto importRun = [&](bool keep) {
+        const QString result = keep ? tables : folder + QStringLiteral("/import.txt");
+        QStringList arguments { QStringLiteral("--child=import"), QStringLiteral("--ged=") + file,
+            QStringLiteral("--out=") + result };
+        if (keep)
+            arguments << QStringLiteral("--keep=") + rows;
+        const Run run = runChild(self.constData(), arguments, result);
+        if (verbose)
+            std::fprintf(stderr, "  import %8.2f s %8.1f MB, longest wait for progress %.3f s\n", run.seconds,
+                run.peakMB, run.progressGap);
+        return run;
+    };
+    const auto floorRun = [&] {
+        const QString result = folder + QStringLiteral("/floor.txt");
+        const Run run = runChild(argv[0],
+            { QStringLiteral("--child=floor"), QStringLiteral("--ged=") + file,
+                QStringLiteral("--out=") + result, QStringLiteral("--rows=") + rows,
+                QStringLiteral("--tables=") + tables },
+            result);
+        if (verbose)
+            std::fprintf(stderr, "  floor  %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
+        return run;
+    };
+
+    // The first import, not counted, leaves the rows the floors write.
+    importRun(true);
+    std::vector<double> importSeconds, importMB, floorSeconds, floorMB, gaps;
+    for (int r = 0; r < reps; ++r) {
+        const bool importFirst = r % 2 == 0;
+        Run a, b;
+        if (importFirst) {
+            a = importRun(false);
+            b = floorRun();
+        } else {
+            b = floorRun();
+            a = importRun(false);
+        }
+        importSeconds.push_back(a.seconds);
+        importMB.push_back(a.peakMB);
+        gaps.push_back(a.progressGap);
+        floorSeconds.push_back(b.seconds);
+        floorMB.push_back(b.peakMB);
+    }
+    const std::string title = "GEDCOM import, " + std::to_string(persons / 1000) + "k persons";
+    printLine((title + ", time").c_str(), "read+decode+split, raw INSERTs", median(importSeconds),
+        median(floorSeconds), "s", kTimeGoal);
+    printLine((title + ", peak memory").c_str(), "read+decode+split, raw INSERTs", median(importMB),
+        median(floorMB), "MB", kMemoryGoal);
+    const double gap = *std::max_element(gaps.begin(), gaps.end());
+    std::printf("%-40s %12.3f s | longest wait between progress reports | goal < 1 s %s\n",
+        (title + ", progress").c_str(), gap, gap < 1.0 ? "met" : "MISSED");
+    return 0;
+}

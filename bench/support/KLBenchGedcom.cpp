@@ -1,0 +1,287 @@
+#include "support/KLBenchGedcom.h"
+
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchNames.h"
+#include "support/KLBenchRandom.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+using namespace KLBenchNames;
+
+constexpr int kSources = 300;
+constexpr int kSharedNotes = 500;
+constexpr int kPlaces = 2500;
+
+const char *const kMonths[]
+    = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
+
+struct Person {
+    bool male = false;
+    int surname = 0;
+    int birthYear = 0;
+    int parents = -1; // the union that lists the person as a child
+    std::vector<int> unions;
+};
+
+struct Family {
+    int husband = -1;
+    int wife = -1;
+    int year = 0;
+    std::vector<int> children;
+};
+
+class Writer
+{
+public:
+    Writer(int persons)
+        : m_random(0x6765646375ull + std::uint64_t(persons))
+        , m_persons(persons)
+    {
+    }
+
+    QByteArray run()
+    {
+        plan();
+        m_out.reserve(qsizetype(m_persons) * 420);
+        line("0 HEAD");
+        line("1 SOUR BENCHGEN");
+        line("2 NAME Kinloom benchmark generator");
+        line("2 VERS 1");
+        line("1 GEDC");
+        line("2 VERS 5.5");
+        line("2 FORM LINEAGE-LINKED");
+        line("1 CHAR UTF-8");
+        for (int n = 0; n < kSharedNotes; ++n) {
+            line(QStringLiteral("0 @N%1@ NOTE %2").arg(n + 1).arg(sentence(m_random)));
+            line(QStringLiteral("1 CONT %1").arg(sentence(m_random)));
+        }
+        for (int s = 0; s < kSources; ++s) {
+            const Source source = KLBenchNames::source(s);
+            line(QStringLiteral("0 @S%1@ SOUR").arg(s + 1));
+            line(QStringLiteral("1 TITL ") + source.title);
+            if (!source.author.isEmpty())
+                line(QStringLiteral("1 AUTH ") + source.author);
+            if (!source.cote.isEmpty())
+                line(QStringLiteral("1 CALN ") + source.cote);
+        }
+        for (int i = 0; i < m_persons; ++i)
+            person(i);
+        for (size_t f = 0; f < m_families.size(); ++f)
+            family(int(f));
+        line("0 TRLR");
+        return m_out;
+    }
+
+    QString summary() const
+    {
+        return QStringLiteral("%1 persons, %2 unions, %3 events")
+            .arg(m_persons)
+            .arg(m_families.size())
+            .arg(m_events);
+    }
+
+private:
+    // Who is whom: each person after the first ones is, most often, the
+    // child of a union made earlier of two earlier persons.
+    void plan()
+    {
+        m_people.resize(size_t(m_persons));
+        std::vector<int> singleMen, singleWomen;
+        for (int i = 0; i < m_persons; ++i) {
+            Person &p = m_people[size_t(i)];
+            p.male = m_random.chance(0.51);
+            if (i >= 600 && !m_families.empty() && m_random.chance(0.85)) {
+                // A union among the recent ones, so that generations follow.
+                const int recent = std::min<int>(int(m_families.size()), 4000);
+                const int f = int(m_families.size()) - 1 - m_random.below(recent);
+                Family &family = m_families[size_t(f)];
+                family.children.push_back(i);
+                p.parents = f;
+                p.surname = m_people[size_t(family.husband)].surname;
+                p.birthYear = family.year + m_random.between(1, 20);
+            } else {
+                p.surname = m_random.skewed(surnameCount(m_persons));
+                p.birthYear = m_random.between(1600, 1750);
+            }
+            (p.male ? singleMen : singleWomen).push_back(i);
+            // About one union for three persons, of persons born earlier.
+            if (i % 3 == 2 && singleMen.size() > 8 && singleWomen.size() > 8) {
+                const auto take = [this](std::vector<int> &pool) {
+                    const size_t at
+                        = pool.size() - 1 - size_t(m_random.below(std::min<int>(int(pool.size()) - 1, 60)));
+                    const int who = pool[at];
+                    pool.erase(pool.begin() + qsizetype(at));
+                    return who;
+                };
+                Family family;
+                family.husband = take(singleMen);
+                family.wife = take(singleWomen);
+                family.year = std::max(m_people[size_t(family.husband)].birthYear,
+                                  m_people[size_t(family.wife)].birthYear)
+                    + m_random.between(18, 30);
+                m_people[size_t(family.husband)].unions.push_back(int(m_families.size()));
+                m_people[size_t(family.wife)].unions.push_back(int(m_families.size()));
+                m_families.push_back(family);
+            }
+        }
+    }
+
+    void line(const char *text)
+    {
+        m_out.append(text);
+        m_out.append("\r\n");
+    }
+    void line(const QString &text)
+    {
+        m_out.append(text.toUtf8());
+        m_out.append("\r\n");
+    }
+
+    QString date(int year)
+    {
+        const int kind = m_random.below(20);
+        if (kind == 0)
+            return QStringLiteral("ABT %1").arg(year);
+        if (kind == 1)
+            return QStringLiteral("BEF %1").arg(year);
+        if (kind == 2)
+            return QString::number(year);
+        return QStringLiteral("%1 %2 %3")
+            .arg(m_random.between(1, 28))
+            .arg(QLatin1String(kMonths[m_random.below(12)]))
+            .arg(year);
+    }
+
+    QString placeText()
+    {
+        const Place p = KLBenchNames::place(m_random.skewed(kPlaces));
+        return QStringList { p.town, p.code, p.department, p.region, p.country }.join(QStringLiteral(", "));
+    }
+
+    void event(const char *tag, int year, double placeChance, double sourceChance)
+    {
+        ++m_events;
+        line(QStringLiteral("1 ") + QLatin1String(tag));
+        if (m_random.chance(0.9))
+            line(QStringLiteral("2 DATE ") + date(year));
+        if (m_random.chance(placeChance))
+            line(QStringLiteral("2 PLAC ") + placeText());
+        if (m_random.chance(sourceChance)) {
+            line(QStringLiteral("2 SOUR @S%1@").arg(m_random.skewed(kSources) + 1));
+            line(QStringLiteral("3 PAGE f. %1").arg(m_random.between(1, 400)));
+        }
+        if (m_random.chance(0.03))
+            line(QStringLiteral("2 NOTE ") + sentence(m_random));
+    }
+
+    void person(int i)
+    {
+        const Person &p = m_people[size_t(i)];
+        line(QStringLiteral("0 @I%1@ INDI").arg(i + 1));
+        QStringList names;
+        const int count = m_random.chance(0.5) ? 1 : m_random.between(2, 3);
+        for (int n = 0; n < count; ++n) {
+            const QString name = p.male ? maleName(m_random.skewed(maleNameCount()))
+                                        : femaleName(m_random.skewed(femaleNameCount()));
+            names << name;
+        }
+        if (count > 1 && m_random.chance(0.2))
+            names[1] = QLatin1Char('"') + names[1] + QLatin1Char('"');
+        line(
+            QStringLiteral("1 NAME %1 /%2/").arg(names.join(QLatin1Char(' ')), surname(p.surname).written()));
+        line(p.male ? "1 SEX M" : "1 SEX F");
+        if (m_random.chance(0.4))
+            line(QStringLiteral("1 OCCU ") + profession(m_random.skewed(professionCount())));
+        event("BIRT", p.birthYear, 0.85, 0.3);
+        if (m_random.chance(0.3))
+            event("BAPM", p.birthYear, 0.8, 0.2);
+        if (p.birthYear < 1930 && m_random.chance(0.6)) {
+            const int death = p.birthYear + m_random.between(0, 90);
+            event("DEAT", death, 0.8, 0.25);
+            if (m_random.chance(0.3))
+                event("BURI", death, 0.7, 0.0);
+        }
+        if (m_random.chance(0.1)) {
+            line(QStringLiteral("1 NOTE ") + sentence(m_random));
+            line(QStringLiteral("2 CONT ") + sentence(m_random));
+            line(QStringLiteral("2 CONC  ") + sentence(m_random));
+        } else if (m_random.chance(0.02)) {
+            line(QStringLiteral("1 NOTE @N%1@").arg(m_random.below(kSharedNotes) + 1));
+        }
+        if (p.parents >= 0)
+            line(QStringLiteral("1 FAMC @F%1@").arg(p.parents + 1));
+        for (const int f : p.unions)
+            line(QStringLiteral("1 FAMS @F%1@").arg(f + 1));
+    }
+
+    void family(int f)
+    {
+        const Family &family = m_families[size_t(f)];
+        line(QStringLiteral("0 @F%1@ FAM").arg(f + 1));
+        line(QStringLiteral("1 HUSB @I%1@").arg(family.husband + 1));
+        line(QStringLiteral("1 WIFE @I%1@").arg(family.wife + 1));
+        if (m_random.chance(0.8))
+            event("MARR", family.year, 0.85, 0.3);
+        for (const int child : family.children)
+            line(QStringLiteral("1 CHIL @I%1@").arg(child + 1));
+    }
+
+    KLBenchRandom m_random;
+    int m_persons;
+    std::vector<Person> m_people;
+    std::vector<Family> m_families;
+    qint64 m_events = 0;
+    QByteArray m_out;
+};
+
+QString fileName(int persons)
+{
+    return QStringLiteral("gedcom-%1-g%2.ged").arg(persons).arg(KLBenchGedcom::kGeneratorVersion);
+}
+
+} // namespace
+
+bool KLBenchGedcom::generate(const QString &path, int persons, QString *error)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Writer writer(persons);
+    const QByteArray text = writer.run();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
+        || !file.flush()) {
+        if (error)
+            *error = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    std::fprintf(stderr, "generated %s: %s, %.1f MB, in %.1f s\n", qPrintable(QFileInfo(path).fileName()),
+        qPrintable(writer.summary()), double(text.size()) / 1e6, double(timer.elapsed()) / 1e3);
+    return true;
+}
+
+QString KLBenchGedcom::cachedFile(int persons)
+{
+    const QString data = KLBenchEnvironment::dataFolder();
+    const QString path = data + QLatin1Char('/') + fileName(persons);
+    if (QFileInfo(path).isFile())
+        return path;
+    // Written aside, then moved into place whole.
+    const QString fresh = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("gedcom"))
+        + QLatin1Char('/') + fileName(persons);
+    QString error;
+    if (!generate(fresh, persons, &error))
+        klBenchFail(error);
+    QDir().mkpath(data);
+    if (!QFile::rename(fresh, path) && !(QFile::copy(fresh, path)))
+        klBenchFail(QStringLiteral("cannot move the generated file into ") + data);
+    return path;
+}

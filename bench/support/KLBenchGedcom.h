@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// GEDCOM files for the benchmarks, written by a seeded generator: persons
+// with names, first names (some with a quoted usual one), sex, births,
+// baptisms, deaths and burials with dates and places, occupations, notes of
+// several lines, citations of sources with pages and shared notes; families
+// of a husband and a wife with their children (about one union for three
+// persons, most persons the child of an earlier union, so that the parent
+// links form no loop) and their marriages. UTF-8 with CR LF line ends. The
+// same number of persons always gives the same file.
+namespace KLBenchGedcom
+{
+
+// In the names of the cached files: a change of what the generator writes
+// makes new files instead of reusing old ones.
+constexpr int kGeneratorVersion = 1;
+
+// The cached file of that many persons in the data folder, written when
+// missing. Stops the program on failure.
+QString cachedFile(int persons);
+// Writes the file; false on failure with the reason.
+bool generate(const QString &path, int persons, QString *error);
+
+} // namespace KLBenchGedcom
