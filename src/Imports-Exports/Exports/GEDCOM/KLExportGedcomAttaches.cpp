@@ -12,6 +12,9 @@ void KLExportGedcom::noteGed(const Lecture::Note &note, int level, bool isTagNot
         return;
     const QString &text = m_prefs.miseEnFormeNotes == 0 && !note.noteRTF.isEmpty() ? note.noteRTF : note.note;
     m_w.textLines(level, isTagNote ? QStringView(u"NOTE") : QStringView(u"TEXT"), text);
+    // A private note that goes out says so, as the import reads it.
+    if (note.privee)
+        m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
 }
 
 void KLExportGedcom::noteOf(qint64 owner, int level, bool isTagNote)
@@ -47,7 +50,7 @@ void KLExportGedcom::traiteMediaID(qint64 owner, int level)
         if (media.prive)
             m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
         if (link.principal)
-            m_w.line(level + 1, u"_PRIM", QStringLiteral("YES"));
+            m_w.line(level + 1, u"_PRIM", QStringLiteral("Y"));
         if (m_prefs.exporteNotes)
             noteOf(link.media, level + 1, true);
     }

@@ -94,10 +94,11 @@ QString KLExportGedcom::dateLine(const QString &dateGed) const
 {
     const QString stored = KLDate::dateTextWithoutComment(dateGed);
     if (!m_datesGregorien)
-        return dateMoteurDatesToGedcom(stored);
+        return dateMoteurDatesToGedcom(stored).toUpper();
     const QString gregorian
-        = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(dateGed, 11, false, true));
-    // A phrase the engine cannot convert is written as it is stored.
+        = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(dateGed, 11, false, true)).toUpper();
+    // The engine writes its month words in small letters, GEDCOM in
+    // capitals. A phrase the engine cannot convert is written as it is stored.
     return gregorian.isEmpty() ? stored : gregorian;
 }
 

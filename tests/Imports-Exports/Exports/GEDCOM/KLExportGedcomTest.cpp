@@ -220,8 +220,9 @@ TEST_F(KLExportGedcomFixture, ExportsOfAllScopesWriteEachRecordOnce)
     for (int scope = 0; scope <= 3; ++scope) {
         ASSERT_TRUE(run(klAllOn(), scope, 3).ok()) << scope;
         const QStringList l = lines();
-        for (const QString &head : { QStringLiteral("0 @I3@ INDI"), QStringLiteral("0 @F100@ FAM") })
-            EXPECT_EQ(l.count(head), 1) << scope << qPrintable(head);
+        EXPECT_EQ(l.count(QStringLiteral("0 @I3@ INDI")), 1) << scope;
+        // Jean's parents' union, but in the export of his descendants.
+        EXPECT_EQ(l.count(QStringLiteral("0 @F100@ FAM")), scope == 2 ? 0 : 1) << scope;
         // Every pointer leads to a record of the file.
         QSet<QString> records;
         for (const QString &line : l)
