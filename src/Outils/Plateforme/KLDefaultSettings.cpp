@@ -65,6 +65,9 @@ void addExports(Table &t)
     }
     t.flag("ExpGedMediasFolder", false);
     t.flag("ExpGedDatesGregorien", true);
+    // GEDCOM files are written in UTF-8, notes as plain text, unless chosen otherwise.
+    t.integer("KLExportGedcomCaracteres", 2);
+    t.integer("ExpGedNotesPopup", 1);
 }
 
 void addFonts(Table &t)

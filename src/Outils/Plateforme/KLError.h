@@ -36,6 +36,10 @@ enum class KLErrorCode {
     GedcomUnreadable, // not a regular file, too large, or unreadable (argument: the file name)
     GedcomInvalid, // empty, binary or ill-formed: no HEAD first or no TRLR last (argument: the file name)
     ImportCancelled, // the user stopped the import; nothing was written
+    // Exports.
+    ExportReadFailed, // the family file could not be read (detail: the database's message)
+    ExportWriteFailed, // the file or its media folder could not be written (argument: the file name)
+    ExportCancelled, // the user stopped the export; no file or folder was written
 };
 
 struct KLError {

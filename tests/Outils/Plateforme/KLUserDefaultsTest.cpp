@@ -40,7 +40,7 @@ std::unique_ptr<KLUserDefaults> storeIn(
 TEST(KLDefaultSettings, EveryKeyWithItsTypeAndValue)
 {
     const QVariantMap d = KLDefaultSettings::defaultsForLanguage(QStringLiteral("en"));
-    EXPECT_EQ(d.size(), 186);
+    EXPECT_EQ(d.size(), 188);
 
     const QVariant cases[][2] = {
         { QStringLiteral("KLImpGedImportImages"), true },
@@ -85,8 +85,11 @@ TEST(KLDefaultSettings, EveryKeyWithItsTypeAndValue)
     }
     // Keys that exist for GEDCOM only.
     for (const char *absent : { "ExpQZMediasFolder", "ExpKinMediasFolder", "ExpQZDatesGregorien",
-             "ExpKinDatesGregorien", "ExpGedNotesPopup", "ExpGedDonneesPrivees" })
+             "ExpKinDatesGregorien", "ExpGedToutFichier", "ExpGedDonneesPrivees" })
         EXPECT_FALSE(d.contains(QLatin1String(absent))) << absent;
+    // GEDCOM files go out in UTF-8 with plain-text notes unless chosen otherwise.
+    EXPECT_EQ(d.value(QStringLiteral("KLExportGedcomCaracteres")), QVariant(2));
+    EXPECT_EQ(d.value(QStringLiteral("ExpGedNotesPopup")), QVariant(1));
 
     const QList<int> allowed { QMetaType::Bool, QMetaType::Int, QMetaType::Float, QMetaType::QString,
         QMetaType::QStringList, QMetaType::QVariantMap };
@@ -104,7 +107,7 @@ TEST(KLDefaultSettings, LanguageDependentValues)
     const Case cases[] = { { "fr", 0, 0, 2, "FR" }, { "en", 1, 1, 1, "AU" }, { "de", 1, 0, 1, "AU" } };
     for (const Case &c : cases) {
         const QVariantMap d = KLDefaultSettings::defaultsForLanguage(QLatin1String(c.language));
-        EXPECT_EQ(d.size(), 186);
+        EXPECT_EQ(d.size(), 188);
         EXPECT_EQ(d.value(QStringLiteral("KLJourMoisAnnee")), QVariant(c.jourMoisAnnee)) << c.language;
         EXPECT_EQ(d.value(QStringLiteral("ImpGedcomPrenom")), QVariant(c.gedcomPrenom)) << c.language;
         EXPECT_EQ(d.value(QStringLiteral("KLPrefsCaseRegion")), QVariant(c.caseRegion)) << c.language;
@@ -131,7 +134,7 @@ TEST(KLUserDefaults, ReadingGivesTheDefaultUntilAValueIsStored)
     EXPECT_TRUE(store->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation")).isEmpty());
 
     // Keys without a default read as nothing.
-    const QString unknown = QStringLiteral("ExpGedNotesPopup");
+    const QString unknown = QStringLiteral("ExpGedToutFichier");
     EXPECT_FALSE(store->objectForKey(unknown).isValid());
     EXPECT_FALSE(store->boolForKey(unknown));
     EXPECT_EQ(store->integerForKey(unknown), 0);
@@ -154,7 +157,7 @@ TEST(KLUserDefaults, StoredValuesWinAndComeBackInTheTypeOfTheirDefault)
         store->setObject(
             QStringList(), QStringLiteral("KLModeleArbreWindowFormatArbreTravail")); // wrong type
         store->setObject(sync, QStringLiteral("KLPrefsSynchronisation"));
-        store->setBool(true, QStringLiteral("ExpGedNotesPopup"));
+        store->setBool(true, QStringLiteral("ExpGedToutFichier"));
         store->synchronize();
     }
     auto store = storeIn(dir); // read back from the file
@@ -168,7 +171,7 @@ TEST(KLUserDefaults, StoredValuesWinAndComeBackInTheTypeOfTheirDefault)
         QStringList { QStringLiteral("BE") });
     EXPECT_EQ(store->integerForKey(QStringLiteral("KLModeleArbreWindowFormatArbreTravail")), 0);
     EXPECT_EQ(store->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation")), sync);
-    EXPECT_TRUE(store->boolForKey(QStringLiteral("ExpGedNotesPopup")));
+    EXPECT_TRUE(store->boolForKey(QStringLiteral("ExpGedToutFichier")));
     EXPECT_TRUE(store->hasStoredValueForKey(QStringLiteral("KLPrefsAutoSaveMinute")));
 }
 
@@ -214,16 +217,16 @@ TEST(KLUserDefaults, ResetForgetsEveryStoredValue)
     QTemporaryDir dir;
     auto store = storeIn(dir);
     store->setInteger(5, QStringLiteral("KLPrefsAutoSaveMinute"));
-    store->setBool(true, QStringLiteral("ExpGedNotesPopup"));
+    store->setBool(true, QStringLiteral("ExpGedToutFichier"));
     QStringList changed;
     QObject::connect(store.get(), &KLUserDefaults::valueChanged,
         [&](const QString &key, const QVariant &) { changed << key; });
     store->removeAllStoredValues();
     changed.sort();
     EXPECT_EQ(changed,
-        (QStringList { QStringLiteral("ExpGedNotesPopup"), QStringLiteral("KLPrefsAutoSaveMinute") }));
+        (QStringList { QStringLiteral("ExpGedToutFichier"), QStringLiteral("KLPrefsAutoSaveMinute") }));
     EXPECT_EQ(store->integerForKey(QStringLiteral("KLPrefsAutoSaveMinute")), 15);
-    EXPECT_FALSE(storeIn(dir)->hasStoredValueForKey(QStringLiteral("ExpGedNotesPopup")));
+    EXPECT_FALSE(storeIn(dir)->hasStoredValueForKey(QStringLiteral("ExpGedToutFichier")));
 }
 
 TEST(KLUserDefaults, AStoreMadeOnAWorkerThreadStillWritesItsChanges)

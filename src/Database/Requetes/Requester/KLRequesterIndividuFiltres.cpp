@@ -441,7 +441,9 @@ bool KLRequesterIndividu::addAgeCountFilter(Assembly &a, const KLFiltre &f)
     const QVariant &value = f.getValeurFiltre();
     switch (type) {
     case 9: {
-        const QString op = code == 0 ? L("<") : code == 1 ? L(">") : code == 2 ? L("=") : L("");
+        // Born on the very day of the limit counts as old enough, as the
+        // individuals filter of the exports has it.
+        const QString op = code == 0 ? L("<=") : code == 1 ? L(">") : code == 2 ? L("=") : L("");
         if (op.isEmpty()) {
             invalidFilter(f, QStringLiteral("the person's age"));
             return true;

@@ -335,7 +335,7 @@ TEST_F(KLRequesterIndividuTest, FiltersGiveTheirHandWrittenSets)
             "CodeID IN (11, 2)" },
         // Ages and counts, today 15 June 2024.
         { "adults", { { 9, 0, 18 } }, true,
-            QStringLiteral("MainEventNaissanceTri = 1e11 OR MainEventNaissanceTri < %1")
+            QStringLiteral("MainEventNaissanceTri = 1e11 OR MainEventNaissanceTri <= %1")
                 .arg(real(eighteen)) },
         { "minors", { { 9, 1, 18 } }, true,
             QStringLiteral("MainEventNaissanceTri = 1e11 OR MainEventNaissanceTri > %1")

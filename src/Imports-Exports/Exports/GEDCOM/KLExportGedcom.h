@@ -1,0 +1,188 @@
+#pragma once
+
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcomDelegate.h"
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcomLecture.h"
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
+#include "Imports-Exports/Exports/KLExportKinloomPrefs.h"
+#include "Imports-Exports/Exports/KLExportSelection.h"
+#include "Imports-Exports/Exports/KLIndividusAExporter.h"
+#include "Outils/Plateforme/KLResult.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class KLDatabase;
+class KLProgressMonitor;
+class MyDocument;
+
+// What an export did.
+struct KLExportGedcomReport {
+    QString filePath;
+    // "UTF-8", "windows-1252" or "macintosh": the set the file is written in.
+    QString encoding;
+    // Set when a character the chosen set lacks made the file UTF-8.
+    QString encodingChangeMessage;
+    qint64 individus = 0;
+    qint64 unions = 0;
+    qint64 sources = 0;
+    qint64 medias = 0;
+    // The media folder beside the file (empty when none was made), and
+    // whether its usual name was held by another file so it got another.
+    QString mediaFolder;
+    bool mediaFolderRenamed = false;
+    // Media files that the package did not hold: named in the file, not copied.
+    QStringList missingMedia;
+};
+
+// Writes the open family file, or the branches around a root person, as a
+// GEDCOM 5.5 file (lineage-linked) in UTF-8, Windows-1252 or Mac OS Roman,
+// with its media copied into a folder "<name>-Media" beside it.
+//
+// A run reads the family file through a read-only connection of its own on
+// the document's working copy, in bulk (KLExportGedcomLecture); settles who
+// goes out once (KLExportSelection, whose rule is KLIndividusAExporter's);
+// then writes the header and the submitter, every individual, the unions
+// first met through them, the sources in the order of their first citation,
+// the repositories those name, and the trailer, all in memory
+// (KLGedcomLineWriter). Same input, same bytes, but for the header's date.
+// The record writers are split by family: individuals
+// (KLExportGedcomIndividus.cpp), unions, sources and events
+// (…Evenements.cpp), notes, media and addresses (…Attaches.cpp).
+//
+// The file is written only at the end, through a save file: a cancelled or
+// failed run leaves no file and no folder of its own, and a file already at
+// the path stays as it was. The media are copied into a temporary folder
+// renamed to its name once every copy is made; FILE lines name them
+// relative to the GEDCOM file.
+class KLExportGedcom
+{
+public:
+    KLExportGedcom(MyDocument *document, KLExportGedcomDelegate *delegate = nullptr,
+        KLProgressMonitor *progress = nullptr);
+    ~KLExportGedcom();
+    KLExportGedcom(const KLExportGedcom &) = delete;
+    KLExportGedcom &operator=(const KLExportGedcom &) = delete;
+
+    void setGedcomFilePath(const QString &path) { m_gedcomFilePath = path; }
+    const QString &gedcomFilePath() const { return m_gedcomFilePath; }
+    // The options of the run; without, the "ExpGed…" settings at the start.
+    void setOptions(const KLExportKinloomPrefs &prefs) { m_options = prefs; }
+    // The scope (0 to 3) and the root; without, the delegate's answers.
+    void setScope(int scope, qint64 root)
+    {
+        m_scope = scope;
+        m_root = root;
+    }
+    // 0 Mac OS Roman, 1 Windows-1252, 2 UTF-8; without,
+    // "KLExportGedcomCaracteres".
+    void setCaracteres(int caracteres) { m_caracteres = caracteres; }
+
+    // One run on the calling thread.
+    KLResult<KLExportGedcomReport> exportGedcom();
+    // One run on a worker thread of its own; `done` runs on that thread.
+    void startExport(std::function<void(const KLResult<KLExportGedcomReport> &)> done = {});
+    bool waitForExport(unsigned long milliseconds = ULONG_MAX);
+    // Asks the run to stop at its next record (any thread, never waits).
+    void cancelExportGedcom();
+    bool isCancelled() const;
+
+    // The tag of an event type, and its label (empty when it has none or
+    // the type is unknown).
+    static QString tagGedcom(int eventType);
+    static QString eventTypeSurcharge(int eventType);
+    // French Republican years written as words become numbers.
+    static QString dateMoteurDatesToGedcom(const QString &date);
+    // "ANSI", "MACINTOSH", "UTF-8" line values and encodings of the setting.
+    static int encodingForCaracteres(int caracteres);
+
+private:
+    using Lecture = KLExportGedcomLecture;
+
+    // --- Driver (KLExportGedcom.cpp) ---------------------------------------------------
+    void enteteGedcom();
+    KLResult<void> passeIndividus();
+    void passeUnions();
+    void passeSources();
+    void passeRepositories();
+    KLResult<KLExportGedcomReport> fermeGedcom();
+    void notifyAvancement();
+    QString addUniqueMediaToCopy(qint64 mediaID, const Lecture::Media &media);
+    KLResult<QString> copyMediasToFolder(const QString &folder);
+    void chooseMediaFolder();
+
+    // --- Individuals (KLExportGedcomIndividus.cpp) -------------------------------------
+    void traiteIndividuID(qint64 codeID, bool isIndividuRacine);
+    void famS(qint64 codeID);
+    void famC(const Lecture::Individu &individu);
+    void lienIndiIndiGed(const Lecture::Lien &lien);
+    void lienEvtIndiGed(const Lecture::Lien &lien);
+    bool unionEcrite(qint64 unionID) const;
+    void collecteUnion(qint64 unionID);
+
+    // --- Unions, sources and events (KLExportGedcomEvenements.cpp) ----------------------
+    void traiteUnionID(qint64 unionID);
+    void traiteSourceID(qint64 sourceID);
+    void traiteEvent(const Lecture::Evenement &event);
+    void traiteEvents(qint64 owner, bool union_);
+    void lienSourceGed(const Lecture::Citation &citation);
+    QString dateLine(const QString &dateGed) const;
+
+    // --- Notes, media and addresses (KLExportGedcomAttaches.cpp) -------------------------
+    void noteGed(const Lecture::Note &note, int level, bool isTagNote);
+    void noteOf(qint64 owner, int level, bool isTagNote);
+    void traiteMediaID(qint64 owner, int level);
+    void traiteAdresse(qint64 codeID);
+
+    QPointer<MyDocument> m_document;
+    KLExportGedcomDelegate *m_delegate;
+    KLExportGedcomDelegate m_headless;
+    KLProgressMonitor *m_progress;
+    QString m_gedcomFilePath;
+    std::optional<KLExportKinloomPrefs> m_options;
+    std::optional<int> m_scope;
+    qint64 m_root = 0;
+    std::optional<int> m_caracteres;
+
+    // The run.
+    KLExportKinloomPrefs m_prefs;
+    KLIndividusAExporter m_filtre;
+    Lecture m_data;
+    KLExportSelection m_selection;
+    KLGedcomLineWriter m_w;
+    int m_encoding = 0;
+    qsizetype m_charLineStart = -1;
+    qsizetype m_charLineLength = 0;
+    bool m_datesGregorien = true;
+    QList<qint64> m_unions;
+    QSet<qint64> m_unionSet;
+    QList<qint64> m_sources;
+    // Every source met in a citation: true when it is left out.
+    QHash<qint64, bool> m_sourceDico;
+    QStringList m_repositories;
+    QHash<QString, int> m_repositoryIDs;
+    // Media folder: its name beside the file, the name of each media in it
+    // (by media), the names taken (folded), the files to copy in order.
+    QString m_mediaFolderName;
+    bool m_mediaFolderRenamed = false;
+    QHash<qint64, QString> m_mediaNames;
+    QSet<QString> m_mediaNamesTaken;
+    struct CopyMedia {
+        QString name;
+        QString bundlePath;
+    };
+    QList<CopyMedia> m_mediaToCopy;
+    std::atomic<bool> m_cancelled { false };
+    qint64 m_avancementCpt = 0;
+    qint64 m_avancementMax = 0;
+    std::unique_ptr<QThread> m_worker;
+};

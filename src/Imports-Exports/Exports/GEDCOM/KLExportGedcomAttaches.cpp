@@ -1,0 +1,86 @@
+// The GEDCOM writer's notes, media and addresses, written inside the
+// records that own them.
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
+
+#include <QFileInfo>
+
+void KLExportGedcom::noteGed(const Lecture::Note &note, int level, bool isTagNote)
+{
+    if (note.privee && !m_prefs.donneesPrivees)
+        return;
+    if (note.note.isEmpty())
+        return;
+    const QString &text = m_prefs.miseEnFormeNotes == 0 && !note.noteRTF.isEmpty() ? note.noteRTF : note.note;
+    m_w.textLines(level, isTagNote ? QStringView(u"NOTE") : QStringView(u"TEXT"), text);
+    // A private note that goes out says so, as the import reads it.
+    if (note.privee)
+        m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
+}
+
+void KLExportGedcom::noteOf(qint64 owner, int level, bool isTagNote)
+{
+    const auto found = m_data.notes.constFind(owner);
+    if (found != m_data.notes.cend())
+        noteGed(*found, level, isTagNote);
+}
+
+void KLExportGedcom::traiteMediaID(qint64 owner, int level)
+{
+    if (!m_prefs.exporteMedias)
+        return;
+    const auto links = m_data.liensMedias.constFind(owner);
+    if (links == m_data.liensMedias.cend())
+        return;
+    for (const Lecture::LienMedia &link : *links) {
+        const auto found = m_data.medias.constFind(link.media);
+        if (found == m_data.medias.cend())
+            continue;
+        const Lecture::Media &media = *found;
+        if (media.prive && !m_prefs.donneesPrivees)
+            continue;
+        m_w.line(level, u"OBJE");
+        m_w.line(level + 1, u"FORM", QFileInfo(media.fileName).suffix());
+        if (!m_mediaFolderName.isEmpty())
+            m_w.longLine(level + 1, u"FILE",
+                m_mediaFolderName + QLatin1Char('/') + addUniqueMediaToCopy(link.media, media));
+        else
+            m_w.longLine(level + 1, u"FILE", media.filePath);
+        if (!media.dateGed.isEmpty())
+            m_w.line(level + 1, u"DATE", media.dateGed);
+        if (media.prive)
+            m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
+        if (link.principal)
+            m_w.line(level + 1, u"_PRIM", QStringLiteral("Y"));
+        if (m_prefs.exporteNotes)
+            noteOf(link.media, level + 1, true);
+    }
+}
+
+void KLExportGedcom::traiteAdresse(qint64 codeID)
+{
+    const auto found = m_data.adresses.constFind(codeID);
+    if (found == m_data.adresses.cend())
+        return;
+    const Lecture::Adresse &a = *found;
+    if (a.prive && !m_prefs.donneesPrivees)
+        return;
+    const std::pair<const char16_t *, const QString *> lines[]
+        = { { u"ADR1", &a.adresse1 }, { u"ADR2", &a.adresse2 }, { u"POST", &a.codePostal },
+              { u"CITY", &a.ville }, { u"CTRY", &a.pays }, { u"STAT", &a.departement } };
+    bool details = a.prive;
+    for (const auto &[tag, value] : lines)
+        details = details || !value->isEmpty();
+    // The details hang from the ADDR line, written even without names.
+    if (!a.nomsIndividus.isEmpty() || details)
+        m_w.line(1, u"ADDR", a.nomsIndividus);
+    if (a.prive)
+        m_w.line(2, u"RESN", QStringLiteral("privacy"));
+    for (const auto &[tag, value] : lines) {
+        if (!value->isEmpty())
+            m_w.line(2, tag, *value);
+    }
+    if (!a.tel.isEmpty())
+        m_w.line(1, u"PHON", a.tel);
+    if (!a.email.isEmpty())
+        m_w.line(1, u"EMAIL", a.email);
+}

@@ -1,0 +1,3 @@
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcomDelegate.h"
+
+KLExportGedcomDelegate::~KLExportGedcomDelegate() = default;

@@ -1,0 +1,272 @@
+// The GEDCOM writer's union and source records, and the events of persons
+// and unions with their dates, places, citations and roles.
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
+
+#include "Database/Objets DB/KLSource.h"
+#include "Dates/KLDate.h"
+
+namespace
+{
+
+QString xref(char kind, qint64 codeID)
+{
+    return QStringLiteral("@%1%2@").arg(QLatin1Char(kind)).arg(codeID);
+}
+
+struct EventTag {
+    const char *tag;
+    const char *label;
+};
+
+// Types 0 to 38 of persons, 54 to 69 of unions.
+const EventTag *eventTag(int type)
+{
+    static const EventTag persons[] = { { "EVEN", "LDS Baptism" }, { "BAPM", nullptr }, { "BARM", nullptr },
+        { "BASM", nullptr }, { "BIRT", nullptr }, { "BLES", nullptr }, { "BURI", nullptr },
+        { "EVEN", "Census" }, { "CHR", nullptr }, { "CHRA", nullptr }, { "CONF", nullptr },
+        { "EVEN", "LDS Confirmation" }, { "DEAT", nullptr }, { "EMIG", nullptr }, { "EVEN", "LDS Endowment" },
+        { "EVEN", nullptr }, { "GRAD", nullptr }, { "IMMI", nullptr }, { "NATU", nullptr },
+        { "ORDN", nullptr }, { "PROB", nullptr }, { "RETI", nullptr }, { "EVEN", "LDS Sealing child" },
+        { "EVEN", "Occupation" }, { "EVEN", "Acquisition" }, { "EVEN", "Honors" }, { "EVEN", "Alive" },
+        { "EVEN", "Military service" }, { "EVEN", "Property sale" }, { "EVEN", "Travel" },
+        { "RESI", nullptr }, { "WILL", nullptr }, { "FCOM", nullptr }, { "EVEN", "Title" },
+        { "ADOP", nullptr }, { "CREM", nullptr }, { "EMPL", nullptr }, { "_UNUSED01", nullptr },
+        { "EVEN", "Post mortem" } };
+    static const EventTag unions[] = { { "DIV", nullptr }, { "DIVF", nullptr }, { "ENGA", nullptr },
+        { "EVEN", nullptr }, { "MARB", nullptr }, { "MARC", nullptr }, { "MARL", nullptr },
+        { "MARR", nullptr }, { "MARS", nullptr }, { "EVEN", "LDS Sealing spouse" }, { "EVEN", "Residence" },
+        { "EVEN", "Separation" }, { "EVEN", "Adoption" }, { "ANUL", nullptr },
+        { "MARR", "Religious marriage" }, { "_OTHU", "Other union" } };
+    if (type >= 0 && type <= 38)
+        return &persons[type];
+    if (type >= 54 && type <= 69)
+        return &unions[type - 54];
+    return nullptr;
+}
+
+const char *unionStatus(int typeUnion)
+{
+    static const char *const statuses[]
+        = { "MARRIED", "ENGAGEMENT", "SEPARATED", "DIVORCED", "COMMON_LAW", "COHABITATION" };
+    return typeUnion >= 0 && typeUnion <= 5 ? statuses[typeUnion] : "UNKNOWN";
+}
+
+bool isMainPersonEvent(int type)
+{
+    return type == 4 || type == 8 || type == 12 || type == 6;
+}
+
+bool isMainUnionEvent(int type)
+{
+    return type == 59 || type == 61 || type == 68 || type == 69;
+}
+
+} // namespace
+
+QString KLExportGedcom::tagGedcom(int eventType)
+{
+    const EventTag *t = eventTag(eventType);
+    return t ? QString::fromLatin1(t->tag) : QString();
+}
+
+QString KLExportGedcom::eventTypeSurcharge(int eventType)
+{
+    const EventTag *t = eventTag(eventType);
+    return t && t->label ? QString::fromLatin1(t->label) : QString();
+}
+
+QString KLExportGedcom::dateMoteurDatesToGedcom(const QString &date)
+{
+    QString upper = date.toUpper();
+    if (!upper.contains(QLatin1String(" AN ")))
+        return date;
+    // Longer numerals before the shorter ones that begin them.
+    static const std::pair<const char *, const char *> years[]
+        = { { "AN VIII", "8" }, { "AN VII", "7" }, { "AN VI", "6" }, { "AN V", "5" }, { "AN IX", "9" },
+              { "AN XIV", "14" }, { "AN XIII", "13" }, { "AN XII", "12" }, { "AN XI", "11" },
+              { "AN X", "10" }, { "AN IV", "4" }, { "AN III", "3" }, { "AN II", "2" }, { "AN I", "1" } };
+    for (const auto &[from, to] : years)
+        upper.replace(QLatin1String(from), QLatin1String(to));
+    return upper;
+}
+
+QString KLExportGedcom::dateLine(const QString &dateGed) const
+{
+    const QString stored = KLDate::dateTextWithoutComment(dateGed);
+    if (!m_datesGregorien)
+        return dateMoteurDatesToGedcom(stored).toUpper();
+    const QString gregorian
+        = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(dateGed, 11, false, true)).toUpper();
+    // The engine writes its month words in small letters, GEDCOM in
+    // capitals. A phrase the engine cannot convert is written as it is stored.
+    return gregorian.isEmpty() ? stored : gregorian;
+}
+
+// --- Events ----------------------------------------------------------------------------------
+
+void KLExportGedcom::traiteEvents(qint64 owner, bool union_)
+{
+    const auto found = m_data.evenements.constFind(owner);
+    if (found == m_data.evenements.cend())
+        return;
+    for (const Lecture::Evenement &event : *found) {
+        if (!m_prefs.exporteMinorEvents
+            && !(union_ ? isMainUnionEvent(event.eventType) : isMainPersonEvent(event.eventType)))
+            continue;
+        traiteEvent(event);
+    }
+}
+
+void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
+{
+    if (event.prive && !m_prefs.donneesPrivees)
+        return;
+    const QString tag = tagGedcom(event.eventType);
+    if (tag.isEmpty())
+        return;
+    m_w.line(1, tag);
+    if (const QString label = eventTypeSurcharge(event.eventType); !label.isEmpty())
+        m_w.line(2, u"TYPE", label);
+    if (!event.titre.isEmpty())
+        m_w.line(2, u"TYPE", event.titre);
+    if (!event.dateGed.isEmpty()) {
+        const QString date = dateLine(event.dateGed);
+        if (!date.isEmpty())
+            m_w.line(2, u"DATE", date);
+    }
+    if (!event.timeGed.isEmpty())
+        m_w.line(3, u"TIME", event.timeGed);
+    if (event.codeLieu != 0) {
+        const auto place = m_data.lieux.constFind(event.codeLieu);
+        if (place != m_data.lieux.cend())
+            m_w.line(2, u"PLAC", *place + QLatin1Char(' ') + event.subdivision);
+    }
+    if (!event.cause.isEmpty())
+        m_w.line(2, u"CAUS", event.cause);
+    if (event.rechercheActe == 1)
+        m_w.line(2, u"_FNA", QStringLiteral("YES"));
+    else if (event.rechercheActe == 2)
+        m_w.line(2, u"_FNA", QStringLiteral("NOT_FOUND"));
+    if (event.prive)
+        m_w.line(2, u"RESN", QStringLiteral("privacy"));
+    if (m_prefs.exporteSources) {
+        for (const Lecture::Citation &citation : m_data.citations.value(event.codeID))
+            lienSourceGed(citation);
+    }
+    if (m_prefs.exporteTemoins) {
+        for (const Lecture::Lien &lien : m_data.liens.value(event.codeID))
+            lienEvtIndiGed(lien);
+    }
+    if (m_prefs.exporteNotes)
+        noteOf(event.codeID, 2, true);
+    traiteMediaID(event.codeID, 2);
+}
+
+void KLExportGedcom::lienSourceGed(const Lecture::Citation &citation)
+{
+    const auto found = m_data.sources.constFind(citation.source);
+    if (found == m_data.sources.cend())
+        return;
+    bool leftOut = false;
+    if (const auto met = m_sourceDico.constFind(citation.source); met != m_sourceDico.cend()) {
+        leftOut = *met;
+    } else {
+        leftOut = found->privee && !m_prefs.donneesPrivees;
+        m_sourceDico.insert(citation.source, leftOut);
+        if (!leftOut) {
+            m_sources << citation.source;
+            ++m_avancementMax;
+        }
+    }
+    if (leftOut)
+        return;
+    m_w.pointer(2, u"SOUR", xref('S', citation.source));
+    if (!citation.citation.isEmpty())
+        m_w.textLines(3, u"NOTE", citation.citation);
+    if (found->certitude >= 0 && found->certitude <= 3)
+        m_w.line(3, u"QUAY", QString::number(found->certitude));
+}
+
+// --- Unions ----------------------------------------------------------------------------------
+
+void KLExportGedcom::traiteUnionID(qint64 unionID)
+{
+    const auto found = m_data.unions.constFind(unionID);
+    if (found == m_data.unions.cend())
+        return;
+    const Lecture::Union &u = *found;
+    const bool husband = u.epoux == 0 || m_selection.contient(u.epoux);
+    const bool wife = u.epouse == 0 || m_selection.contient(u.epouse);
+    if (!husband && !wife)
+        return;
+    m_w.record(xref('F', unionID), u"FAM");
+    if (husband && u.epoux > 0)
+        m_w.pointer(1, u"HUSB", xref('I', u.epoux));
+    if (wife && u.epouse > 0)
+        m_w.pointer(1, u"WIFE", xref('I', u.epouse));
+    if (u.epoux > 0 && u.epouse > 0 && husband && wife)
+        m_w.line(1, u"_UST", QString::fromLatin1(unionStatus(u.typeUnion)));
+    for (const qint64 child : m_data.enfantsDe(u.epoux, u.epouse)) {
+        if (m_selection.contient(child))
+            m_w.pointer(1, u"CHIL", xref('I', child));
+    }
+    if (!husband || !wife)
+        return;
+    const bool hidden = m_filtre.masque(m_data.individus.value(u.epoux).confidentiel).masque()
+        || m_filtre.masque(m_data.individus.value(u.epouse).confidentiel).masque();
+    if (hidden)
+        return;
+    if (m_prefs.exporteNotes)
+        noteOf(unionID, 1, true);
+    traiteEvents(unionID, true);
+    traiteMediaID(unionID, 1);
+}
+
+// --- Sources ---------------------------------------------------------------------------------
+
+void KLExportGedcom::traiteSourceID(qint64 sourceID)
+{
+    const auto found = m_data.sources.constFind(sourceID);
+    if (found == m_data.sources.cend())
+        return;
+    const Lecture::Source &s = *found;
+    KLSource names;
+    names.setTypeSource(s.typeSource);
+    names.setNatureActe(s.natureActe);
+    // The nature "other" is the stored default: no MEDI line for it.
+    const QString nature = s.natureActe >= 0 && s.natureActe < 5 ? names.strNatureActe() : QString();
+
+    m_w.record(xref('S', sourceID), u"SOUR");
+    if (s.privee)
+        m_w.line(1, u"RESN", QStringLiteral("privacy"));
+    if (!s.document.isEmpty())
+        m_w.longLine(1, u"TITL", s.document);
+    if (!s.titre.isEmpty())
+        m_w.line(1, u"ABBR", s.titre);
+    m_w.line(1, u"TYPE", names.strTypeSource());
+    if (!s.auteur.isEmpty())
+        m_w.longLine(1, u"AUTH", s.auteur);
+    if (!s.repository.isEmpty() || !s.cote.isEmpty() || !nature.isEmpty()) {
+        if (s.repository.isEmpty()) {
+            m_w.line(1, u"REPO");
+        } else {
+            int number = m_repositoryIDs.value(s.repository);
+            if (number == 0) {
+                m_repositories << s.repository;
+                number = int(m_repositories.size());
+                m_repositoryIDs.insert(s.repository, number);
+            }
+            m_w.pointer(1, u"REPO", QStringLiteral("@R%1@").arg(number));
+        }
+        if (!s.cote.isEmpty() || !nature.isEmpty()) {
+            m_w.line(2, u"CALN", s.cote);
+            if (!nature.isEmpty())
+                m_w.line(3, u"MEDI", nature);
+        }
+    }
+    if (!s.archivage.isEmpty())
+        m_w.line(1, u"_ARCH", s.archivage);
+    traiteMediaID(sourceID, 1);
+    if (m_prefs.exporteNotes)
+        noteOf(sourceID, 1, false);
+}

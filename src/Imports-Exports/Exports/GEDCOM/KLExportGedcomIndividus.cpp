@@ -1,0 +1,208 @@
+// The GEDCOM writer's individual records: name, identity, flags, note,
+// user-defined fields, events, person links, family links, media, address.
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
+
+namespace
+{
+
+QString xref(char kind, qint64 codeID)
+{
+    return QStringLiteral("@%1%2@").arg(QLatin1Char(kind)).arg(codeID);
+}
+
+const char *relationText(int type)
+{
+    static const char *const texts[] = { "Ancestor", "Friend", "Brother/sister in law",
+        "Father/mother in law", "Blood relation", "Cousin", "Alias", "Brother/sister", "Twin", "Heir",
+        "Uncle/aunt", "Relative", "Reconnu", "Guardian", "Other", "Adoptive parent", "Birth parent" };
+    return type >= 1 && type <= 17 ? texts[type - 1] : nullptr;
+}
+
+const char *roleText(int type)
+{
+    static const char *const texts[] = { "Informant", "Registry officer", "Officiating priest", "Godparent",
+        "Attending", "Witness", "Other", "Notary", "Bailiff", "Mentioned", "Heir", "Legator", "Twin" };
+    return type >= 101 && type <= 113 ? texts[type - 101] : "Other";
+}
+
+const char *filiationText(int filiation)
+{
+    static const char *const texts[]
+        = { "LEGITIMATE_CHILD", "NATURAL_CHILD", "RECOGNIZED_CHILD", "LEGITIMIZED_CHILD", "CHILD_FOUND",
+              "ADOPTED_CHILD", "ADULTEROUS_CHILD", "STILLBORN_CHILD", "RELATIONSHIP_UNKNOW" };
+    return filiation >= 0 && filiation <= 8 ? texts[filiation] : nullptr;
+}
+
+// The given names with the usual one between double quotes.
+QString givenNames(const KLExportGedcomLecture::Individu &p)
+{
+    const QString prenoms = p.prenoms.simplified();
+    if (p.prenomUsuel.isEmpty() || prenoms.contains(QLatin1Char('"')))
+        return prenoms;
+    QStringList words = prenoms.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString &word : words) {
+        if (word == p.prenomUsuel) {
+            word = QLatin1Char('"') + word + QLatin1Char('"');
+            break;
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void KLExportGedcom::traiteIndividuID(qint64 codeID, bool isIndividuRacine)
+{
+    const auto found = m_data.individus.constFind(codeID);
+    if (found == m_data.individus.cend())
+        return;
+    const Lecture::Individu &p = *found;
+    const KLIndividusAExporter::Masque masque = m_filtre.masque(p.confidentiel);
+    const bool full = !masque.detailsRetenus;
+    const QString confidentiel = KLIndividusAExporter::texteConfidentiel();
+    const QString given = masque.prenomsRemplaces ? confidentiel : givenNames(p);
+    const QString surname = masque.nomRemplace ? confidentiel : p.nom;
+
+    m_w.record(xref('I', codeID), u"INDI");
+    m_w.line(1, u"NAME", given + QLatin1Char('/') + surname + QLatin1Char('/'));
+    m_w.line(2, u"GIVN", given);
+    if (full) {
+        m_w.line(2, u"SURN", surname);
+        if (!p.prefixe.isEmpty())
+            m_w.line(2, u"NPFX", p.prefixe);
+        if (!p.suffixe.isEmpty())
+            m_w.line(2, u"NSFX", p.suffixe);
+        if (!p.surnom.isEmpty())
+            m_w.line(2, u"NICK", p.surnom);
+        if (!p.titre.isEmpty())
+            m_w.line(1, u"TITL", p.titre);
+    }
+    if (p.sexe == 'm')
+        m_w.line(1, u"SEX", QStringLiteral("M"));
+    else if (p.sexe == 'f')
+        m_w.line(1, u"SEX", QStringLiteral("F"));
+    if (p.confidentiel)
+        m_w.line(1, u"RESN", QStringLiteral("privacy"));
+    if (full) {
+        if (!p.profession.isEmpty())
+            m_w.line(1, u"OCCU", p.profession);
+        if (!p.numero.isEmpty())
+            m_w.line(1, u"REFN", p.numero);
+        else if (isIndividuRacine)
+            m_w.line(1, u"REFN", QStringLiteral("1"));
+        if (p.signature == 1)
+            m_w.line(1, u"SIGN", QStringLiteral("YES"));
+        else if (p.signature == 2)
+            m_w.line(1, u"SIGN", QStringLiteral("NO"));
+        if (p.sansPosterite)
+            m_w.line(1, u"_CLS", QStringLiteral("YES"));
+        if (p.sansAlliance)
+            m_w.line(1, u"_ULS", QStringLiteral("YES"));
+        if (p.secondaire)
+            m_w.line(1, u"_SEC", QStringLiteral("YES"));
+        if (const char *fil = filiationText(p.filiation))
+            m_w.line(1, u"_FIL", QString::fromLatin1(fil));
+        if (m_prefs.exporteNotes)
+            noteOf(codeID, 1, true);
+        for (const Lecture::ChampUtilisateur &champ : std::as_const(m_data.champs)) {
+            if (champ.numOrdre < 0 || champ.numOrdre > 12 || champ.tag.isEmpty())
+                continue;
+            const QString &value = p.champs[size_t(champ.numOrdre)];
+            if (!value.isEmpty())
+                m_w.line(1, champ.tag, value);
+        }
+        traiteEvents(codeID, false);
+        if (m_prefs.exporteIndisLies) {
+            for (const Lecture::Lien &lien : m_data.liens.value(codeID))
+                lienIndiIndiGed(lien);
+        }
+    }
+    famS(codeID);
+    famC(p);
+    if (full) {
+        traiteMediaID(codeID, 1);
+        if (m_prefs.exporteAdresses)
+            traiteAdresse(codeID);
+    }
+}
+
+// A union has a record when at least one of its sides is accepted: no
+// partner on that side, or an exported one.
+bool KLExportGedcom::unionEcrite(qint64 unionID) const
+{
+    const auto found = m_data.unions.constFind(unionID);
+    if (found == m_data.unions.cend())
+        return false;
+    const bool husband = found->epoux == 0 || m_selection.contient(found->epoux);
+    const bool wife = found->epouse == 0 || m_selection.contient(found->epouse);
+    return husband || wife;
+}
+
+void KLExportGedcom::collecteUnion(qint64 unionID)
+{
+    if (m_unionSet.contains(unionID))
+        return;
+    m_unionSet.insert(unionID);
+    m_unions << unionID;
+    ++m_avancementMax;
+}
+
+void KLExportGedcom::famS(qint64 codeID)
+{
+    for (const qint64 unionID : m_data.unionsDe.value(codeID)) {
+        const Lecture::Union u = m_data.unions.value(unionID);
+        const qint64 other = u.epoux == codeID ? u.epouse : u.epoux;
+        bool taken = other > 0 && m_selection.contient(other);
+        if (!taken) {
+            for (const qint64 child : m_data.enfantsDe(u.epoux, u.epouse)) {
+                if (m_selection.contient(child)) {
+                    taken = true;
+                    break;
+                }
+            }
+        }
+        if (!taken || !unionEcrite(unionID))
+            continue;
+        m_w.pointer(1, u"FAMS", xref('F', unionID));
+        collecteUnion(unionID);
+    }
+}
+
+void KLExportGedcom::famC(const Lecture::Individu &p)
+{
+    if (p.codeUnionParents == 0 || !unionEcrite(p.codeUnionParents))
+        return;
+    if (!m_selection.contient(p.codePere) && !m_selection.contient(p.codeMere))
+        return;
+    m_w.pointer(1, u"FAMC", xref('F', p.codeUnionParents));
+    collecteUnion(p.codeUnionParents);
+}
+
+void KLExportGedcom::lienIndiIndiGed(const Lecture::Lien &lien)
+{
+    if (!m_selection.contient(lien.destination))
+        return;
+    const char *relation = relationText(lien.type);
+    if (!relation)
+        return;
+    m_w.pointer(1, u"ASSO", xref('I', lien.destination));
+    m_w.line(2, u"TYPE", QStringLiteral("INDI"));
+    m_w.line(2, u"RELA", QString::fromLatin1(relation));
+    if (lien.type == 15 && !lien.titre.isEmpty())
+        m_w.line(2, u"TITL", lien.titre);
+    if (m_prefs.exporteNotes && !lien.commentaire.isEmpty())
+        noteGed(Lecture::Note { lien.commentaire, {}, false }, 2, true);
+}
+
+void KLExportGedcom::lienEvtIndiGed(const Lecture::Lien &lien)
+{
+    if (!m_selection.contient(lien.destination))
+        return;
+    m_w.pointer(2, u"ASSO", xref('I', lien.destination));
+    m_w.line(3, u"TYPE", QStringLiteral("INDI"));
+    m_w.line(3, u"RELA", QString::fromLatin1(roleText(lien.type)));
+    if (lien.type == 107 && !lien.titre.isEmpty())
+        m_w.line(3, u"TITL", lien.titre);
+    if (m_prefs.exporteNotes && !lien.commentaire.isEmpty())
+        noteGed(Lecture::Note { lien.commentaire, {}, false }, 3, true);
+}

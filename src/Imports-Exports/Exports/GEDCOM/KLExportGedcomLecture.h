@@ -1,0 +1,143 @@
+#pragma once
+
+#include "Outils/Plateforme/KLResult.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class KLDatabase;
+
+// What the GEDCOM writer reads of a family file, read in bulk: one
+// statement per table, each row once, kept in memory by owner for the
+// record writers, instead of a dozen queries per person. Texts are the
+// stored ones, not their display forms.
+class KLExportGedcomLecture
+{
+public:
+    struct Individu {
+        QString nom;
+        QString prenoms;
+        QString prenomUsuel;
+        QString prefixe;
+        QString suffixe;
+        QString surnom;
+        QString titre;
+        QString profession;
+        QString numero;
+        std::array<QString, 13> champs;
+        qint64 codeUnionParents = 0;
+        qint64 codePere = 0;
+        qint64 codeMere = 0;
+        double naissanceTri = 1e11;
+        int signature = 0;
+        int filiation = -1;
+        char sexe = '?';
+        bool confidentiel = false;
+        bool sansPosterite = false;
+        bool sansAlliance = false;
+        bool secondaire = false;
+    };
+    struct Evenement {
+        qint64 codeID = 0;
+        qint64 codeLieu = 0;
+        int eventType = 0;
+        int rechercheActe = 0;
+        bool prive = false;
+        QString titre;
+        QString dateGed;
+        QString timeGed;
+        QString subdivision;
+        QString cause;
+    };
+    struct Note {
+        QString note;
+        QString noteRTF;
+        bool privee = false;
+    };
+    struct Citation {
+        qint64 source = 0;
+        QString citation;
+    };
+    struct Lien {
+        qint64 destination = 0;
+        int type = 0;
+        QString titre;
+        QString commentaire;
+    };
+    struct LienMedia {
+        qint64 media = 0;
+        bool principal = false;
+    };
+    struct Media {
+        QString fileName;
+        QString filePath;
+        QString dateGed;
+        bool prive = false;
+    };
+    struct Union {
+        qint64 epoux = 0;
+        qint64 epouse = 0;
+        int typeUnion = 0;
+    };
+    struct Source {
+        qint64 certitude = 0;
+        int typeSource = 0;
+        int natureActe = 5;
+        bool privee = false;
+        QString document;
+        QString titre;
+        QString auteur;
+        QString repository;
+        QString cote;
+        QString archivage;
+    };
+    struct Adresse {
+        bool prive = false;
+        QString nomsIndividus;
+        QString adresse1;
+        QString adresse2;
+        QString codePostal;
+        QString ville;
+        QString departement;
+        QString pays;
+        QString tel;
+        QString email;
+    };
+    struct ChampUtilisateur {
+        int numOrdre = 0;
+        QString tag;
+    };
+
+    // Reads everything on the connection; `cancelled` is asked between
+    // tables.
+    KLResult<void> read(const std::shared_ptr<KLDatabase> &db, const std::function<bool()> &cancelled = {});
+
+    QHash<qint64, Individu> individus;
+    // By owner: dated events first in date order, then the others.
+    QHash<qint64, QList<Evenement>> evenements;
+    QHash<qint64, Note> notes;
+    QHash<qint64, QList<Citation>> citations;
+    // Person links and event roles, by their origin.
+    QHash<qint64, QList<Lien>> liens;
+    QHash<qint64, QList<LienMedia>> liensMedias;
+    QHash<qint64, Media> medias;
+    QHash<qint64, Union> unions;
+    // The unions of a partner, by identifier.
+    QHash<qint64, QList<qint64>> unionsDe;
+    // The children of a couple (father, mother): born ones in birth order,
+    // then the undated.
+    QHash<std::pair<qint64, qint64>, QList<qint64>> enfants;
+    QHash<qint64, Source> sources;
+    // The address of the highest identifier linked to each person.
+    QHash<qint64, Adresse> adresses;
+    // Town, code, county, region and country, each followed by a comma.
+    QHash<qint64, QString> lieux;
+    QList<ChampUtilisateur> champs;
+
+    const QList<qint64> &enfantsDe(qint64 pere, qint64 mere) const;
+};

@@ -1,0 +1,130 @@
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
+
+namespace
+{
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool isLineBreak(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+} // namespace
+
+QString KLGedcomLineWriter::escaped(const QString &value)
+{
+    if (!value.contains(QLatin1Char('@')))
+        return value;
+    QString out = value;
+    out.replace(QLatin1String("@"), QLatin1String("@@"));
+    return out;
+}
+
+void KLGedcomLineWriter::append(int level, QStringView tag, const QString *escapedValue)
+{
+    m_text += QString::number(level);
+    m_text += QLatin1Char(' ');
+    m_text += tag;
+    if (escapedValue) {
+        m_text += QLatin1Char(' ');
+        m_text += *escapedValue;
+    }
+    m_text += QLatin1String("\r\n");
+}
+
+void KLGedcomLineWriter::line(int level, QStringView tag, const QString &value)
+{
+    const QString v = escaped(value);
+    append(level, tag, &v);
+}
+
+void KLGedcomLineWriter::line(int level, QStringView tag)
+{
+    append(level, tag, nullptr);
+}
+
+void KLGedcomLineWriter::pointer(int level, QStringView tag, QStringView xref)
+{
+    const QString v = xref.toString();
+    append(level, tag, &v);
+}
+
+void KLGedcomLineWriter::record(QStringView xref, QStringView tag)
+{
+    m_text += QLatin1String("0 ");
+    m_text += xref;
+    m_text += QLatin1Char(' ');
+    m_text += tag;
+    m_text += QLatin1String("\r\n");
+}
+
+QStringList KLGedcomLineWriter::splitForConc(const QString &value, qsizetype piece)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    const qsizetype n = value.size();
+    while (n - start > piece) {
+        qsizetype cut = start + piece;
+        qsizetype at = cut;
+        while (at > start + 1
+            && (isBlank(value.at(at - 1)) || isBlank(value.at(at)) || value.at(at).isLowSurrogate()))
+            --at;
+        if (at <= start + 1) {
+            // No two characters to split between: cut at the length, off a pair.
+            at = cut;
+            if (value.at(at).isLowSurrogate())
+                --at;
+        }
+        pieces << value.mid(start, at - start);
+        start = at;
+    }
+    pieces << value.mid(start);
+    return pieces;
+}
+
+void KLGedcomLineWriter::longLine(int level, QStringView tag, const QString &value)
+{
+    continued(level, tag, value, level + 1);
+}
+
+void KLGedcomLineWriter::continued(int level, QStringView tag, const QString &value, int concLevel)
+{
+    const QString v = escaped(value);
+    if (v.size() <= kPiece) {
+        append(level, tag, &v);
+        return;
+    }
+    // Split the escaped text, never between the two characters of "@@".
+    const QStringList pieces = splitForConc(value);
+    bool first = true;
+    for (const QString &p : pieces) {
+        const QString e = escaped(p);
+        append(first ? level : concLevel, first ? tag : QStringView(u"CONC"), &e);
+        first = false;
+    }
+}
+
+void KLGedcomLineWriter::textLines(int level, QStringView tag, const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text.at(i)))
+            continue;
+        lines << text.mid(start, i - start);
+        if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    bool first = true;
+    for (const QString &l : std::as_const(lines)) {
+        continued(first ? level : level + 1, first ? tag : QStringView(u"CONT"), l, level + 1);
+        first = false;
+    }
+}

@@ -1,0 +1,155 @@
+// Round trips through the GEDCOM import: the family exported with
+// everything on and imported into an empty family file gives the same
+// records by natural keys, but for the known losses; exporting the import
+// gives the first export again, pointers renumbered.
+
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+
+#include <QHash>
+
+namespace
+{
+
+// Pointers renumbered by first appearance, kind by kind.
+QString renumbered(const QString &text)
+{
+    QHash<QString, QString> names;
+    QHash<QChar, int> counts;
+    QString out;
+    static const QRegularExpression pointer(QStringLiteral("@([A-Z])(\\d+)@"));
+    qsizetype last = 0;
+    for (auto it = pointer.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        QString &name = names[m.captured(0)];
+        if (name.isEmpty()) {
+            const QChar kind = m.captured(1).at(0);
+            name = QStringLiteral("@%1%2@").arg(kind).arg(++counts[kind]);
+        }
+        out += name;
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+class KLExportGedcomRoundTripTest : public KLExportGedcomFixture
+{
+protected:
+    // Imports the file into a new family file; its dump.
+    QStringList importInto(MyDocument &document, const QString &name, const QString &file)
+    {
+        EXPECT_TRUE(
+            document.createFamilyFile(url(root.path() + QLatin1Char('/') + name + QStringLiteral(".kmw"))));
+        KLImportGedcom importer(file, &document);
+        const auto prepared = importer.prepareImport();
+        EXPECT_TRUE(prepared.ok()) << qPrintable(prepared.error().detail);
+        const auto imported = importer.import();
+        EXPECT_TRUE(imported.ok()) << qPrintable(imported.error().detail);
+        return KLGedcomImportDump::dump(document.connection());
+    }
+
+    // The first line where two texts differ.
+    static void expectSameLines(QString again, QString first)
+    {
+        // Certainty does not come back from citations (see above).
+        static const QRegularExpression quay(QStringLiteral("\r\n3 QUAY \\d"));
+        again.replace(quay, QStringLiteral("\r\n3 QUAY <n>"));
+        first.replace(quay, QStringLiteral("\r\n3 QUAY <n>"));
+        const QStringList a = again.split(QStringLiteral("\r\n"));
+        const QStringList b = first.split(QStringLiteral("\r\n"));
+        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const QString x = a.value(i, QStringLiteral("<end>"));
+            const QString y = b.value(i, QStringLiteral("<end>"));
+            if (x != y) {
+                ADD_FAILURE() << "line " << i + 1 << ": " << qPrintable(x) << " instead of " << qPrintable(y);
+                return;
+            }
+        }
+    }
+
+    static void expectSame(const QStringList &imported, const QStringList &original)
+    {
+        QStringList lost;
+        QStringList added;
+        for (const QString &line : original)
+            if (!imported.contains(line))
+                lost << line;
+        for (const QString &line : imported)
+            if (!original.contains(line))
+                added << line;
+        EXPECT_TRUE(lost.isEmpty()) << qPrintable(lost.join(QLatin1Char('\n')));
+        EXPECT_TRUE(added.isEmpty()) << qPrintable(added.join(QLatin1Char('\n')));
+    }
+
+    // What the format does not carry back, or the import reads otherwise.
+    static QStringList withoutKnownLosses(QStringList dump)
+    {
+        for (QString &line : dump) {
+            // Commas inside a place field become spaces; the definitions
+            // of user-defined fields do not go out, so their values do not
+            // come back; a union with one partner has no status.
+            line.replace(QStringLiteral("Bretagne, Ouest"), QStringLiteral("Bretagne  Ouest"));
+            if (line.startsWith(QLatin1String("INDI ")))
+                line = line.section(QLatin1Char('|'), 0, 16);
+            // French Republican years go out as numbers and come back so.
+            line.replace(QStringLiteral("VEND an II"), QStringLiteral("VEND 2"));
+            if (line.startsWith(QLatin1String("FAM ")) && line.contains(QLatin1String("|-|")))
+                line = line.section(QLatin1Char('|'), 0, 1) + QStringLiteral("|<status>");
+            // Certainty goes on citations, which the import does not read back.
+            if (line.startsWith(QLatin1String("SOUR ")))
+                line = line.section(QLatin1Char('|'), 0, 3) + QStringLiteral("|<certitude>|")
+                    + line.section(QLatin1Char('|'), 5);
+        }
+        return dump;
+    }
+
+    void roundTrip(int caracteres)
+    {
+        KLExportKinloomPrefs p = klAllOn();
+        p.donneesPrivees = true;
+        // The import keeps a person's address apart from the person: known loss.
+        p.exporteAdresses = false;
+        // Every person with a filiation the format writes.
+        seed(QStringLiteral("UPDATE Individus SET Filiation = 0 WHERE Filiation = 9;"));
+        // Dates as they are stored, French Republican ones included.
+        KLUserDefaults::standardUserDefaults().setBool(false, QStringLiteral("ExpGedDatesGregorien"));
+        ASSERT_TRUE(run(p, 0, 1, caracteres).ok());
+        MyDocument second;
+        const QStringList imported = importInto(
+            second, QStringLiteral("Second%1").arg(caracteres), outDir + QStringLiteral("/family.ged"));
+        expectSame(
+            withoutKnownLosses(imported), withoutKnownLosses(KLGedcomImportDump::dump(familyConnection())));
+
+        // export(import(export(A))) = export(A), but for the header's date.
+        KLExportGedcom again(&second);
+        again.setGedcomFilePath(outDir + QStringLiteral("/again.ged"));
+        again.setOptions(p);
+        again.setScope(0, 0);
+        again.setCaracteres(caracteres);
+        ASSERT_TRUE(again.exportGedcom().ok());
+        const QString charset = caracteres == 2 ? QStringLiteral("UTF-8") : QStringLiteral("Latin1");
+        expectSameLines(renumbered(text(QStringLiteral("again.ged"), qPrintable(charset))),
+            // The user-defined field does not come back (see above).
+            renumbered(text(QStringLiteral("family.ged"), qPrintable(charset)))
+                .remove(QStringLiteral("1 RELI Catholique\r\n")));
+        second.close();
+    }
+};
+
+TEST_F(KLExportGedcomRoundTripTest, Utf8KeepsEveryRecord)
+{
+    roundTrip(2);
+}
+
+TEST_F(KLExportGedcomRoundTripTest, EightBitSetsKeepEveryRecord)
+{
+    // The long note holds a character outside both sets: the files are UTF-8.
+    seed(QStringLiteral("UPDATE Notes SET Note = 'Émile à Brest' WHERE CodeID = 1000;"));
+    roundTrip(1);
+    roundTrip(0);
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+// The GEDCOM export's behaviour: line splitting, who goes out, character
+// sets, the media folder, cancel and failure safety.
+
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
+#include "Imports-Exports/Exports/KLExportSelection.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
+
+#include <QFileInfo>
+
+namespace
+{
+
+// --- Lines -------------------------------------------------------------------------------------
+
+struct SplitCase {
+    const char *name;
+    QString value;
+    QStringList pieces;
+};
+
+TEST(KLGedcomLineWriterTest, SplitsLongValuesBetweenCharactersThatAreNotSpaces)
+{
+    const QString x200(200, QLatin1Char('x'));
+    const QString smile = QStringLiteral("\U0001F600");
+    const SplitCase cases[] = {
+        { "short", QStringLiteral("abc"), { QStringLiteral("abc") } },
+        { "exactly 200", x200, { x200 } },
+        { "201 without spaces", x200 + QLatin1Char('y'), { x200, QStringLiteral("y") } },
+        { "450 without spaces", QString(450, QLatin1Char('z')),
+            { QString(200, QLatin1Char('z')), QString(200, QLatin1Char('z')),
+                QString(50, QLatin1Char('z')) } },
+        // Spaces at the cut go with the next piece, after a character.
+        { "spaces at the cut",
+            QString(197, QLatin1Char('a')) + QStringLiteral("   ") + QString(30, QLatin1Char('b')),
+            { QString(196, QLatin1Char('a')), QStringLiteral("a   ") + QString(30, QLatin1Char('b')) } },
+        // A pair is never split.
+        { "surrogate pair at the cut", QString(199, QLatin1Char('a')) + smile + QStringLiteral("bb"),
+            { QString(199, QLatin1Char('a')), smile + QStringLiteral("bb") } },
+    };
+    for (const SplitCase &c : cases) {
+        const QStringList pieces = KLGedcomLineWriter::splitForConc(c.value);
+        EXPECT_EQ(pieces, c.pieces) << c.name;
+        EXPECT_EQ(pieces.join(QString()), c.value) << c.name;
+    }
+}
+
+TEST(KLGedcomLineWriterTest, WritesNotesWithContAndConcAndDoublesAt)
+{
+    KLGedcomLineWriter w;
+    w.textLines(1, u"NOTE", QStringLiteral("one @ two\r\n\n") + QString(201, QLatin1Char('x')));
+    EXPECT_EQ(w.text(),
+        QStringLiteral("1 NOTE one @@ two\r\n2 CONT \r\n2 CONT ") + QString(200, QLatin1Char('x'))
+            + QStringLiteral("\r\n2 CONC x\r\n"));
+}
+
+// --- Who goes out ------------------------------------------------------------------------------
+
+TEST(KLIndividusAExporterTest, LeavesOutOnlyWhatItsFlagsSay)
+{
+    KLDate::setAujourdhui(QDate(2024, 6, 15));
+    KLIndividusAExporter f;
+    const double limit = f.limiteNaissanceTri();
+    const double exactly = KLDate::sdnFromGedcom(QStringLiteral("15 JUN 1949"), QString());
+    const double dayLater = KLDate::sdnFromGedcom(QStringLiteral("16 JUN 1949"), QString());
+    EXPECT_EQ(limit, exactly);
+    struct Case {
+        const char *name;
+        KLIndividusAExporter::Personne p;
+        bool fresh, noYoung, noMarked, noConfidential, noSecondary;
+    } cases[] = {
+        { "plain", {}, true, true, true, true, true },
+        { "marked", { true, false, false, 1e11 }, true, true, false, true, true },
+        { "confidential", { false, true, false, 1e11 }, true, true, true, false, true },
+        { "secondary", { false, false, true, 1e11 }, true, true, true, true, false },
+        { "born exactly 75 years ago", { false, false, false, exactly }, true, true, true, true, true },
+        { "born a day later", { false, false, false, dayLater }, true, false, true, true, true },
+        { "undated", { false, false, false, 1e11 }, true, true, true, true, true },
+    };
+    for (const Case &c : cases) {
+        KLIndividusAExporter noYoung;
+        noYoung.withMoinsDeXAns = false;
+        KLIndividusAExporter noMarked;
+        noMarked.withIndiMarques = false;
+        KLIndividusAExporter noConfidential;
+        noConfidential.withIndiConfidentiels = false;
+        KLIndividusAExporter noSecondary;
+        noSecondary.withIndiSecondaires = false;
+        EXPECT_EQ(f.inclut(c.p), c.fresh) << c.name;
+        EXPECT_EQ(noYoung.inclut(c.p), c.noYoung) << c.name;
+        EXPECT_EQ(noMarked.inclut(c.p), c.noMarked) << c.name;
+        EXPECT_EQ(noConfidential.inclut(c.p), c.noConfidential) << c.name;
+        EXPECT_EQ(noSecondary.inclut(c.p), c.noSecondary) << c.name;
+    }
+    KLDate::setAujourdhui(QDate());
+}
+
+TEST(KLIndividusAExporterTest, MasksConfidentialPersonsByTheOption)
+{
+    for (int option = 0; option <= 3; ++option) {
+        KLIndividusAExporter f;
+        f.parametreIndiConfidentiels = option;
+        const auto m = f.masque(true);
+        EXPECT_EQ(m.prenomsRemplaces, option == 1 || option == 3) << option;
+        EXPECT_EQ(m.nomRemplace, option == 3) << option;
+        EXPECT_EQ(m.detailsRetenus, option != 0) << option;
+        EXPECT_FALSE(f.masque(false).detailsRetenus) << option;
+    }
+}
+
+class KLExportSelectionTest : public KLExportGedcomFixture
+{
+protected:
+    QList<qint64> chosen(const KLExportKinloomPrefs &prefs, int scope, qint64 root)
+    {
+        auto db = KLDatabase::databaseWithPath(familyDocument().workingCopyPath());
+        EXPECT_TRUE(db->openReadOnly());
+        auto s = KLExportSelection::choisir(&familyDocument(), db, prefs, scope, root);
+        db->close();
+        EXPECT_TRUE(s.ok()) << qPrintable(s.error().detail);
+        return s.value().individus;
+    }
+};
+
+// Filter 9 of the search and the rule agree at the boundary: the same
+// persons go out of a whole-file export (search) and of a branch (rule).
+TEST_F(KLExportSelectionTest, WholeFileFiltersAgreeWithTheRule)
+{
+    const double exactly = KLDate::sdnFromGedcom(QStringLiteral("15 JUN 1949"), QString());
+    const double dayLater = KLDate::sdnFromGedcom(QStringLiteral("16 JUN 1949"), QString());
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("UPDATE Individus SET MainEventNaissanceTri = ? WHERE CodeID = 5"), { exactly }));
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("UPDATE Individus SET MainEventNaissanceTri = ? WHERE CodeID = 7"), { dayLater }));
+    struct Case {
+        const char *name;
+        std::function<void(KLExportKinloomPrefs &)> set;
+        QList<qint64> ids;
+    } cases[] = {
+        { "everybody", {}, { 1, 2, 3, 4, 5, 6, 7, 8 } },
+        { "no young", [](KLExportKinloomPrefs &p) { p.exporteIndisMoinsXxxAns = false; },
+            { 1, 2, 3, 4, 5, 6 } },
+        { "no marked", [](KLExportKinloomPrefs &p) { p.exporteIndisMarques = false; },
+            { 1, 2, 3, 5, 6, 7, 8 } },
+        { "no confidential", [](KLExportKinloomPrefs &p) { p.exporteIndisConfidentiels = false; },
+            { 1, 3, 4, 5, 6, 7, 8 } },
+        { "no secondary", [](KLExportKinloomPrefs &p) { p.exporteIndisSecondaires = false; },
+            { 1, 2, 4, 5, 6, 7, 8 } },
+    };
+    for (const Case &c : cases) {
+        KLExportKinloomPrefs p = klAllOn();
+        if (c.set)
+            c.set(p);
+        EXPECT_EQ(chosen(p, 0, 1), c.ids) << c.name;
+        // The rule person by person gives the same set.
+        const KLIndividusAExporter rule = KLIndividusAExporter::fromExportPrefs(p);
+        QList<qint64> byRule;
+        auto rs = familyConnection()->executeQuery(
+            QStringLiteral("SELECT CodeID, Marque, Confidentiel, Secondaire, MainEventNaissanceTri FROM "
+                           "Individus ORDER BY CodeID"));
+        while (rs && rs->next()) {
+            const KLIndividusAExporter::Personne person { rs->intForColumnIndex(1) != 0,
+                rs->intForColumnIndex(2) != 0, rs->intForColumnIndex(3) != 0, rs->doubleForColumnIndex(4) };
+            if (rule.inclut(person))
+                byRule << rs->longLongIntForColumnIndex(0);
+        }
+        EXPECT_EQ(byRule, c.ids) << c.name;
+    }
+}
+
+// A pedigree of five generations above 20 and three below it.
+TEST_F(KLExportSelectionTest, BranchesKeepTheirGenerationsAndTheRootOnce)
+{
+    QString sql;
+    // 20's ancestors by Sosa number: person 1000 + n has parents 1000 + 2n and 1000 + 2n + 1.
+    for (int n = 1; n < 16; ++n)
+        sql += QStringLiteral(
+            "INSERT INTO Individus (CodeID, CodeNom, CodePere, CodeMere) VALUES (%1, 1, %2, %3);\n")
+                   .arg(1000 + n)
+                   .arg(n < 8 ? 1000 + 2 * n : 0)
+                   .arg(n < 8 ? 1000 + 2 * n + 1 : 0);
+    // Descendants of 1001: 1100, then 1101, then 1102.
+    sql += QStringLiteral(
+        "INSERT INTO Individus (CodeID, CodeNom, CodePere) VALUES (1100, 1, 1001), (1101, 1, 1100), "
+        "(1102, 1, 1101);\n");
+    seed(sql);
+    KLExportKinloomPrefs p = klAllOn();
+    p.nbGenCollateraux = 0;
+    p.exporteTemoins = p.exporteIndisLies = false;
+    p.nbGenAsc = 3;
+    p.nbGenDesc = 2;
+    EXPECT_EQ(chosen(p, 1, 1001), (QList<qint64> { 1001, 1002, 1003, 1004, 1005, 1006, 1007 }));
+    EXPECT_EQ(chosen(p, 2, 1001), (QList<qint64> { 1001, 1100 }));
+    EXPECT_EQ(chosen(p, 3, 1001), (QList<qint64> { 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1100 }));
+    p.nbGenAsc = 1;
+    EXPECT_EQ(chosen(p, 1, 1001), (QList<qint64> { 1001 }));
+    // Collaterals: one generation of the other descendants of each ancestor.
+    p.nbGenAsc = 2;
+    p.nbGenCollateraux = 1;
+    EXPECT_EQ(chosen(p, 1, 1100), (QList<qint64> { 1001, 1100 }));
+    // The spouses come too; the filter applies to the branch.
+    p = klAllOn();
+    p.exporteTemoins = p.exporteIndisLies = false;
+    p.nbGenCollateraux = 0;
+    EXPECT_EQ(chosen(p, 2, 4), (QList<qint64> { 4, 5, 6 }));
+    p.exporteIndisMarques = false;
+    EXPECT_EQ(chosen(p, 2, 4), (QList<qint64> { 5, 6 }));
+    // Witnesses and linked persons of the ancestors.
+    p = klAllOn();
+    p.nbGenCollateraux = 0;
+    EXPECT_EQ(chosen(p, 1, 1), (QList<qint64> { 1, 2, 5, 7 }));
+    // An unknown root exports nobody.
+    EXPECT_TRUE(chosen(p, 1, 99999).isEmpty());
+}
+
+// --- Writing -----------------------------------------------------------------------------------
+
+TEST_F(KLExportGedcomFixture, ExportsOfAllScopesWriteEachRecordOnce)
+{
+    for (int scope = 0; scope <= 3; ++scope) {
+        ASSERT_TRUE(run(klAllOn(), scope, 3).ok()) << scope;
+        const QStringList l = lines();
+        EXPECT_EQ(l.count(QStringLiteral("0 @I3@ INDI")), 1) << scope;
+        // Jean's parents' union, but in the export of his descendants.
+        EXPECT_EQ(l.count(QStringLiteral("0 @F100@ FAM")), scope == 2 ? 0 : 1) << scope;
+        // Every pointer leads to a record of the file.
+        QSet<QString> records;
+        for (const QString &line : l)
+            if (line.startsWith(QLatin1String("0 @")))
+                records.insert(line.section(QLatin1Char(' '), 1, 1));
+        for (const QString &line : l) {
+            const QString value = line.section(QLatin1Char(' '), 2);
+            if (value.startsWith(QLatin1Char('@')) && value.endsWith(QLatin1Char('@'))
+                && !value.startsWith(QLatin1String("@@"))) {
+                EXPECT_TRUE(records.contains(value)) << scope << qPrintable(line);
+            }
+        }
+    }
+}
+
+TEST_F(KLExportGedcomFixture, SameInputGivesTheSameBytes)
+{
+    ASSERT_TRUE(run(klAllOn(), 0, 1, 2, QStringLiteral("a.ged")).ok());
+    ASSERT_TRUE(run(klAllOn(), 0, 1, 2, QStringLiteral("b.ged")).ok());
+    EXPECT_EQ(text(QStringLiteral("a.ged")), text(QStringLiteral("b.ged")));
+}
+
+TEST_F(KLExportGedcomFixture, AnEightBitSetKeepsItsCharactersOrGivesUtf8)
+{
+    KLExportKinloomPrefs p = klAllOn();
+    p.exporteNotes = false;
+    // Windows-1252 holds every character of the family but for the note.
+    auto r = run(p, 0, 1, 1);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value().encoding, QStringLiteral("windows-1252"));
+    EXPECT_TRUE(r.value().encodingChangeMessage.isEmpty());
+    QByteArray bytes = readFile(outDir + QStringLiteral("/family.ged"));
+    EXPECT_TRUE(bytes.contains("\r\n1 CHAR ANSI\r\n"));
+    EXPECT_TRUE(bytes.contains("Finist\xe8re"));
+    r = run(p, 0, 1, 0);
+    ASSERT_TRUE(r.ok());
+    bytes = readFile(outDir + QStringLiteral("/family.ged"));
+    EXPECT_TRUE(bytes.contains("\r\n1 CHAR MACINTOSH\r\n"));
+    EXPECT_TRUE(bytes.contains("Finist\x8fre"));
+
+    // A character that neither set holds makes the file UTF-8, said in the header.
+    seed(QStringLiteral("UPDATE Individus SET Surnom = 'Łucja ☃' WHERE CodeID = 5;"));
+    for (const int caracteres : { 0, 1 }) {
+        r = run(p, 0, 1, caracteres);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.value().encoding, QStringLiteral("UTF-8"));
+        EXPECT_TRUE(r.value().encodingChangeMessage.contains(QStringLiteral("Ł")))
+            << qPrintable(r.value().encodingChangeMessage);
+        const QString t = text();
+        EXPECT_TRUE(t.contains(QStringLiteral("\r\n1 CHAR UTF-8\r\n")));
+        EXPECT_TRUE(t.contains(QStringLiteral("2 NICK Łucja ☃")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Finistère")));
+    }
+}
+
+TEST_F(KLExportGedcomFixture, MediaGoToTheirFolderUnderNamesOfTheirOwn)
+{
+    const QString package = familyDocument().packagePath();
+    for (const auto &[id, bytes] :
+        { std::pair { 700, QByteArray("first") }, std::pair { 701, QByteArray("second") } }) {
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("%1/Media/#%2").arg(package).arg(id)));
+        writeFile(QStringLiteral("%1/Media/#%2/a.jpg").arg(package).arg(id), bytes);
+    }
+    KLExportKinloomPrefs p = klAllOn();
+    p.exporteMediasFolder = true;
+    p.donneesPrivees = true;
+    auto r = run(p);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.error().detail);
+    EXPECT_EQ(r.value().mediaFolder, outDir + QStringLiteral("/family-Media"));
+    EXPECT_FALSE(r.value().mediaFolderRenamed);
+    EXPECT_EQ(readFile(outDir + QStringLiteral("/family-Media/a.jpg")), QByteArray("first"));
+    EXPECT_EQ(readFile(outDir + QStringLiteral("/family-Media/a.jpg#701.jpg")), QByteArray("second"));
+    EXPECT_EQ(r.value().missingMedia, QStringList { QStringLiteral("noext") });
+    const QStringList l = lines();
+    EXPECT_EQ(l.count(QStringLiteral("2 FILE family-Media/a.jpg")), 2); // Lucien and Anne share it
+    EXPECT_EQ(l.count(QStringLiteral("2 FILE family-Media/a.jpg#701.jpg")), 1);
+    EXPECT_EQ(QDir(outDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList { QStringLiteral("family-Media"), QStringLiteral("family.ged") }));
+
+    // The name is held now: the next export takes another and says so.
+    r = run(p);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r.value().mediaFolderRenamed);
+    EXPECT_EQ(r.value().mediaFolder, outDir + QStringLiteral("/family-Media-2"));
+    EXPECT_TRUE(lines().contains(QStringLiteral("2 FILE family-Media-2/a.jpg")));
+}
+
+// Cancels the run at its n-th step.
+class CancelAt : public KLProgressMonitor
+{
+public:
+    explicit CancelAt(qint64 n)
+        : m_n(n)
+    {
+    }
+
+protected:
+    void didStep() override
+    {
+        if (++m_steps == m_n)
+            cancel();
+    }
+
+private:
+    qint64 m_n;
+    qint64 m_steps = 0;
+};
+
+TEST_F(KLExportGedcomFixture, ACancelAtAnyRecordLeavesNothingAndKeepsAnOldFile)
+{
+    const QString package = familyDocument().packagePath();
+    ASSERT_TRUE(QDir().mkpath(package + QStringLiteral("/Media/#700")));
+    writeFile(package + QStringLiteral("/Media/#700/a.jpg"), "x");
+    writeFile(outDir + QStringLiteral("/family.ged"), "old");
+    KLExportKinloomPrefs p = klAllOn();
+    p.exporteMediasFolder = true;
+    // 8 persons, 3 unions, 2 sources, 1 media copied: every step cancels.
+    for (qint64 n = 1; n <= 14; ++n) {
+        CancelAt progress(n);
+        KLExportGedcom writer(&familyDocument(), nullptr, &progress);
+        writer.setGedcomFilePath(outDir + QStringLiteral("/family.ged"));
+        writer.setOptions(p);
+        writer.setScope(0, 1);
+        const auto r = writer.exportGedcom();
+        ASSERT_FALSE(r.ok()) << n;
+        EXPECT_EQ(r.code(), KLErrorCode::ExportCancelled) << n;
+        EXPECT_EQ(readFile(outDir + QStringLiteral("/family.ged")), QByteArray("old")) << n;
+        EXPECT_EQ(QDir(outDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { QStringLiteral("family.ged") })
+            << n;
+    }
+}
+
+TEST_F(KLExportGedcomFixture, AnUnwritableTargetGivesTheError)
+{
+    writeFile(outDir + QStringLiteral("/plain"), "a file");
+    const auto r = run(klAllOn(), 0, 1, 2, QStringLiteral("plain/family.ged"));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.code(), KLErrorCode::ExportWriteFailed);
+    EXPECT_EQ(r.error().messageKey, QStringLiteral("KLLOC_EXPORT_GEDCOM_ERR_WRITE"));
+    ASSERT_TRUE(QDir().mkpath(outDir + QStringLiteral("/folder.ged")));
+    EXPECT_EQ(run(klAllOn(), 0, 1, 2, QStringLiteral("folder.ged")).code(), KLErrorCode::ExportWriteFailed);
+}
+
+TEST_F(KLExportGedcomFixture, RunsOnAWorkerWithTheDelegateTold)
+{
+    struct Delegate : KLExportGedcomDelegate {
+        int typeExportBranches() override { return 2; }
+        qint64 personnageCentralId() override { return 4; }
+        void didSaveGedcom() override { saved = true; }
+        void exportDidFinish() override { finished = true; }
+        std::atomic<bool> saved { false };
+        std::atomic<bool> finished { false };
+    } delegate;
+    KLUserDefaults::standardUserDefaults().setInteger(2, QStringLiteral("KLExportGedcomCaracteres"));
+    KLExportGedcom writer(&familyDocument(), &delegate);
+    writer.setGedcomFilePath(outDir + QStringLiteral("/family.ged"));
+    writer.setOptions(klAllOn());
+    std::atomic<bool> ok { false };
+    writer.startExport([&ok](const KLResult<KLExportGedcomReport> &r) { ok = r.ok(); });
+    ASSERT_TRUE(writer.waitForExport(120000));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(delegate.saved);
+    EXPECT_TRUE(delegate.finished);
+    EXPECT_EQ(record(QStringLiteral("0 @I1@ INDI")), QStringList {});
+    EXPECT_FALSE(record(QStringLiteral("0 @I6@ INDI")).isEmpty());
+}
+
+} // namespace
