@@ -20,6 +20,10 @@
         <translation>Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_GROWL_TITLE</source>
+        <translation>Consistency check</translation>
+    </message>
+    <message>
         <source>KLLOC_JOUR</source>
         <translation>day</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_GROWL_TITLE</source>
+        <translation>Contrôle de cohérence</translation>
+    </message>
+    <message>
         <source>KLLOC_JOUR</source>
         <translation>jour</translation>
     </message>
