@@ -216,16 +216,24 @@ public:
     // Posts "KLDatabaseHasChanged" with the document's URL.
     void postDatabaseHasChanged(const void *sender) const;
 
-    // --- What records ask of the document's window (MyDocumentWindowHooks.cpp) ----
+    // --- What records ask of the document's window ---------------------------------
     // The window installs how each is done; a document without a window has
     // nothing being edited and no consistency check to open.
     // Ends the text editing in progress in the document's window: the field
     // being edited commits its value first (its own bound setter saves).
-    void endEditingInWindow();
+    void endEditingInWindow()
+    {
+        if (m_endEditingInWindow)
+            m_endEditingInWindow();
+    }
     void setEndEditingInWindow(std::function<void()> handler) { m_endEditingInWindow = std::move(handler); }
     // Opens the consistency check of the centre person; refused while a
     // quick entry is in progress.
-    void controlerLaCoherence();
+    void controlerLaCoherence()
+    {
+        if (!saisieFlashEnCours() && m_consistencyCheckOpener)
+            m_consistencyCheckOpener();
+    }
     void setConsistencyCheckOpener(std::function<void()> opener)
     {
         m_consistencyCheckOpener = std::move(opener);

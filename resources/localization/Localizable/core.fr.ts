@@ -20,6 +20,10 @@
         <translation>Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_SEXE</source>
+        <translation>Depuis ce changement de sexe, la fiche n'est plus cohérente. Cliquez ici pour voir le contrôle de cohérence.</translation>
+    </message>
+    <message>
         <source>KLLOC_COHERENCE_GROWL_TITLE</source>
         <translation>Contrôle de cohérence</translation>
     </message>

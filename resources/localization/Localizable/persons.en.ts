@@ -76,10 +76,6 @@
         <translation>before the age of %1 %an</translation>
     </message>
     <message>
-        <source>KLLOC_COHERENCE_GROWL_ERREUR_SEXE</source>
-        <translation>Since this change of sex the person is no longer consistent. Click here to see the consistency check.</translation>
-    </message>
-    <message>
         <source>KLLOC_DECEDE_FEM_2PTS</source>
         <translation>died:</translation>
     </message>

@@ -76,10 +76,6 @@
         <translation>avant l'âge de %1 %an</translation>
     </message>
     <message>
-        <source>KLLOC_COHERENCE_GROWL_ERREUR_SEXE</source>
-        <translation>Depuis ce changement de sexe, la fiche n'est plus cohérente. Cliquez ici pour voir le contrôle de cohérence.</translation>
-    </message>
-    <message>
         <source>KLLOC_DECEDE_FEM_2PTS</source>
         <translation>décédée :</translation>
     </message>
