@@ -49,10 +49,11 @@ public:
     QList<qint64> arrayIndividus();
 
     // --- Deleting an individual -----------------------------------------------------
-    // Deletes the person's row, full-text twin and the first-name and
-    // profession links derived from its texts, in one transaction; with undo,
-    // the stored person is registered to be put back (its save rebuilds the
-    // links).
+    // Deletes the person's row, full-text twin, the first-name and
+    // profession links derived from its texts and its person links and
+    // roles, in one transaction; with undo, the stored person and its links
+    // are registered, as one group, to be put back (the person's save
+    // rebuilds the links derived from its texts).
     KLResult<void> deleteIndividu(qint64 codeID, bool withUndo);
 
     // --- Kinship and main-event queries of an individual ----------------------------

@@ -118,6 +118,22 @@ void KLRequester::noteVue(int rank)
     m_highestVue = std::max(m_highestVue, rank);
 }
 
+void KLRequester::createColumnView(const QString &select, const QString &joins)
+{
+    dropNextVue();
+    runStatement(QStringLiteral("CREATE TEMPORARY VIEW %1 AS %2 FROM %3 vue %4")
+                     .arg(nomNextVue(), select, nomActualVue(), joins));
+}
+
+void KLRequester::refuseFilter(const KLFiltre &filtre, const QString &what)
+{
+    setError(klError(KLErrorCode::SearchInvalidFilter, {},
+        QStringLiteral("filter %1, comparison %2: %3")
+            .arg(filtre.getTypeFiltre())
+            .arg(filtre.getTypeComparaison())
+            .arg(what)));
+}
+
 void KLRequester::dropNextVue()
 {
     runStatement(QStringLiteral("DROP VIEW IF EXISTS temp.") + nomNextVue());

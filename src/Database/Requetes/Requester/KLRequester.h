@@ -113,6 +113,13 @@ protected:
     void addWorkTable(const QString &name) { m_workTables.append(name); }
     // A view that is not in the numbered chain, dropped by free().
     void noteVue(int rank);
+    // The column view: the select list read from the filter view (alias
+    // "vue") with the joins, under the next view's name; the chain does not
+    // move on.
+    void createColumnView(const QString &select, const QString &joins);
+    // Records SearchInvalidFilter for a filter whose comparison or value
+    // its type does not take.
+    void refuseFilter(const KLFiltre &filtre, const QString &what);
 
     QList<KLFiltre> m_listeFiltres;
     QList<KLColonne> m_listeColonnes;
