@@ -1,6 +1,7 @@
 #include "Application/KLAppController.h"
 
 #include "Outils/Plateforme/KLVersion.h"
+#include "Outils/Plateforme/KLWarningPresenter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -43,4 +44,10 @@ void KLAppController::setShowIndiIdInNoyau(bool show)
 QString KLAppController::currentVersionApplication()
 {
     return KLVersion::currentVersionApplication();
+}
+
+void KLAppController::klGrowlAlertWithMessage(
+    const QString &message, const QString &title, std::function<void()> clickContext)
+{
+    KLWarningPresenter::present(message, title, std::move(clickContext));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class KLAppSupport;
 
 // The application controller. For now it holds only what long passes need to
@@ -25,6 +27,14 @@ public:
     // names; off at every start.
     static bool showIndiIdInNoyau();
     static void setShowIndiIdInNoyau(bool show);
+
+    // Shows a transient notification with the title and the message and
+    // returns at once; a click on it hides it and runs the click context
+    // (when there is one) on the GUI thread. It goes through the warning
+    // presenter of the process: the notification windows in the program, a
+    // recording one in tests.
+    static void klGrowlAlertWithMessage(
+        const QString &message, const QString &title, std::function<void()> clickContext = {});
 
     // The running program's version text.
     static QString currentVersionApplication();

@@ -12,6 +12,7 @@
 #include "Application/KLUndoManager.h"
 #include "Outils/Plateforme/KLError.h"
 
+#include <functional>
 #include <memory>
 
 class KLAdresse;
@@ -244,6 +245,29 @@ public:
     // Posts "KLDatabaseHasChanged" with the document's URL.
     void postDatabaseHasChanged(const void *sender) const;
 
+    // --- What records ask of the document's window ---------------------------------
+    // The window installs how each is done; a document without a window has
+    // nothing being edited and no consistency check to open.
+    // Ends the text editing in progress in the document's window: the field
+    // being edited commits its value first (its own bound setter saves).
+    void endEditingInWindow()
+    {
+        if (m_endEditingInWindow)
+            m_endEditingInWindow();
+    }
+    void setEndEditingInWindow(std::function<void()> handler) { m_endEditingInWindow = std::move(handler); }
+    // Opens the consistency check of the centre person; refused while a
+    // quick entry is in progress.
+    void controlerLaCoherence()
+    {
+        if (!saisieFlashEnCours() && m_consistencyCheckOpener)
+            m_consistencyCheckOpener();
+    }
+    void setConsistencyCheckOpener(std::function<void()> opener)
+    {
+        m_consistencyCheckOpener = std::move(opener);
+    }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -276,6 +300,8 @@ private:
     int m_newIndiType = 16;
     QStringList m_professionDico;
     ProfessionRecognition m_professionRecognition;
+    std::function<void()> m_endEditingInWindow;
+    std::function<void()> m_consistencyCheckOpener;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

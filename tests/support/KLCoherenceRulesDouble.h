@@ -9,6 +9,8 @@
 #include <QList>
 #include <QSet>
 
+#include <functional>
+
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -47,6 +49,14 @@ public:
             { Group::Individu, Group::Unions, Group::Enfants, Group::Pere, Group::Mere, Group::Liens })
             setFailing(codeIDIndi, group, inconsistent);
     }
+    // Judges every group by the function instead (true: the group holds),
+    // for rules that read the family file as it stands when asked.
+    using Judge = std::function<bool(MyDocument *document, qint64 codeIDIndi, Group group)>;
+    void setJudge(Judge judge)
+    {
+        std::lock_guard<std::mutex> lock(m_rules->mutex);
+        m_rules->judge = std::move(judge);
+    }
     QList<Call> calls() const
     {
         std::lock_guard<std::mutex> lock(m_rules->mutex);
@@ -57,14 +67,17 @@ private:
     static qint64 key(qint64 codeIDIndi, Group group) { return codeIDIndi * 8 + static_cast<int>(group); }
 
     struct Scripted : KLControleurCoherence::Rules {
-        bool groupHolds(MyDocument *, qint64 codeIDIndi, Group group, bool) override
+        bool groupHolds(MyDocument *document, qint64 codeIDIndi, Group group, bool) override
         {
             std::lock_guard<std::mutex> lock(mutex);
             calls.append({ codeIDIndi, group });
+            if (judge)
+                return judge(document, codeIDIndi, group);
             return !failing.contains(key(codeIDIndi, group));
         }
         mutable std::mutex mutex;
         QSet<qint64> failing;
+        Judge judge;
         QList<Call> calls;
     };
 

@@ -14,3 +14,9 @@ void KLScriptedWarningPresenter::presentWarning(const QString &message, const QS
 {
     warnings.append({ message, title });
 }
+
+void KLScriptedWarningPresenter::presentWarningWithClickContext(
+    const QString &message, const QString &title, ClickContext clickContext)
+{
+    warnings.append({ message, title, std::move(clickContext) });
+}

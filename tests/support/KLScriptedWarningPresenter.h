@@ -13,6 +13,8 @@ public:
     struct Warning {
         QString message;
         QString title;
+        // What a click on the warning runs; empty when it has no action.
+        ClickContext clickContext;
     };
 
     KLScriptedWarningPresenter();
@@ -21,6 +23,8 @@ public:
     KLScriptedWarningPresenter &operator=(const KLScriptedWarningPresenter &) = delete;
 
     void presentWarning(const QString &message, const QString &title) override;
+    void presentWarningWithClickContext(
+        const QString &message, const QString &title, ClickContext clickContext) override;
 
     QList<Warning> warnings;
 

@@ -20,6 +20,14 @@
         <translation>Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_SEXE</source>
+        <translation>Since this change of sex the person is no longer consistent. Click here to see the consistency check.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_TITLE</source>
+        <translation>Consistency check</translation>
+    </message>
+    <message>
         <source>KLLOC_JOUR</source>
         <translation>day</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_SEXE</source>
+        <translation>Depuis ce changement de sexe, la fiche n'est plus cohérente. Cliquez ici pour voir le contrôle de cohérence.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_TITLE</source>
+        <translation>Contrôle de cohérence</translation>
+    </message>
+    <message>
         <source>KLLOC_JOUR</source>
         <translation>jour</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_DATE_EVENEMENT</source>
+        <translation>Since this change of date the person is no longer consistent. Click here to see the consistency check.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_HEURE_EVENEMENT</source>
+        <translation>Since this change of time the person is no longer consistent. Click here to see the consistency check.</translation>
+    </message>
+    <message>
         <source>KLLOC_EVENT_TYPE_0</source>
         <translation>LDS baptism</translation>
     </message>
@@ -442,6 +450,18 @@
     <message>
         <source>KLLOC_EVENT_TYPE_9_CAP</source>
         <translation>Adult christening</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_EVENEMENT_PASRECHERCHERSOURCE</source>
+        <translation>No record to search for</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_EVENEMENT_RECHERCHERSOURCE</source>
+        <translation>Record to search for</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_EVENEMENT_SOURCEINTROUVABLE</source>
+        <translation>Record not found</translation>
     </message>
     <message>
         <source>KL_LOC_ABREVIATION_BAPTEME</source>

@@ -4,6 +4,14 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_DATE_EVENEMENT</source>
+        <translation>Depuis ce changement de date, la fiche n'est plus cohérente. Cliquez ici pour voir le contrôle de cohérence.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_GROWL_ERREUR_HEURE_EVENEMENT</source>
+        <translation>Depuis ce changement d'heure, la fiche n'est plus cohérente. Cliquez ici pour voir le contrôle de cohérence.</translation>
+    </message>
+    <message>
         <source>KLLOC_EVENT_TYPE_0</source>
         <translation>baptême SDJ</translation>
     </message>
@@ -442,6 +450,18 @@
     <message>
         <source>KLLOC_EVENT_TYPE_9_CAP</source>
         <translation>Baptême d'adulte</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_EVENEMENT_PASRECHERCHERSOURCE</source>
+        <translation>Pas d'acte à rechercher</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_EVENEMENT_RECHERCHERSOURCE</source>
+        <translation>Acte à rechercher</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_EVENEMENT_SOURCEINTROUVABLE</source>
+        <translation>Acte introuvable</translation>
     </message>
     <message>
         <source>KL_LOC_ABREVIATION_BAPTEME</source>

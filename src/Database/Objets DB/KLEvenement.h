@@ -220,6 +220,55 @@ public:
     const KLDate &date() const { return m_date; }
     void setDate(const KLDate &value) { m_date = value; }
 
+    // --- Bound edit fields (KLEvenementBinding.cpp) ---------------------------------------
+    // The event panels read these getters and write through the saving
+    // setters: each stores the value (no text becomes the empty text),
+    // announces "KLDatabaseWillChange" at once, saves the event with undo
+    // and announces "KLDatabaseHasChanged" 0.1 s later. A save that fails
+    // takes the value back (the getter shows the stored value again), tells
+    // the user, announces no change and registers no undo; the setter
+    // returns the error.
+    QString bDateSave() const { return strDateLongueWithComment(); }
+    // A typed date with its comment becomes the GEDCOM phrase followed by
+    // the comment; an empty or invalid date empties the date and the
+    // comment. The ages written on the record are applied for both spouses;
+    // a change that makes a watched person inconsistent is told.
+    KLResult<void> setBDateSave(const QString &typed);
+    QString bHeureSave() const { return strHeure(); }
+    KLResult<void> setBHeureSave(const QString &typed);
+    // Ages written on the record: saved, then applied to the person (or the
+    // husband, or the wife) in one undoable step.
+    QString bAgeActeSave() const { return m_ageSurActe; }
+    KLResult<void> setBAgeActeSave(const QString &value);
+    QString bAgeLuiSave() const { return m_ageLui; }
+    KLResult<void> setBAgeLuiSave(const QString &value);
+    QString bAgeElleSave() const { return m_ageElle; }
+    KLResult<void> setBAgeElleSave(const QString &value);
+    QString bSubdivisionSave() const { return m_subdivision; }
+    KLResult<void> setBSubdivisionSave(const QString &value);
+    QString bCauseSave() const { return m_cause; }
+    KLResult<void> setBCauseSave(const QString &value);
+    bool bPriveSave() const { return m_prive; }
+    KLResult<void> setBPriveSave(bool value);
+    int bRechercherActeSave() const { return m_rechercheActe; }
+    KLResult<void> setBRechercherActeSave(int value);
+    // The place in full, without heading; empty without a place. Its setter
+    // changes nothing.
+    QString bStrLieu() const;
+    void setBStrLieu(const QString &) { }
+    // The label of the record-search status; empty for an unknown status.
+    // Its setter changes nothing.
+    QString strRechercheActe() const;
+    void setStrRechercheActe(const QString &) { }
+    // The place text as the entry panel last set it; nothing is saved.
+    const QString &bLieuSave() const { return m_bLieuSave; }
+    void setBLieuSave(const QString &value) { m_bLieuSave = value; }
+    // Applies the ages written on the record: a person's event may give its
+    // owner a calculated birth (KLIndividu::checkNaissanceEventWithAgeSurActe);
+    // a union's event does so for the husband and the wife as asked.
+    // Nothing for a birth or a type of no one.
+    KLResult<void> checkAgeSurActeLui(bool lui, bool elle);
+
     bool operator==(const KLEvenement &other) const;
 
 protected:
@@ -255,4 +304,10 @@ private:
     int m_rechercheActe = 0;
     bool m_prive = false;
     KLDate m_date;
+
+    // --- Bound edit fields (KLEvenementBinding.cpp) ---
+    KLResult<void> boundAgeEdit(QString &field, const QString &value, bool lui, bool elle);
+    // The persons whose consistency an edit of the date or time may change.
+    QList<qint64> watchedPersons() const;
+    QString m_bLieuSave;
 };

@@ -6,13 +6,16 @@
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Categories/KLCharacterSet.h"
 
+#include <QImage>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
 #include <QVariantMap>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class KLMedia;
@@ -400,6 +403,68 @@ public:
     // A few lines for logs.
     QString description() const;
 
+    // --- Bound edit fields (KLIndividuBinding.cpp) -----------------------------------------
+    // The person's entry controls read these getters and write through the
+    // saving setters: each stores the value in the person, saves it at once
+    // with undo (one undoable step per write) and announces
+    // "KLDatabaseHasChanged" at the next turn of the event loop. A save that
+    // fails takes the value back (the getter shows the stored value again),
+    // tells the user, announces nothing and registers no undo; the setter
+    // returns the error. Texts are trimmed of spaces and tabs at both ends.
+    QString bNomSave() const { return strNom(); }
+    // Finds or creates the dictionary entry of the surname (an empty one is
+    // the dictionary's no-name entry).
+    KLResult<void> setBNomSave(const QString &value);
+    QString bPrefixeSave() const { return m_prefixe; }
+    KLResult<void> setBPrefixeSave(const QString &value);
+    QString bSuffixeSave() const { return m_suffixe; }
+    KLResult<void> setBSuffixeSave(const QString &value);
+    QString bPrenomsSave() const { return strPrenomsWithCase(); }
+    // The text normalised (commas become spaces, runs of spaces one); when
+    // it differs from the stored one the save runs 50 ms later, after the
+    // current event; an unchanged text saves nothing.
+    KLResult<void> setBPrenomsSave(const QString &value);
+    QString bSurnomSave() const { return m_surnom; }
+    KLResult<void> setBSurnomSave(const QString &value);
+    QString bSexeSave() const { return stringBySexe(m_sexe); }
+    // Stores the sex of the abbreviation ('?' for any other text), gives it to
+    // the person's first names whose default sex is '?', warns when the
+    // person has a family, and tells through a notification when the change
+    // makes a consistent person inconsistent.
+    KLResult<void> setBSexeSave(const QString &value);
+    QString bProfessionSave() const { return m_profession; }
+    KLResult<void> setBProfessionSave(const QString &value);
+    // The profession with the professions linked to the person underlined.
+    KLAttributedString bAttProfessionSave() const;
+    // The plain text of the value; the profession lists of the recognition
+    // are rebuilt for the next search.
+    KLResult<void> setBAttProfessionSave(const KLAttributedString &value);
+    QString bTitreSave() const { return m_titre; }
+    KLResult<void> setBTitreSave(const QString &value);
+    QString bNumeroSave() const { return m_numero; }
+    KLResult<void> setBNumeroSave(const QString &value);
+    // The user-defined fields 0 to 12.
+    QString bChampSave(int index) const { return champ(index); }
+    KLResult<void> setBChampSave(int index, const QString &value);
+    // The flags end the text editing in progress in the document's window
+    // first, so that a field being edited saves its own value before.
+    bool bConfidentielSave() const { return m_confidentiel; }
+    KLResult<void> setBConfidentielSave(bool value);
+    bool bMarqueSave() const { return m_marque; }
+    KLResult<void> setBMarqueSave(bool value);
+    bool bSecondaireSave() const { return m_secondaire; }
+    KLResult<void> setBSecondaireSave(bool value);
+    bool bSansAllianceSave() const { return m_sansAlliance; }
+    KLResult<void> setBSansAllianceSave(bool value);
+    bool bSansPosteriteSave() const { return m_sansPosterite; }
+    KLResult<void> setBSansPosteriteSave(bool value);
+    bool bFicheCompleteSave() const { return m_ficheComplete; }
+    KLResult<void> setBFicheCompleteSave(bool value);
+    int bSignatureSave() const { return m_signature; }
+    KLResult<void> setBSignatureSave(int value);
+    int bFiliationSave() const { return m_filiation; }
+    KLResult<void> setBFiliationSave(int value);
+
     qint64 codeNom() const { return m_codeNom; }
     void setCodeNom(qint64 value) { m_codeNom = value; }
     qint64 codePere() const { return m_codePere; }
@@ -461,7 +526,10 @@ public:
     void setProfessionUCD(const QString &value) { m_professionUCD = value; }
     const QString &numero() const { return m_numero; }
     void setNumero(const QString &value) { m_numero = value; }
-    const QString &nomPrenomsTri() const { return m_nomPrenomsTri; }
+    // The sort key of the name: the surname's sort form, a space and the
+    // first names folded; made on the first read while empty, then kept
+    // until reset or assigned.
+    const QString &nomPrenomsTri() const;
     void setNomPrenomsTri(const QString &value) { m_nomPrenomsTri = value; }
     bool sansPosterite() const { return m_sansPosterite; }
     void setSansPosterite(bool value) { m_sansPosterite = value; }
@@ -508,8 +576,21 @@ public:
     // The number of media linked to the person, and whether there is one.
     qint64 nombreMedias() const;
     bool bHasMedias() const { return hasMedia(); }
-    // The person's main media (a main image is chosen and marked when the
-    // person has none), or none.
+    // Made from the family file on every call; none (a null image) for a
+    // person without media. Reading an image never marks a main image.
+    // A slide of the main media's thumbnail: the size in points, then the
+    // margin and the widths of the white and the black border.
+    QImage diapoMainImage(const QSizeF &size, int marge, int lisereBlanc, int lisereNoir) const;
+    // The main media drawn at the size in high quality, when it can be printed.
+    QImage mainImageWithSize(qint64 size) const;
+    // The slides of the family-core boxes: parent 74, grandparent 50,
+    // spouse 63, child 33 points square.
+    QImage bImagePrincipaleParent() const;
+    QImage bImagePrincipaleGrandParent() const;
+    QImage bImagePrincipaleConjoint() const;
+    QImage bImagePrincipaleEnfant() const;
+    // The person's main media: its main image, else its first image, else
+    // its first media; none without media. Read only.
     std::optional<KLMedia> mainImage() const;
     // The media of the person's records of one kind: 0 the person, 1 its
     // unions, 2 its surname, 3 its first names, 4 its professions, 5 the
@@ -602,7 +683,7 @@ private:
     QString m_profession;
     QString m_professionUCD;
     QString m_numero;
-    QString m_nomPrenomsTri;
+    mutable QString m_nomPrenomsTri;
     bool m_sansPosterite = false;
     bool m_sansAlliance = false;
     bool m_marque = false;
@@ -622,4 +703,20 @@ private:
     // The resolved main events; none until resolved.
     std::optional<KLEvenement> m_mainEventNaissance;
     std::optional<KLEvenement> m_mainEventDeces;
+
+    // --- Bound edit fields (KLIndividuBinding.cpp) ---
+    // Text fields are trimmed; flags end the editing in the window first.
+    KLResult<void> boundTextEdit(QString &field, const QString &value);
+    KLResult<void> boundFlagEdit(bool &field, bool value);
+    // The delayed save of a first-names edit.
+    void saveAfterPrenomsEdit(const QString &former);
+    // Tells a delayed save whether this very object still exists: every copy
+    // holds a token of its own.
+    struct Lifetime {
+        std::shared_ptr<char> token = std::make_shared<char>();
+        Lifetime() = default;
+        Lifetime(const Lifetime &) { }
+        Lifetime &operator=(const Lifetime &) { return *this; }
+    };
+    Lifetime m_lifetime;
 };

@@ -13,6 +13,7 @@
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteSources.h"
+#include "Outils/Categories/KLImageCat.h"
 
 qint64 KLIndividu::nombreMedias() const
 {
@@ -22,6 +23,45 @@ qint64 KLIndividu::nombreMedias() const
 std::optional<KLMedia> KLIndividu::mainImage() const
 {
     return KLRecordAttachments::mainImage(*this);
+}
+
+QImage KLIndividu::diapoMainImage(const QSizeF &size, int marge, int lisereBlanc, int lisereNoir) const
+{
+    std::optional<KLMedia> media = mainImage();
+    if (!media)
+        return {};
+    // Always the thumbnail: a file-type picture for a document, the missing-
+    // file picture for a file that cannot be found.
+    return KLImageCat::diapoWithImage(
+        media->vignette(), size, float(marge), float(lisereBlanc), float(lisereNoir));
+}
+
+QImage KLIndividu::mainImageWithSize(qint64 size) const
+{
+    std::optional<KLMedia> media = mainImage();
+    if (!media || !media->isPrintable())
+        return {};
+    return media->imageWithSize(size, true);
+}
+
+QImage KLIndividu::bImagePrincipaleParent() const
+{
+    return diapoMainImage(QSizeF(74, 74), 2, 1, 0);
+}
+
+QImage KLIndividu::bImagePrincipaleGrandParent() const
+{
+    return diapoMainImage(QSizeF(50, 50), 1, 1, 0);
+}
+
+QImage KLIndividu::bImagePrincipaleConjoint() const
+{
+    return diapoMainImage(QSizeF(63, 63), 2, 1, 0);
+}
+
+QImage KLIndividu::bImagePrincipaleEnfant() const
+{
+    return diapoMainImage(QSizeF(33, 33), 1, 1, 0);
 }
 
 QList<qint64> KLIndividu::mediaForType(int kind) const

@@ -112,6 +112,16 @@ protected:
         return saved;
     }
 
+    // The same for a record that keeps no bound copies: the value goes
+    // straight into the field, which takes its former value back when the
+    // save fails.
+    template <typename T> KLResult<void> applyFieldEdit(T &field, const T &value)
+    {
+        KLBoundField<T> bound { field, field };
+        return applyBoundEdit(
+            field, [&field](const T &v) { field = v; }, bound, value);
+    }
+
     // The error of a record that belongs to no open document.
     static KLError noDocumentError();
 

@@ -53,7 +53,7 @@ std::optional<KLMedia> mainImage(const KLRecord &record)
     if (!attached(record))
         return std::nullopt;
     const qint64 media
-        = KLRequeteMedias(record.mainDocument()).firstMediaIDToShowForProprietaireID(record.codeID());
+        = KLRequeteMedias(record.mainDocument()).mediaIDToShowForProprietaireID(record.codeID());
     if (media <= 0)
         return std::nullopt;
     return KLMedia(media, record.mainDocument());

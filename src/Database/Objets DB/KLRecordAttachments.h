@@ -20,8 +20,9 @@ bool hasMedia(const KLRecord &record);
 bool hasMediaPrive(const KLRecord &record);
 // The number of media linked to the record.
 qint64 nombreMedias(const KLRecord &record);
-// The media shown first for the record: its main image (one is chosen and
-// marked when none is), else the first in its order; none without media.
+// The media shown first for the record: its main image, else its first
+// image, else the first in its order; none without media. Read only: no
+// link is marked main.
 std::optional<KLMedia> mainImage(const KLRecord &record);
 // The media linked to any of the owners, in the record's document: in link
 // order, then dated by date, undated last.

@@ -72,8 +72,8 @@ public:
 
     // --- Media --------------------------------------------------------------------------
     qint64 nombreMedias() const;
-    // The media shown first for the union (a main image is chosen and marked
-    // when it has none), or none.
+    // The media shown first for the union (its main image, else its first
+    // image, else its first media; read only), or none.
     std::optional<KLMedia> mainImage() const;
     // The media of the union's records of one kind: 1 the union, 9 its
     // events, 10 its main events (59, 61, 68, 69); none for another kind.

@@ -123,6 +123,10 @@ public:
     // Gives the owner a main image when it has none, then the media to show
     // first: the main one, else the first in the owner's order; 0 without links.
     qint64 firstMediaIDToShowForProprietaireID(qint64 owner);
+    // The same answer read only, for displays: the media marked main, else
+    // the first image of the owner's order, else the first media of that
+    // order; 0 without links. Nothing is marked.
+    qint64 mediaIDToShowForProprietaireID(qint64 owner);
     qint64 firstLienMediaIDToShowForProprietaireID(qint64 owner);
     // Makes the media the owner's only main image. With undo, the link is
     // registered on the undo manager given (the document's by default) with

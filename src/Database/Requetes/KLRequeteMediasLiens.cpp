@@ -259,6 +259,32 @@ qint64 KLRequeteMedias::firstMediaIDToShowForProprietaireID(qint64 owner)
         { id(owner) });
 }
 
+qint64 KLRequeteMedias::mediaIDToShowForProprietaireID(qint64 owner)
+{
+    const auto db = connection();
+    if (!db)
+        return 0;
+    auto rs = db->executeQuery(QStringLiteral("SELECT lm.XrefMedia, lm.MediaPrincipal, m.FileName FROM "
+                                              "LiensMedias lm LEFT JOIN Medias m ON m.CodeID = lm.XrefMedia "
+                                              "WHERE lm.XrefProprietaire = ? "
+                                              "ORDER BY lm.MediaPrincipal DESC, lm.Ordre, lm.CodeID"),
+        { id(owner) });
+    if (!rs)
+        return 0;
+    // Marked links come first; without one, the image that would be marked.
+    qint64 first = 0;
+    while (rs->next()) {
+        const qint64 media = rs->longLongIntForColumnIndex(0);
+        if (rs->boolForColumnIndex(1))
+            return media;
+        if (first == 0)
+            first = media;
+        if (KLMedia::isImageExtension(QFileInfo(rs->stringForColumnIndex(2)).suffix().toLower()))
+            return media;
+    }
+    return first;
+}
+
 qint64 KLRequeteMedias::firstLienMediaIDToShowForProprietaireID(qint64 owner)
 {
     return firstCodeID(QStringLiteral("SELECT CodeID FROM LiensMedias WHERE XrefProprietaire = ? "

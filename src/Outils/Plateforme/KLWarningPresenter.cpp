@@ -23,6 +23,17 @@ void KLWarningPresenter::present(const QString &message, const QString &title)
     current().presentWarning(message, title);
 }
 
+void KLWarningPresenter::presentWarningWithClickContext(
+    const QString &message, const QString &title, ClickContext)
+{
+    presentWarning(message, title);
+}
+
+void KLWarningPresenter::present(const QString &message, const QString &title, ClickContext clickContext)
+{
+    current().presentWarningWithClickContext(message, title, std::move(clickContext));
+}
+
 KLWarningPresenter &KLWarningPresenter::fallback()
 {
     static KLLoggedWarnings logged;

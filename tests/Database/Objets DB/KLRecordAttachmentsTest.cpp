@@ -162,12 +162,12 @@ TEST_F(KLRecordAttachmentsTest, PersonsAndUnionsGatherTheMediaOfTheirRecordsByKi
     EXPECT_TRUE(person.hasMediaPrive());
     EXPECT_FALSE(KLIndividu(s, &doc()).hasMedia());
     EXPECT_FALSE(KLIndividu(s, &doc()).mainImage());
-    // The first image becomes the main one; a document that is no image is passed over.
+    // The first image is shown; a document that is no image is passed over,
+    // and nothing is marked main by reading.
     const auto main = person.mainImage();
     ASSERT_TRUE(main);
     EXPECT_EQ(main->codeID(), 901);
-    EXPECT_EQ(value(QStringLiteral("SELECT MediaPrincipal FROM LiensMedias WHERE CodeID = 801")),
-        QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(MediaPrincipal) FROM LiensMedias")), QStringLiteral("0"));
     EXPECT_EQ(couple.mainImage()->codeID(), 904);
 }
 

@@ -14,3 +14,9 @@ void KLGrowlWarningPresenter::presentWarning(const QString &message, const QStri
 {
     m_controller.klGrowlAlertWithMessage(message, title);
 }
+
+void KLGrowlWarningPresenter::presentWarningWithClickContext(
+    const QString &message, const QString &title, ClickContext clickContext)
+{
+    m_controller.klGrowlAlertWithMessage(message, title, std::move(clickContext));
+}

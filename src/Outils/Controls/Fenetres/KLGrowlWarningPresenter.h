@@ -16,6 +16,8 @@ public:
     KLGrowlWarningPresenter &operator=(const KLGrowlWarningPresenter &) = delete;
 
     void presentWarning(const QString &message, const QString &title) override;
+    void presentWarningWithClickContext(
+        const QString &message, const QString &title, ClickContext clickContext) override;
 
     KLGrowlController &controller() { return m_controller; }
 

@@ -1,0 +1,331 @@
+// The bound edit fields of an event: the typed date with its comment, the
+// announcements before and after the save, undo, failed saves, the
+// consistency watch of the owner or the spouses, and the ages written on a
+// record that give a calculated birth.
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Dates/CV5Date.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "support/KLCoherenceRulesDouble.h"
+#include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
+#include "support/KLScriptedWarningPresenter.h"
+#include "support/KLWaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+class KLEvenementBindingTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        m_order = CV5Date::OrdreJourMois();
+        KLDate::initDateWithOrder(1); // day first
+        husband = klNewPerson(doc(), QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+        wife = klNewPerson(doc(), QStringLiteral("Anne"), KLIndividu::kSexeFeminin);
+        seed(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (%1, %2, %3);")
+                 .arg(couple)
+                 .arg(husband)
+                 .arg(wife));
+        ASSERT_TRUE(klInsertEvent(doc(), death, husband, KLEvenement::kDeces, QStringLiteral("1900")));
+        ASSERT_TRUE(klInsertEvent(doc(), marriage, couple, KLEvenement::kMariageCivil, QString()));
+        klEndTurn();
+    }
+    void TearDown() override
+    {
+        KLDate::initDateWithOrder(m_order);
+        KLShippedFamilyFileFixture::TearDown();
+    }
+    MyDocument &doc() { return familyDocument(); }
+    QString value(const QString &sql) { return scalar(familyConnection(), sql); }
+    QString eventColumn(const QString &column, qint64 event)
+    {
+        return value(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeID = %2").arg(column).arg(event));
+    }
+    // The date of a person's birth events, "" without one.
+    QString births(qint64 person)
+    {
+        return value(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(DateGed, '|'), '') FROM Evenements "
+                                    "WHERE CodeProprietaire = %1 AND EventType = 4")
+                         .arg(person));
+    }
+    qint64 undoCount() { return doc().undoManager()->compteur(); }
+
+    const qint64 couple = 500;
+    const qint64 death = 600;
+    const qint64 marriage = 601;
+    qint64 husband = 0;
+    qint64 wife = 0;
+
+private:
+    int m_order = 0;
+};
+
+// The notifications of one edit, in order, with their URL.
+struct Posts {
+    Posts()
+    {
+        auto &center = KLNotificationCenter::defaultCenter();
+        tokens << center.addObserver(KLDatabaseWillChange, nullptr,
+            [this](const KLNotification &) { names << QStringLiteral("will"); });
+        tokens << center.addObserver(KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) {
+            names << QStringLiteral("has");
+            url = n.documentURL();
+        });
+    }
+    ~Posts()
+    {
+        for (const auto token : std::as_const(tokens))
+            KLNotificationCenter::defaultCenter().removeObserver(token);
+    }
+    QList<KLNotificationCenter::Token> tokens;
+    QStringList names;
+    QUrl url;
+};
+
+TEST_F(KLEvenementBindingTest, ATypedDateIsStoredAsAGedcomPhraseWithItsComment)
+{
+    struct Case {
+        QString typed;
+        QString dateGed;
+        int jourDeLAnnee;
+    };
+    const QList<Case> cases {
+        { QStringLiteral("12/3/1850 (d'après le registre)"),
+            QStringLiteral("12 MAR 1850 (d'après le registre)"), 72 },
+        { QStringLiteral("  1850 "), QStringLiteral("1850"), 0 }, { QString(), QString(), 0 },
+        { QStringLiteral("pas une date (commentaire)"), QString(),
+            0 }, // an invalid date goes with its comment
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.typed));
+        KLEvenement event(death, &doc());
+        ASSERT_TRUE(event.setBDateSave(c.typed).ok());
+        EXPECT_EQ(eventColumn(QStringLiteral("DateGed"), death), c.dateGed);
+        EXPECT_EQ(eventColumn(QStringLiteral("JourDeLAnnee"), death), QString::number(c.jourDeLAnnee));
+        EXPECT_EQ(eventColumn(QStringLiteral("DateTri"), death).toDouble() == 0, c.dateGed.isEmpty())
+            << "the sort value follows the date";
+        EXPECT_EQ(event.bDateSave(), KLEvenement(death, &doc()).strDateLongueWithComment());
+        klEndTurn();
+    }
+}
+
+TEST_F(KLEvenementBindingTest, AnEditIsAnnouncedBeforeAndAfterItsSaveAndUndone)
+{
+    struct Case {
+        const char *column;
+        std::function<KLResult<void>(KLEvenement &)> edit;
+        QString stored;
+    };
+    const QList<Case> cases {
+        { "DateGed", [](KLEvenement &e) { return e.setBDateSave(QStringLiteral("3/4/1901")); },
+            QStringLiteral("3 APR 1901") },
+        { "TimeGed", [](KLEvenement &e) { return e.setBHeureSave(QStringLiteral("14:30")); },
+            QStringLiteral("14:30") },
+        { "Subdivision", [](KLEvenement &e) { return e.setBSubdivisionSave(QStringLiteral("Ferme")); },
+            QStringLiteral("Ferme") },
+        { "Cause", [](KLEvenement &e) { return e.setBCauseSave(QStringLiteral("Fièvre")); },
+            QStringLiteral("Fièvre") },
+        { "AgeSurActe", [](KLEvenement &e) { return e.setBAgeActeSave(QStringLiteral("70 ans")); },
+            QStringLiteral("70 ans") },
+        { "Prive", [](KLEvenement &e) { return e.setBPriveSave(true); }, QStringLiteral("1") },
+        { "RechercheActe", [](KLEvenement &e) { return e.setBRechercherActeSave(2); }, QStringLiteral("2") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString former = eventColumn(QString::fromLatin1(c.column), death);
+        KLEvenement event(death, &doc());
+        Posts posts;
+        const qint64 before = undoCount();
+        ASSERT_TRUE(c.edit(event).ok());
+        EXPECT_EQ(posts.names, QStringList { QStringLiteral("will") }) << "the coming change at once";
+        EXPECT_EQ(eventColumn(QString::fromLatin1(c.column), death), c.stored) << "saved at once";
+        klEndTurn();
+        ASSERT_TRUE(klWaitFor([&] { return posts.names.size() == 2; }));
+        EXPECT_EQ(posts.names.last(), QStringLiteral("has"));
+        EXPECT_EQ(posts.url, doc().fileURL());
+        EXPECT_GT(undoCount(), before);
+
+        doc().undoManager()->undo();
+        EXPECT_EQ(eventColumn(QString::fromLatin1(c.column), death), former)
+            << "undo puts the former value back";
+        klEndTurn();
+    }
+}
+
+TEST_F(KLEvenementBindingTest, AFailedSaveShowsTheStoredValueAndLeavesNoTrace)
+{
+    KLEvenement event(death, &doc());
+    {
+        Posts first;
+        ASSERT_TRUE(event.setBCauseSave(QStringLiteral("Fièvre")).ok());
+        ASSERT_TRUE(klWaitFor([&] { return first.names.contains(QStringLiteral("has")); }));
+    }
+    seed(QStringLiteral("DELETE FROM Evenements WHERE CodeID = %1;").arg(death));
+    // Consistent when first asked, inconsistent afterwards: a date edit
+    // that was made would be told.
+    KLCoherenceRulesDouble rules;
+    int asked = 0;
+    rules.setJudge([&](MyDocument *, qint64, KLCoherenceRulesDouble::Group) { return ++asked <= 6; });
+    KLScriptedWarningPresenter warnings;
+    Posts posts;
+    const qint64 before = undoCount();
+    alerts.requests.clear();
+
+    EXPECT_EQ(event.setBCauseSave(QStringLiteral("Chute")).code(), KLErrorCode::RecordDeleted);
+    EXPECT_EQ(event.bCauseSave(), QStringLiteral("Fièvre"));
+    EXPECT_EQ(event.setBDateSave(QStringLiteral("1/1/1890")).code(), KLErrorCode::RecordDeleted);
+    EXPECT_EQ(event.bDateSave(), QStringLiteral("1900"));
+    EXPECT_EQ(event.setBAgeActeSave(QStringLiteral("40")).code(), KLErrorCode::RecordDeleted);
+    EXPECT_EQ(event.bAgeActeSave(), QString());
+    EXPECT_EQ(alerts.requests.size(), 3) << "the user is told each time";
+    klWaitFor([] { return false; }, 300);
+    EXPECT_FALSE(posts.names.contains(QStringLiteral("has")));
+    EXPECT_EQ(undoCount(), before);
+    EXPECT_EQ(births(husband), QString()) << "no age applied";
+    EXPECT_TRUE(warnings.warnings.isEmpty());
+}
+
+TEST_F(KLEvenementBindingTest, ADateOrTimeThatBreaksAConsistentPersonIsTold)
+{
+    // A person is inconsistent when one of its events (or its unions'
+    // events) is dated before 1800 or has a time after 23:00.
+    KLCoherenceRulesDouble rules;
+    rules.setJudge([this](MyDocument *, qint64 person, KLCoherenceRulesDouble::Group) {
+        return value(QStringLiteral(
+                   "SELECT COUNT(*) FROM Evenements e WHERE (e.CodeProprietaire = %1 OR "
+                   "e.CodeProprietaire IN (SELECT CodeID FROM Unions WHERE Epoux = %1 OR "
+                   "Epouse = %1)) AND ((e.DateTri > 0 AND e.DateTri < %2) OR e.TimeGed > '23')")
+                         .arg(person)
+                         .arg(KLDate::sdnFromGedcom(QStringLiteral("1800"), QString()), 0, 'f', 0))
+            == QStringLiteral("0");
+    });
+    int checksOpened = 0;
+    doc().setConsistencyCheckOpener([&] { ++checksOpened; });
+    const QString title = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_COHERENCE_GROWL_TITLE"));
+    const auto message
+        = [](const char *key) { return KLStringCat::localizedStringForKey(QString::fromLatin1(key)); };
+
+    KLScriptedWarningPresenter warnings;
+    KLEvenement deces(death, &doc());
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1750")).ok());
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    EXPECT_EQ(warnings.warnings[0].title, title);
+    EXPECT_EQ(warnings.warnings[0].message, message("KLLOC_COHERENCE_GROWL_ERREUR_DATE_EVENEMENT"));
+    ASSERT_TRUE(warnings.warnings[0].clickContext);
+    warnings.warnings[0].clickContext();
+    EXPECT_EQ(checksOpened, 1);
+
+    // Already inconsistent: nothing more.
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1740")).ok());
+    ASSERT_TRUE(deces.setBHeureSave(QStringLiteral("23:30")).ok());
+    EXPECT_EQ(warnings.warnings.size(), 1);
+
+    // Consistent again, then a time that breaks it.
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1900")).ok());
+    ASSERT_TRUE(deces.setBHeureSave(QString()).ok());
+    ASSERT_TRUE(deces.setBHeureSave(QStringLiteral("23:45")).ok());
+    ASSERT_EQ(warnings.warnings.size(), 2);
+    EXPECT_EQ(warnings.warnings[1].message, message("KLLOC_COHERENCE_GROWL_ERREUR_HEURE_EVENEMENT"));
+    ASSERT_TRUE(deces.setBHeureSave(QString()).ok());
+
+    // A marriage date watches both spouses: the wife alone breaks.
+    seed(QStringLiteral("DELETE FROM Evenements WHERE CodeID = %1;").arg(death));
+    rules.setJudge([this](MyDocument *, qint64 person, KLCoherenceRulesDouble::Group) {
+        return person != wife || eventColumn(QStringLiteral("DateGed"), marriage) != QStringLiteral("1850");
+    });
+    warnings.warnings.clear();
+    KLEvenement mariage(marriage, &doc());
+    ASSERT_TRUE(mariage.setBDateSave(QStringLiteral("1850")).ok());
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    EXPECT_EQ(warnings.warnings[0].message, message("KLLOC_COHERENCE_GROWL_ERREUR_DATE_EVENEMENT"));
+}
+
+TEST_F(KLEvenementBindingTest, AnAgeOnARecordGivesACalculatedBirthUndoneWithIt)
+{
+    KLEvenement deces(death, &doc());
+    klEndTurn();
+    ASSERT_TRUE(deces.setBAgeActeSave(QStringLiteral("30")).ok());
+    EXPECT_EQ(births(husband), QStringLiteral("CAL 1870"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT MainEventNaissanceTri < 100000000000 FROM Individus WHERE CodeID = %1")
+                  .arg(husband)),
+        QStringLiteral("1"));
+    klEndTurn();
+    doc().undoManager()->undo();
+    EXPECT_EQ(births(husband), QString()) << "the age and the birth it gave go together";
+    EXPECT_EQ(eventColumn(QStringLiteral("AgeSurActe"), death), QString());
+
+    // With a dated birth nothing changes; an age on the birth itself is only saved.
+    ASSERT_TRUE(klInsertEvent(doc(), 602, husband, KLEvenement::kNaissance, QStringLiteral("1860")));
+    ASSERT_TRUE(KLEvenement(death, &doc()).setBAgeActeSave(QStringLiteral("30")).ok());
+    EXPECT_EQ(births(husband), QStringLiteral("1860"));
+    ASSERT_TRUE(KLEvenement(602, &doc()).setBAgeActeSave(QStringLiteral("5")).ok());
+    EXPECT_EQ(births(husband), QStringLiteral("1860"));
+    EXPECT_EQ(eventColumn(QStringLiteral("AgeSurActe"), 602), QStringLiteral("5"));
+}
+
+TEST_F(KLEvenementBindingTest, AgesOnAMarriageActOnTheSpousesTheyAreWrittenFor)
+{
+    KLEvenement mariage(marriage, &doc());
+    ASSERT_TRUE(mariage.setBAgeLuiSave(QStringLiteral("25")).ok());
+    ASSERT_TRUE(mariage.setBAgeElleSave(QStringLiteral("20")).ok());
+    EXPECT_EQ(births(husband), QString()) << "an undated marriage gives no birth";
+    EXPECT_EQ(births(wife), QString());
+
+    // Dated, the marriage applies both ages.
+    ASSERT_TRUE(mariage.setBDateSave(QStringLiteral("1880")).ok());
+    EXPECT_EQ(births(husband), QStringLiteral("CAL 1855"));
+    EXPECT_EQ(births(wife), QStringLiteral("CAL 1860"));
+
+    // The husband's age acts on him only.
+    seed(QStringLiteral(
+        "DELETE FROM Evenements WHERE EventType = 4;"
+        "UPDATE Individus SET CodeMainEventNaissance = 0, MainEventNaissanceTri = 100000000000;"));
+    ASSERT_TRUE(mariage.setBAgeLuiSave(QStringLiteral("26")).ok());
+    EXPECT_EQ(births(husband), QStringLiteral("CAL 1854"));
+    EXPECT_EQ(births(wife), QString());
+}
+
+TEST_F(KLEvenementBindingTest, ThePlaceAndTheRecordSearchAreShownAsTexts)
+{
+    KLLieu lieu(&doc());
+    lieu.setVille(QStringLiteral("Nantes"));
+    lieu.setLocalised(true);
+    ASSERT_TRUE(lieu.saveLieu().ok());
+    KLEvenement event(death, &doc());
+    EXPECT_EQ(event.bStrLieu(), QString());
+    event.setCodeLieu(lieu.codeID());
+    EXPECT_EQ(event.bStrLieu(), KLLieu(lieu.codeID(), &doc()).strLieuComplet());
+    EXPECT_FALSE(event.bStrLieu().isEmpty());
+
+    const struct {
+        int status;
+        const char *key;
+    } cases[] = {
+        { 0, "KLLOC_PALETTESINDIVIDU_EVENEMENT_PASRECHERCHERSOURCE" },
+        { 1, "KLLOC_PALETTESINDIVIDU_EVENEMENT_RECHERCHERSOURCE" },
+        { 2, "KLLOC_PALETTESINDIVIDU_EVENEMENT_SOURCEINTROUVABLE" },
+        { 3, nullptr },
+        { -1, nullptr },
+    };
+    for (const auto &c : cases) {
+        event.setRechercheActe(c.status);
+        EXPECT_EQ(event.strRechercheActe(),
+            c.key ? KLStringCat::localizedStringForKey(QString::fromLatin1(c.key)) : QString())
+            << c.status;
+    }
+}
+
+} // namespace
