@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KLDatabase;
 class KLRequete;
@@ -59,6 +60,10 @@ KLResult<bool> saveRecordRow(
 // False (the record untouched) without a row; the record is marked stored.
 bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
     const std::function<void(KLResultSet &)> &fill);
+
+// A whole number given in a parameter dictionary: an integer, a real
+// without fraction or a text of digits; no value otherwise.
+std::optional<qint64> wholeNumber(const QVariant &value);
 
 // The first column of every row, as identifiers, in the statement's order.
 QList<qint64> codeIDs(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values);

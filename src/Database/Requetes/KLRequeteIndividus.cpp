@@ -289,35 +289,6 @@ QList<qint64> KLRequeteIndividus::arrayIndividus()
     return fastArrayIndividus();
 }
 
-KLResult<void> KLRequeteIndividus::deleteIndividu(qint64 codeID, bool withUndo)
-{
-    MyDocument *document = mainDocument();
-    const auto db = connection();
-    if (!document || !db)
-        return noDocument();
-    QMutexLocker documentLock(&document->documentLock());
-    std::optional<KLIndividu> before;
-    if (withUndo) {
-        before.emplace(codeID, document);
-        if (!before->isStored())
-            return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no person %1").arg(codeID));
-        // The usual first name is read before its link goes, so that the
-        // person put back has it again.
-        before->loadedPrenomUsuelID();
-    }
-    KLTransaction tx(db);
-    if (!tx
-        || !executeSQL(QStringLiteral("DELETE FROM IndividusFullText WHERE XrefIndividu = ?"), { id(codeID) })
-        || !executeSQL(QStringLiteral("DELETE FROM LiensPrenoms WHERE XrefIndividu = ?"), { id(codeID) })
-        || !executeSQL(QStringLiteral("DELETE FROM LiensProfessionsIndi WHERE IndiPtr = ?"), { id(codeID) })
-        || !executeSQL(QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { id(codeID) })
-        || !tx.commit())
-        return writeFailed(db, QStringLiteral("delete"));
-    if (before && document->undoManager())
-        document->undoManager()->registerUndoWithTarget(document, &MyDocument::undoDeleteIndividu, *before);
-    return {};
-}
-
 // --- Kinship and main-event queries ---------------------------------------------------
 
 QList<qint64> KLRequeteIndividus::codeIDs(const QString &sql, const QVariantList &values)
