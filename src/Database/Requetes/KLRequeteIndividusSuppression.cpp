@@ -38,9 +38,8 @@ struct Owned {
 };
 #define KL_PERSON_OR_EVENTS(column)                                                                              \
     "(" column " = ?1 OR " column " IN (SELECT CodeID FROM Evenements WHERE CodeProprietaire = ?1))"
-constexpr std::array<Owned, 15> ownedByPerson { {
+constexpr std::array<Owned, 14> ownedByPerson { {
     { "Individus", "CodeID = ?1" },
-    { "IndividusFullText", "XrefIndividu = ?1" },
     { "Evenements", "CodeProprietaire = ?1" },
     { "LiensIndividus", KL_PERSON_OR_EVENTS("XrefOrigine") " OR " KL_PERSON_OR_EVENTS("XrefDestination") },
     { "LiensSources", KL_PERSON_OR_EVENTS("XrefProprietaire") },
@@ -127,6 +126,21 @@ KLResult<KLIndividuDeletion> KLRequeteIndividus::deleteIndividuRows(qint64 codeI
             return failed(QStringLiteral("read ") + table);
         d.deleted << *rows;
     }
+    // The full-text twin with its row id, by which the searches reach it.
+    {
+        auto rows = KLRowSnapshot::rows(db, QStringLiteral("IndividusFullText"), QStringLiteral("XrefIndividu = ?1"), self);
+        const QList<qint64> docids
+            = codeIDs(QStringLiteral("SELECT docid FROM IndividusFullText WHERE XrefIndividu = ? ORDER BY rowid"), self);
+        if (!rows || rows->size() != docids.size())
+            return failed(QStringLiteral("read the full text"));
+        for (qsizetype k = 0; k < rows->size(); ++k) {
+            KLStoredRow row = rows->at(k);
+            row.columns.insert(QStringLiteral("docid"), QVariant::fromValue(docids.at(k)));
+            d.deleted.insert(1 + k, row);
+        }
+    }
+    if (!executeSQL(QStringLiteral("DELETE FROM IndividusFullText WHERE XrefIndividu = ?"), self))
+        return failed(QStringLiteral("delete the full text"));
     for (auto it = ownedByPerson.rbegin(); it != ownedByPerson.rend(); ++it) {
         if (!executeSQL(QStringLiteral("DELETE FROM %1 WHERE %2")
                             .arg(QString::fromLatin1(it->table), QString::fromLatin1(it->condition)),
