@@ -98,8 +98,8 @@ void rawSearch(benchmark::State &state, bool bySurname)
 {
     const QString path = document().workingCopyPath();
     sqlite3 *db = nullptr;
-    check(db,
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr), "cannot open");
+    check(db, sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+        "cannot open");
     sqlite3_stmt *statement = nullptr;
     const char *sql = bySurname
         ? "SELECT Individus.CodeID FROM Individus WHERE Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE "
@@ -114,7 +114,8 @@ void rawSearch(benchmark::State &state, bool bySurname)
         if (bySurname)
             values.emplace_back(text.toUtf8(), KLStringCat::prefixUpperBound(text).toUtf8());
         else
-            values.emplace_back((text + QLatin1Char('%')).toUtf8(), (QStringLiteral("%-") + text + QLatin1Char('%')).toUtf8());
+            values.emplace_back((text + QLatin1Char('%')).toUtf8(),
+                (QStringLiteral("%-") + text + QLatin1Char('%')).toUtf8());
     }
     for (auto _ : state) {
         const auto start = KLBenchClock::now();

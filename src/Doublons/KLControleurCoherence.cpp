@@ -2,7 +2,8 @@
 
 #include <mutex>
 
-namespace {
+namespace
+{
 
 std::mutex &rulesMutex()
 {
@@ -60,17 +61,30 @@ bool KLControleurCoherence::holds(Group group)
 
 bool KLControleurCoherence::isIndividuPrincipalCoherent()
 {
-    for (Group group : { Group::Individu, Group::Unions, Group::Enfants, Group::Pere, Group::Mere, Group::Liens }) {
+    for (Group group :
+        { Group::Individu, Group::Unions, Group::Enfants, Group::Pere, Group::Mere, Group::Liens }) {
         if (!holds(group))
             return false;
     }
     return true;
 }
 
-bool KLControleurCoherence::isEnfantsIndividuPrincipalCoherent() { return holds(Group::Enfants); }
+bool KLControleurCoherence::isEnfantsIndividuPrincipalCoherent()
+{
+    return holds(Group::Enfants);
+}
 
-bool KLControleurCoherence::isUnionIndividuPrincipalCoherentes() { return holds(Group::Unions); }
+bool KLControleurCoherence::isUnionIndividuPrincipalCoherentes()
+{
+    return holds(Group::Unions);
+}
 
-bool KLControleurCoherence::isPereIndividuPrincipalCoherent() { return holds(Group::Pere); }
+bool KLControleurCoherence::isPereIndividuPrincipalCoherent()
+{
+    return holds(Group::Pere);
+}
 
-bool KLControleurCoherence::isMereIndividuPrincipalCoherente() { return holds(Group::Mere); }
+bool KLControleurCoherence::isMereIndividuPrincipalCoherente()
+{
+    return holds(Group::Mere);
+}

@@ -14,17 +14,20 @@ class MyDocument;
 // process (setRules). Until one is installed every group holds, so a
 // consistency watch stays silent and a search for inconsistent persons keeps
 // nobody.
-class KLControleurCoherence {
+class KLControleurCoherence
+{
 public:
     // The groups of rules, each judged on its own.
     enum class Group { Individu, Unions, Enfants, Pere, Mere, Liens };
 
-    class Rules {
+    class Rules
+    {
     public:
         virtual ~Rules() = default;
         // True when no rule of the group finds a problem for the person.
         // With withAllIncoherence false the rules may stop at the first one.
-        virtual bool groupHolds(MyDocument *document, qint64 codeIDIndi, Group group, bool withAllIncoherence) = 0;
+        virtual bool groupHolds(MyDocument *document, qint64 codeIDIndi, Group group, bool withAllIncoherence)
+            = 0;
     };
 
     // Installs the rule base for the whole process; nullptr restores the

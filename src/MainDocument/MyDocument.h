@@ -13,12 +13,16 @@
 
 #include <memory>
 
+class KLAdresse;
 class KLDatabase;
 class KLEvenement;
 class KLIndividu;
+class KLLienIndividu;
 class KLLienMedia;
+struct KLLienMenuItem;
 class KLLienSource;
 class KLMedia;
+struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
@@ -191,6 +195,27 @@ public:
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
     void undoOrdreUnions(const QList<qint64> &sequence);
+    // An address that was created: deleted again (MyDocumentAdresses.cpp).
+    void undoNewAdresse(const KLAdresse &adresse);
+    // An address as it stood before a change: saved back.
+    void undoUpdateAdresse(const KLAdresse &adresse);
+    // An address that was deleted: put back with its links.
+    void undoDeleteAdresse(const KLDeletedAdresse &deleted);
+
+    // --- Person links and roles (MyDocumentLiens.cpp) --------------------------
+    // A link that was created: deleted again; changed or deleted: saved
+    // back. The change is announced, and the undo of a role announces its
+    // event too (notifyUndoEvent).
+    void undoNewLienIndividu(const KLLienIndividu &lien);
+    void undoUpdateLienIndividu(const KLLienIndividu &lien);
+    void undoDeleteLienIndividu(const KLLienIndividu &lien);
+    // Posts "KLDatabaseHasChanged" with the document's URL, then
+    // "KLEvenementDidUndo" with the document and the event's identifier.
+    void notifyUndoEvent(qint64 codeEvenement) const;
+    // The role menu and the person-link menu of the witness and person-link
+    // entry, with the titles of the document's "other" links.
+    QList<KLLienMenuItem> menuTemoinWithSurcharge();
+    QList<KLLienMenuItem> menuLiensIndiWithSurcharge();
 
     // --- Media of the package (MyDocumentMedias.cpp) ---------------------------
     // True when the path lies inside the package.

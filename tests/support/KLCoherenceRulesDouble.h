@@ -43,7 +43,8 @@ public:
     // Every group of the person fails, or none does.
     void setInconsistent(qint64 codeIDIndi, bool inconsistent = true)
     {
-        for (Group group : { Group::Individu, Group::Unions, Group::Enfants, Group::Pere, Group::Mere, Group::Liens })
+        for (Group group :
+            { Group::Individu, Group::Unions, Group::Enfants, Group::Pere, Group::Mere, Group::Liens })
             setFailing(codeIDIndi, group, inconsistent);
     }
     QList<Call> calls() const

@@ -439,6 +439,33 @@ public:
     // undated last.
     QList<qint64> mediaForType(int kind) const;
 
+    // Whether one of the user-defined fields in use holds a value.
+    bool hasChampUtilisateur() const;
+
+    // --- Person links and roles (KLIndividuLiens.cpp) --------------------------------------
+    // The roles the person holds in any event; the roles on the person's own
+    // events (not on its unions' events); the person links with the person
+    // at either end.
+    QList<qint64> liensEvenementsForTemoin() const;
+    QList<qint64> liensEvenementsForProprietaire() const;
+    QList<qint64> liensIndis() const;
+    // The name of a person-link type for this person, in its gender (a
+    // woman: feminine, anyone else: masculine): what the origin of the link
+    // is to its destination (Sens1) or the destination to the origin
+    // (Sens2), for screens or, Redac, for the sentences of written
+    // documents. Empty for a type outside 1 to 17.
+    QString lienIndiIndiSens1(qint64 type) const;
+    QString lienIndiIndiSens2(qint64 type) const;
+    QString lienIndiIndiSens1Redac(qint64 type) const;
+    QString lienIndiIndiSens2Redac(qint64 type) const;
+    // The same wording for a person of the sex, without any record; sens is 1
+    // or 2.
+    static QString lienIndiIndiForSexe(qint64 type, qint64 sexe, int sens, bool redac);
+    // The person's first names in the order of its first-name links, read
+    // afresh; the usual first name's identifier is set on the way (0 when
+    // no link is marked usual, the last marked one otherwise).
+    QList<KLPrenom> arrayOfPrenoms();
+
     bool operator==(const KLIndividu &other) const;
 
 protected:

@@ -7,6 +7,8 @@
 #include "Database/Objets DB/KLLienProfessionIndi.h"
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLPrefsChampUtilisateur.h"
+#include "Database/Requetes/KLRequeteAdresses.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -73,4 +75,20 @@ QList<qint64> KLIndividu::mediaForType(int kind) const
         break;
     }
     return KLRecordAttachments::mediasForOwners(*this, owners);
+}
+
+bool KLIndividu::hasChampUtilisateur() const
+{
+    MyDocument *document = mainDocument();
+    if (!document)
+        return false;
+    // Only the fields in use count; a field holds a value when its text is
+    // not empty.
+    for (const KLPrefsChampUtilisateur &champ :
+        KLRequeteAdresses(document).loadChampsUtilisateurTexte(true)) {
+        const int numero = champ.numOrdre();
+        if (numero >= 0 && numero < kNombreChamps && !m_champs.at(size_t(numero)).isEmpty())
+            return true;
+    }
+    return false;
 }

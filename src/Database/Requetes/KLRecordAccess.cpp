@@ -93,6 +93,17 @@ bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, cons
     return true;
 }
 
+bool writeCounter(KLRequete &requete, const QString &table, const QString &column, qint64 codeID,
+    const std::function<qint64()> &count)
+{
+    KLTransaction tx(requete.connection());
+    if (!tx)
+        return false;
+    QVariantMap d;
+    KLMutableDictionaryCat::setSQLValue(d, QVariant::fromValue(count()), column);
+    return requete.updateTable(table, d, codeID) && tx.commit();
+}
+
 QList<qint64> codeIDs(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values)
 {
     QList<qint64> ids;

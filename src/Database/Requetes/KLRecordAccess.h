@@ -65,6 +65,12 @@ bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, cons
 // without fraction or a text of digits; no value otherwise.
 std::optional<qint64> wholeNumber(const QVariant &value);
 
+// Writes a counter column of one row (of a record whose identifier is not
+// 0) from a count made in the same transaction, so that the count and the
+// write see the same rows. The stamps are left alone.
+bool writeCounter(KLRequete &requete, const QString &table, const QString &column, qint64 codeID,
+    const std::function<qint64()> &count);
+
 // The first column of every row, as identifiers, in the statement's order.
 QList<qint64> codeIDs(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values);
 // The first of them, 0 without a row.

@@ -44,8 +44,9 @@ struct Chronology {
         if (owners.isEmpty())
             return;
         add(eventRow
-                + QStringLiteral(" WHERE CodeProprietaire IN (SELECT value FROM json_each(?)) AND EventType IN "
-                                 "(4,8,12,6) AND DateTri >= ? AND DateTri <= ?"),
+                + QStringLiteral(
+                    " WHERE CodeProprietaire IN (SELECT value FROM json_each(?)) AND EventType IN "
+                    "(4,8,12,6) AND DateTri >= ? AND DateTri <= ?"),
             { KLRequeteEvenements::boundIdList(owners), w.first, w.last });
     }
     void addEvents(const QList<qint64> &events)
@@ -56,8 +57,9 @@ struct Chronology {
     }
     QList<qint64> run(const std::shared_ptr<KLDatabase> &db) const
     {
-        return KLRecordAccess::codeIDs(
-            db, parts.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY hasDate, DateTri, CodeID"), values);
+        return KLRecordAccess::codeIDs(db,
+            parts.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY hasDate, DateTri, CodeID"),
+            values);
     }
 };
 
@@ -67,9 +69,10 @@ struct Chronology {
 qint64 mainUnionEventWithin(const std::shared_ptr<KLDatabase> &db, qint64 unionID, Window w)
 {
     return KLRecordAccess::firstCodeID(db,
-        QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeProprietaire = ? AND EventType IN (59,61,68,69) "
-                       "AND DateTri >= ? AND DateTri <= ? ORDER BY (DateTri = 0.0), (EventType != 61), "
-                       "(EventType != 68), (EventType != 69), DateTri, CodeID LIMIT 1"),
+        QStringLiteral(
+            "SELECT CodeID FROM Evenements WHERE CodeProprietaire = ? AND EventType IN (59,61,68,69) "
+            "AND DateTri >= ? AND DateTri <= ? ORDER BY (DateTri = 0.0), (EventType != 61), "
+            "(EventType != 68), (EventType != 69), DateTri, CodeID LIMIT 1"),
         { id(unionID), w.first, w.last });
 }
 
@@ -103,8 +106,9 @@ QList<qint64> KLRequeteEvenements::chronologieForIndividu(
     c.add(eventRow + QStringLiteral(" WHERE CodeProprietaire = ?")
             + (withEvtsMineurs ? QString() : QStringLiteral(" AND EventType IN (4,8,12,6)")),
         { id(codeID) });
-    c.add(QStringLiteral("SELECT e.CodeID, (e.DateTri = 0.0), e.DateTri FROM Unions u INNER JOIN Evenements e "
-                         "ON u.CodeID = e.CodeProprietaire WHERE (u.Epoux = ? OR u.Epouse = ?)")
+    c.add(
+        QStringLiteral("SELECT e.CodeID, (e.DateTri = 0.0), e.DateTri FROM Unions u INNER JOIN Evenements e "
+                       "ON u.CodeID = e.CodeProprietaire WHERE (u.Epoux = ? OR u.Epouse = ?)")
             + (withEvtsMineurs ? QString() : QStringLiteral(" AND e.EventType IN (59,61,68,69)")),
         { id(codeID), id(codeID) });
     if (withEvtsCroises) {
@@ -115,7 +119,8 @@ QList<qint64> KLRequeteEvenements::chronologieForIndividu(
         // The window is read whole: a sort value narrowed to a float would
         // move its ends by minutes.
         KLRequeteIndividus individus(mainDocument());
-        const Window w { individus.firstDateTriForIndividuID(codeID), individus.lastDateTriForIndividuID(codeID) };
+        const Window w { individus.firstDateTriForIndividuID(codeID),
+            individus.lastDateTriForIndividuID(codeID) };
         if (w.first != kNoDateSortValue && w.last != kNoDateSortValue && w.first != w.last) {
             QList<qint64> relatives;
             if (individu.codePere() > 0)
@@ -147,8 +152,10 @@ QList<qint64> KLRequeteEvenements::chronologieForUnion(
         // From the earlier of the spouses' first dates to the later of their
         // last ones; a missing spouse counts 0 at both ends.
         KLRequeteIndividus individus(mainDocument());
-        auto first = [&](qint64 spouse) { return spouse > 0 ? individus.firstDateTriForIndividuID(spouse) : 0.0; };
-        auto last = [&](qint64 spouse) { return spouse > 0 ? individus.lastDateTriForIndividuID(spouse) : 0.0; };
+        auto first
+            = [&](qint64 spouse) { return spouse > 0 ? individus.firstDateTriForIndividuID(spouse) : 0.0; };
+        auto last
+            = [&](qint64 spouse) { return spouse > 0 ? individus.lastDateTriForIndividuID(spouse) : 0.0; };
         const Window w { std::min(first(union_.epouxID()), first(union_.epouseID())),
             std::max(last(union_.epouxID()), last(union_.epouseID())) };
         addChildren(c, db, union_.enfants(), w);
@@ -160,8 +167,9 @@ QList<qint64> KLRequeteEvenements::chronologieForUnion(
             if (spouse < 1)
                 continue;
             if (const qint64 death = KLRecordAccess::firstCodeID(db,
-                    QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeProprietaire = ? AND EventType IN "
-                                   "(12,6) ORDER BY (DateTri = 0.0), EventType DESC, CodeID LIMIT 1"),
+                    QStringLiteral(
+                        "SELECT CodeID FROM Evenements WHERE CodeProprietaire = ? AND EventType IN "
+                        "(12,6) ORDER BY (DateTri = 0.0), EventType DESC, CodeID LIMIT 1"),
                     { id(spouse) }))
                 deaths << death;
         }

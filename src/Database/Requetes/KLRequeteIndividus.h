@@ -113,7 +113,8 @@ public:
     // names, directly or through a variant; the same sex for a man or a
     // woman. By surname, first names, birth and death; only the first with
     // limit1.
-    QList<qint64> arrayDoublonsIDForName(const QString &nom, const QString &prenoms, qint64 sexe, bool limit1);
+    QList<qint64> arrayDoublonsIDForName(
+        const QString &nom, const QString &prenoms, qint64 sexe, bool limit1);
 
     // --- Flags of individuals ---------------------------------------------------------
     enum Flag { FlagMarque = 1, FlagSecondaire = 2, FlagConfidentiel = 3 };

@@ -27,10 +27,11 @@ bool KLRequeteIndividus::loadIndividuArbre(
         "i.CodeID, i.CodePere, i.CodeMere, i.CodeNom, i.Prenoms, i.Profession, i.Sexe, i.Numero, i.Prefixe, "
         "i.Suffixe, i.Surnom, i.Confidentiel, i.Marque, i.Secondaire, i.Titre, i.CodeMainEventDeces, "
         "i.CodeMainEventNaissance, p.Prenom, lp.Usuel, lm.XrefMedia, lm.MediaPrincipal, m.Private");
-    QString sources = QStringLiteral("FROM Individus i LEFT JOIN LiensPrenoms lp ON i.CodeID = lp.XrefIndividu "
-                                     "LEFT JOIN Prenoms p ON lp.XrefPrenom = p.CodeID "
-                                     "LEFT JOIN LiensMedias lm ON i.CodeID = lm.XrefProprietaire "
-                                     "LEFT JOIN Medias m ON lm.XrefMedia = m.CodeID");
+    QString sources
+        = QStringLiteral("FROM Individus i LEFT JOIN LiensPrenoms lp ON i.CodeID = lp.XrefIndividu "
+                         "LEFT JOIN Prenoms p ON lp.XrefPrenom = p.CodeID "
+                         "LEFT JOIN LiensMedias lm ON i.CodeID = lm.XrefProprietaire "
+                         "LEFT JOIN Medias m ON lm.XrefMedia = m.CodeID");
     if (!showPrivate) {
         columns += QStringLiteral(", eNais.Prive AS PrivateNais, eDeces.Prive AS PrivateDeces");
         sources += QStringLiteral(" LEFT JOIN Evenements eNais ON i.CodeMainEventNaissance = eNais.CodeID"
@@ -46,8 +47,8 @@ bool KLRequeteIndividus::loadIndividuArbre(
     }
     // Of every pair of first-name link and media link, the usual first name
     // (else the latest link) with the principal media.
-    const QString sql = QStringLiteral("SELECT %1 %2 WHERE i.CodeID = ? ORDER BY %3 LIMIT 1")
-                            .arg(columns, sources, order);
+    const QString sql
+        = QStringLiteral("SELECT %1 %2 WHERE i.CodeID = ? ORDER BY %3 LIMIT 1").arg(columns, sources, order);
     auto rs = db->executeQuery(sql, { id(codeID) });
     if (!rs || !rs->next())
         return false;

@@ -22,8 +22,8 @@ constexpr int kLienDoublon = 7;
 
 // The descriptor columns of a spouse or a child: the person, its parents,
 // its surname entry and group, its main dates.
-const QString relativeColumns = QStringLiteral(
-    "i.CodeID, i.CodePere, i.CodeMere, n.CodeID, n.Rattachement, i.MainEventNaissanceTri, i.MainEventDecesTri");
+const QString relativeColumns = QStringLiteral("i.CodeID, i.CodePere, i.CodeMere, n.CodeID, n.Rattachement, "
+                                               "i.MainEventNaissanceTri, i.MainEventDecesTri");
 
 } // namespace
 
@@ -44,7 +44,8 @@ QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::arrayOfDescIndiForPatronyme
         if (beginsWith) {
             test = QStringLiteral("(NomUCD LIKE ? ESCAPE '\\' OR NomUCD LIKE ? ESCAPE '\\')");
             patterns << KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchBeginsWith)
-                     << KLStringCat::sqlLikePatternForSearchType(QLatin1Char(' ') + key, KLStringCat::SearchContains);
+                     << KLStringCat::sqlLikePatternForSearchType(
+                            QLatin1Char(' ') + key, KLStringCat::SearchContains);
         } else {
             test = QStringLiteral("NomUCD LIKE ? ESCAPE '\\'");
             patterns << KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchContains);
@@ -74,8 +75,9 @@ void KLRequeteIndividus::majNomForDescIndi(KLGestionDoublonsDescIndi &desc)
     const auto db = connection();
     if (!db)
         return;
-    auto rs = db->executeQuery(QStringLiteral("SELECT n.CodeID, n.Rattachement, n.NomUCD, i.PrenomsUCD FROM Noms n "
-                                              "INNER JOIN Individus i ON i.CodeNom = n.CodeID WHERE i.CodeID = ?"),
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT n.CodeID, n.Rattachement, n.NomUCD, i.PrenomsUCD FROM Noms n "
+                       "INNER JOIN Individus i ON i.CodeNom = n.CodeID WHERE i.CodeID = ?"),
         { id(desc.idIndi) });
     if (!rs || !rs->next())
         return;
@@ -87,9 +89,10 @@ void KLRequeteIndividus::majNomForDescIndi(KLGestionDoublonsDescIndi &desc)
 
 QList<qint64> KLRequeteIndividus::getPrenomsForIndividu(qint64 codeID)
 {
-    return codeIDs(QStringLiteral("SELECT CASE WHEN p.Rattachement >= 1 THEN p.Rattachement ELSE lp.XrefPrenom END "
-                                  "FROM LiensPrenoms lp INNER JOIN Prenoms p ON lp.XrefPrenom = p.CodeID "
-                                  "WHERE lp.XrefIndividu = ? ORDER BY lp.CodeID"),
+    return codeIDs(
+        QStringLiteral("SELECT CASE WHEN p.Rattachement >= 1 THEN p.Rattachement ELSE lp.XrefPrenom END "
+                       "FROM LiensPrenoms lp INNER JOIN Prenoms p ON lp.XrefPrenom = p.CodeID "
+                       "WHERE lp.XrefIndividu = ? ORDER BY lp.CodeID"),
         { id(codeID) });
 }
 
@@ -112,9 +115,10 @@ std::optional<KLGestionDoublonsDescIndi> KLRequeteIndividus::getDescriptionLight
     const auto db = connection();
     if (!db)
         return std::nullopt;
-    auto rs = db->executeQuery(QStringLiteral("SELECT i.CodePere, i.CodeMere, n.CodeID, n.Rattachement, "
-                                              "i.MainEventNaissanceTri, i.MainEventDecesTri, i.Sexe FROM Individus i "
-                                              "INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE i.CodeID = ?"),
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT i.CodePere, i.CodeMere, n.CodeID, n.Rattachement, "
+                       "i.MainEventNaissanceTri, i.MainEventDecesTri, i.Sexe FROM Individus i "
+                       "INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE i.CodeID = ?"),
         { id(codeID) });
     if (!rs || !rs->next())
         return std::nullopt;
@@ -132,7 +136,8 @@ std::optional<KLGestionDoublonsDescIndi> KLRequeteIndividus::getDescriptionLight
     return d;
 }
 
-QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::descriptors(const QString &sql, const QVariantList &values)
+QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::descriptors(
+    const QString &sql, const QVariantList &values)
 {
     QList<KLGestionDoublonsDescIndi> result;
     const auto db = connection();
@@ -213,9 +218,10 @@ void KLRequeteIndividus::majDatesExactesForDescIndi(KLGestionDoublonsDescIndi &d
         KLDate date;
         QString ged;
         if (db) {
-            auto rs = db->executeQuery(QStringLiteral("SELECT e.DateGed FROM Evenements e INNER JOIN Individus i ON "
-                                                      "i.%1 = e.CodeID WHERE i.CodeID = ?")
-                                           .arg(QLatin1String(mainEvent)),
+            auto rs = db->executeQuery(
+                QStringLiteral("SELECT e.DateGed FROM Evenements e INNER JOIN Individus i ON "
+                               "i.%1 = e.CodeID WHERE i.CodeID = ?")
+                    .arg(QLatin1String(mainEvent)),
                 { id(desc.idIndi) });
             if (rs && rs->next())
                 ged = rs->stringForColumnIndex(0);
@@ -237,16 +243,18 @@ qint64 KLRequeteIndividus::codeLienDoublonEntreIndi1(qint64 indi1, qint64 indi2)
 
 QList<qint64> KLRequeteIndividus::getIDIndiLienDoublons(qint64 codeID)
 {
-    return codeIDs(QStringLiteral("SELECT XrefDestination FROM LiensIndividus WHERE TypeLienIndividu = ?1 AND "
-                                  "XrefOrigine = ?2 UNION SELECT XrefOrigine FROM LiensIndividus WHERE "
-                                  "TypeLienIndividu = ?1 AND XrefDestination = ?2"),
+    return codeIDs(
+        QStringLiteral("SELECT XrefDestination FROM LiensIndividus WHERE TypeLienIndividu = ?1 AND "
+                       "XrefOrigine = ?2 UNION SELECT XrefOrigine FROM LiensIndividus WHERE "
+                       "TypeLienIndividu = ?1 AND XrefDestination = ?2"),
         { kLienDoublon, id(codeID) });
 }
 
 bool KLRequeteIndividus::isDoublonExcluIndi1(qint64 indi1, qint64 indi2)
 {
-    return firstCodeID(QStringLiteral("SELECT 1 FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 AND XrefIndividu2 "
-                                      "= ?2) OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1) LIMIT 1"),
+    return firstCodeID(
+               QStringLiteral("SELECT 1 FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 AND XrefIndividu2 "
+                              "= ?2) OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1) LIMIT 1"),
                { id(indi1), id(indi2) })
         != 0;
 }
@@ -254,15 +262,17 @@ bool KLRequeteIndividus::isDoublonExcluIndi1(qint64 indi1, qint64 indi2)
 bool KLRequeteIndividus::addExclusionDoublonIndi1(qint64 indi1, qint64 indi2)
 {
     // A pair already marked, in either order, is left as it is.
-    return executeSQL(QStringLiteral("INSERT INTO DoublonsExclus (XrefIndividu1, XrefIndividu2) SELECT ?1, ?2 "
-                                     "WHERE NOT EXISTS (SELECT 1 FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 "
-                                     "AND XrefIndividu2 = ?2) OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1))"),
+    return executeSQL(
+        QStringLiteral("INSERT INTO DoublonsExclus (XrefIndividu1, XrefIndividu2) SELECT ?1, ?2 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 "
+                       "AND XrefIndividu2 = ?2) OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1))"),
         { id(indi1), id(indi2) });
 }
 
 bool KLRequeteIndividus::deleteExclusionDoublonIndi1(qint64 indi1, qint64 indi2)
 {
-    return executeSQL(QStringLiteral("DELETE FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 AND XrefIndividu2 = ?2) "
-                                     "OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1)"),
+    return executeSQL(
+        QStringLiteral("DELETE FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 AND XrefIndividu2 = ?2) "
+                       "OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1)"),
         { id(indi1), id(indi2) });
 }

@@ -5,6 +5,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteDictionnaires.h"
 #include "Outils/Categories/KLCharacterSet.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -107,28 +108,20 @@ struct Branch {
 };
 
 // The place condition: the text in the search form of places against the
-// chosen columns of the place of the joined event.
+// chosen columns of the place of the joined event (every column when none
+// is chosen).
 KLSqlClause placeCondition(const QString &lieu, Search::PlaceColumns columns, int searchType)
 {
-    if (!columns.any())
-        columns = { true, true, true, true, true };
+    using S = KLDictionarySearch;
+    int fields = (columns.ville ? S::LieuVille : 0) | (columns.departement ? S::LieuDepartement : 0)
+        | (columns.region ? S::LieuRegion : 0) | (columns.pays ? S::LieuPays : 0)
+        | (columns.codeLieu ? S::LieuCode : 0);
+    if (fields == 0)
+        fields = S::LieuGlobal;
     const QString formatted = KLStringCat::upperCaseNoDiacritic(KLLieu::formattedStringForSearch(lieu));
-    const QString code = KLStringCat::upperCaseNoDiacritic(lieu);
-    QStringList tests;
-    QVariantList values;
-    auto add = [&](bool chosen, const char *column, const QString &text) {
-        if (!chosen)
-            return;
-        const KLSqlClause c = like(QStringLiteral("Lieux.") + QLatin1String(column), text, searchType);
-        tests << c.sql;
-        values << c.values;
-    };
-    add(columns.ville, "VilleUCD", formatted);
-    add(columns.departement, "DepartementUCD", formatted);
-    add(columns.region, "RegionUCD", formatted);
-    add(columns.pays, "PaysUCD", formatted);
-    add(columns.codeLieu, "CodeLieuUCD", code);
-    return { QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')'), values };
+    const KLSqlClause c = KLRequeteDictionnaires::strFiltreLieuWithString(
+        formatted, QStringLiteral("Lieux"), searchType, fields);
+    return { QLatin1Char('(') + c.sql + QLatin1Char(')'), c.values };
 }
 
 std::optional<double> realNumber(const QVariant &value)
@@ -238,9 +231,10 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
     const KLCharacterSet separators = KLIndividu::separatorsForPrenoms();
     KLSqlClause prenomClause;
     if (s.prenom) {
-        const QStringList words = KLStringCat::componentsSeparatedByCharactersInSet(*s.prenom, separators, true);
-        prenomClause = clauseMotsExactsDernierMotCommencePar(words, *s.prenom, QStringLiteral("Prenoms.PrenomUCD"),
-            separators);
+        const QStringList words
+            = KLStringCat::componentsSeparatedByCharactersInSet(*s.prenom, separators, true);
+        prenomClause = clauseMotsExactsDernierMotCommencePar(
+            words, *s.prenom, QStringLiteral("Prenoms.PrenomUCD"), separators);
     }
     // An ordering or grouping by first name needs the join even when the
     // text gave no word.
@@ -277,8 +271,8 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
             KLSqlClause c { QStringLiteral("Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE ") + test.sql,
                 test.values };
             if (s.showVariantes) {
-                c.sql += QStringLiteral(" OR Rattachement IN (SELECT Rattachement FROM Noms WHERE (") + test.sql
-                    + QStringLiteral(") AND Rattachement > 0)");
+                c.sql += QStringLiteral(" OR Rattachement IN (SELECT Rattachement FROM Noms WHERE (")
+                    + test.sql + QStringLiteral(") AND Rattachement > 0)");
                 c.values << test.values;
             }
             c.sql += QLatin1Char(')');
@@ -291,11 +285,12 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
     }
     if (s.codeNom) {
         if (s.showVariantes)
-            common << KLSqlClause { QStringLiteral(
-                                        "Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE (Rattachement IN "
-                                        "(SELECT Rattachement FROM Noms WHERE CodeID = ? AND Rattachement > 0) "
-                                        "AND CodeID != ?) OR CodeID = ?)"),
-                { id(*s.codeNom), id(*s.codeNom), id(*s.codeNom) } };
+            common << KLSqlClause {
+                QStringLiteral("Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE (Rattachement IN "
+                               "(SELECT Rattachement FROM Noms WHERE CodeID = ? AND Rattachement > 0) "
+                               "AND CodeID != ?) OR CodeID = ?)"),
+                { id(*s.codeNom), id(*s.codeNom), id(*s.codeNom) }
+            };
         else
             common << KLSqlClause { QStringLiteral("Individus.CodeNom = ?"), { id(*s.codeNom) } };
     }
@@ -327,12 +322,13 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
     if (s.sansEnfants)
         // A spouse of a union of which no person has the husband as father
         // and the wife as mother.
-        common << KLSqlClause { QStringLiteral(
-                                    "Individus.CodeID IN (SELECT u.Epoux FROM Unions u WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM Individus c WHERE c.CodePere = u.Epoux AND c.CodeMere = "
-                                    "u.Epouse) UNION SELECT u.Epouse FROM Unions u WHERE NOT EXISTS (SELECT 1 "
-                                    "FROM Individus c WHERE c.CodePere = u.Epoux AND c.CodeMere = u.Epouse))"),
-            {} };
+        common << KLSqlClause {
+            QStringLiteral("Individus.CodeID IN (SELECT u.Epoux FROM Unions u WHERE NOT EXISTS "
+                           "(SELECT 1 FROM Individus c WHERE c.CodePere = u.Epoux AND c.CodeMere = "
+                           "u.Epouse) UNION SELECT u.Epouse FROM Unions u WHERE NOT EXISTS (SELECT 1 "
+                           "FROM Individus c WHERE c.CodePere = u.Epoux AND c.CodeMere = u.Epouse))"),
+            {}
+        };
     if (s.sosaOnly)
         common << KLSqlClause { QStringLiteral("NumerosSosa.CodeDeCujus = ?"), { id(*s.sosaOnly) } };
     if (s.exclureIndiID)
@@ -352,14 +348,16 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
     const QVariantList bounds { s.anneeDebut.value_or(1.0), s.anneeFin.value_or(kNoDateSortValue - 1.0) };
     const KLSqlClause place = s.lieu ? placeCondition(*s.lieu, s.paramsLieu, searchType) : KLSqlClause {};
     auto mainEvent = [&](Branch &b, const QString &column, const QString &sortColumn) {
-        b.conditions << KLSqlClause { eventJoin ? column + QStringLiteral(" = Evenements.CodeID")
-                                                : column + QStringLiteral(" > 0"),
-            {} };
+        b.conditions << KLSqlClause {
+            eventJoin ? column + QStringLiteral(" = Evenements.CodeID") : column + QStringLiteral(" > 0"), {}
+        };
         if (range)
             b.conditions << KLSqlClause { sortColumn + QStringLiteral(" BETWEEN ? AND ?"), bounds };
         if (s.eventSansSource)
             b.conditions << KLSqlClause {
-                QStringLiteral("(Evenements.CodeID = %1 AND LiensSources.XrefProprietaire IS NULL)").arg(column), {}
+                QStringLiteral("(Evenements.CodeID = %1 AND LiensSources.XrefProprietaire IS NULL)")
+                    .arg(column),
+                {}
             };
         if (s.lieu)
             b.conditions << place;
@@ -368,29 +366,33 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
         mainEvent(person, QStringLiteral("Individus.CodeMainEventNaissance"),
             QStringLiteral("Individus.MainEventNaissanceTri"));
     } else if (s.deces) {
-        mainEvent(
-            person, QStringLiteral("Individus.CodeMainEventDeces"), QStringLiteral("Individus.MainEventDecesTri"));
+        mainEvent(person, QStringLiteral("Individus.CodeMainEventDeces"),
+            QStringLiteral("Individus.MainEventDecesTri"));
     } else if (s.union_) {
         mainEvent(unionBranch, QStringLiteral("Unions.CodeMainEventMariage"),
             QStringLiteral("Unions.MainEventMariageTri"));
     } else {
         if (range) {
-            person.conditions << KLSqlClause { QStringLiteral("(Individus.MainEventNaissanceTri BETWEEN ? AND ? "
-                                                              "OR Individus.MainEventDecesTri BETWEEN ? AND ?)"),
+            person.conditions << KLSqlClause { QStringLiteral(
+                                                   "(Individus.MainEventNaissanceTri BETWEEN ? AND ? "
+                                                   "OR Individus.MainEventDecesTri BETWEEN ? AND ?)"),
                 bounds + bounds };
-            unionBranch.conditions
-                << KLSqlClause { QStringLiteral("Unions.MainEventMariageTri BETWEEN ? AND ?"), bounds };
+            unionBranch.conditions << KLSqlClause {
+                QStringLiteral("Unions.MainEventMariageTri BETWEEN ? AND ?"), bounds
+            };
         }
         if (s.eventSansSource) {
-            person.conditions << KLSqlClause { QStringLiteral(
-                                                   "((Evenements.CodeID = Individus.CodeMainEventNaissance OR "
-                                                   "Evenements.CodeID = Individus.CodeMainEventDeces) AND "
-                                                   "LiensSources.XrefProprietaire IS NULL)"),
-                {} };
-            unionBranch.conditions << KLSqlClause { QStringLiteral(
-                                                        "(Evenements.CodeID = Unions.CodeMainEventMariage AND "
-                                                        "LiensSources.XrefProprietaire IS NULL)"),
-                {} };
+            person.conditions << KLSqlClause {
+                QStringLiteral("((Evenements.CodeID = Individus.CodeMainEventNaissance OR "
+                               "Evenements.CodeID = Individus.CodeMainEventDeces) AND "
+                               "LiensSources.XrefProprietaire IS NULL)"),
+                {}
+            };
+            unionBranch.conditions << KLSqlClause {
+                QStringLiteral("(Evenements.CodeID = Unions.CodeMainEventMariage AND "
+                               "LiensSources.XrefProprietaire IS NULL)"),
+                {}
+            };
         }
         if (s.lieu) {
             person.conditions << place;
@@ -399,17 +401,18 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
     }
     if (eventJoin)
         person.from
-            += QStringLiteral(" INNER JOIN Evenements ON Individus.CodeID = Evenements.CodeProprietaire") + eventJoins;
+            += QStringLiteral(" INNER JOIN Evenements ON Individus.CodeID = Evenements.CodeProprietaire")
+            + eventJoins;
     person.from += spouseJoins;
     QString unionEvents;
     if (eventJoin)
-        unionEvents
-            = QStringLiteral(" INNER JOIN Evenements ON Unions.CodeID = Evenements.CodeProprietaire") + eventJoins;
+        unionEvents = QStringLiteral(" INNER JOIN Evenements ON Unions.CodeID = Evenements.CodeProprietaire")
+            + eventJoins;
     Branch husband { QStringLiteral("FROM Individus INNER JOIN Unions ON Individus.CodeID = Unions.Epoux")
             + joins + unionEvents + spouseJoins,
         unionBranch.conditions };
-    Branch wife { QStringLiteral("FROM Individus INNER JOIN Unions ON Individus.CodeID = Unions.Epouse") + joins
-            + unionEvents + spouseJoins,
+    Branch wife { QStringLiteral("FROM Individus INNER JOIN Unions ON Individus.CodeID = Unions.Epouse")
+            + joins + unionEvents + spouseJoins,
         unionBranch.conditions };
 
     QList<const Branch *> branches;
@@ -429,7 +432,8 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
     QString sql;
     QVariantList values;
     if (branches.size() == 1) {
-        sql = QStringLiteral("SELECT Individus.CodeID ") + branches.first()->from + branches.first()->where(values);
+        sql = QStringLiteral("SELECT Individus.CodeID ") + branches.first()->from
+            + branches.first()->where(values);
         if (!group.isEmpty())
             sql += QStringLiteral(" GROUP BY ") + group;
         if (!order.isEmpty())
@@ -447,7 +451,8 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
         for (const Branch *b : branches)
             parts << QStringLiteral("SELECT Individus.CodeID AS CodeID") + keys + QLatin1Char(' ') + b->from
                     + b->where(values);
-        sql = QStringLiteral("SELECT CodeID FROM (") + parts.join(QStringLiteral(" UNION ")) + QLatin1Char(')');
+        sql = QStringLiteral("SELECT CodeID FROM (") + parts.join(QStringLiteral(" UNION "))
+            + QLatin1Char(')');
         if (!group.isEmpty())
             sql += QStringLiteral(" GROUP BY groupKey");
         if (!outerOrder.isEmpty())
@@ -497,8 +502,10 @@ QList<qint64> KLRequeteIndividus::arrayDoublonsIDForName(
         phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         perWord << QStringLiteral(
             "SELECT XrefIndividu FROM (SELECT XrefIndividu FROM IndividusFullText WHERE PrenomsUCD MATCH ? "
-            "UNION SELECT XrefIndividu FROM LiensPrenoms WHERE XrefPrenom IN (SELECT CodeID FROM Prenoms WHERE "
-            "Rattachement IN (SELECT DISTINCT Rattachement FROM Prenoms WHERE PrenomUCD LIKE ? ESCAPE '\\' AND "
+            "UNION SELECT XrefIndividu FROM LiensPrenoms WHERE XrefPrenom IN (SELECT CodeID FROM Prenoms "
+            "WHERE "
+            "Rattachement IN (SELECT DISTINCT Rattachement FROM Prenoms WHERE PrenomUCD LIKE ? ESCAPE '\\' "
+            "AND "
             "Rattachement > 0) AND CodeID != Rattachement))");
         values << QStringLiteral("\"%1*\"").arg(phrase)
                << KLStringCat::sqlLikePatternForSearchType(w.trimmed(), KLStringCat::SearchBeginsWith);
@@ -546,7 +553,8 @@ bool KLRequeteIndividus::isIndiInFileWithFlag(int flag)
     const QString column = flagColumn(flag);
     if (column.isEmpty())
         return false;
-    return !codeIDs(QStringLiteral("SELECT CodeID FROM Individus WHERE %1 = 1 LIMIT 1").arg(column), {}).isEmpty();
+    return !codeIDs(QStringLiteral("SELECT CodeID FROM Individus WHERE %1 = 1 LIMIT 1").arg(column), {})
+                .isEmpty();
 }
 
 bool KLRequeteIndividus::changeFlag(int flag, bool value, const std::optional<QList<qint64>> &selection)

@@ -36,7 +36,7 @@ struct Owned {
     const char *table;
     const char *condition;
 };
-#define KL_PERSON_OR_EVENTS(column)                                                                              \
+#define KL_PERSON_OR_EVENTS(column)                                                                          \
     "(" column " = ?1 OR " column " IN (SELECT CodeID FROM Evenements WHERE CodeProprietaire = ?1))"
 constexpr std::array<Owned, 14> ownedByPerson { {
     { "Individus", "CodeID = ?1" },
@@ -87,7 +87,8 @@ KLResult<void> KLRequeteIndividus::deleteIndividu(qint64 codeID, bool withUndo)
                 if (!target)
                     return;
                 if (const auto restored = KLRequeteIndividus(target).undoDeleteIndividu(deletion); !restored)
-                    qWarning().noquote() << "Undo: the person could not be put back:" << restored.error().detail;
+                    qWarning().noquote()
+                        << "Undo: the person could not be put back:" << restored.error().detail;
             });
         }
     }
@@ -106,15 +107,16 @@ KLResult<KLIndividuDeletion> KLRequeteIndividus::deleteIndividuRows(qint64 codeI
 
     // The witness counters of the events of others in which the person has
     // a role, as they were.
-    const KLSqlClause witnessed { QStringLiteral(
-                                      "CodeID IN (SELECT XrefOrigine FROM LiensIndividus WHERE XrefDestination = "
-                                      "?1 AND TypeLienIndividu > 100) AND CodeProprietaire <> ?1 AND "
-                                      "CodeProprietaire NOT IN (SELECT CodeID FROM Unions WHERE Epoux = ?1 OR "
-                                      "Epouse = ?1)"),
-        self };
+    const KLSqlClause witnessed {
+        QStringLiteral("CodeID IN (SELECT XrefOrigine FROM LiensIndividus WHERE XrefDestination = "
+                       "?1 AND TypeLienIndividu > 100) AND CodeProprietaire <> ?1 AND "
+                       "CodeProprietaire NOT IN (SELECT CodeID FROM Unions WHERE Epoux = ?1 OR "
+                       "Epouse = ?1)"),
+        self
+    };
     QList<KLRowImage> witnessCounters;
-    if (!KLRowImages::capture(
-            db, QStringLiteral("Evenements"), witnessed, { QStringLiteral("NombreTemoins") }, witnessCounters))
+    if (!KLRowImages::capture(db, QStringLiteral("Evenements"), witnessed,
+            { QStringLiteral("NombreTemoins") }, witnessCounters))
         return failed(QStringLiteral("read witnessed events"));
 
     // The person's own rows, taken whole, then deleted, what points to the
@@ -128,9 +130,11 @@ KLResult<KLIndividuDeletion> KLRequeteIndividus::deleteIndividuRows(qint64 codeI
     }
     // The full-text twin with its row id, by which the searches reach it.
     {
-        auto rows = KLRowSnapshot::rows(db, QStringLiteral("IndividusFullText"), QStringLiteral("XrefIndividu = ?1"), self);
-        const QList<qint64> docids
-            = codeIDs(QStringLiteral("SELECT docid FROM IndividusFullText WHERE XrefIndividu = ? ORDER BY rowid"), self);
+        auto rows = KLRowSnapshot::rows(
+            db, QStringLiteral("IndividusFullText"), QStringLiteral("XrefIndividu = ?1"), self);
+        const QList<qint64> docids = codeIDs(
+            QStringLiteral("SELECT docid FROM IndividusFullText WHERE XrefIndividu = ? ORDER BY rowid"),
+            self);
         if (!rows || rows->size() != docids.size())
             return failed(QStringLiteral("read the full text"));
         for (qsizetype k = 0; k < rows->size(); ++k) {
@@ -185,8 +189,8 @@ KLResult<KLIndividuDeletion> KLRequeteIndividus::deleteIndividuRows(qint64 codeI
     const qint64 mere = person.codeMere();
     if (pere > 0 || mere > 0) {
         if (!KLRowImages::capture(db, QStringLiteral("Individus"),
-                { QStringLiteral("CodeID IN (?, ?)"), { id(pere), id(mere) } }, { QStringLiteral("NombreEnfants") },
-                d.changed)
+                { QStringLiteral("CodeID IN (?, ?)"), { id(pere), id(mere) } },
+                { QStringLiteral("NombreEnfants") }, d.changed)
             || !KLRowImages::capture(db, QStringLiteral("Unions"),
                 { QStringLiteral("CodeID = ?"), { id(person.codeUnionParents()) } },
                 { QStringLiteral("NombreEnfants") }, d.changed))

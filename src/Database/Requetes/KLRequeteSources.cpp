@@ -333,12 +333,6 @@ bool KLRequeteSources::majNbSourcesForEvenementId(qint64 codeEvenement)
 {
     if (codeEvenement == 0)
         return true;
-    // The count and the write see the same citations.
-    KLTransaction tx(connection());
-    if (!tx)
-        return false;
-    QVariantMap d;
-    KLMutableDictionaryCat::setSQLValue(
-        d, id(nombreSourcesForEvenementID(codeEvenement)), QStringLiteral("NombreSources"));
-    return updateTable(QStringLiteral("Evenements"), d, codeEvenement) && tx.commit();
+    return KLRecordAccess::writeCounter(*this, QStringLiteral("Evenements"), QStringLiteral("NombreSources"),
+        codeEvenement, [&] { return nombreSourcesForEvenementID(codeEvenement); });
 }

@@ -346,7 +346,8 @@ KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionWithin(qint64 codeID, qint
 
 bool KLRequeteUnions::restoreUnionDeletionWithin(const KLUnionDeletion &deletion)
 {
-    if (!KLRowSnapshot::restore(*this, deletion.deleted) || !KLRowImages::update(connection(), deletion.changed))
+    if (!KLRowSnapshot::restore(*this, deletion.deleted)
+        || !KLRowImages::update(connection(), deletion.changed))
         return false;
     for (const qint64 created : deletion.createdUnions) {
         if (!executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(created) }))

@@ -24,14 +24,16 @@ protected:
     {
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
-        seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomUCD, NomTri) VALUES (1, 'Martin', 'MARTIN', 'MARTIN');"));
+        seed(QStringLiteral(
+            "INSERT INTO Noms (CodeID, Nom, NomUCD, NomTri) VALUES (1, 'Martin', 'MARTIN', 'MARTIN');"));
     }
     MyDocument &doc() { return familyDocument(); }
     void person(qint64 id, const QString &prenoms, char sexe = 'm', qint64 nom = 1, const QString &more = {})
     {
-        seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, NomTri, Sexe, Prenoms, PrenomsUCD) VALUES "
-                            "(%1, %2, (SELECT NomUCD FROM Noms WHERE CodeID = %2), %3, '%4', '%5');"
-                            "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD) VALUES (%1, %1, '%5');")
+        seed(QStringLiteral(
+            "INSERT INTO Individus (CodeID, CodeNom, NomTri, Sexe, Prenoms, PrenomsUCD) VALUES "
+            "(%1, %2, (SELECT NomUCD FROM Noms WHERE CodeID = %2), %3, '%4', '%5');"
+            "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD) VALUES (%1, %1, '%5');")
                  .arg(id)
                  .arg(nom)
                  .arg(int(sexe))
@@ -47,16 +49,20 @@ TEST_F(KLRequeteIndividusLecturesTest, ATreePersonShowsItsUsualFirstNamePrincipa
         QStringLiteral("CodeMainEventNaissance = 100, CodeMainEventDeces = 101, Numero = '12'"));
     person(11, QStringLiteral("Marie"), 'f');
     person(12, QStringLiteral(""), 'f');
-    seed(QStringLiteral(
-        "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD) VALUES (21, 'Jean', 'JEAN'), (22, 'Pierre', 'PIERRE'), "
-        "(23, 'Paul', 'PAUL'), (24, 'Marie', 'MARIE');"
-        "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom, Usuel) VALUES (31, 10, 21, 0), (32, 10, 22, 1), "
-        "(33, 10, 23, 0), (34, 11, 24, 0);"
-        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Prive) VALUES (100, 10, 4, 1), (101, 10, 12, 0);"
-        "INSERT INTO Medias (CodeID, FileName, Private) VALUES (40, 'a.jpg', 0), (41, 'b.jpg', 0), (42, 'c.jpg', 1);"
-        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire, MediaPrincipal) VALUES (50, 40, 10, 0), "
-        "(51, 41, 10, 1), (52, 42, 11, 1);"
-        "INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (10, 5, 1);"));
+    seed(QStringLiteral("INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD) VALUES (21, 'Jean', 'JEAN'), (22, "
+                        "'Pierre', 'PIERRE'), "
+                        "(23, 'Paul', 'PAUL'), (24, 'Marie', 'MARIE');"
+                        "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom, Usuel) VALUES (31, 10, "
+                        "21, 0), (32, 10, 22, 1), "
+                        "(33, 10, 23, 0), (34, 11, 24, 0);"
+                        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Prive) VALUES (100, "
+                        "10, 4, 1), (101, 10, 12, 0);"
+                        "INSERT INTO Medias (CodeID, FileName, Private) VALUES (40, 'a.jpg', 0), (41, "
+                        "'b.jpg', 0), (42, 'c.jpg', 1);"
+                        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire, MediaPrincipal) "
+                        "VALUES (50, 40, 10, 0), "
+                        "(51, 41, 10, 1), (52, 42, 11, 1);"
+                        "INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (10, 5, 1);"));
     KLRequeteIndividus requete(&doc());
 
     KLIndividuArbre shown(&doc());
@@ -114,14 +120,17 @@ protected:
         person(2, QStringLiteral("Mere"), 'f');
         person(10, QStringLiteral("Jean"), 'm', 1, QStringLiteral("CodePere = 1, CodeMere = 2"));
         person(11, QStringLiteral("Marie"), 'f');
-        person(20, QStringLiteral("Fils"), 'm', 1, QStringLiteral("CodePere = 10, CodeMere = 11, CodeUnionParents = 50"));
+        person(20, QStringLiteral("Fils"), 'm', 1,
+            QStringLiteral("CodePere = 10, CodeMere = 11, CodeUnionParents = 50"));
         person(21, QStringLiteral("Bru"), 'f');
         person(30, QStringLiteral("Voisin"));
         seed(QStringLiteral(
             "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (50, 10, 11), (60, 20, 21);"
             "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri) VALUES "
-            "(100, 10, 4, 100), (101, 10, 12, 170), (102, 10, 20, 150), (103, 50, 61, 120), (104, 1, 12, 170), "
-            "(105, 2, 12, 171), (106, 20, 4, 140), (107, 60, 61, 165), (108, 60, 68, 166), (109, 11, 6, 190), "
+            "(100, 10, 4, 100), (101, 10, 12, 170), (102, 10, 20, 150), (103, 50, 61, 120), (104, 1, 12, "
+            "170), "
+            "(105, 2, 12, 171), (106, 20, 4, 140), (107, 60, 61, 165), (108, 60, 68, 166), (109, 11, 6, "
+            "190), "
             "(110, 11, 12, 200), (300, 30, 20, 155);"
             "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
             "(400, 300, 10, 101), (401, 103, 10, 101);"));
@@ -142,8 +151,9 @@ TEST_F(KLChronologieTest, APersonsChronologyTakesItsRelativesMainEventsWithinIts
     // A daughter-in-law whose life is her marriage (165) and a role (170):
     // her husband's birth (140) is outside it; her union's main events and
     // the role are in, dated or not.
-    seed(QStringLiteral("INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
-                        "(402, 104, 21, 101);"));
+    seed(QStringLiteral(
+        "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
+        "(402, 104, 21, 101);"));
     KLIndividu bru(21, &doc());
     EXPECT_EQ(requete.chronologieForIndividu(bru, false, true), (QList<qint64> { 107, 108, 104 }));
 }
@@ -195,7 +205,8 @@ TEST_F(KLRequeteIndividusLecturesTest, FlagsAreTestedAndSetForEveryoneOrASelecti
     EXPECT_TRUE(requete.changeFlag(KLRequeteIndividus::FlagConfidentiel, true, QList<qint64> {}));
     EXPECT_FALSE(requete.isIndiInFileWithFlag(KLRequeteIndividus::FlagConfidentiel));
     EXPECT_TRUE(requete.changeFlag(KLRequeteIndividus::FlagConfidentiel, true, std::nullopt));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT group_concat(Marque || Confidentiel) FROM Individus;")),
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT group_concat(Marque || Confidentiel) FROM Individus;")),
         QStringLiteral("01,11"));
     EXPECT_FALSE(requete.isIndiInFileWithFlag(4));
     EXPECT_FALSE(requete.changeFlag(4, true, std::nullopt));
@@ -204,7 +215,8 @@ TEST_F(KLRequeteIndividusLecturesTest, FlagsAreTestedAndSetForEveryoneOrASelecti
 TEST_F(KLRequeteIndividusLecturesTest, DuplicateDetectionReadsGroupsDatesAndMarksInBothOrders)
 {
     seed(QStringLiteral(
-        "INSERT INTO Noms (CodeID, Nom, NomUCD, NomTri, Rattachement) VALUES (2, 'Dupont', 'DUPONT', 'DUPONT', 2), "
+        "INSERT INTO Noms (CodeID, Nom, NomUCD, NomTri, Rattachement) VALUES (2, 'Dupont', 'DUPONT', "
+        "'DUPONT', 2), "
         "(3, 'Dupond', 'DUPOND', 'DUPOND', 2);"
         "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD, Rattachement) VALUES (21, 'Jean', 'JEAN', 21), "
         "(22, 'Jehan', 'JEHAN', 21), (23, 'Paul', 'PAUL', 0);"));
@@ -212,7 +224,8 @@ TEST_F(KLRequeteIndividusLecturesTest, DuplicateDetectionReadsGroupsDatesAndMark
     person(11, QStringLiteral("Jehan Paul"), 'm', 3);
     person(12, QStringLiteral("X"), 'f', 99);
     seed(QStringLiteral(
-        "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (30, 10, 21), (31, 11, 22), (32, 11, 23);"
+        "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (30, 10, 21), (31, 11, 22), (32, "
+        "11, 23);"
         "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri) VALUES (40, 11, 20, 0), "
         "(41, 10, 20, 2400100.75);"
         "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
@@ -239,7 +252,8 @@ TEST_F(KLRequeteIndividusLecturesTest, DuplicateDetectionReadsGroupsDatesAndMark
     EXPECT_TRUE(requete.addExclusionDoublonIndi1(10, 11));
     EXPECT_TRUE(requete.addExclusionDoublonIndi1(11, 10));
     EXPECT_TRUE(requete.isDoublonExcluIndi1(11, 10));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM DoublonsExclus;")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM DoublonsExclus;")),
+        QStringLiteral("1"));
     EXPECT_TRUE(requete.deleteExclusionDoublonIndi1(11, 10));
     EXPECT_FALSE(requete.isDoublonExcluIndi1(10, 11));
 }

@@ -87,9 +87,10 @@ const QList<Person> kPersons {
 
 QString surnameKey(qint64 nom)
 {
-    static const QStringList keys { {}, QStringLiteral("BERNARD"), QStringLiteral("BERTIN"), QStringLiteral("HUBERT"),
-        QStringLiteral("O'BRIEN"), QStringLiteral("ROCHE"), QStringLiteral("ROCHE"), QStringLiteral("AND"),
-        QStringLiteral("ANDRE"), QStringLiteral("DUPONT"), QStringLiteral("DUPOND"), QStringLiteral("MARTIN") };
+    static const QStringList keys { {}, QStringLiteral("BERNARD"), QStringLiteral("BERTIN"),
+        QStringLiteral("HUBERT"), QStringLiteral("O'BRIEN"), QStringLiteral("ROCHE"), QStringLiteral("ROCHE"),
+        QStringLiteral("AND"), QStringLiteral("ANDRE"), QStringLiteral("DUPONT"), QStringLiteral("DUPOND"),
+        QStringLiteral("MARTIN") };
     return keys.at(nom);
 }
 
@@ -105,10 +106,11 @@ protected:
         for (const Person &p : kPersons) {
             QString prenoms = QString::fromLatin1(p.prenoms);
             prenoms.replace(QLatin1Char('\''), QStringLiteral("''"));
-            seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, NomTri, Prenoms, PrenomsUCD, Sexe) VALUES "
-                                "(%1, %2, '%3', '%4', '%5', %6);"
-                                "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD) VALUES "
-                                "(%1, %1, '%5');")
+            seed(QStringLiteral(
+                "INSERT INTO Individus (CodeID, CodeNom, NomTri, Prenoms, PrenomsUCD, Sexe) VALUES "
+                "(%1, %2, '%3', '%4', '%5', %6);"
+                "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD) VALUES "
+                "(%1, %1, '%5');")
                      .arg(p.id)
                      .arg(p.nom)
                      .arg(surnameKey(p.nom).replace(QLatin1Char('\''), QStringLiteral("''")), prenoms,
@@ -119,7 +121,8 @@ protected:
                          .arg(QString::fromLatin1(p.extra))
                          .arg(p.id));
             for (const qint64 prenom : p.prenomLinks)
-                seed(QStringLiteral("INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (%1, %2, %3);")
+                seed(QStringLiteral(
+                    "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (%1, %2, %3);")
                          .arg(link++)
                          .arg(p.id)
                          .arg(prenom));
@@ -147,7 +150,8 @@ QVariant order(Search::OrderBy o)
     return QVariant::fromValue(o);
 }
 const QString any = QStringLiteral("1");
-const QVariantMap range { { QStringLiteral("AnneeDebut"), 2390000.0 }, { QStringLiteral("AnneeFin"), 2410000.0 } };
+const QVariantMap range { { QStringLiteral("AnneeDebut"), 2390000.0 },
+    { QStringLiteral("AnneeFin"), 2410000.0 } };
 QVariantMap with(QVariantMap base, const QVariantMap &more)
 {
     base.insert(more);
@@ -211,13 +215,14 @@ TEST_F(KLRequeteIndividusRechercheTest, ParameterDictionariesGiveTheirPersonsInB
             { { "Nom", "bernard" }, { "Prenom", "anne" }, { "GroupBy", group(Search::GroupBy::Prenom) },
                 { "OrderBy", order(Search::OrderBy::Prenom) } },
             { 112, 102 }, true },
-        { "limit given as digits", { { "Nom", "ber" }, { "OrderBy", order(Search::OrderBy::CodeID) }, { "Limit", "2" } },
+        { "limit given as digits",
+            { { "Nom", "ber" }, { "OrderBy", order(Search::OrderBy::CodeID) }, { "Limit", "2" } },
             { 101, 102 }, true },
         { "limit given as SQL text", { { "Limit", "1; DELETE FROM Individus" } }, {} },
         { "order given as SQL text", { { "OrderBy", "Individus.CodeID; DELETE FROM Individus" } }, {} },
         { "grouping given as SQL text", { { "GroupBy", "Individus.CodeID" } }, {} },
-        { "order by first name without a first-name criterion", { { "OrderBy", order(Search::OrderBy::Prenom) } },
-            {} },
+        { "order by first name without a first-name criterion",
+            { { "OrderBy", order(Search::OrderBy::Prenom) } }, {} },
     };
     for (const char *language : { "en", "fr" }) {
         KLScopedLanguage scoped { QString::fromLatin1(language) };

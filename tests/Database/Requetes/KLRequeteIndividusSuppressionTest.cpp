@@ -25,8 +25,9 @@ protected:
     QString value(const QString &sql) { return scalar(familyConnection(), sql); }
     void person(qint64 id, char sexe, const QString &more = {})
     {
-        seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (%1, 1, %2, 'P%1');"
-                            "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD) VALUES (%1, %1, 'P%1');")
+        seed(QStringLiteral(
+            "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (%1, 1, %2, 'P%1');"
+            "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD) VALUES (%1, %1, 'P%1');")
                  .arg(id)
                  .arg(int(sexe)));
         if (!more.isEmpty())
@@ -53,8 +54,8 @@ protected:
     QString dangling()
     {
         const QString persons = QStringLiteral("(SELECT CodeID FROM Individus)");
-        const QString owners = QStringLiteral(
-            "(SELECT CodeID FROM Individus UNION SELECT CodeID FROM Unions UNION SELECT CodeID FROM Evenements)");
+        const QString owners = QStringLiteral("(SELECT CodeID FROM Individus UNION SELECT CodeID FROM Unions "
+                                              "UNION SELECT CodeID FROM Evenements)");
         const QStringList checks {
             "Evenements WHERE CodeProprietaire NOT IN " + owners,
             "LiensIndividus WHERE XrefOrigine NOT IN " + owners + " OR XrefDestination NOT IN " + persons,
@@ -70,10 +71,13 @@ protected:
             "NumerosSosa WHERE CodeIndi NOT IN " + persons + " OR CodeDeCujus NOT IN " + persons,
             "NumerosDescendance WHERE CodeIndi NOT IN " + persons + " OR CodeIDIndiBase NOT IN " + persons,
             "IndividusFullText WHERE XrefIndividu NOT IN " + persons,
-            "Individus WHERE (CodePere <> 0 AND CodePere NOT IN " + persons + ") OR (CodeMere <> 0 AND CodeMere "
-                "NOT IN " + persons + ") OR (CodeUnionParents <> 0 AND CodeUnionParents NOT IN (SELECT CodeID FROM Unions))",
-            "Unions WHERE (Epoux <> 0 AND Epoux NOT IN " + persons + ") OR (Epouse <> 0 AND Epouse NOT IN " + persons
-                + ") OR (Epoux = 0 AND Epouse = 0)",
+            "Individus WHERE (CodePere <> 0 AND CodePere NOT IN " + persons
+                + ") OR (CodeMere <> 0 AND CodeMere "
+                  "NOT IN "
+                + persons
+                + ") OR (CodeUnionParents <> 0 AND CodeUnionParents NOT IN (SELECT CodeID FROM Unions))",
+            "Unions WHERE (Epoux <> 0 AND Epoux NOT IN " + persons + ") OR (Epouse <> 0 AND Epouse NOT IN "
+                + persons + ") OR (Epoux = 0 AND Epouse = 0)",
             "Preferences WHERE Num1Sosa <> 0 AND Num1Sosa NOT IN " + persons,
         };
         QStringList found;
@@ -86,9 +90,10 @@ protected:
     }
     QString parents(qint64 id)
     {
-        return value(QStringLiteral("SELECT CodePere || '|' || CodeMere || '|' || CodeUnionParents FROM Individus "
-                                    "WHERE CodeID = %1;")
-                         .arg(id));
+        return value(
+            QStringLiteral("SELECT CodePere || '|' || CodeMere || '|' || CodeUnionParents FROM Individus "
+                           "WHERE CodeID = %1;")
+                .arg(id));
     }
 
     // The person 10 with everything that can hang on a person: parents 1
@@ -104,7 +109,9 @@ protected:
     {
         person(1, 'm');
         person(2, 'f');
-        person(10, 'm', QStringLiteral("CodePere = 1, CodeMere = 2, CodeUnionParents = 50, CodeMainEventNaissance = 100"));
+        person(10, 'm',
+            QStringLiteral(
+                "CodePere = 1, CodeMere = 2, CodeUnionParents = 50, CodeMainEventNaissance = 100"));
         person(11, 'f');
         person(20, 'm', QStringLiteral("CodePere = 10, CodeMere = 11, CodeUnionParents = 70"));
         person(21, 'f', QStringLiteral("CodePere = 10, CodeMere = 11, CodeUnionParents = 70"));
@@ -117,16 +124,20 @@ protected:
             "UPDATE Individus SET NombreEnfants = 1 WHERE CodeID IN (1, 2);"
             "UPDATE Individus SET NombreEnfants = 4, NombreUnions = 1 WHERE CodeID = 10;"
             "UPDATE Individus SET NombreEnfants = 2, NombreUnions = 1 WHERE CodeID = 11;"
-            "INSERT INTO Unions (CodeID, Epoux, Epouse, NombreEnfants) VALUES (50, 1, 2, 1), (70, 10, 11, 2), "
+            "INSERT INTO Unions (CodeID, Epoux, Epouse, NombreEnfants) VALUES (50, 1, 2, 1), (70, 10, 11, "
+            "2), "
             "(71, 10, 0, 1);"
             "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, NombreTemoins) VALUES "
-            "(100, 10, 4, 2400000, 1), (101, 10, 12, 0, 0), (102, 30, 4, 2401000, 1), (103, 70, 61, 2402000, 1);"
+            "(100, 10, 4, 2400000, 1), (101, 10, 12, 0, 0), (102, 30, 4, 2401000, 1), (103, 70, 61, 2402000, "
+            "1);"
             "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
             "(110, 100, 30, 101), (111, 102, 10, 101), (112, 30, 10, 3), (113, 103, 30, 101);"
             "INSERT INTO Sources (CodeID, Titre) VALUES (300, 'Registre');"
-            "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire) VALUES (120, 300, 100), (121, 300, 10);"
+            "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire) VALUES (120, 300, 100), (121, "
+            "300, 10);"
             "INSERT INTO Medias (CodeID, FileName) VALUES (310, 'a.jpg');"
-            "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (130, 310, 100), (131, 310, 10);"
+            "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (130, 310, 100), (131, "
+            "310, 10);"
             "INSERT INTO Notes (CodeID, CodeProprietaire, Note) VALUES (140, 100, 'birth'), (141, 10, 'own');"
             "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD) VALUES (320, 'Jean', 'JEAN');"
             "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom, Usuel) VALUES (150, 10, 320, 1);"
@@ -138,7 +149,8 @@ protected:
             "INSERT INTO Taches (CodeID) VALUES (500);"
             "INSERT INTO LiensTachesIndis (TachePtr, IndisPtr) VALUES (500, 10), (500, 30);"
             "INSERT INTO DoublonsExclus (XrefIndividu1, XrefIndividu2) VALUES (10, 30), (31, 10), (30, 31);"
-            "INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (10, 1, 10), (1, 2, 10), (10, 2, 30), "
+            "INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (10, 1, 10), (1, 2, 10), (10, "
+            "2, 30), "
             "(30, 1, 30);"
             "INSERT INTO NumerosDescendance (CodeIndi, NumDescendance, CodeIDIndiBase) VALUES (10, '1', 10), "
             "(20, '1.1', 10), (30, '1', 30);"));
@@ -158,29 +170,36 @@ TEST_F(KLRequeteIndividusSuppressionTest, DeletingAPersonLeavesNothingDanglingAn
     EXPECT_EQ(dangling(), QString());
     // The wife keeps the couple's children in a single-parent union of her
     // own; the children of the person alone, or of no union, lose it.
-    const QString wifeUnion = value(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = 0 AND Epouse = 11;"));
+    const QString wifeUnion
+        = value(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = 0 AND Epouse = 11;"));
     EXPECT_NE(wifeUnion, QStringLiteral("<none>"));
     EXPECT_EQ(parents(20), QStringLiteral("0|11|") + wifeUnion);
     EXPECT_EQ(parents(21), QStringLiteral("0|11|") + wifeUnion);
     EXPECT_EQ(parents(22), QStringLiteral("0|0|0"));
     EXPECT_EQ(parents(23), QStringLiteral("0|0|0"));
     // The parents' two-parent union stays, with one child less.
-    EXPECT_EQ(value(QStringLiteral("SELECT Epoux || '|' || Epouse || '|' || NombreEnfants FROM Unions WHERE CodeID = 50;")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT Epoux || '|' || Epouse || '|' || NombreEnfants FROM Unions WHERE CodeID = 50;")),
         QStringLiteral("1|2|0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT NombreEnfants FROM Individus WHERE CodeID = 1;")), QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT NombreEnfants FROM Individus WHERE CodeID = 1;")), QStringLiteral("0"));
     // What others hold stays: the witnessed event (its witness count
     // follows), the address, the task, the other person's marks and
     // numbering, the media and the source.
-    EXPECT_EQ(value(QStringLiteral("SELECT NombreTemoins FROM Evenements WHERE CodeID = 102;")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NombreTemoins FROM Evenements WHERE CodeID = 102;")),
+        QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Adresses;")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Taches;")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DoublonsExclus;")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeIndi) FROM NumerosSosa;")), QStringLiteral("30"));
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeIndi) FROM NumerosDescendance;")), QStringLiteral("30"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medias;")) + value(QStringLiteral("SELECT COUNT(*) FROM Sources;")),
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeIndi) FROM NumerosDescendance;")),
+        QStringLiteral("30"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medias;"))
+            + value(QStringLiteral("SELECT COUNT(*) FROM Sources;")),
         QStringLiteral("11"));
     EXPECT_EQ(value(QStringLiteral("SELECT Num1Sosa FROM Preferences;")), QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM IndividusFullText WHERE IndividusFullText MATCH 'P10';")),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM IndividusFullText WHERE IndividusFullText MATCH 'P10';")),
         QStringLiteral("0"));
 
     // One undo puts every row and column back; the redo takes them again.
@@ -188,13 +207,15 @@ TEST_F(KLRequeteIndividusSuppressionTest, DeletingAPersonLeavesNothingDanglingAn
     undo.undo();
     klEndTurn();
     EXPECT_EQ(rows(), before);
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM IndividusFullText WHERE IndividusFullText MATCH 'P10';")),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM IndividusFullText WHERE IndividusFullText MATCH 'P10';")),
         QStringLiteral("1"));
     ASSERT_TRUE(undo.canRedo());
     undo.redo();
     klEndTurn();
     EXPECT_EQ(dangling(), QString());
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = 10;")), QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = 10;")), QStringLiteral("0"));
 }
 
 TEST_F(KLRequeteIndividusSuppressionTest, TheParentsSingleParentUnionGoesWithItsLastChild)

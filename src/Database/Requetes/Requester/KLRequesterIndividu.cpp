@@ -31,18 +31,19 @@ KLRequesterIndividu::KLRequesterIndividu(
     : KLRequester(document, tousLesFiltres, std::move(connection))
 {
     const QString number = QString::number(mNumeroRequester());
-    m_nomTableAscendance = QStringLiteral("Ascendance_Requester") + number;
-    m_nomTableDescendance = QStringLiteral("Descendance_Requester") + number;
-    m_nomTableRechercheDansArray = QStringLiteral("Recherche_Array") + number;
-    addWorkTable(m_nomTableAscendance);
-    addWorkTable(m_nomTableDescendance);
-    addWorkTable(m_nomTableRechercheDansArray);
+    const std::pair<QString *, const char *> tables[] = { { &m_nomTableAscendance, "Ascendance_Requester" },
+        { &m_nomTableDescendance, "Descendance_Requester" },
+        { &m_nomTableRechercheDansArray, "Recherche_Array" }, { &m_nomTableSetA, "EnsembleA_Requester" },
+        { &m_nomTableSetB, "EnsembleB_Requester" }, { &m_nomTableSetC, "EnsembleC_Requester" } };
+    for (const auto &[name, stem] : tables) {
+        *name = QLatin1String(stem) + number;
+        addWorkTable(*name);
+    }
 }
 
 double KLRequesterIndividu::sortValueYearsBeforeToday(qint64 years)
 {
-    const KLDate day = KLDate::dateDuJour().dateBySubstractingYear(years, 0, 0);
-    return KLDate::sdnFromGedcom(day.dateGed(), QString());
+    return KLPersonExclusion::sortValueYearsBeforeToday(years);
 }
 
 bool KLRequesterIndividu::verifieFiltreAndColonne(const QList<KLColonneTri> &tri) const
@@ -63,18 +64,6 @@ bool KLRequesterIndividu::verifieFiltreAndColonne(const QList<KLColonneTri> &tri
             return false;
     }
     return true;
-}
-
-void KLRequesterIndividu::prepareFiltresCalcule()
-{
-    m_codeIDIndiAscendance = 0;
-    m_codeIDIndiDescendance = 0;
-    m_nbCollateraux = 0;
-    m_withConjoint = m_withTemoins = m_withIndiLies = false;
-    m_withIndiMarques = m_withIndiConfidentiels = m_withIndiSecondaires = true;
-    m_ageMinimum = 0;
-    m_needToFiltreIndiIncoherent = false;
-    m_needToFiltreEnfantConcuHorsMariage = false;
 }
 
 void KLRequesterIndividu::executeColonnesWithOnlyID(bool withOnlyID)
@@ -370,5 +359,8 @@ QVariantList KLRequesterIndividu::executeResults(const QList<KLColonneTri> &tri,
         sql += QStringLiteral(" LIMIT ")
             + KLSqlLiteral::integer(static_cast<qint64>(
                 std::min<quint64>(mNombreMaxiResultats(), std::numeric_limits<qint64>::max())));
-    return selectRows(sql, withOnlyID);
+    const QVariantList rows = selectRows(sql, withOnlyID);
+    if (!withOnlyID || hasError())
+        return rows;
+    return applyPostFilters(rows);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Database/Requetes/Requester/KLPersonExclusion.h"
 #include "Database/Requetes/Requester/KLRequester.h"
 
 #include <QDate>
+
+#include <optional>
+
+class KLIndividu;
 
 // The search over the individuals of a family file (table "Individus").
 //
@@ -16,8 +21,14 @@
 // one on its links to other persons.
 //
 // The work tables of the computed sets ("Ascendance_Requester<N>",
-// "Descendance_Requester<N>", "Recherche_Array<N>") are temporary tables of
-// the requester's connection, dropped by free().
+// "Descendance_Requester<N>", "Recherche_Array<N>", and the sets of the
+// post-filters) are temporary tables of the requester's connection, dropped
+// by free(). Before the filter view is built, filters 100 to 102 fill the
+// first three (KLRequesterIndividuCalcules.cpp); a person of filter 100 or
+// 101 who is not in the file leaves its table empty. When identifiers only
+// are asked, the result then passes through the post-filters in this order:
+// collaterals, spouses, witnesses and linked persons, inconsistent persons,
+// children conceived before their parents' marriage.
 class KLRequesterIndividu : public KLRequester
 {
 public:
@@ -44,6 +55,30 @@ public:
     // number of years: after).
     static double sortValueYearsBeforeToday(qint64 years);
 
+    // --- Computed sets (KLRequesterIndividuCalcules.cpp) -------------------------------
+    // Settings of the last filter stage.
+    qint64 nbCollateraux() const { return m_nbCollateraux; }
+    bool withConjoint() const { return m_withConjoint; }
+    bool withTemoins() const { return m_withTemoins; }
+    bool withIndiLies() const { return m_withIndiLies; }
+    qint64 ageMinimum() const { return m_ageMinimum; }
+    // The post-filters, each on the identifiers of the previous one. The
+    // first three answer a set, in identifier order: the collaterals of the
+    // degree (each person with its descendants down that many generations,
+    // the individual of the ancestry always kept), the persons with their
+    // spouses, the persons with the holders of roles in their events and
+    // those of their unions (witnesses) and the persons they are linked to.
+    // Persons left out by isIndividuExclu() are not in them. The last two
+    // keep the order: the persons whose record fails the consistency rules,
+    // the children whose birth and parents' marriage dates are both exact.
+    // A failed statement is the search's error and answers no identifier.
+    QList<qint64> calculeCollateraux(const QList<qint64> &ids, qint64 degre);
+    QList<qint64> calculeConjoint(const QList<qint64> &ids);
+    QList<qint64> calculeTemoinsEtIndiLies(const QList<qint64> &ids);
+    QList<qint64> filtreIndiIncoherent(const QList<qint64> &ids);
+    QList<qint64> filtreEnfantConcuHorsMariage(const QList<qint64> &ids);
+    bool isIndividuExclu(KLIndividu &individu) const;
+
 protected:
     bool verifieFiltreAndColonne(const QList<KLColonneTri> &tri) const override;
     void prepareFiltresCalcule() override;
@@ -66,10 +101,32 @@ private:
     bool addLinkFilter(Assembly &a, const KLFiltre &f);
     // The error of a filter whose comparison or value its type does not take.
     void invalidFilter(const KLFiltre &f, const QString &what);
+    // The computed tables of filters 100, 101 and 102.
+    void prepareAscendance(const KLFiltre &f);
+    void prepareDescendance(const KLFiltre &f);
+    void prepareRechercheDansArray(const KLFiltre &f);
+    void readSharedOptions(const QVariantMap &options);
+    // Makes the table of filter 100 or 101 again, empty, and reads the
+    // shared options; the individual when it is in the file (root set to
+    // it), none otherwise (root -1) or on error.
+    std::optional<qint64> beginComputedTable(const KLFiltre &f, qint64 &root, const QStringList &createTable);
+    // Runs statements of the program's own on the connection, each with its
+    // values; false (and the search's error) at the first failure.
+    bool runStatements(const QStringList &statements);
+    bool runBound(const QString &sql, const QVariantList &values = {});
+    // Makes the table hold exactly these identifiers (one column CodeID).
+    bool fillIdTable(const QString &table, const QList<qint64> &ids);
+    QList<qint64> idsOfQuery(const QString &sql, const QVariantList &values = {});
+    KLPersonExclusion exclusion() const;
+    QVariantList applyPostFilters(const QVariantList &ids);
 
     QString m_nomTableAscendance;
     QString m_nomTableDescendance;
     QString m_nomTableRechercheDansArray;
+    // The sets of the post-filters.
+    QString m_nomTableSetA;
+    QString m_nomTableSetB;
+    QString m_nomTableSetC;
     qint64 m_codeIDIndiAscendance = 0;
     qint64 m_codeIDIndiDescendance = 0;
     qint64 m_nbCollateraux = 0;

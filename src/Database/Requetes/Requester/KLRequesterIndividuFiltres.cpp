@@ -421,9 +421,10 @@ bool KLRequesterIndividu::addNoteMediaSosaFilter(Assembly &a, const KLFiltre &f)
                       .arg(mNomTableDescendance());
         return true;
     case 102:
-        a.from += QStringLiteral(
-            " INNER JOIN temp.%1 rechercheArray ON Individus.CodeID = rechercheArray.CodeID")
-                      .arg(mNomTableRechercheDansArray());
+        // Every filter 102 fills the same table: it is joined once.
+        Assembly::joinOnce(a.from, QStringLiteral("rechercheArray"),
+            QStringLiteral(" INNER JOIN temp.%1 rechercheArray ON Individus.CodeID = rechercheArray.CodeID")
+                .arg(mNomTableRechercheDansArray()));
         return true;
     case 10:
         a.unionRowView = a.unionRowView || value.toBool();

@@ -623,19 +623,14 @@ TEST_F(KLRequesterIndividuTest, RequesterReleasedWithoutFreeCleansUp)
 
 TEST_F(KLRequesterIndividuTest, ColumnViewOfAnAncestrySearch)
 {
-    // The ancestry table that a computed set leaves, built here by hand.
+    // 21's parents are 11 and 12, whose fathers are 1 and 2; 11's mother
+    // is 2 as well.
     KLRequesterIndividu requester(&familyDocument(), true);
-    seed(QStringLiteral(
-        "CREATE TEMP TABLE %1 (CodeID INTEGER PRIMARY KEY, CodeIndi INTEGER, SosaNum INTEGER, "
-        "SosaNumDansAscendance INTEGER, Generation INTEGER, Multiple INTEGER, FirstSosaNum INTEGER);"
-        "INSERT INTO %1 (CodeIndi, SosaNum, SosaNumDansAscendance, Generation, Multiple, FirstSosaNum) "
-        "VALUES (21, 1, 1, 1, 0, 0), (11, 2, 2, 2, 0, 0), (12, 3, 3, 2, 0, 0), (1, 4, 4, 3, 0, 0);")
-             .arg(requester.mNomTableAscendance()));
     requester.addFiltre({ 100, 2, 21 });
     requester.addColonnes({ { 0, false } });
     auto ids = requester.resultIDs({ { 0, true } });
     ASSERT_TRUE(ids.ok()) << qPrintable(ids.error().detail);
-    EXPECT_EQ(ids.value(), (QList<qint64> { 1, 11, 12, 21 }));
+    EXPECT_EQ(ids.value(), (QList<qint64> { 1, 2, 11, 12, 21 }));
     requester.free();
     EXPECT_EQ(scalar(familyConnection(),
                   QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE name = '%1'")
