@@ -234,6 +234,23 @@ TEST_F(KLRequeteIndividusSuppressionTest, TheParentsSingleParentUnionGoesWithIts
     EXPECT_FALSE(doc().undoManager()->canUndo());
 }
 
+TEST_F(KLRequeteIndividusSuppressionTest, AFailureHalfwayLeavesTheFileAsItWasAndRegistersNoUndo)
+{
+    seedFamily();
+    klEndTurn();
+    const QStringList before = rows();
+    // The unions are deleted after the person's own rows: refusing the
+    // deletion of a union fails the cascade in its middle.
+    seed(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE DELETE ON Unions BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    const auto deleted = KLRequeteIndividus(&doc()).deleteIndividu(10, true);
+    EXPECT_FALSE(deleted.ok());
+    seed(QStringLiteral("DROP TRIGGER refuse;"));
+    klEndTurn();
+    EXPECT_EQ(rows(), before);
+    EXPECT_FALSE(doc().undoManager()->canUndo());
+}
+
 TEST_F(KLRequeteIndividusSuppressionTest, APersonNotInTheFileIsRefusedAndNothingChanges)
 {
     seedFamily();
