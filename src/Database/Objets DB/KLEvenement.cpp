@@ -90,6 +90,14 @@ KLResult<void> KLEvenement::saveEvenementWithUndo()
     return save(true, SaveMode::Normal);
 }
 
+KLResult<void> KLEvenement::saveEvenementLeavingOwner()
+{
+    if (!mainDocument())
+        return noDocumentError();
+    computeDerivedValues();
+    return KLRequeteEvenements(mainDocument()).saveEvenement(*this, false);
+}
+
 KLResult<void> KLEvenement::restoreEvenementWithUndo()
 {
     return save(true, SaveMode::Restore);

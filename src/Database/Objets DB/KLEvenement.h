@@ -57,6 +57,10 @@ public:
     // event gets an identifier. The caller announces the change.
     KLResult<void> saveEvenement();
     KLResult<void> saveEvenementWithUndo();
+    // The same row write without the owner's follow-up, for a bulk writer
+    // that saves each owner once after all its events: the owner's own save
+    // then resolves its main events from the file. No undo is registered.
+    KLResult<void> saveEvenementLeavingOwner();
     // The save of an undo: puts the row back even when it was deleted.
     KLResult<void> restoreEvenementWithUndo();
 

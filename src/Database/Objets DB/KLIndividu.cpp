@@ -113,6 +113,11 @@ KLResult<void> KLIndividu::restoreIndividuWithUndo()
     return saveIndividuWithUndo(true, SaveMode::Restore);
 }
 
+KLResult<void> KLIndividu::saveIndividuKeepingID()
+{
+    return saveIndividuWithUndo(false, SaveMode::Restore);
+}
+
 KLResult<void> KLIndividu::saveRecord(bool withUndo)
 {
     return saveIndividuWithUndo(withUndo, SaveMode::Normal);

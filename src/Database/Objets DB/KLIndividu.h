@@ -84,6 +84,10 @@ public:
     KLResult<void> saveIndividuWithUndo();
     // The save of an undo: puts the row back even when it was deleted.
     KLResult<void> restoreIndividuWithUndo();
+    // The first save of a person whose identifier was set beforehand (an
+    // import's counter): its row is inserted under that identifier (updated
+    // when it is there already), without undo.
+    KLResult<void> saveIndividuKeepingID();
     // Saves the row again without undo and rebuilds only the profession
     // links, from the profession text (the reference list searched too when
     // asked).

@@ -142,6 +142,14 @@ KLResult<void> KLUnion::restoreUnionWithUndo()
     return save(true, SaveMode::Restore);
 }
 
+KLResult<void> KLUnion::saveUnionKeepingID()
+{
+    if (!mainDocument())
+        return noDocumentError();
+    mainEventMariageTri();
+    return save(false, SaveMode::Restore);
+}
+
 KLResult<void> KLUnion::saveRecord(bool withUndo)
 {
     return save(withUndo, SaveMode::Normal);

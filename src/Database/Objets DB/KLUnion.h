@@ -66,6 +66,10 @@ public:
     // The save of an undo: puts the row back as it was kept, even when it
     // was deleted, without resolving the main event again.
     KLResult<void> restoreUnionWithUndo();
+    // The first save of a union whose identifier was set beforehand (an
+    // import's counter): its main event resolved, its row inserted under
+    // that identifier (updated when it is there already), without undo.
+    KLResult<void> saveUnionKeepingID();
 
     // A few lines for logs.
     QString description() const;

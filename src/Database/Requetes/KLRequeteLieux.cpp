@@ -125,6 +125,46 @@ qint64 KLRequeteLieux::codeIDLieuWithoutCreation(KLLieu &lieu)
         values);
 }
 
+QString KLRequeteLieux::exactPlaceKey(const QString &ville, const QString &codeLieu,
+    const QString &departement, const QString &region, const QString &pays)
+{
+    // LIKE without wildcards: the letters A to Z in either case, every other
+    // character as it is. Each text goes with its length, so that no text
+    // can pass for the end of another.
+    QString key;
+    key.reserve(ville.size() + codeLieu.size() + departement.size() + region.size() + pays.size() + 20);
+    for (const QString *text : { &ville, &codeLieu, &departement, &region, &pays }) {
+        key += QString::number(text->size());
+        key += QLatin1Char(':');
+        for (const QChar c : *text) {
+            const char16_t u = c.unicode();
+            key += u >= u'A' && u <= u'Z' ? QChar(char16_t(u + (u'a' - u'A'))) : c;
+        }
+    }
+    return key;
+}
+
+QHash<QString, qint64> KLRequeteLieux::placesByExactKey()
+{
+    QHash<QString, qint64> places;
+    const auto db = connection();
+    if (!db)
+        return places;
+    // A text missing from a row (NULL) matches nothing; of two rows with one
+    // key the search meets the first by row order.
+    auto rs = db->executeQuery(QStringLiteral(
+        "SELECT CodeID, Ville, CodeLieu, Departement, Region, Pays FROM Lieux WHERE Ville IS NOT "
+        "NULL AND CodeLieu IS NOT NULL AND Departement IS NOT NULL AND Region IS NOT NULL AND "
+        "Pays IS NOT NULL ORDER BY CodeID"));
+    while (rs && rs->next()) {
+        const QString key = exactPlaceKey(rs->stringForColumnIndex(1), rs->stringForColumnIndex(2),
+            rs->stringForColumnIndex(3), rs->stringForColumnIndex(4), rs->stringForColumnIndex(5));
+        if (!places.contains(key))
+            places.insert(key, rs->longLongIntForColumnIndex(0));
+    }
+    return places;
+}
+
 qint64 KLRequeteLieux::codeIDLieu(KLLieu &lieu)
 {
     if (const qint64 found = codeIDLieuWithoutCreation(lieu))

@@ -3,6 +3,7 @@
 #include "Database/Requetes/KLRequete.h"
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -37,6 +38,15 @@ public:
     // (located in the gazetteer); 0 for a place of five empty texts or when
     // the save fails.
     qint64 codeIDLieu(KLLieu &lieu);
+    // The key of five place texts under which codeIDLieuWithoutCreation
+    // finds a place: two sets of texts have one key exactly when that search
+    // takes them for the same place.
+    static QString exactPlaceKey(const QString &ville, const QString &codeLieu, const QString &departement,
+        const QString &region, const QString &pays);
+    // Every place of the file under its key, each key giving the place that
+    // codeIDLieuWithoutCreation finds for it: for a bulk writer that looks
+    // up many places in one pass (an import), then adds those it makes.
+    QHash<QString, qint64> placesByExactKey();
     // Deletes the place: its events keep everything but their place, its
     // media links and its note go, a variant group of two is dissolved.
     // One transaction.

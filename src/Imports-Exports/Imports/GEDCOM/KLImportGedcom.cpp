@@ -80,6 +80,8 @@ KLResult<void> KLImportGedcom::prepareImport()
         return klError(KLErrorCode::RecordNoDocument);
     m_delegate->prepareImportEnCours();
     m_delegate->progressGedcom(-2);
+    m_progressBegun = false;
+    m_lastReport.start();
 
     // Read once: a regular file only, its size capped.
     const QFileInfo info(m_filePath);
@@ -99,12 +101,15 @@ KLResult<void> KLImportGedcom::prepareImport()
         return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_TOO_LARGE",
             QString::number(bytes.size()), fileName);
 
+    pulse();
     m_decodingInfo = KLGedcomDecoder::decode(bytes);
+    pulse();
     m_report = KLImportGedcomReport {};
     m_report.decoding = KLGedcomDecoder::charsetName(m_decodingInfo.charset);
     m_report.log = m_decodingInfo.log;
     m_lines = KLGedcomLines(std::move(m_decodingInfo.text), m_report.log);
     m_decodingInfo.text.clear();
+    pulse();
 
     // The identifiers of the records come from the import counter.
     {
@@ -118,7 +123,12 @@ KLResult<void> KLImportGedcom::prepareImport()
     }
     m_prepared = true;
     m_records = KLGedcomRecords(
-        m_lines, [this] { return nextID(); }, m_report.log);
+        m_lines,
+        [this] {
+            pulse();
+            return nextID();
+        },
+        m_report.log);
     if (m_records.idFailed() || !m_records.isValid()) {
         // Nothing will be imported: the counter goes off at once.
         QMutexLocker lock(&m_document->documentLock());
@@ -251,6 +261,8 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
     m_delegate->progressGedcom(-2);
     if (m_progress)
         m_progress->begin(QStringLiteral("GEDCOM"), m_avancementMax);
+    m_progressBegun = true;
+    m_lastReport.start();
 
     KLResult<void> run = [&]() -> KLResult<void> {
         KLTransaction tx(db);
@@ -265,6 +277,7 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
             return klError(KLErrorCode::ImportCancelled);
         if (auto cleaned = cleanUps(); !cleaned)
             return cleaned;
+        pulse();
         KLRequete requete(document);
         if (m_idNum1Sosa != 0 && document->deCujusID() == 0) {
             if (!requete.setNum1Sosa(m_idNum1Sosa))
@@ -274,6 +287,7 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         const qint64 maxID = maxCodeIDToutesTables();
         if (maxID < 0 || requete.setNextID(maxID + 1) != maxID + 1)
             return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("next identifier"));
+        pulse();
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
         if (!tx.commit())
@@ -281,13 +295,15 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit: ") + db->lastErrorMessage());
         return {};
     }();
-    if (m_progress)
-        m_progress->end();
-    m_delegate->changeImportEnCours(false);
     if (!run) {
+        if (m_progress)
+            m_progress->end();
+        m_progressBegun = false;
+        m_delegate->changeImportEnCours(false);
         m_delegate->progressGedcom(-5);
         return run.error();
     }
+    pulse();
     document->setNextIdForImport(0);
     documentLock.unlock();
 
@@ -300,7 +316,13 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
             sosa->initialDeCujus();
         sosa->WaitUntilCalculSosaFinish();
     }
+    pulse();
     m_report.localizedPlaces = KLRequeteLieux(document).getLocalisedPlaces();
+    // The progress ends with the numbering, the last long step.
+    if (m_progress)
+        m_progress->end();
+    m_progressBegun = false;
+    m_delegate->changeImportEnCours(false);
     // One announcement for the whole import.
     document->postDatabaseHasChanged(this);
     m_delegate->importDidFinishWithLocalizedPlaces(m_report.localizedPlaces);
@@ -331,6 +353,7 @@ KLResult<void> KLImportGedcom::cleanUps()
                                            "AND CodePere = 0 AND CodeMere = 0 AND CodeUnionParents <> 0"),
             { first }))
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
+    pulse();
     if (!requete.executeSQL(
             QStringLiteral(
                 "DELETE FROM Unions WHERE CodeID >= ? AND (Epoux = 0 OR Epouse = 0) "
@@ -338,6 +361,7 @@ KLResult<void> KLImportGedcom::cleanUps()
                 "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
             { first }))
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
+    pulse();
     // Events of this import on a place without town move to the town their
     // subdivision names; places of this import that no event uses go.
     return KLRequeteMaintenance(m_document).nettoyageLieux(m_firstImportID);
@@ -387,8 +411,25 @@ void KLImportGedcom::logLine(const KLGedcomLine &line, const char *key, const QS
         QString::fromLatin1(key), argument };
 }
 
+void KLImportGedcom::pulse()
+{
+    if (m_lastReport.isValid() && m_lastReport.elapsed() < kPulseMilliseconds)
+        return;
+    m_lastReport.start();
+    if (!m_progressBegun) {
+        m_delegate->progressGedcom(-2);
+        return;
+    }
+    if (m_progress)
+        m_progress->step(0);
+    if (m_avancementMax > 0)
+        m_delegate->progressGedcom(
+            100.0 * double(std::min(m_avancementCpt, m_avancementMax)) / double(m_avancementMax));
+}
+
 void KLImportGedcom::notifyAvancement()
 {
+    m_lastReport.start();
     const qint64 done = m_avancementCpt++;
     if (m_progress)
         m_progress->step();

@@ -7,6 +7,7 @@
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcomDelegate.h"
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -121,6 +122,12 @@ private:
     qint64 nextID();
     void logLine(const KLGedcomLine &line, const char *key, const QString &argument = {});
     void notifyAvancement();
+    // Tells that the work goes on, at most every kPulseMilliseconds, during
+    // the steps that are not records (preparation, family links, clean-ups,
+    // commit, numbering): through the progress object once the run has
+    // begun, else through the delegate.
+    void pulse();
+    static constexpr qint64 kPulseMilliseconds = 200;
     KLResult<void> runPasses();
     KLResult<void> cleanUps();
     qint64 maxCodeIDToutesTables();
@@ -148,6 +155,10 @@ private:
     bool closesParentLoop(qint64 child, qint64 parent) const;
     // Inserts the row of a record that keeps its identifier from the file.
     bool placeRow(const QString &table, qint64 codeID);
+    // For a record whose own save writes its row once under the identifier
+    // from the file: false, and the import fails, when the identifier is
+    // taken already (a damaged counter), so that no row is overwritten.
+    bool rowIsFree(const QString &table, qint64 codeID);
     KLResult<void> saveNoteOf(KLNote &note, qint64 owner, qint64 typeNote);
 
     // --- Names and identity (KLImportGedcomNoms.cpp) ------------------------------------
@@ -204,11 +215,15 @@ private:
     KLImportGedcomReport m_report;
     qint64 m_avancementCpt = 0;
     qint64 m_avancementMax = 0;
+    QElapsedTimer m_lastReport;
+    bool m_progressBegun = false;
     qint64 m_idNum1Sosa = 0;
     qint64 m_sharedSourceCodeID = 0;
     QHash<QString, QHash<QString, QString>> m_dicoRepositories;
     QHash<QString, qint64> m_surnames;
     QHash<QString, qint64> m_places;
+    QHash<QString, qint64> m_filePlaces;
+    bool m_filePlacesRead = false;
     QHash<QString, qint64> m_mediaByPath;
     QSet<qint64> m_takenNoteRecords;
     struct ChildLink {

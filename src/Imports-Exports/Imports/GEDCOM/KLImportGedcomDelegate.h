@@ -25,8 +25,9 @@ public:
     virtual ~KLImportGedcomDelegate();
 
     virtual void prepareImportEnCours() { }
-    // -2 a run or a preparation starts, -5 the run stopped, 0 the
-    // preparation is done, any other value a percentage.
+    // -2 a run or a preparation starts (and, again, a preparation goes on),
+    // -5 the run stopped, 0 the preparation is done, any other value a
+    // percentage.
     virtual void progressGedcom(double) { }
     virtual void fichierGedcomNonValide() { }
     virtual void changeNombreTotalIndividus(qint64) { }

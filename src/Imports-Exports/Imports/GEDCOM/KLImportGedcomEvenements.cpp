@@ -71,13 +71,11 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     event.setEventType(type);
     event.setCodeProprietaire(owner);
     const QString eventText = first.value;
-    bool saved = false;
-    const auto saveOnce = [&] {
-        if (!saved && !failed())
-            saved = check(event.saveEvenement());
-        return saved;
-    };
-    for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, 2)) {
+    // Citations, witnesses and media need the event's row: they follow its
+    // one write.
+    const QList<KLGedcomRecordLines> subs = KLGedcomRecords::blocks(block, 2);
+    QList<const KLGedcomRecordLines *> attached;
+    for (const KLGedcomRecordLines &sub : subs) {
         if (failed())
             return;
         const KLGedcomLine &head = sub.first();
@@ -96,15 +94,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             dateGED(sub, event);
         } else if (is(tag, "PLAC")) {
             placeGED(sub, event);
-        } else if (is(tag, "SOUR")) {
-            if (saveOnce())
-                sourceGED(sub, event.codeID(), 0);
-        } else if (is(tag, "ASSO")) {
-            if (saveOnce())
-                assoGED(sub, event.codeID(), true);
-        } else if (is(tag, "OBJE") || is(tag, "_IMG")) {
-            if (saveOnce())
-                mediaGED(sub, event.codeID(), 0);
+        } else if (is(tag, "SOUR") || is(tag, "ASSO") || is(tag, "OBJE") || is(tag, "_IMG")) {
+            attached << &sub;
         } else if (is(tag, "_SUR")) {
             event.setTitre(head.value);
         } else if (is(tag, "CAUS")) {
@@ -123,8 +114,19 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             addrGED(sub);
         }
     }
-    if (failed() || !check(event.saveEvenement()))
+    if (failed() || !check(event.saveEvenementLeavingOwner()))
         return;
+    for (const KLGedcomRecordLines *sub : std::as_const(attached)) {
+        if (failed())
+            return;
+        const QString &tag = sub->first().tag;
+        if (is(tag, "SOUR"))
+            sourceGED(*sub, event.codeID(), 0);
+        else if (is(tag, "ASSO"))
+            assoGED(*sub, event.codeID(), true);
+        else
+            mediaGED(*sub, event.codeID(), 0);
+    }
     if (!eventText.isEmpty()) {
         KLNote text(m_document, 3);
         text.decodeGedcom(eventText, false);
@@ -201,17 +203,22 @@ qint64 KLImportGedcom::codeIDLieu(const QString &ville, const QString &code, con
     const auto cached = m_places.constFind(key);
     if (cached != m_places.constEnd())
         return *cached;
-    KLLieu lieu(m_document);
-    lieu.setVille(ville);
-    lieu.setCodeLieu(code);
-    lieu.setDepartement(departement);
-    lieu.setRegion(region);
-    lieu.setPays(pays);
-    lieu.setLatitude(latitude);
-    lieu.setLongitude(longitude);
-    qint64 found = KLRequeteLieux(m_document).codeIDLieuWithoutCreation(lieu);
+    // A place of the family file is found by the lookup of the data layer,
+    // read once for the whole run; a place of this import by the key above.
+    if (!m_filePlacesRead) {
+        m_filePlaces = KLRequeteLieux(m_document).placesByExactKey();
+        m_filePlacesRead = true;
+    }
+    qint64 found = m_filePlaces.value(KLRequeteLieux::exactPlaceKey(ville, code, departement, region, pays));
     if (found == 0) {
-        lieu.setCodeID(0);
+        KLLieu lieu(m_document);
+        lieu.setVille(ville);
+        lieu.setCodeLieu(code);
+        lieu.setDepartement(departement);
+        lieu.setRegion(region);
+        lieu.setPays(pays);
+        lieu.setLatitude(latitude);
+        lieu.setLongitude(longitude);
         if (!check(lieu.saveLieu()))
             return 0;
         found = lieu.codeID();

@@ -63,6 +63,16 @@ bool KLImportGedcom::placeRow(const QString &table, qint64 codeID)
     return checkWrite(KLRequete(m_document).addTupleInTable(table, codeID), table);
 }
 
+bool KLImportGedcom::rowIsFree(const QString &table, qint64 codeID)
+{
+    if (!KLRequete(m_document).isCodeIDInTable(table, codeID))
+        return true;
+    if (!failed())
+        m_failure = klError(KLErrorCode::RecordWriteFailed, {},
+            QStringLiteral("%1: the identifier %2 is taken").arg(table).arg(codeID));
+    return false;
+}
+
 KLResult<void> KLImportGedcom::saveNoteOf(KLNote &note, qint64 owner, qint64 typeNote)
 {
     note.setCodeProprietaire(owner);
@@ -167,9 +177,11 @@ void KLImportGedcom::createSharedSource()
 void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
 {
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
-    if (record.isEmpty() || !placeRow(QStringLiteral("Individus"), ref.codeID))
+    if (record.isEmpty() || !rowIsFree(QStringLiteral("Individus"), ref.codeID))
         return;
     KLIndividu fiche(ref.codeID, m_document);
+    // Signed only by its SIGN line, whatever the setting for new persons.
+    fiche.setSignature(0);
     KLNote note(m_document, 1);
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     // The person's own fields first; events, media and links need its row.
@@ -233,7 +245,14 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         fiche.setPrefixe(QString());
     if (fiche.codeNom() == 0)
         fiche.setCodeNom(codeIDNom(QString()));
-    if (failed() || !check(fiche.saveIndividu()))
+    // The events first, each row alone: the person's one save then takes
+    // its main birth and death from them.
+    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+        const QString &tag = block->first().tag;
+        if (!failed() && !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO"))
+            eventGED(*block, &fiche, nullptr);
+    }
+    if (failed() || !check(fiche.saveIndividuKeepingID()))
         return;
     ++m_report.individus;
     if (!note.note().isEmpty() && !check(saveNoteOf(note, ref.codeID, 1)))
@@ -248,8 +267,6 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             mediaGED(*block, ref.codeID, 0);
         else if (is(tag, "ASSO"))
             assoGED(*block, ref.codeID, false);
-        else
-            eventGED(*block, &fiche, nullptr);
     }
 }
 
@@ -258,7 +275,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
 void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
 {
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
-    if (record.isEmpty() || !placeRow(QStringLiteral("Unions"), ref.codeID))
+    if (record.isEmpty() || !rowIsFree(QStringLiteral("Unions"), ref.codeID))
         return;
     KLUnion fiche(ref.codeID, m_document);
     KLNote note(m_document, 2);
@@ -291,7 +308,14 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             later << &block;
         }
     }
-    if (failed() || !check(fiche.saveUnionWithMajNbUnionIndividu(false, false)))
+    // The events first, as for a person: the union's one save takes its
+    // main event from them.
+    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+        const QString &tag = block->first().tag;
+        if (!failed() && !is(tag, "OBJE") && !is(tag, "_IMG"))
+            eventGED(*block, nullptr, &fiche);
+    }
+    if (failed() || !check(fiche.saveUnionKeepingID()))
         return;
     ++m_report.unions;
     if (!note.note().isEmpty() && !check(saveNoteOf(note, ref.codeID, 2)))
@@ -302,8 +326,6 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         const QString &tag = block->first().tag;
         if (is(tag, "OBJE") || is(tag, "_IMG"))
             mediaGED(*block, ref.codeID, 0);
-        else
-            eventGED(*block, nullptr, &fiche);
     }
     for (qsizetype c = 0; c < children.size(); ++c)
         m_childLinks.append(
@@ -422,6 +444,7 @@ void KLImportGedcom::writeParentLinks(const QHash<qint64, qint64> &parentsUnion)
     for (auto it = parentsUnion.cbegin(); it != parentsUnion.cend(); ++it) {
         if (cancelled())
             return;
+        pulse();
         const auto parents = m_parents.value(it.key());
         if (!checkWrite(
                 requete.saveCodeParentForIndividu(it.key(), parents.first, parents.second, it.value()),
