@@ -45,8 +45,9 @@ protected:
     {
         if (codeID.toLongLong() == 0)
             return QStringLiteral("-");
-        const QString text = value(
-            QStringLiteral("SELECT EventType || '|' || DateGed FROM Evenements WHERE CodeID = %1").arg(codeID));
+        const QString text
+            = value(QStringLiteral("SELECT EventType || '|' || DateGed FROM Evenements WHERE CodeID = %1")
+                        .arg(codeID));
         return text.isEmpty() ? QStringLiteral("-") : text;
     }
     QString eventDateTri(const QString &codeID)
@@ -191,10 +192,11 @@ TEST_F(KLImportGedcomRowsTest, PlacesOfTheFamilyFileAreFoundAsTheirSearchFindsTh
     n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        const qint64 codeLieu = value(QStringLiteral("SELECT e.CodeLieu FROM Evenements e JOIN Individus i ON "
-                                                     "i.CodeID = e.CodeProprietaire WHERE i.Prenoms = 'P%1'")
-                                          .arg(++n))
-                                    .toLongLong();
+        const qint64 codeLieu
+            = value(QStringLiteral("SELECT e.CodeLieu FROM Evenements e JOIN Individus i ON "
+                                   "i.CodeID = e.CodeProprietaire WHERE i.Prenoms = 'P%1'")
+                        .arg(++n))
+                  .toLongLong();
         if (c.found) {
             EXPECT_EQ(codeLieu, c.found);
         } else {
@@ -205,7 +207,8 @@ TEST_F(KLImportGedcomRowsTest, PlacesOfTheFamilyFileAreFoundAsTheirSearchFindsTh
     // The lookup table says what the search says, for every row of the file.
     KLRequeteLieux lieux(&familyDocument());
     const QHash<QString, qint64> table = lieux.placesByExactKey();
-    for (const char *text : { "Paris", "paris", "PARIS", "Évry", "évry", "Saint_Malo", "SaintXMalo", "Lyon" }) {
+    for (const char *text :
+        { "Paris", "paris", "PARIS", "Évry", "évry", "Saint_Malo", "SaintXMalo", "Lyon" }) {
         SCOPED_TRACE(text);
         KLLieu lieu(&familyDocument());
         lieu.setVille(QString::fromUtf8(text));
@@ -222,6 +225,20 @@ TEST_F(KLImportGedcomRowsTest, PlacesOfTheFamilyFileAreFoundAsTheirSearchFindsTh
     }
 }
 
+TEST_F(KLImportGedcomRowsTest, EveryImportedPersonHasItsFullTextRow)
+{
+    const auto report = import("0 @I1@ INDI\n1 NAME Émile (dit Milo) /Roux/\n1 OCCU Maréchal-ferrant\n"
+                               "0 @I2@ INDI\n1 NAME Rose /Roux/\n");
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(f.PrenomsUCD || '|' || f.ProfessionUCD, ' ') FROM "
+                                   "Individus i JOIN IndividusFullText f ON f.docid = i.CodeID AND "
+                                   "f.XrefIndividu = i.CodeID")),
+        QStringLiteral("EMILE (DIT MILO)|MARECHAL-FERRANT ROSE|"));
+    EXPECT_EQ(value(QStringLiteral("SELECT i.Prenoms FROM IndividusFullText f JOIN Individus i ON i.CodeID = "
+                                   "f.XrefIndividu WHERE IndividusFullText MATCH 'MARECH*'")),
+        QStringLiteral("Émile (dit Milo)"));
+}
+
 TEST_F(KLImportGedcomRowsTest, PersonsAreSignedOnlyByTheirSignLine)
 {
     // The setting for new persons entered by hand does not reach imported ones.
@@ -230,8 +247,9 @@ TEST_F(KLImportGedcomRowsTest, PersonsAreSignedOnlyByTheirSignLine)
                                "0 @I2@ INDI\n1 NAME Paul /Roux/\n1 SIGN YES\n");
     KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsDefaultSignature"));
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Prenoms || '=' || Signature, ' ') FROM (SELECT * FROM "
-                                   "Individus ORDER BY Prenoms)")),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT group_concat(Prenoms || '=' || Signature, ' ') FROM (SELECT * FROM "
+                             "Individus ORDER BY Prenoms)")),
         QStringLiteral("Anne=0 Paul=1"));
 }
 
@@ -255,7 +273,8 @@ TEST_F(KLImportGedcomRowsTest, ATakenIdentifierStopsTheImportWithoutOverwriting)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.counter);
-        seed(QStringLiteral("UPDATE Preferences SET NextID = %1;").arg(value(QString::fromLatin1(c.counter))));
+        seed(
+            QStringLiteral("UPDATE Preferences SET NextID = %1;").arg(value(QString::fromLatin1(c.counter))));
         const auto report = import(c.records);
         ASSERT_FALSE(report.ok());
         EXPECT_EQ(report.code(), KLErrorCode::RecordWriteFailed);
