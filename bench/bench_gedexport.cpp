@@ -1,12 +1,22 @@
 // The GEDCOM export of the generated 100,000-person file (whole file, UTF-8,
 // everything on), against a floor made in the same run: the same rows read
-// by plain prepared statements on a read-only connection and as many bytes
-// written to a file. The process's peak memory is printed at the end.
+// by plain prepared statements on a read-only connection, kept in memory as
+// the export keeps them (as bytes), and as many bytes as the export wrote
+// built in memory and written to a file in one write, as the export writes.
+//
+// Each run is a child process of its own that opens the family file first
+// (outside the time), so that its peak memory (the resident set that wait4
+// reports) is its own and both start from the same open document; the runs
+// of the export and of the floor alternate. Two lines are printed: time and
+// peak memory, each beside its floor, with the goals.
+//
+// Usage: bench_gedexport [--reps=N] [--verbose] [--keep=PATH] (PATH: where
+// to copy the last export, for example to check it against a grammar)
+#include "support/KLBenchChild.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
 
-#include "Database/Moteur SQL/KLDatabase.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 #include "MainDocument/MyDocument.h"
 
@@ -17,10 +27,14 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace
 {
+
+constexpr double kTimeGoal = 3.0;
+constexpr double kMemoryGoal = 3.0;
 
 KLExportKinloomPrefs everything()
 {
@@ -57,66 +71,71 @@ const char *const kReads[] = {
     "SELECT CodeID, Ville, CodeLieu, Departement, Region, Pays FROM Lieux",
 };
 
-qint64 g_exportedBytes = 0;
-
-void measureExport(benchmark::State &state, MyDocument *document, const QString &target)
+std::unique_ptr<MyDocument> openDocument(const QString &package)
 {
-    for (auto _ : state) {
-        KLExportGedcom writer(document);
-        writer.setGedcomFilePath(target);
-        writer.setOptions(everything());
-        writer.setScope(0, 0);
-        writer.setCaracteres(2);
-        const auto start = KLBenchClock::now();
-        const auto result = writer.exportGedcom();
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
-        if (!result)
-            klBenchFail(QStringLiteral("the export failed: ") + result.error().detail);
-        g_exportedBytes = QFileInfo(target).size();
-    }
+    auto document = std::make_unique<MyDocument>();
+    if (!document->readFromURL(QUrl::fromLocalFile(package)))
+        klBenchFail(QStringLiteral("cannot open ") + package);
+    return document;
 }
 
-void rawFloor(benchmark::State &state, const QString &database, const QString &target)
+int exportChild(const QString &package, const QString &target, const QString &result)
 {
-    for (auto _ : state) {
-        const auto start = KLBenchClock::now();
-        sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            klBenchFail(QStringLiteral("cannot open ") + database);
-        qint64 cells = 0;
-        for (const char *sql : kReads) {
-            sqlite3_stmt *statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-                klBenchFail(QString::fromUtf8(sqlite3_errmsg(db)));
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                const int columns = sqlite3_column_count(statement);
-                for (int c = 0; c < columns; ++c)
-                    cells += sqlite3_column_bytes16(statement, c) > 0 ? 1 : 0;
+    auto document = openDocument(package);
+    KLExportGedcom writer(document.get());
+    writer.setGedcomFilePath(target);
+    writer.setOptions(everything());
+    writer.setScope(0, 0);
+    writer.setCaracteres(2);
+    const auto start = KLBenchClock::now();
+    const auto exported = writer.exportGedcom();
+    const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+    if (!exported)
+        klBenchFail(QStringLiteral("the export failed: ") + exported.error().detail);
+    klBenchWriteChildResult(result, seconds);
+    document->close();
+    return 0;
+}
+
+int floorChild(const QString &package, const QString &target, const QString &result, qint64 bytes)
+{
+    auto document = openDocument(package);
+    const QByteArray database = QFile::encodeName(document->workingCopyPath());
+    const auto start = KLBenchClock::now();
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(database.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        klBenchFail(QStringLiteral("cannot open the working copy"));
+    // Every text of every row, kept to the end.
+    QByteArray rows;
+    std::vector<qint64> numbers;
+    for (const char *sql : kReads) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            klBenchFail(QString::fromUtf8(sqlite3_errmsg(db)));
+        const int columns = sqlite3_column_count(statement);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
+                    rows.append(reinterpret_cast<const char *>(sqlite3_column_text(statement, c)),
+                        sqlite3_column_bytes(statement, c));
+                else
+                    numbers.push_back(sqlite3_column_int64(statement, c));
             }
-            sqlite3_finalize(statement);
         }
-        sqlite3_close(db);
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            klBenchFail(QStringLiteral("cannot write ") + target);
-        const QByteArray block(1 << 20, 'x');
-        for (qint64 left = std::max<qint64>(g_exportedBytes, 1); left > 0; left -= block.size())
-            out.write(block.constData(), std::min<qint64>(left, block.size()));
-        out.close();
-        benchmark::DoNotOptimize(cells);
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        sqlite3_finalize(statement);
     }
-}
-
-QString peakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return QString::fromLatin1(line.mid(6).trimmed());
-    return QStringLiteral("unknown");
+    sqlite3_close(db);
+    // As many bytes as the export wrote, built in memory, written at once.
+    QByteArray text(std::max<qint64>(bytes, 1), 'x');
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text) != text.size())
+        klBenchFail(QStringLiteral("cannot write ") + target);
+    out.close();
+    benchmark::DoNotOptimize(rows.data());
+    benchmark::DoNotOptimize(numbers.data());
+    klBenchWriteChildResult(result, klBenchSeconds(KLBenchClock::now() - start));
+    document->close();
+    return 0;
 }
 
 } // namespace
@@ -124,26 +143,74 @@ QString peakMemory()
 int main(int argc, char **argv)
 {
     KLBenchEnvironment environment(argc, argv);
-    const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
-    auto document = std::make_unique<MyDocument>();
-    if (!document->readFromURL(QUrl::fromLocalFile(package)))
-        klBenchFail(QStringLiteral("cannot open ") + package);
+    const QString child = klBenchArgument(argc, argv, "--child=");
+    const QString package = klBenchArgument(argc, argv, "--package=");
+    const QString out = klBenchArgument(argc, argv, "--out=");
+    const QString result = klBenchArgument(argc, argv, "--result=");
+    if (child == QLatin1String("export"))
+        return exportChild(package, out, result);
+    if (child == QLatin1String("floor"))
+        return floorChild(package, out, result, klBenchArgument(argc, argv, "--bytes=").toLongLong());
+
+    const int reps = std::max(1,
+        klBenchArgument(argc, argv, "--reps=").toInt() > 0 ? klBenchArgument(argc, argv, "--reps=").toInt()
+                                                           : 3);
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i)
+        verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
+    const QString keep = klBenchArgument(argc, argv, "--keep=");
+
+    const QString copy = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
     const QString folder = environment.newScratchFolder(QStringLiteral("gedexport"));
     const QString target = folder + QStringLiteral("/family.ged");
-    const QString database = document->workingCopyPath();
-
-    KLBenchPair pair;
-    pair.title = "GEDCOM export, 100k persons";
-    pair.floorTitle = "raw reads of the same rows + as many bytes written";
-    pair.goal = 3;
-    pair.repetitions = 3;
-    pair.iterations = 1;
-    pair.measure = [&](benchmark::State &state) { measureExport(state, document.get(), target); };
-    pair.floor
-        = [&](benchmark::State &state) { rawFloor(state, database, target + QStringLiteral(".floor")); };
-    const int status = klBenchRun(argc, argv, { pair });
-    std::fprintf(stderr, "GEDCOM export: %lld bytes written, peak memory of the process %s\n",
-        static_cast<long long>(g_exportedBytes), qPrintable(peakMemory()));
-    document->close();
-    return status;
+    const QString results = folder + QStringLiteral("/result.txt");
+    const auto exportRun = [&] {
+        const KLBenchChildRun run
+            = klBenchRunChild({ QStringLiteral("--child=export"), QStringLiteral("--package=") + copy,
+                                  QStringLiteral("--out=") + target, QStringLiteral("--result=") + results },
+                results);
+        if (verbose)
+            std::fprintf(stderr, "  export %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
+        return run;
+    };
+    // The first export, not counted, tells how many bytes the floor writes.
+    exportRun();
+    const qint64 bytes = QFileInfo(target).size();
+    const auto floorRun = [&] {
+        const KLBenchChildRun run = klBenchRunChild(
+            { QStringLiteral("--child=floor"), QStringLiteral("--package=") + copy,
+                QStringLiteral("--out=") + target + QStringLiteral(".floor"),
+                QStringLiteral("--result=") + results, QStringLiteral("--bytes=") + QString::number(bytes) },
+            results);
+        if (verbose)
+            std::fprintf(stderr, "  floor  %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
+        return run;
+    };
+    std::vector<double> exportSeconds, exportMB, floorSeconds, floorMB;
+    for (int r = 0; r < reps; ++r) {
+        KLBenchChildRun a, b;
+        if (r % 2 == 0) {
+            a = exportRun();
+            b = floorRun();
+        } else {
+            b = floorRun();
+            a = exportRun();
+        }
+        exportSeconds.push_back(a.seconds);
+        exportMB.push_back(a.peakMB);
+        floorSeconds.push_back(b.seconds);
+        floorMB.push_back(b.peakMB);
+    }
+    const char *floorTitle = "raw reads of the same rows kept, as many bytes written";
+    klBenchPrintLine("GEDCOM export, 100k persons, time", floorTitle, klBenchMedian(exportSeconds),
+        klBenchMedian(floorSeconds), "s", kTimeGoal);
+    klBenchPrintLine("GEDCOM export, 100k persons, peak memory", floorTitle, klBenchMedian(exportMB),
+        klBenchMedian(floorMB), "MB", kMemoryGoal);
+    std::printf("GEDCOM export: %lld bytes written\n", static_cast<long long>(bytes));
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        if (!QFile::copy(target, keep))
+            klBenchFail(QStringLiteral("cannot copy the export to ") + keep);
+    }
+    return 0;
 }

@@ -227,8 +227,8 @@ public:
     // --- Bound edit fields (KLEvenementBinding.cpp) ---------------------------------------
     // The event panels read these getters and write through the saving
     // setters: each stores the value (no text becomes the empty text),
-    // announces "KLDatabaseWillChange" at once, saves the event with undo
-    // and announces "KLDatabaseHasChanged" 0.1 s later. A save that fails
+    // saves the event with undo, announces "KLDatabaseWillChange" at once
+    // and "KLDatabaseHasChanged" 0.1 s later. A save that fails
     // takes the value back (the getter shows the stored value again), tells
     // the user, announces no change and registers no undo; the setter
     // returns the error.

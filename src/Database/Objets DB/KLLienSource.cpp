@@ -76,17 +76,18 @@ KLResult<void> KLLienSource::setBCitationSave(const QString &citation)
     MyDocument *document = mainDocument();
     if (!document)
         return noDocumentError();
-    // Announced at once, before and after, so that the event entry that
-    // shows the citation reloads within the edit.
-    KLNotificationCenter::defaultCenter().post(KLDatabaseWillChange, this);
     const QString former = m_citation;
     m_citation = citation;
     KLResult<void> saved = saveLienSource();
     if (!saved) {
+        // Nothing announced: no observer waits for a change that did not happen.
         m_citation = former;
         KLFamilyFileAlerts::show(saved.error());
         return saved;
     }
+    // Both announced within the edit, so that the event entry that shows
+    // the citation reloads at once.
+    KLNotificationCenter::defaultCenter().post(KLDatabaseWillChange, this);
     document->postDatabaseHasChanged(this);
     return saved;
 }

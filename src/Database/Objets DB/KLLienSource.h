@@ -33,8 +33,9 @@ public:
     KLResult<void> restoreLienSourceWithUndo();
     QString description() const;
 
-    // The citation text of the entry field: setting it saves at once,
-    // announcing the coming change before and the change after, without undo.
+    // The citation text of the entry field: setting it saves at once without
+    // undo, then announces the coming change and the change within the call;
+    // a failed save announces nothing.
     const QString &bCitationSave() const { return m_citation; }
     KLResult<void> setBCitationSave(const QString &citation);
 

@@ -45,13 +45,14 @@ KLResult<void> KLRecord::saveAfterBinding()
     if (!document)
         return noDocumentError();
     const BoundSave mode = boundSave();
-    auto &center = KLNotificationCenter::defaultCenter();
-    if (mode == BoundSave::WillChangeThenWithUndo)
-        center.post(KLDatabaseWillChange, this);
-
     KLResult<void> saved = saveRecord(mode != BoundSave::WithoutUndo);
     if (!saved)
         return saved;
+    // The coming change is told only once the row is written: a failed save
+    // posts nothing, so no observer is left waiting for a change notice
+    // that would never follow.
+    if (mode == BoundSave::WillChangeThenWithUndo)
+        KLNotificationCenter::defaultCenter().post(KLDatabaseWillChange, this);
     if (mode == BoundSave::WithoutUndo && document->undoManager()) {
         // A change that no undo covers still marks the document edited.
         auto *undo = document->undoManager();

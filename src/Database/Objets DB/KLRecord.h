@@ -36,7 +36,7 @@ public:
     // How a bound edit is saved and announced.
     enum class BoundSave {
         WithUndo, // save with undo, then announce after the record's delay
-        WillChangeThenWithUndo, // announce the coming change at once, save with undo, announce
+        WillChangeThenWithUndo, // save with undo, announce the coming change at once, then announce
         WithoutUndo, // save without undo, mark the document edited, announce after 0.1 s
     };
     // How a save may write its row.
@@ -71,7 +71,9 @@ public:
     // The save-and-announce step that the saving setters of bound fields
     // run: saves the record as the class does, then posts
     // "KLDatabaseHasChanged" with the record as sender and the document's
-    // URL. A failed save posts nothing and registers no undo.
+    // URL (preceded, for the classes that ask for it, by
+    // "KLDatabaseWillChange" at once once the row is written). A failed save
+    // posts nothing and registers no undo.
     KLResult<void> saveAfterBinding();
 
 protected:

@@ -1,6 +1,7 @@
 #include "Database/Objets DB/KLUnion.h"
 
 #include "Database/Objets DB/KLMedia.h"
+#include "Database/Requetes/KLRequeteLiens.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
@@ -294,4 +295,12 @@ QList<qint64> KLUnion::mediaForType(int kind) const
         return {};
     return KLRecordAttachments::mediasForOwners(
         *this, KLRecordAttachments::unionMediaOwners(*this, { codeID() }, kind));
+}
+
+QList<qint64> KLUnion::liensEvenementsForProprietaire() const
+{
+    // A union not saved yet owns no event; 0 would find the events of no owner.
+    if (!mainDocument() || codeID() == 0)
+        return {};
+    return KLRequeteLiens(mainDocument()).arrayCodeIDLiensEvenementsForProprietaire(codeID());
 }

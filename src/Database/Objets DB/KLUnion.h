@@ -84,6 +84,11 @@ public:
     // In link order, then dated by date, undated last.
     QList<qint64> mediaForType(int kind) const;
 
+    // --- Roles --------------------------------------------------------------------------
+    // The roles (witnesses and the like) held on the union's own events; not
+    // those on the spouses' events. Empty without a document.
+    QList<qint64> liensEvenementsForProprietaire() const;
+
     // --- Spouses and children ---------------------------------------------------------
     // The husband and the wife, loaded at each call; none for an identifier
     // of 0 or below.

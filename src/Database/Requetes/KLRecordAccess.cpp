@@ -122,4 +122,33 @@ qint64 firstCodeID(const std::shared_ptr<KLDatabase> &db, const QString &sql, co
     return ids.isEmpty() ? 0 : ids.first();
 }
 
+std::optional<qint64> wholeNumber(const QVariant &value)
+{
+    bool ok = false;
+    qint64 number = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        number = value.toString().trimmed().toLongLong(&ok);
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double real = value.toDouble();
+        ok = real >= -9e18 && real <= 9e18 && double(qint64(real)) == real;
+        number = ok ? qint64(real) : 0;
+        break;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        number = value.toLongLong(&ok);
+        break;
+    default:
+        break;
+    }
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
 } // namespace KLRecordAccess

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KLDatabase;
 class KLRequete;
@@ -59,6 +60,10 @@ KLResult<bool> saveRecordRow(
 // False (the record untouched) without a row; the record is marked stored.
 bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
     const std::function<void(KLResultSet &)> &fill);
+
+// A whole number given in a parameter dictionary: an integer, a real
+// without fraction or a text of digits; no value otherwise.
+std::optional<qint64> wholeNumber(const QVariant &value);
 
 // Writes a counter column of one row (of a record whose identifier is not
 // 0) from a count made in the same transaction, so that the count and the

@@ -93,35 +93,6 @@ QString orderByColumns(KLEventSearch::OrderBy orderBy)
 }
 
 // A whole number given as a number or as its text; no value otherwise.
-std::optional<qint64> wholeNumber(const QVariant &value)
-{
-    bool ok = false;
-    qint64 number = 0;
-    switch (value.metaType().id()) {
-    case QMetaType::QString:
-        number = value.toString().trimmed().toLongLong(&ok);
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double real = value.toDouble();
-        ok = real >= -9e18 && real <= 9e18 && double(qint64(real)) == real;
-        number = ok ? qint64(real) : 0;
-        break;
-    }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Long:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        number = value.toLongLong(&ok);
-        break;
-    default:
-        break;
-    }
-    return ok ? std::optional<qint64>(number) : std::nullopt;
-}
-
 // The column-to-value dictionary of an event's row, its sort keys included.
 QVariantMap evenementColumns(const KLEvenement &e)
 {
@@ -165,7 +136,7 @@ std::optional<KLEventSearch> KLEventSearch::fromParams(const QVariantMap &params
         const QString k = QString::fromLatin1(key);
         if (!params.contains(k))
             return true;
-        out = wholeNumber(params.value(k));
+        out = KLRecordAccess::wholeNumber(params.value(k));
         return out.has_value();
     };
     if (!number("CodeLieu", search.codeLieu) || !number("CodeSource", search.codeSource)

@@ -10,7 +10,9 @@
 
 #include <optional>
 
+class KLIndividu;
 class KLUndoBatch;
+class KLUnion;
 
 // The criteria of an event search. Grouping, order and limit come from the
 // program's own lists: no SQL text reaches the statement from a caller.
@@ -167,6 +169,23 @@ public:
     KLResult<void> savePrefLocalisationEvent(const QString &language);
     // The stored language; an empty text without settings row.
     QString loadPrefLocalisationEvent();
+
+    // --- Chronologies of an individual and of a union (KLRequeteEvenementsChronologies.cpp)
+    // The events of a person's chronology: its own (only births, baptisms,
+    // deaths and burials without minor events) and those of its unions
+    // (only the main union events without minor events); with crossed
+    // events, every event it has a role in, and, when its first and last
+    // dates are known and differ, the main events within them of its
+    // parents, spouses, siblings and children and the main union event of
+    // each child's union. Dated events first by date, then the undated, the
+    // person's own taking the order of its ordered events.
+    QList<qint64> chronologieForIndividu(KLIndividu &individu, bool withEvtsMineurs, bool withEvtsCroises);
+    // The same for a couple: the union's events, with crossed events its
+    // children's main events and their unions' main event within the
+    // spouses' span, and with decesIndis the death (else the burial) of each
+    // spouse.
+    QList<qint64> chronologieForUnion(
+        const KLUnion &union_, bool withEvtsMineurs, bool withEvtsCroises, bool withDecesIndis);
 
     // --- Deleting an event ----------------------------------------------------------------
     // Deletes the event with its roles and person links, citations, media

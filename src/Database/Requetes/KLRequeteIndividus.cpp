@@ -6,10 +6,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
-#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
-#include "Database/Requetes/KLRequeteLiens.h"
-#include "Database/Requetes/KLUndoBatch.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 
@@ -304,49 +301,6 @@ QList<qint64> KLRequeteIndividus::fastArrayIndividus()
 QList<qint64> KLRequeteIndividus::arrayIndividus()
 {
     return fastArrayIndividus();
-}
-
-KLResult<void> KLRequeteIndividus::deleteIndividu(qint64 codeID, bool withUndo)
-{
-    MyDocument *document = mainDocument();
-    const auto db = connection();
-    if (!document || !db)
-        return noDocument();
-    QMutexLocker documentLock(&document->documentLock());
-    std::optional<KLIndividu> before;
-    KLUndoBatch undo(document);
-    KLRequeteLiens liens(document);
-    if (withUndo) {
-        before.emplace(codeID, document);
-        if (!before->isStored())
-            return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no person %1").arg(codeID));
-        // The usual first name is read before its link goes, so that the
-        // person put back has it again.
-        before->loadedPrenomUsuelID();
-        // The person's links and roles go with it and come back with its
-        // undo: registered first, so that the undo puts the person back
-        // before them and a redo takes them before the person.
-        const QList<qint64> ownLinks = KLRecordAccess::codeIDs(db,
-            QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE XrefOrigine = ?1 OR XrefDestination = ?1 "
-                           "ORDER BY CodeID"),
-            { id(codeID) });
-        for (const qint64 lien : ownLinks)
-            undo.add(&MyDocument::undoDeleteLienIndividu, KLLienIndividu(lien, document));
-    }
-    KLTransaction tx(db);
-    if (!tx
-        || !executeSQL(QStringLiteral("DELETE FROM IndividusFullText WHERE XrefIndividu = ?"), { id(codeID) })
-        || !executeSQL(QStringLiteral("DELETE FROM LiensPrenoms WHERE XrefIndividu = ?"), { id(codeID) })
-        || !executeSQL(QStringLiteral("DELETE FROM LiensProfessionsIndi WHERE IndiPtr = ?"), { id(codeID) })
-        || !liens.deleteLiensIndividusForID(codeID)
-        || !executeSQL(QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { id(codeID) })
-        || !tx.commit())
-        return writeFailed(db, QStringLiteral("delete"));
-    if (before) {
-        undo.add(&MyDocument::undoDeleteIndividu, *before);
-        undo.commit();
-    }
-    return {};
 }
 
 // --- Kinship and main-event queries ---------------------------------------------------

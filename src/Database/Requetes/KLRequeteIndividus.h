@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Database/Objets DB/KLRecord.h"
+#include "Database/Requetes/KLIndividuSearch.h"
 #include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 
 #include <QList>
 
@@ -9,6 +11,31 @@
 #include <optional>
 
 class KLIndividu;
+class KLIndividuArbre;
+struct KLGestionDoublonsDescIndi;
+
+// A union of a tree person: the union, the other spouse (0 for a
+// single-parent union) and the union's type.
+struct KLUnionArbre {
+    qint64 idUnion = 0;
+    qint64 idConjoint = 0;
+    int typeUnion = 0;
+
+    bool operator==(const KLUnionArbre &other) const = default;
+};
+
+// What the deletion of a person removed and changed, for its undo: its own
+// rows and those that hang on them (events with their roles, citations,
+// media links and notes; its first-name, profession, address and task links,
+// person links and roles, favourites, not-duplicate marks, numbers), the
+// columns changed in rows that stay (children's parents, counters, the root
+// person of the numbering) and the deletions of its unions, in their order.
+struct KLIndividuDeletion {
+    qint64 codeID = 0;
+    QList<KLStoredRow> deleted;
+    QList<KLRowImage> changed;
+    QList<KLUnionDeletion> unions;
+};
 
 // Data access for individual records: loading and saving them, their deletion,
 // searches with a parameter dictionary, kinship and main events, tree-chart
@@ -48,13 +75,88 @@ public:
     QList<qint64> fastArrayIndividus();
     QList<qint64> arrayIndividus();
 
-    // --- Deleting an individual -----------------------------------------------------
-    // Deletes the person's row, full-text twin, the first-name and
-    // profession links derived from its texts and its person links and
-    // roles, in one transaction; with undo, the stored person and its links
-    // are registered, as one group, to be put back (the person's save
-    // rebuilds the links derived from its texts).
+    // --- Deleting an individual (KLRequeteIndividusSuppression.cpp) --------------------
+    // Deletes the person with everything that hangs on it, in one
+    // transaction: its events with theirs, its links of every kind, its
+    // favourites, not-duplicate marks and numbers, its unions (their
+    // children go to the spouse who remains), its parents' single-parent
+    // union left without a child; its children lose it as a parent. With
+    // undo, one action puts every row and column back. A person not in the
+    // file is refused (RecordDeleted) and nothing changes. Posts nothing.
     KLResult<void> deleteIndividu(qint64 codeID, bool withUndo);
+    // The undo of a deletion: puts everything back, registers the deletion
+    // again as the redo and announces the change.
+    KLResult<void> undoDeleteIndividu(const KLIndividuDeletion &deletion);
+    // Rewrites the person's creation and modification stamps (imports).
+    bool updateDateCreation(const QString &dateCreation, const QString &dateModification, qint64 codeID);
+
+    // --- Individuals and unions for tree charts (KLRequeteIndividusArbre.cpp) ----------
+    // Fills the tree person from one query: identity columns, usual first
+    // name, principal media, main events (hidden when private and private
+    // data are not shown) and, when asked, its lowest Sosa number. False,
+    // the person untouched, without a row.
+    bool loadIndividuArbre(KLIndividuArbre &individu, qint64 codeID, bool showPrivate, bool loadSosa);
+    // The person's unions, single-parent ones included: dated marriages
+    // first by date, then the undated.
+    QList<KLUnionArbre> unionsForIndividuArbre(qint64 codeID);
+
+    // --- Searching individuals with a parameter dictionary (KLRequeteIndividusRecherche.cpp)
+    // The identifiers of the persons that match the criteria (or, with
+    // "Count", their number). Refused criteria give an empty list.
+    QList<qint64> arrayCodeIDIndividusWithParams(const QVariantMap &params);
+    QList<qint64> arrayCodeIDIndividusWithParams(const KLIndividuSearch &search);
+
+    // --- Duplicate candidates at entry ------------------------------------------------
+    // The persons that could be the one being typed: a surname (or one of
+    // its words) beginning with the typed one, or a variant of such a
+    // surname; every typed first-name word beginning one of their first
+    // names, directly or through a variant; the same sex for a man or a
+    // woman. By surname, first names, birth and death; only the first with
+    // limit1.
+    QList<qint64> arrayDoublonsIDForName(
+        const QString &nom, const QString &prenoms, qint64 sexe, bool limit1);
+
+    // --- Flags of individuals ---------------------------------------------------------
+    enum Flag { FlagMarque = 1, FlagSecondaire = 2, FlagConfidentiel = 3 };
+    // Whether a person has the flag; false for a number that names none.
+    bool isIndiInFileWithFlag(int flag);
+    // Sets or clears the flag of every person (no selection) or of the
+    // selected ones; no undo. False when nothing could be written.
+    bool changeFlag(int flag, bool value, const std::optional<QList<qint64>> &selection);
+
+    // --- Duplicate detection support (KLRequeteIndividusDoublons.cpp) ------------------
+    // A descriptor (identifiers, parents, main dates, sex) per person whose
+    // surname, or a variant of it, begins with the text (or one of its
+    // words does), or contains it without beginsWith; every person for an
+    // empty text.
+    QList<KLGestionDoublonsDescIndi> arrayOfDescIndiForPatronyme(const QString &patronyme, bool beginsWith);
+    // The surname entry, its group and key, and the person's first names.
+    void majNomForDescIndi(KLGestionDoublonsDescIndi &desc);
+    // One entry per first-name link: the first name's group, else itself.
+    QList<qint64> getPrenomsForIndividu(qint64 codeID);
+    // The marriage sort values of the person's dated unions.
+    QList<double> getUnionsForIndividu(qint64 codeID);
+    // The descriptor of one person with its surname entry and first names;
+    // none without a row or a surname entry.
+    std::optional<KLGestionDoublonsDescIndi> getDescriptionLightForIndividu(qint64 codeID);
+    QList<KLGestionDoublonsDescIndi> getConjointsForIndividu(qint64 codeID);
+    QList<KLGestionDoublonsDescIndi> getEnfantsForIndividu(qint64 codeID);
+    // The whole-number part of the sort value of the earliest dated event
+    // the person has a role in (of its own events for the second); -1
+    // without one.
+    double getDateEventIndiTemoin(qint64 codeID);
+    double getDateEventIndividuelIndi(qint64 codeID);
+    // The GEDCOM dates of the main birth and death (empty without).
+    void majDatesExactesForDescIndi(KLGestionDoublonsDescIndi &desc);
+    // A duplicate link between the two, in either direction; 0 without.
+    qint64 codeLienDoublonEntreIndi1(qint64 indi1, qint64 indi2);
+    // The other ends of the person's duplicate links, each once.
+    QList<qint64> getIDIndiLienDoublons(qint64 codeID);
+    // The pairs marked as not duplicates, in either order.
+    bool isDoublonExcluIndi1(qint64 indi1, qint64 indi2);
+    // Marks the pair (once, whatever the order); false on a failed write.
+    bool addExclusionDoublonIndi1(qint64 indi1, qint64 indi2);
+    bool deleteExclusionDoublonIndi1(qint64 indi1, qint64 indi2);
 
     // --- Kinship and main-event queries of an individual ----------------------------
     bool isPere(qint64 codeID);
@@ -106,6 +208,8 @@ public:
         const QString &professionUCD, const QString &newProfessionUCD);
 
 private:
+    KLResult<KLIndividuDeletion> deleteIndividuRows(qint64 codeID);
+    QList<KLGestionDoublonsDescIndi> descriptors(const QString &sql, const QVariantList &values);
     QList<qint64> codeIDs(const QString &sql, const QVariantList &values);
     qint64 firstCodeID(const QString &sql, const QVariantList &values);
 };

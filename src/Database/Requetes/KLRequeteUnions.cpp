@@ -336,6 +336,26 @@ KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionRows(const KLUnion &u, qin
     return d;
 }
 
+KLResult<KLUnionDeletion> KLRequeteUnions::deleteUnionWithin(qint64 codeID, qint64 conjointSupprime)
+{
+    const KLUnion u(codeID, mainDocument());
+    if (!u.isStored())
+        return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no union %1").arg(codeID));
+    return deleteUnionRows(u, conjointSupprime);
+}
+
+bool KLRequeteUnions::restoreUnionDeletionWithin(const KLUnionDeletion &deletion)
+{
+    if (!KLRowSnapshot::restore(*this, deletion.deleted)
+        || !KLRowImages::update(connection(), deletion.changed))
+        return false;
+    for (const qint64 created : deletion.createdUnions) {
+        if (!executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(created) }))
+            return false;
+    }
+    return true;
+}
+
 KLResult<void> KLRequeteUnions::undoDeleteUnion(const KLUnionDeletion &deletion)
 {
     MyDocument *document = mainDocument();
@@ -349,12 +369,8 @@ KLResult<void> KLRequeteUnions::undoDeleteUnion(const KLUnionDeletion &deletion)
     if (isCodeIDInTable(unionsTableName, deletion.unionID))
         return klError(KLErrorCode::RecordWriteFailed, {},
             QStringLiteral("the union %1 is already in the file").arg(deletion.unionID));
-    if (!KLRowSnapshot::restore(*this, deletion.deleted) || !KLRowImages::update(db, deletion.changed))
+    if (!restoreUnionDeletionWithin(deletion))
         return writeFailed(db, QStringLiteral("put the union back"));
-    for (const qint64 created : deletion.createdUnions) {
-        if (!executeSQL(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { id(created) }))
-            return writeFailed(db, QStringLiteral("remove the single-parent union"));
-    }
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));
     if (auto *undo = document->undoManager()) {

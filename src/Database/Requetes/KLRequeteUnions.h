@@ -76,6 +76,12 @@ public:
     // the union it created, registers the deletion again as the redo and
     // announces the change.
     KLResult<void> undoDeleteUnion(const KLUnionDeletion &deletion);
+    // The deletion inside the caller's transaction, under its document lock
+    // (the deletion of a person takes its unions this way): what went, for
+    // the caller's undo; nothing is registered.
+    KLResult<KLUnionDeletion> deleteUnionWithin(qint64 codeID, qint64 conjointSupprime);
+    // Puts a deletion back inside the caller's transaction, without undo.
+    bool restoreUnionDeletionWithin(const KLUnionDeletion &deletion);
     // Unions with both spouses.
     qint64 nombreUnionsBiparentales();
     // Every union, by identifier.

@@ -17,12 +17,15 @@ class MyDocument;
 // Scope 0 is the whole file, through the individual search with the filters
 // of the individuals filter (3, 4, 5 and 9), which agree with
 // KLIndividusAExporter::inclut(). Scopes 1 (ancestors), 2 (descendants)
-// and 3 (both) walk the parent links around the root in memory: the
-// generations are counted from the root (generation 1), ancestors take
-// `nbGenCollateraux` generations of their other descendants, and the
-// spouses, then (when asked) the witnesses of their events and their linked
-// persons are added; the individuals filter then applies to every one, the
-// root included. The identifiers come out in increasing order, each once.
+// and 3 (both) go through the search's computed sets around the root
+// (filters 100 and 101, on the export's connection): the generations are
+// counted from the root (generation 1, a count of 0 or less has no limit),
+// ancestors take `nbGenCollateraux` generations of their other
+// descendants, and the spouses, then (when asked) the witnesses of their
+// events and their linked persons are added; with scope 3 the descendants
+// take their spouses only. The walks go through every person; the
+// individuals filter then applies to each one found, the root included.
+// The identifiers come out in increasing order, each once.
 struct KLExportSelection {
     QList<qint64> individus;
     QSet<qint64> exportes;

@@ -155,6 +155,8 @@ TEST_F(KLEvenementBindingTest, AnEditIsAnnouncedBeforeAndAfterItsSaveAndUndone)
         ASSERT_TRUE(klWaitFor([&] { return posts.names.size() == 2; }));
         EXPECT_EQ(posts.names.last(), QStringLiteral("has"));
         EXPECT_EQ(posts.url, doc().fileURL());
+        klWaitFor([] { return false; }, 250);
+        EXPECT_EQ(posts.names.size(), 2) << "one change notice per edit, owner follow-ups included";
         EXPECT_GT(undoCount(), before);
 
         doc().undoManager()->undo();
@@ -191,7 +193,8 @@ TEST_F(KLEvenementBindingTest, AFailedSaveShowsTheStoredValueAndLeavesNoTrace)
     EXPECT_EQ(event.bAgeActeSave(), QString());
     EXPECT_EQ(alerts.requests.size(), 3) << "the user is told each time";
     klWaitFor([] { return false; }, 300);
-    EXPECT_FALSE(posts.names.contains(QStringLiteral("has")));
+    EXPECT_EQ(posts.names, QStringList {})
+        << "nothing announced, not even the coming change, that no change notice would close";
     EXPECT_EQ(undoCount(), before);
     EXPECT_EQ(births(husband), QString()) << "no age applied";
     EXPECT_TRUE(warnings.warnings.isEmpty());

@@ -6,6 +6,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividuMenu.h"
 #include "Database/Objets DB/KLPrenom.h"
+#include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteAdresses.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -384,6 +385,37 @@ TEST_F(KLLienIndividuTest, APersonListsItsLinksFirstNamesAndFilledUserFields)
     fields.setChamp(2, QString());
     fields.setChamp(5, QStringLiteral("Autre"));
     EXPECT_TRUE(fields.hasChampUtilisateur());
+}
+
+TEST_F(KLLienIndividuTest, AUnionListsTheRolesOnItsOwnEventsOnly)
+{
+    const qint64 p = klNewPerson(doc(), QStringLiteral("Jean"), M);
+    const qint64 s = klNewPerson(doc(), QStringLiteral("Anne"), F);
+    const qint64 w = klNewPerson(doc(), QStringLiteral("Paul"), M);
+    seed(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (500, %1, %2), (501, %1, 0);")
+             .arg(p)
+             .arg(s));
+    ASSERT_TRUE(klInsertEvent(doc(), 601, p, 4, QStringLiteral("1900")));
+    ASSERT_TRUE(klInsertEvent(doc(), 602, 500, 61, QStringLiteral("1925")));
+    ASSERT_TRUE(klInsertEvent(doc(), 603, 500, 54, QStringLiteral("1930")));
+    ASSERT_TRUE(klInsertEvent(doc(), 604, 501, 61, QStringLiteral("1935")));
+    ASSERT_TRUE(klInsertEvent(doc(), 605, 0, 61, QStringLiteral("1940")));
+    const qint64 atWedding = saved(link(602, w, 106));
+    const qint64 officer = saved(link(602, p, 102));
+    const qint64 atDivorce = saved(link(603, w, 105));
+    const qint64 atBirth = saved(link(601, w, 106)); // the husband's birth
+    saved(link(604, w, 106)); // his other union
+    saved(link(605, w, 106)); // an event of no owner
+    saved(link(602, w, 100)); // neither a role nor a person link
+    saved(link(602, w, 8)); // a person link starting from the event
+
+    EXPECT_EQ(KLUnion(500, &doc()).liensEvenementsForProprietaire(), (Ids { atWedding, officer, atDivorce }));
+    EXPECT_EQ(KLIndividu(p, &doc()).liensEvenementsForProprietaire(), Ids { atBirth })
+        << "the husband's list keeps to his own events";
+    EXPECT_EQ(KLUnion(&doc()).liensEvenementsForProprietaire(), Ids {}) << "a union not saved yet";
+    KLUnion detached(500, &doc());
+    detached.invalidate();
+    EXPECT_EQ(detached.liensEvenementsForProprietaire(), Ids {});
 }
 
 TEST_F(KLLienIndividuTest, APersonGathersTheMediaOfItsProfessionsAndCitedSources)

@@ -280,6 +280,8 @@ TEST_F(KLNoteSourceTest, ABoundCitationEditIsAnnouncedWithinTheEditWithoutUndo)
     EXPECT_EQ(lien.citation(), QStringLiteral("p. 4"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM LiensSources")), QStringLiteral("0"));
     EXPECT_EQ(alerts.requests.size(), 1) << "the user is told";
+    klEndTurn();
+    EXPECT_EQ(posted, QStringList {}) << "no coming change is told that no change notice would close";
 }
 
 } // namespace

@@ -143,6 +143,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_unionSet.clear();
     m_sources.clear();
     m_sourceDico.clear();
+    m_dateLines.clear();
     m_repositories.clear();
     m_repositoryIDs.clear();
     m_mediaNames.clear();
@@ -167,6 +168,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
             m_delegate->appShouldAbortImportGedcom();
         m_data = Lecture {};
         m_w.clear();
+        m_dateLines.clear();
         return result;
     };
     const auto cancelled = [this, &finish] {

@@ -102,6 +102,10 @@ public:
     static QString eventTypeSurcharge(int eventType);
     // French Republican years written as words become numbers.
     static QString dateMoteurDatesToGedcom(const QString &date);
+    // The DATE value of a stored date: converted to the Gregorian calendar
+    // by the date engine when `gregorien`, else with Republican years as
+    // numbers; a phrase the engine cannot convert is written as stored.
+    static QString dateGedcom(const QString &dateGed, bool gregorien);
     // "ANSI", "MACINTOSH", "UTF-8" line values and encodings of the setting.
     static int encodingForCaracteres(int caracteres);
 
@@ -135,7 +139,7 @@ private:
     void traiteEvent(const Lecture::Evenement &event);
     void traiteEvents(qint64 owner, bool union_);
     void lienSourceGed(const Lecture::Citation &citation);
-    QString dateLine(const QString &dateGed) const;
+    QString dateLine(const QString &dateGed);
 
     // --- Notes, media and addresses (KLExportGedcomAttaches.cpp) -------------------------
     void noteGed(const Lecture::Note &note, int level, bool isTagNote);
@@ -163,6 +167,8 @@ private:
     qsizetype m_charLineStart = -1;
     qsizetype m_charLineLength = 0;
     bool m_datesGregorien = true;
+    // The DATE value of each stored date text met in the run.
+    QHash<QString, QString> m_dateLines;
     QList<qint64> m_unions;
     QSet<qint64> m_unionSet;
     QList<qint64> m_sources;

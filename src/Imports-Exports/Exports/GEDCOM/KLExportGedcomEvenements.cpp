@@ -5,13 +5,10 @@
 #include "Database/Objets DB/KLSource.h"
 #include "Dates/KLDate.h"
 
+#include <algorithm>
+
 namespace
 {
-
-QString xref(char kind, qint64 codeID)
-{
-    return QStringLiteral("@%1%2@").arg(QLatin1Char(kind)).arg(codeID);
-}
 
 struct EventTag {
     const char *tag;
@@ -61,6 +58,47 @@ bool isMainUnionEvent(int type)
     return type == 59 || type == 61 || type == 68 || type == 69;
 }
 
+// A plain Gregorian date in the form the engine writes it back unchanged:
+// "D MON YYYY", "MON YYYY" or "YYYY", a day from 1 to 28 without a leading
+// zero, a year from 1583 to 2999, perhaps after one of the qualifiers ABT,
+// CAL, EST, BEF and AFT. Most dates of a file are of this form; the others
+// (earlier years among them, which the engine gives in the Gregorian
+// calendar explicitly) go through the engine.
+bool isPlainGregorian(QStringView d)
+{
+    static const char *const qualifiers[] = { "ABT ", "CAL ", "EST ", "BEF ", "AFT " };
+    if (d.size() > 4 && std::any_of(std::begin(qualifiers), std::end(qualifiers), [d](const char *q) {
+            return d.startsWith(QLatin1StringView(q));
+        }))
+        d = d.mid(4);
+    static const char *const months[]
+        = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
+    const auto number = [](QStringView v, qsizetype most) {
+        if (v.isEmpty() || v.size() > most || v.front() == u'0')
+            return false;
+        return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const auto isYear = [&number](QStringView v) {
+        return v.size() == 4 && number(v, 4) && v.toInt() >= 1583 && v.toInt() <= 2999;
+    };
+    const qsizetype first = d.indexOf(u' ');
+    if (first < 0)
+        return isYear(d);
+    const qsizetype second = d.indexOf(u' ', first + 1);
+    QStringView month = d.left(first);
+    QStringView year = d.mid(first + 1);
+    if (second >= 0) {
+        const QStringView day = d.left(first);
+        if (!number(day, 2) || day.toInt() > 28)
+            return false;
+        month = d.mid(first + 1, second - first - 1);
+        year = d.mid(second + 1);
+    }
+    return isYear(year) && std::any_of(std::begin(months), std::end(months), [month](const char *m) {
+        return month == QLatin1StringView(m);
+    });
+}
+
 } // namespace
 
 QString KLExportGedcom::tagGedcom(int eventType)
@@ -90,16 +128,31 @@ QString KLExportGedcom::dateMoteurDatesToGedcom(const QString &date)
     return upper;
 }
 
-QString KLExportGedcom::dateLine(const QString &dateGed) const
+QString KLExportGedcom::dateGedcom(const QString &dateGed, bool gregorien)
 {
     const QString stored = KLDate::dateTextWithoutComment(dateGed);
-    if (!m_datesGregorien)
+    if (!gregorien)
         return dateMoteurDatesToGedcom(stored).toUpper();
+    if (isPlainGregorian(dateGed))
+        return dateGed;
     const QString gregorian
         = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(dateGed, 11, false, true)).toUpper();
     // The engine writes its month words in small letters, GEDCOM in
     // capitals. A phrase the engine cannot convert is written as it is stored.
     return gregorian.isEmpty() ? stored : gregorian;
+}
+
+QString KLExportGedcom::dateLine(const QString &dateGed)
+{
+    if (m_datesGregorien && isPlainGregorian(dateGed))
+        return dateGed;
+    // Files hold the same dates many times over, and the date engine is
+    // the costliest step of an event: each other text is converted once a run.
+    if (const auto known = m_dateLines.constFind(dateGed); known != m_dateLines.cend())
+        return *known;
+    const QString line = dateGedcom(dateGed, m_datesGregorien);
+    m_dateLines.insert(dateGed, line);
+    return line;
 }
 
 // --- Events ----------------------------------------------------------------------------------
@@ -180,7 +233,7 @@ void KLExportGedcom::lienSourceGed(const Lecture::Citation &citation)
     }
     if (leftOut)
         return;
-    m_w.pointer(2, u"SOUR", xref('S', citation.source));
+    m_w.pointer(2, u"SOUR", 'S', citation.source);
     if (!citation.citation.isEmpty())
         m_w.textLines(3, u"NOTE", citation.citation);
     if (found->certitude >= 0 && found->certitude <= 3)
@@ -199,21 +252,25 @@ void KLExportGedcom::traiteUnionID(qint64 unionID)
     const bool wife = u.epouse == 0 || m_selection.contient(u.epouse);
     if (!husband && !wife)
         return;
-    m_w.record(xref('F', unionID), u"FAM");
+    m_w.record('F', unionID, u"FAM");
     if (husband && u.epoux > 0)
-        m_w.pointer(1, u"HUSB", xref('I', u.epoux));
+        m_w.pointer(1, u"HUSB", 'I', u.epoux);
     if (wife && u.epouse > 0)
-        m_w.pointer(1, u"WIFE", xref('I', u.epouse));
+        m_w.pointer(1, u"WIFE", 'I', u.epouse);
     if (u.epoux > 0 && u.epouse > 0 && husband && wife)
         m_w.line(1, u"_UST", QString::fromLatin1(unionStatus(u.typeUnion)));
     for (const qint64 child : m_data.enfantsDe(u.epoux, u.epouse)) {
         if (m_selection.contient(child))
-            m_w.pointer(1, u"CHIL", xref('I', child));
+            m_w.pointer(1, u"CHIL", 'I', child);
     }
     if (!husband || !wife)
         return;
-    const bool hidden = m_filtre.masque(m_data.individus.value(u.epoux).confidentiel).masque()
-        || m_filtre.masque(m_data.individus.value(u.epouse).confidentiel).masque();
+    const auto confidentiel = [this](qint64 id) {
+        const auto p = m_data.individus.constFind(id);
+        return p != m_data.individus.cend() && p->confidentiel;
+    };
+    const bool hidden
+        = m_filtre.masque(confidentiel(u.epoux)).masque() || m_filtre.masque(confidentiel(u.epouse)).masque();
     if (hidden)
         return;
     if (m_prefs.exporteNotes)
@@ -236,7 +293,7 @@ void KLExportGedcom::traiteSourceID(qint64 sourceID)
     // The nature "other" is the stored default: no MEDI line for it.
     const QString nature = s.natureActe >= 0 && s.natureActe < 5 ? names.strNatureActe() : QString();
 
-    m_w.record(xref('S', sourceID), u"SOUR");
+    m_w.record('S', sourceID, u"SOUR");
     if (s.privee)
         m_w.line(1, u"RESN", QStringLiteral("privacy"));
     if (!s.document.isEmpty())
@@ -256,7 +313,7 @@ void KLExportGedcom::traiteSourceID(qint64 sourceID)
                 number = int(m_repositories.size());
                 m_repositoryIDs.insert(s.repository, number);
             }
-            m_w.pointer(1, u"REPO", QStringLiteral("@R%1@").arg(number));
+            m_w.pointer(1, u"REPO", 'R', number);
         }
         if (!s.cote.isEmpty() || !nature.isEmpty()) {
             m_w.line(2, u"CALN", s.cote);

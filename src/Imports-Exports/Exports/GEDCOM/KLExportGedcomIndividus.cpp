@@ -5,11 +5,6 @@
 namespace
 {
 
-QString xref(char kind, qint64 codeID)
-{
-    return QStringLiteral("@%1%2@").arg(QLatin1Char(kind)).arg(codeID);
-}
-
 const char *relationText(int type)
 {
     static const char *const texts[] = { "Ancestor", "Friend", "Brother/sister in law",
@@ -63,7 +58,7 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID, bool isIndividuRacine)
     const QString given = masque.prenomsRemplaces ? confidentiel : givenNames(p);
     const QString surname = masque.nomRemplace ? confidentiel : p.nom;
 
-    m_w.record(xref('I', codeID), u"INDI");
+    m_w.record('I', codeID, u"INDI");
     m_w.line(1, u"NAME", given + QLatin1Char('/') + surname + QLatin1Char('/'));
     m_w.line(2, u"GIVN", given);
     if (full) {
@@ -163,7 +158,7 @@ void KLExportGedcom::famS(qint64 codeID)
         }
         if (!taken || !unionEcrite(unionID))
             continue;
-        m_w.pointer(1, u"FAMS", xref('F', unionID));
+        m_w.pointer(1, u"FAMS", 'F', unionID);
         collecteUnion(unionID);
     }
 }
@@ -174,7 +169,7 @@ void KLExportGedcom::famC(const Lecture::Individu &p)
         return;
     if (!m_selection.contient(p.codePere) && !m_selection.contient(p.codeMere))
         return;
-    m_w.pointer(1, u"FAMC", xref('F', p.codeUnionParents));
+    m_w.pointer(1, u"FAMC", 'F', p.codeUnionParents);
     collecteUnion(p.codeUnionParents);
 }
 
@@ -185,7 +180,7 @@ void KLExportGedcom::lienIndiIndiGed(const Lecture::Lien &lien)
     const char *relation = relationText(lien.type);
     if (!relation)
         return;
-    m_w.pointer(1, u"ASSO", xref('I', lien.destination));
+    m_w.pointer(1, u"ASSO", 'I', lien.destination);
     m_w.line(2, u"TYPE", QStringLiteral("INDI"));
     m_w.line(2, u"RELA", QString::fromLatin1(relation));
     if (lien.type == 15 && !lien.titre.isEmpty())
@@ -198,7 +193,7 @@ void KLExportGedcom::lienEvtIndiGed(const Lecture::Lien &lien)
 {
     if (!m_selection.contient(lien.destination))
         return;
-    m_w.pointer(2, u"ASSO", xref('I', lien.destination));
+    m_w.pointer(2, u"ASSO", 'I', lien.destination);
     m_w.line(3, u"TYPE", QStringLiteral("INDI"));
     m_w.line(3, u"RELA", QString::fromLatin1(roleText(lien.type)));
     if (lien.type == 107 && !lien.titre.isEmpty())

@@ -8,12 +8,14 @@
 namespace
 {
 
+// Texts are read as SQLite stores them (UTF-8) and decoded by Qt, much
+// faster than SQLite's own conversion to UTF-16.
 QString text(sqlite3_stmt *s, int column)
 {
-    const auto *bytes = reinterpret_cast<const char16_t *>(sqlite3_column_text16(s, column));
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
     if (!bytes)
         return QString();
-    return QString::fromUtf16(bytes, sqlite3_column_bytes16(s, column) / 2);
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(s, column));
 }
 
 qint64 int64(sqlite3_stmt *s, int column)
@@ -100,8 +102,9 @@ KLResult<void> KLExportGedcomLecture::read(
     }
     for (auto &list : enfants) {
         std::sort(list.begin(), list.end(), [this](qint64 a, qint64 b) {
-            const double ta = individus.value(a).naissanceTri;
-            const double tb = individus.value(b).naissanceTri;
+            // Both are keys of the individuals (no copy of them).
+            const double ta = individus.constFind(a)->naissanceTri;
+            const double tb = individus.constFind(b)->naissanceTri;
             return ta != tb ? ta < tb : a < b;
         });
     }

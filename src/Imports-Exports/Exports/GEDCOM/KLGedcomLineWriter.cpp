@@ -1,5 +1,7 @@
 #include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
 
+#include <charconv>
+
 namespace
 {
 
@@ -25,9 +27,29 @@ QString KLGedcomLineWriter::escaped(const QString &value)
     return out;
 }
 
+// Millions of lines: the level and the pointers are appended in place,
+// without a string of their own.
+void KLGedcomLineWriter::appendLevel(int level)
+{
+    if (level >= 0 && level <= 9)
+        m_text += QChar(char16_t(u'0' + level));
+    else
+        m_text += QString::number(level);
+}
+
+void KLGedcomLineWriter::appendXref(char kind, qint64 codeID)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, codeID).ptr;
+    m_text += QLatin1Char('@');
+    m_text += QLatin1Char(kind);
+    m_text += QLatin1StringView(digits, end - digits);
+    m_text += QLatin1Char('@');
+}
+
 void KLGedcomLineWriter::append(int level, QStringView tag, const QString *escapedValue)
 {
-    m_text += QString::number(level);
+    appendLevel(level);
     m_text += QLatin1Char(' ');
     m_text += tag;
     if (escapedValue) {
@@ -50,8 +72,31 @@ void KLGedcomLineWriter::line(int level, QStringView tag)
 
 void KLGedcomLineWriter::pointer(int level, QStringView tag, QStringView xref)
 {
-    const QString v = xref.toString();
-    append(level, tag, &v);
+    appendLevel(level);
+    m_text += QLatin1Char(' ');
+    m_text += tag;
+    m_text += QLatin1Char(' ');
+    m_text += xref;
+    m_text += QLatin1String("\r\n");
+}
+
+void KLGedcomLineWriter::pointer(int level, QStringView tag, char kind, qint64 codeID)
+{
+    appendLevel(level);
+    m_text += QLatin1Char(' ');
+    m_text += tag;
+    m_text += QLatin1Char(' ');
+    appendXref(kind, codeID);
+    m_text += QLatin1String("\r\n");
+}
+
+void KLGedcomLineWriter::record(char kind, qint64 codeID, QStringView tag)
+{
+    m_text += QLatin1String("0 ");
+    appendXref(kind, codeID);
+    m_text += QLatin1Char(' ');
+    m_text += tag;
+    m_text += QLatin1String("\r\n");
 }
 
 void KLGedcomLineWriter::record(QStringView xref, QStringView tag)

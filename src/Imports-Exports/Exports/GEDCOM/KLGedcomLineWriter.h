@@ -29,6 +29,10 @@ public:
     void pointer(int level, QStringView tag, QStringView xref);
     // "0 @xref@ tag".
     void record(QStringView xref, QStringView tag);
+    // The same for the record of a kind ('I', 'F', 'S') and an identifier:
+    // "level tag @I12@" and "0 @I12@ tag".
+    void pointer(int level, QStringView tag, char kind, qint64 codeID);
+    void record(char kind, qint64 codeID, QStringView tag);
     // The text lines of a note: its first line on the tag, each further
     // line on a CONT line, each long one continued in CONC lines. A
     // carriage return followed by a line feed is one line end.
@@ -46,6 +50,8 @@ public:
 
 private:
     void append(int level, QStringView tag, const QString *escapedValue);
+    void appendLevel(int level);
+    void appendXref(char kind, qint64 codeID);
     void continued(int level, QStringView tag, const QString &value, int concLevel);
 
     QString m_text;

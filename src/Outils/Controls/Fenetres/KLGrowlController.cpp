@@ -6,10 +6,32 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
 #include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+namespace
+{
+
+// Asks the desktop's notification service whether it reads markup in the
+// body ("body-markup" among its capabilities). Unknown counts as yes.
+bool notificationServiceReadsMarkup()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return true;
+    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("GetCapabilities"));
+    const QDBusReply<QStringList> reply = bus.call(call, QDBus::Block, 1000);
+    return !reply.isValid() || reply.value().contains(QStringLiteral("body-markup"));
+}
+
+} // namespace
 
 KLGrowlController::KLGrowlController(QObject *parent)
     : QObject(parent)
@@ -31,7 +53,7 @@ void KLGrowlController::klGrowlAlertWithMessage(
 {
     QWidget *host = nullptr;
     if (presentation(&host) == Presentation::SystemTray) {
-        showInTray(message, title, std::move(clickContext));
+        klGrowlTrayMessage(message, title, std::move(clickContext));
     } else {
         auto *window = new KLGrowlWindow(this, host);
         window->changeTitre(title);
@@ -119,7 +141,31 @@ KLGrowlController::Presentation KLGrowlController::presentation(QWidget **host) 
     return chosen;
 }
 
-void KLGrowlController::showInTray(const QString &message, const QString &title, ClickContext clickContext)
+void KLGrowlController::klGrowlTrayMessage(
+    const QString &message, const QString &title, ClickContext clickContext)
+{
+    // The service shows one message at a time: a click belongs to the latest.
+    m_trayClickContext = std::move(clickContext);
+    const QString body = trayBody(message, serviceReadsMarkup());
+    if (m_trayMessenger)
+        m_trayMessenger(title, body, m_displayMs);
+    else
+        showInTray(title, body, m_displayMs);
+}
+
+QString KLGrowlController::trayBody(const QString &message, bool serviceReadsMarkup)
+{
+    return serviceReadsMarkup ? message.toHtmlEscaped() : message;
+}
+
+bool KLGrowlController::serviceReadsMarkup()
+{
+    if (!m_readsMarkup)
+        m_readsMarkup = m_markupProbe ? m_markupProbe() : notificationServiceReadsMarkup();
+    return *m_readsMarkup;
+}
+
+void KLGrowlController::showInTray(const QString &title, const QString &body, int displayMs)
 {
     if (!m_tray) {
         QIcon icon = QApplication::windowIcon();
@@ -132,7 +178,5 @@ void KLGrowlController::showInTray(const QString &message, const QString &title,
         });
         m_tray->show();
     }
-    // The desktop shows one message at a time: a click belongs to the latest.
-    m_trayClickContext = std::move(clickContext);
-    m_tray->showMessage(title, message, QSystemTrayIcon::Information, m_displayMs);
+    m_tray->showMessage(title, body, QSystemTrayIcon::Information, displayMs);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class KLGrowlWindow;
 class KLUserDefaults;
@@ -21,7 +22,10 @@ class QWidget;
 //
 // Where the program may not place its own windows (Wayland), notifications go
 // to the desktop's notification service when one is available, or else show
-// inside the active window.
+// inside the active window. That service reads the message as markup when it
+// says so (a subset of HTML): the message is then escaped, so that a name
+// holding "<", ">" or "&" shows as typed and never as a link or an image.
+// The title is plain text for the service and goes as it is.
 //
 // Used on the GUI thread only.
 class KLGrowlController : public QObject
@@ -69,6 +73,24 @@ public:
     // the automatic choice).
     void showNoticesIn(QWidget *host) { m_noticeHost = host; }
 
+    // Shows one notification through the desktop's notification service
+    // (what klGrowlAlertWithMessage does on Wayland when the service is
+    // there); a click on it runs clickContext.
+    void klGrowlTrayMessage(const QString &message, const QString &title, ClickContext clickContext = {});
+    // What hands a notification to the service: the title, the body as the
+    // service reads it, the display time (the tray icon's by default; tests
+    // record it instead).
+    using TrayMessenger = std::function<void(const QString &title, const QString &body, int displayMs)>;
+    void setTrayMessenger(TrayMessenger messenger) { m_trayMessenger = std::move(messenger); }
+    // Whether the service reads the body as markup (by default it is asked
+    // once over the session bus; a service that cannot be asked is taken to
+    // read markup, so that nothing typed is ever read as markup).
+    void setMarkupProbe(std::function<bool()> probe)
+    {
+        m_markupProbe = std::move(probe);
+        m_readsMarkup.reset();
+    }
+
     // How notifications are shown on a platform ("xcb", "wayland", ...), given
     // whether the desktop shows tray messages and whether a window of the
     // program is active.
@@ -76,7 +98,10 @@ public:
 
 private:
     Presentation presentation(QWidget **host) const;
-    void showInTray(const QString &message, const QString &title, ClickContext clickContext);
+    // The body of a notification for a service that reads markup or not.
+    static QString trayBody(const QString &message, bool serviceReadsMarkup);
+    void showInTray(const QString &title, const QString &body, int displayMs);
+    bool serviceReadsMarkup();
 
     int m_displayMs;
     KLUserDefaults *m_defaults = nullptr;
@@ -85,4 +110,7 @@ private:
     QList<QPointer<KLGrowlWindow>> m_windows;
     QSystemTrayIcon *m_tray = nullptr;
     ClickContext m_trayClickContext;
+    TrayMessenger m_trayMessenger;
+    std::function<bool()> m_markupProbe;
+    std::optional<bool> m_readsMarkup;
 };

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -40,9 +41,14 @@ std::unique_ptr<QMessageBox> KLQtAlertService::messageBoxFor(const KLAlertReques
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowModality(Qt::ApplicationModal);
     box->setIcon(iconFor(request.style));
+    // Both texts may hold names typed by the user or read from a file: neither
+    // is read as markup. The box's format covers its main text only; the
+    // informative text has a label of its own (which would open links).
     box->setTextFormat(Qt::PlainText);
     box->setText(request.messageText);
     box->setInformativeText(request.informativeText);
+    if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
 
     const QString defaultTitle
         = request.defaultButton.isEmpty() ? defaultButtonTitle() : request.defaultButton;

@@ -75,10 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Confidential, KLExportGedcomGoldenTest,
         GoldenCase { "confidential-3.ged", [](KLExportKinloomPrefs &p) { p.popupIndisConfidentiels = 3; } }));
 
 // Links only to exported persons: the descendants of Anne (4) take her
-// husband Yves (5) as a spouse and her son Paul (6); her parents are left
-// out, so she has no FAMC line, and the union of her parents no record.
+// husband Yves (5) as a spouse and her son Paul (6); without linked persons
+// (her father is Yves's godfather) her parents are left out, so she has no
+// FAMC line, and the union of her parents no record.
 INSTANTIATE_TEST_SUITE_P(Branches, KLExportGedcomGoldenTest,
-    ::testing::Values(GoldenCase { "descendants-of-anne.ged", {}, 2, 4 },
+    ::testing::Values(GoldenCase { "descendants-of-anne.ged",
+                          [](KLExportKinloomPrefs &p) { p.exporteIndisLies = false; }, 2, 4 },
         // Without marked persons Anne (4) is left out: the union of Yves and
         // Anne keeps Yves and their son Paul, without status, events or media.
         GoldenCase { "without-marked.ged", [](KLExportKinloomPrefs &p) { p.exporteIndisMarques = false; } }));

@@ -54,6 +54,48 @@ TEST(KLGedcomLineWriterTest, WritesNotesWithContAndConcAndDoublesAt)
             + QStringLiteral("\r\n2 CONC x\r\n"));
 }
 
+TEST(KLGedcomLineWriterTest, WritesPointersAndLevelsInPlace)
+{
+    KLGedcomLineWriter w;
+    w.record('I', 12, u"INDI");
+    w.pointer(1, u"FAMS", 'F', 9007199254740993);
+    w.pointer(2, u"SOUR", u"@S0@");
+    w.line(11, u"NOTE", QStringLiteral("a@b"));
+    EXPECT_EQ(w.text(),
+        QStringLiteral("0 @I12@ INDI\r\n1 FAMS @F9007199254740993@\r\n2 SOUR @S0@\r\n11 NOTE a@@b\r\n"));
+}
+
+// Most dates skip the date engine: whatever their form, the DATE value is
+// the one the engine gives.
+TEST(KLExportGedcomDatesTest, EveryFormGivesTheDateEnginesValue)
+{
+    QStringList dates { QStringLiteral("29 FEB 1600"), QStringLiteral("31 DEC 1999"),
+        QStringLiteral("30 FEB 1900"), QStringLiteral("05 MAR 1850"), QStringLiteral("0 MAR 1850"),
+        QStringLiteral("16 mar 1573"), QStringLiteral("16 MARS 1573"), QStringLiteral("10000"),
+        QStringLiteral("0850"), QStringLiteral("BET 1613 AND 1619"), QStringLiteral("BET 1619 AND 1613"),
+        QStringLiteral("FROM 1 MAR 1700 TO 1710"), QStringLiteral("ABT"), QStringLiteral("ABT  1850"),
+        QStringLiteral("INT 1850 (vers)"), QStringLiteral("1850 (texte)"),
+        QStringLiteral("@#DJULIAN@ 1 MAR 1700"), QStringLiteral("@#DFRENCH R@ 12 VEND an II"),
+        QStringLiteral("1 MAR 1700 BC"), QStringLiteral("phrase libre"), QStringLiteral("1850 ") };
+    for (const char *qualifier : { "", "ABT ", "CAL ", "EST ", "BEF ", "AFT " }) {
+        for (const int year :
+            { 1, 9, 10, 99, 100, 999, 1000, 1573, 1582, 1583, 1752, 1900, 2024, 2999, 3000, 9999 }) {
+            const QString q = QString::fromLatin1(qualifier);
+            dates << q + QString::number(year) << q + QStringLiteral("JAN %1").arg(year);
+            for (const char *month :
+                { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" })
+                for (const int day : { 1, 9, 10, 28 })
+                    dates << q + QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1String(month)).arg(year);
+        }
+    }
+    for (const QString &date : std::as_const(dates)) {
+        const QString engine
+            = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(date, 11, false, true)).toUpper();
+        const QString expected = engine.isEmpty() ? KLDate::dateTextWithoutComment(date) : engine;
+        EXPECT_EQ(KLExportGedcom::dateGedcom(date, true), expected) << qPrintable(date);
+    }
+}
+
 // --- Who goes out ------------------------------------------------------------------------------
 
 TEST(KLIndividusAExporterTest, LeavesOutOnlyWhatItsFlagsSay)
@@ -209,6 +251,11 @@ TEST_F(KLExportSelectionTest, BranchesKeepTheirGenerationsAndTheRootOnce)
     p = klAllOn();
     p.nbGenCollateraux = 0;
     EXPECT_EQ(chosen(p, 1, 1), (QList<qint64> { 1, 2, 5, 7 }));
+    // A link counts from both ends: Lucien (1), godfather of Anne's husband,
+    // comes with her descendants; with scope 3 the descendants take their
+    // spouses only, the ancestors the linked persons.
+    EXPECT_EQ(chosen(p, 2, 4), (QList<qint64> { 1, 4, 5, 6 }));
+    EXPECT_EQ(chosen(p, 3, 6), (QList<qint64> { 1, 2, 4, 5, 6, 7 }));
     // An unknown root exports nobody.
     EXPECT_TRUE(chosen(p, 1, 99999).isEmpty());
 }
@@ -387,7 +434,8 @@ TEST_F(KLExportGedcomFixture, RunsOnAWorkerWithTheDelegateTold)
     EXPECT_TRUE(ok);
     EXPECT_TRUE(delegate.saved);
     EXPECT_TRUE(delegate.finished);
-    EXPECT_EQ(record(QStringLiteral("0 @I1@ INDI")), QStringList {});
+    // The descendants of Anne (4): her son, not her mother.
+    EXPECT_EQ(record(QStringLiteral("0 @I2@ INDI")), QStringList {});
     EXPECT_FALSE(record(QStringLiteral("0 @I6@ INDI")).isEmpty());
 }
 

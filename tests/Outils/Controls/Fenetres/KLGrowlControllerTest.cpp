@@ -253,6 +253,54 @@ TEST_F(KLGrowlControllerTest, NoticesInsideAWindowStackInItsTopRightCorner)
     EXPECT_TRUE(waitFor([&] { return first.isNull(); }));
 }
 
+TEST_F(KLGrowlControllerTest, TheNotificationServiceGetsTypedTextEscapedWhereItReadsMarkup)
+{
+    struct Handed {
+        QString title;
+        QString body;
+        int displayMs;
+    };
+    QList<Handed> handed;
+    m_controller->setTrayMessenger([&](const QString &title, const QString &body, int ms) {
+        handed.append({ title, body, ms });
+    });
+    struct Case {
+        bool readsMarkup;
+        QString message;
+        QString body;
+    };
+    const QList<Case> cases {
+        { true, QStringLiteral("<b>Dupont</b> & fils"),
+            QStringLiteral("&lt;b&gt;Dupont&lt;/b&gt; &amp; fils") },
+        { true, QStringLiteral("<a href=\"https://x.example\">Marie</a>"),
+            QStringLiteral("&lt;a href=&quot;https://x.example&quot;&gt;Marie&lt;/a&gt;") },
+        { true, QStringLiteral("<img src=\"file:///etc/passwd\"/>"),
+            QStringLiteral("&lt;img src=&quot;file:///etc/passwd&quot;/&gt;") },
+        { true, QStringLiteral("Élise O'Neil\nné en 1850"), QStringLiteral("Élise O'Neil\nné en 1850") },
+        { true, QStringLiteral("&amp;"), QStringLiteral("&amp;amp;") },
+        { false, QStringLiteral("<b>Dupont</b> & fils"), QStringLiteral("<b>Dupont</b> & fils") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.message));
+        int asked = 0;
+        m_controller->setMarkupProbe([&] {
+            ++asked;
+            return c.readsMarkup;
+        });
+        handed.clear();
+        m_controller->klGrowlTrayMessage(c.message, QStringLiteral("Dupont & <fils>"));
+        m_controller->klGrowlTrayMessage(c.message, QStringLiteral("Dupont & <fils>"));
+        ASSERT_EQ(handed.size(), 2);
+        EXPECT_EQ(handed[0].body, c.body);
+        EXPECT_EQ(handed[1].body, c.body);
+        EXPECT_EQ(handed[0].title, QStringLiteral("Dupont & <fils>"))
+            << "the title is plain text for the service";
+        EXPECT_EQ(handed[0].displayMs, m_controller->displayDuration());
+        EXPECT_EQ(asked, 1) << "the service is asked once";
+    }
+    EXPECT_EQ(KLGrowlStack::shared().count(), 0) << "no window of its own";
+}
+
 TEST(KLGrowlControllerPresentation, WaylandFallsBackToTheTrayOrToTheActiveWindow)
 {
     using P = KLGrowlController::Presentation;

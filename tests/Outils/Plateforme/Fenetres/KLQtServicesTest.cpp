@@ -59,6 +59,23 @@ TEST(KLQtAlertService, MessageBoxShowsTheRequest)
     }
 }
 
+TEST(KLQtAlertService, NeitherTextOfAnAlertIsReadAsMarkup)
+{
+    // Both texts may carry names typed by the user or read from a file.
+    KLAlertRequest request;
+    request.messageText = QStringLiteral("<a href=\"https://x.example\">Dupont</a>");
+    request.informativeText = QStringLiteral("<img src=\"file:///etc/hosts\"/> <b>Anne</b> & fils");
+    auto box = KLQtAlertService::messageBoxFor(request);
+    int plain = 0;
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text() != request.messageText && label->text() != request.informativeText)
+            continue;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << qPrintable(label->text());
+        ++plain;
+    }
+    EXPECT_EQ(plain, 2) << "the two texts shown as they are";
+}
+
 TEST(KLQtAlertService, OneButtonAlertSaysOkAndEscapeTakesIt)
 {
     KLAlertRequest request;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Runs of a benchmark in child processes of their own, so that the peak
+// memory of each (the resident set that wait4 reports) is its own.
+//
+// The program starts itself again with the arguments; the child writes
+// "seconds N" (and any other "name value" lines) to the result file.
+struct KLBenchChildRun {
+    double seconds = 0;
+    double peakMB = 0;
+};
+KLBenchChildRun klBenchRunChild(const QStringList &arguments, const QString &resultFile);
+// What a child writes for its parent.
+void klBenchWriteChildResult(const QString &resultFile, double seconds);
+
+// The value of "--name=value" among the arguments, empty when absent.
+QString klBenchArgument(int argc, char **argv, const char *prefix);
+double klBenchMedian(std::vector<double> values);
+// One line of the table: a measure beside its floor, their ratio and the goal.
+void klBenchPrintLine(
+    const char *title, const char *floorTitle, double measure, double floor, const char *unit, double goal);

@@ -1,0 +1,278 @@
+// What the duplicate search reads of individuals, the duplicate links and the
+// pairs marked as not duplicates.
+#include "Database/Requetes/KLRequeteIndividus.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Doublons/KLGestionDoublonsDescIndi.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <cmath>
+
+namespace
+{
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+// The link type of a duplicate between two persons.
+constexpr int kLienDoublon = 7;
+
+// The descriptor columns of a spouse or a child: the person, its parents,
+// its surname entry and group, its main dates.
+const QString relativeColumns = QStringLiteral("i.CodeID, i.CodePere, i.CodeMere, n.CodeID, n.Rattachement, "
+                                               "i.MainEventNaissanceTri, i.MainEventDecesTri");
+
+} // namespace
+
+QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::arrayOfDescIndiForPatronyme(
+    const QString &patronyme, bool beginsWith)
+{
+    QList<KLGestionDoublonsDescIndi> result;
+    const auto db = connection();
+    if (!db)
+        return result;
+    QString sql = QStringLiteral(
+        "SELECT CodeID, CodePere, CodeMere, MainEventNaissanceTri, MainEventDecesTri, Sexe FROM Individus");
+    QVariantList values;
+    const QString key = KLStringCat::stringUCD(patronyme).trimmed();
+    if (!key.isEmpty()) {
+        QString test;
+        QVariantList patterns;
+        if (beginsWith) {
+            test = QStringLiteral("(NomUCD LIKE ? ESCAPE '\\' OR NomUCD LIKE ? ESCAPE '\\')");
+            patterns << KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchBeginsWith)
+                     << KLStringCat::sqlLikePatternForSearchType(
+                            QLatin1Char(' ') + key, KLStringCat::SearchContains);
+        } else {
+            test = QStringLiteral("NomUCD LIKE ? ESCAPE '\\'");
+            patterns << KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchContains);
+        }
+        sql += QStringLiteral(" WHERE Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE ") + test
+            + QStringLiteral(" OR Rattachement IN (SELECT Rattachement FROM Noms WHERE ") + test
+            + QStringLiteral(" AND Rattachement > 0))");
+        values << patterns << patterns;
+    }
+    sql += QStringLiteral(" ORDER BY CodeID");
+    auto rs = db->executeQuery(sql, values);
+    while (rs && rs->next()) {
+        KLGestionDoublonsDescIndi d;
+        d.idIndi = rs->longLongIntForColumnIndex(0);
+        d.idPereIndi = rs->longLongIntForColumnIndex(1);
+        d.idMereIndi = rs->longLongIntForColumnIndex(2);
+        d.dateNaissanceTri = rs->doubleForColumnIndex(3);
+        d.dateDecesTri = rs->doubleForColumnIndex(4);
+        d.sexeIndi = rs->longLongIntForColumnIndex(5);
+        result << d;
+    }
+    return result;
+}
+
+void KLRequeteIndividus::majNomForDescIndi(KLGestionDoublonsDescIndi &desc)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT n.CodeID, n.Rattachement, n.NomUCD, i.PrenomsUCD FROM Noms n "
+                       "INNER JOIN Individus i ON i.CodeNom = n.CodeID WHERE i.CodeID = ?"),
+        { id(desc.idIndi) });
+    if (!rs || !rs->next())
+        return;
+    desc.idNom = rs->longLongIntForColumnIndex(0);
+    desc.idNomMaitre = rs->longLongIntForColumnIndex(1);
+    desc.nomUCD = rs->stringForColumnIndex(2);
+    desc.prenomsUCD = rs->stringForColumnIndex(3);
+}
+
+QList<qint64> KLRequeteIndividus::getPrenomsForIndividu(qint64 codeID)
+{
+    return codeIDs(
+        QStringLiteral("SELECT CASE WHEN p.Rattachement >= 1 THEN p.Rattachement ELSE lp.XrefPrenom END "
+                       "FROM LiensPrenoms lp INNER JOIN Prenoms p ON lp.XrefPrenom = p.CodeID "
+                       "WHERE lp.XrefIndividu = ? ORDER BY lp.CodeID"),
+        { id(codeID) });
+}
+
+QList<double> KLRequeteIndividus::getUnionsForIndividu(qint64 codeID)
+{
+    QList<double> result;
+    const auto db = connection();
+    if (!db)
+        return result;
+    auto rs = db->executeQuery(QStringLiteral("SELECT MainEventMariageTri FROM Unions WHERE (Epouse = ?1 OR "
+                                              "Epoux = ?1) AND MainEventMariageTri > 0 ORDER BY CodeID"),
+        { id(codeID) });
+    while (rs && rs->next())
+        result << rs->doubleForColumnIndex(0);
+    return result;
+}
+
+std::optional<KLGestionDoublonsDescIndi> KLRequeteIndividus::getDescriptionLightForIndividu(qint64 codeID)
+{
+    const auto db = connection();
+    if (!db)
+        return std::nullopt;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT i.CodePere, i.CodeMere, n.CodeID, n.Rattachement, "
+                       "i.MainEventNaissanceTri, i.MainEventDecesTri, i.Sexe FROM Individus i "
+                       "INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE i.CodeID = ?"),
+        { id(codeID) });
+    if (!rs || !rs->next())
+        return std::nullopt;
+    KLGestionDoublonsDescIndi d;
+    d.idIndi = codeID;
+    d.idPereIndi = rs->longLongIntForColumnIndex(0);
+    d.idMereIndi = rs->longLongIntForColumnIndex(1);
+    d.idNom = rs->longLongIntForColumnIndex(2);
+    d.idNomMaitre = rs->longLongIntForColumnIndex(3);
+    d.dateNaissanceTri = rs->doubleForColumnIndex(4);
+    d.dateDecesTri = rs->doubleForColumnIndex(5);
+    d.sexeIndi = rs->longLongIntForColumnIndex(6);
+    rs.reset();
+    d.arrayIdPrenom = getPrenomsForIndividu(codeID);
+    return d;
+}
+
+QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::descriptors(
+    const QString &sql, const QVariantList &values)
+{
+    QList<KLGestionDoublonsDescIndi> result;
+    const auto db = connection();
+    if (!db)
+        return result;
+    {
+        auto rs = db->executeQuery(sql, values);
+        while (rs && rs->next()) {
+            KLGestionDoublonsDescIndi d;
+            d.idIndi = rs->longLongIntForColumnIndex(0);
+            d.idPereIndi = rs->longLongIntForColumnIndex(1);
+            d.idMereIndi = rs->longLongIntForColumnIndex(2);
+            d.idNom = rs->longLongIntForColumnIndex(3);
+            d.idNomMaitre = rs->longLongIntForColumnIndex(4);
+            d.dateNaissanceTri = rs->doubleForColumnIndex(5);
+            d.dateDecesTri = rs->doubleForColumnIndex(6);
+            result << d;
+        }
+    }
+    for (KLGestionDoublonsDescIndi &d : result)
+        d.arrayIdPrenom = getPrenomsForIndividu(d.idIndi);
+    return result;
+}
+
+QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::getConjointsForIndividu(qint64 codeID)
+{
+    return descriptors(QStringLiteral("SELECT %1 FROM Unions u INNER JOIN Individus i ON i.CodeID = u.Epoux "
+                                      "INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE u.Epouse = ?1 UNION "
+                                      "SELECT %1 FROM Unions u INNER JOIN Individus i ON i.CodeID = u.Epouse "
+                                      "INNER JOIN Noms n ON i.CodeNom = n.CodeID WHERE u.Epoux = ?1")
+                           .arg(relativeColumns),
+        { id(codeID) });
+}
+
+QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::getEnfantsForIndividu(qint64 codeID)
+{
+    return descriptors(QStringLiteral("SELECT %1 FROM Individus i INNER JOIN Noms n ON i.CodeNom = n.CodeID "
+                                      "WHERE i.CodePere = ?1 OR i.CodeMere = ?1 ORDER BY i.CodeID")
+                           .arg(relativeColumns),
+        { id(codeID) });
+}
+
+namespace
+{
+
+double wholeSortValue(const std::shared_ptr<KLDatabase> &db, const QString &sql, qint64 codeID)
+{
+    if (!db)
+        return -1;
+    auto rs = db->executeQuery(sql, { id(codeID) });
+    if (!rs || !rs->next())
+        return -1;
+    return std::trunc(rs->doubleForColumnIndex(0));
+}
+
+} // namespace
+
+double KLRequeteIndividus::getDateEventIndiTemoin(qint64 codeID)
+{
+    return wholeSortValue(connection(),
+        QStringLiteral("SELECT e.DateTri FROM Evenements e INNER JOIN LiensIndividus li ON li.XrefOrigine = "
+                       "e.CodeID WHERE li.XrefDestination = ? AND e.DateTri > 0 ORDER BY e.DateTri LIMIT 1"),
+        codeID);
+}
+
+double KLRequeteIndividus::getDateEventIndividuelIndi(qint64 codeID)
+{
+    return wholeSortValue(connection(),
+        QStringLiteral("SELECT e.DateTri FROM Evenements e WHERE e.CodeProprietaire = ? AND e.DateTri > 0 "
+                       "ORDER BY e.DateTri LIMIT 1"),
+        codeID);
+}
+
+void KLRequeteIndividus::majDatesExactesForDescIndi(KLGestionDoublonsDescIndi &desc)
+{
+    const auto db = connection();
+    auto dateOf = [&](const char *mainEvent) {
+        KLDate date;
+        QString ged;
+        if (db) {
+            auto rs = db->executeQuery(
+                QStringLiteral("SELECT e.DateGed FROM Evenements e INNER JOIN Individus i ON "
+                               "i.%1 = e.CodeID WHERE i.CodeID = ?")
+                    .arg(QLatin1String(mainEvent)),
+                { id(desc.idIndi) });
+            if (rs && rs->next())
+                ged = rs->stringForColumnIndex(0);
+        }
+        date.setDateGed(ged);
+        return date;
+    };
+    desc.dateNaissance = dateOf("CodeMainEventNaissance");
+    desc.dateDeces = dateOf("CodeMainEventDeces");
+}
+
+qint64 KLRequeteIndividus::codeLienDoublonEntreIndi1(qint64 indi1, qint64 indi2)
+{
+    return firstCodeID(QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE TypeLienIndividu = ?1 AND "
+                                      "((XrefOrigine = ?2 AND XrefDestination = ?3) OR (XrefOrigine = ?3 AND "
+                                      "XrefDestination = ?2)) ORDER BY CodeID LIMIT 1"),
+        { kLienDoublon, id(indi1), id(indi2) });
+}
+
+QList<qint64> KLRequeteIndividus::getIDIndiLienDoublons(qint64 codeID)
+{
+    return codeIDs(
+        QStringLiteral("SELECT XrefDestination FROM LiensIndividus WHERE TypeLienIndividu = ?1 AND "
+                       "XrefOrigine = ?2 UNION SELECT XrefOrigine FROM LiensIndividus WHERE "
+                       "TypeLienIndividu = ?1 AND XrefDestination = ?2"),
+        { kLienDoublon, id(codeID) });
+}
+
+bool KLRequeteIndividus::isDoublonExcluIndi1(qint64 indi1, qint64 indi2)
+{
+    return firstCodeID(
+               QStringLiteral("SELECT 1 FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 AND XrefIndividu2 "
+                              "= ?2) OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1) LIMIT 1"),
+               { id(indi1), id(indi2) })
+        != 0;
+}
+
+bool KLRequeteIndividus::addExclusionDoublonIndi1(qint64 indi1, qint64 indi2)
+{
+    // A pair already marked, in either order, is left as it is.
+    return executeSQL(
+        QStringLiteral("INSERT INTO DoublonsExclus (XrefIndividu1, XrefIndividu2) SELECT ?1, ?2 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 "
+                       "AND XrefIndividu2 = ?2) OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1))"),
+        { id(indi1), id(indi2) });
+}
+
+bool KLRequeteIndividus::deleteExclusionDoublonIndi1(qint64 indi1, qint64 indi2)
+{
+    return executeSQL(
+        QStringLiteral("DELETE FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 AND XrefIndividu2 = ?2) "
+                       "OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1)"),
+        { id(indi1), id(indi2) });
+}

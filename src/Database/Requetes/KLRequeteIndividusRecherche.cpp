@@ -1,0 +1,577 @@
+// The quick search of individuals by a parameter dictionary, the candidates
+// for a duplicate while a person is typed in, and the flags of individuals.
+#include "Database/Requetes/KLRequeteIndividus.h"
+
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteDictionnaires.h"
+#include "Outils/Categories/KLCharacterSet.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QDebug>
+
+namespace
+{
+
+QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+using Search = KLIndividuSearch;
+
+// The column that one row per value keeps; empty for none.
+QString groupColumn(Search::GroupBy group)
+{
+    switch (group) {
+    case Search::GroupBy::None:
+        return {};
+    case Search::GroupBy::CodeID:
+        return QStringLiteral("Individus.CodeID");
+    case Search::GroupBy::Prefixe:
+        return QStringLiteral("Individus.PrefixeUCD");
+    case Search::GroupBy::Suffixe:
+        return QStringLiteral("Individus.SuffixeUCD");
+    case Search::GroupBy::Surnom:
+        return QStringLiteral("Individus.SurnomUCD");
+    case Search::GroupBy::Profession:
+        return QStringLiteral("Individus.ProfessionUCD");
+    case Search::GroupBy::Titre:
+        return QStringLiteral("Individus.TitreUCD");
+    case Search::GroupBy::Prenom:
+        return QStringLiteral("Prenoms.PrenomUCD");
+    }
+    return {};
+}
+
+// The sort columns of an order, the identifier last so that equal keys
+// come in one order; empty for the database's order.
+QStringList orderColumns(Search::OrderBy order)
+{
+    QStringList columns;
+    switch (order) {
+    case Search::OrderBy::None:
+        return {};
+    case Search::OrderBy::CodeID:
+        break;
+    case Search::OrderBy::NomPrenoms:
+        columns << QStringLiteral("Individus.NomTri") << QStringLiteral("Individus.PrenomsUCD");
+        break;
+    case Search::OrderBy::Naissance:
+        columns << QStringLiteral("Individus.MainEventNaissanceTri");
+        break;
+    case Search::OrderBy::Prefixe:
+        columns << QStringLiteral("Individus.PrefixeUCD");
+        break;
+    case Search::OrderBy::Suffixe:
+        columns << QStringLiteral("Individus.SuffixeUCD");
+        break;
+    case Search::OrderBy::Surnom:
+        columns << QStringLiteral("Individus.SurnomUCD");
+        break;
+    case Search::OrderBy::Profession:
+        columns << QStringLiteral("Individus.ProfessionUCD");
+        break;
+    case Search::OrderBy::Titre:
+        columns << QStringLiteral("Individus.TitreUCD");
+        break;
+    case Search::OrderBy::Prenom:
+        columns << QStringLiteral("Prenoms.PrenomUCD");
+        break;
+    }
+    columns << QStringLiteral("Individus.CodeID");
+    return columns;
+}
+
+KLSqlClause like(const QString &column, const QString &text, int searchType)
+{
+    return { column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+        { KLStringCat::sqlLikePatternForSearchType(text, searchType) } };
+}
+
+// One statement of the search: its joins and its conditions with their
+// values, in the order of their placeholders.
+struct Branch {
+    QString from;
+    QList<KLSqlClause> conditions;
+
+    QString where(QVariantList &values) const
+    {
+        QStringList parts;
+        for (const KLSqlClause &c : conditions) {
+            parts << c.sql;
+            values << c.values;
+        }
+        return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    }
+};
+
+// The place condition: the text in the search form of places against the
+// chosen columns of the place of the joined event (every column when none
+// is chosen).
+KLSqlClause placeCondition(const QString &lieu, Search::PlaceColumns columns, int searchType)
+{
+    using S = KLDictionarySearch;
+    int fields = (columns.ville ? S::LieuVille : 0) | (columns.departement ? S::LieuDepartement : 0)
+        | (columns.region ? S::LieuRegion : 0) | (columns.pays ? S::LieuPays : 0)
+        | (columns.codeLieu ? S::LieuCode : 0);
+    if (fields == 0)
+        fields = S::LieuGlobal;
+    const QString formatted = KLStringCat::upperCaseNoDiacritic(KLLieu::formattedStringForSearch(lieu));
+    const KLSqlClause c = KLRequeteDictionnaires::strFiltreLieuWithString(
+        formatted, QStringLiteral("Lieux"), searchType, fields);
+    return { QLatin1Char('(') + c.sql + QLatin1Char(')'), c.values };
+}
+
+std::optional<double> realNumber(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !(value.canConvert<double>()) || value.metaType().id() == QMetaType::Bool)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::optional<KLIndividuSearch> KLIndividuSearch::fromParams(const QVariantMap &params)
+{
+    KLIndividuSearch s;
+    auto has = [&](const char *key) { return params.contains(QString::fromLatin1(key)); };
+    auto value = [&](const char *key) { return params.value(QString::fromLatin1(key)); };
+    auto text = [&](const char *key, std::optional<QString> &out) {
+        if (has(key))
+            out = value(key).toString();
+    };
+    auto number = [&](const char *key, std::optional<qint64> &out) {
+        if (!has(key))
+            return true;
+        out = KLRecordAccess::wholeNumber(value(key));
+        return out.has_value();
+    };
+    auto real = [&](const char *key, std::optional<double> &out) {
+        if (!has(key))
+            return true;
+        out = realNumber(value(key));
+        return out.has_value();
+    };
+    if (!number("CodeNom", s.codeNom) || !number("Sexe", s.sexe)
+        || !number("SexePlusIndetermine", s.sexePlusIndetermine) || !number("SosaOnly", s.sosaOnly)
+        || !number("ExclureIndiID", s.exclureIndiID) || !number("Limit", s.limit)
+        || !real("AnneeDebut", s.anneeDebut) || !real("AnneeFin", s.anneeFin))
+        return std::nullopt;
+    if (s.limit && *s.limit < 0)
+        return std::nullopt;
+    // Begins with is the default; contains wins when both are given.
+    s.contains = has("RQNomContains");
+    s.count = has("Count");
+    text("Nom", s.nom);
+    s.showVariantes = has("ShowVariantes");
+    text("Prefixe", s.prefixe);
+    text("Suffixe", s.suffixe);
+    text("Prenom", s.prenom);
+    s.nomTriVide = has("NomTriVide");
+    text("Surnom", s.surnom);
+    text("Profession", s.profession);
+    text("Titre", s.titre);
+    s.boutsDeBranche = has("BoutsDeBranche");
+    s.monoParental = has("MonoParental");
+    s.sansEnfants = has("SansEnfants");
+    text("NomConjoint", s.nomConjoint);
+    text("Lieu", s.lieu);
+    if (has("ParamsLieu")) {
+        const QVariantMap lieu = value("ParamsLieu").toMap();
+        const bool global = lieu.contains(QStringLiteral("LieuGlobal"));
+        s.paramsLieu.ville = global || lieu.contains(QStringLiteral("Ville"));
+        s.paramsLieu.departement = global || lieu.contains(QStringLiteral("Departement"));
+        s.paramsLieu.region = global || lieu.contains(QStringLiteral("Region"));
+        s.paramsLieu.pays = global || lieu.contains(QStringLiteral("Pays"));
+        s.paramsLieu.codeLieu = global || lieu.contains(QStringLiteral("CodeLieu"));
+    }
+    s.eventSansSource = has("EventSansSource");
+    s.naissance = has("Naissance");
+    s.deces = has("Deces");
+    s.union_ = has("Union");
+    if (has("GroupBy")) {
+        const QVariant v = value("GroupBy");
+        if (v.metaType() != QMetaType::fromType<GroupBy>())
+            return std::nullopt;
+        s.groupBy = v.value<GroupBy>();
+    }
+    if (has("OrderBy")) {
+        const QVariant v = value("OrderBy");
+        if (v.metaType() != QMetaType::fromType<OrderBy>())
+            return std::nullopt;
+        s.orderBy = v.value<OrderBy>();
+    }
+    // The linked first name is there only with a first-name criterion.
+    if ((s.groupBy == GroupBy::Prenom || s.orderBy == OrderBy::Prenom) && !s.prenom)
+        return std::nullopt;
+    return s;
+}
+
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const QVariantMap &params)
+{
+    const auto search = KLIndividuSearch::fromParams(params);
+    if (!search) {
+        qWarning("Refused: an individual search whose grouping, order, limit or numbers are not the "
+                 "program's own");
+        return {};
+    }
+    return arrayCodeIDIndividusWithParams(*search);
+}
+
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndividuSearch &s)
+{
+    const int searchType = s.contains ? KLStringCat::SearchContains : KLStringCat::SearchBeginsWith;
+
+    // --- Joins, in the same order for the three forms.
+    QString joins;
+    const KLCharacterSet separators = KLIndividu::separatorsForPrenoms();
+    KLSqlClause prenomClause;
+    if (s.prenom) {
+        const QStringList words
+            = KLStringCat::componentsSeparatedByCharactersInSet(*s.prenom, separators, true);
+        prenomClause = clauseMotsExactsDernierMotCommencePar(
+            words, *s.prenom, QStringLiteral("Prenoms.PrenomUCD"), separators);
+    }
+    // An ordering or grouping by first name needs the join even when the
+    // text gave no word.
+    if (s.prenom
+        && (!prenomClause.isEmpty() || s.groupBy == Search::GroupBy::Prenom
+            || s.orderBy == Search::OrderBy::Prenom))
+        joins += QStringLiteral(" INNER JOIN LiensPrenoms ON Individus.CodeID = LiensPrenoms.XrefIndividu"
+                                " INNER JOIN Prenoms ON LiensPrenoms.XrefPrenom = Prenoms.CodeID");
+    if (s.sosaOnly)
+        joins += QStringLiteral(" INNER JOIN NumerosSosa ON Individus.CodeID = NumerosSosa.CodeIndi");
+    const bool eventJoin = s.lieu || s.eventSansSource;
+    QString eventJoins;
+    if (s.lieu)
+        eventJoins += QStringLiteral(" LEFT JOIN Lieux ON Evenements.CodeLieu = Lieux.CodeID");
+    if (s.eventSansSource)
+        eventJoins
+            += QStringLiteral(" LEFT JOIN LiensSources ON Evenements.CodeID = LiensSources.XrefProprietaire");
+    QString spouseJoins;
+    if (s.nomConjoint)
+        spouseJoins = QStringLiteral(
+            " LEFT JOIN Unions conjointUnion1 ON Individus.CodeID = conjointUnion1.Epoux"
+            " LEFT JOIN Individus conjointIndi1 ON conjointUnion1.Epouse = conjointIndi1.CodeID"
+            " LEFT JOIN Unions conjointUnion2 ON Individus.CodeID = conjointUnion2.Epouse"
+            " LEFT JOIN Individus conjointIndi2 ON conjointUnion2.Epoux = conjointIndi2.CodeID");
+
+    // --- Conditions common to every form.
+    QList<KLSqlClause> common;
+    if (s.nom) {
+        const QString key = KLStringCat::stringUCD(*s.nom).trimmed();
+        if (!key.isEmpty()) {
+            const KLSqlClause test = s.contains
+                ? like(QStringLiteral("NomUCD"), key, KLStringCat::SearchContains)
+                : optimizedLikeBeginsWithClause(key, QStringLiteral("NomUCD"));
+            KLSqlClause c { QStringLiteral("Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE ") + test.sql,
+                test.values };
+            if (s.showVariantes) {
+                c.sql += QStringLiteral(" OR Rattachement IN (SELECT Rattachement FROM Noms WHERE (")
+                    + test.sql + QStringLiteral(") AND Rattachement > 0)");
+                c.values << test.values;
+            }
+            c.sql += QLatin1Char(')');
+            common << c;
+        } else if (!s.nom->trimmed().isEmpty()) {
+            // A text of signs only ("%", "'") names no surname: no surname
+            // key holds it.
+            common << KLSqlClause { QStringLiteral("0"), {} };
+        }
+    }
+    if (s.codeNom) {
+        if (s.showVariantes)
+            common << KLSqlClause {
+                QStringLiteral("Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE (Rattachement IN "
+                               "(SELECT Rattachement FROM Noms WHERE CodeID = ? AND Rattachement > 0) "
+                               "AND CodeID != ?) OR CodeID = ?)"),
+                { id(*s.codeNom), id(*s.codeNom), id(*s.codeNom) }
+            };
+        else
+            common << KLSqlClause { QStringLiteral("Individus.CodeNom = ?"), { id(*s.codeNom) } };
+    }
+    auto folded = [&](const std::optional<QString> &text, const char *column) {
+        if (text)
+            common << like(QLatin1String(column), KLStringCat::upperCaseNoDiacritic(*text), searchType);
+    };
+    folded(s.prefixe, "Individus.PrefixeUCD");
+    folded(s.suffixe, "Individus.SuffixeUCD");
+    if (!prenomClause.isEmpty())
+        common << KLSqlClause { QLatin1Char('(') + prenomClause.sql + QLatin1Char(')'), prenomClause.values };
+    if (s.nomTriVide)
+        common << KLSqlClause { QStringLiteral("Individus.NomTri = ''"), {} };
+    folded(s.surnom, "Individus.SurnomUCD");
+    if (s.sexe)
+        common << KLSqlClause { QStringLiteral("Individus.Sexe = ?"), { id(*s.sexe) } };
+    if (s.sexePlusIndetermine)
+        common << KLSqlClause { QStringLiteral("(Individus.Sexe = ? OR Individus.Sexe = 63)"),
+            { id(*s.sexePlusIndetermine) } };
+    folded(s.profession, "Individus.ProfessionUCD");
+    folded(s.titre, "Individus.TitreUCD");
+    if (s.boutsDeBranche)
+        common << KLSqlClause { QStringLiteral("(Individus.CodePere = 0 OR Individus.CodeMere = 0)"), {} };
+    if (s.monoParental)
+        common << KLSqlClause { QStringLiteral("Individus.CodeID IN (SELECT CodePere FROM Individus WHERE "
+                                               "CodePere > 0 AND CodeMere = 0 UNION SELECT CodeMere FROM "
+                                               "Individus WHERE CodeMere > 0 AND CodePere = 0)"),
+            {} };
+    if (s.sansEnfants)
+        // A spouse of a union of which no person has the husband as father
+        // and the wife as mother.
+        common << KLSqlClause {
+            QStringLiteral("Individus.CodeID IN (SELECT u.Epoux FROM Unions u WHERE NOT EXISTS "
+                           "(SELECT 1 FROM Individus c WHERE c.CodePere = u.Epoux AND c.CodeMere = "
+                           "u.Epouse) UNION SELECT u.Epouse FROM Unions u WHERE NOT EXISTS (SELECT 1 "
+                           "FROM Individus c WHERE c.CodePere = u.Epoux AND c.CodeMere = u.Epouse))"),
+            {}
+        };
+    if (s.sosaOnly)
+        common << KLSqlClause { QStringLiteral("NumerosSosa.CodeDeCujus = ?"), { id(*s.sosaOnly) } };
+    if (s.exclureIndiID)
+        common << KLSqlClause { QStringLiteral("Individus.CodeID != ?"), { id(*s.exclureIndiID) } };
+    if (s.nomConjoint) {
+        const QString pattern = KLStringCat::sqlLikePatternForSearchType(*s.nomConjoint, searchType);
+        common << KLSqlClause { QStringLiteral("(conjointIndi1.NomTri LIKE ? ESCAPE '\\' OR "
+                                               "conjointIndi2.NomTri LIKE ? ESCAPE '\\')"),
+            { pattern, pattern } };
+    }
+
+    // --- Event conditions, for the person's own form and the union forms.
+    Branch person { QStringLiteral("FROM Individus") + joins, common };
+    Branch unionBranch { {}, common };
+    const bool range = s.anneeDebut || s.anneeFin;
+    // Undated persons (1e11) and unions (0) stay outside any range.
+    const QVariantList bounds { s.anneeDebut.value_or(1.0), s.anneeFin.value_or(kNoDateSortValue - 1.0) };
+    const KLSqlClause place = s.lieu ? placeCondition(*s.lieu, s.paramsLieu, searchType) : KLSqlClause {};
+    auto mainEvent = [&](Branch &b, const QString &column, const QString &sortColumn) {
+        b.conditions << KLSqlClause {
+            eventJoin ? column + QStringLiteral(" = Evenements.CodeID") : column + QStringLiteral(" > 0"), {}
+        };
+        if (range)
+            b.conditions << KLSqlClause { sortColumn + QStringLiteral(" BETWEEN ? AND ?"), bounds };
+        if (s.eventSansSource)
+            b.conditions << KLSqlClause {
+                QStringLiteral("(Evenements.CodeID = %1 AND LiensSources.XrefProprietaire IS NULL)")
+                    .arg(column),
+                {}
+            };
+        if (s.lieu)
+            b.conditions << place;
+    };
+    if (s.naissance) {
+        mainEvent(person, QStringLiteral("Individus.CodeMainEventNaissance"),
+            QStringLiteral("Individus.MainEventNaissanceTri"));
+    } else if (s.deces) {
+        mainEvent(person, QStringLiteral("Individus.CodeMainEventDeces"),
+            QStringLiteral("Individus.MainEventDecesTri"));
+    } else if (s.union_) {
+        mainEvent(unionBranch, QStringLiteral("Unions.CodeMainEventMariage"),
+            QStringLiteral("Unions.MainEventMariageTri"));
+    } else {
+        if (range) {
+            person.conditions << KLSqlClause { QStringLiteral(
+                                                   "(Individus.MainEventNaissanceTri BETWEEN ? AND ? "
+                                                   "OR Individus.MainEventDecesTri BETWEEN ? AND ?)"),
+                bounds + bounds };
+            unionBranch.conditions << KLSqlClause {
+                QStringLiteral("Unions.MainEventMariageTri BETWEEN ? AND ?"), bounds
+            };
+        }
+        if (s.eventSansSource) {
+            person.conditions << KLSqlClause {
+                QStringLiteral("((Evenements.CodeID = Individus.CodeMainEventNaissance OR "
+                               "Evenements.CodeID = Individus.CodeMainEventDeces) AND "
+                               "LiensSources.XrefProprietaire IS NULL)"),
+                {}
+            };
+            unionBranch.conditions << KLSqlClause {
+                QStringLiteral("(Evenements.CodeID = Unions.CodeMainEventMariage AND "
+                               "LiensSources.XrefProprietaire IS NULL)"),
+                {}
+            };
+        }
+        if (s.lieu) {
+            person.conditions << place;
+            unionBranch.conditions << place;
+        }
+    }
+    if (eventJoin)
+        person.from
+            += QStringLiteral(" INNER JOIN Evenements ON Individus.CodeID = Evenements.CodeProprietaire")
+            + eventJoins;
+    person.from += spouseJoins;
+    QString unionEvents;
+    if (eventJoin)
+        unionEvents = QStringLiteral(" INNER JOIN Evenements ON Unions.CodeID = Evenements.CodeProprietaire")
+            + eventJoins;
+    Branch husband { QStringLiteral("FROM Individus INNER JOIN Unions ON Individus.CodeID = Unions.Epoux")
+            + joins + unionEvents + spouseJoins,
+        unionBranch.conditions };
+    Branch wife { QStringLiteral("FROM Individus INNER JOIN Unions ON Individus.CodeID = Unions.Epouse")
+            + joins + unionEvents + spouseJoins,
+        unionBranch.conditions };
+
+    QList<const Branch *> branches;
+    if (s.union_)
+        branches = { &husband, &wife };
+    else if (s.naissance || s.deces)
+        branches = { &person };
+    else if (range || s.lieu || s.eventSansSource)
+        branches = { &person, &husband, &wife };
+    else
+        branches = { &person };
+
+    // --- The statement. A compound one carries its grouping and sort keys
+    // as columns of each branch and is grouped and sorted over them.
+    const QString group = groupColumn(s.groupBy);
+    const QStringList order = orderColumns(s.orderBy);
+    QString sql;
+    QVariantList values;
+    if (branches.size() == 1) {
+        sql = QStringLiteral("SELECT Individus.CodeID ") + branches.first()->from
+            + branches.first()->where(values);
+        if (!group.isEmpty())
+            sql += QStringLiteral(" GROUP BY ") + group;
+        if (!order.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    } else {
+        QString keys;
+        QStringList outerOrder;
+        if (!group.isEmpty())
+            keys += QStringLiteral(", ") + group + QStringLiteral(" AS groupKey");
+        for (qsizetype k = 0; k < order.size(); ++k) {
+            keys += QStringLiteral(", %1 AS sortKey%2").arg(order.at(k)).arg(k);
+            outerOrder << QStringLiteral("sortKey%1").arg(k);
+        }
+        QStringList parts;
+        for (const Branch *b : branches)
+            parts << QStringLiteral("SELECT Individus.CodeID AS CodeID") + keys + QLatin1Char(' ') + b->from
+                    + b->where(values);
+        sql = QStringLiteral("SELECT CodeID FROM (") + parts.join(QStringLiteral(" UNION "))
+            + QLatin1Char(')');
+        if (!group.isEmpty())
+            sql += QStringLiteral(" GROUP BY groupKey");
+        if (!outerOrder.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + outerOrder.join(QStringLiteral(", "));
+    }
+    if (s.limit) {
+        sql += QStringLiteral(" LIMIT ?");
+        values << id(*s.limit);
+    }
+    if (s.count)
+        sql = QStringLiteral("SELECT COUNT(*) FROM (") + sql + QLatin1Char(')');
+    return codeIDs(sql, values);
+}
+
+// --- Duplicate candidates at entry --------------------------------------------------------
+
+QList<qint64> KLRequeteIndividus::arrayDoublonsIDForName(
+    const QString &nom, const QString &prenoms, qint64 sexe, bool limit1)
+{
+    QStringList conditions;
+    QVariantList values;
+    // A surname matches when it, or one of its words, begins with the
+    // typed text; every surname of a group that holds such a surname too.
+    const QString key = KLStringCat::stringUCD(KLStringCat::removeDoubleSpaces(nom)).trimmed();
+    if (!key.isEmpty()) {
+        const QString test = QStringLiteral("(NomUCD LIKE ? ESCAPE '\\' OR NomUCD LIKE ? ESCAPE '\\')");
+        const QString begins = KLStringCat::sqlLikePatternForSearchType(key, KLStringCat::SearchBeginsWith);
+        const QString word
+            = KLStringCat::sqlLikePatternForSearchType(QLatin1Char(' ') + key, KLStringCat::SearchContains);
+        conditions << QStringLiteral("Individus.CodeNom IN (SELECT CodeID FROM Noms WHERE ") + test
+                + QStringLiteral(" OR Rattachement IN (SELECT Rattachement FROM Noms WHERE ") + test
+                + QStringLiteral(" AND Rattachement > 0))");
+        values << begins << word << begins << word;
+    }
+    // Every typed word must begin one of the person's first names, directly
+    // or through a variant of a group (its principal entry excepted).
+    const QStringList words = KLStringCat::componentsSeparatedByCharactersInSet(
+        KLStringCat::stringUCD(KLStringCat::removeDoubleSpaces(prenoms)), KLIndividu::separatorsForPrenoms(),
+        true);
+    QStringList perWord;
+    for (const QString &w : words) {
+        if (w.trimmed().isEmpty())
+            continue;
+        // A quoted prefix phrase: the word is searched as a word, whatever
+        // it is (AND, OR, NOT, NEAR included).
+        QString phrase = w.trimmed();
+        phrase.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        perWord << QStringLiteral(
+            "SELECT XrefIndividu FROM (SELECT XrefIndividu FROM IndividusFullText WHERE PrenomsUCD MATCH ? "
+            "UNION SELECT XrefIndividu FROM LiensPrenoms WHERE XrefPrenom IN (SELECT CodeID FROM Prenoms "
+            "WHERE "
+            "Rattachement IN (SELECT DISTINCT Rattachement FROM Prenoms WHERE PrenomUCD LIKE ? ESCAPE '\\' "
+            "AND "
+            "Rattachement > 0) AND CodeID != Rattachement))");
+        values << QStringLiteral("\"%1*\"").arg(phrase)
+               << KLStringCat::sqlLikePatternForSearchType(w.trimmed(), KLStringCat::SearchBeginsWith);
+    }
+    if (!perWord.isEmpty())
+        conditions << QStringLiteral("Individus.CodeID IN (") + perWord.join(QStringLiteral(" INTERSECT "))
+                + QLatin1Char(')');
+    if (sexe == KLIndividu::kSexeMasculin || sexe == KLIndividu::kSexeFeminin) {
+        conditions << QStringLiteral("Individus.Sexe = ?");
+        values << id(sexe);
+    }
+    QString sql = QStringLiteral("SELECT Individus.CodeID FROM Individus");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" GROUP BY Individus.CodeID ORDER BY Individus.NomTri, Individus.PrenomsUCD, "
+                          "Individus.MainEventNaissanceTri, Individus.MainEventDecesTri, Individus.CodeID");
+    if (limit1)
+        sql += QStringLiteral(" LIMIT 1");
+    return codeIDs(sql, values);
+}
+
+// --- Flags -------------------------------------------------------------------------------
+
+namespace
+{
+
+QString flagColumn(int flag)
+{
+    switch (flag) {
+    case KLRequeteIndividus::FlagMarque:
+        return QStringLiteral("Marque");
+    case KLRequeteIndividus::FlagSecondaire:
+        return QStringLiteral("Secondaire");
+    case KLRequeteIndividus::FlagConfidentiel:
+        return QStringLiteral("Confidentiel");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool KLRequeteIndividus::isIndiInFileWithFlag(int flag)
+{
+    const QString column = flagColumn(flag);
+    if (column.isEmpty())
+        return false;
+    return !codeIDs(QStringLiteral("SELECT CodeID FROM Individus WHERE %1 = 1 LIMIT 1").arg(column), {})
+                .isEmpty();
+}
+
+bool KLRequeteIndividus::changeFlag(int flag, bool value, const std::optional<QList<qint64>> &selection)
+{
+    const QString column = flagColumn(flag);
+    if (column.isEmpty())
+        return false;
+    QString sql = QStringLiteral("UPDATE Individus SET %1 = ?").arg(column);
+    QVariantList values { int(value) };
+    if (selection) {
+        if (selection->isEmpty())
+            return true;
+        QStringList numbers;
+        for (const qint64 codeID : *selection)
+            numbers << QString::number(codeID);
+        sql += QStringLiteral(" WHERE CodeID IN (SELECT value FROM json_each(?))");
+        values << QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    return executeSQL(sql, values);
+}

@@ -1,0 +1,139 @@
+// The golden files of the GEDCOM export against the 5.5 grammar check of
+// libgedcom-perl (Gedcom->validate), when it is installed
+// (scripts/install-deps installs it); skipped otherwise. The files are
+// checked in a folder of their own: the checker may leave files beside them.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QString goldenDir = QStringLiteral(KINLOOM_TEST_DATA_DIR "/Imports-Exports/Exports/GEDCOM/golden/");
+
+// Every message of the parse and the check, one a line.
+const char *const kValidate = R"PERL(
+use Gedcom;
+my @messages;
+$SIG{__WARN__} = sub { push @messages, $_[0] };
+my $ged = Gedcom->new(grammar_version => "5.5", gedcom_file => $ARGV[0]);
+$ged->validate if $ged;
+push @messages, "the file could not be read\n" unless $ged;
+print @messages;
+)PERL";
+
+// Lines the export writes on purpose that the 5.5 grammar has no place for,
+// as "PARENT TAG" ("*": under any line).
+const QStringList kAcceptedExtensions {
+    // Whether the person signed the deeds.
+    QStringLiteral("INDI SIGN"),
+    // The e-mail of a person's address (a 5.5.1 line) and its county.
+    QStringLiteral("INDI EMAIL"),
+    QStringLiteral("ADDR STAT"),
+    // The kind of source, and a call number without a repository (REPO
+    // without a pointer).
+    QStringLiteral("SOUR TYPE"),
+    QStringLiteral("SOUR REPO"),
+    // The time of an event, the date of a media file.
+    QStringLiteral("DATE TIME"),
+    QStringLiteral("OBJE DATE"),
+    // Roles in events (witnesses and the like) and the title of a link.
+    QStringLiteral("* ASSO"),
+    QStringLiteral("ASSO TITL"),
+    // Private data: events, notes, media, sources and addresses.
+    QStringLiteral("* RESN"),
+};
+// An event of a labelled type with a title has two TYPE lines.
+const QRegularExpression kAcceptedCount(QStringLiteral("^EVEN has \\d+ TYPEs - maximum is 1$"));
+
+bool checkerInstalled()
+{
+    QProcess perl;
+    perl.start(QStringLiteral("perl"), { QStringLiteral("-MGedcom"), QStringLiteral("-e1") });
+    return perl.waitForFinished(60000) && perl.exitStatus() == QProcess::NormalExit && perl.exitCode() == 0;
+}
+
+// The problems the check finds in the file, but the accepted extensions;
+// each as "LINE: message".
+QStringList problems(const QString &path)
+{
+    QProcess perl;
+    perl.start(QStringLiteral("perl"), { QStringLiteral("-e"), QString::fromLatin1(kValidate), path });
+    if (!perl.waitForFinished(120000) || perl.exitStatus() != QProcess::NormalExit || perl.exitCode() != 0)
+        return { QStringLiteral("the check did not run: ")
+            + QString::fromLocal8Bit(perl.readAllStandardError()) };
+    static const QRegularExpression notSubItem(QStringLiteral("^(\\S+) is not a sub-item of (\\S+)$"));
+    QStringList found;
+    for (QString line : QString::fromUtf8(perl.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(path + QLatin1Char(':')))
+            line.remove(0, path.size() + 1);
+        if (line.trimmed().isEmpty())
+            continue;
+        // The list of what a line could hold, after a misplaced line.
+        if (line.startsWith(QLatin1String("Valid sub-items are")))
+            continue;
+        const QString message = line.section(QStringLiteral(": "), 1);
+        const auto m = notSubItem.match(message);
+        if (m.hasMatch()
+            && (kAcceptedExtensions.contains(m.captured(2) + QLatin1Char(' ') + m.captured(1))
+                || kAcceptedExtensions.contains(QStringLiteral("* ") + m.captured(1))))
+            continue;
+        if (kAcceptedCount.match(message).hasMatch())
+            continue;
+        found << line;
+    }
+    // Reading and checking may both report a line.
+    found.removeDuplicates();
+    return found;
+}
+
+class KLExportGedcomGrammarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!checkerInstalled())
+            GTEST_SKIP() << "libgedcom-perl is not installed";
+    }
+};
+
+TEST_F(KLExportGedcomGrammarTest, GoldenFilesHaveNoOtherProblem)
+{
+    const QStringList files = QDir(goldenDir).entryList({ QStringLiteral("*.ged") }, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QString &name : files) {
+        const QString copy = dir.filePath(name);
+        ASSERT_TRUE(QFile::copy(goldenDir + name, copy)) << qPrintable(name);
+        EXPECT_EQ(problems(copy), QStringList()) << qPrintable(name);
+    }
+}
+
+// The check is no formality: a misplaced line and a missing submitter are
+// reported, and an accepted extension under another record is not excused.
+TEST_F(KLExportGedcomGrammarTest, ReportsLinesOutsideTheGrammar)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("wrong.ged"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\r\n1 SOUR KINLOOM\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR UTF-8\r\n"
+               "0 @I1@ INDI\r\n1 NAME A/B/\r\n1 SIGN YES\r\n1 CHIL @I1@\r\n"
+               "0 @F1@ FAM\r\n1 SIGN YES\r\n0 TRLR\r\n");
+    file.close();
+    const QStringList found = problems(path);
+    const QString all = found.join(QLatin1Char('\n'));
+    EXPECT_EQ(found.size(), 3) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QLatin1String("1: HEAD has 0 SUBMs"))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QLatin1String("10: CHIL is not a sub-item of INDI"))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QLatin1String("12: SIGN is not a sub-item of FAM"))) << qPrintable(all);
+}
+
+} // namespace
