@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 
@@ -130,26 +131,34 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
         return *failed;
 
     const QVariantMap columns = individuColumns(individu);
+    // A full-text row that waits in a batch, or that a batch is to hold, is
+    // written there once the save has succeeded.
+    KLIndividusFullTextBatch *batch = KLIndividusFullTextBatch::current(document);
+    const bool batched = batch && (!exists || batch->holds(codeID));
     if (exists) {
         if (!updateTable(individusTable, columns, codeID))
             return fail(QStringLiteral("update"));
         // The full-text row is reached by its row id, the person's CodeID:
         // its other columns are not indexed, and a search on them reads
         // every row of the table.
-        if (!executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? "
-                                       "WHERE docid = ?"),
-                { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
-            return fail(QStringLiteral("full text"));
-        if (db->changes() == 0
-            && !executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                          "ProfessionUCD) VALUES (?, ?, ?, ?)"),
-                { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
-            return fail(QStringLiteral("full text"));
+        if (!batched) {
+            if (!executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? "
+                                           "WHERE docid = ?"),
+                    { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
+                return fail(QStringLiteral("full text"));
+            if (db->changes() == 0
+                && !executeSQL(
+                    QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
+                                   "ProfessionUCD) VALUES (?, ?, ?, ?)"),
+                    { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
+                return fail(QStringLiteral("full text"));
+        }
     } else {
         if (!insertIntoTable(individusTable, columns))
             return fail(QStringLiteral("insert"));
-        if (!executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                       "ProfessionUCD) VALUES (?, ?, ?, ?)"),
+        if (!batched
+            && !executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
+                                          "ProfessionUCD) VALUES (?, ?, ?, ?)"),
                 { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
             return fail(QStringLiteral("full text"));
     }
@@ -170,6 +179,8 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
     if (!tx.commit())
         return fail(QStringLiteral("commit"));
     individu.setStored(true);
+    if (batched)
+        batch->add(codeID, individu.prenomsUCD(), individu.professionUCD());
 
     if (withUndo) {
         if (KLUndoManager *undo = document->undoManager()) {

@@ -4,8 +4,10 @@
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
@@ -158,6 +160,53 @@ TEST_F(KLRequeteIndividusTest, TheFullTextRowFollowsFirstNamesAndProfessions)
                                    "WHERE XrefIndividu = %1;")
                         .arg(placed.codeID())),
         QStringLiteral("%1|ROSE").arg(placed.codeID()));
+}
+
+TEST_F(KLRequeteIndividusTest, ABatchHoldsTheFullTextRowsOfNewPersonsUntilWritten)
+{
+    KLIndividu before(&doc());
+    before.setCodeNom(1);
+    before.setPrenoms(QStringLiteral("Rose"));
+    ASSERT_TRUE(before.saveIndividu().ok());
+    const QString rows = QStringLiteral(
+        "SELECT group_concat(XrefIndividu || '=' || PrenomsUCD || '|' || ProfessionUCD, ' ') FROM (SELECT * "
+        "FROM IndividusFullText ORDER BY docid)");
+    const QString base = value(rows);
+    for (const bool written : { false, true }) {
+        SCOPED_TRACE(written);
+        KLTransaction tx(familyConnection());
+        KLIndividu added(&doc());
+        {
+            KLIndividusFullTextBatch batch(&doc());
+            EXPECT_EQ(KLIndividusFullTextBatch::current(&doc()), &batch);
+            added.setCodeNom(1);
+            added.setPrenoms(QStringLiteral("Jules"));
+            ASSERT_TRUE(added.saveIndividu().ok());
+            // Saved again while it waits: the batch keeps the last texts.
+            added.setPrenoms(QStringLiteral("Jules Marie"));
+            added.setProfession(QStringLiteral("Meunier"));
+            ASSERT_TRUE(added.saveIndividu().ok());
+            // A person of the file keeps its own row, written at once.
+            before.setProfession(QStringLiteral("Tisserande"));
+            ASSERT_TRUE(before.saveIndividu().ok());
+            EXPECT_EQ(value(rows), QStringLiteral("%1=ROSE|TISSERANDE").arg(before.codeID()));
+            if (written)
+                EXPECT_TRUE(batch.write());
+        }
+        EXPECT_EQ(KLIndividusFullTextBatch::current(&doc()), nullptr);
+        EXPECT_EQ(value(rows),
+            written ? QStringLiteral("%1=ROSE|TISSERANDE %2=JULES MARIE|MEUNIER")
+                          .arg(before.codeID())
+                          .arg(added.codeID())
+                    : QStringLiteral("%1=ROSE|TISSERANDE").arg(before.codeID()));
+        if (written)
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT XrefIndividu FROM IndividusFullText WHERE IndividusFullText "
+                                     "MATCH 'MEUN*'")),
+                QString::number(added.codeID()));
+        // Rolled back: the file as it was.
+    }
+    EXPECT_EQ(value(rows), base);
 }
 
 TEST_F(KLRequeteIndividusTest, UndoRestoresThePreviousRowAndRedoTheNewOne)

@@ -4,6 +4,7 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
@@ -271,10 +272,16 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin: ") + db->lastErrorMessage());
         // Each first name of the file is looked up once, not once per bearer.
         KLPrenomsCache prenoms(document);
+        // The persons' full-text rows are indexed as a whole after the passes.
+        KLIndividusFullTextBatch fullText(document);
         if (auto passes = runPasses(); !passes)
             return passes;
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
+        if (!fullText.write([this] { pulse(); }))
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("full text: ") + db->lastErrorMessage());
+        pulse();
         if (auto cleaned = cleanUps(); !cleaned)
             return cleaned;
         pulse();

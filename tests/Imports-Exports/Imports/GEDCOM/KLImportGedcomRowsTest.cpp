@@ -225,6 +225,20 @@ TEST_F(KLImportGedcomRowsTest, PlacesOfTheFamilyFileAreFoundAsTheirSearchFindsTh
     }
 }
 
+TEST_F(KLImportGedcomRowsTest, EveryImportedPersonHasItsFullTextRow)
+{
+    const auto report = import("0 @I1@ INDI\n1 NAME Émile (dit Milo) /Roux/\n1 OCCU Maréchal-ferrant\n"
+                               "0 @I2@ INDI\n1 NAME Rose /Roux/\n");
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(f.PrenomsUCD || '|' || f.ProfessionUCD, ' ') FROM "
+                                   "Individus i JOIN IndividusFullText f ON f.docid = i.CodeID AND "
+                                   "f.XrefIndividu = i.CodeID")),
+        QStringLiteral("EMILE (DIT MILO)|MARECHAL-FERRANT ROSE|"));
+    EXPECT_EQ(value(QStringLiteral("SELECT i.Prenoms FROM IndividusFullText f JOIN Individus i ON i.CodeID = "
+                                   "f.XrefIndividu WHERE IndividusFullText MATCH 'MARECH*'")),
+        QStringLiteral("Émile (dit Milo)"));
+}
+
 TEST_F(KLImportGedcomRowsTest, PersonsAreSignedOnlyByTheirSignLine)
 {
     // The setting for new persons entered by hand does not reach imported ones.
