@@ -15,6 +15,7 @@
 //
 // Usage: bench_gedimport [--reps=N] [--persons=N] [--verbose]
 #include "support/KLBenchBound.h"
+#include "support/KLBenchChild.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchGedcom.h"
 #include "support/KLBenchRunner.h"
@@ -26,7 +27,6 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -34,18 +34,12 @@
 
 #include <sqlite3.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <variant>
 #include <vector>
-
-extern char **environ;
 
 namespace
 {
@@ -350,95 +344,25 @@ int floorChild(const QString &ged, const QString &out, const QString &rows, cons
 
 // --- Parent -----------------------------------------------------------------------------------
 
-struct Run {
-    double seconds = 0;
-    double peakMB = 0;
-    double progressGap = 0;
-};
-
-QString argumentValue(int argc, char **argv, const char *prefix)
-{
-    const size_t n = std::strlen(prefix);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], prefix, n) == 0)
-            return QString::fromLocal8Bit(argv[i] + n);
-    }
-    return {};
-}
-
-// Runs this program again with the arguments; its time from the file it
-// writes, its peak memory from the system.
-Run runChild(const char *self, const QStringList &arguments, const QString &out)
-{
-    std::vector<QByteArray> bytes { QByteArray(self) };
-    for (const QString &a : arguments)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0)
-        klBenchFail(QStringLiteral("cannot start ") + QString::fromLocal8Bit(self));
-    int status = 0;
-    struct rusage usage {
-    };
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        klBenchFail(QStringLiteral("a run failed: ") + arguments.join(QLatin1Char(' ')));
-    Run run;
-    run.peakMB = double(usage.ru_maxrss) / 1024.0;
-    QFile in(out);
-    if (!in.open(QIODevice::ReadOnly))
-        klBenchFail(QStringLiteral("a run left no result: ") + out);
-    for (const QByteArray &line : in.readAll().split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 2 && words[0] == "seconds")
-            run.seconds = words[1].toDouble();
-        else if (words.size() == 2 && words[0] == "progress")
-            run.progressGap = words[1].toDouble();
-    }
-    return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-void printLine(
-    const char *title, const char *floorTitle, double measure, double floor, const char *unit, double goal)
-{
-    const double ratio = floor > 0 ? measure / floor : 0;
-    char measureText[32], floorText[32], ratioText[32], goalText[32];
-    std::snprintf(measureText, sizeof measureText, "%.2f %s", measure, unit);
-    std::snprintf(floorText, sizeof floorText, "%.2f %s", floor, unit);
-    std::snprintf(ratioText, sizeof ratioText, "%.2fx", ratio);
-    std::snprintf(goalText, sizeof goalText, "goal <= %.1fx", goal);
-    std::printf("%-40s %12s | floor: %-40s %12s | ratio %-21s | %s %s\n", title, measureText, floorTitle,
-        floorText, ratioText, goalText, ratio <= goal ? "met" : "MISSED");
-    std::fflush(stdout);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     KLBenchEnvironment environment(argc, argv);
-    const QString child = argumentValue(argc, argv, "--child=");
-    const QString ged = argumentValue(argc, argv, "--ged=");
-    const QString out = argumentValue(argc, argv, "--out=");
+    const QString child = klBenchArgument(argc, argv, "--child=");
+    const QString ged = klBenchArgument(argc, argv, "--ged=");
+    const QString out = klBenchArgument(argc, argv, "--out=");
     if (child == QLatin1String("import"))
-        return importChild(ged, out, argumentValue(argc, argv, "--keep="));
+        return importChild(ged, out, klBenchArgument(argc, argv, "--keep="));
     if (child == QLatin1String("floor"))
         return floorChild(
-            ged, out, argumentValue(argc, argv, "--rows="), argumentValue(argc, argv, "--tables="));
+            ged, out, klBenchArgument(argc, argv, "--rows="), klBenchArgument(argc, argv, "--tables="));
 
     const int reps = std::max(1,
-        argumentValue(argc, argv, "--reps=").toInt() > 0 ? argumentValue(argc, argv, "--reps=").toInt() : 3);
-    const int persons = argumentValue(argc, argv, "--persons=").toInt() > 0
-        ? argumentValue(argc, argv, "--persons=").toInt()
+        klBenchArgument(argc, argv, "--reps=").toInt() > 0 ? klBenchArgument(argc, argv, "--reps=").toInt()
+                                                           : 3);
+    const int persons = klBenchArgument(argc, argv, "--persons=").toInt() > 0
+        ? klBenchArgument(argc, argv, "--persons=").toInt()
         : 100000;
     bool verbose = false;
     for (int i = 1; i < argc; ++i)
@@ -448,26 +372,25 @@ int main(int argc, char **argv)
     const QString folder = environment.newScratchFolder(QStringLiteral("runs"));
     const QString rows = folder + QStringLiteral("/imported.sqlite");
     const QString tables = folder + QStringLiteral("/tables.txt");
-    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const auto importRun = [&](bool keep) {
         const QString result = keep ? tables : folder + QStringLiteral("/import.txt");
         QStringList arguments { QStringLiteral("--child=import"), QStringLiteral("--ged=") + file,
             QStringLiteral("--out=") + result };
         if (keep)
             arguments << QStringLiteral("--keep=") + rows;
-        const Run run = runChild(self.constData(), arguments, result);
+        const KLBenchChildRun run = klBenchRunChild(arguments, result);
         if (verbose)
             std::fprintf(stderr, "  import %8.2f s %8.1f MB, longest wait for progress %.3f s\n", run.seconds,
-                run.peakMB, run.progressGap);
+                run.peakMB, run.value("progress"));
         return run;
     };
     const auto floorRun = [&] {
         const QString result = folder + QStringLiteral("/floor.txt");
-        const Run run = runChild(argv[0],
-            { QStringLiteral("--child=floor"), QStringLiteral("--ged=") + file,
-                QStringLiteral("--out=") + result, QStringLiteral("--rows=") + rows,
-                QStringLiteral("--tables=") + tables },
-            result);
+        const KLBenchChildRun run
+            = klBenchRunChild({ QStringLiteral("--child=floor"), QStringLiteral("--ged=") + file,
+                                  QStringLiteral("--out=") + result, QStringLiteral("--rows=") + rows,
+                                  QStringLiteral("--tables=") + tables },
+                result);
         if (verbose)
             std::fprintf(stderr, "  floor  %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
         return run;
@@ -478,7 +401,7 @@ int main(int argc, char **argv)
     std::vector<double> importSeconds, importMB, floorSeconds, floorMB, gaps;
     for (int r = 0; r < reps; ++r) {
         const bool importFirst = r % 2 == 0;
-        Run a, b;
+        KLBenchChildRun a, b;
         if (importFirst) {
             a = importRun(false);
             b = floorRun();
@@ -488,15 +411,15 @@ int main(int argc, char **argv)
         }
         importSeconds.push_back(a.seconds);
         importMB.push_back(a.peakMB);
-        gaps.push_back(a.progressGap);
+        gaps.push_back(a.value("progress"));
         floorSeconds.push_back(b.seconds);
         floorMB.push_back(b.peakMB);
     }
     const std::string title = "GEDCOM import, " + std::to_string(persons / 1000) + "k persons";
-    printLine((title + ", time").c_str(), "read+decode+split, raw INSERTs", median(importSeconds),
-        median(floorSeconds), "s", kTimeGoal);
-    printLine((title + ", peak memory").c_str(), "read+decode+split, raw INSERTs", median(importMB),
-        median(floorMB), "MB", kMemoryGoal);
+    klBenchPrintLine((title + ", time").c_str(), "read+decode+split, raw INSERTs",
+        klBenchMedian(importSeconds), klBenchMedian(floorSeconds), "s", kTimeGoal);
+    klBenchPrintLine((title + ", peak memory").c_str(), "read+decode+split, raw INSERTs",
+        klBenchMedian(importMB), klBenchMedian(floorMB), "MB", kMemoryGoal);
     const double gap = *std::max_element(gaps.begin(), gaps.end());
     std::printf("%-40s %12.3f s | longest wait between progress reports | goal < 1 s %s\n",
         (title + ", progress").c_str(), gap, gap < 1.0 ? "met" : "MISSED");

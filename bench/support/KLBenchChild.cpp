@@ -41,9 +41,10 @@ KLBenchChildRun klBenchRunChild(const QStringList &arguments, const QString &res
         klBenchFail(QStringLiteral("a run left no result: ") + resultFile);
     for (const QByteArray &line : in.readAll().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 2 && words[0] == "seconds")
-            run.seconds = words[1].toDouble();
+        if (words.size() == 2)
+            run.values[words[0]] = words[1].toDouble();
     }
+    run.seconds = run.values["seconds"];
     return run;
 }
 

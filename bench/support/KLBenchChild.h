@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 // Runs of a benchmark in child processes of their own, so that the peak
@@ -13,6 +15,14 @@
 struct KLBenchChildRun {
     double seconds = 0;
     double peakMB = 0;
+    // Every "name value" line of the result file, "seconds" included.
+    std::map<QByteArray, double> values;
+    // The named value, 0 when the child wrote none.
+    double value(const char *name) const
+    {
+        const auto found = values.find(name);
+        return found == values.end() ? 0 : found->second;
+    }
 };
 KLBenchChildRun klBenchRunChild(const QStringList &arguments, const QString &resultFile);
 // What a child writes for its parent.
