@@ -56,6 +56,16 @@ KLBenchEnvironment::KLBenchEnvironment(int &argc, char **argv)
         QDir().mkpath(path);
         qputenv(variable, QFile::encodeName(path));
     }
+    // The reference databases the build made, where an installed program
+    // finds its own: a measure does the lookups a user's program does.
+    const QString installed = root + QStringLiteral("/xdg_data_home/kinloom");
+    QDir().mkpath(installed);
+    for (const char *name : { "data_Kinloom.sqlite", "dataLieuxKinloom.sqlite" }) {
+        const QString file = QStringLiteral(KINLOOM_REFDB_DIR "/") + QLatin1String(name);
+        if (!QFileInfo(file).isFile()
+            || !QFile::link(file, installed + QLatin1Char('/') + QLatin1String(name)))
+            klBenchFail(QStringLiteral("missing reference database ") + file);
+    }
     const QString runtime = root + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
