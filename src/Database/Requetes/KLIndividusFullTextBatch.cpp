@@ -36,8 +36,9 @@ bool KLIndividusFullTextBatch::write(const std::function<void()> &eachRow)
     KLRequete requete(m_document);
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const QVariant codeID = QVariant::fromValue(it.key());
-        if (!requete.executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                               "ProfessionUCD) VALUES (?, ?, ?, ?)"),
+        if (!requete.executeSQL(
+                QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
+                               "ProfessionUCD) VALUES (?, ?, ?, ?)"),
                 { codeID, codeID, it->first, it->second }))
             return false;
         if (eachRow)
