@@ -148,11 +148,28 @@ private:
     void traiteSource(const KLGedcomRecordRef &ref);
     void traiteMedia(const KLGedcomRecordRef &ref);
     bool InverseTitleAndAbbr() const;
-    // The family links of the unions pass, written in one loop at its end.
+    // The family links of the unions pass: resolved at its end, and written
+    // where they differ from the links the persons were saved with, which
+    // the same resolution gave ahead of the persons pass.
+    struct ChildLink {
+        qint64 child;
+        qint64 father;
+        qint64 mother;
+        qint64 union_;
+        qint64 fileLine;
+    };
+    struct ParentLinks {
+        QHash<qint64, std::pair<qint64, qint64>> parents;
+        QHash<qint64, qint64> unions;
+        // The file lines of the links refused for closing a loop.
+        QList<qint64> loops;
+    };
+    static ParentLinks resolveParentLinks(const QList<ChildLink> &links);
+    // The links the FAM records give, read without logging anything.
+    QList<ChildLink> childLinksAhead() const;
+    void presetParents(KLIndividu &fiche) const;
     void linkChildren();
-    void linkChildrenOneByOne(QHash<qint64, qint64> &parentsUnion);
-    void writeParentLinks(const QHash<qint64, qint64> &parentsUnion);
-    bool closesParentLoop(qint64 child, qint64 parent) const;
+    void writeParentLinks(const ParentLinks &links);
     // Inserts the row of a record that keeps its identifier from the file.
     bool placeRow(const QString &table, qint64 codeID);
     // For a record whose own save writes its row once under the identifier
@@ -226,14 +243,7 @@ private:
     bool m_filePlacesRead = false;
     QHash<QString, qint64> m_mediaByPath;
     QSet<qint64> m_takenNoteRecords;
-    struct ChildLink {
-        qint64 child;
-        qint64 father;
-        qint64 mother;
-        qint64 union_;
-        qint64 fileLine;
-    };
     QList<ChildLink> m_childLinks;
-    QHash<qint64, std::pair<qint64, qint64>> m_parents;
+    ParentLinks m_presetLinks;
     std::unique_ptr<QThread> m_worker;
 };

@@ -108,6 +108,7 @@ void KLImportGedcom::traiteNotes()
 
 void KLImportGedcom::traiteIndividus()
 {
+    m_presetLinks = resolveParentLinks(childLinksAhead());
     KL_PASS(KLGedcomKind::Individual, traiteIndividu, m_delegate->changeProgressionIndividu(++done))
 }
 
@@ -182,6 +183,9 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     KLIndividu fiche(ref.codeID, m_document);
     // Signed only by its SIGN line, whatever the setting for new persons.
     fiche.setSignature(0);
+    // Its parents as the unions pass will give them, so that its one save
+    // writes them.
+    presetParents(fiche);
     KLNote note(m_document, 1);
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     // The person's own fields first; events, media and links need its row.
@@ -332,9 +336,15 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             ChildLink { children.at(c), fiche.epouxID(), fiche.epouseID(), ref.codeID, childLines.at(c) });
 }
 
-bool KLImportGedcom::closesParentLoop(qint64 child, qint64 parent) const
+namespace
 {
-    // Walks up from the parent through the links already made.
+
+using ParentMap = QHash<qint64, std::pair<qint64, qint64>>;
+
+// Whether linking the child to the parent closes a loop: a walk up from the
+// parent through the links already made.
+bool closesParentLoop(const ParentMap &parents, qint64 child, qint64 parent)
+{
     QList<qint64> todo { parent };
     QSet<qint64> seen;
     while (!todo.isEmpty()) {
@@ -344,20 +354,17 @@ bool KLImportGedcom::closesParentLoop(qint64 child, qint64 parent) const
         if (person == child)
             return true;
         seen.insert(person);
-        const auto found = m_parents.constFind(person);
-        if (found != m_parents.constEnd())
+        const auto found = parents.constFind(person);
+        if (found != parents.constEnd())
             todo << found->first << found->second;
     }
     return false;
 }
 
-namespace
-{
-
 // True when the links, person to father and mother, hold a loop (a person
 // among its own ancestors): a walk in depth that meets a person still on
 // its path. Each person is walked once.
-bool hasParentLoop(const QHash<qint64, std::pair<qint64, qint64>> &parents)
+bool hasParentLoop(const ParentMap &parents)
 {
     enum State : char { Open = 1, Done = 2 };
     QHash<qint64, char> state;
@@ -397,58 +404,110 @@ bool hasParentLoop(const QHash<qint64, std::pair<qint64, qint64>> &parents)
 
 } // namespace
 
-void KLImportGedcom::linkChildren()
+KLImportGedcom::ParentLinks KLImportGedcom::resolveParentLinks(const QList<ChildLink> &links)
 {
     // The first union of the file that lists a child with a father or a
     // mother gives its parents; a union without spouses only its union.
     // When those links hold no loop, none of them is refused and they stand
     // as they are; else each is tried in turn against the ones before it.
-    QHash<qint64, std::pair<qint64, qint64>> parents;
-    QHash<qint64, qint64> parentsUnion;
-    for (const ChildLink &link : std::as_const(m_childLinks)) {
-        const auto known = parents.constFind(link.child);
-        if (known != parents.constEnd() && (known->first || known->second))
+    ParentLinks result;
+    for (const ChildLink &link : links) {
+        const auto known = result.parents.constFind(link.child);
+        if (known != result.parents.constEnd() && (known->first || known->second))
             continue;
-        parents.insert(link.child, { link.father, link.mother });
-        parentsUnion.insert(link.child, link.union_);
+        result.parents.insert(link.child, { link.father, link.mother });
+        result.unions.insert(link.child, link.union_);
     }
-    if (hasParentLoop(parents)) {
-        parentsUnion.clear();
-        linkChildrenOneByOne(parentsUnion);
-    } else {
-        m_parents = std::move(parents);
-    }
-    writeParentLinks(parentsUnion);
-}
-
-void KLImportGedcom::linkChildrenOneByOne(QHash<qint64, qint64> &parentsUnion)
-{
-    for (const ChildLink &link : std::as_const(m_childLinks)) {
-        const auto known = m_parents.constFind(link.child);
-        if (known != m_parents.constEnd() && (known->first || known->second))
+    if (!hasParentLoop(result.parents))
+        return result;
+    result = {};
+    for (const ChildLink &link : links) {
+        const auto known = result.parents.constFind(link.child);
+        if (known != result.parents.constEnd() && (known->first || known->second))
             continue;
         if (link.child == link.father || link.child == link.mother
-            || closesParentLoop(link.child, link.father) || closesParentLoop(link.child, link.mother)) {
-            m_report.log << KLGedcomLogEntry { link.fileLine, QStringLiteral("KLLOC_GEDCOM_LOG_PARENT_LOOP"),
-                QString() };
+            || closesParentLoop(result.parents, link.child, link.father)
+            || closesParentLoop(result.parents, link.child, link.mother)) {
+            result.loops << link.fileLine;
             continue;
         }
-        m_parents.insert(link.child, { link.father, link.mother });
-        parentsUnion.insert(link.child, link.union_);
+        result.parents.insert(link.child, { link.father, link.mother });
+        result.unions.insert(link.child, link.union_);
     }
+    return result;
 }
 
-void KLImportGedcom::writeParentLinks(const QHash<qint64, qint64> &parentsUnion)
+QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead() const
 {
+    // As the unions pass reads them (see traiteUnion), into a log of its own.
+    KLGedcomLog ignored;
+    QList<ChildLink> links;
+    for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Family)) {
+        const KLGedcomRecordLines record = m_records.record(ref.line, &ignored);
+        if (record.isEmpty())
+            continue;
+        qint64 father = 0;
+        qint64 mother = 0;
+        QList<qint64> children;
+        for (const KLGedcomRecordLines &block : KLGedcomRecords::blocks(record)) {
+            const KLGedcomLine &first = block.first();
+            if (is(first.tag, "HUSB"))
+                father = m_records.idFor(first.value, KLGedcomKind::Individual, 0, &ignored);
+            else if (is(first.tag, "WIFE"))
+                mother = m_records.idFor(first.value, KLGedcomKind::Individual, 0, &ignored);
+            else if (is(first.tag, "CHIL"))
+                if (const qint64 child = m_records.idFor(first.value, KLGedcomKind::Individual, 0, &ignored))
+                    children << child;
+        }
+        for (const qint64 child : std::as_const(children))
+            links.append(ChildLink { child, father, mother, ref.codeID, 0 });
+    }
+    return links;
+}
+
+void KLImportGedcom::presetParents(KLIndividu &fiche) const
+{
+    const qint64 child = fiche.codeID();
+    const auto parents = m_presetLinks.parents.constFind(child);
+    if (parents == m_presetLinks.parents.constEnd())
+        return;
+    fiche.setCodePere(parents->first);
+    fiche.setCodeMere(parents->second);
+    fiche.setCodeUnionParents(m_presetLinks.unions.value(child));
+}
+
+void KLImportGedcom::linkChildren()
+{
+    const ParentLinks links = resolveParentLinks(m_childLinks);
+    for (const qint64 line : links.loops)
+        m_report.log << KLGedcomLogEntry { line, QStringLiteral("KLLOC_GEDCOM_LOG_PARENT_LOOP"), QString() };
+    writeParentLinks(links);
+}
+
+void KLImportGedcom::writeParentLinks(const ParentLinks &links)
+{
+    // Only the links that the persons were not saved with; a person saved
+    // with links that the unions pass does not give loses them.
     KLRequeteUnions requete(m_document);
-    for (auto it = parentsUnion.cbegin(); it != parentsUnion.cend(); ++it) {
+    const auto write = [&](qint64 child, std::pair<qint64, qint64> parents, qint64 union_) {
+        pulse();
+        return checkWrite(requete.saveCodeParentForIndividu(child, parents.first, parents.second, union_),
+            QStringLiteral("parents"));
+    };
+    for (auto it = links.unions.cbegin(); it != links.unions.cend(); ++it) {
         if (cancelled())
             return;
-        pulse();
-        const auto parents = m_parents.value(it.key());
-        if (!checkWrite(
-                requete.saveCodeParentForIndividu(it.key(), parents.first, parents.second, it.value()),
-                QStringLiteral("parents")))
+        const auto parents = links.parents.value(it.key());
+        if (m_presetLinks.unions.contains(it.key()) && m_presetLinks.unions.value(it.key()) == it.value()
+            && m_presetLinks.parents.value(it.key()) == parents)
+            continue;
+        if (!write(it.key(), parents, it.value()))
+            return;
+    }
+    for (auto it = m_presetLinks.unions.cbegin(); it != m_presetLinks.unions.cend(); ++it) {
+        if (cancelled())
+            return;
+        if (!links.unions.contains(it.key()) && !write(it.key(), { 0, 0 }, 0))
             return;
     }
 }
