@@ -156,6 +156,8 @@ public:
         QString language;
         bool withReference = false;
         QStringList searchList;
+        // The search form of each entry of searchList, at the same place.
+        QStringList foldedKeys;
         QHash<QString, QString> displayMap;
     };
     const ProfessionRecognition &professionRecognition() const { return m_professionRecognition; }

@@ -216,6 +216,8 @@ private:
     // or built afresh.
     struct Recognition {
         QStringList searchList;
+        // The search form of each entry of searchList, at the same place.
+        QStringList foldedKeys;
         QHash<QString, QString> displayMap;
     };
     Recognition recognition(bool withSharedDb);

@@ -434,7 +434,7 @@ KLRequeteNoms::Recognition KLRequeteNoms::recognition(bool withSharedDb)
     const MyDocument::ProfessionRecognition &cached = document->professionRecognition();
     if (!cached.searchList.isEmpty() && cached.language == language
         && (cached.withReference || !withSharedDb))
-        return Recognition { cached.searchList, cached.displayMap };
+        return Recognition { cached.searchList, cached.foldedKeys, cached.displayMap };
 
     QStringList documentList = document->professionDico();
     if (documentList.isEmpty()) {
@@ -449,9 +449,12 @@ KLRequeteNoms::Recognition KLRequeteNoms::recognition(bool withSharedDb)
     built.language = language;
     built.withReference = withSharedDb;
     built.searchList = sortedSearchList(keys);
+    built.foldedKeys.reserve(built.searchList.size());
+    for (const QString &entry : std::as_const(built.searchList))
+        built.foldedKeys << KLStringCat::upperCaseNoDiacritic(entry);
     built.displayMap = professionKeyToUCD();
     document->setProfessionRecognition(built);
-    return Recognition { built.searchList, built.displayMap };
+    return Recognition { built.searchList, built.foldedKeys, built.displayMap };
 }
 
 KLResult<QList<qint64>> KLRequeteNoms::arrayIdProfessionInBothDbWithString(
@@ -466,8 +469,9 @@ KLResult<QList<qint64>> KLRequeteNoms::arrayIdProfessionInBothDbWithString(
         return ids;
     const Recognition lists = recognition(withSharedDb);
     const KLCharacterSet separators = KLIndividu::separatorsForProfessions();
-    for (const QString &entry : lists.searchList) {
-        const QString key = KLStringCat::upperCaseNoDiacritic(entry);
+    for (qsizetype i = 0; i < lists.searchList.size(); ++i) {
+        const QString &entry = lists.searchList.at(i);
+        const QString &key = lists.foldedKeys.at(i);
         if (key.isEmpty())
             continue;
         const qsizetype at = work.indexOf(key);
@@ -526,10 +530,11 @@ QString KLRequeteNoms::modifStrIndiProfession(
         return true;
     };
 
-    for (const QString &entry : lists.searchList) {
+    for (qsizetype i = 0; i < lists.searchList.size(); ++i) {
+        const QString &entry = lists.searchList.at(i);
         if (entry == oldFolded || entry == profession.nomsProfessionUCD())
             continue;
-        const QString key = KLStringCat::upperCaseNoDiacritic(entry);
+        const QString &key = lists.foldedKeys.at(i);
         if (key.isEmpty())
             continue;
         while (protect(key, QStringLiteral("$%1#_*%2*_#$"), Token { entry, {}, false, false })) { }
