@@ -99,8 +99,9 @@ public:
     // only (entries of the file where they exist, else unsaved entries, quotes
     // kept). The save flag finds or creates the entries and the usual first
     // name (a word between plain double quotes, whose quotes go); the links
-    // flag also rewrites the person's first-name links.
-    KLResult<QList<KLPrenom>> decodePrenomsAndSave(bool save, bool saveLiens);
+    // flag also rewrites the person's first-name links. Without records, a
+    // save gives an empty list and reads no entry back.
+    KLResult<QList<KLPrenom>> decodePrenomsAndSave(bool save, bool saveLiens, bool withRecords = true);
     // The sex of the first first name; nothing is saved.
     void changeSexeWithPrenom();
     // Makes the first name the usual one (0: none), marking the document edited.

@@ -93,7 +93,7 @@ KLResult<void> KLIndividu::saveIndividuWithUndo(bool withUndo, SaveMode mode)
     // The first names are decoded once the person has its identifier and
     // before its row is written, so that the row keeps the decoded text.
     auto firstNames = [this](KLIndividu &) -> KLResult<void> {
-        const auto decoded = decodePrenomsAndSave(true, true);
+        const auto decoded = decodePrenomsAndSave(true, true, false);
         if (!decoded)
             return decoded.error();
         computeSearchForms();
@@ -151,7 +151,7 @@ void KLIndividu::normalisePrenomsQuotes()
         m_prenoms.replace(m_prenoms.size() - 2, 2, QString(quote));
 }
 
-KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveLiens)
+KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveLiens, bool withRecords)
 {
     MyDocument *document = mainDocument();
     const bool writes = save || saveLiens;
@@ -236,7 +236,8 @@ KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveL
             if (usuelID > 0 && usuelID == prenomID)
                 link.setUsuel(true);
             links.prepend(link);
-            result.prepend(prenomID == prenom.codeID() ? prenom : KLPrenom(prenomID, document));
+            if (withRecords)
+                result.prepend(prenomID == prenom.codeID() ? prenom : KLPrenom(prenomID, document));
         }
         // The links are stored in the order of the text, which readers take
         // as the order of the person's first names.
