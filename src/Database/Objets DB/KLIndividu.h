@@ -501,6 +501,10 @@ public:
         m_mainEventDecesID = value;
         m_mainEventDeces.reset();
     }
+    // For a writer that has just stored every event of a person whose row is
+    // not written yet (an import): the main birth and death taken among them,
+    // in the order the file's own lookup gives, so that the save reads none.
+    void takeMainEventsFrom(const QList<KLEvenement> &events);
     const QString &nomTri() const { return m_nomTri; }
     void setNomTri(const QString &value) { m_nomTri = value; }
     const QString &prenoms() const { return m_prenoms; }

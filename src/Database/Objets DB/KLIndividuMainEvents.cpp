@@ -33,7 +33,38 @@ double sortValueOf(const KLEvenement &e)
     return e.dateTri() == 0 ? kNoDateSortValue : e.dateTri();
 }
 
+// Whether a comes before b as the main birth (death): the order of
+// KLRequeteIndividus::mainEventNaissanceForIndiId (mainEventDecesForIndiId).
+// Dated events first; births before baptisms, deaths before burials; births
+// by date; then the older record.
+bool precedesAsMain(bool naissance, const KLEvenement &a, const KLEvenement &b)
+{
+    const bool undatedA = a.dateTri() == 0;
+    const bool undatedB = b.dateTri() == 0;
+    if (undatedA != undatedB)
+        return !undatedA;
+    if (a.eventType() != b.eventType())
+        return naissance ? a.eventType() < b.eventType() : a.eventType() > b.eventType();
+    if (naissance && a.dateTri() != b.dateTri())
+        return a.dateTri() < b.dateTri();
+    return a.codeID() < b.codeID();
+}
+
 } // namespace
+
+void KLIndividu::takeMainEventsFrom(const QList<KLEvenement> &events)
+{
+    for (const bool naissance : { true, false }) {
+        const KLEvenement *best = nullptr;
+        for (const KLEvenement &e : events) {
+            if (isMainEventOf(e, codeID(), naissance) && (!best || precedesAsMain(naissance, e, *best)))
+                best = &e;
+        }
+        const KLEvenement chosen = best ? *best : KLEvenement(mainDocument());
+        (naissance ? m_mainEventNaissanceID : m_mainEventDecesID) = best ? best->codeID() : 0;
+        (naissance ? m_mainEventNaissance : m_mainEventDeces) = chosen;
+    }
+}
 
 std::optional<KLEvenement> KLIndividu::resolveMainEvent(bool naissance)
 {

@@ -73,10 +73,24 @@ TEST_F(KLIndividuMainEventsTest, TheFileChoosesTheMainBirthAndDeath)
         { "the earliest of two births", { { 1, 4, "1852" }, { 2, 4, "1850" } }, 2, 0 },
         { "a dated burial before an undated death", { { 3, 12, "" }, { 4, 6, "1900" } }, 0, 4 },
         { "a death before a burial", { { 3, 6, "1899" }, { 4, 12, "1900" } }, 0, 4 },
+        { "of two deaths the older record", { { 5, 12, "1890" }, { 3, 12, "1900" } }, 0, 3 },
+        { "of two undated births the older record", { { 2, 4, "" }, { 1, 4, "" } }, 1, 0 },
         { "another person's birth is not the person's", { { 1, 4, "1850", 101 } }, 0, 0 },
     };
     for (const auto &c : cases) {
         reseed(c.events, 0, 0);
+        // A writer that has just stored the events takes the same ones
+        // without asking the file.
+        QList<KLEvenement> stored;
+        for (const Ev &e : c.events)
+            stored << KLEvenement(e.id, &doc());
+        KLIndividu taken(person, &doc());
+        taken.takeMainEventsFrom(stored);
+        EXPECT_EQ(taken.mainEventNaissanceID(), c.naissance) << c.name << " (taken)";
+        EXPECT_EQ(taken.mainEventDecesID(), c.deces) << c.name << " (taken)";
+        EXPECT_EQ(
+            taken.mainEventNaissanceTri(), c.naissance && tri(c.naissance) > 0 ? tri(c.naissance) : 1e11)
+            << c.name << " (taken)";
         KLIndividu p(person, &doc());
         const auto naissance = p.mainEventNaissance();
         const auto deces = p.mainEventDeces();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Objets DB/KLEvenement.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
@@ -19,7 +20,6 @@
 #include <functional>
 #include <memory>
 
-class KLEvenement;
 class KLIndividu;
 class KLMedia;
 class KLNote;
@@ -244,6 +244,8 @@ private:
     QHash<QString, qint64> m_mediaByPath;
     QSet<qint64> m_takenNoteRecords;
     QList<ChildLink> m_childLinks;
+    // The events of the person being read, as they were stored.
+    QList<KLEvenement> m_personEvents;
     ParentLinks m_presetLinks;
     std::unique_ptr<QThread> m_worker;
 };

@@ -116,6 +116,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     }
     if (failed() || !check(event.saveEvenementLeavingOwner()))
         return;
+    if (individu)
+        m_personEvents << event;
     for (const KLGedcomRecordLines *sub : std::as_const(attached)) {
         if (failed())
             return;

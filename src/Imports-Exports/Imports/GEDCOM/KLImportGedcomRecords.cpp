@@ -250,12 +250,16 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     if (fiche.codeNom() == 0)
         fiche.setCodeNom(codeIDNom(QString()));
     // The events first, each row alone: the person's one save then takes
-    // its main birth and death from them.
+    // its main birth and death from them. Its identifier was free, so these
+    // are all its events.
+    m_personEvents.clear();
     for (const KLGedcomRecordLines *block : std::as_const(later)) {
         const QString &tag = block->first().tag;
         if (!failed() && !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO"))
             eventGED(*block, &fiche, nullptr);
     }
+    fiche.takeMainEventsFrom(m_personEvents);
+    m_personEvents.clear();
     if (failed() || !check(fiche.saveIndividuKeepingID()))
         return;
     ++m_report.individus;
