@@ -190,8 +190,9 @@ TEST_F(KLRequeteIndividusTest, ABatchHoldsTheFullTextRowsOfNewPersonsUntilWritte
             before.setProfession(QStringLiteral("Tisserande"));
             ASSERT_TRUE(before.saveIndividu().ok());
             EXPECT_EQ(value(rows), QStringLiteral("%1=ROSE|TISSERANDE").arg(before.codeID()));
-            if (written)
+            if (written) {
                 EXPECT_TRUE(batch.write());
+            }
         }
         EXPECT_EQ(KLIndividusFullTextBatch::current(&doc()), nullptr);
         EXPECT_EQ(value(rows),
@@ -199,11 +200,12 @@ TEST_F(KLRequeteIndividusTest, ABatchHoldsTheFullTextRowsOfNewPersonsUntilWritte
                           .arg(before.codeID())
                           .arg(added.codeID())
                     : QStringLiteral("%1=ROSE|TISSERANDE").arg(before.codeID()));
-        if (written)
+        if (written) {
             EXPECT_EQ(
                 value(QStringLiteral("SELECT XrefIndividu FROM IndividusFullText WHERE IndividusFullText "
                                      "MATCH 'MEUN*'")),
                 QString::number(added.codeID()));
+        }
         // Rolled back: the file as it was.
     }
     EXPECT_EQ(value(rows), base);
