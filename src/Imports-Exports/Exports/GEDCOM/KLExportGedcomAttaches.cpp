@@ -46,7 +46,7 @@ void KLExportGedcom::traiteMediaID(qint64 owner, int level)
         else
             m_w.longLine(level + 1, u"FILE", media.filePath);
         if (!media.dateGed.isEmpty())
-            m_w.line(level + 1, u"DATE", media.dateGed);
+            m_w.dateLine(level + 1, u"DATE", media.dateGed);
         if (media.prive)
             m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
         if (link.principal)

@@ -59,8 +59,8 @@ bool isMainUnionEvent(int type)
 }
 
 // A plain Gregorian date in the form the engine writes it back unchanged:
-// "D MON YYYY", "MON YYYY" or "YYYY", a day from 1 to 28 without a leading
-// zero, a year from 1583 to 2999, perhaps after one of the qualifiers ABT,
+// "D MON YYYY", "MON YYYY" or "YYYY", a day of the month (Gregorian leap
+// years) without a leading zero, a year from 1583 to 2999, perhaps after one of the qualifiers ABT,
 // CAL, EST, BEF and AFT. Most dates of a file are of this form; the others
 // (earlier years among them, which the engine gives in the Gregorian
 // calendar explicitly) go through the engine.
@@ -87,16 +87,27 @@ bool isPlainGregorian(QStringView d)
     const qsizetype second = d.indexOf(u' ', first + 1);
     QStringView month = d.left(first);
     QStringView year = d.mid(first + 1);
+    QStringView day;
     if (second >= 0) {
-        const QStringView day = d.left(first);
-        if (!number(day, 2) || day.toInt() > 28)
+        day = d.left(first);
+        if (!number(day, 2))
             return false;
         month = d.mid(first + 1, second - first - 1);
         year = d.mid(second + 1);
     }
-    return isYear(year) && std::any_of(std::begin(months), std::end(months), [month](const char *m) {
-        return month == QLatin1StringView(m);
-    });
+    if (!isYear(year))
+        return false;
+    const auto m = std::find_if(std::begin(months), std::end(months),
+        [month](const char *name) { return month == QLatin1StringView(name); });
+    if (m == std::end(months))
+        return false;
+    if (day.isEmpty())
+        return true;
+    static const int lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const int y = year.toInt();
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const qsizetype index = m - std::begin(months);
+    return day.toInt() <= lengths[index] + (index == 1 && leap ? 1 : 0);
 }
 
 } // namespace
@@ -185,7 +196,7 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     if (!event.dateGed.isEmpty()) {
         const QString date = dateLine(event.dateGed);
         if (!date.isEmpty())
-            m_w.line(2, u"DATE", date);
+            m_w.dateLine(2, u"DATE", date);
     }
     if (!event.timeGed.isEmpty())
         m_w.line(3, u"TIME", event.timeGed);

@@ -27,6 +27,29 @@ QString KLGedcomLineWriter::escaped(const QString &value)
     return out;
 }
 
+QString KLGedcomLineWriter::escapedDate(const QString &value)
+{
+    if (!value.contains(QLatin1Char('@')))
+        return value;
+    QString out;
+    out.reserve(value.size() + 4);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) != QLatin1Char('@')) {
+            out += value.at(i);
+            continue;
+        }
+        if (QStringView(value).mid(i).startsWith(u"@#D")) {
+            if (const qsizetype end = value.indexOf(QLatin1Char('@'), i + 1); end > 0) {
+                out += QStringView(value).mid(i, end - i + 1);
+                i = end;
+                continue;
+            }
+        }
+        out += QLatin1String("@@");
+    }
+    return out;
+}
+
 // Millions of lines: the level and the pointers are appended in place,
 // without a string of their own.
 void KLGedcomLineWriter::appendLevel(int level)
@@ -62,6 +85,12 @@ void KLGedcomLineWriter::append(int level, QStringView tag, const QString *escap
 void KLGedcomLineWriter::line(int level, QStringView tag, const QString &value)
 {
     const QString v = escaped(value);
+    append(level, tag, &v);
+}
+
+void KLGedcomLineWriter::dateLine(int level, QStringView tag, const QString &value)
+{
+    const QString v = escapedDate(value);
     append(level, tag, &v);
 }
 

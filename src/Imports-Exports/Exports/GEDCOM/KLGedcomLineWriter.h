@@ -23,6 +23,9 @@ public:
     // (written even when empty: "2 GIVN ").
     void line(int level, QStringView tag, const QString &value);
     void line(int level, QStringView tag);
+    // A date: its calendar escapes ("@#DGREGORIAN@", "@#DFRENCH R@" ...) as
+    // they are, any other "@" doubled.
+    void dateLine(int level, QStringView tag, const QString &value);
     // A value that continues in CONC lines when it is long.
     void longLine(int level, QStringView tag, const QString &value);
     // "level tag @xref@": pointers are written as they are.
@@ -43,6 +46,7 @@ public:
     // inside a surrogate pair).
     static QStringList splitForConc(const QString &value, qsizetype piece = kPiece);
     static QString escaped(const QString &value);
+    static QString escapedDate(const QString &value);
 
     const QString &text() const { return m_text; }
     QString &text() { return m_text; }

@@ -65,16 +65,39 @@ TEST(KLGedcomLineWriterTest, WritesPointersAndLevelsInPlace)
         QStringLiteral("0 @I12@ INDI\r\n1 FAMS @F9007199254740993@\r\n2 SOUR @S0@\r\n11 NOTE a@@b\r\n"));
 }
 
+// A calendar escape is part of the date's grammar, not text: its "@" stay
+// single; any other "@" of a date is doubled.
+TEST(KLGedcomLineWriterTest, DatesKeepTheirCalendarEscapes)
+{
+    const struct {
+        const char *value, *written;
+    } cases[] = {
+        { "@#DJULIAN@ 1 MAR 1700", "@#DJULIAN@ 1 MAR 1700" },
+        { "@#DFRENCH R@ 12 VEND 2", "@#DFRENCH R@ 12 VEND 2" },
+        { "BET @#DJULIAN@ 1700 AND @#DGREGORIAN@ 1710", "BET @#DJULIAN@ 1700 AND @#DGREGORIAN@ 1710" },
+        { "INT 1850 (a@b)", "INT 1850 (a@@b)" },
+        { "@#DJULIAN", "@@#DJULIAN" },
+        { "12 MAR 1850", "12 MAR 1850" },
+    };
+    for (const auto &c : cases) {
+        KLGedcomLineWriter w;
+        w.dateLine(2, u"DATE", QString::fromUtf8(c.value));
+        EXPECT_EQ(w.text(), QStringLiteral("2 DATE ") + QString::fromUtf8(c.written) + QStringLiteral("\r\n"))
+            << c.value;
+    }
+}
+
 // Most dates skip the date engine: whatever their form, the DATE value is
 // the one the engine gives.
 TEST(KLExportGedcomDatesTest, EveryFormGivesTheDateEnginesValue)
 {
     QStringList dates { QStringLiteral("29 FEB 1600"), QStringLiteral("31 DEC 1999"),
-        QStringLiteral("30 FEB 1900"), QStringLiteral("05 MAR 1850"), QStringLiteral("0 MAR 1850"),
-        QStringLiteral("16 mar 1573"), QStringLiteral("16 MARS 1573"), QStringLiteral("10000"),
-        QStringLiteral("0850"), QStringLiteral("BET 1613 AND 1619"), QStringLiteral("BET 1619 AND 1613"),
-        QStringLiteral("FROM 1 MAR 1700 TO 1710"), QStringLiteral("ABT"), QStringLiteral("ABT  1850"),
-        QStringLiteral("INT 1850 (vers)"), QStringLiteral("1850 (texte)"),
+        QStringLiteral("30 FEB 1900"), QStringLiteral("29 FEB 1900"), QStringLiteral("29 FEB 2000"),
+        QStringLiteral("29 FEB 1804"), QStringLiteral("31 APR 1850"), QStringLiteral("05 MAR 1850"),
+        QStringLiteral("0 MAR 1850"), QStringLiteral("16 mar 1573"), QStringLiteral("16 MARS 1573"),
+        QStringLiteral("10000"), QStringLiteral("0850"), QStringLiteral("BET 1613 AND 1619"),
+        QStringLiteral("BET 1619 AND 1613"), QStringLiteral("FROM 1 MAR 1700 TO 1710"), QStringLiteral("ABT"),
+        QStringLiteral("ABT  1850"), QStringLiteral("INT 1850 (vers)"), QStringLiteral("1850 (texte)"),
         QStringLiteral("@#DJULIAN@ 1 MAR 1700"), QStringLiteral("@#DFRENCH R@ 12 VEND an II"),
         QStringLiteral("1 MAR 1700 BC"), QStringLiteral("phrase libre"), QStringLiteral("1850 ") };
     for (const char *qualifier : { "", "ABT ", "CAL ", "EST ", "BEF ", "AFT " }) {
@@ -84,7 +107,7 @@ TEST(KLExportGedcomDatesTest, EveryFormGivesTheDateEnginesValue)
             dates << q + QString::number(year) << q + QStringLiteral("JAN %1").arg(year);
             for (const char *month :
                 { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" })
-                for (const int day : { 1, 9, 10, 28 })
+                for (const int day : { 1, 9, 10, 28, 29, 30, 31, 32 })
                     dates << q + QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1String(month)).arg(year);
         }
     }
