@@ -155,6 +155,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_prefs = m_options ? *m_options : KLExportKinloomPrefs::fromGedcomUserDefaults(m_document);
     m_prefs.sourceDocument = m_document;
     m_filtre = KLIndividusAExporter::fromExportPrefs(m_prefs);
+    m_texteConfidentiel = KLIndividusAExporter::texteConfidentiel();
     const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     m_datesGregorien = defaults.boolForKey(QStringLiteral("ExpGedDatesGregorien"));
     m_encoding = encodingForCaracteres(m_caracteres

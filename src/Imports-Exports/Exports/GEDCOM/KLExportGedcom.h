@@ -160,6 +160,8 @@ private:
     // The run.
     KLExportKinloomPrefs m_prefs;
     KLIndividusAExporter m_filtre;
+    // What stands for a masked name, looked up once a run.
+    QString m_texteConfidentiel;
     Lecture m_data;
     KLExportSelection m_selection;
     KLGedcomLineWriter m_w;

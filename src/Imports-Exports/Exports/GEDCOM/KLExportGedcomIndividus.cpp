@@ -54,7 +54,7 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID, bool isIndividuRacine)
     const Lecture::Individu &p = *found;
     const KLIndividusAExporter::Masque masque = m_filtre.masque(p.confidentiel);
     const bool full = !masque.detailsRetenus;
-    const QString confidentiel = KLIndividusAExporter::texteConfidentiel();
+    const QString &confidentiel = m_texteConfidentiel;
     const QString given = masque.prenomsRemplaces ? confidentiel : givenNames(p);
     const QString surname = masque.nomRemplace ? confidentiel : p.nom;
 

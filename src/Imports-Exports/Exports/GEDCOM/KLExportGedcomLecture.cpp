@@ -51,6 +51,18 @@ KLResult<void> KLExportGedcomLecture::read(
     };
     const auto failed = [&db] { return klError(KLErrorCode::ExportReadFailed, {}, db->lastErrorMessage()); };
 
+    // The tables are read whole: their sizes, known ahead, spare the
+    // tables of the largest ones any growth.
+    const auto count = [&db](const char *table) {
+        qint64 n = 0;
+        db->executeForEachRow(
+            QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)), {}, [&n](sqlite3_stmt *s) {
+                n = sqlite3_column_int64(s, 0);
+                return false;
+            });
+        return n;
+    };
+    individus.reserve(count("Individus"));
     bool ok
         = each("SELECT i.CodeID, ifnull(n.Nom, ''), i.Prenoms, i.Prefixe, i.Suffixe, i.Surnom, i.Titre, "
                "i.Profession, i.Numero, i.CodeUnionParents, i.CodePere, i.CodeMere, i.MainEventNaissanceTri, "
@@ -82,7 +94,7 @@ KLResult<void> KLExportGedcomLecture::read(
                 p.secondaire = sqlite3_column_int(s, 19) != 0;
                 for (int c = 0; c < 13; ++c)
                     p.champs[size_t(c)] = text(s, 20 + c);
-                individus.insert(int64(s, 0), std::move(p));
+                individus.emplace(int64(s, 0), std::move(p));
             });
     if (!ok)
         return failed();
@@ -111,6 +123,7 @@ KLResult<void> KLExportGedcomLecture::read(
     if (stop())
         return {};
 
+    unions.reserve(count("Unions"));
     ok = each("SELECT CodeID, Epoux, Epouse, TypeUnion FROM Unions ORDER BY CodeID", [this](sqlite3_stmt *s) {
         const qint64 id = int64(s, 0);
         Union u { int64(s, 1), int64(s, 2), sqlite3_column_int(s, 3) };
@@ -122,10 +135,21 @@ KLResult<void> KLExportGedcomLecture::read(
     });
     if (!ok)
         return failed();
+    qint64 owner = 0;
+    QList<Evenement> ownEvents;
+    evenements.reserve(individus.size() + unions.size());
     ok = each("SELECT CodeID, CodeProprietaire, EventType, Titre, DateGed, TimeGed, CodeLieu, Subdivision, "
               "Cause, RechercheActe, Prive FROM Evenements "
               "ORDER BY CodeProprietaire, DateTri = 0, DateTri, CodeID",
-        [this](sqlite3_stmt *s) {
+        [this, &owner, &ownEvents](sqlite3_stmt *s) {
+            // The rows come by owner: each owner's list is made whole, then
+            // stored once.
+            if (const qint64 rowOwner = int64(s, 1); rowOwner != owner) {
+                if (!ownEvents.isEmpty())
+                    evenements.emplace(owner, std::move(ownEvents));
+                ownEvents = QList<Evenement>();
+                owner = rowOwner;
+            }
             Evenement e;
             e.codeID = int64(s, 0);
             e.eventType = sqlite3_column_int(s, 2);
@@ -137,8 +161,10 @@ KLResult<void> KLExportGedcomLecture::read(
             e.cause = text(s, 8);
             e.rechercheActe = sqlite3_column_int(s, 9);
             e.prive = sqlite3_column_int(s, 10) != 0;
-            evenements[int64(s, 1)] << std::move(e);
+            ownEvents << std::move(e);
         });
+    if (!ownEvents.isEmpty())
+        evenements.emplace(owner, std::move(ownEvents));
     if (!ok)
         return failed();
     if (stop())
