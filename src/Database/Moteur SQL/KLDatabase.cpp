@@ -98,6 +98,11 @@ bool KLDatabase::openReadOnly()
     return openWithFlags(SQLITE_OPEN_READONLY);
 }
 
+bool KLDatabase::openReadOnlyForOneThread()
+{
+    return openWithFlags(SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+}
+
 bool KLDatabase::openReadOnlyImmutable()
 {
     if (m_path.isEmpty() || m_path == QLatin1String(":memory:"))
@@ -117,7 +122,9 @@ bool KLDatabase::openWithFlags(int flags, const QByteArray &name)
     prepareLibrary();
     const QByteArray path = name.isEmpty() ? m_path.toUtf8() : name;
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.constData(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (!(flags & SQLITE_OPEN_NOMUTEX))
+        flags |= SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         qWarning("error opening!: %d", rc);
         if (db) {

@@ -66,6 +66,10 @@ public:
     // extensions, so a file from elsewhere cannot make it run foreign code.
     bool open();
     bool openReadOnly();
+    // Read-only, for a connection that only the thread opening it uses (a
+    // worker's own reading): the library takes no lock around each of its
+    // calls, which this object's own lock already orders.
+    bool openReadOnlyForOneThread();
     // Opens a file that nothing writes while it is open (the reference
     // databases shipped with the program) read-only and immutable: no lock
     // and no change detection, as "mode=ro&immutable=1" of an SQLite URI.

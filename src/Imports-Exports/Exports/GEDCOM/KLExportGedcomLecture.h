@@ -113,8 +113,11 @@ public:
         QString tag;
     };
 
-    // Reads everything on the connection; `cancelled` is asked between
-    // tables.
+    // Reads everything; `cancelled` is asked between tables. The events and
+    // what hangs on records (notes, citations, links, media links) are read
+    // meanwhile on a read-only connection of their own to the same file, in
+    // a thread of its own; a database without a file is read on the
+    // connection alone.
     KLResult<void> read(const std::shared_ptr<KLDatabase> &db, const std::function<bool()> &cancelled = {});
 
     QHash<qint64, Individu> individus;
@@ -140,4 +143,10 @@ public:
     QList<ChampUtilisateur> champs;
 
     const QList<qint64> &enfantsDe(qint64 pere, qint64 mere) const;
+
+private:
+    // The persons, unions, media, sources, addresses, places and fields.
+    bool readRecords(KLDatabase &db, const std::function<bool()> &stop);
+    // The events, notes, citations, links and media links.
+    bool readAttached(KLDatabase &db, const std::function<bool()> &stop);
 };
