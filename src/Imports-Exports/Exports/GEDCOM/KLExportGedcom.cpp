@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace
 {
@@ -187,7 +188,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     // and the search's temporary tables live here.
     std::shared_ptr<KLDatabase> db = KLDatabase::databaseWithPath(m_document->workingCopyPath());
     db->setBusyRetryTimeout(500000);
-    if (!db->openReadOnly())
+    if (!db->openReadOnlyForOneThread())
         return finish(klError(KLErrorCode::ExportReadFailed, {}, db->lastErrorMessage()));
     db->setShouldCacheStatements(true);
     struct Closer {
@@ -220,6 +221,8 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     passeUnions();
     passeSources();
     passeRepositories();
+    // Every record is written: the rows read are no longer needed.
+    releaseData();
     if (isCancelled())
         return cancelled();
     m_delegate->progressGedcom(
@@ -233,6 +236,14 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_delegate->showNewFileAtPath(path, QFileInfo(path).absolutePath());
     m_delegate->exportDidFinish();
     return finish(closed);
+}
+
+void KLExportGedcom::releaseData()
+{
+    // A large file's rows are hundreds of thousands of texts and tables.
+    auto data = std::make_shared<Lecture>(std::move(m_data));
+    m_data = Lecture {};
+    QThreadPool::globalInstance()->start([data]() mutable { data.reset(); });
 }
 
 void KLExportGedcom::notifyAvancement()

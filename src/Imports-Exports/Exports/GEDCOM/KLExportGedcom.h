@@ -120,6 +120,9 @@ private:
     void passeRepositories();
     KLResult<KLExportGedcomReport> fermeGedcom();
     void notifyAvancement();
+    // Hands the rows read for the run to a worker of the pool, which frees
+    // them: the file is written meanwhile and nothing waits for it.
+    void releaseData();
     QString addUniqueMediaToCopy(qint64 mediaID, const Lecture::Media &media);
     KLResult<QString> copyMediasToFolder(const QString &folder);
     void chooseMediaFolder();
