@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -151,6 +152,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_mediaNamesTaken.clear();
     m_mediaToCopy.clear();
     m_w.clear();
+    m_bytes.clear();
     m_data = Lecture {};
 
     m_prefs = m_options ? *m_options : KLExportKinloomPrefs::fromGedcomUserDefaults(m_document);
@@ -170,6 +172,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
             m_delegate->appShouldAbortImportGedcom();
         m_data = Lecture {};
         m_w.clear();
+        m_bytes = QByteArray();
         m_dateLines.clear();
         return result;
     };
@@ -236,6 +239,25 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_delegate->showNewFileAtPath(path, QFileInfo(path).absolutePath());
     m_delegate->exportDidFinish();
     return finish(closed);
+}
+
+void KLExportGedcom::flushText(bool all)
+{
+    // An 8-bit file is encoded once, whole: a character missing from its
+    // set makes it UTF-8, header included.
+    if (m_encoding != KLUTF8StringEncoding)
+        return;
+    constexpr qsizetype kPiece = 1 << 20;
+    QString &text = m_w.text();
+    if (text.isEmpty() || (!all && text.size() < kPiece))
+        return;
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const qsizetype before = m_bytes.size();
+    m_bytes.resize(before + encoder.requiredSpace(text.size()));
+    char *end = encoder.appendToBuffer(m_bytes.data() + before, text);
+    m_bytes.resize(end - m_bytes.constData());
+    // The buffer is kept for the next piece.
+    text.resize(0);
 }
 
 void KLExportGedcom::releaseData()
@@ -316,6 +338,7 @@ KLResult<void> KLExportGedcom::passeIndividus()
             return {};
         traiteIndividuID(id, id == m_root);
         notifyAvancement();
+        flushText(false);
     }
     return {};
 }
@@ -328,6 +351,7 @@ void KLExportGedcom::passeUnions()
             return;
         traiteUnionID(m_unions.at(i));
         notifyAvancement();
+        flushText(false);
     }
 }
 
@@ -451,8 +475,13 @@ KLResult<KLExportGedcomReport> KLExportGedcom::fermeGedcom()
             encoding = KLUTF8StringEncoding;
         }
     }
-    if (encoding == KLUTF8StringEncoding)
+    if (encoding == KLUTF8StringEncoding && m_encoding == KLUTF8StringEncoding) {
+        flushText(true);
+        bytes = std::move(m_bytes);
+        m_bytes = QByteArray();
+    } else if (encoding == KLUTF8StringEncoding) {
         bytes = text.toUtf8();
+    }
     report.encoding = charsetName(encoding);
 
     const QFileInfo info(path);

@@ -168,6 +168,10 @@ private:
     Lecture m_data;
     KLExportSelection m_selection;
     KLGedcomLineWriter m_w;
+    // A UTF-8 file is encoded as its text grows, a piece at a time: the
+    // bytes so far, and the text's written lines move there.
+    QByteArray m_bytes;
+    void flushText(bool all);
     int m_encoding = 0;
     qsizetype m_charLineStart = -1;
     qsizetype m_charLineLength = 0;

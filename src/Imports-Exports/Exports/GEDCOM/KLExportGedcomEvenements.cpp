@@ -6,6 +6,7 @@
 #include "Dates/KLDate.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -110,6 +111,72 @@ bool isPlainGregorian(QStringView d)
     return day.toInt() <= lengths[index] + (index == 1 && leap ? 1 : 0);
 }
 
+// A plain date of the years 1200 to 1581 (the forms isPlainGregorian takes,
+// a day of the Julian month) is a Julian date: the engine gives it in the
+// Gregorian calendar, behind the escape. Those years shift a date by 7 to 10
+// days: a month or a year alone stays as it is, a day goes through its day
+// number. Nothing for any other text.
+std::optional<QString> plainJulianAsGregorian(QStringView d)
+{
+    static const char *const qualifiers[] = { "ABT ", "CAL ", "EST ", "BEF ", "AFT " };
+    QStringView qualifier;
+    if (d.size() > 4 && std::any_of(std::begin(qualifiers), std::end(qualifiers), [d](const char *q) {
+            return d.startsWith(QLatin1StringView(q));
+        })) {
+        qualifier = d.left(4);
+        d = d.mid(4);
+    }
+    static const char *const months[]
+        = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
+    const auto number = [](QStringView v, qsizetype most) {
+        if (v.isEmpty() || v.size() > most || v.front() == u'0')
+            return false;
+        return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const qsizetype first = d.indexOf(u' ');
+    const qsizetype second = first < 0 ? -1 : d.indexOf(u' ', first + 1);
+    const QStringView yearText = first < 0 ? d : d.mid((second < 0 ? first : second) + 1);
+    if (yearText.size() != 4 || !number(yearText, 4))
+        return std::nullopt;
+    const int year = yearText.toInt();
+    if (year < 1200 || year > 1581)
+        return std::nullopt;
+    const QString escape = QStringLiteral("@#DGREGORIAN@ ") + qualifier.toString();
+    if (first < 0)
+        return escape + d.toString();
+    const QStringView monthText = second < 0 ? d.left(first) : d.mid(first + 1, second - first - 1);
+    const auto m = std::find_if(std::begin(months), std::end(months),
+        [monthText](const char *name) { return monthText == QLatin1StringView(name); });
+    if (m == std::end(months))
+        return std::nullopt;
+    if (second < 0)
+        return escape + d.toString();
+    const QStringView dayText = d.left(first);
+    if (!number(dayText, 2))
+        return std::nullopt;
+    static const int lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const int month = int(m - std::begin(months)) + 1;
+    const int day = dayText.toInt();
+    if (day > lengths[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0))
+        return std::nullopt;
+    // Julian calendar to day number, day number to Gregorian calendar.
+    const int a = (14 - month) / 12;
+    const int y = year + 4800 - a;
+    const int mm = month + 12 * a - 3;
+    const qint64 jdn = day + (153 * mm + 2) / 5 + 365 * qint64(y) + y / 4 - 32083;
+    const qint64 g = jdn + 32044;
+    const qint64 b = (4 * g + 3) / 146097;
+    const qint64 c = g - 146097 * b / 4;
+    const qint64 dd = (4 * c + 3) / 1461;
+    const qint64 e = c - 1461 * dd / 4;
+    const qint64 mg = (5 * e + 2) / 153;
+    const qint64 gDay = e - (153 * mg + 2) / 5 + 1;
+    const qint64 gMonth = mg + 3 - 12 * (mg / 10);
+    const qint64 gYear = 100 * b + dd - 4800 + mg / 10;
+    return escape
+        + QStringLiteral("%1 %2 %3").arg(gDay).arg(QLatin1StringView(months[gMonth - 1])).arg(gYear);
+}
+
 } // namespace
 
 QString KLExportGedcom::tagGedcom(int eventType)
@@ -146,6 +213,8 @@ QString KLExportGedcom::dateGedcom(const QString &dateGed, bool gregorien)
         return dateMoteurDatesToGedcom(stored).toUpper();
     if (isPlainGregorian(dateGed))
         return dateGed;
+    if (const auto julian = plainJulianAsGregorian(dateGed))
+        return *julian;
     const QString gregorian
         = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(dateGed, 11, false, true)).toUpper();
     // The engine writes its month words in small letters, GEDCOM in
