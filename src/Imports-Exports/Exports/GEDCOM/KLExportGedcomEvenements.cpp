@@ -112,12 +112,17 @@ bool isPlainGregorian(QStringView d)
 }
 
 // A plain date of the years 1200 to 1581 (the forms isPlainGregorian takes,
-// a day of the Julian month) is a Julian date: the engine gives it in the
-// Gregorian calendar, behind the escape. Those years shift a date by 7 to 10
-// days: a month or a year alone stays as it is, a day goes through its day
-// number. Nothing for any other text.
+// a day of the Julian month) is a Julian date, and so is one behind the
+// Julian escape of the years 1200 to 1581 and 1583 to 2999: the engine gives
+// it in the Gregorian calendar, behind the Gregorian escape when it comes
+// before the reform. Those years shift a date by 7 to 22 days: a month or a
+// year alone stays as it is, a day goes through its day number. Nothing for
+// any other text.
 std::optional<QString> plainJulianAsGregorian(QStringView d)
 {
+    const bool escaped = d.startsWith(u"@#DJULIAN@ ");
+    if (escaped)
+        d = d.mid(11);
     static const char *const qualifiers[] = { "ABT ", "CAL ", "EST ", "BEF ", "AFT " };
     QStringView qualifier;
     if (d.size() > 4 && std::any_of(std::begin(qualifiers), std::end(qualifiers), [d](const char *q) {
@@ -139,9 +144,11 @@ std::optional<QString> plainJulianAsGregorian(QStringView d)
     if (yearText.size() != 4 || !number(yearText, 4))
         return std::nullopt;
     const int year = yearText.toInt();
-    if (year < 1200 || year > 1581)
+    const bool beforeReform = year >= 1200 && year <= 1581;
+    if (!beforeReform && !(escaped && year >= 1583 && year <= 2999))
         return std::nullopt;
-    const QString escape = QStringLiteral("@#DGREGORIAN@ ") + qualifier.toString();
+    const QString escape
+        = (beforeReform ? QStringLiteral("@#DGREGORIAN@ ") : QString()) + qualifier.toString();
     if (first < 0)
         return escape + d.toString();
     const QStringView monthText = second < 0 ? d.left(first) : d.mid(first + 1, second - first - 1);

@@ -100,7 +100,8 @@ TEST(KLExportGedcomDatesTest, EveryFormGivesTheDateEnginesValue)
         QStringLiteral("ABT  1850"), QStringLiteral("INT 1850 (vers)"), QStringLiteral("1850 (texte)"),
         QStringLiteral("@#DJULIAN@ 1 MAR 1700"), QStringLiteral("@#DFRENCH R@ 12 VEND an II"),
         QStringLiteral("1 MAR 1700 BC"), QStringLiteral("phrase libre"), QStringLiteral("1850 ") };
-    for (const char *qualifier : { "", "ABT ", "CAL ", "EST ", "BEF ", "AFT " }) {
+    for (const char *qualifier :
+        { "", "ABT ", "CAL ", "EST ", "BEF ", "AFT ", "@#DJULIAN@ ", "@#DJULIAN@ ABT ", "@#DJULIAN@ BEF " }) {
         for (const int year : { 1, 9, 10, 99, 100, 999, 1000, 1199, 1200, 1300, 1500, 1573, 1580, 1581, 1582,
                  1583, 1752, 1900, 2024, 2999, 3000, 9999 }) {
             const QString q = QString::fromLatin1(qualifier);
