@@ -66,6 +66,18 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::ReferenceEntryUnknown:
         *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_REFDB_ENTRY_UNKNOWN_INFO" };
         return true;
+    // Searches, numberings, imports and exports report to the window that
+    // runs them, with texts of their own.
+    case KLErrorCode::SearchNotAccepted:
+    case KLErrorCode::SearchInvalidFilter:
+    case KLErrorCode::SearchFailed:
+    case KLErrorCode::SosaWriteFailed:
+    case KLErrorCode::GedcomUnreadable:
+    case KLErrorCode::GedcomInvalid:
+    case KLErrorCode::ImportCancelled:
+    case KLErrorCode::ExportReadFailed:
+    case KLErrorCode::ExportWriteFailed:
+    case KLErrorCode::ExportCancelled:
     case KLErrorCode::None:
         break;
     }
