@@ -88,6 +88,10 @@
         <translation>on </translation>
     </message>
     <message>
+        <source>KLLOC_DOC_LE_JOUR_QUALIFIE</source>
+        <translation>%1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_MERE</source>
         <translation>mother</translation>
     </message>

@@ -88,6 +88,10 @@
         <translation>le </translation>
     </message>
     <message>
+        <source>KLLOC_DOC_LE_JOUR_QUALIFIE</source>
+        <translation>%1le </translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_MERE</source>
         <translation>mère</translation>
     </message>

@@ -128,6 +128,10 @@ QString KLEvenement::dateRedigeeWithFormat(qint64 format, bool enGregorien) cons
         replaceFirst(text, symbolic ? QStringLiteral("(e) ") : doc("KLLOC_DOC_ESTIMATED"), QString());
 
     const QString leJour = doc("KLLOC_DOC_LE_JOUR");
+    // A day after a qualifier: "après le 12 mars", but "after March 12".
+    const auto qualifiedDay = [qualifiedDayText = doc("KLLOC_DOC_LE_JOUR_QUALIFIE")](const QString &word) {
+        return QString(qualifiedDayText).replace(QLatin1String("%1"), word);
+    };
     const bool qualified = !calculated && !estimated && KLDate::isDateGedcomApproximative(datePart);
     if (qualified && begins("BET ")) {
         const qsizetype andAt = datePart.indexOf(QLatin1String(" AND "), 0, Qt::CaseInsensitive);
@@ -141,7 +145,7 @@ QString KLEvenement::dateRedigeeWithFormat(qint64 format, bool enGregorien) cons
             if (day > 0 && format != 9) {
                 if (daysInWords && day == 1)
                     writeFirstDayAsOrdinal(text, at + marker.size());
-                text.replace(at, marker.size(), word + leJour);
+                text.replace(at, marker.size(), qualifiedDay(word));
             } else {
                 text.replace(at, marker.size(), word);
             }
@@ -167,7 +171,7 @@ QString KLEvenement::dateRedigeeWithFormat(qint64 format, bool enGregorien) cons
             if (toTheDay) {
                 if (daysInWords && dayOf(datePart.mid(4)) == 1)
                     writeFirstDayAsOrdinal(text, at + marker.size());
-                text.replace(at, marker.size(), word + leJour);
+                text.replace(at, marker.size(), qualifiedDay(word));
             } else {
                 text.replace(at, marker.size(), word);
             }

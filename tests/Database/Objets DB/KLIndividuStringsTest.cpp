@@ -160,6 +160,11 @@ TEST_F(KLLifeStrings, WrittenOutDatesInEnglish)
         { "1850", "1850", "in 1850", "in 1850" },
         { "ABT 1850", "about 1850", "about 1850", "about 1850" },
         { "BET 1850 AND 1860", "between 1850 and 1860", "between 1850 and 1860", "between 1850 and 1860" },
+        // A qualifier takes no "on" before its day.
+        { "AFT 12 MAR 1850", "after March 12, 1850", "after March 12, 1850", "after Mar 12, 1850" },
+        { "BEF 1 MAR 1850", "before March 1, 1850", "before March 1st, 1850", "before Mar 1st, 1850" },
+        { "BET 1 MAR 1850 AND 12 MAR 1860", "between March 1, 1850 and March 12, 1860",
+            "between March 1st, 1850 and March 12, 1860", "between Mar 1st, 1850 and Mar 12, 1860" },
     };
     expectDates(*this, "en", 2, cases, std::size(cases));
 }
