@@ -12,7 +12,7 @@ KLScriptedWarningPresenter::~KLScriptedWarningPresenter()
 
 void KLScriptedWarningPresenter::presentWarning(const QString &message, const QString &title)
 {
-    warnings.append({ message, title });
+    warnings.append({ message, title, {} });
 }
 
 void KLScriptedWarningPresenter::presentWarningWithClickContext(
