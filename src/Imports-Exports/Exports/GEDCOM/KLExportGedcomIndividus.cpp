@@ -146,8 +146,10 @@ void KLExportGedcom::famS(qint64 codeID)
 {
     for (const qint64 unionID : m_data.unionsDe.value(codeID)) {
         const Lecture::Union u = m_data.unions.value(unionID);
+        // A union whose other side is unknown leaves nobody out: it goes
+        // with the person, its events with it.
         const qint64 other = u.epoux == codeID ? u.epouse : u.epoux;
-        bool taken = other > 0 && m_selection.contient(other);
+        bool taken = other == 0 || m_selection.contient(other);
         if (!taken) {
             for (const qint64 child : m_data.enfantsDe(u.epoux, u.epouse)) {
                 if (m_selection.contient(child)) {

@@ -52,7 +52,8 @@ INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, Filiation) VALUES (7, 4, 
 INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodePere, CodeUnionParents, Filiation,
   MainEventNaissanceTri) VALUES (8, 1, 'Louise', 102, 3, 102, 9, 2456658.5);
 INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom, Usuel) VALUES (951, 1, 950, 1);
-INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (100, 1, 2, 0), (101, 5, 4, 3), (102, 3, 0, 6);
+INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (100, 1, 2, 0), (101, 5, 4, 3), (102, 3, 0, 6),
+  (103, 7, 0, 0);
 INSERT INTO Lieux (CodeID, Ville, CodeLieu, Departement, Region, Pays)
   VALUES (300, 'Brest', '29200', 'Finistère', 'Bretagne, Ouest', 'France');
 INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, TimeGed, DateTri, CodeLieu, Subdivision,
@@ -65,7 +66,7 @@ INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Prive) VALUES (203,
 INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri)
   VALUES (204, 100, 61, '5 JUN 1875', 2405680.5), (205, 3, 4, '1880', 2407716.5),
   (206, 8, 4, '2014', 2456658.5), (207, 100, 56, '', 0),
-  (208, 7, 4, '@#DFRENCH R@ 12 VEND an II', 0);
+  (208, 7, 4, '@#DFRENCH R@ 12 VEND an II', 0), (209, 103, 61, '1899', 2414290.5);
 INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note, NoteRTF, NotePrivee) VALUES
   (1000, 1, 1, :long, '', 0),
   (1001, 100, 2, 'Mariage', '{\rtf1\ansi Mariage \b civil\b0}', 0),
