@@ -20,6 +20,11 @@ class KLResultSet;
 namespace KLRecordAccess
 {
 
+// An identifier as a bound value of a statement.
+inline QVariant id(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
 KLError noDocument();
 // A statement failed: what was being written, and what SQLite said.
 KLError writeFailed(const std::shared_ptr<KLDatabase> &db, const QString &what);

@@ -11,13 +11,9 @@
 namespace
 {
 
+using KLRecordAccess::id;
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
-
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
 
 } // namespace
 

@@ -23,10 +23,7 @@ using KLRecordAccess::writeFailed;
 
 const QString adressesTable = QStringLiteral("Adresses");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // The texts that an equal address must share; the second address is left out.
 constexpr KLAdresse::Texte comparedTexts[] = { KLAdresse::NomsIndividus, KLAdresse::Adresse1,

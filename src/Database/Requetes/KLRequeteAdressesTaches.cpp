@@ -15,13 +15,9 @@
 namespace
 {
 
+using KLRecordAccess::id;
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
-
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
 
 // A link row of the pair, as (task, other end), or none; no value when
 // the lookup could not run.

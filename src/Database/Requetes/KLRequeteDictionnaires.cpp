@@ -10,10 +10,7 @@
 namespace
 {
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // What the statements of one dictionary name.
 struct Shape {

@@ -20,13 +20,9 @@
 namespace
 {
 
+using KLRecordAccess::id;
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
-
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
 
 // The tables of the dictionaries with variant groups (none for the others).
 QString groupTable(KLDictionnaire d)

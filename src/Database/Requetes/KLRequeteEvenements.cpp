@@ -24,10 +24,7 @@ using KLRecordAccess::writeFailed;
 
 const QString evenementsTable = QStringLiteral("Evenements");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // The condition of an owner's list of events of a kind; no value for a kind
 // that lists nothing.

@@ -13,10 +13,7 @@
 namespace
 {
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // The rows of a part of a chronology: identifier, undated flag, sort value.
 const QString eventRow = QStringLiteral("SELECT CodeID, (DateTri = 0.0) AS hasDate, DateTri FROM Evenements");

@@ -20,13 +20,9 @@
 namespace
 {
 
+using KLRecordAccess::id;
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
-
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
 
 // What hangs on an event, table by table: the condition on the event's
 // identifier (bound once per "?").

@@ -22,10 +22,7 @@ using KLRecordAccess::writeFailed;
 
 const QString individusTable = QStringLiteral("Individus");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // The column-to-value dictionary of a person's row.
 QVariantMap individuColumns(const KLIndividu &p)

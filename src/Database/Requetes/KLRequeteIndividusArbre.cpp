@@ -6,14 +6,12 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Objets DB/KLPrenom.h"
+#include "Database/Requetes/KLRecordAccess.h"
 
 namespace
 {
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Requetes/KLRecordAccess.h"
 #include "Doublons/KLGestionDoublonsDescIndi.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -12,10 +13,7 @@
 namespace
 {
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // The link type of a duplicate between two persons.
 constexpr int kLienDoublon = 7;

@@ -14,10 +14,7 @@
 namespace
 {
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 using Search = KLIndividuSearch;
 

@@ -19,13 +19,9 @@
 namespace
 {
 
+using KLRecordAccess::id;
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
-
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
 
 // The rows that go with a person, table by table, in the order in which the
 // undo puts them back (the person and its events before what points to

@@ -16,10 +16,7 @@ namespace
 
 const QString liensTable = QStringLiteral("LiensIndividus");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;

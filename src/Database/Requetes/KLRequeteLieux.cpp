@@ -23,10 +23,7 @@ namespace
 
 const QString lieuxTable = QStringLiteral("Lieux");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;

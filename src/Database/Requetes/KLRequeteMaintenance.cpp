@@ -15,10 +15,7 @@
 namespace
 {
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;

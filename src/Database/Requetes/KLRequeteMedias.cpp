@@ -25,10 +25,7 @@ using KLRecordAccess::writeFailed;
 
 const QString mediasTable = QStringLiteral("Medias");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // A list of identifiers as one bound value, read with json_each: no limit
 // on the number of identifiers and no text built from them.

@@ -30,10 +30,7 @@ using KLRecordAccess::writeFailed;
 
 const QString liensTable = QStringLiteral("LiensMedias");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // An order given by the calling code: a list of plain columns, each
 // optionally ASC or DESC. Anything else is not SQL this class writes.

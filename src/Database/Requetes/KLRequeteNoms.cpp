@@ -26,10 +26,7 @@ const QString nomsTable = QStringLiteral("Noms");
 const QString prenomsTable = QStringLiteral("Prenoms");
 const QString liensPrenomsTable = QStringLiteral("LiensPrenoms");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // The lookup of a first name by its text: the indexed search form narrows
 // the rows, the text compared without regard to the case of A to Z (as

@@ -31,10 +31,7 @@ using KLRecordAccess::writeFailed;
 const QString professionsTable = QStringLiteral("Professions");
 const QString liensProfessionsTable = QStringLiteral("LiensProfessionsIndi");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 // The keys sought in texts: longer first, keys of one length in code-point order.
 QStringList sortedSearchList(QStringList keys)

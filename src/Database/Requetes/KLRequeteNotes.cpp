@@ -13,10 +13,7 @@ namespace
 
 const QString notesTable = QStringLiteral("Notes");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 } // namespace
 

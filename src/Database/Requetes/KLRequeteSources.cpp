@@ -23,10 +23,7 @@ namespace
 const QString sourcesTable = QStringLiteral("Sources");
 const QString liensSourcesTable = QStringLiteral("LiensSources");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;

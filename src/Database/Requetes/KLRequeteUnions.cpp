@@ -29,10 +29,7 @@ namespace
 
 const QString unionsTableName = QStringLiteral("Unions");
 
-QVariant id(qint64 value)
-{
-    return QVariant::fromValue(value);
-}
+using KLRecordAccess::id;
 
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
