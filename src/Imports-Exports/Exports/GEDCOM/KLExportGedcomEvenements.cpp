@@ -3,6 +3,7 @@
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
 #include "Database/Objets DB/KLSource.h"
+#include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
 
 #include <algorithm>
@@ -59,80 +60,29 @@ bool isMainUnionEvent(int type)
     return type == 59 || type == 61 || type == 68 || type == 69;
 }
 
-// A plain Gregorian date in the form the engine writes it back unchanged:
-// "D MON YYYY", "MON YYYY" or "YYYY", a day of the month (Gregorian leap
-// years) without a leading zero, a year from 1583 to 2999, perhaps after one of the qualifiers ABT,
-// CAL, EST, BEF and AFT. Most dates of a file are of this form; the others
-// (earlier years among them, which the engine gives in the Gregorian
-// calendar explicitly) go through the engine.
-bool isPlainGregorian(QStringView d)
-{
-    static const char *const qualifiers[] = { "ABT ", "CAL ", "EST ", "BEF ", "AFT " };
-    if (d.size() > 4 && std::any_of(std::begin(qualifiers), std::end(qualifiers), [d](const char *q) {
-            return d.startsWith(QLatin1StringView(q));
-        }))
-        d = d.mid(4);
-    static const char *const months[]
-        = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
-    const auto number = [](QStringView v, qsizetype most) {
-        if (v.isEmpty() || v.size() > most || v.front() == u'0')
-            return false;
-        return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    const auto isYear = [&number](QStringView v) {
-        return v.size() == 4 && number(v, 4) && v.toInt() >= 1583 && v.toInt() <= 2999;
-    };
-    const qsizetype first = d.indexOf(u' ');
-    if (first < 0)
-        return isYear(d);
-    const qsizetype second = d.indexOf(u' ', first + 1);
-    QStringView month = d.left(first);
-    QStringView year = d.mid(first + 1);
-    QStringView day;
-    if (second >= 0) {
-        day = d.left(first);
-        if (!number(day, 2))
-            return false;
-        month = d.mid(first + 1, second - first - 1);
-        year = d.mid(second + 1);
-    }
-    if (!isYear(year))
-        return false;
-    const auto m = std::find_if(std::begin(months), std::end(months),
-        [month](const char *name) { return month == QLatin1StringView(name); });
-    if (m == std::end(months))
-        return false;
-    if (day.isEmpty())
-        return true;
-    static const int lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    const int y = year.toInt();
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    const qsizetype index = m - std::begin(months);
-    return day.toInt() <= lengths[index] + (index == 1 && leap ? 1 : 0);
-}
+const char *const kMonths[]
+    = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
 
-// A plain date of the years 1200 to 1581 (the forms isPlainGregorian takes,
-// a day of the Julian month) is a Julian date, and so is one behind the
-// Julian escape of the years 1200 to 1581 and 1583 to 2999: the engine gives
-// it in the Gregorian calendar, behind the Gregorian escape when it comes
-// before the reform. Those years shift a date by 7 to 22 days: a month or a
-// year alone stays as it is, a day goes through its day number. Nothing for
-// any other text.
-std::optional<QString> plainJulianAsGregorian(QStringView d)
-{
-    const bool escaped = d.startsWith(u"@#DJULIAN@ ");
-    if (escaped)
-        d = d.mid(11);
-    static const char *const qualifiers[] = { "ABT ", "CAL ", "EST ", "BEF ", "AFT " };
+// A date of the forms "D MON YYYY", "MON YYYY" and "YYYY" (numbers without a
+// leading zero, a year of four digits), perhaps after one of the qualifiers
+// ABT, CAL, EST, BEF and AFT; day and month 0 when absent.
+struct PlainDate {
     QStringView qualifier;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+std::optional<PlainDate> plainDate(QStringView d)
+{
+    PlainDate p;
+    static const char *const qualifiers[] = { "ABT ", "CAL ", "EST ", "BEF ", "AFT " };
     if (d.size() > 4 && std::any_of(std::begin(qualifiers), std::end(qualifiers), [d](const char *q) {
             return d.startsWith(QLatin1StringView(q));
         })) {
-        qualifier = d.left(4);
+        p.qualifier = d.left(4);
         d = d.mid(4);
     }
-    static const char *const months[]
-        = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
     const auto number = [](QStringView v, qsizetype most) {
         if (v.isEmpty() || v.size() > most || v.front() == u'0')
             return false;
@@ -140,48 +90,74 @@ std::optional<QString> plainJulianAsGregorian(QStringView d)
     };
     const qsizetype first = d.indexOf(u' ');
     const qsizetype second = first < 0 ? -1 : d.indexOf(u' ', first + 1);
-    const QStringView yearText = first < 0 ? d : d.mid((second < 0 ? first : second) + 1);
-    if (yearText.size() != 4 || !number(yearText, 4))
+    const QStringView year = first < 0 ? d : d.mid((second < 0 ? first : second) + 1);
+    if (year.size() != 4 || !number(year, 4))
         return std::nullopt;
-    const int year = yearText.toInt();
-    const bool beforeReform = year >= 1200 && year <= 1581;
-    if (!beforeReform && !(escaped && year >= 1583 && year <= 2999))
-        return std::nullopt;
-    const QString escape
-        = (beforeReform ? QStringLiteral("@#DGREGORIAN@ ") : QString()) + qualifier.toString();
+    p.year = year.toInt();
     if (first < 0)
-        return escape + d.toString();
-    const QStringView monthText = second < 0 ? d.left(first) : d.mid(first + 1, second - first - 1);
-    const auto m = std::find_if(std::begin(months), std::end(months),
-        [monthText](const char *name) { return monthText == QLatin1StringView(name); });
-    if (m == std::end(months))
+        return p;
+    const QStringView month = second < 0 ? d.left(first) : d.mid(first + 1, second - first - 1);
+    const auto m = std::find_if(std::begin(kMonths), std::end(kMonths),
+        [month](const char *name) { return month == QLatin1StringView(name); });
+    if (m == std::end(kMonths))
         return std::nullopt;
+    p.month = int(m - std::begin(kMonths)) + 1;
     if (second < 0)
+        return p;
+    const QStringView day = d.left(first);
+    if (!number(day, 2))
+        return std::nullopt;
+    p.day = day.toInt();
+    return p;
+}
+
+// Whether the day is one of its month in the calendar ('G' or 'J'): its day
+// number gives it back.
+bool existsIn(char calendar, const PlainDate &p)
+{
+    if (p.day == 0)
+        return true;
+    const qint64 sdn = CV5Date::VersSdn(calendar, p.year, p.month, p.day);
+    int year = 0, month = 0, day = 0;
+    CV5Date::SdnVers(calendar, sdn, year, month, day);
+    return sdn > 0 && year == p.year && month == p.month && day == p.day;
+}
+
+// A plain Gregorian date in the form the engine writes it back unchanged: a
+// plain date of a year from 1583 to 2999 whose day is one of its month. Most
+// dates of a file are of this form; the others (earlier years among them,
+// which the engine gives in the Gregorian calendar explicitly) go through
+// the engine.
+bool isPlainGregorian(QStringView d)
+{
+    const auto p = plainDate(d);
+    return p && p->year >= 1583 && p->year <= 2999 && existsIn('G', *p);
+}
+
+// A plain date of the years 1200 to 1581 (a day of the Julian month) is a
+// Julian date, and so is one behind the Julian escape of the years 1200 to
+// 1581 and 1583 to 2999: the engine gives it in the Gregorian calendar,
+// behind the Gregorian escape when it comes before the reform. Those years
+// shift a date by 7 to 22 days: a month or a year alone stays as it is, a day
+// goes through its day number. Nothing for any other text.
+std::optional<QString> plainJulianAsGregorian(QStringView d)
+{
+    const bool escaped = d.startsWith(u"@#DJULIAN@ ");
+    if (escaped)
+        d = d.mid(11);
+    const auto p = plainDate(d);
+    if (!p)
+        return std::nullopt;
+    const bool beforeReform = p->year >= 1200 && p->year <= 1581;
+    if ((!beforeReform && !(escaped && p->year >= 1583 && p->year <= 2999)) || !existsIn('J', *p))
+        return std::nullopt;
+    const QString escape = beforeReform ? QStringLiteral("@#DGREGORIAN@ ") : QString();
+    if (p->day == 0)
         return escape + d.toString();
-    const QStringView dayText = d.left(first);
-    if (!number(dayText, 2))
-        return std::nullopt;
-    static const int lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    const int month = int(m - std::begin(months)) + 1;
-    const int day = dayText.toInt();
-    if (day > lengths[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0))
-        return std::nullopt;
-    // Julian calendar to day number, day number to Gregorian calendar.
-    const int a = (14 - month) / 12;
-    const int y = year + 4800 - a;
-    const int mm = month + 12 * a - 3;
-    const qint64 jdn = day + (153 * mm + 2) / 5 + 365 * qint64(y) + y / 4 - 32083;
-    const qint64 g = jdn + 32044;
-    const qint64 b = (4 * g + 3) / 146097;
-    const qint64 c = g - 146097 * b / 4;
-    const qint64 dd = (4 * c + 3) / 1461;
-    const qint64 e = c - 1461 * dd / 4;
-    const qint64 mg = (5 * e + 2) / 153;
-    const qint64 gDay = e - (153 * mg + 2) / 5 + 1;
-    const qint64 gMonth = mg + 3 - 12 * (mg / 10);
-    const qint64 gYear = 100 * b + dd - 4800 + mg / 10;
-    return escape
-        + QStringLiteral("%1 %2 %3").arg(gDay).arg(QLatin1StringView(months[gMonth - 1])).arg(gYear);
+    int year = 0, month = 0, day = 0;
+    CV5Date::SdnVersGregorien(CV5Date::JulienVersSdn(p->year, p->month, p->day), year, month, day);
+    return escape + p->qualifier.toString()
+        + QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1StringView(kMonths[month - 1])).arg(year);
 }
 
 } // namespace
