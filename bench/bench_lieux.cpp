@@ -18,22 +18,21 @@
 namespace
 {
 
-const QString kDataKinloom = QStringLiteral(KINLOOM_REFDB_DIR "/data_Kinloom.sqlite");
 const QString kDataLieux = QStringLiteral(KINLOOM_REFDB_DIR "/dataLieuxKinloom.sqlite");
 
 // The French default countries of completion.
 const QStringList kCountries { QStringLiteral("FR"), QStringLiteral("CA"), QStringLiteral("BE"),
     QStringLiteral("CH"), QStringLiteral("MC"), QStringLiteral("LU") };
 
+// The reference data the program finds, the gazetteer among it.
 KLSharedData &shared()
 {
     static std::shared_ptr<KLSharedData> data = [] {
-        auto made = std::make_shared<KLSharedData>(kDataKinloom, kDataLieux);
-        if (!made->availability(KLSharedData::Base::Lieux))
+        auto found = KLSharedData::sharedData();
+        if (!found->availability(KLSharedData::Base::Lieux))
             klBenchFail(QStringLiteral("no gazetteer at ") + kDataLieux);
-        KLSharedData::setSharedData(made);
         KLBenchEnvironment::instance().atExit([] { KLSharedData::setSharedData(nullptr); });
-        return made;
+        return found;
     }();
     return *data;
 }
