@@ -30,6 +30,12 @@ const QString preferencesTable = QStringLiteral("Preferences");
 const QString nextIDUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET NextID = ?");
 const QString num1SosaUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET Num1Sosa = ?");
 
+// Every table of a family file whose rows carry a CodeID.
+const char *const kTablesWithIdentifiers[] = { "Individus", "Unions", "Evenements", "Lieux", "Noms", "Prenoms",
+    "LiensPrenoms", "Professions", "LiensProfessionsIndi", "Sources", "LiensSources", "Medias", "MediasVignette",
+    "LiensMedias", "Notes", "LiensIndividus", "Adresses", "Taches", "LiensTachesAdresses", "Favoris", "NumerosSosa",
+    "NumerosDescendance", "Redactions" };
+
 QString quoted(const QString &name)
 {
     return KLDatabaseSchema::quotedIdentifier(name);
@@ -189,6 +195,32 @@ qint64 KLRequete::setNextID(qint64 nextID)
 bool KLRequete::setNum1Sosa(qint64 codeID)
 {
     return writeSettingsRow(num1SosaUpdate, codeID);
+}
+
+qint64 KLRequete::maxCodeIDToutesTables()
+{
+    const auto db = connection();
+    return db ? maxCodeIDToutesTables(*db) : -1;
+}
+
+qint64 KLRequete::maxCodeIDToutesTables(KLDatabase &db)
+{
+    qint64 highest = 0;
+    for (const char *table : kTablesWithIdentifiers) {
+        const QString name = QString::fromLatin1(table);
+        const auto present = db.int64ForQuery(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), { name });
+        if (!present)
+            return -1;
+        if (*present == 0)
+            continue;
+        const auto value
+            = db.int64ForQuery(QStringLiteral("SELECT ifnull(MAX(CodeID), 0) FROM %1").arg(quoted(name)));
+        if (!value)
+            return -1;
+        highest = std::max(highest, *value);
+    }
+    return highest;
 }
 
 bool KLRequete::writeSettingsRow(const QString &update, qint64 value)

@@ -60,6 +60,13 @@ public:
     // Writes the root person of the Sosa numbering; false when nothing was
     // written (no settings row, or a failed write).
     bool setNum1Sosa(qint64 codeID);
+    // The highest identifier that any table with identifiers holds (the
+    // record tables, their link tables, the task-address links and the
+    // numbering tables), 0 for a file without records; a table the file does
+    // not have holds none. -1 when a table cannot be read. An import or an
+    // upgrade sets the counter beyond it, so that no identifier is reused.
+    qint64 maxCodeIDToutesTables();
+    static qint64 maxCodeIDToutesTables(KLDatabase &db);
 
     // One statement that returns no rows, with its bound values.
     bool executeSQL(const QString &sql, const QVariantList &values = {});

@@ -26,12 +26,6 @@ KLError importError(KLErrorCode code, const char *key, const QString &detail, co
     return klError(code, QString::fromLatin1(key), detail, { file });
 }
 
-// The record tables whose identifiers come from the file's counter.
-const char *const kRecordTables[]
-    = { "Individus", "Unions", "Lieux", "Evenements", "Medias", "Sources", "Noms", "Prenoms", "Professions",
-          "Adresses", "LiensIndividus", "NumerosDescendance", "LiensMedias", "Notes", "LiensPrenoms",
-          "Favoris", "Redactions", "LiensSources", "Taches", "LiensProfessionsIndi", "MediasVignette" };
-
 } // namespace
 
 KLImportGedcomOptions KLImportGedcomOptions::fromUserDefaults()
@@ -291,7 +285,7 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
                 return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("root person"));
             m_report.deCujusID = m_idNum1Sosa;
         }
-        const qint64 maxID = maxCodeIDToutesTables();
+        const qint64 maxID = requete.maxCodeIDToutesTables();
         if (maxID < 0 || requete.setNextID(maxID + 1) != maxID + 1)
             return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("next identifier"));
         pulse();
@@ -372,20 +366,6 @@ KLResult<void> KLImportGedcom::cleanUps()
     // Events of this import on a place without town move to the town their
     // subdivision names; places of this import that no event uses go.
     return KLRequeteMaintenance(m_document).nettoyageLieux(m_firstImportID);
-}
-
-qint64 KLImportGedcom::maxCodeIDToutesTables()
-{
-    const auto db = m_document->connection();
-    qint64 highest = 0;
-    for (const char *table : kRecordTables) {
-        const auto value
-            = db->int64ForQuery(QStringLiteral("SELECT MAX(CodeID) FROM \"%1\"").arg(QLatin1String(table)));
-        if (!value)
-            return -1;
-        highest = std::max(highest, *value);
-    }
-    return highest;
 }
 
 // --- Helpers -----------------------------------------------------------------------------------

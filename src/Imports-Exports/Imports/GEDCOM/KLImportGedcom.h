@@ -130,7 +130,6 @@ private:
     static constexpr qint64 kPulseMilliseconds = 200;
     KLResult<void> runPasses();
     KLResult<void> cleanUps();
-    qint64 maxCodeIDToutesTables();
     void readDelegateAnswers();
 
     // --- Records (KLImportGedcomRecords.cpp) --------------------------------------------

@@ -283,3 +283,18 @@ TEST_F(KLImportGedcomRowsTest, ATakenIdentifierStopsTheImportWithoutOverwriting)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(KLImportGedcomRowsTest, TheCounterPassesTheHighestIdentifierOfEveryTable)
+{
+    // A task-address link and a Sosa row hold the highest identifiers of
+    // the file; an import of nothing must still leave the counter past them.
+    seed(QStringLiteral("INSERT INTO LiensTachesAdresses (CodeID, TachePtr, AdressesPtr) VALUES (55, 1, 2);"
+                        "INSERT INTO NumerosSosa (CodeID) VALUES (40);"));
+    ASSERT_TRUE(import("").ok());
+    EXPECT_EQ(value(QStringLiteral("SELECT NextID FROM Preferences")).toLongLong(), 56);
+}
+
+} // namespace
