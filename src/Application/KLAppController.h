@@ -1,18 +1,44 @@
 #pragma once
 
+#include "Application/KLDocumentRegistry.h"
+
+#include <QColor>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
 
 #include <functional>
+#include <memory>
 
+class KLAppControllerServices;
+class KLTreeWindowHandle;
 class KLAppSupport;
+class KLUserDefaults;
+class MyDocument;
+class QThread;
 
-// The application controller. For now it holds only what long passes need to
-// keep the interface alive; the rest of the controller lives in the windows layer.
-class KLAppController
+// The application controller: start-up and quit, the shared interface state
+// (colours, interface font sizes, the designer gate), the routing of every
+// request to open a file and the making of new family files.
+//
+// It decides and shows no window itself: windows, and the subsystems not
+// built yet, are reached through KLAppControllerServices. One instance lives
+// for the run of the program; the class operations below are shared with
+// long passes and engines that need no instance.
+class KLAppController : public QObject
 {
+    Q_OBJECT
 public:
-    KLAppController() = delete;
+    // The services and the settings store are kept for the controller's life.
+    KLAppController(KLAppControllerServices &services, KLUserDefaults &defaults, QObject *parent = nullptr);
+    ~KLAppController() override;
 
+    // The controller of the run; null when none exists.
+    static KLAppController *shared();
+
+    // --- Class operations ---------------------------------------------------------------
     // Lets events, timers, redraws and deliveries from worker threads through
     // during a long pass: handles what is pending for at most 50 ms and returns
     // as soon as nothing is left, so a pass may call it after every item.
@@ -38,4 +64,145 @@ public:
 
     // The running program's version text.
     static QString currentVersionApplication();
+
+    // --- Start-up and quit (KLAppControllerLaunch.cpp) -------------------------------------
+    // What start-up reads of the keys held down; the keyboard by default.
+    void setModifierSource(std::function<Qt::KeyboardModifiers()> source) { m_modifiers = std::move(source); }
+    // Asked on the command line: the preferences and the application database
+    // are reset at start, after the user agrees, as with Alt held alone.
+    void setResetPreferencesRequested(bool requested) { m_resetPreferencesRequested = requested; }
+
+    // Before the first event: settings, keys held down, the application
+    // database and what depends on it. Requests to open files are kept.
+    void applicationWillFinishLaunching();
+    // Once launching has finished: the last request kept while launching is
+    // opened, the home page is shown when no document is open.
+    void applicationDidFinishLaunching();
+    // The quit decision: false while an entry window is fake-modal, or when a
+    // tree window or a document refuses to be left; otherwise the running
+    // version is recorded and the answer is true.
+    bool applicationShouldTerminate();
+    void applicationDidBecomeActive();
+    void applicationWillResignActive();
+
+    bool isLaunching() const { return m_isLaunching; }
+    QString deferedOpenFileName() const { return m_deferedOpenFileName; }
+    bool appDidFinishLanchingAndDidBecomeActive() const { return m_didBecomeActive; }
+    // True once start-up has connected the application database and gone
+    // through what depends on it (home page, colours, date order).
+    bool startupCompleted() const { return m_startupCompleted; }
+    // Waits for the start-up threads (tests, and the end of the program).
+    void waitForStartupThreads();
+
+    // --- Shared state, fonts and the designer gate (KLAppController.cpp) ---------------------
+    // Stores the four interface font sizes for the factor and posts
+    // KLTaillePoliceChanged once, 0.1 s after the first of a burst of changes.
+    void majAppFontSizes(float factor);
+    // The host's hardware address ("aa:bb:cc:dd:ee:ff", lower case), or the
+    // failure text "0x00000005\n" when the host has no network interface
+    // with one.
+    static QString MACAddress();
+    // The address read at start-up.
+    QString hostMACAddress() const { return m_macAddress; }
+    void setHostMACAddress(const QString &address) { m_macAddress = address; }
+    // True when the designer-machine list (the setting "KLDesignerMachines",
+    // empty as shipped) holds exactly the host's address.
+    bool authorizedForDebugOperationsInRelease() const;
+    QString numeroRevision() const;
+
+    QColor windowBackgroundColor() const { return m_windowBackgroundColor; }
+    QColor windowBackgroundColorNoyau() const { return m_windowBackgroundColorNoyau; }
+    QColor paletteBackgroundColor() const { return m_paletteBackgroundColor; }
+    QColor listeBackgroundColor() const { return m_listeBackgroundColor; }
+    QColor listePaletteBackgroundColor() const { return m_listePaletteBackgroundColor; }
+    QColor selectionClicDroitColor() const { return m_selectionClicDroitColor; }
+    QColor vignettesBackgroundColor() const { return m_vignettesBackgroundColor; }
+
+    // --- Documents ---------------------------------------------------------------------
+    KLDocumentRegistry &documents() { return m_registry; }
+    MyDocument *currentDoc() const { return m_registry.currentDoc(); }
+    bool isDocumentOpenedAtPath(const QString &path) const;
+
+    // --- Opening files (KLAppControllerOpen.cpp) ---------------------------------------
+    // A file the desktop asks the program to open (a launch argument, a
+    // second launch, a drop): refused with the entry-in-progress alert while
+    // a window is fake-modal (false); kept while launching (the last one
+    // wins); otherwise routed by its kind. True once past the fake-modal test.
+    bool applicationOpenFile(const QString &path);
+    // The Open command: the user chooses one file, which is routed.
+    void openKinloom();
+    // The filter of the Open command's panel.
+    static bool panelShouldEnableURL(const QString &path);
+    // Opens a family file (package, bare database, older-format file). True
+    // when the family file was opened now; false when it was refused, was
+    // already open (its window comes to the front), or is being converted
+    // (the conversion opens it when it ends).
+    bool openKinloomURL(const QUrl &url, MyDocument *document = nullptr);
+    // True when the package holds its database under the package's name,
+    // after copying the newest misnamed database there.
+    bool checkPackage(const QString &packagePath);
+    // Imports a GEDCOM file into a new family file. False when nothing was
+    // started (no new file); done, when given, tells whether the import
+    // ran to its end.
+    bool openGedcomURL(const QUrl &url, std::function<void(bool)> done = {});
+    void openArbreWithUrl(const QUrl &url);
+    KLTreeWindowHandle *isArbreOpenedWithPath(const QString &path) const;
+    void clearRecentDocuments();
+    static bool isPackageForPath(const QString &path);
+    static bool isDirectoryNotPackageForPath(const QString &path);
+    // True for a path inside the program's private working-copy folder,
+    // which is never opened as a family file.
+    static bool isInWorkingCopyFolder(const QString &path);
+
+    // --- New family files (KLAppControllerNew.cpp) ----------------------------------------
+    // The New command: the user names a new family file, which is made,
+    // saved and shown.
+    void newSQLDocument();
+    // A new family file with the proposed name: true when it is open with its
+    // database. Hidden leaves its main window unshown.
+    bool newSQLDocumentWithName(const QString &name, bool hidden);
+    // Makes the family file at the package path and registers its document;
+    // null when it could not be made (nothing stays registered).
+    MyDocument *createDocument(const QString &packagePath);
+    static quint64 freeSizeOnVolumeForPath(const QString &path);
+
+private:
+    MyDocument *newFamilyFileWithName(const QString &name, bool hidden);
+    void routeByExtension(const QString &path, bool exactTreeTest);
+    // Asks for a package path with a save panel; empty on cancel.
+    QString askPackagePath(
+        const QString &title, const QString &message, const QString &directory, const QString &proposedName);
+    // Makes room for a new package at the path: refused with an alert when
+    // the path is an open document's package or cannot be replaced; an
+    // existing package is replaced whole once the user agrees.
+    bool preparePackagePath(const QString &packagePath);
+    bool openPackage(const QString &packagePath, bool fromConversion, MyDocument *document);
+    void finishConversion(const QString &packagePath, const QString &converted);
+    void resetPreferencesAfterConfirmation();
+    void startWarmUp();
+    void startHostAddresses();
+    void setColours();
+
+    KLAppControllerServices &m_services;
+    KLUserDefaults &m_defaults;
+    KLDocumentRegistry m_registry;
+    std::function<Qt::KeyboardModifiers()> m_modifiers;
+    bool m_resetPreferencesRequested = false;
+
+    bool m_isLaunching = false;
+    QString m_deferedOpenFileName;
+    bool m_didBecomeActive = false;
+    bool m_startupCompleted = false;
+    QString m_macAddress;
+    QTimer m_timerSlider;
+    std::unique_ptr<QThread> m_warmUpThread;
+    std::unique_ptr<QThread> m_hostAddressThread;
+
+    QColor m_windowBackgroundColor;
+    QColor m_windowBackgroundColorNoyau;
+    QColor m_paletteBackgroundColor;
+    QColor m_listeBackgroundColor;
+    QColor m_listePaletteBackgroundColor;
+    QColor m_selectionClicDroitColor;
+    QColor m_vignettesBackgroundColor;
 };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the user is asked to choose.
 struct KLFileChooserRequest {
     enum class Mode {
@@ -21,6 +23,13 @@ struct KLFileChooserRequest {
     QString fileName; // the proposed name when saving
     QStringList nameFilters; // e.g. "Family files (*.kmw *.kinloom)"; empty: every file
     bool canCreateDirectories = true;
+    // Family-file packages (folders ending in ".kmw") are shown and chosen
+    // as files: the panel does not enter them, and saving onto one is the
+    // caller's decision (the panel asks nothing).
+    bool packagesAsFiles = false;
+    // Which files can be chosen, besides the name filters (folders stay
+    // enterable); empty: every file the filters show.
+    std::function<bool(const QString &path)> acceptsPath;
 };
 
 // Open and save panels: the chosen paths, empty when the user cancels.

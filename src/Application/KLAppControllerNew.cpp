@@ -1,0 +1,141 @@
+// New family files, and the choice of the package that a new file or a
+// conversion goes into.
+#include "Application/KLAppController.h"
+
+#include "Application/KLAppControllerServices.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLFileChooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace
+{
+
+QString text(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+void alertWithName(const char *key, const QString &path)
+{
+    KLAlertService::run(KLAlertRequest::Style::Critical,
+        KLFamilyFileAlerts::withArguments(text(key), { QFileInfo(path).fileName() }), {},
+        QStringLiteral("OK"));
+}
+
+} // namespace
+
+QString KLAppController::askPackagePath(
+    const QString &title, const QString &message, const QString &directory, const QString &proposedName)
+{
+    KLFileChooserRequest request;
+    request.mode = KLFileChooserRequest::Mode::SaveFile;
+    request.title = title;
+    request.message = message;
+    request.directory = directory;
+    request.fileName = proposedName.isEmpty() ? QString() : proposedName + QStringLiteral(".kmw");
+    request.nameFilters = { text("KLLOC_FILTRE_FICHIER_KINLOOM") + QStringLiteral(" (*.kmw)") };
+    request.packagesAsFiles = true;
+    QString chosen = KLFileChooser::chooseOne(request);
+    if (chosen.isEmpty())
+        return {};
+    chosen = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (QFileInfo(chosen).suffix() != QLatin1String("kmw"))
+        chosen += QStringLiteral(".kmw");
+    return chosen;
+}
+
+bool KLAppController::preparePackagePath(const QString &packagePath)
+{
+    const QFileInfo info(packagePath);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    // An open family file is never replaced, nor a folder that holds one.
+    const QString wanted = KLDatabaseFiler::canonicalPath(packagePath);
+    for (MyDocument *document : m_registry.documents()) {
+        const QString open = KLDatabaseFiler::canonicalPath(document->packagePath());
+        if (open == wanted || open.startsWith(wanted + QLatin1Char('/'))) {
+            alertWithName("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN", packagePath);
+            return false;
+        }
+    }
+    if (MyDocument::documentForPackage(packagePath)) {
+        alertWithName("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN", packagePath);
+        return false;
+    }
+    if (info.isSymLink() || !(info.isDir() || info.isFile())) {
+        alertWithName("KLLOC_REMPLACEMENT_FICHIER_IMPOSSIBLE", packagePath);
+        return false;
+    }
+    // What is there goes whole, database and media alike, once the user agrees.
+    const KLAlertButton answer = KLAlertService::run(KLAlertRequest::Style::Warning,
+        KLFamilyFileAlerts::withArguments(text("KLLOC_REMPLACER_FICHIER_KINLOOM"), { info.fileName() }),
+        text("KLLOC_REMPLACER_FICHIER_KINLOOM_INFO"), text("KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER"),
+        text("KLLOC_REMPLACER_FICHIER_KINLOOM_ANNULER"));
+    if (answer != KLAlertButton::Default)
+        return false;
+    const bool removed = info.isDir() ? QDir(packagePath).removeRecursively() : QFile::remove(packagePath);
+    if (!removed || QFileInfo::exists(packagePath)) {
+        alertWithName("KLLOC_REMPLACEMENT_FICHIER_IMPOSSIBLE", packagePath);
+        return false;
+    }
+    return true;
+}
+
+void KLAppController::newSQLDocument()
+{
+    const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_KINLOOM"), {}, {}, {});
+    if (package.isEmpty() || !preparePackagePath(package))
+        return;
+    if (MyDocument *document = createDocument(package))
+        m_services.showDocumentWindow(document);
+}
+
+bool KLAppController::newSQLDocumentWithName(const QString &name, bool hidden)
+{
+    return newFamilyFileWithName(name, hidden) != nullptr;
+}
+
+MyDocument *KLAppController::newFamilyFileWithName(const QString &name, bool hidden)
+{
+    const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_KINLOOM"), {}, {}, name);
+    if (package.isEmpty() || !preparePackagePath(package))
+        return nullptr;
+    MyDocument *document = createDocument(package);
+    if (!document)
+        return nullptr;
+    document->setHiddenMainWindow(hidden);
+    if (!hidden)
+        m_services.showDocumentWindow(document);
+    return document;
+}
+
+MyDocument *KLAppController::createDocument(const QString &packagePath)
+{
+    auto document = std::make_unique<MyDocument>();
+    // A failure has shown its alert and left no working copy behind.
+    if (!document->createFamilyFile(QUrl::fromLocalFile(packagePath)))
+        return nullptr;
+    MyDocument *created = m_registry.addDocument(std::move(document));
+    m_registry.noteNewRecentDocumentURL(QUrl::fromLocalFile(packagePath));
+    m_services.reloadRecentFiles();
+    m_services.makeDocumentWindow(created);
+    m_services.autoHideHomePage(true);
+    return created;
+}
+
+quint64 KLAppController::freeSizeOnVolumeForPath(const QString &path)
+{
+    const QStorageInfo storage(path);
+    if (!storage.isValid() || !storage.isReady())
+        return 0;
+    const qint64 available = storage.bytesAvailable();
+    return available > 0 ? static_cast<quint64>(available) : 0;
+}

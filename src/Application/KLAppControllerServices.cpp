@@ -1,0 +1,57 @@
+#include "Application/KLAppControllerServices.h"
+
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
+
+KLTreeWindowHandle::~KLTreeWindowHandle() = default;
+
+KLAppControllerServices::~KLAppControllerServices() = default;
+
+void KLAppControllerServices::showUnderDevelopment()
+{
+    KLAlertService::run(KLAlertRequest::Style::Informational, QStringLiteral("Kinloom beta"),
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
+}
+
+void KLAppControllerServices::saisieEnCours()
+{
+    KLAlertService::run(KLAlertRequest::Style::Informational,
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_ALERT_SAISIE_EN_COURS")));
+}
+
+void KLAppControllerServices::openTreeWindow(const QByteArray &, const QString &)
+{
+    showUnderDevelopment();
+}
+
+void KLAppControllerServices::makeDocumentWindow(MyDocument *) { }
+
+void KLAppControllerServices::showDocumentWindow(MyDocument *)
+{
+    showUnderDevelopment();
+}
+
+bool KLAppControllerServices::documentCancelLeave(MyDocument *)
+{
+    return false;
+}
+
+bool KLAppControllerServices::documentAskForCloseListes(MyDocument *)
+{
+    return true;
+}
+
+void KLAppControllerServices::runGedcomImport(MyDocument *, const QString &, std::function<void(bool)> done)
+{
+    showUnderDevelopment();
+    if (done)
+        done(false);
+}
+
+void KLAppControllerServices::convertOlderFormat(
+    const QString &, const QString &, std::function<void(QString)> done)
+{
+    showUnderDevelopment();
+    if (done)
+        done(QString());
+}
