@@ -1,0 +1,91 @@
+#include "Application/KLAppControllerFixture.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using KLAppControllerNew = KLAppControllerFixture;
+
+TEST_F(KLAppControllerNew, NewFamilyFileHasItsPackageDatabaseAndWorkingCopy)
+{
+    chooser.answer(path(QStringLiteral("Neuf")));
+    controller->newSQLDocument();
+
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_TRUE(chooser.requests.first().fileName.isEmpty());
+    const QString package = path(QStringLiteral("Neuf.kmw"));
+    EXPECT_TRUE(QFileInfo(package + QStringLiteral("/Media")).isDir());
+    EXPECT_TRUE(QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(package)).isFile());
+    MyDocument *document = controller->currentDoc();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(QFileInfo(document->workingCopyPath()).isFile());
+    EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")), QStringLiteral("0"));
+    EXPECT_EQ(services.entries(QStringLiteral("show")), QStringList { QStringLiteral("show Neuf.kmw") });
+    EXPECT_EQ(controller->documents().recentDocumentURLs(), QList<QUrl> { url(package) });
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+// An existing package that is not open is replaced whole once the user
+// agrees: its old media never stay beside the new database.
+TEST_F(KLAppControllerNew, ExistingPackageIsReplacedWholeOrLeftAlone)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Ancien"));
+    writeFile(package + QStringLiteral("/Media/photo.jpg"), "photo");
+
+    alerts.answer(KLAlertButton::Alternate);
+    chooser.answer(package);
+    EXPECT_FALSE(controller->newSQLDocumentWithName(QStringLiteral("Ancien"), false));
+    EXPECT_TRUE(QFileInfo::exists(package + QStringLiteral("/Media/photo.jpg")));
+    EXPECT_EQ(alerts.requests.size(), 1);
+
+    alerts.answer(KLAlertButton::Default);
+    chooser.answer(package);
+    EXPECT_TRUE(controller->newSQLDocumentWithName(QStringLiteral("Ancien"), false));
+    EXPECT_FALSE(QFileInfo::exists(package + QStringLiteral("/Media/photo.jpg")));
+    EXPECT_EQ(scalar(controller->currentDoc()->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")),
+        QStringLiteral("0"));
+}
+
+TEST_F(KLAppControllerNew, OpenFamilyFileIsNeverReplaced)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Ouvert"));
+    ASSERT_TRUE(controller->openKinloomURL(url(package)));
+    const QStringList before = dumpFile(KLVTL_URL::pathDatabaseFromPathFile(package));
+
+    chooser.answer(package);
+    EXPECT_FALSE(controller->newSQLDocumentWithName(QString(), true));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Critical);
+    EXPECT_TRUE(alerts.requests.first().messageText.contains(QStringLiteral("Ouvert.kmw")));
+    EXPECT_EQ(controller->documents().documents().size(), 1);
+    EXPECT_EQ(dumpFile(KLVTL_URL::pathDatabaseFromPathFile(package)), before);
+}
+
+TEST(KLDocumentRegistry, ActivationOrderAndRecentFiles)
+{
+    QTemporaryDir dir;
+    KLUserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+    KLDocumentRegistry registry(defaults);
+    MyDocument *first = registry.addDocument(std::make_unique<MyDocument>());
+    MyDocument *second = registry.addDocument(std::make_unique<MyDocument>());
+    EXPECT_EQ(registry.documents(), (QList<MyDocument *> { second, first }));
+    registry.activate(first);
+    EXPECT_EQ(registry.currentDoc(), first);
+    registry.removeDocument(first);
+    EXPECT_EQ(registry.documents(), QList<MyDocument *> { second });
+
+    for (int i = 0; i < KLDocumentRegistry::maximumRecentDocuments + 2; ++i)
+        registry.noteNewRecentDocumentURL(QUrl::fromLocalFile(QStringLiteral("/f/%1.kmw").arg(i)));
+    registry.noteNewRecentDocumentURL(QUrl::fromLocalFile(QStringLiteral("/f/5.kmw")));
+    const QList<QUrl> recent = registry.recentDocumentURLs();
+    ASSERT_EQ(recent.size(), KLDocumentRegistry::maximumRecentDocuments);
+    EXPECT_EQ(recent.first(), QUrl::fromLocalFile(QStringLiteral("/f/5.kmw")));
+    EXPECT_EQ(recent.count(QUrl::fromLocalFile(QStringLiteral("/f/5.kmw"))), 1);
+    registry.clearRecentDocuments();
+    EXPECT_TRUE(registry.recentDocumentURLs().isEmpty());
+}
+
+} // namespace
