@@ -1,6 +1,7 @@
-#include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLHudProgress.h"
 #include "Application/KLAppController.h"
+#include "Application/KLSingleInstance.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Dates/CV5Date.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -8,14 +9,19 @@
 #include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Closing the last window does not quit: the quit decision does.
+    QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KINLOOM_VERSION));
@@ -30,7 +36,9 @@ int main(int argc, char *argv[])
         { QStringLiteral("v"), QStringLiteral("version") }, text("KLLOC_LIGNE_COMMANDE_VERSION"));
     const QCommandLineOption quitAfterStart(
         QStringLiteral("quit-after-start"), text("KLLOC_LIGNE_COMMANDE_QUITTER_APRES_DEMARRAGE"));
-    parser.addOptions({ help, version, quitAfterStart });
+    const QCommandLineOption resetPreferences(
+        QStringLiteral("reset-preferences"), text("KLLOC_LIGNE_COMMANDE_RESET_PREFERENCES"));
+    parser.addOptions({ help, version, quitAfterStart, resetPreferences });
     parser.addPositionalArgument(QStringLiteral("files"), text("KLLOC_LIGNE_COMMANDE_FICHIERS"),
         text("KLLOC_LIGNE_COMMANDE_FICHIERS_SYNTAXE"));
     parser.process(app);
@@ -50,25 +58,54 @@ int main(int argc, char *argv[])
     KLHudProgressFactory progressFactory;
     KLProgressFactory::setCurrent(&progressFactory);
 
-    // The application database: copied from its template on a first start,
-    // replaced when damaged, then version-checked.
-    KLAppSupport appSupport;
-    KLAppController::setAppSupport(&appSupport);
-    if (appSupport.connectDbPreferencesApplication(false)) {
-        appSupport.preCheckVersion();
-        appSupport.postCheckVersion();
+    // One program per user: a second launch hands its files to the first.
+    // A run that only checks the installation stands alone.
+    const QStringList files = parser.positionalArguments();
+    KLSingleInstance instance;
+    if (!parser.isSet(quitAfterStart)) {
+        if (instance.forwardToRunningInstance(files))
+            return 0;
+        instance.listen();
     }
 
+    KLAppSupport appSupport;
+    KLAppController::setAppSupport(&appSupport);
     KLGrowlWarningPresenter warnings; // date warnings and other notices, until the end of main
 
-    KLHomePageController home;
-    home.show();
+    int status = 0;
+    {
+        KLAppWindows windows;
+        KLAppController controller(windows, KLUserDefaults::standardUserDefaults());
+        windows.setController(&controller);
+        controller.setResetPreferencesRequested(parser.isSet(resetPreferences));
 
-    if (parser.isSet(quitAfterStart))
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        controller.applicationWillFinishLaunching();
+        for (const QString &file : files)
+            controller.applicationOpenFile(file);
+        QObject::connect(&instance, &KLSingleInstance::openRequested, &controller,
+            [&controller](const QString &path) { controller.applicationOpenFile(path); });
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &controller,
+            [&controller](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    controller.applicationDidBecomeActive();
+                else
+                    controller.applicationWillResignActive();
+            });
+        // Session end: the same decision as a quit.
+        QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &controller,
+            [&controller](QSessionManager &manager) {
+                if (!controller.applicationShouldTerminate())
+                    manager.cancel();
+            });
+        QTimer::singleShot(0, &controller, [&] {
+            controller.applicationDidFinishLaunching();
+            if (parser.isSet(quitAfterStart))
+                windows.requestQuit();
+        });
 
-    const int status = app.exec();
-    appSupport.saveVersion(appSupport.currentVersionApplication());
+        status = app.exec();
+        controller.waitForStartupThreads();
+    }
     KLAppController::setAppSupport(nullptr);
     KLAlertService::setCurrent(nullptr);
     KLFileChooser::setCurrent(nullptr);

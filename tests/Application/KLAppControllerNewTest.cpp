@@ -22,7 +22,8 @@ TEST_F(KLAppControllerNew, NewFamilyFileHasItsPackageDatabaseAndWorkingCopy)
     MyDocument *document = controller->currentDoc();
     ASSERT_NE(document, nullptr);
     EXPECT_TRUE(QFileInfo(document->workingCopyPath()).isFile());
-    EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")),
+        QStringLiteral("0"));
     EXPECT_EQ(services.entries(QStringLiteral("show")), QStringList { QStringLiteral("show Neuf.kmw") });
     EXPECT_EQ(controller->documents().recentDocumentURLs(), QList<QUrl> { url(package) });
     EXPECT_TRUE(alerts.requests.isEmpty());
@@ -45,7 +46,8 @@ TEST_F(KLAppControllerNew, ExistingPackageIsReplacedWholeOrLeftAlone)
     chooser.answer(package);
     EXPECT_TRUE(controller->newSQLDocumentWithName(QStringLiteral("Ancien"), false));
     EXPECT_FALSE(QFileInfo::exists(package + QStringLiteral("/Media/photo.jpg")));
-    EXPECT_EQ(scalar(controller->currentDoc()->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")),
+    EXPECT_EQ(
+        scalar(controller->currentDoc()->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")),
         QStringLiteral("0"));
 }
 

@@ -29,7 +29,8 @@ TEST(KLSingleInstance, SecondLaunchForwardsItsPaths)
     KLSingleInstance first(socket);
     ASSERT_TRUE(first.listen());
     QStringList received;
-    QObject::connect(&first, &KLSingleInstance::openRequested, [&](const QString &path) { received << path; });
+    QObject::connect(
+        &first, &KLSingleInstance::openRequested, [&](const QString &path) { received << path; });
 
     // The launch runs on a thread of its own: it waits for the first
     // program, which answers from the event loop.
@@ -43,7 +44,8 @@ TEST(KLSingleInstance, SecondLaunchForwardsItsPaths)
     EXPECT_TRUE(klWaitFor([&] { return received.size() == 2; }));
     ASSERT_TRUE(second->wait(5000));
     EXPECT_TRUE(forwarded);
-    EXPECT_EQ(received, (QStringList { QStringLiteral("/famille/Martin.kmw"), QStringLiteral("/gedcom/Durand é.ged") }));
+    EXPECT_EQ(received,
+        (QStringList { QStringLiteral("/famille/Martin.kmw"), QStringLiteral("/gedcom/Durand é.ged") }));
 
     // Relative paths, a message cut short and an oversized one are dropped.
     received.clear();

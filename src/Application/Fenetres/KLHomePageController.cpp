@@ -2,6 +2,7 @@
 
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 KLHomePageController::KLHomePageController(QWidget *parent)
@@ -12,4 +13,10 @@ KLHomePageController::KLHomePageController(QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     setCentralWidget(label);
     resize(640, 420);
+}
+
+void KLHomePageController::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    emit closeRequested();
 }

@@ -1,0 +1,58 @@
+#include "Application/Fenetres/KLAppWindows.h"
+
+#include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLMenuPruning.h"
+#include "Application/KLAppController.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+KLAppWindows::KLAppWindows()
+    : m_menuFormatLieux(std::make_unique<QMenu>())
+{
+}
+
+KLAppWindows::~KLAppWindows() = default;
+
+void KLAppWindows::requestQuit()
+{
+    if (!m_controller || m_controller->applicationShouldTerminate())
+        QCoreApplication::quit();
+}
+
+void KLAppWindows::createHomePage()
+{
+    if (m_homePage)
+        return;
+    m_homePage = std::make_unique<KLHomePageController>();
+    // Closing the home page with no family file open asks to quit.
+    QObject::connect(m_homePage.get(), &KLHomePageController::closeRequested, m_homePage.get(), [this] {
+        if (!m_controller || m_controller->documents().documents().isEmpty())
+            requestQuit();
+        else
+            m_homePage->hide();
+    });
+}
+
+void KLAppWindows::autoHideHomePage(bool documentOpen)
+{
+    if (!m_homePage)
+        return;
+    if (documentOpen)
+        m_homePage->hide();
+    else
+        m_homePage->show();
+}
+
+void KLAppWindows::pruneMenusForLanguage(const QString &language)
+{
+    KLMenuPruning::pruneFormatLieux(m_menuFormatLieux.get(), language);
+    if (m_homePage)
+        KLMenuPruning::hideFrenchOnlyItems(m_homePage->menuBar(), language);
+}
+
+void KLAppWindows::beep()
+{
+    QApplication::beep();
+}
