@@ -38,7 +38,8 @@ TEST(KLMenuPruning, FrenchOnlyItemsAndPlaceFormats)
         QStringList left;
         for (QAction *action : places.actions())
             left << action->text();
-        EXPECT_EQ(left.join(QLatin1Char(' ')), french ? QStringLiteral("0 1 2 3 4 5 6 7") : QStringLiteral("1 2 3 4 5 7"));
+        EXPECT_EQ(left.join(QLatin1Char(' ')),
+            french ? QStringLiteral("0 1 2 3 4 5 6 7") : QStringLiteral("1 2 3 4 5 7"));
     }
 }
 

@@ -1,12 +1,16 @@
 #include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "support/KLTestSupport.h"
+#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -180,6 +184,50 @@ TEST(KLQtFileChooser, MessageIsShownInTheDialog)
     auto *label = dialog->findChild<QLabel *>(QStringLiteral("klChooserMessage"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), request.message);
+}
+
+} // namespace
+
+namespace
+{
+
+// Packages show as files that cannot be entered, the request's filter hides
+// the files it refuses, and other folders stay so that the user can go through.
+TEST(KLQtFileChooserPackages, PackagesAreFilesAndTheFilterChooses)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Famille.kmw/Media"));
+    QDir(dir.path()).mkpath(QStringLiteral("Dossier"));
+    for (const char *name : { "notes.txt", "gens.ged" }) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    KLFileChooserRequest request;
+    request.directory = dir.path();
+    request.packagesAsFiles = true;
+    request.acceptsPath = [](const QString &path) { return !path.endsWith(QLatin1String(".txt")); };
+    auto dialog = KLQtFileChooser::dialogFor(request);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QAbstractProxyModel *proxy = dialog->proxyModel();
+    ASSERT_NE(proxy, nullptr);
+    auto *files = qobject_cast<QFileSystemModel *>(proxy->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const QModelIndex folder = proxy->mapFromSource(files->index(dir.path()));
+    const auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < proxy->rowCount(folder); ++row)
+            names << proxy->index(row, 0, folder).data().toString();
+        names.sort();
+        return names;
+    };
+    const QStringList expected { QStringLiteral("Dossier"), QStringLiteral("Famille.kmw"),
+        QStringLiteral("gens.ged") };
+    EXPECT_TRUE(klWaitFor([&] { return shown() == expected; })) << shown().join(',').toStdString();
+    const QModelIndex package
+        = proxy->mapFromSource(files->index(dir.filePath(QStringLiteral("Famille.kmw"))));
+    EXPECT_FALSE(proxy->hasChildren(package));
+    EXPECT_TRUE(
+        proxy->hasChildren(proxy->mapFromSource(files->index(dir.filePath(QStringLiteral("Dossier"))))));
 }
 
 } // namespace
