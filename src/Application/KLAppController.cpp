@@ -1,4 +1,5 @@
 #include "Application/KLAppController.h"
+#include "Application/KLFauxModal.h"
 
 #include "Outils/Plateforme/KLVersion.h"
 #include "Outils/Plateforme/KLWarningPresenter.h"
@@ -50,4 +51,14 @@ void KLAppController::klGrowlAlertWithMessage(
     const QString &message, const QString &title, std::function<void()> clickContext)
 {
     KLWarningPresenter::present(message, title, std::move(clickContext));
+}
+
+bool KLAppController::fauxModalEnCours()
+{
+    return KLFauxModal::fauxModalEnCours();
+}
+
+void KLAppController::saisieEnCours()
+{
+    KLFauxModal::saisieEnCours();
 }

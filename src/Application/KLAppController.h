@@ -38,4 +38,10 @@ public:
 
     // The running program's version text.
     static QString currentVersionApplication();
+
+    // True while a fake-modal entry dialog is up (see KLFauxModal); commands
+    // that must not run then call saisieEnCours() instead, which shows the
+    // entry-in-progress alert.
+    static bool fauxModalEnCours();
+    static void saisieEnCours();
 };
