@@ -1,4 +1,5 @@
 #include "Application/KLAppController.h"
+#include "Application/KLFauxModal.h"
 
 #include "Application/KLAppControllerServices.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
@@ -160,4 +161,14 @@ void KLAppController::setColours()
 bool KLAppController::isDocumentOpenedAtPath(const QString &path) const
 {
     return m_registry.documentForURL(QUrl::fromLocalFile(path)) != nullptr;
+}
+
+bool KLAppController::fauxModalEnCours()
+{
+    return KLFauxModal::fauxModalEnCours();
+}
+
+void KLAppController::saisieEnCours()
+{
+    KLFauxModal::saisieEnCours();
 }

@@ -15,6 +15,7 @@
 class KLAppControllerServices;
 class KLTreeWindowHandle;
 class KLAppSupport;
+class QFileInfo;
 class KLUserDefaults;
 class MyDocument;
 class QThread;
@@ -64,6 +65,12 @@ public:
 
     // The running program's version text.
     static QString currentVersionApplication();
+
+    // True while a fake-modal entry dialog is up (see KLFauxModal); commands
+    // that must not run then call saisieEnCours() instead, which shows the
+    // entry-in-progress alert.
+    static bool fauxModalEnCours();
+    static void saisieEnCours();
 
     // --- Start-up and quit (KLAppControllerLaunch.cpp) -------------------------------------
     // What start-up reads of the keys held down; the keyboard by default.
@@ -158,24 +165,32 @@ public:
     // The New command: the user names a new family file, which is made,
     // saved and shown.
     void newSQLDocument();
-    // A new family file with the proposed name: true when it is open with its
-    // database. Hidden leaves its main window unshown.
-    bool newSQLDocumentWithName(const QString &name, bool hidden);
+    // A new family file with the proposed name; done, when given, gets true
+    // once it is open with its database (at once, or when the user has
+    // answered). Hidden leaves its main window unshown.
+    void newSQLDocumentWithName(const QString &name, bool hidden, std::function<void(bool)> done = {});
     // Makes the family file at the package path and registers its document;
     // null when it could not be made (nothing stays registered).
     MyDocument *createDocument(const QString &packagePath);
     static quint64 freeSizeOnVolumeForPath(const QString &path);
 
 private:
-    MyDocument *newFamilyFileWithName(const QString &name, bool hidden);
+    // Asks for the package of a new family file and makes it; made gets the
+    // document, or null when none was made.
+    void newFamilyFileWithName(const QString &name, bool hidden, std::function<void(MyDocument *)> made);
+    // Copies a bare database into the package the user named and opens it.
+    bool copyIntoPackage(const QString &working, const QString &package, bool olderNaming,
+        const QFileInfo &info, MyDocument *document);
+    void runGedcomImportInto(MyDocument *document, const QString &resolved, std::function<void(bool)> done);
     void routeByExtension(const QString &path, bool exactTreeTest);
     // Asks for a package path with a save panel; empty on cancel.
     QString askPackagePath(
         const QString &title, const QString &message, const QString &directory, const QString &proposedName);
     // Makes room for a new package at the path: refused with an alert when
     // the path is an open document's package or cannot be replaced; an
-    // existing package is replaced whole once the user agrees.
-    bool preparePackagePath(const QString &packagePath);
+    // existing package is replaced whole once the user agrees. Ready gets
+    // true once the path is free for the new package.
+    void preparePackagePath(const QString &packagePath, std::function<void(bool)> ready);
     bool openPackage(const QString &packagePath, bool fromConversion, MyDocument *document);
     void finishConversion(const QString &packagePath, const QString &converted);
     void resetPreferencesAfterConfirmation();

@@ -9,6 +9,7 @@
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/KLValueTransformer.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -42,6 +43,8 @@ void touchFirstRow(KLDatabase &db, const QString &sql)
 void KLAppController::applicationWillFinishLaunching()
 {
     setShowIndiIdInNoyau(false);
+    // Before any window is built: the windows find their transformers by name.
+    KLValueTransformer::registerStandardTransformers();
     m_didBecomeActive = false;
     m_isLaunching = true;
     m_deferedOpenFileName.clear();
@@ -90,13 +93,15 @@ void KLAppController::resetPreferencesAfterConfirmation()
     KLAppSupport *support = appSupport();
     if (!support)
         return;
-    const KLAlertButton answer = KLAlertService::run(KLAlertRequest::Style::Warning,
-        text("KLLOC_SUPPRESSION_PREFERENCES_QUESTION"), text("KLLOC_SUPPRESSION_PREFERENCES_INFO"),
-        text("KLLOC_SUPPRESSION_PREFERENCES_SUPPRIMER"), text("KLLOC_SUPPRESSION_PREFERENCES_GARDER"));
-    if (answer != KLAlertButton::Default)
-        return;
-    klGrowlAlertWithMessage(text("KLLOC_SUPPRESSION_PREFERENCES"), text("KLLOC_COHERENCE_GROWL_ATTENTION"));
-    support->supprimePreferencesApplication();
+    KLAlertService::confirm(KLAlertRequest::Style::Warning, text("KLLOC_SUPPRESSION_PREFERENCES_QUESTION"),
+        text("KLLOC_SUPPRESSION_PREFERENCES_INFO"), text("KLLOC_SUPPRESSION_PREFERENCES_SUPPRIMER"),
+        text("KLLOC_SUPPRESSION_PREFERENCES_GARDER"), [support](bool confirmed) {
+            if (!confirmed)
+                return;
+            klGrowlAlertWithMessage(
+                text("KLLOC_SUPPRESSION_PREFERENCES"), text("KLLOC_COHERENCE_GROWL_ATTENTION"));
+            support->supprimePreferencesApplication();
+        });
 }
 
 void KLAppController::startWarmUp()

@@ -25,9 +25,9 @@ QString text(const char *key)
 
 void alertWithName(const char *key, const QString &path)
 {
-    KLAlertService::run(KLAlertRequest::Style::Critical,
+    KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical,
         KLFamilyFileAlerts::withArguments(text(key), { QFileInfo(path).fileName() }), {},
-        QStringLiteral("OK"));
+        QStringLiteral("OK") });
 }
 
 } // namespace
@@ -52,69 +52,92 @@ QString KLAppController::askPackagePath(
     return chosen;
 }
 
-bool KLAppController::preparePackagePath(const QString &packagePath)
+void KLAppController::preparePackagePath(const QString &packagePath, std::function<void(bool)> ready)
 {
     const QFileInfo info(packagePath);
-    if (!info.exists() && !info.isSymLink())
-        return true;
+    if (!info.exists() && !info.isSymLink()) {
+        ready(true);
+        return;
+    }
     // An open family file is never replaced, nor a folder that holds one.
     const QString wanted = KLDatabaseFiler::canonicalPath(packagePath);
     for (MyDocument *document : m_registry.documents()) {
         const QString open = KLDatabaseFiler::canonicalPath(document->packagePath());
         if (open == wanted || open.startsWith(wanted + QLatin1Char('/'))) {
             alertWithName("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN", packagePath);
-            return false;
+            ready(false);
+            return;
         }
     }
     if (MyDocument::documentForPackage(packagePath)) {
         alertWithName("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN", packagePath);
-        return false;
+        ready(false);
+        return;
     }
     if (info.isSymLink() || !(info.isDir() || info.isFile())) {
         alertWithName("KLLOC_REMPLACEMENT_FICHIER_IMPOSSIBLE", packagePath);
-        return false;
+        ready(false);
+        return;
     }
     // What is there goes whole, database and media alike, once the user agrees.
-    const KLAlertButton answer = KLAlertService::run(KLAlertRequest::Style::Warning,
+    KLAlertService::confirm(KLAlertRequest::Style::Warning,
         KLFamilyFileAlerts::withArguments(text("KLLOC_REMPLACER_FICHIER_KINLOOM"), { info.fileName() }),
         text("KLLOC_REMPLACER_FICHIER_KINLOOM_INFO"), text("KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER"),
-        text("KLLOC_REMPLACER_FICHIER_KINLOOM_ANNULER"));
-    if (answer != KLAlertButton::Default)
-        return false;
-    const bool removed = info.isDir() ? QDir(packagePath).removeRecursively() : QFile::remove(packagePath);
-    if (!removed || QFileInfo::exists(packagePath)) {
-        alertWithName("KLLOC_REMPLACEMENT_FICHIER_IMPOSSIBLE", packagePath);
-        return false;
-    }
-    return true;
+        text("KLLOC_REMPLACER_FICHIER_KINLOOM_ANNULER"), [packagePath, ready](bool confirmed) {
+            if (!confirmed) {
+                ready(false);
+                return;
+            }
+            const QFileInfo existing(packagePath);
+            const bool removed
+                = existing.isDir() ? QDir(packagePath).removeRecursively() : QFile::remove(packagePath);
+            if (!removed || QFileInfo::exists(packagePath)) {
+                alertWithName("KLLOC_REMPLACEMENT_FICHIER_IMPOSSIBLE", packagePath);
+                ready(false);
+                return;
+            }
+            ready(true);
+        });
 }
 
 void KLAppController::newSQLDocument()
 {
     const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_KINLOOM"), {}, {}, {});
-    if (package.isEmpty() || !preparePackagePath(package))
+    if (package.isEmpty())
         return;
-    if (MyDocument *document = createDocument(package))
-        m_services.showDocumentWindow(document);
+    preparePackagePath(package, [this, package](bool ready) {
+        if (!ready)
+            return;
+        if (MyDocument *document = createDocument(package))
+            m_services.showDocumentWindow(document);
+    });
 }
 
-bool KLAppController::newSQLDocumentWithName(const QString &name, bool hidden)
+void KLAppController::newSQLDocumentWithName(const QString &name, bool hidden, std::function<void(bool)> done)
 {
-    return newFamilyFileWithName(name, hidden) != nullptr;
+    newFamilyFileWithName(name, hidden, [done](MyDocument *document) {
+        if (done)
+            done(document != nullptr);
+    });
 }
 
-MyDocument *KLAppController::newFamilyFileWithName(const QString &name, bool hidden)
+void KLAppController::newFamilyFileWithName(
+    const QString &name, bool hidden, std::function<void(MyDocument *)> made)
 {
     const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_KINLOOM"), {}, {}, name);
-    if (package.isEmpty() || !preparePackagePath(package))
-        return nullptr;
-    MyDocument *document = createDocument(package);
-    if (!document)
-        return nullptr;
-    document->setHiddenMainWindow(hidden);
-    if (!hidden)
-        m_services.showDocumentWindow(document);
-    return document;
+    if (package.isEmpty()) {
+        made(nullptr);
+        return;
+    }
+    preparePackagePath(package, [this, package, hidden, made](bool ready) {
+        MyDocument *document = ready ? createDocument(package) : nullptr;
+        if (document) {
+            document->setHiddenMainWindow(hidden);
+            if (!hidden)
+                m_services.showDocumentWindow(document);
+        }
+        made(document);
+    });
 }
 
 MyDocument *KLAppController::createDocument(const QString &packagePath)

@@ -154,10 +154,10 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
         }
         const QString database = KLVTL_URL::pathDatabaseFromPathFile(working);
         if (KLDatabaseFiler::IsKinloomPCFile(database)) {
-            KLAlertService::run(KLAlertRequest::Style::Critical,
+            KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical,
                 KLFamilyFileAlerts::withArguments(
                     text("KL_LOC_ALERT_FICHIER_KINLOOM_PC"), { QFileInfo(database).fileName() }),
-                {}, QStringLiteral("OK"));
+                {}, QStringLiteral("OK") });
             return false;
         }
         return openPackage(working, false, document);
@@ -170,11 +170,15 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
         }
         const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_CONVERTI"),
             text("KLLOC_KINLOOM_MAJ_OLD_FILE"), {}, info.completeBaseName());
-        if (package.isEmpty() || !preparePackagePath(package))
+        if (package.isEmpty())
             return false;
-        const QString destination = KLVTL_URL::createPackageAtPath(package);
-        m_services.convertOlderFormat(working, destination,
-            [this, package](const QString &converted) { finishConversion(package, converted); });
+        preparePackagePath(package, [this, working, package](bool ready) {
+            if (!ready)
+                return;
+            const QString destination = KLVTL_URL::createPackageAtPath(package);
+            m_services.convertOlderFormat(working, destination,
+                [this, package](const QString &converted) { finishConversion(package, converted); });
+        });
         return false;
     }
 
@@ -186,17 +190,31 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
     // A bare database: copied into a new package that the user names. A
     // file of the PC edition is refused before anything is made for it.
     if (KLDatabaseFiler::IsKinloomPCFile(working)) {
-        KLAlertService::run(KLAlertRequest::Style::Critical,
+        KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical,
             KLFamilyFileAlerts::withArguments(text("KL_LOC_ALERT_FICHIER_KINLOOM_PC"), { info.fileName() }),
-            {}, QStringLiteral("OK"));
+            {}, QStringLiteral("OK") });
         return false;
     }
     const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_CONVERTI"),
         text("KLLOC_KINLOOM_MAJ_OLD_FILE"), info.absolutePath(), info.completeBaseName());
-    if (package.isEmpty() || !preparePackagePath(package))
+    if (package.isEmpty())
         return false;
+    // True when the package was made and opened before the call returns;
+    // when the user answers later, the file opens then and the call has
+    // answered false.
+    auto opened = std::make_shared<bool>(false);
+    preparePackagePath(package, [this, working, package, suffix, info, document, opened](bool ready) {
+        if (ready)
+            *opened = copyIntoPackage(working, package, suffix == QLatin1String("kmx"), info, document);
+    });
+    return *opened;
+}
+
+bool KLAppController::copyIntoPackage(const QString &working, const QString &package, bool olderNaming,
+    const QFileInfo &info, MyDocument *document)
+{
     QString source = working;
-    if (suffix == QLatin1String("kmx")) {
+    if (olderNaming) {
         // The older naming takes the present extension once the user has
         // chosen the package, unless a file already bears that name.
         const QString renamed = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
@@ -281,9 +299,25 @@ bool KLAppController::openGedcomURL(const QUrl &url, std::function<void(bool)> d
         return false;
     }
     const QString resolved = KLDatabaseFiler::canonicalPath(url.toLocalFile());
-    MyDocument *document = newFamilyFileWithName(QFileInfo(resolved).completeBaseName(), true);
-    if (!document)
-        return false;
+    // True when the new family file was made before the call returns (the
+    // import then runs); when the user answers later, the import starts then.
+    auto started = std::make_shared<bool>(false);
+    newFamilyFileWithName(
+        QFileInfo(resolved).completeBaseName(), true, [this, resolved, done, started](MyDocument *document) {
+            if (!document) {
+                if (done)
+                    done(false);
+                return;
+            }
+            *started = true;
+            runGedcomImportInto(document, resolved, done);
+        });
+    return *started;
+}
+
+void KLAppController::runGedcomImportInto(
+    MyDocument *document, const QString &resolved, std::function<void(bool)> done)
+{
     m_services.runGedcomImport(document, resolved, [this, document, done](bool imported) {
         if (!m_registry.contains(document)) {
             if (done)
@@ -300,7 +334,6 @@ bool KLAppController::openGedcomURL(const QUrl &url, std::function<void(bool)> d
         if (done)
             done(imported);
     });
-    return true;
 }
 
 void KLAppController::openArbreWithUrl(const QUrl &url)

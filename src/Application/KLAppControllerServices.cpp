@@ -1,5 +1,7 @@
 #include "Application/KLAppControllerServices.h"
 
+#include "Application/KLFauxModal.h"
+
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
 
@@ -9,14 +11,18 @@ KLAppControllerServices::~KLAppControllerServices() = default;
 
 void KLAppControllerServices::showUnderDevelopment()
 {
-    KLAlertService::run(KLAlertRequest::Style::Informational, QStringLiteral("Kinloom beta"),
+    KLAlertService::open(KLAlertRequest::Style::Informational, QStringLiteral("Kinloom beta"),
         KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
+}
+
+bool KLAppControllerServices::fauxModalEnCours() const
+{
+    return KLFauxModal::fauxModalEnCours();
 }
 
 void KLAppControllerServices::saisieEnCours()
 {
-    KLAlertService::run(KLAlertRequest::Style::Informational,
-        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_ALERT_SAISIE_EN_COURS")));
+    KLFauxModal::saisieEnCours();
 }
 
 void KLAppControllerServices::openTreeWindow(const QByteArray &, const QString &)

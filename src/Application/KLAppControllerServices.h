@@ -37,7 +37,7 @@ public:
 
     // --- Fake-modal windows --------------------------------------------------------
     // True while an entry window holds the application fake-modal.
-    virtual bool fauxModalEnCours() const { return false; }
+    virtual bool fauxModalEnCours() const;
     // The alert that an entry is in progress.
     virtual void saisieEnCours();
     // The application became active or inactive: fake-modal windows and

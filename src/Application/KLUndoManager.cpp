@@ -1,7 +1,8 @@
 #include "Application/KLUndoManager.h"
 
-#include "Outils/Categories/KLStringCat.h"
-#include "Outils/Plateforme/KLAlertService.h"
+#include "Application/KLFauxModal.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <algorithm>
 
@@ -153,8 +154,7 @@ bool KLUndoManager::refusedByDocument() const
 {
     if (!m_document || !m_document->saisieFlashEnCours())
         return false;
-    KLAlertService::run(KLAlertRequest::Style::Critical,
-        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_ALERT_SAISIE_EN_COURS")));
+    KLFauxModal::saisieEnCours();
     return true;
 }
 
@@ -183,6 +183,7 @@ void KLUndoManager::undo()
     if (!m_undoStack.empty()) {
         replay(m_undoStack, State::Undoing);
         emit didUndo();
+        KLNotificationCenter::defaultCenter().post(KLUndoManagerDidUndoChange, this);
     }
     emit undoerDidChange();
 }
@@ -195,6 +196,7 @@ void KLUndoManager::redo()
     if (!m_redoStack.empty()) {
         replay(m_redoStack, State::Redoing);
         emit didRedo();
+        KLNotificationCenter::defaultCenter().post(KLUndoManagerDidRedoChange, this);
     }
     emit undoerDidChange();
 }

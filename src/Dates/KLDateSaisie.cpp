@@ -20,7 +20,7 @@ QString informationAvec(const char *cle, const QString &saisie)
 
 void alerte(const char *cleInformation, const QString &saisie)
 {
-    KLAlertService::run(KLAlertRequest::Style::Warning,
+    KLAlertService::open(KLAlertRequest::Style::Warning,
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_DATE_INVALIDE_MESS")),
         informationAvec(cleInformation, saisie));
 }

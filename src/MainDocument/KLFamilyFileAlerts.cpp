@@ -117,5 +117,5 @@ void KLFamilyFileAlerts::show(const KLError &error)
     const QString message = withArguments(
         error.messageKey.isEmpty() ? text(QString::fromLatin1(texts.messageKey)) : text(error.messageKey),
         error.arguments);
-    KLAlertService::run(texts.style, title, message);
+    KLAlertService::open(texts.style, title, message);
 }

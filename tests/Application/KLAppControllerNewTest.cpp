@@ -7,7 +7,17 @@
 namespace
 {
 
-using KLAppControllerNew = KLAppControllerFixture;
+class KLAppControllerNew : public KLAppControllerFixture
+{
+protected:
+    // Whether a new family file was made, the scripted answers coming at once.
+    bool made(const QString &name, bool hidden)
+    {
+        bool result = false;
+        controller->newSQLDocumentWithName(name, hidden, [&result](bool ok) { result = ok; });
+        return result;
+    }
+};
 
 TEST_F(KLAppControllerNew, NewFamilyFileHasItsPackageDatabaseAndWorkingCopy)
 {
@@ -38,13 +48,13 @@ TEST_F(KLAppControllerNew, ExistingPackageIsReplacedWholeOrLeftAlone)
 
     alerts.answer(KLAlertButton::Alternate);
     chooser.answer(package);
-    EXPECT_FALSE(controller->newSQLDocumentWithName(QStringLiteral("Ancien"), false));
+    EXPECT_FALSE(made(QStringLiteral("Ancien"), false));
     EXPECT_TRUE(QFileInfo::exists(package + QStringLiteral("/Media/photo.jpg")));
     EXPECT_EQ(alerts.requests.size(), 1);
 
     alerts.answer(KLAlertButton::Default);
     chooser.answer(package);
-    EXPECT_TRUE(controller->newSQLDocumentWithName(QStringLiteral("Ancien"), false));
+    EXPECT_TRUE(made(QStringLiteral("Ancien"), false));
     EXPECT_FALSE(QFileInfo::exists(package + QStringLiteral("/Media/photo.jpg")));
     EXPECT_EQ(
         scalar(controller->currentDoc()->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")),
@@ -58,7 +68,7 @@ TEST_F(KLAppControllerNew, OpenFamilyFileIsNeverReplaced)
     const QStringList before = dumpFile(KLVTL_URL::pathDatabaseFromPathFile(package));
 
     chooser.answer(package);
-    EXPECT_FALSE(controller->newSQLDocumentWithName(QString(), true));
+    EXPECT_FALSE(made(QString(), true));
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Critical);
     EXPECT_TRUE(alerts.requests.first().messageText.contains(QStringLiteral("Ouvert.kmw")));

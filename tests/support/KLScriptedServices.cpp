@@ -10,10 +10,12 @@ KLScriptedAlertService::~KLScriptedAlertService()
     KLAlertService::setCurrent(m_previous);
 }
 
-KLAlertButton KLScriptedAlertService::runAlert(const KLAlertRequest &request)
+void KLScriptedAlertService::openAlert(const KLAlertRequest &request, KLAlertCompletion completion)
 {
     requests.append(request);
-    return m_answers.isEmpty() ? KLAlertButton::Default : m_answers.dequeue();
+    const KLAlertButton answer = m_answers.isEmpty() ? KLAlertButton::Default : m_answers.dequeue();
+    if (completion)
+        completion(answer);
 }
 
 KLScriptedFileChooser::KLScriptedFileChooser()

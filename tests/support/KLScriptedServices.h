@@ -17,7 +17,8 @@
 
 #include <functional>
 
-// Answers alerts from a queue (Default once the queue is empty) and records them.
+// Answers alerts from a queue (Default once the queue is empty) and records
+// them. Each alert is answered at once, inside the call that opens it.
 class KLScriptedAlertService : public KLAlertService
 {
 public:
@@ -25,7 +26,7 @@ public:
     ~KLScriptedAlertService() override;
 
     void answer(KLAlertButton button) { m_answers.enqueue(button); }
-    KLAlertButton runAlert(const KLAlertRequest &request) override;
+    void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) override;
 
     QList<KLAlertRequest> requests;
 

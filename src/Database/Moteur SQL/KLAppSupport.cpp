@@ -31,7 +31,7 @@ bool itemExists(const QString &path)
 
 void alertDamaged(const QString &messageKey, const QString &informativeKey, const QString &argument)
 {
-    KLAlertService::run(KLAlertRequest::Style::Warning, KLStringCat::localizedStringForKey(messageKey),
+    KLAlertService::open(KLAlertRequest::Style::Warning, KLStringCat::localizedStringForKey(messageKey),
         KLStringCat::localizedStringForKey(informativeKey).arg(argument));
 }
 

@@ -118,14 +118,14 @@ bool KLLieu::isUsed() const
     return KLRequeteLieux(mainDocument()).isLieuUsed(codeID());
 }
 
-bool KLLieu::confirmationSuppression() const
+void KLLieu::confirmationSuppression(std::function<void(bool)> confirmed) const
 {
     const QString message
         = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_LIEU_MSG")).arg(m_ville);
-    return KLAlertService::run(KLAlertRequest::Style::Critical,
-               KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_LIEU")), message,
-               QStringLiteral("OK"), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER")))
-        == KLAlertButton::Default;
+    KLAlertService::confirm(KLAlertRequest::Style::Critical,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_LIEU")), message,
+        QStringLiteral("OK"), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER")),
+        std::move(confirmed));
 }
 
 // --- Bound edits --------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 class MyDocument;
 
@@ -82,8 +83,9 @@ public:
     bool isPrincipal() const { return m_rattachement == codeID(); }
     // At least one event of the file is at this place.
     bool isUsed() const;
-    // Asks the user before the place is deleted; true when confirmed.
-    bool confirmationSuppression() const;
+    // Asks the user before the place is deleted; `confirmed` gets true when
+    // the user agrees.
+    void confirmationSuppression(std::function<void(bool)> confirmed) const;
 
     // --- Display forms (the user's letter-case settings and the place-name
     // case exceptions applied) ---------------------------------------------------------

@@ -456,13 +456,13 @@ void KLMedia::_makeFilePathUCD()
     m_filePathUCD = KLStringCat::upperCaseNoDiacritic(m_originalFilePath);
 }
 
-bool KLMedia::confirmationSuppression() const
+void KLMedia::confirmationSuppression(std::function<void(bool)> confirmed) const
 {
-    return KLAlertService::run(KLAlertRequest::Style::Critical,
-               KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_MEDIA_MESS")),
-               KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_MEDIA_INFO")).arg(m_fileName),
-               QStringLiteral("OK"), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER")))
-        == KLAlertButton::Default;
+    KLAlertService::confirm(KLAlertRequest::Style::Critical,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_MEDIA_MESS")),
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_MEDIA_INFO")).arg(m_fileName),
+        QStringLiteral("OK"), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER")),
+        std::move(confirmed));
 }
 
 // --- Bound fields ------------------------------------------------------------------------------------------

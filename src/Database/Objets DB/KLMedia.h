@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 #include <optional>
 
@@ -109,8 +110,9 @@ public:
     void _makeFileNameUCD();
     void _makeFilePathUCD();
 
-    // Asks the user to confirm the deletion ("KLLOC_REMOVE_MEDIA_MESS").
-    bool confirmationSuppression() const;
+    // Asks the user to confirm the deletion ("KLLOC_REMOVE_MEDIA_MESS");
+    // `confirmed` gets the answer.
+    void confirmationSuppression(std::function<void(bool)> confirmed) const;
 
     // --- Bound fields -----------------------------------------------------------
     bool bPrive() const { return m_prive; }

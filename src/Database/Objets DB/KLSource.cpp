@@ -124,14 +124,13 @@ bool KLSource::isUsed()
     return mainDocument() && KLRequeteSources(mainDocument()).isSourceCitedByEvent(codeID());
 }
 
-bool KLSource::confirmationSuppression() const
+void KLSource::confirmationSuppression(std::function<void(bool)> confirmed) const
 {
     const QString message = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_SOURCE_MSG"));
-    return KLAlertService::run(KLAlertRequest::Style::Critical,
-               KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_SOURCE")),
-               message.arg(m_titre), QStringLiteral("OK"),
-               KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER")))
-        == KLAlertButton::Default;
+    KLAlertService::confirm(KLAlertRequest::Style::Critical,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMOVE_SOURCE")), message.arg(m_titre),
+        QStringLiteral("OK"), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER")),
+        std::move(confirmed));
 }
 
 QString KLSource::strTypeSource() const

@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLRecordAttachments.h"
 
 #include <QString>
+#include <functional>
 
 #include <optional>
 
@@ -35,8 +36,9 @@ public:
     // The note (kind 7) holds the transcription.
     // True when at least one event cites the source.
     bool isUsed();
-    // Asks the user to confirm the deletion; the caller deletes.
-    bool confirmationSuppression() const;
+    // Asks the user to confirm the deletion; `confirmed` gets the answer and
+    // the caller deletes.
+    void confirmationSuppression(std::function<void(bool)> confirmed) const;
 
     // The fixed English names of the kind and the nature (GEDCOM exchange)
     // and their reverse mapping; an unknown name gives "other".

@@ -10,11 +10,12 @@ namespace
 class KLLoggedAlerts : public KLAlertService
 {
 public:
-    KLAlertButton runAlert(const KLAlertRequest &request) override
+    void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) override
     {
         qWarning(
             "Alert: %s %s", qUtf8Printable(request.messageText), qUtf8Printable(request.informativeText));
-        return KLAlertButton::Default;
+        if (completion)
+            completion(KLAlertButton::Default);
     }
 };
 
@@ -22,12 +23,30 @@ public:
 
 KLAlertService::~KLAlertService() = default;
 
-KLAlertButton KLAlertService::run(KLAlertRequest::Style style, const QString &messageText,
-    const QString &informativeText, const QString &defaultButton, const QString &alternateButton,
-    const QString &otherButton)
+void KLAlertService::open(const KLAlertRequest &request, KLAlertCompletion completion)
 {
-    return current().runAlert(
-        KLAlertRequest { style, messageText, informativeText, defaultButton, alternateButton, otherButton });
+    current().openAlert(request, std::move(completion));
+}
+
+void KLAlertService::open(KLAlertRequest::Style style, const QString &messageText,
+    const QString &informativeText, KLAlertCompletion completion)
+{
+    KLAlertRequest request;
+    request.style = style;
+    request.messageText = messageText;
+    request.informativeText = informativeText;
+    open(request, std::move(completion));
+}
+
+void KLAlertService::confirm(KLAlertRequest::Style style, const QString &messageText,
+    const QString &informativeText, const QString &defaultButton, const QString &alternateButton,
+    std::function<void(bool)> confirmed)
+{
+    open(KLAlertRequest { style, messageText, informativeText, defaultButton, alternateButton, {} },
+        [confirmed = std::move(confirmed)](KLAlertButton answer) {
+            if (confirmed)
+                confirmed(answer == KLAlertButton::Default);
+        });
 }
 
 QString KLAlertService::defaultButtonTitle()

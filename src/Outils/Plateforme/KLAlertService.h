@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // One alert: a message, an informative text and up to three buttons. The
 // default button answers Return; the alternate one, when there is one,
 // answers Escape.
@@ -29,21 +31,33 @@ enum class KLAlertButton {
     Other,
 };
 
-// Shows alerts and waits for the user's answer (application-modal).
+// What runs once the user has answered an alert (on the GUI thread).
+using KLAlertCompletion = std::function<void(KLAlertButton)>;
+
+// Shows alerts, application-modal, without waiting: the alert is opened and
+// the call returns; the completion (when there is one) gets the user's answer
+// later, from the event loop. No nested event loop runs, so timers and the
+// rest of the program keep going while the alert is up.
 class KLAlertService : public KLProcessWide<KLAlertService>
 {
 public:
     virtual ~KLAlertService();
-    virtual KLAlertButton runAlert(const KLAlertRequest &request) = 0;
+    virtual void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) = 0;
 
     // The alert through the current service.
-    static KLAlertButton run(KLAlertRequest::Style style, const QString &messageText,
-        const QString &informativeText = {}, const QString &defaultButton = {},
-        const QString &alternateButton = {}, const QString &otherButton = {});
+    static void open(const KLAlertRequest &request, KLAlertCompletion completion = {});
+    static void open(KLAlertRequest::Style style, const QString &messageText,
+        const QString &informativeText = {}, KLAlertCompletion completion = {});
+
+    // A question whose default button confirms: `confirmed` gets true for the
+    // default button, false for the other one.
+    static void confirm(KLAlertRequest::Style style, const QString &messageText,
+        const QString &informativeText, const QString &defaultButton, const QString &alternateButton,
+        std::function<void(bool)> confirmed);
 
     // The text of the default button when a request leaves it empty.
     static QString defaultButtonTitle();
 
-    // Used while no service is installed: logs the alert and answers Default.
+    // Used while no service is installed: logs the alert and answers Default at once.
     static KLAlertService &fallback();
 };

@@ -37,6 +37,9 @@ inline constexpr QLatin1String KLPrefsOptionsSaisieIndiChanged("KLPrefsOptionsSa
 inline constexpr QLatin1String KLTextFieldDidBecomeFirstResponderNotification(
     "KLTextFieldDidBecomeFirstResponderNotification");
 inline constexpr QLatin1String KLCollectionViewWillDraw("KLCollectionViewWillDraw");
+// Any undo manager has undone or redone a group; the sender is the manager.
+inline constexpr QLatin1String KLUndoManagerDidUndoChange("KLUndoManagerDidUndoChange");
+inline constexpr QLatin1String KLUndoManagerDidRedoChange("KLUndoManagerDidRedoChange");
 
 // Keys of the user information.
 inline constexpr QLatin1String KLDOCUMENT_URL("KLDOCUMENT_URL");

@@ -60,7 +60,7 @@ bool writeBookmark(const QString &file, const QString &folder)
 
 void KLVTL_URL::_alerteCreationDossierKinloomImpossible()
 {
-    KLAlertService::run(KLAlertRequest::Style::Critical,
+    KLAlertService::open(KLAlertRequest::Style::Critical,
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DOSSIER_IMPRESSIONS_NON_VALIDE_MESSAGE")),
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DOSSIER_IMPRESSIONS_NON_VALIDE_INFOS")));
 }

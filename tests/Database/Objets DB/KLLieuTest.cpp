@@ -186,8 +186,11 @@ TEST_F(KLLieuTest, APlaceAnswersItsQuestionsAndArchivesItself)
     alerts.answer(KLAlertButton::Alternate);
     alerts.answer(KLAlertButton::Default);
     KLLieu empty;
-    EXPECT_FALSE(empty.confirmationSuppression());
-    EXPECT_TRUE(empty.confirmationSuppression());
+    QList<bool> answers;
+    const auto record = [&answers](bool confirmed) { answers.append(confirmed); };
+    empty.confirmationSuppression(record);
+    empty.confirmationSuppression(record);
+    EXPECT_EQ(answers, (QList<bool> { false, true }));
 }
 
 TEST_F(KLLieuTest, MenuPositionsAndFormatsMapBothWaysInEachLanguage)

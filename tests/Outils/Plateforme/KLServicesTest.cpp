@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -26,8 +27,10 @@ KLFileChooserRequest withMode(KLFileChooserRequest::Mode mode)
 TEST(KLServices, WithoutAnInstalledServiceNothingIsShownAndTheUserCancels)
 {
     ASSERT_EQ(KLAlertService::installed(), nullptr);
-    EXPECT_EQ(
-        KLAlertService::run(KLAlertRequest::Style::Critical, QStringLiteral("m")), KLAlertButton::Default);
+    std::optional<KLAlertButton> answer;
+    KLAlertService::open(KLAlertRequest::Style::Critical, QStringLiteral("m"), {},
+        [&answer](KLAlertButton button) { answer = button; });
+    EXPECT_EQ(answer, KLAlertButton::Default);
     EXPECT_TRUE(KLFileChooser::current().choose({}).isEmpty());
     EXPECT_TRUE(KLFileChooser::chooseOne({}).isEmpty());
     EXPECT_FALSE(KLDesktopServices::current().openUrl(QUrl(QStringLiteral("https://example.org"))));
@@ -44,14 +47,18 @@ TEST(KLServices, ScriptedServicesAnswerInOrderAndRestoreThePreviousOnes)
             EXPECT_EQ(KLAlertService::installed(), &alerts);
             alerts.answer(KLAlertButton::Alternate);
             alerts.answer(KLAlertButton::Other);
-            EXPECT_EQ(KLAlertService::run(KLAlertRequest::Style::Informational, QStringLiteral("Question"),
-                          QStringLiteral("Details"), QStringLiteral("Oui"), QStringLiteral("Non")),
-                KLAlertButton::Alternate);
-            EXPECT_EQ(KLAlertService::run(KLAlertRequest::Style::Critical, QStringLiteral("Refus")),
-                KLAlertButton::Other);
-            EXPECT_EQ(KLAlertService::run(KLAlertRequest::Style::Critical, QStringLiteral("Encore")),
-                KLAlertButton::Default);
-            ASSERT_EQ(alerts.requests.size(), 3);
+            std::optional<bool> confirmed;
+            KLAlertService::confirm(KLAlertRequest::Style::Informational, QStringLiteral("Question"),
+                QStringLiteral("Details"), QStringLiteral("Oui"), QStringLiteral("Non"),
+                [&confirmed](bool yes) { confirmed = yes; });
+            EXPECT_EQ(confirmed, false) << "the alternate button does not confirm";
+            QList<KLAlertButton> answers;
+            const auto record = [&answers](KLAlertButton button) { answers.append(button); };
+            KLAlertService::open(KLAlertRequest::Style::Critical, QStringLiteral("Refus"), {}, record);
+            KLAlertService::open(KLAlertRequest::Style::Critical, QStringLiteral("Encore"), {}, record);
+            KLAlertService::open(KLAlertRequest::Style::Critical, QStringLiteral("Sans réponse attendue"));
+            EXPECT_EQ(answers, (QList<KLAlertButton> { KLAlertButton::Other, KLAlertButton::Default }));
+            ASSERT_EQ(alerts.requests.size(), 4);
             EXPECT_EQ(alerts.requests[0].informativeText, QStringLiteral("Details"));
             EXPECT_EQ(alerts.requests[0].alternateButton, QStringLiteral("Non"));
             EXPECT_EQ(alerts.requests[1].style, KLAlertRequest::Style::Critical);

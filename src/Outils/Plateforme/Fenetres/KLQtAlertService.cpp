@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
+
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -73,18 +75,31 @@ KLAlertButton KLQtAlertService::buttonOf(const QAbstractButton *clicked)
     return which.isValid() ? KLAlertButton(which.toInt()) : KLAlertButton::Default;
 }
 
-KLAlertButton KLQtAlertService::runAlert(const KLAlertRequest &request)
+void KLQtAlertService::openAlert(const KLAlertRequest &request, KLAlertCompletion completion)
 {
-    auto show = [&request] {
-        // A window that goes away during the alert deletes the box with it:
-        // that counts as the escape button.
-        const QPointer<QMessageBox> box = messageBoxFor(request, QApplication::activeWindow()).release();
-        box->exec();
-        if (!box)
-            return request.alternateButton.isEmpty() ? KLAlertButton::Default : KLAlertButton::Alternate;
-        const KLAlertButton answer = buttonOf(box->clickedButton());
-        delete box.data();
-        return answer;
+    auto show = [request, completion = std::move(completion)]() mutable {
+        QMessageBox *box = messageBoxFor(request, QApplication::activeWindow()).release();
+        // Answered once: by a button, or, when the owner window goes away and
+        // takes the box with it, as the escape button would.
+        auto pending = std::make_shared<KLAlertCompletion>(std::move(completion));
+        const auto answer = [pending](KLAlertButton button) {
+            KLAlertCompletion run = std::exchange(*pending, {});
+            if (run)
+                run(button);
+        };
+        const KLAlertButton escape
+            = request.alternateButton.isEmpty() ? KLAlertButton::Default : KLAlertButton::Alternate;
+        QObject::connect(box, &QDialog::finished, box, [box, answer] {
+            const KLAlertButton button = buttonOf(box->clickedButton());
+            box->deleteLater();
+            answer(button);
+        });
+        QObject::connect(box, &QObject::destroyed, [answer, escape] { answer(escape); });
+        // Application-modal without exec(): shown, and answered through the signal.
+        box->show();
     };
-    return KLGuiThread::run(show);
+    if (KLGuiThread::isCurrent())
+        show();
+    else
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(show), Qt::QueuedConnection);
 }

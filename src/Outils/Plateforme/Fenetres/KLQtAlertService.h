@@ -8,12 +8,14 @@ class QAbstractButton;
 class QMessageBox;
 class QWidget;
 
-// Alerts as application-modal message boxes. May be called from any thread:
-// the box is always shown on the GUI thread.
+// Alerts as application-modal message boxes, opened without a nested event
+// loop: the box is a dialog whose transient parent is the active window, and
+// the completion runs when it is answered. May be called from any thread: the
+// box is always opened on the GUI thread, and the caller never waits for it.
 class KLQtAlertService : public KLAlertService
 {
 public:
-    KLAlertButton runAlert(const KLAlertRequest &request) override;
+    void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) override;
 
     // The message box of a request, ready to show. Texts are shown as plain
     // text, never interpreted as markup.

@@ -15,8 +15,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
+#include <thread>
 
 namespace
 {
@@ -114,7 +118,7 @@ bool activeWindowDestroyedSoon(QObject &context)
     return true;
 }
 
-// The window takes its panel with it: the answer is that of a cancel.
+// The window takes its alert with it: the answer is that of a cancel.
 TEST(KLQtAlertService, OwnerWindowDestroyedDuringTheAlert)
 {
     QObject context;
@@ -125,7 +129,51 @@ TEST(KLQtAlertService, OwnerWindowDestroyedDuringTheAlert)
     request.messageText = QStringLiteral("Remplacer le fichier ?");
     request.defaultButton = QStringLiteral("Remplacer");
     request.alternateButton = QStringLiteral("Annuler");
-    EXPECT_EQ(alerts.runAlert(request), KLAlertButton::Alternate);
+    std::optional<KLAlertButton> answer;
+    alerts.openAlert(request, [&answer](KLAlertButton button) { answer = button; });
+    ASSERT_TRUE(klWaitFor([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, KLAlertButton::Alternate);
+}
+
+// The alert opens and the call returns at once, from the GUI thread or a
+// worker; the answer comes through the completion, on the GUI thread.
+TEST(KLQtAlertService, AlertsOpenWithoutWaitingAndAnswerThroughTheirCompletion)
+{
+    KLQtAlertService alerts;
+    KLAlertRequest request;
+    request.messageText = QStringLiteral("Supprimer la source ?");
+    request.defaultButton = QStringLiteral("Supprimer");
+    request.alternateButton = QStringLiteral("Annuler");
+    QList<KLAlertButton> answers;
+    QList<QThread *> answeredOn;
+    const auto record = [&](KLAlertButton button) {
+        answers.append(button);
+        answeredOn.append(QThread::currentThread());
+    };
+    const auto openBox = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                return box;
+        }
+        return static_cast<QMessageBox *>(nullptr);
+    };
+
+    alerts.openAlert(request, record);
+    QMessageBox *box = openBox();
+    ASSERT_NE(box, nullptr) << "the box is up when the call returns";
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    buttonTitled(*box, QStringLiteral("Annuler"))->click();
+    EXPECT_EQ(answers, QList<KLAlertButton> { KLAlertButton::Alternate });
+
+    std::thread worker([&] { alerts.openAlert(request, record); });
+    worker.join(); // the worker did not wait for the user
+    ASSERT_TRUE(klWaitFor([&] { return openBox() != nullptr; }));
+    buttonTitled(*openBox(), QStringLiteral("Supprimer"))->click();
+    EXPECT_EQ(answers, (QList<KLAlertButton> { KLAlertButton::Alternate, KLAlertButton::Default }));
+    EXPECT_EQ(answeredOn.last(), QCoreApplication::instance()->thread());
+    // Answered boxes go away.
+    EXPECT_TRUE(klWaitFor([&] { return openBox() == nullptr; }));
 }
 
 TEST(KLQtFileChooser, OwnerWindowDestroyedDuringTheChoice)
