@@ -135,28 +135,15 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
     if (exists) {
         if (!updateTable(individusTable, columns, codeID))
             return fail(QStringLiteral("update"));
-        // The full-text row is reached by its row id, the person's CodeID:
-        // its other columns are not indexed, and a search on them reads
-        // every row of the table.
-        if (!batched) {
-            if (!executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? "
-                                           "WHERE docid = ?"),
-                    { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
-                return fail(QStringLiteral("full text"));
-            if (db->changes() == 0
-                && !executeSQL(
-                    QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                   "ProfessionUCD) VALUES (?, ?, ?, ?)"),
-                    { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
-                return fail(QStringLiteral("full text"));
-        }
+        if (!batched
+            && !KLIndividusFullText::saveRow(*this, codeID, individu.prenomsUCD(), individu.professionUCD()))
+            return fail(QStringLiteral("full text"));
     } else {
         if (!insertIntoTable(individusTable, columns))
             return fail(QStringLiteral("insert"));
         if (!batched
-            && !executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                          "ProfessionUCD) VALUES (?, ?, ?, ?)"),
-                { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
+            && !KLIndividusFullText::insertRow(
+                *this, codeID, individu.prenomsUCD(), individu.professionUCD()))
             return fail(QStringLiteral("full text"));
     }
 
