@@ -427,7 +427,9 @@ public:
     QString bPrenomsSave() const { return strPrenomsWithCase(); }
     // The text normalised (commas become spaces, runs of spaces one); when
     // it differs from the stored one the save runs 50 ms later, after the
-    // current event; an unchanged text saves nothing.
+    // current event, on the person it was typed on (the text given to that
+    // person as stored, should this object be reloaded, reset or given
+    // another person meanwhile); an unchanged text saves nothing.
     KLResult<void> setBPrenomsSave(const QString &value);
     QString bSurnomSave() const { return m_surnom; }
     KLResult<void> setBSurnomSave(const QString &value);
@@ -719,13 +721,20 @@ private:
     KLResult<void> boundFlagEdit(bool &field, bool value);
     // The delayed save of a first-names edit.
     void saveAfterPrenomsEdit(const QString &former);
-    // Tells a delayed save whether this very object still exists: every copy
-    // holds a token of its own.
+    // Tells a delayed save whether this very object still exists (every copy
+    // holds a token of its own) and still holds the person it was scheduled
+    // on: the content count goes up each time the object takes another
+    // content (reset, and so loaded, or assigned).
     struct Lifetime {
         std::shared_ptr<char> token = std::make_shared<char>();
+        quint64 content = 0;
         Lifetime() = default;
         Lifetime(const Lifetime &) { }
-        Lifetime &operator=(const Lifetime &) { return *this; }
+        Lifetime &operator=(const Lifetime &)
+        {
+            ++content;
+            return *this;
+        }
     };
     Lifetime m_lifetime;
 };

@@ -168,15 +168,17 @@ KLResult<void> KLIndividu::setBPrenomsSave(const QString &value)
         return noDocumentError();
     const QString former = m_prenoms;
     m_prenoms = text;
-    // Each write schedules its own save. The person may be gone by then (an
-    // entry window let it go): the save then applies the text to the
-    // person as the family file holds it, so that no other field is written
-    // back from an old copy.
+    // Each write schedules its own save. The object may be gone by then (an
+    // entry window let it go), or hold another content (reloaded, or given
+    // another person): the save then applies the text to the person it was
+    // typed on as the family file holds it, so that no other field is
+    // written back from an old copy and no other person is saved.
     const std::weak_ptr<char> alive = m_lifetime.token;
+    const quint64 content = m_lifetime.content;
     const QPointer<MyDocument> document = mainDocument();
     const qint64 id = codeID();
-    QTimer::singleShot(kPrenomsSaveDelayMs, document, [this, alive, document, id, text, former] {
-        if (!alive.expired()) {
+    QTimer::singleShot(kPrenomsSaveDelayMs, document, [this, alive, content, document, id, text, former] {
+        if (!alive.expired() && m_lifetime.content == content) {
             saveAfterPrenomsEdit(former);
             return;
         }

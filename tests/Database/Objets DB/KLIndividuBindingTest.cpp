@@ -275,6 +275,39 @@ TEST_F(KLIndividuBindingTest, AFirstNamesEditOutlivesItsPersonWithoutOverwriting
     EXPECT_EQ(column(QStringLiteral("Surnom")), QStringLiteral("Loulou"));
 }
 
+TEST_F(KLIndividuBindingTest, AFirstNamesEditIsSavedOnItsPersonWhateverTheObjectHoldsByThen)
+{
+    const qint64 anne = klNewPerson(doc(), QStringLiteral("Anne"), KLIndividu::kSexeFeminin);
+    klEndTurn();
+    const QString anneRow = dumpTable(QStringLiteral("Individus")).filter(QStringLiteral("Anne")).join('\n');
+    struct Case {
+        const char *name;
+        QString typed;
+        std::function<void(KLIndividu &)> meanwhile;
+    };
+    const QList<Case> cases {
+        { "reloaded", QStringLiteral("Louis"), [&](KLIndividu &p) { p.loadIndividu(id); } },
+        { "loaded with another person", QStringLiteral("Marc"),
+            [&](KLIndividu &p) { p.loadIndividu(anne); } },
+        { "given another person", QStringLiteral("Luc"),
+            [&](KLIndividu &p) { p = KLIndividu(anne, &doc()); } },
+        { "reset", QStringLiteral("Paul"), [&](KLIndividu &p) { p.reset(); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KLIndividu person(id, &doc());
+        const qint64 before = undoCount();
+        ASSERT_TRUE(person.setBPrenomsSave(c.typed).ok());
+        c.meanwhile(person);
+        ASSERT_TRUE(klWaitFor([&] { return column(QStringLiteral("Prenoms")) == c.typed; }))
+            << "the typed names reach their person";
+        klEndTurn();
+        EXPECT_EQ(undoCount(), before + 1) << "one undo step, for that save";
+        EXPECT_EQ(dumpTable(QStringLiteral("Individus")).filter(QStringLiteral("Anne")).join('\n'), anneRow)
+            << "the other person is not saved";
+    }
+}
+
 TEST_F(KLIndividuBindingTest, TheSexGoesToFirstNamesWithoutASexOfTheirOwn)
 {
     KLIndividu person(id, &doc());
