@@ -301,15 +301,19 @@ qint64 KLRequeteIndividus::firstCodeID(const QString &sql, const QVariantList &v
 
 bool KLRequeteIndividus::isPere(qint64 codeID)
 {
-    return !codeIDs(
-        QStringLiteral("SELECT CodePere FROM Individus WHERE CodePere = ? LIMIT 1"), { id(codeID) })
+    // A person not stored yet (identifier 0 or below) has no relatives: 0
+    // in a parent column means no parent.
+    return codeID > 0
+        && !codeIDs(
+            QStringLiteral("SELECT CodePere FROM Individus WHERE CodePere = ? LIMIT 1"), { id(codeID) })
                 .isEmpty();
 }
 
 bool KLRequeteIndividus::isMere(qint64 codeID)
 {
-    return !codeIDs(
-        QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeMere = ? LIMIT 1"), { id(codeID) })
+    return codeID > 0
+        && !codeIDs(
+            QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeMere = ? LIMIT 1"), { id(codeID) })
                 .isEmpty();
 }
 
@@ -350,6 +354,8 @@ qint64 KLRequeteIndividus::codeEventOfType(int eventType, qint64 codeID)
 
 qint64 KLRequeteIndividus::nombreUnionsForIndividu(qint64 codeID)
 {
+    if (codeID < 1)
+        return 0;
     return firstCodeID(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE (Epoux = ? AND Epouse > 0) "
                                       "OR (Epouse = ? AND Epoux > 0)"),
         { id(codeID), id(codeID) });
@@ -357,6 +363,8 @@ qint64 KLRequeteIndividus::nombreUnionsForIndividu(qint64 codeID)
 
 qint64 KLRequeteIndividus::nombreEnfantsForIndividu(qint64 codeID, bool forPere)
 {
+    if (codeID < 1)
+        return 0;
     return firstCodeID(forPere ? QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodePere = ?")
                                : QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeMere = ?"),
         { id(codeID) });
@@ -365,6 +373,8 @@ qint64 KLRequeteIndividus::nombreEnfantsForIndividu(qint64 codeID, bool forPere)
 QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(
     qint64 codeID, qint64 sexe, const QVariantMap &params)
 {
+    if (codeID < 1)
+        return {};
     QString sql = sexe == KLIndividu::kSexeMasculin
         ? QStringLiteral("SELECT Epouse FROM Unions WHERE Epoux = ?")
         : QStringLiteral("SELECT Epoux FROM Unions WHERE Epouse = ?");
@@ -377,6 +387,9 @@ QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(
 
 QList<qint64> KLRequeteIndividus::unionsIdForIndividu(qint64 codeID, qint64, const QVariantMap &)
 {
+    // 0 in a spouse column is the missing spouse of a single-parent union.
+    if (codeID < 1)
+        return {};
     return codeIDs(QStringLiteral("SELECT CodeID, (MainEventMariageTri = 0.0) hasDate FROM Unions "
                                   "WHERE (Epoux = ? AND Epouse > 0) OR (Epouse = ? AND Epoux > 0) "
                                   "ORDER BY hasDate, MainEventMariageTri, CodeID"),
@@ -385,6 +398,8 @@ QList<qint64> KLRequeteIndividus::unionsIdForIndividu(qint64 codeID, qint64, con
 
 QList<qint64> KLRequeteIndividus::allUnionsIdForIndividu(qint64 codeID)
 {
+    if (codeID < 1)
+        return {};
     return codeIDs(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = ? OR Epouse = ? ORDER BY CodeID"),
         { id(codeID), id(codeID) });
 }

@@ -159,6 +159,8 @@ public:
     bool deleteExclusionDoublonIndi1(qint64 indi1, qint64 indi2);
 
     // --- Kinship and main-event queries of an individual ----------------------------
+    // A person not stored yet (identifier 0 or below) has no relatives: no
+    // union, spouse or child, and is nobody's parent.
     bool isPere(qint64 codeID);
     bool isMere(qint64 codeID);
     // The father and the mother recorded on the person's row (0 where

@@ -398,7 +398,7 @@ QList<qint64> KLRequeteUnions::fastArrayUnions()
 
 bool KLRequeteUnions::majNbUnionsForIndiId(qint64 codeID)
 {
-    if (codeID == 0)
+    if (codeID < 1)
         return true;
     const qint64 count = KLRequeteIndividus(mainDocument()).nombreUnionsForIndividu(codeID);
     return updateTable(
@@ -729,7 +729,7 @@ bool KLRequeteUnions::saveCodeParentForIndividu(
 
 qint64 KLRequeteUnions::unionMonoparentaleIDForIndividuID(qint64 codeID)
 {
-    if (codeID == 0)
+    if (codeID < 1)
         return 0;
     const qint64 unionID
         = firstCodeID(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND Epouse = 0) "
