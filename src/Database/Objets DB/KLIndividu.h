@@ -435,9 +435,10 @@ public:
     KLResult<void> setBSurnomSave(const QString &value);
     QString bSexeSave() const { return stringBySexe(m_sexe); }
     // Stores the sex of the abbreviation ('?' for any other text), gives it to
-    // the person's first names whose default sex is '?', warns when the
-    // person has a family, and tells through a notification when the change
-    // makes a consistent person inconsistent.
+    // the person's first names whose default sex is '?' (all of them before
+    // the person, or none and nothing saved), warns when the person has a
+    // family, and tells through a notification when the change makes a
+    // consistent person inconsistent.
     KLResult<void> setBSexeSave(const QString &value);
     QString bProfessionSave() const { return m_profession; }
     KLResult<void> setBProfessionSave(const QString &value);
@@ -721,6 +722,9 @@ private:
     KLResult<void> boundFlagEdit(bool &field, bool value);
     // The delayed save of a first-names edit.
     void saveAfterPrenomsEdit(const QString &former);
+    // Gives the person's sex to its first names that have none, in one
+    // transaction; the error of the first save that fails.
+    KLResult<void> givePrenomsTheSex();
     // Tells a delayed save whether this very object still exists (every copy
     // holds a token of its own) and still holds the person it was scheduled
     // on: the content count goes up each time the object takes another

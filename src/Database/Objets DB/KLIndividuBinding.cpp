@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 
 #include "Database/Moteur SQL/KLSharedData.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLCoherenceWatch.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
@@ -12,7 +13,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
-#include <QDebug>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QTimer>
 
@@ -204,6 +205,30 @@ void KLIndividu::saveAfterPrenomsEdit(const QString &former)
 
 // --- Sex ----------------------------------------------------------------------------------
 
+KLResult<void> KLIndividu::givePrenomsTheSex()
+{
+    MyDocument *document = mainDocument();
+    const QString prenoms = m_prenoms;
+    const auto decoded = decodePrenomsAndSave(false, false);
+    m_prenoms = prenoms;
+    if (!decoded)
+        return decoded.error();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(document->connection());
+    if (!tx)
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin"));
+    for (KLPrenom prenom : decoded.value()) {
+        if (!prenom.isStored() || prenom.sexeDefaut() != kSexeIndetermine)
+            continue;
+        prenom.setSexeDefaut(m_sexe);
+        if (KLResult<void> saved = prenom.savePrenom(); !saved)
+            return saved;
+    }
+    if (!tx.commit())
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit"));
+    return {};
+}
+
 KLResult<void> KLIndividu::setBSexeSave(const QString &value)
 {
     MyDocument *document = mainDocument();
@@ -213,20 +238,13 @@ KLResult<void> KLIndividu::setBSexeSave(const QString &value)
     m_sexe = sexeByString(trimmed(value));
 
     // First names of the dictionary without a sex of their own take the
-    // person's; those with a sex keep it.
+    // person's; those with a sex keep it. All of them or none: a failure
+    // leaves the person as it was.
     if (m_sexe != kSexeIndetermine) {
-        const QString prenoms = m_prenoms;
-        const auto decoded = decodePrenomsAndSave(false, false);
-        m_prenoms = prenoms;
-        if (decoded) {
-            for (KLPrenom prenom : decoded.value()) {
-                if (!prenom.isStored() || prenom.sexeDefaut() != kSexeIndetermine)
-                    continue;
-                prenom.setSexeDefaut(m_sexe);
-                if (const KLResult<void> saved = prenom.savePrenom(); !saved)
-                    qWarning().noquote()
-                        << "The first name's sex could not be saved:" << saved.error().detail;
-            }
+        if (KLResult<void> given = givePrenomsTheSex(); !given) {
+            m_sexe = former;
+            KLFamilyFileAlerts::show(given.error());
+            return given;
         }
     }
 

@@ -194,6 +194,11 @@ qint64 KLRequete::setNextID(qint64 nextID)
 
 bool KLRequete::setNum1Sosa(qint64 codeID)
 {
+    // The root person is a person of the file: no identifier below 1.
+    if (codeID < 1) {
+        qWarning("Refused: a root person of the numbering below 1");
+        return false;
+    }
     return writeSettingsRow(num1SosaUpdate, codeID);
 }
 

@@ -370,18 +370,21 @@ qint64 KLRequeteIndividus::nombreEnfantsForIndividu(qint64 codeID, bool forPere)
         { id(codeID) });
 }
 
-QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(
-    qint64 codeID, qint64 sexe, const QVariantMap &params)
+QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(qint64 codeID, qint64 sexe, ConjointsOrder order)
 {
     if (codeID < 1)
         return {};
     QString sql = sexe == KLIndividu::kSexeMasculin
         ? QStringLiteral("SELECT Epouse FROM Unions WHERE Epoux = ?")
         : QStringLiteral("SELECT Epoux FROM Unions WHERE Epouse = ?");
-    // The order is the caller's (a clause of the program's own), else the
-    // order in which the unions were made.
-    const QString orderBy = params.value(QStringLiteral("OrderBy")).toString();
-    sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("CodeID") : orderBy);
+    switch (order) {
+    case ConjointsOrder::Mariages:
+        sql += QStringLiteral(" ORDER BY MainEventMariageTri = 0.0, MainEventMariageTri, CodeID");
+        break;
+    case ConjointsOrder::Unions:
+        sql += QStringLiteral(" ORDER BY CodeID");
+        break;
+    }
     return codeIDs(sql, { id(codeID) });
 }
 

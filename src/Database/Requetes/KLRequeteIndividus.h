@@ -181,9 +181,13 @@ public:
     qint64 nombreUnionsForIndividu(qint64 codeID);
     qint64 nombreEnfantsForIndividu(qint64 codeID, bool forPere);
     // The spouses of the person's unions (0 for a single-parent union): on
-    // the husband's side for a man, on the wife's side otherwise; the
-    // parameters may give an "OrderBy" of the program's own.
-    QList<qint64> conjointsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
+    // the husband's side for a man, on the wife's side otherwise; in the
+    // order in which the unions were made, or of their main marriages
+    // (dated first by date, then the undated, each group in the order of
+    // making).
+    enum class ConjointsOrder { Unions, Mariages };
+    QList<qint64> conjointsIdForIndividu(
+        qint64 codeID, qint64 sexe, ConjointsOrder order = ConjointsOrder::Unions);
     // Two-spouse unions, dated marriages first by date, then the undated.
     QList<qint64> unionsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
     QList<qint64> allUnionsIdForIndividu(qint64 codeID);

@@ -344,6 +344,35 @@ TEST_F(KLIndividuBindingTest, TheSexGoesToFirstNamesWithoutASexOfTheirOwn)
     }
 }
 
+TEST_F(KLIndividuBindingTest, ASexThatItsFirstNamesCannotTakeIsNotSaved)
+{
+    KLIndividu person(id, &doc());
+    ASSERT_TRUE(person.setBPrenomsSave(QStringLiteral("Jean Claude")).ok());
+    ASSERT_TRUE(
+        klWaitFor([&] { return column(QStringLiteral("Prenoms")) == QStringLiteral("Jean Claude"); }));
+    klEndTurn();
+    // Neither has a sex; the second cannot be written.
+    seed(QStringLiteral(
+        "UPDATE Prenoms SET SexeDefaut = 63 WHERE Prenom IN ('Jean', 'Claude');"
+        "CREATE TEMP TRIGGER refuse_claude BEFORE UPDATE ON Prenoms WHEN OLD.Prenom = 'Claude' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    const qint64 before = undoCount();
+    Announcements announced;
+    alerts.requests.clear();
+
+    EXPECT_FALSE(person.setBSexeSave(KLIndividu::stringBySexe('f')).ok());
+    EXPECT_EQ(person.sexe(), KLIndividu::kSexeMasculin) << "the person shows its stored sex";
+    EXPECT_EQ(column(QStringLiteral("Sexe")), QStringLiteral("109"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT SexeDefaut FROM Prenoms WHERE Prenom = 'Jean'")),
+        QStringLiteral("63"))
+        << "no first name keeps the sex";
+    EXPECT_EQ(alerts.requests.size(), 1);
+    klEndTurn();
+    EXPECT_EQ(undoCount(), before);
+    EXPECT_EQ(announced.count, 0);
+}
+
 TEST_F(KLIndividuBindingTest, ChangingTheSexOfAPersonWithAFamilyWarnsAndWatchesConsistency)
 {
     // A husband must be a man: the rule reads the family file as it stands.

@@ -438,6 +438,13 @@ TEST_F(KLKinship, FathersMothersSpousesAndUnions)
     EXPECT_EQ(r.conjointsIdForIndividu(10, 'm'), (QList<qint64> { 11, 12 }));
     EXPECT_EQ(r.conjointsIdForIndividu(11, 'f'), (QList<qint64> { 10, 0 }))
         << "0 for the single-parent union";
+    using Order = KLRequeteIndividus::ConjointsOrder;
+    EXPECT_EQ(r.conjointsIdForIndividu(10, 'm', Order::Mariages), (QList<qint64> { 12, 11 }))
+        << "Rose married first";
+    seed(QStringLiteral("UPDATE Unions SET MainEventMariageTri = 0 WHERE CodeID = 51;"));
+    EXPECT_EQ(r.conjointsIdForIndividu(10, 'm', Order::Mariages), (QList<qint64> { 11, 12 }))
+        << "the undated marriage last";
+    seed(QStringLiteral("UPDATE Unions SET MainEventMariageTri = 1790.0 WHERE CodeID = 51;"));
     EXPECT_EQ(r.unionsIdForIndividu(10, 'm'), (QList<qint64> { 51, 50 })) << "by marriage date";
     EXPECT_EQ(r.unionsIdForIndividu(11, 'f'), (QList<qint64> { 50 })) << "no single-parent union";
     EXPECT_EQ(r.allUnionsIdForIndividu(11), (QList<qint64> { 50, 52 }));

@@ -140,9 +140,12 @@ TEST_F(KLRequeteTest, SettingsWritesReportWhetherTheRowTookThem)
     KLRequete requete(&m_document);
     EXPECT_EQ(requete.setNextID(77), 77);
     EXPECT_TRUE(requete.setNum1Sosa(12));
-    for (const qint64 damaging : { Q_INT64_C(0), Q_INT64_C(-5) })
+    for (const qint64 damaging : { Q_INT64_C(0), Q_INT64_C(-5) }) {
         EXPECT_EQ(requete.setNextID(damaging), 0) << damaging;
+        EXPECT_FALSE(requete.setNum1Sosa(damaging)) << damaging;
+    }
     EXPECT_EQ(storedNextID(), 77);
+    EXPECT_EQ(number(QStringLiteral("SELECT Num1Sosa FROM Preferences")), 12);
 
     const QString path = m_document.workingCopyPath();
     std::shared_ptr<KLDatabase> readOnly;
