@@ -491,6 +491,13 @@ public:
     void setNumSosa(qint64 value) { m_numSosa = value; }
     // The number as held, without looking it up: below -1 not looked up yet.
     qint64 cachedNumSosa() const { return m_numSosa; }
+    // Whether the person has a Sosa number (one too large to hold counts),
+    // looked up when needed.
+    bool isSosa() const;
+    // The same for the displays, without a lookup: false while the
+    // numbering setting "KLPrefsNumeroSosa" is off, or while the number has
+    // not been looked up.
+    bool bIsSosa() const;
     qint64 mainEventNaissanceID() const { return m_mainEventNaissanceID; }
     // Setting an identifier drops the resolved main event.
     void setMainEventNaissanceID(qint64 value)

@@ -115,6 +115,11 @@ MyDocument *KLRequete::mainDocument() const
     return m_mainDocument;
 }
 
+void KLRequete::setMainDocument(MyDocument *document)
+{
+    m_mainDocument = document;
+}
+
 std::shared_ptr<KLDatabase> KLRequete::connection() const
 {
     if (!m_mainDocument)

@@ -33,6 +33,10 @@ public:
     explicit KLRequete(MyDocument *document);
 
     MyDocument *mainDocument() const;
+    // The document the object works for from now on (null: none, and every
+    // operation finds no connection). Like the object itself, for one thread
+    // at a time.
+    void setMainDocument(MyDocument *document);
     // The document's connection, null when there is none.
     std::shared_ptr<KLDatabase> connection() const;
 

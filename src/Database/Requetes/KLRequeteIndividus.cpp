@@ -440,7 +440,12 @@ QList<qint64> KLRequeteIndividus::fratrieIdForIndividu(qint64, qint64 codePere, 
 
 // --- Professions ------------------------------------------------------------------------
 
-QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfession(const QString &professionUCD)
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfession()
+{
+    return codeIDs(QStringLiteral("SELECT CodeID FROM Individus WHERE Profession != '' ORDER BY CodeID"), {});
+}
+
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfessionWording(const QString &professionUCD)
 {
     return arrayCodeIDIndividusWithProfessionWithNewProfession(professionUCD, QString());
 }

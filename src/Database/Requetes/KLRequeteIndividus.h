@@ -205,10 +205,12 @@ public:
     double lastDateTriForIndividuID(qint64 codeID);
 
     // --- Professions --------------------------------------------------------------
+    // The persons whose profession text is not empty, by identifier.
+    QList<qint64> arrayCodeIDIndividusWithProfession();
     // The persons whose folded profession text contains the folded wording
     // (a plain substring, no pattern), by identifier; an empty wording
     // matches nobody.
-    QList<qint64> arrayCodeIDIndividusWithProfession(const QString &professionUCD);
+    QList<qint64> arrayCodeIDIndividusWithProfessionWording(const QString &professionUCD);
     // The same for either of two wordings.
     QList<qint64> arrayCodeIDIndividusWithProfessionWithNewProfession(
         const QString &professionUCD, const QString &newProfessionUCD);

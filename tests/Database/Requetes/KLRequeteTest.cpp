@@ -135,6 +135,25 @@ TEST_F(KLRequeteTest, NextIDInNestedTransactionsGivesBackOnlyWhatItsLevelRollsBa
     EXPECT_EQ(storedNextID(), 101);
 }
 
+TEST_F(KLRequeteTest, TheObjectWorksForTheDocumentItIsGiven)
+{
+    MyDocument other;
+    ASSERT_TRUE(other.createFamilyFile(url(packagePath(QStringLiteral("Autre")))));
+    KLRequete requete(&m_document);
+    requete.setNextID(300);
+    requete.setMainDocument(&other);
+    EXPECT_EQ(requete.mainDocument(), &other);
+    EXPECT_EQ(requete.connection(), other.connection());
+    EXPECT_EQ(requete.nextID(), 1) << "the other file's counter";
+    EXPECT_EQ(storedNextID(), 300) << "the first file's is left";
+    requete.setMainDocument(nullptr);
+    EXPECT_EQ(requete.connection(), nullptr);
+    EXPECT_EQ(requete.nextID(), 0);
+    requete.setMainDocument(&m_document);
+    EXPECT_EQ(requete.nextID(), 300);
+    other.close();
+}
+
 TEST_F(KLRequeteTest, SettingsWritesReportWhetherTheRowTookThem)
 {
     KLRequete requete(&m_document);
