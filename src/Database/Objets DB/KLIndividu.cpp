@@ -34,6 +34,7 @@ KLIndividu KLIndividu::initLightWithCodeID(qint64 codeID, MyDocument *document)
 
 void KLIndividu::reset()
 {
+    ++m_lifetime.content;
     m_lazyNote.reset();
     setDateCreation(QString());
     setDateModification(QString());

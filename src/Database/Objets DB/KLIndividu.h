@@ -427,15 +427,18 @@ public:
     QString bPrenomsSave() const { return strPrenomsWithCase(); }
     // The text normalised (commas become spaces, runs of spaces one); when
     // it differs from the stored one the save runs 50 ms later, after the
-    // current event; an unchanged text saves nothing.
+    // current event, on the person it was typed on (the text given to that
+    // person as stored, should this object be reloaded, reset or given
+    // another person meanwhile); an unchanged text saves nothing.
     KLResult<void> setBPrenomsSave(const QString &value);
     QString bSurnomSave() const { return m_surnom; }
     KLResult<void> setBSurnomSave(const QString &value);
     QString bSexeSave() const { return stringBySexe(m_sexe); }
     // Stores the sex of the abbreviation ('?' for any other text), gives it to
-    // the person's first names whose default sex is '?', warns when the
-    // person has a family, and tells through a notification when the change
-    // makes a consistent person inconsistent.
+    // the person's first names whose default sex is '?' (all of them before
+    // the person, or none and nothing saved), warns when the person has a
+    // family, and tells through a notification when the change makes a
+    // consistent person inconsistent.
     KLResult<void> setBSexeSave(const QString &value);
     QString bProfessionSave() const { return m_profession; }
     KLResult<void> setBProfessionSave(const QString &value);
@@ -488,6 +491,13 @@ public:
     void setNumSosa(qint64 value) { m_numSosa = value; }
     // The number as held, without looking it up: below -1 not looked up yet.
     qint64 cachedNumSosa() const { return m_numSosa; }
+    // Whether the person has a Sosa number (one too large to hold counts),
+    // looked up when needed.
+    bool isSosa() const;
+    // The same for the displays, without a lookup: false while the
+    // numbering setting "KLPrefsNumeroSosa" is off, or while the number has
+    // not been looked up.
+    bool bIsSosa() const;
     qint64 mainEventNaissanceID() const { return m_mainEventNaissanceID; }
     // Setting an identifier drops the resolved main event.
     void setMainEventNaissanceID(qint64 value)
@@ -719,13 +729,23 @@ private:
     KLResult<void> boundFlagEdit(bool &field, bool value);
     // The delayed save of a first-names edit.
     void saveAfterPrenomsEdit(const QString &former);
-    // Tells a delayed save whether this very object still exists: every copy
-    // holds a token of its own.
+    // Gives the person's sex to its first names that have none, in one
+    // transaction; the error of the first save that fails.
+    KLResult<void> givePrenomsTheSex();
+    // Tells a delayed save whether this very object still exists (every copy
+    // holds a token of its own) and still holds the person it was scheduled
+    // on: the content count goes up each time the object takes another
+    // content (reset, and so loaded, or assigned).
     struct Lifetime {
         std::shared_ptr<char> token = std::make_shared<char>();
+        quint64 content = 0;
         Lifetime() = default;
         Lifetime(const Lifetime &) { }
-        Lifetime &operator=(const Lifetime &) { return *this; }
+        Lifetime &operator=(const Lifetime &)
+        {
+            ++content;
+            return *this;
+        }
     };
     Lifetime m_lifetime;
 };

@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 
 #include "Database/Moteur SQL/KLSharedData.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLCoherenceWatch.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
@@ -12,7 +13,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
-#include <QDebug>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QTimer>
 
@@ -168,15 +169,17 @@ KLResult<void> KLIndividu::setBPrenomsSave(const QString &value)
         return noDocumentError();
     const QString former = m_prenoms;
     m_prenoms = text;
-    // Each write schedules its own save. The person may be gone by then (an
-    // entry window let it go): the save then applies the text to the
-    // person as the family file holds it, so that no other field is written
-    // back from an old copy.
+    // Each write schedules its own save. The object may be gone by then (an
+    // entry window let it go), or hold another content (reloaded, or given
+    // another person): the save then applies the text to the person it was
+    // typed on as the family file holds it, so that no other field is
+    // written back from an old copy and no other person is saved.
     const std::weak_ptr<char> alive = m_lifetime.token;
+    const quint64 content = m_lifetime.content;
     const QPointer<MyDocument> document = mainDocument();
     const qint64 id = codeID();
-    QTimer::singleShot(kPrenomsSaveDelayMs, document, [this, alive, document, id, text, former] {
-        if (!alive.expired()) {
+    QTimer::singleShot(kPrenomsSaveDelayMs, document, [this, alive, content, document, id, text, former] {
+        if (!alive.expired() && m_lifetime.content == content) {
             saveAfterPrenomsEdit(former);
             return;
         }
@@ -202,6 +205,30 @@ void KLIndividu::saveAfterPrenomsEdit(const QString &former)
 
 // --- Sex ----------------------------------------------------------------------------------
 
+KLResult<void> KLIndividu::givePrenomsTheSex()
+{
+    MyDocument *document = mainDocument();
+    const QString prenoms = m_prenoms;
+    const auto decoded = decodePrenomsAndSave(false, false);
+    m_prenoms = prenoms;
+    if (!decoded)
+        return decoded.error();
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(document->connection());
+    if (!tx)
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin"));
+    for (KLPrenom prenom : decoded.value()) {
+        if (!prenom.isStored() || prenom.sexeDefaut() != kSexeIndetermine)
+            continue;
+        prenom.setSexeDefaut(m_sexe);
+        if (KLResult<void> saved = prenom.savePrenom(); !saved)
+            return saved;
+    }
+    if (!tx.commit())
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit"));
+    return {};
+}
+
 KLResult<void> KLIndividu::setBSexeSave(const QString &value)
 {
     MyDocument *document = mainDocument();
@@ -211,20 +238,13 @@ KLResult<void> KLIndividu::setBSexeSave(const QString &value)
     m_sexe = sexeByString(trimmed(value));
 
     // First names of the dictionary without a sex of their own take the
-    // person's; those with a sex keep it.
+    // person's; those with a sex keep it. All of them or none: a failure
+    // leaves the person as it was.
     if (m_sexe != kSexeIndetermine) {
-        const QString prenoms = m_prenoms;
-        const auto decoded = decodePrenomsAndSave(false, false);
-        m_prenoms = prenoms;
-        if (decoded) {
-            for (KLPrenom prenom : decoded.value()) {
-                if (!prenom.isStored() || prenom.sexeDefaut() != kSexeIndetermine)
-                    continue;
-                prenom.setSexeDefaut(m_sexe);
-                if (const KLResult<void> saved = prenom.savePrenom(); !saved)
-                    qWarning().noquote()
-                        << "The first name's sex could not be saved:" << saved.error().detail;
-            }
+        if (KLResult<void> given = givePrenomsTheSex(); !given) {
+            m_sexe = former;
+            KLFamilyFileAlerts::show(given.error());
+            return given;
         }
     }
 

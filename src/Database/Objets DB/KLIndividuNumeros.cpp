@@ -40,6 +40,26 @@ qint64 KLIndividu::numSosa() const
     return m_numSosa;
 }
 
+namespace
+{
+
+bool numbered(qint64 number)
+{
+    return number > 0 || number == -1;
+}
+
+} // namespace
+
+bool KLIndividu::isSosa() const
+{
+    return numbered(numSosa());
+}
+
+bool KLIndividu::bIsSosa() const
+{
+    return setting("KLPrefsNumeroSosa") && numbered(m_numSosa);
+}
+
 bool KLIndividu::sosaMultiple() const
 {
     if (m_numSosa < -1)
@@ -129,7 +149,7 @@ QImage KLIndividu::iconSosa() const
         }
         return images;
     }();
-    return markers.value(iconSosaResource(m_sexe, number > 0 || number == -1));
+    return markers.value(iconSosaResource(m_sexe, numbered(number)));
 }
 
 QString KLIndividu::bStrNbEnfants() const

@@ -282,8 +282,11 @@ KLResult<void> KLPrenom::setBindPrenomSave(const QString &text)
         return noDocumentError();
     const KLPrenom stored(codeID(), document);
     const QString oldPrenom = stored.isStored() ? stored.prenom() : m_prenom;
-    if (text == oldPrenom || KLStringCat::stringByTrimmingWhiteSpace(text).isEmpty())
+    if (text == oldPrenom)
         return {};
+    // A first name is a word: a blank text would rename it to nothing.
+    if (KLStringCat::stringByTrimmingWhiteSpace(text).isEmpty())
+        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a first name without text"));
 
     KLUndoManager *undo = document->undoManager();
     const qint64 counter = undo ? undo->compteur() : 0;

@@ -77,7 +77,8 @@ public:
     void setBindPrenom(const QString &text);
     QString bindPrenomSave();
     // Saves the new text and renames it in every bearer's first names; an
-    // unchanged text does nothing.
+    // unchanged text does nothing, a blank one is refused (RecordIncomplete)
+    // and changes nothing.
     KLResult<void> setBindPrenomSave(const QString &text);
     bool bindUppercaseByUser() const { return m_uppercaseByUser; }
     void setBindUppercaseByUser(bool value);

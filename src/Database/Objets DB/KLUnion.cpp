@@ -224,9 +224,12 @@ KLResult<void> KLUnion::checkCreateUnion() const
     KLRequeteUnions requete(mainDocument());
     if (m_epouxID < 1 || m_epouseID < 1 || requete.unionIDForIndiID(m_epouxID, m_epouseID) < 1)
         return {};
+    // Each person by name and first names in the order of the settings,
+    // with the short dates of birth and death.
     return klError(KLErrorCode::UnionExists, {},
         QStringLiteral("%1 and %2 already form a union").arg(m_epouxID).arg(m_epouseID),
-        { requete.strNomPrenomsForIndividu(m_epouxID), requete.strNomPrenomsForIndividu(m_epouseID) });
+        { KLIndividu(m_epouxID, mainDocument()).strNomPrenomsDatesCourtes(true),
+            KLIndividu(m_epouseID, mainDocument()).strNomPrenomsDatesCourtes(true) });
 }
 
 bool KLUnion::shouldCreateUnion() const

@@ -107,8 +107,8 @@ public:
     QList<KLIndividu> orderedEnfants() const;
 
     // Whether a union of the husband and the wife may be created: refused
-    // (UnionExists, with the two names as the alert's arguments) when the
-    // two already form a union, in either role.
+    // (UnionExists, with the two persons' names and short dates as the
+    // alert's arguments) when the two already form a union, in either role.
     KLResult<void> checkCreateUnion() const;
     // The same question as the entry windows ask it: shows the alert of a
     // refusal and answers false then.

@@ -1,5 +1,6 @@
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/KLRequete.h"
 
 namespace
@@ -8,6 +9,42 @@ namespace
 thread_local KLIndividusFullTextBatch *currentBatch = nullptr;
 
 } // namespace
+
+bool KLIndividusFullText::saveRow(
+    KLRequete &requete, qint64 codeID, const QString &prenomsUCD, const QString &professionUCD)
+{
+    const auto db = requete.connection();
+    if (!db)
+        return false;
+    // The change count read must be the statement's own.
+    const auto connectionLock = db->lockConnection();
+    const QVariantList values { QVariant::fromValue(codeID), prenomsUCD, professionUCD };
+    // The row under the person's identifier, when it is the person's: read
+    // by its id, without a scan.
+    if (!requete.executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?2, ProfessionUCD = ?3 "
+                                           "WHERE docid = ?1 AND XrefIndividu = ?1"),
+            values))
+        return false;
+    if (db->changes() > 0)
+        return true;
+    // A row numbered on its own: found by its person.
+    if (!requete.executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?2, ProfessionUCD = ?3 "
+                                           "WHERE XrefIndividu = ?1"),
+            values))
+        return false;
+    return db->changes() > 0 || insertRow(requete, codeID, prenomsUCD, professionUCD);
+}
+
+bool KLIndividusFullText::insertRow(
+    KLRequete &requete, qint64 codeID, const QString &prenomsUCD, const QString &professionUCD)
+{
+    // A null id lets the table number the row.
+    return requete.executeSQL(
+        QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, ProfessionUCD) "
+                       "SELECT CASE WHEN EXISTS (SELECT 1 FROM IndividusFullText WHERE docid = ?1) THEN NULL "
+                       "ELSE ?1 END, ?1, ?2, ?3"),
+        { QVariant::fromValue(codeID), prenomsUCD, professionUCD });
+}
 
 KLIndividusFullTextBatch::KLIndividusFullTextBatch(MyDocument *document)
     : m_document(document)
@@ -35,11 +72,7 @@ bool KLIndividusFullTextBatch::write(const std::function<void()> &eachRow)
 {
     KLRequete requete(m_document);
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
-        const QVariant codeID = QVariant::fromValue(it.key());
-        if (!requete.executeSQL(
-                QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                               "ProfessionUCD) VALUES (?, ?, ?, ?)"),
-                { codeID, codeID, it->first, it->second }))
+        if (!KLIndividusFullText::insertRow(requete, it.key(), it->first, it->second))
             return false;
         if (eachRow)
             eachRow();

@@ -6,7 +6,25 @@
 #include <functional>
 #include <utility>
 
+class KLRequete;
 class MyDocument;
+
+// A person's row of the full-text table "IndividusFullText" is found by its
+// person ("XrefIndividu"). Its row id (docid) is the person's identifier when
+// this program made the row, so that the row is reached without a scan; rows
+// of files written by older versions are numbered on their own, and their
+// ids may be other persons' identifiers.
+namespace KLIndividusFullText
+{
+
+// Gives the person's row the texts, adding the row when the person has
+// none; false when a write fails.
+bool saveRow(KLRequete &requete, qint64 codeID, const QString &prenomsUCD, const QString &professionUCD);
+// Adds the row of a person that has none: under the person's identifier as
+// its id, or under a new id when another row has that one.
+bool insertRow(KLRequete &requete, qint64 codeID, const QString &prenomsUCD, const QString &professionUCD);
+
+} // namespace KLIndividusFullText
 
 // The full-text rows of the persons saved on this thread for one document,
 // kept while the batch lives and written in one pass when asked. For a bulk

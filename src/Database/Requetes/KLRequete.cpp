@@ -115,6 +115,11 @@ MyDocument *KLRequete::mainDocument() const
     return m_mainDocument;
 }
 
+void KLRequete::setMainDocument(MyDocument *document)
+{
+    m_mainDocument = document;
+}
+
 std::shared_ptr<KLDatabase> KLRequete::connection() const
 {
     if (!m_mainDocument)
@@ -194,6 +199,11 @@ qint64 KLRequete::setNextID(qint64 nextID)
 
 bool KLRequete::setNum1Sosa(qint64 codeID)
 {
+    // The root person is a person of the file: no identifier below 1.
+    if (codeID < 1) {
+        qWarning("Refused: a root person of the numbering below 1");
+        return false;
+    }
     return writeSettingsRow(num1SosaUpdate, codeID);
 }
 

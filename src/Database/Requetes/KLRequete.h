@@ -33,6 +33,10 @@ public:
     explicit KLRequete(MyDocument *document);
 
     MyDocument *mainDocument() const;
+    // The document the object works for from now on (null: none, and every
+    // operation finds no connection). Like the object itself, for one thread
+    // at a time.
+    void setMainDocument(MyDocument *document);
     // The document's connection, null when there is none.
     std::shared_ptr<KLDatabase> connection() const;
 
@@ -58,7 +62,7 @@ public:
     // transaction is left for it to end.
     qint64 setNextID(qint64 nextID);
     // Writes the root person of the Sosa numbering; false when nothing was
-    // written (no settings row, or a failed write).
+    // written (an identifier below 1, no settings row, or a failed write).
     bool setNum1Sosa(qint64 codeID);
     // The highest identifier that any table with identifiers holds (the
     // record tables, their link tables, the task-address links and the

@@ -615,7 +615,12 @@ KLResult<void> KLRequeteEvenements::localizeTriEvenement(bool saveDocument)
     }
     if (saveDocument) {
         markEdited();
-        document->saveFiler();
+        // The document has shown its alert; the caller hears the failure.
+        if (!document->saveFiler()) {
+            if (document->lastError().isError())
+                return document->lastError();
+            return klError(KLErrorCode::FileCopyFailed, {}, QStringLiteral("the file was not saved"));
+        }
     }
     return {};
 }

@@ -162,7 +162,8 @@ public:
     KLResult<void> saveShowListForEventsInArray(const QList<KLEventCoupleTypeSurcharge> &entries);
     // Recomputes the type sort keys of events and unions when the stored
     // language differs from the application's, in one transaction, then
-    // stores the language; with saveDocument the file is saved afterwards.
+    // stores the language; with saveDocument the file is saved afterwards,
+    // and a failed save is returned (the document has shown its alert).
     KLResult<void> localizeTriEvenement(bool saveDocument);
 
     // --- The event-type language ---------------------------------------------------------

@@ -135,28 +135,15 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
     if (exists) {
         if (!updateTable(individusTable, columns, codeID))
             return fail(QStringLiteral("update"));
-        // The full-text row is reached by its row id, the person's CodeID:
-        // its other columns are not indexed, and a search on them reads
-        // every row of the table.
-        if (!batched) {
-            if (!executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? "
-                                           "WHERE docid = ?"),
-                    { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
-                return fail(QStringLiteral("full text"));
-            if (db->changes() == 0
-                && !executeSQL(
-                    QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                   "ProfessionUCD) VALUES (?, ?, ?, ?)"),
-                    { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
-                return fail(QStringLiteral("full text"));
-        }
+        if (!batched
+            && !KLIndividusFullText::saveRow(*this, codeID, individu.prenomsUCD(), individu.professionUCD()))
+            return fail(QStringLiteral("full text"));
     } else {
         if (!insertIntoTable(individusTable, columns))
             return fail(QStringLiteral("insert"));
         if (!batched
-            && !executeSQL(QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                          "ProfessionUCD) VALUES (?, ?, ?, ?)"),
-                { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
+            && !KLIndividusFullText::insertRow(
+                *this, codeID, individu.prenomsUCD(), individu.professionUCD()))
             return fail(QStringLiteral("full text"));
     }
 
@@ -314,15 +301,19 @@ qint64 KLRequeteIndividus::firstCodeID(const QString &sql, const QVariantList &v
 
 bool KLRequeteIndividus::isPere(qint64 codeID)
 {
-    return !codeIDs(
-        QStringLiteral("SELECT CodePere FROM Individus WHERE CodePere = ? LIMIT 1"), { id(codeID) })
+    // A person not stored yet (identifier 0 or below) has no relatives: 0
+    // in a parent column means no parent.
+    return codeID > 0
+        && !codeIDs(
+            QStringLiteral("SELECT CodePere FROM Individus WHERE CodePere = ? LIMIT 1"), { id(codeID) })
                 .isEmpty();
 }
 
 bool KLRequeteIndividus::isMere(qint64 codeID)
 {
-    return !codeIDs(
-        QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeMere = ? LIMIT 1"), { id(codeID) })
+    return codeID > 0
+        && !codeIDs(
+            QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeMere = ? LIMIT 1"), { id(codeID) })
                 .isEmpty();
 }
 
@@ -363,6 +354,8 @@ qint64 KLRequeteIndividus::codeEventOfType(int eventType, qint64 codeID)
 
 qint64 KLRequeteIndividus::nombreUnionsForIndividu(qint64 codeID)
 {
+    if (codeID < 1)
+        return 0;
     return firstCodeID(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE (Epoux = ? AND Epouse > 0) "
                                       "OR (Epouse = ? AND Epoux > 0)"),
         { id(codeID), id(codeID) });
@@ -370,26 +363,36 @@ qint64 KLRequeteIndividus::nombreUnionsForIndividu(qint64 codeID)
 
 qint64 KLRequeteIndividus::nombreEnfantsForIndividu(qint64 codeID, bool forPere)
 {
+    if (codeID < 1)
+        return 0;
     return firstCodeID(forPere ? QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodePere = ?")
                                : QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeMere = ?"),
         { id(codeID) });
 }
 
-QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(
-    qint64 codeID, qint64 sexe, const QVariantMap &params)
+QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(qint64 codeID, qint64 sexe, ConjointsOrder order)
 {
+    if (codeID < 1)
+        return {};
     QString sql = sexe == KLIndividu::kSexeMasculin
         ? QStringLiteral("SELECT Epouse FROM Unions WHERE Epoux = ?")
         : QStringLiteral("SELECT Epoux FROM Unions WHERE Epouse = ?");
-    // The order is the caller's (a clause of the program's own), else the
-    // order in which the unions were made.
-    const QString orderBy = params.value(QStringLiteral("OrderBy")).toString();
-    sql += QStringLiteral(" ORDER BY ") + (orderBy.isEmpty() ? QStringLiteral("CodeID") : orderBy);
+    switch (order) {
+    case ConjointsOrder::Mariages:
+        sql += QStringLiteral(" ORDER BY MainEventMariageTri = 0.0, MainEventMariageTri, CodeID");
+        break;
+    case ConjointsOrder::Unions:
+        sql += QStringLiteral(" ORDER BY CodeID");
+        break;
+    }
     return codeIDs(sql, { id(codeID) });
 }
 
 QList<qint64> KLRequeteIndividus::unionsIdForIndividu(qint64 codeID, qint64, const QVariantMap &)
 {
+    // 0 in a spouse column is the missing spouse of a single-parent union.
+    if (codeID < 1)
+        return {};
     return codeIDs(QStringLiteral("SELECT CodeID, (MainEventMariageTri = 0.0) hasDate FROM Unions "
                                   "WHERE (Epoux = ? AND Epouse > 0) OR (Epouse = ? AND Epoux > 0) "
                                   "ORDER BY hasDate, MainEventMariageTri, CodeID"),
@@ -398,6 +401,8 @@ QList<qint64> KLRequeteIndividus::unionsIdForIndividu(qint64 codeID, qint64, con
 
 QList<qint64> KLRequeteIndividus::allUnionsIdForIndividu(qint64 codeID)
 {
+    if (codeID < 1)
+        return {};
     return codeIDs(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = ? OR Epouse = ? ORDER BY CodeID"),
         { id(codeID), id(codeID) });
 }
@@ -435,7 +440,12 @@ QList<qint64> KLRequeteIndividus::fratrieIdForIndividu(qint64, qint64 codePere, 
 
 // --- Professions ------------------------------------------------------------------------
 
-QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfession(const QString &professionUCD)
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfession()
+{
+    return codeIDs(QStringLiteral("SELECT CodeID FROM Individus WHERE Profession != '' ORDER BY CodeID"), {});
+}
+
+QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithProfessionWording(const QString &professionUCD)
 {
     return arrayCodeIDIndividusWithProfessionWithNewProfession(professionUCD, QString());
 }

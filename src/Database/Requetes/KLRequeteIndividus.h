@@ -159,6 +159,8 @@ public:
     bool deleteExclusionDoublonIndi1(qint64 indi1, qint64 indi2);
 
     // --- Kinship and main-event queries of an individual ----------------------------
+    // A person not stored yet (identifier 0 or below) has no relatives: no
+    // union, spouse or child, and is nobody's parent.
     bool isPere(qint64 codeID);
     bool isMere(qint64 codeID);
     // The father and the mother recorded on the person's row (0 where
@@ -179,9 +181,13 @@ public:
     qint64 nombreUnionsForIndividu(qint64 codeID);
     qint64 nombreEnfantsForIndividu(qint64 codeID, bool forPere);
     // The spouses of the person's unions (0 for a single-parent union): on
-    // the husband's side for a man, on the wife's side otherwise; the
-    // parameters may give an "OrderBy" of the program's own.
-    QList<qint64> conjointsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
+    // the husband's side for a man, on the wife's side otherwise; in the
+    // order in which the unions were made, or of their main marriages
+    // (dated first by date, then the undated, each group in the order of
+    // making).
+    enum class ConjointsOrder { Unions, Mariages };
+    QList<qint64> conjointsIdForIndividu(
+        qint64 codeID, qint64 sexe, ConjointsOrder order = ConjointsOrder::Unions);
     // Two-spouse unions, dated marriages first by date, then the undated.
     QList<qint64> unionsIdForIndividu(qint64 codeID, qint64 sexe, const QVariantMap &params = {});
     QList<qint64> allUnionsIdForIndividu(qint64 codeID);
@@ -199,10 +205,12 @@ public:
     double lastDateTriForIndividuID(qint64 codeID);
 
     // --- Professions --------------------------------------------------------------
+    // The persons whose profession text is not empty, by identifier.
+    QList<qint64> arrayCodeIDIndividusWithProfession();
     // The persons whose folded profession text contains the folded wording
     // (a plain substring, no pattern), by identifier; an empty wording
     // matches nobody.
-    QList<qint64> arrayCodeIDIndividusWithProfession(const QString &professionUCD);
+    QList<qint64> arrayCodeIDIndividusWithProfessionWording(const QString &professionUCD);
     // The same for either of two wordings.
     QList<qint64> arrayCodeIDIndividusWithProfessionWithNewProfession(
         const QString &professionUCD, const QString &newProfessionUCD);

@@ -378,11 +378,27 @@ qint64 KLRequeteNoms::sexeOfPrenom(const QString &text)
 
 KLResult<void> KLRequeteNoms::deletePrenom(qint64 codeID)
 {
-    if (!connection())
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
         return noDocument();
-    if (nbUtilisationsPrenom(codeID) != 0)
+    // The count and the deletion in one transaction; a count that cannot be
+    // read deletes nothing.
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const auto uses = db->int64ForQuery(
+        QStringLiteral("SELECT COUNT() FROM LiensPrenoms WHERE XrefPrenom = ?"), { id(codeID) });
+    if (!uses)
+        return writeFailed(db, QStringLiteral("uses of the first name"));
+    if (*uses != 0)
         return {};
-    return deletePrenomUtilise(codeID);
+    if (auto deleted = deletePrenomUtilise(codeID); !deleted)
+        return deleted;
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    return {};
 }
 
 KLResult<void> KLRequeteNoms::deletePrenomUtilise(qint64 codeID)

@@ -109,6 +109,8 @@ public:
     // list's, else '?'; 0 when the file cannot be read.
     qint64 sexeOfPrenom(const QString &prenom);
     // Deletes an entry that nobody bears (a borne one is left; no error).
+    // When its uses cannot be counted, nothing is deleted and the error is
+    // returned.
     KLResult<void> deletePrenom(qint64 codeID);
     // Deletes an entry and all its links (the persons' texts are kept).
     KLResult<void> deletePrenomUtilise(qint64 codeID);

@@ -17,7 +17,6 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <functional>
@@ -398,7 +397,7 @@ QList<qint64> KLRequeteUnions::fastArrayUnions()
 
 bool KLRequeteUnions::majNbUnionsForIndiId(qint64 codeID)
 {
-    if (codeID == 0)
+    if (codeID < 1)
         return true;
     const qint64 count = KLRequeteIndividus(mainDocument()).nombreUnionsForIndividu(codeID);
     return updateTable(
@@ -501,22 +500,6 @@ double KLRequeteUnions::dateTriOfEvenement(qint64 eventID)
     auto rs = db->executeQuery(
         QStringLiteral("SELECT DateTri FROM Evenements WHERE CodeID = ?"), { id(eventID) });
     return rs && rs->next() ? rs->doubleForColumnIndex(0) : 0.0;
-}
-
-QString KLRequeteUnions::strNomPrenomsForIndividu(qint64 codeID)
-{
-    const auto db = connection();
-    if (!db)
-        return {};
-    auto rs = db->executeQuery(
-        QStringLiteral("SELECT ifnull(n.Nom, ''), i.Prenoms FROM Individus i LEFT JOIN Noms n "
-                       "ON n.CodeID = i.CodeNom WHERE i.CodeID = ?"),
-        { id(codeID) });
-    if (!rs || !rs->next())
-        return {};
-    return QStringList { rs->stringForColumnIndex(0), rs->stringForColumnIndex(1) }
-        .filter(QRegularExpression(QStringLiteral("\\S")))
-        .join(QLatin1Char(' '));
 }
 
 KLResult<QList<KLUnionDeletion>> KLRequeteUnions::deleteChildlessSingleParentUnions(qint64 codeID)
@@ -729,7 +712,7 @@ bool KLRequeteUnions::saveCodeParentForIndividu(
 
 qint64 KLRequeteUnions::unionMonoparentaleIDForIndividuID(qint64 codeID)
 {
-    if (codeID == 0)
+    if (codeID < 1)
         return 0;
     const qint64 unionID
         = firstCodeID(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND Epouse = 0) "

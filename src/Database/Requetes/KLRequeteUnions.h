@@ -110,8 +110,6 @@ public:
     bool isMainEventOfUnion(qint64 eventID, qint64 unionID);
     // The sort value of the event's date (0 when undated or missing).
     double dateTriOfEvenement(qint64 eventID);
-    // The person's surname and first names, for messages.
-    QString strNomPrenomsForIndividu(qint64 codeID);
     // Deletes, with undo, the person's single-parent unions that no child
     // points to.
     KLResult<void> removeUnionMonoparentaleForIndividuID(qint64 codeID);

@@ -275,6 +275,39 @@ TEST_F(KLIndividuBindingTest, AFirstNamesEditOutlivesItsPersonWithoutOverwriting
     EXPECT_EQ(column(QStringLiteral("Surnom")), QStringLiteral("Loulou"));
 }
 
+TEST_F(KLIndividuBindingTest, AFirstNamesEditIsSavedOnItsPersonWhateverTheObjectHoldsByThen)
+{
+    const qint64 anne = klNewPerson(doc(), QStringLiteral("Anne"), KLIndividu::kSexeFeminin);
+    klEndTurn();
+    const QString anneRow = dumpTable(QStringLiteral("Individus")).filter(QStringLiteral("Anne")).join('\n');
+    struct Case {
+        const char *name;
+        QString typed;
+        std::function<void(KLIndividu &)> meanwhile;
+    };
+    const QList<Case> cases {
+        { "reloaded", QStringLiteral("Louis"), [&](KLIndividu &p) { p.loadIndividu(id); } },
+        { "loaded with another person", QStringLiteral("Marc"),
+            [&](KLIndividu &p) { p.loadIndividu(anne); } },
+        { "given another person", QStringLiteral("Luc"),
+            [&](KLIndividu &p) { p = KLIndividu(anne, &doc()); } },
+        { "reset", QStringLiteral("Paul"), [&](KLIndividu &p) { p.reset(); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KLIndividu person(id, &doc());
+        const qint64 before = undoCount();
+        ASSERT_TRUE(person.setBPrenomsSave(c.typed).ok());
+        c.meanwhile(person);
+        ASSERT_TRUE(klWaitFor([&] { return column(QStringLiteral("Prenoms")) == c.typed; }))
+            << "the typed names reach their person";
+        klEndTurn();
+        EXPECT_EQ(undoCount(), before + 1) << "one undo step, for that save";
+        EXPECT_EQ(dumpTable(QStringLiteral("Individus")).filter(QStringLiteral("Anne")).join('\n'), anneRow)
+            << "the other person is not saved";
+    }
+}
+
 TEST_F(KLIndividuBindingTest, TheSexGoesToFirstNamesWithoutASexOfTheirOwn)
 {
     KLIndividu person(id, &doc());
@@ -309,6 +342,35 @@ TEST_F(KLIndividuBindingTest, TheSexGoesToFirstNamesWithoutASexOfTheirOwn)
         EXPECT_EQ(sexOf("Claude"), QStringLiteral("102")) << "a first name with a sex keeps it";
         klEndTurn();
     }
+}
+
+TEST_F(KLIndividuBindingTest, ASexThatItsFirstNamesCannotTakeIsNotSaved)
+{
+    KLIndividu person(id, &doc());
+    ASSERT_TRUE(person.setBPrenomsSave(QStringLiteral("Jean Claude")).ok());
+    ASSERT_TRUE(
+        klWaitFor([&] { return column(QStringLiteral("Prenoms")) == QStringLiteral("Jean Claude"); }));
+    klEndTurn();
+    // Neither has a sex; the second cannot be written.
+    seed(QStringLiteral(
+        "UPDATE Prenoms SET SexeDefaut = 63 WHERE Prenom IN ('Jean', 'Claude');"
+        "CREATE TEMP TRIGGER refuse_claude BEFORE UPDATE ON Prenoms WHEN OLD.Prenom = 'Claude' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    const qint64 before = undoCount();
+    Announcements announced;
+    alerts.requests.clear();
+
+    EXPECT_FALSE(person.setBSexeSave(KLIndividu::stringBySexe('f')).ok());
+    EXPECT_EQ(person.sexe(), KLIndividu::kSexeMasculin) << "the person shows its stored sex";
+    EXPECT_EQ(column(QStringLiteral("Sexe")), QStringLiteral("109"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT SexeDefaut FROM Prenoms WHERE Prenom = 'Jean'")),
+        QStringLiteral("63"))
+        << "no first name keeps the sex";
+    EXPECT_EQ(alerts.requests.size(), 1);
+    klEndTurn();
+    EXPECT_EQ(undoCount(), before);
+    EXPECT_EQ(announced.count, 0);
 }
 
 TEST_F(KLIndividuBindingTest, ChangingTheSexOfAPersonWithAFamilyWarnsAndWatchesConsistency)

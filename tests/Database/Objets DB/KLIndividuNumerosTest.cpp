@@ -68,6 +68,25 @@ TEST_F(KLNumbering, SosaNumberIsLookedUpOnceForTheRoot)
     EXPECT_EQ(KLIndividu().numSosa(), 0) << "a person of no document has none";
 }
 
+TEST_F(KLNumbering, WhetherAPersonIsNumbered)
+{
+    EXPECT_TRUE(person(jean).isSosa());
+    EXPECT_FALSE(person(lucie).isSosa()) << "a number for another root does not count";
+    EXPECT_FALSE(person(jean).bIsSosa()) << "the display does not look the number up";
+    KLIndividu p = person(jean);
+    ASSERT_TRUE(p.isSosa());
+    EXPECT_TRUE(p.bIsSosa()) << "once looked up";
+    setting("KLPrefsNumeroSosa", false);
+    EXPECT_FALSE(p.bIsSosa()) << "the numbering is not shown";
+    EXPECT_TRUE(p.isSosa());
+    setting("KLPrefsNumeroSosa", true);
+    for (const auto &[number, is] : { std::pair<qint64, bool> { -1, true }, { 0, false }, { 1, true } }) {
+        p.setNumSosa(number);
+        EXPECT_EQ(p.isSosa(), is) << number;
+        EXPECT_EQ(p.bIsSosa(), is) << number;
+    }
+}
+
 TEST_F(KLNumbering, GenerationTexts)
 {
     KLIndividu p = person(claire);

@@ -5,6 +5,7 @@
 #include "Database/Objets DB/KLCoupleUnionConjoint.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
 
@@ -146,6 +147,36 @@ TEST_F(KLIndividuRelationsTest, GrandparentRolesAndParenthood)
     EXPECT_FALSE(person(14).pere());
     EXPECT_TRUE(person(14).hasParents());
     EXPECT_FALSE(person(1).hasParents());
+}
+
+// 0 in a spouse or parent column means nobody: a person that is not stored
+// yet is not that nobody.
+TEST_F(KLIndividuRelationsTest, APersonNotStoredYetHasNoRelatives)
+{
+    for (const qint64 codeID : { Q_INT64_C(0), Q_INT64_C(-4) }) {
+        for (const qint64 sexe : { KLIndividu::kSexeMasculin, KLIndividu::kSexeFeminin }) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(codeID).arg(QChar(char(sexe))).toStdString());
+            KLIndividu nouveau(codeID, &doc());
+            nouveau.setSexe(sexe);
+            nouveau.setSansAlliance(true);
+            nouveau.setSansPosterite(true);
+            EXPECT_TRUE(nouveau.idUnions().isEmpty());
+            EXPECT_TRUE(nouveau.sansAlliance()) << "the no-union flag stays";
+            EXPECT_TRUE(nouveau.conjoints().isEmpty());
+            EXPECT_TRUE(nouveau.enfants().isEmpty());
+            EXPECT_TRUE(nouveau.sansPosterite());
+            EXPECT_FALSE(nouveau.isPere());
+            EXPECT_FALSE(nouveau.isMere());
+            EXPECT_FALSE(nouveau.unionMonoparentale());
+
+            KLRequeteIndividus r(&doc());
+            EXPECT_TRUE(r.unionsIdForIndividu(codeID, sexe).isEmpty());
+            EXPECT_TRUE(r.allUnionsIdForIndividu(codeID).isEmpty());
+            EXPECT_TRUE(r.conjointsIdForIndividu(codeID, sexe).isEmpty());
+            EXPECT_EQ(r.nombreUnionsForIndividu(codeID), 0);
+            EXPECT_EQ(r.nombreEnfantsForIndividu(codeID, sexe == KLIndividu::kSexeMasculin), 0);
+        }
+    }
 }
 
 TEST_F(KLIndividuRelationsTest, TheChildToFollowDownALine)

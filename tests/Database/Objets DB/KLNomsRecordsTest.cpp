@@ -203,6 +203,12 @@ TEST_F(KLNomsRecords, ARenameRunsOnceInOneUndoGroupAndMergesIntoAnExistingEntry)
     const qint64 counter = undo.compteur();
     EXPECT_TRUE(louis.setBindPrenomSave(QStringLiteral("Louis")).ok());
     EXPECT_EQ(undo.compteur(), counter) << "an unchanged text does nothing";
+    for (const QString &blank : { QString(), QStringLiteral(" \t ") }) {
+        EXPECT_EQ(louis.setBindPrenomSave(blank).code(), KLErrorCode::RecordIncomplete)
+            << "refused, as professions are";
+        EXPECT_EQ(KLPrenom(louisID, &doc()).prenom(), QStringLiteral("Louis"));
+        EXPECT_EQ(undo.compteur(), counter);
+    }
 
     ASSERT_TRUE(louis.setBindPrenomSave(QStringLiteral("Loys")).ok());
     klEndTurn();

@@ -5,8 +5,10 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -204,9 +206,15 @@ TEST_F(KLUnionTest, ASecondUnionBetweenTheSamePersonsIsRefusedWithItsReason)
     const qint64 mari = klNewPerson(doc(), QStringLiteral("Pierre %2"), 'm');
     const qint64 femme = klNewPerson(doc(), QStringLiteral("Jeanne"), 'f');
     const qint64 autre = klNewPerson(doc(), QStringLiteral("Paul"), 'm');
+    // Pierre's birth and death, which his name in the alert shows.
+    ASSERT_TRUE(klInsertEvent(doc(), 900, mari, 4, QStringLiteral("12 MAR 1850")));
+    ASSERT_TRUE(klInsertEvent(doc(), 901, mari, 12, QStringLiteral("1910")));
     KLRequeteUnions r(&doc());
     const auto first = r.addUnionForEpouxID(mari, femme);
     ASSERT_TRUE(first.ok());
+    const QString pierre = KLIndividu(mari, &doc()).strNomPrenomsDatesCourtes(true);
+    ASSERT_TRUE(pierre.contains(QStringLiteral("1850")) && pierre.contains(QStringLiteral("1910")))
+        << qPrintable(pierre);
 
     // Asked in the other role too.
     KLUnion again(&doc());
@@ -214,16 +222,25 @@ TEST_F(KLUnionTest, ASecondUnionBetweenTheSamePersonsIsRefusedWithItsReason)
     again.setEpouseID(mari);
     const auto check = again.checkCreateUnion();
     EXPECT_EQ(check.code(), KLErrorCode::UnionExists);
-    ASSERT_EQ(check.error().arguments.size(), 2);
-    EXPECT_TRUE(check.error().arguments.at(1).contains(QStringLiteral("Pierre %2")));
+    EXPECT_EQ(check.error().arguments,
+        (QStringList { KLIndividu(femme, &doc()).strNomPrenomsDatesCourtes(true), pierre }))
+        << "each person with the short dates";
     EXPECT_TRUE(alerts.requests.isEmpty()) << "the check alone shows nothing";
-    EXPECT_FALSE(again.shouldCreateUnion());
-    ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Warning);
-    EXPECT_TRUE(alerts.requests.first().messageText.contains(QStringLiteral("Pierre %2")))
-        << qPrintable(alerts.requests.first().messageText);
-    EXPECT_TRUE(alerts.requests.first().messageText.contains(QStringLiteral("Jeanne")));
-    EXPECT_FALSE(alerts.requests.first().informativeText.isEmpty());
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        alerts.requests.clear();
+        EXPECT_FALSE(again.shouldCreateUnion());
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Warning);
+        EXPECT_EQ(alerts.requests.first().messageText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_UNION_EXISTS_MESS"))
+                .replace(QStringLiteral("%1"), KLIndividu(femme, &doc()).strNomPrenomsDatesCourtes(true))
+                .replace(QStringLiteral("%2"), pierre));
+        EXPECT_EQ(alerts.requests.first().informativeText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_UNION_EXISTS_INFO")));
+    }
+    alerts.requests.clear();
 
     EXPECT_EQ(r.addUnionForEpouxID(femme, mari).code(), KLErrorCode::UnionExists);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Unions;")), QStringLiteral("1"));
@@ -232,7 +249,7 @@ TEST_F(KLUnionTest, ASecondUnionBetweenTheSamePersonsIsRefusedWithItsReason)
     other.setEpouxID(autre);
     other.setEpouseID(femme);
     EXPECT_TRUE(other.shouldCreateUnion());
-    EXPECT_EQ(alerts.requests.size(), 1) << "no alert when the two form no union";
+    EXPECT_TRUE(alerts.requests.isEmpty()) << "no alert when the two form no union";
     EXPECT_TRUE(r.addUnionForEpouxID(autre, femme).ok());
 }
 

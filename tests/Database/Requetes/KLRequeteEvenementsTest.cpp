@@ -2,6 +2,7 @@
 // types in use, event lists in date order, retyping, the event-type language
 // and the deletion of an event with everything that hangs on it.
 #include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
@@ -312,6 +313,26 @@ TEST_F(KLRequeteEvenementsTest, SortKeysFollowTheApplicationLanguage)
 
     seed(QStringLiteral("DELETE FROM Preferences;"));
     EXPECT_TRUE(r.loadPrefLocalisationEvent().isEmpty()) << "no settings row, no language";
+}
+
+TEST_F(KLRequeteEvenementsTest, ALanguageChangeThatSavesTheFileReturnsAFailedSave)
+{
+    KLRequeteEvenements r = requete();
+    const QString language = KLLocaleCat::currentAppLanguage();
+    {
+        // The document refuses to save inside a transaction of the connection.
+        KLTransaction tx(familyConnection());
+        EXPECT_EQ(r.localizeTriEvenement(true).code(), KLErrorCode::FileCopyFailed);
+        EXPECT_EQ(alerts.requests.size(), 1) << "the document has told the user";
+    } // rolled back
+    alerts.requests.clear();
+
+    ASSERT_TRUE(r.localizeTriEvenement(true).ok());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    const auto saved = KLDatabase::databaseWithPath(doc().databasePath());
+    ASSERT_TRUE(saved->openReadOnly());
+    EXPECT_EQ(scalar(saved, QStringLiteral("SELECT LocalisationEvent FROM Preferences")), language)
+        << "the language reached the saved file";
 }
 
 // --- Deleting an event ---------------------------------------------------------------

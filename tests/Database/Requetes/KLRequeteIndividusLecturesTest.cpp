@@ -212,6 +212,48 @@ TEST_F(KLRequeteIndividusLecturesTest, FlagsAreTestedAndSetForEveryoneOrASelecti
     EXPECT_FALSE(requete.changeFlag(4, true, std::nullopt));
 }
 
+TEST_F(KLRequeteIndividusLecturesTest, PersonsAreFoundByTheirProfessionText)
+{
+    auto saved = [&](const char *profession) {
+        KLIndividu p(&doc());
+        p.setCodeNom(1);
+        p.setProfession(QString::fromUtf8(profession));
+        EXPECT_TRUE(p.saveIndividu().ok());
+        return p.codeID();
+    };
+    const qint64 meunier = saved("Meunier, laboureur");
+    const qint64 tisserand = saved("Maître tisserand");
+    saved("");
+    const qint64 percent = saved("100% meunière");
+    KLRequeteIndividus requete(&doc());
+    EXPECT_EQ(requete.arrayCodeIDIndividusWithProfession(), (QList<qint64> { meunier, tisserand, percent }))
+        << "every person with a profession text";
+
+    struct Case {
+        const char *first;
+        const char *second;
+        QList<qint64> found;
+    };
+    const Case cases[] = {
+        { "LABOUREUR", "", { meunier } },
+        { "MAITRE TISSERAND", "", { tisserand } },
+        { "MEUNIER", "", { meunier, percent } },
+        { "%", "", { percent } }, // a plain character, no wildcard
+        { "_", "", {} },
+        { "", "", {} },
+        { "LABOUREUR", "TISSERAND", { meunier, tisserand } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        const QString first = QString::fromUtf8(c.first);
+        if (!*c.second)
+            EXPECT_EQ(requete.arrayCodeIDIndividusWithProfessionWording(first), c.found);
+        EXPECT_EQ(
+            requete.arrayCodeIDIndividusWithProfessionWithNewProfession(first, QString::fromUtf8(c.second)),
+            c.found);
+    }
+}
+
 TEST_F(KLRequeteIndividusLecturesTest, DuplicateDetectionReadsGroupsDatesAndMarksInBothOrders)
 {
     seed(QStringLiteral(

@@ -211,6 +211,77 @@ TEST_F(KLRequeteIndividusTest, ABatchHoldsTheFullTextRowsOfNewPersonsUntilWritte
     EXPECT_EQ(value(rows), base);
 }
 
+// Files of older versions number their full-text rows on their own: a row's
+// id need not be its person's, and may be another person's identifier.
+TEST_F(KLRequeteIndividusTest, FullTextRowsWhoseRowIdsAreNotTheirPersonsAreFoundByTheirPerson)
+{
+    const qint64 jean = klNewPerson(doc(), QStringLiteral("Jean"));
+    const qint64 marie = klNewPerson(doc(), QStringLiteral("Marie"));
+    // Marie's row id is Jean's identifier; Jean's is one the file will hand
+    // out.
+    const qint64 next = 5000;
+    seed(QStringLiteral("DELETE FROM IndividusFullText;"
+                        "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, ProfessionUCD) "
+                        "VALUES (%1, %2, 'MARIE', ''), (%3, %1, 'JEAN', '');")
+             .arg(jean)
+             .arg(marie)
+             .arg(next));
+    const QString rows = QStringLiteral(
+        "SELECT group_concat(XrefIndividu || '=' || PrenomsUCD, ',') FROM (SELECT * FROM IndividusFullText "
+        "ORDER BY XrefIndividu)");
+
+    KLIndividu paul(jean, &doc());
+    paul.setPrenoms(QStringLiteral("Paul"));
+    ASSERT_TRUE(paul.saveIndividu().ok());
+    EXPECT_EQ(value(rows), QStringLiteral("%1=PAUL,%2=MARIE").arg(jean).arg(marie))
+        << "the person's own row changes, and no other";
+
+    // A new person whose identifier another row holds as its id.
+    KLRequete(&doc()).setNextID(next);
+    KLIndividu rose(&doc());
+    rose.setCodeNom(1);
+    rose.setPrenoms(QStringLiteral("Rose"));
+    ASSERT_TRUE(rose.saveIndividu().ok());
+    ASSERT_EQ(rose.codeID(), next);
+    EXPECT_EQ(value(rows), QStringLiteral("%1=PAUL,%2=MARIE,%3=ROSE").arg(jean).arg(marie).arg(next));
+
+    // The same for a person whose row waits in a batch.
+    seed(QStringLiteral("UPDATE IndividusFullText SET docid = %1 WHERE XrefIndividu = %2;")
+             .arg(next + 1000)
+             .arg(jean));
+    KLRequete(&doc()).setNextID(next + 1000);
+    {
+        KLTransaction tx(familyConnection());
+        KLIndividusFullTextBatch batch(&doc());
+        KLIndividu jules(&doc());
+        jules.setCodeNom(1);
+        jules.setPrenoms(QStringLiteral("Jules"));
+        ASSERT_TRUE(jules.saveIndividu().ok());
+        ASSERT_EQ(jules.codeID(), next + 1000);
+        ASSERT_TRUE(batch.write());
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(value(rows),
+        QStringLiteral("%1=PAUL,%2=MARIE,%3=ROSE,%4=JULES").arg(jean).arg(marie).arg(next).arg(next + 1000));
+    EXPECT_EQ(value(QStringLiteral("SELECT XrefIndividu FROM IndividusFullText WHERE IndividusFullText "
+                                   "MATCH 'JULES'")),
+        QString::number(next + 1000));
+
+    // Deleted and put back, the person's row keeps its id and its texts.
+    const QString marieRow
+        = QStringLiteral("SELECT docid || '|' || PrenomsUCD FROM IndividusFullText WHERE XrefIndividu = %1")
+              .arg(marie);
+    const QString before = value(marieRow);
+    ASSERT_TRUE(KLRequeteIndividus(&doc()).deleteIndividu(marie, true).ok());
+    EXPECT_EQ(value(marieRow), QStringLiteral("<none>"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PrenomsUCD FROM IndividusFullText WHERE XrefIndividu = %1").arg(jean)),
+        QStringLiteral("PAUL"));
+    klEndTurn();
+    doc().undoManager()->undo();
+    EXPECT_EQ(value(marieRow), before);
+}
+
 TEST_F(KLRequeteIndividusTest, UndoRestoresThePreviousRowAndRedoTheNewOne)
 {
     KLIndividu p(&doc());
@@ -367,6 +438,13 @@ TEST_F(KLKinship, FathersMothersSpousesAndUnions)
     EXPECT_EQ(r.conjointsIdForIndividu(10, 'm'), (QList<qint64> { 11, 12 }));
     EXPECT_EQ(r.conjointsIdForIndividu(11, 'f'), (QList<qint64> { 10, 0 }))
         << "0 for the single-parent union";
+    using Order = KLRequeteIndividus::ConjointsOrder;
+    EXPECT_EQ(r.conjointsIdForIndividu(10, 'm', Order::Mariages), (QList<qint64> { 12, 11 }))
+        << "Rose married first";
+    seed(QStringLiteral("UPDATE Unions SET MainEventMariageTri = 0 WHERE CodeID = 51;"));
+    EXPECT_EQ(r.conjointsIdForIndividu(10, 'm', Order::Mariages), (QList<qint64> { 11, 12 }))
+        << "the undated marriage last";
+    seed(QStringLiteral("UPDATE Unions SET MainEventMariageTri = 1790.0 WHERE CodeID = 51;"));
     EXPECT_EQ(r.unionsIdForIndividu(10, 'm'), (QList<qint64> { 51, 50 })) << "by marriage date";
     EXPECT_EQ(r.unionsIdForIndividu(11, 'f'), (QList<qint64> { 50 })) << "no single-parent union";
     EXPECT_EQ(r.allUnionsIdForIndividu(11), (QList<qint64> { 50, 52 }));

@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLDerivedCounters.h"
+#include "Database/Requetes/KLRefusedPass.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
@@ -133,6 +134,35 @@ TEST_F(KLRequeteMaintenancePassesTest, AFailedPassWritesNothing)
     seed(QStringLiteral("ALTER TABLE Evenements RENAME TO EvenementsAside;"));
     EXPECT_FALSE(KLRequeteMaintenance(&doc()).nettoyageChampsCalcules(nullptr).ok());
     EXPECT_EQ(dumpTable(QStringLiteral("Individus")), before);
+}
+
+// Each pass, refused at a later write: it reports the failure and what it
+// wrote before is undone.
+TEST_F(KLRequeteMaintenancePassesTest, APassRefusedHalfwayLeavesEveryRowAsItWas)
+{
+    seedCorruptedFamily();
+    // Two typed dates of main events, a stamp of an event later than its owner's.
+    seed(QStringLiteral(
+        "UPDATE Evenements SET DateGed = '12 03 1850', EventType = 4 WHERE CodeID IN (30, 31);"
+        "UPDATE Evenements SET DateModification = '2030-01-01 10:00:00 +0100' WHERE CodeID = 30;"
+        "UPDATE Unions SET DateModification = '2030-01-01 10:00:00 +0100';"));
+    const QStringList before = dump(familyConnection());
+    KLRequeteMaintenance maintenance(&doc());
+    const KLRefusedPass cases[] = {
+        { "derived columns", "BEFORE UPDATE ON Unions",
+            [&] { return maintenance.nettoyageChampsCalcules(nullptr); } },
+        { "dates of events", "BEFORE UPDATE ON Evenements WHEN OLD.CodeID = 31",
+            [&] { return maintenance.corrigeDatesEvenements(nullptr); } },
+        { "modification stamps", "BEFORE UPDATE ON Individus WHEN OLD.CodeID = 2",
+            [&] { return maintenance.corrigeDatesModificationIndividu(nullptr); } },
+    };
+    for (const KLRefusedPass &c : cases) {
+        klExpectRefusedPassWritesNothing(familyConnection(), c);
+        // Unrefused, the same pass changes the file.
+        KLTransaction tx(familyConnection());
+        ASSERT_TRUE(c.pass().ok()) << c.name;
+        EXPECT_NE(dump(familyConnection()), before) << c.name;
+    } // rolled back
 }
 
 TEST_F(KLRequeteMaintenancePassesTest, TypedDatesOfMainEventsBecomeGedcomPhrases)

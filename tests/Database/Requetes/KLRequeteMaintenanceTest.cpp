@@ -4,6 +4,7 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "Database/Requetes/KLRefusedPass.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
@@ -137,6 +138,36 @@ TEST_F(KLRequeteMaintenanceTest, UnusedPlacesGoAndTownlessPlacesTakeTheirTownFro
     EXPECT_EQ(row(noDepartement), QStringLiteral("|||"));
     // The new town was located on the way.
     EXPECT_NE(KLLieu(byDepartement, &doc()).latitude(), 0.0);
+}
+
+// A step that fails after earlier steps have written: the pass reports it
+// and the file is as it was.
+TEST_F(KLRequeteMaintenanceTest, AFailedStepUndoesTheWholePass)
+{
+    // Unions: a person whose parents' union is stale loses it first, then
+    // the union, no longer anybody's, cannot be deleted.
+    seed(QStringLiteral(
+        "INSERT INTO Individus (CodeID, CodePere, CodeMere, CodeUnionParents) VALUES (1, 0, 0, 50);"
+        "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (50, 0, 9);"));
+    // Places: an event moves to the town its subdivision names, then the
+    // place it leaves, now unused, cannot be deleted.
+    const qint64 townless = saved("");
+    saved("Lyon");
+    event(2, townless, "Le Bourg,Lyon");
+    const QStringList before = dump(familyConnection());
+    const KLRefusedPass cases[] = {
+        { "unions", "BEFORE DELETE ON Unions",
+            [&] { return KLRequeteMaintenance(&doc()).nettoyageUnions(); } },
+        { "places", "BEFORE DELETE ON Lieux", [&] { return KLRequeteMaintenance(&doc()).nettoyageLieux(); } },
+    };
+    for (const KLRefusedPass &c : cases)
+        klExpectRefusedPassWritesNothing(familyConnection(), c);
+    // Without the refusals both passes do their work.
+    ASSERT_TRUE(KLRequeteMaintenance(&doc()).nettoyageUnions().ok());
+    ASSERT_TRUE(KLRequeteMaintenance(&doc()).nettoyageLieux().ok());
+    EXPECT_NE(dump(familyConnection()), before);
+    EXPECT_EQ(value(QStringLiteral("SELECT CodeUnionParents FROM Individus WHERE CodeID = 1")),
+        QStringLiteral("0"));
 }
 
 TEST_F(KLRequeteMaintenanceTest, APassRunsInsideTheCallersTransaction)

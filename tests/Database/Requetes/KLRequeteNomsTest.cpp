@@ -3,6 +3,7 @@
 // professions recognised in free text, and the rewriting of persons'
 // profession texts when an entry is renamed.
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienPrenom.h"
 #include "Database/Objets DB/KLLienProfessionIndi.h"
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -329,6 +332,45 @@ TEST_F(KLRequeteNomsTest, FirstNameDeletionsUsualNameAndPurge)
     EXPECT_FALSE(KLPrenom(jean, &doc()).isStored());
     EXPECT_EQ(requete().liensPrenomIdForIndividu(p).size(), 1);
     EXPECT_EQ(KLIndividu(p, &doc()).prenoms(), QStringLiteral("Jean Paul")) << "the text is kept";
+}
+
+// Refuses the first statement that counts rows, once, while it lives.
+class CountRefusedOnce
+{
+public:
+    explicit CountRefusedOnce(KLDatabase &db)
+        : m_db(db.sqliteHandle())
+    {
+        sqlite3_set_authorizer(m_db, &refuse, &m_refused);
+    }
+    ~CountRefusedOnce() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
+    CountRefusedOnce(const CountRefusedOnce &) = delete;
+    CountRefusedOnce &operator=(const CountRefusedOnce &) = delete;
+
+private:
+    static int refuse(void *refused, int action, const char *, const char *name, const char *, const char *)
+    {
+        bool &done = *static_cast<bool *>(refused);
+        if (done || action != SQLITE_FUNCTION || !name
+            || QByteArray(name).compare("count", Qt::CaseInsensitive) != 0)
+            return SQLITE_OK;
+        done = true;
+        return SQLITE_DENY;
+    }
+    sqlite3 *m_db;
+    bool m_refused = false;
+};
+
+TEST_F(KLRequeteNomsTest, AFirstNameWhoseUsesCannotBeCountedIsNotDeleted)
+{
+    const qint64 p = person(QStringLiteral("Jean"));
+    const qint64 jean = firstName(QStringLiteral("Jean"));
+    {
+        CountRefusedOnce refused(*familyConnection());
+        EXPECT_FALSE(requete().deletePrenom(jean).ok());
+    }
+    EXPECT_TRUE(KLPrenom(jean, &doc()).isStored());
+    EXPECT_EQ(requete().liensPrenomIdForIndividu(p).size(), 1) << "its bearer keeps the link";
 }
 
 // --- Professions --------------------------------------------------------------------------

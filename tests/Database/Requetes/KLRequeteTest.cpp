@@ -135,14 +135,36 @@ TEST_F(KLRequeteTest, NextIDInNestedTransactionsGivesBackOnlyWhatItsLevelRollsBa
     EXPECT_EQ(storedNextID(), 101);
 }
 
+TEST_F(KLRequeteTest, TheObjectWorksForTheDocumentItIsGiven)
+{
+    MyDocument other;
+    ASSERT_TRUE(other.createFamilyFile(url(packagePath(QStringLiteral("Autre")))));
+    KLRequete requete(&m_document);
+    requete.setNextID(300);
+    requete.setMainDocument(&other);
+    EXPECT_EQ(requete.mainDocument(), &other);
+    EXPECT_EQ(requete.connection(), other.connection());
+    EXPECT_EQ(requete.nextID(), 1) << "the other file's counter";
+    EXPECT_EQ(storedNextID(), 300) << "the first file's is left";
+    requete.setMainDocument(nullptr);
+    EXPECT_EQ(requete.connection(), nullptr);
+    EXPECT_EQ(requete.nextID(), 0);
+    requete.setMainDocument(&m_document);
+    EXPECT_EQ(requete.nextID(), 300);
+    other.close();
+}
+
 TEST_F(KLRequeteTest, SettingsWritesReportWhetherTheRowTookThem)
 {
     KLRequete requete(&m_document);
     EXPECT_EQ(requete.setNextID(77), 77);
     EXPECT_TRUE(requete.setNum1Sosa(12));
-    for (const qint64 damaging : { Q_INT64_C(0), Q_INT64_C(-5) })
+    for (const qint64 damaging : { Q_INT64_C(0), Q_INT64_C(-5) }) {
         EXPECT_EQ(requete.setNextID(damaging), 0) << damaging;
+        EXPECT_FALSE(requete.setNum1Sosa(damaging)) << damaging;
+    }
     EXPECT_EQ(storedNextID(), 77);
+    EXPECT_EQ(number(QStringLiteral("SELECT Num1Sosa FROM Preferences")), 12);
 
     const QString path = m_document.workingCopyPath();
     std::shared_ptr<KLDatabase> readOnly;
