@@ -62,9 +62,9 @@ bool KLRequeteLieux::loadLieu(KLLieu &lieu, qint64 codeID)
 {
     return KLRecordAccess::loadRecordRow(connection(), lieu,
         QStringLiteral("SELECT * FROM Lieux WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
-            auto text = [&rs](const char *column) {
-                return KLStringCat::unEscapeSQL(rs.stringForColumn(QString::fromLatin1(column)));
-            };
+            // The texts are bound as they are when saved and read back as
+            // stored: a doubled quote is part of the name.
+            auto text = [&rs](const char *column) { return rs.stringForColumn(QString::fromLatin1(column)); };
             lieu.setCodeLieu(text("CodeLieu"));
             lieu.setVille(text("Ville"));
             lieu.setDepartement(text("Departement"));
