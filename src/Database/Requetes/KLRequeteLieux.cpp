@@ -370,11 +370,12 @@ KLResult<KLLieu> KLRequeteLieux::saveLieuFromBaseCommunesId(qint64 communeId)
 
 qint64 KLRequeteLieux::codeIdVille(const QString &text)
 {
-    const QList<qint64> ids
-        = KLRecordAccess::codeIDs(connection(), QStringLiteral("SELECT CodeID FROM Lieux WHERE VilleUCD = ?"),
-            { KLStringCat::upperCaseNoDiacritic(
-                KLLieu::formattedStringForSearch(KLStringCat::stringByTrimmingWhiteSpace(text))) });
-    return ids.isEmpty() ? 0 : ids.last();
+    // Of several places of that town, the last stored (the highest
+    // identifier), whatever order the database reads them in.
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT CodeID FROM Lieux WHERE VilleUCD = ? ORDER BY CodeID DESC LIMIT 1"),
+        { KLStringCat::upperCaseNoDiacritic(
+            KLLieu::formattedStringForSearch(KLStringCat::stringByTrimmingWhiteSpace(text))) });
 }
 
 QList<qint64> KLRequeteLieux::lieuxWithoutCommune(qint64 fromCodeID)

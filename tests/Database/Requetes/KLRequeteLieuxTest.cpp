@@ -162,6 +162,19 @@ TEST_F(KLRequeteLieuxTest, DeletingAPlaceUnhooksItsEventsAndDissolvesAGroupOfTwo
     EXPECT_EQ(count(), 3);
 }
 
+TEST_F(KLRequeteLieuxTest, TheTownLookupOfTheCleanUpPicksTheLastStoredPlaceWhateverTheReadOrder)
+{
+    const qint64 first = saved("Lyon", "69001", "", "", "");
+    const qint64 last = saved("LYON", "69002", "", "", "");
+    saved("Lyons", "", "", "", "");
+    // The database may read rows in any order when none is asked for.
+    seed(QStringLiteral("PRAGMA reverse_unordered_selects = ON;"));
+    KLRequeteLieux requete(&doc());
+    EXPECT_EQ(requete.codeIdVille(QStringLiteral(" lyon ")), last);
+    EXPECT_NE(requete.codeIdVille(QStringLiteral("Lyon")), first);
+    EXPECT_EQ(requete.codeIdVille(QStringLiteral("Paris")), 0);
+}
+
 TEST_F(KLRequeteLieuxTest, LocalisedPlacesNeedBothCoordinates)
 {
     KLLieu both = place("A", "", "", "", "");
