@@ -86,14 +86,31 @@ TEST_F(KLRequeteMediasTest, MediaAreFoundByTheirExactPathOnly)
         EXPECT_EQ(r.codeIDMediaWithFilePath(QString::fromUtf8(c.path)), c.id) << c.path;
         EXPECT_EQ(r.mediaPathExist(QString::fromUtf8(c.path)), c.id != 0) << c.path;
     }
-    // A path with a character MacRoman lacks is stored as it is; a record of
-    // an older file, stored in the reduced form, is still found.
+    // A path with a character MacRoman lacks is stored as it is.
     const qint64 cyrillic = media(QStringLiteral("/photos/Пётр.jpg"));
     EXPECT_EQ(value(QStringLiteral("SELECT FilePath FROM Medias WHERE CodeID = %1").arg(cyrillic)),
         QStringLiteral("/photos/Пётр.jpg"));
-    EXPECT_EQ(r.codeIDMediaWithFilePathUTF8Encoding(QStringLiteral("/photos/Пётр.jpg")), cyrillic);
+    // A record of an older file, stored in the form reduced to MacRoman, is
+    // found only when it can be nothing else: no file of its own at the
+    // reduced path, and no second record of that form.
     const qint64 older = media(QStringLiteral("/old/????.jpg"));
-    EXPECT_EQ(r.codeIDMediaWithFilePathUTF8Encoding(QStringLiteral("/old/Анна.jpg")), older);
+    const qint64 realFile = media(file(QStringLiteral("????.jpg")));
+    media(QStringLiteral("/twice/??.jpg"));
+    media(QStringLiteral("/twice/??.jpg"));
+    const struct {
+        QString path;
+        qint64 id;
+    } reduced[] = {
+        { QStringLiteral("/photos/Пётр.jpg"), cyrillic },
+        { QStringLiteral("/old/Анна.jpg"), older },
+        { files + QStringLiteral("/Анна.jpg"), 0 },
+        { files + QStringLiteral("/????.jpg"), realFile },
+        { QStringLiteral("/twice/Ян.jpg"), 0 },
+    };
+    for (const auto &c : reduced) {
+        EXPECT_EQ(r.codeIDMediaWithFilePathUTF8Encoding(c.path), c.id) << qPrintable(c.path);
+        EXPECT_EQ(r.mediaPathExist(c.path), c.id != 0) << qPrintable(c.path);
+    }
 
     // Find or create.
     KLMedia found(&doc());
