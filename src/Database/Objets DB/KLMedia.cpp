@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLMedia.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/KLDate.h"
@@ -10,7 +11,6 @@
 #include "Outils/Plateforme/KLFileChooser.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -347,17 +347,26 @@ bool KLMedia::replaceMedia(KLMedia &media, const QString &path)
     if (!document || !isRegularFile(path))
         return false;
     KLRequeteMedias requete(document);
+    QMutexLocker documentLock(&document->documentLock());
+    // All or nothing: the other media of the path is merged into this one
+    // (its links and notes moved, its row deleted) before the file is taken,
+    // so that a failure of either leaves both media as they were.
+    KLTransaction tx(document->connection());
+    if (!tx)
+        return false;
     const qint64 other = requete.codeIDMediaWithFilePathUTF8Encoding(path);
+    if (other > 0 && other != media.codeID()) {
+        if (!requete.replaceMedia(other, media.codeID()) || !requete.deleteMedia(other, false))
+            return false;
+    }
     // The same file as recorded is taken again all the same.
     media.m_dateModifFile.clear();
-    if (!media.updateMediaWithFilePath(path)) {
+    if (!media.updateMediaWithFilePath(path) || !tx.commit()) {
+        tx.rollback();
         media.loadMedia(media.codeID());
         return false;
     }
-    if (other > 0 && other != media.codeID()) {
-        if (!requete.replaceMedia(other, media.codeID()) || !requete.deleteMedia(other, false))
-            qWarning().noquote() << "The media" << other << "could not be merged into" << media.codeID();
-    }
+    documentLock.unlock();
     document->postDatabaseHasChanged(&media);
     return true;
 }

@@ -83,9 +83,10 @@ public:
     bool updateMediaWithFilePath(const QString &path);
     // Replaces the media's file by another: as updateMediaWithFilePath, and a
     // media already recorded for that path is merged into this one (its
-    // links and notes move here, one link per owner, and it is deleted).
-    // Announces the change. False, with nothing changed, when no file is at
-    // the path.
+    // links move here, one link per owner, its note is appended to this
+    // one's, and it is deleted), all in one transaction. Announces the
+    // change. False, with nothing changed, when no file is at the path or
+    // when the merge or the file's update fails.
     static bool replaceMedia(KLMedia &media, const QString &path);
     // Asks for the replacing file ("KLLOC_MEDIA_CHOISIR_FICHIER_POUR_REMPLACER");
     // the chosen path (empty when cancelled), after replacing when asked.

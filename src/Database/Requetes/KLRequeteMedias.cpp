@@ -350,10 +350,11 @@ KLResult<void> KLRequeteMedias::replaceMedia(qint64 replaced, qint64 replacing)
     if (!tx
         || !executeSQL(QStringLiteral("UPDATE LiensMedias SET XrefMedia = ? WHERE XrefMedia = ?"),
             { id(replacing), id(replaced) })
-        || !dropDuplicateLinks(replacing)
-        || !executeSQL(QStringLiteral("UPDATE Notes SET CodeProprietaire = ? WHERE CodeProprietaire = ?"),
-            { id(replacing), id(replaced) })
-        || !tx.commit())
+        || !dropDuplicateLinks(replacing))
+        return writeFailed(db, QStringLiteral("replace media"));
+    if (const auto moved = KLRequeteNotes(document).moveNotes(replaced, replacing); !moved)
+        return moved;
+    if (!tx.commit())
         return writeFailed(db, QStringLiteral("replace media"));
     return {};
 }

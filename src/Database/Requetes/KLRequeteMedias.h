@@ -85,8 +85,10 @@ public:
     bool deleteAllVignettes();
 
     // Moves the links and the notes of the replaced media to the replacing
-    // one, keeping one link per owner (its main-image link when it had one).
-    // The replaced row stays; the caller deletes it.
+    // one, in one transaction, keeping one link per owner (its main-image
+    // link when it had one); a note of the replaced media is appended to the
+    // replacing one's note when that has one. The replaced row stays; the
+    // caller deletes it.
     KLResult<void> replaceMedia(qint64 replaced, qint64 replacing);
 
     // --- Media links ----------------------------------------------------------------

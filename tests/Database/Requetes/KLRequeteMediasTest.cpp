@@ -354,6 +354,30 @@ TEST_F(KLRequeteMediasTest, ReplacingAMediaMovesItsLinksAndNotesKeepingOneLinkPe
     EXPECT_EQ(value(QStringLiteral("SELECT CodeProprietaire FROM Notes WHERE CodeID = 800")),
         QString::number(kept));
     EXPECT_TRUE(KLMedia(gone, &doc()).isStored()) << "the caller deletes the replaced row";
+
+    // When both media have a note, the replaced one's text joins the kept
+    // one's: a media shows one note, and none is left hidden behind it.
+    const qint64 third = media(QStringLiteral("/t.jpg"), QStringLiteral("t.jpg"));
+    seed(QStringLiteral(
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (801, %1, 9, 'third');")
+             .arg(third));
+    ASSERT_TRUE(r.replaceMedia(third, kept).ok());
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM Notes")), QStringLiteral("800"));
+    EXPECT_EQ(KLMedia(kept, &doc()).note().note(),
+        QStringLiteral("n") + KLNote::kSeparateurNotes + QStringLiteral("third"));
+
+    // A failure leaves both media as they were.
+    const qint64 fourth = media(QStringLiteral("/f.jpg"), QStringLiteral("f.jpg"));
+    link(a, fourth);
+    seed(QStringLiteral(
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (802, %1, 9, 'fourth');"
+        "CREATE TEMP TRIGGER fail_note AFTER DELETE ON Notes BEGIN SELECT RAISE(ABORT, 'injected'); END;")
+             .arg(fourth));
+    const QStringList links = dumpTable(QStringLiteral("LiensMedias"));
+    const QStringList notes = dumpTable(QStringLiteral("Notes"));
+    EXPECT_EQ(r.replaceMedia(fourth, kept).code(), KLErrorCode::RecordWriteFailed);
+    EXPECT_EQ(dumpTable(QStringLiteral("LiensMedias")), links);
+    EXPECT_EQ(dumpTable(QStringLiteral("Notes")), notes);
 }
 
 TEST_F(KLRequeteMediasTest, AttachingFilesLinksEachOnceAndCreatesOnlyWhatIsUnknown)
