@@ -85,6 +85,7 @@ KLResult<KLMedia> KLMedia::initWithFilePath(const QString &path, MyDocument *doc
 void KLMedia::reset()
 {
     m_lazyNote.reset();
+    setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);

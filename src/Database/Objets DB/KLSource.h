@@ -22,8 +22,8 @@ public:
     // The source of the identifier, loaded when the identifier is above 0.
     KLSource(qint64 codeID, MyDocument *document);
 
-    // Empty texts, kind 0, nature 5 (other), no certainty, not private, no
-    // note; the search forms are kept.
+    // Identifier 0, empty texts, kind 0, nature 5 (other), no certainty, not
+    // private, no note; the search forms are kept.
     void reset();
     void loadSource(qint64 codeID);
     // Completes the missing texts and the search forms, then writes the
