@@ -1,11 +1,24 @@
-// The life of a record, as its own save writes it: a reset record is a new
-// one.
+// The life of a record of every kind, as its own save writes it: a reset
+// record is a new one, a record given an identifier that has no row is
+// written under it, and a record read from a row that is gone since writes
+// nothing.
+#include "Database/Objets DB/KLAdresse.h"
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLLienMedia.h"
+#include "Database/Objets DB/KLLienPrenom.h"
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Database/Objets DB/KLPrenom.h"
+#include "Database/Objets DB/KLProfession.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Database/Objets DB/KLTache.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequete.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
@@ -28,6 +41,13 @@ protected:
     }
     MyDocument &doc() { return familyDocument(); }
     QString value(const QString &sql) { return scalar(familyConnection(), sql); }
+    qint64 rows(const char *table, qint64 codeID)
+    {
+        return value(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE CodeID = %2").arg(QLatin1String(table)).arg(codeID))
+            .toLongLong();
+    }
+    qint64 lastID() { return KLRequete(&doc()).lastID(); }
     // A different text at each call, for dictionaries that keep one entry
     // per text.
     QString unique(const char *stem) { return QString::fromLatin1(stem) + QString::number(++m_texts); }
@@ -39,6 +59,43 @@ protected:
         std::function<void(Record &)> fill;
         std::function<KLResult<void>(Record &)> save;
     };
+
+    // A record of an identifier without row, filled and saved, is written
+    // under that identifier, and no record made afterwards takes it; a
+    // stored record given another identifier (a copy) is a new row there;
+    // a record read from a row deleted since writes nothing.
+    template <class Record> void checkIdentifiers(const Kind<Record> &kind)
+    {
+        SCOPED_TRACE(kind.table);
+        const qint64 chosen = lastID() + 1000;
+        Record given = kind.make(chosen);
+        EXPECT_FALSE(given.isStored());
+        kind.fill(given);
+        ASSERT_TRUE(klShown(kind.save(given)));
+        EXPECT_EQ(given.codeID(), chosen);
+        EXPECT_EQ(rows(kind.table, chosen), 1);
+
+        Record fresh = kind.make(0);
+        kind.fill(fresh);
+        ASSERT_TRUE(klShown(kind.save(fresh)));
+        EXPECT_GT(fresh.codeID(), chosen) << "the counter has moved past the identifier given";
+
+        Record copy = kind.make(fresh.codeID());
+        ASSERT_TRUE(copy.isStored());
+        const qint64 elsewhere = lastID() + 500;
+        copy.setCodeID(elsewhere);
+        kind.fill(copy);
+        ASSERT_TRUE(klShown(kind.save(copy)));
+        EXPECT_EQ(rows(kind.table, elsewhere), 1);
+        EXPECT_EQ(rows(kind.table, fresh.codeID()), 1);
+
+        Record stale = kind.make(chosen);
+        ASSERT_TRUE(stale.isStored());
+        seed(QStringLiteral("DELETE FROM %1 WHERE CodeID = %2;").arg(QLatin1String(kind.table)).arg(chosen));
+        kind.fill(stale);
+        EXPECT_EQ(kind.save(stale).code(), KLErrorCode::RecordDeleted);
+        EXPECT_EQ(rows(kind.table, chosen), 0) << "a stale record never brings its row back";
+    }
 
     // A stored record that is reset is a new record: filled and saved, it
     // is a row of its own, and the row it was read from stays as it was.
@@ -71,7 +128,7 @@ protected:
         return { table, [document](qint64 codeID) { return Record(codeID, document); }, std::move(fill),
             std::move(save) };
     }
-    // The kinds of records the tests take.
+    // The kinds both tests take.
     Kind<KLSource> sources()
     {
         return kind<KLSource>(
@@ -123,6 +180,63 @@ protected:
 private:
     int m_texts = 0;
 };
+
+TEST_F(KLRecordLifecycleTest, EveryRecordIsWrittenUnderTheIdentifierItIsGivenUnlessItsRowWentSince)
+{
+    checkIdentifiers(kind<KLIndividu>(
+        "Individus",
+        [](KLIndividu &r) {
+            r.setCodeNom(1);
+            r.setPrenoms(QStringLiteral("Paul"));
+        },
+        [](KLIndividu &r) { return r.saveIndividu(); }));
+    checkIdentifiers(kind<KLEvenement>(
+        "Evenements",
+        [&](KLEvenement &r) {
+            r.setCodeProprietaire(person);
+            r.setEventType(4);
+            r.setDateGed(QStringLiteral("1901"));
+        },
+        [](KLEvenement &r) { return r.saveEvenement(); }));
+    checkIdentifiers(kind<KLUnion>(
+        "Unions", [&](KLUnion &r) { r.setEpouseID(klNewPerson(doc(), QStringLiteral("Eve"))); },
+        [](KLUnion &r) { return r.saveUnionWithoutUndo(); }));
+    checkIdentifiers(kind<KLLienIndividu>(
+        "LiensIndividus",
+        [&](KLLienIndividu &r) {
+            r.setXrefOrigine(person);
+            r.setCommentaire(QStringLiteral("ami"));
+        },
+        [](KLLienIndividu &r) { return r.saveLienIndividu(); }));
+    checkIdentifiers(places());
+    checkIdentifiers(medias());
+    checkIdentifiers(mediaLinks());
+    checkIdentifiers(sources());
+    checkIdentifiers(citations());
+    checkIdentifiers(kind<KLNom>(
+        "Noms", [&](KLNom &r) { r.setNom(unique("Martin")); }, [](KLNom &r) { return r.saveNom(); }));
+    checkIdentifiers(kind<KLPrenom>(
+        "Prenoms", [&](KLPrenom &r) { r.setPrenom(unique("Jean")); },
+        [](KLPrenom &r) { return r.savePrenom(); }));
+    checkIdentifiers(kind<KLLienPrenom>(
+        "LiensPrenoms", [&](KLLienPrenom &r) { r.setXrefIndividu(person); },
+        [](KLLienPrenom &r) { return r.saveLienPrenom(); }));
+    checkIdentifiers(kind<KLProfession>(
+        "Professions", [&](KLProfession &r) { r.setNomsProfession(unique("Meunier")); },
+        [](KLProfession &r) { return r.saveProfession(); }));
+    checkIdentifiers(kind<KLAdresse>(
+        "Adresses", [&](KLAdresse &r) { r.setVille(unique("Brest")); },
+        [](KLAdresse &r) { return r.saveAdresse(); }));
+    checkIdentifiers(tasks());
+    MyDocument *d = &doc();
+    checkIdentifiers(
+        Kind<KLNote> { "Notes", [d](qint64 codeID) { return KLNote(codeID, KLNote::kTypeNoteIndividu, d); },
+            [&](KLNote &r) {
+                r.setCodeProprietaire(person);
+                r.setNote(unique("Texte"));
+            },
+            [](KLNote &r) { return r.saveNote(); } });
+}
 
 TEST_F(KLRecordLifecycleTest, AResetRecordIsANewRecord)
 {
