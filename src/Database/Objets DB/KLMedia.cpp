@@ -450,7 +450,15 @@ QString KLMedia::strTooltipComplet()
     const QString date = KLDate::dateTextFromSaisie(m_dateGed, 7);
     if (!date.isEmpty())
         text += QLatin1Char('\n') + date;
+    const QString noteText = note().note();
+    if (!noteText.isEmpty())
+        text += QLatin1Char('\n') + noteText;
     return text;
+}
+
+QString KLMedia::description() const
+{
+    return QStringLiteral("\nMedia : %1\n").arg(filePathInPackage());
 }
 
 void KLMedia::_makeFileNameUCD()

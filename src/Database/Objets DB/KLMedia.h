@@ -106,9 +106,14 @@ public:
     QString strNomDate() const;
     QString strMediaResume() const { return fileNameWithoutExtension(); }
     QString strMediaResumePath() const;
+    // The name with extension, then the date and the note's text, each on a
+    // line of its own when there is one.
     QString strTooltipComplet();
     void _makeFileNameUCD();
     void _makeFilePathUCD();
+
+    // A text for logs: the package copy's path.
+    QString description() const;
 
     // Asks the user to confirm the deletion ("KLLOC_REMOVE_MEDIA_MESS").
     bool confirmationSuppression() const;

@@ -37,6 +37,9 @@ public:
     bool isUsed();
     // Asks the user to confirm the deletion; the caller deletes.
     bool confirmationSuppression() const;
+    // The image of source lists: media and a transcription, media only, a
+    // transcription only, or none (a null image).
+    QImage iconeSource() const { return KLRecordAttachments::attachmentIcon(hasMedia(), hasNote()); }
 
     // The fixed English names of the kind and the nature (GEDCOM exchange)
     // and their reverse mapping; an unknown name gives "other".

@@ -402,4 +402,19 @@ TEST_F(KLMediaTest, GedcomPathsAndShownNames)
     EXPECT_EQ(song.fileNameUCD(), QStringLiteral("SONG.MP3"));
 }
 
+TEST_F(KLMediaTest, TheTooltipShowsTheNameThenTheDateThenTheNote)
+{
+    KLMedia media = newMedia(makePng(QStringLiteral("Mairie.png"), 20, 20));
+    EXPECT_EQ(media.strTooltipComplet(), QStringLiteral("Mairie"));
+    media.setDateGed(QStringLiteral("12 MAR 1901"));
+    const QString withDate = media.strTooltipComplet();
+    EXPECT_TRUE(withDate.startsWith(QStringLiteral("Mairie\n"))) << qPrintable(withDate);
+    EXPECT_EQ(withDate.count(QLatin1Char('\n')), 1);
+    ASSERT_TRUE(media.note().setBindAtStrNote(KLAttributedString(QStringLiteral("Façade sud"))).ok());
+    EXPECT_EQ(media.strTooltipComplet(), withDate + QStringLiteral("\nFaçade sud"));
+    EXPECT_EQ(KLMedia(media.codeID(), &doc()).strTooltipComplet(), QStringLiteral("Mairie\nFaçade sud"));
+
+    EXPECT_TRUE(media.description().contains(media.filePathInPackage()));
+}
+
 } // namespace
