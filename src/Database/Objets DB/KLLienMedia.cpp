@@ -21,6 +21,7 @@ KLLienMedia::KLLienMedia(qint64 codeID, MyDocument *document)
 
 void KLLienMedia::reset()
 {
+    setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);

@@ -24,6 +24,7 @@ KLLienSource::KLLienSource(qint64 codeID, MyDocument *document)
 
 void KLLienSource::reset()
 {
+    setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);

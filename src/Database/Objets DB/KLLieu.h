@@ -83,6 +83,9 @@ public:
     bool isPrincipal() const { return m_rattachement == codeID(); }
     // At least one event of the file is at this place.
     bool isUsed() const;
+    // The image of place lists: media and a note, media only, a note only,
+    // or none (a null image).
+    QImage iconeLieu() const { return KLRecordAttachments::attachmentIcon(hasMedia(), hasNote()); }
     // Asks the user before the place is deleted; `confirmed` gets true when
     // the user agrees.
     void confirmationSuppression(std::function<void(bool)> confirmed) const;

@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLMedia.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/KLDate.h"
@@ -10,7 +11,6 @@
 #include "Outils/Plateforme/KLFileChooser.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -85,6 +85,7 @@ KLResult<KLMedia> KLMedia::initWithFilePath(const QString &path, MyDocument *doc
 void KLMedia::reset()
 {
     m_lazyNote.reset();
+    setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);
@@ -347,17 +348,26 @@ bool KLMedia::replaceMedia(KLMedia &media, const QString &path)
     if (!document || !isRegularFile(path))
         return false;
     KLRequeteMedias requete(document);
+    QMutexLocker documentLock(&document->documentLock());
+    // All or nothing: the other media of the path is merged into this one
+    // (its links and notes moved, its row deleted) before the file is taken,
+    // so that a failure of either leaves both media as they were.
+    KLTransaction tx(document->connection());
+    if (!tx)
+        return false;
     const qint64 other = requete.codeIDMediaWithFilePathUTF8Encoding(path);
+    if (other > 0 && other != media.codeID()) {
+        if (!requete.replaceMedia(other, media.codeID()) || !requete.deleteMedia(other, false))
+            return false;
+    }
     // The same file as recorded is taken again all the same.
     media.m_dateModifFile.clear();
-    if (!media.updateMediaWithFilePath(path)) {
+    if (!media.updateMediaWithFilePath(path) || !tx.commit()) {
+        tx.rollback();
         media.loadMedia(media.codeID());
         return false;
     }
-    if (other > 0 && other != media.codeID()) {
-        if (!requete.replaceMedia(other, media.codeID()) || !requete.deleteMedia(other, false))
-            qWarning().noquote() << "The media" << other << "could not be merged into" << media.codeID();
-    }
+    documentLock.unlock();
     document->postDatabaseHasChanged(&media);
     return true;
 }
@@ -440,7 +450,15 @@ QString KLMedia::strTooltipComplet()
     const QString date = KLDate::dateTextFromSaisie(m_dateGed, 7);
     if (!date.isEmpty())
         text += QLatin1Char('\n') + date;
+    const QString noteText = note().note();
+    if (!noteText.isEmpty())
+        text += QLatin1Char('\n') + noteText;
     return text;
+}
+
+QString KLMedia::description() const
+{
+    return QStringLiteral("\nMedia : %1\n").arg(filePathInPackage());
 }
 
 void KLMedia::_makeFileNameUCD()

@@ -84,9 +84,10 @@ public:
     bool updateMediaWithFilePath(const QString &path);
     // Replaces the media's file by another: as updateMediaWithFilePath, and a
     // media already recorded for that path is merged into this one (its
-    // links and notes move here, one link per owner, and it is deleted).
-    // Announces the change. False, with nothing changed, when no file is at
-    // the path.
+    // links move here, one link per owner, its note is appended to this
+    // one's, and it is deleted), all in one transaction. Announces the
+    // change. False, with nothing changed, when no file is at the path or
+    // when the merge or the file's update fails.
     static bool replaceMedia(KLMedia &media, const QString &path);
     // Asks for the replacing file ("KLLOC_MEDIA_CHOISIR_FICHIER_POUR_REMPLACER");
     // the chosen path (empty when cancelled), after replacing when asked.
@@ -106,9 +107,14 @@ public:
     QString strNomDate() const;
     QString strMediaResume() const { return fileNameWithoutExtension(); }
     QString strMediaResumePath() const;
+    // The name with extension, then the date and the note's text, each on a
+    // line of its own when there is one.
     QString strTooltipComplet();
     void _makeFileNameUCD();
     void _makeFilePathUCD();
+
+    // A text for logs: the package copy's path.
+    QString description() const;
 
     // Asks the user to confirm the deletion ("KLLOC_REMOVE_MEDIA_MESS");
     // `confirmed` gets the answer.

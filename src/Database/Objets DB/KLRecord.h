@@ -24,7 +24,9 @@ template <typename T> struct KLBoundField {
 // save that wrote it, marks it stored. A stored record whose row was deleted
 // meanwhile (by another window, an undo, a merge) is stale: its save writes
 // nothing and reports it, so that it never brings the row back. Only an undo
-// restores a deleted row under its identifier.
+// restores a deleted row under its identifier. A record that was never
+// stored and holds an identifier without row (a copy, an import) is
+// inserted under that identifier.
 class KLRecord
 {
 public:
@@ -50,7 +52,15 @@ public:
     MyDocument *mainDocument() const;
     void setMainDocument(MyDocument *document);
     qint64 codeID() const { return m_codeID; }
-    void setCodeID(qint64 codeID) { m_codeID = codeID; }
+    // A record given another identifier no longer mirrors the row it was
+    // read from: its save inserts under the new identifier when that has no
+    // row.
+    void setCodeID(qint64 codeID)
+    {
+        if (codeID != m_codeID)
+            m_stored = false;
+        m_codeID = codeID;
+    }
     const QString &dateCreation() const { return m_dateCreation; }
     void setDateCreation(const QString &stamp) { m_dateCreation = stamp; }
     const QString &dateModification() const { return m_dateModification; }

@@ -5,6 +5,10 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNotes.h"
 
+#include <QHash>
+
+#include <utility>
+
 namespace KLRecordAttachments
 {
 
@@ -39,6 +43,32 @@ bool hasMediaPrive(const KLRecord &record)
 {
     return attached(record)
         && !KLRequeteMedias(record.mainDocument()).mediasPrivesForProprietaireID(record.codeID()).isEmpty();
+}
+
+QString attachmentIconResource(bool withMedia, bool withNote)
+{
+    if (withMedia && withNote)
+        return QStringLiteral(":/data/Images/HasMediaAndTranscription_16.png");
+    if (withMedia)
+        return QStringLiteral(":/data/Images/HasMedia_16.png");
+    if (withNote)
+        return QStringLiteral(":/data/Images/HasTranscription_16.png");
+    return {};
+}
+
+QImage attachmentIcon(bool withMedia, bool withNote)
+{
+    // The three images are read once, on first use by any thread.
+    static const QHash<QString, QImage> icons = [] {
+        QHash<QString, QImage> images;
+        for (const auto &[media, note] :
+            { std::pair(true, true), std::pair(true, false), std::pair(false, true) }) {
+            const QString resource = attachmentIconResource(media, note);
+            images.insert(resource, QImage(resource));
+        }
+        return images;
+    }();
+    return icons.value(attachmentIconResource(withMedia, withNote));
 }
 
 qint64 nombreMedias(const KLRecord &record)

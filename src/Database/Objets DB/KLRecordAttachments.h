@@ -3,7 +3,9 @@
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLRecord.h"
 
+#include <QImage>
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -18,6 +20,11 @@ bool hasNote(const KLRecord &record);
 bool hasNotePrivee(const KLRecord &record);
 bool hasMedia(const KLRecord &record);
 bool hasMediaPrive(const KLRecord &record);
+// The image that lists show beside a record for what is attached to it:
+// media and a note, media only, a note only; a null image with neither.
+QImage attachmentIcon(bool withMedia, bool withNote);
+// Its resource path, empty with neither.
+QString attachmentIconResource(bool withMedia, bool withNote);
 // The number of media linked to the record.
 qint64 nombreMedias(const KLRecord &record);
 // The media shown first for the record: its main image, else its first

@@ -68,6 +68,7 @@ KLSource::KLSource(qint64 codeID, MyDocument *document)
 
 void KLSource::reset()
 {
+    setCodeID(0);
     setDateCreation(QString());
     setDateModification(QString());
     setStored(false);

@@ -23,8 +23,8 @@ public:
     // The source of the identifier, loaded when the identifier is above 0.
     KLSource(qint64 codeID, MyDocument *document);
 
-    // Empty texts, kind 0, nature 5 (other), no certainty, not private, no
-    // note; the search forms are kept.
+    // Identifier 0, empty texts, kind 0, nature 5 (other), no certainty, not
+    // private, no note; the search forms are kept.
     void reset();
     void loadSource(qint64 codeID);
     // Completes the missing texts and the search forms, then writes the
@@ -39,6 +39,9 @@ public:
     // Asks the user to confirm the deletion; `confirmed` gets the answer and
     // the caller deletes.
     void confirmationSuppression(std::function<void(bool)> confirmed) const;
+    // The image of source lists: media and a transcription, media only, a
+    // transcription only, or none (a null image).
+    QImage iconeSource() const { return KLRecordAttachments::attachmentIcon(hasMedia(), hasNote()); }
 
     // The fixed English names of the kind and the nature (GEDCOM exchange)
     // and their reverse mapping; an unknown name gives "other".

@@ -9,6 +9,8 @@
 
 #include <QMutexLocker>
 
+#include <limits>
+
 namespace KLRecordAccess
 {
 
@@ -23,6 +25,34 @@ KLError writeFailed(const std::shared_ptr<KLDatabase> &db, const QString &what)
         what + QStringLiteral(": ") + (db ? db->lastErrorMessage() : QString()));
 }
 
+namespace
+{
+
+// Keeps the identifier from being handed out later: the counter in use (the
+// import's while an import runs, else the file's) moves past it when it has
+// not yet.
+bool reserveIdentifier(KLRequete &requete, qint64 codeID)
+{
+    if (codeID == std::numeric_limits<qint64>::max())
+        return false;
+    MyDocument *document = requete.mainDocument();
+    if (!document)
+        return false;
+    QMutexLocker documentLock(&document->documentLock());
+    // The import sets the file's counter past everything it wrote once it ends.
+    if (const qint64 importNext = document->nextIdForImport(); importNext > 0) {
+        if (importNext <= codeID)
+            document->setNextIdForImport(codeID + 1);
+        return true;
+    }
+    const qint64 last = requete.lastID();
+    if (last < 0)
+        return false;
+    return last >= codeID || requete.setNextID(codeID + 1) == codeID + 1;
+}
+
+} // namespace
+
 KLResult<bool> placeRecord(
     KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode)
 {
@@ -35,10 +65,17 @@ KLResult<bool> placeRecord(
     }
     if (requete.isCodeIDInTable(table, record.codeID()))
         return true;
-    if (mode == KLRecord::SaveMode::Restore)
-        return false;
-    return klError(KLErrorCode::RecordDeleted, {},
-        QStringLiteral("the row %1 of %2 was deleted meanwhile").arg(record.codeID()).arg(table));
+    // A record read from its row that has gone since is stale: writing it
+    // would bring back what another operation deleted. Only an undo puts such
+    // a row back.
+    if (record.isStored() && mode != KLRecord::SaveMode::Restore)
+        return klError(KLErrorCode::RecordDeleted, {},
+            QStringLiteral("the row %1 of %2 was deleted meanwhile").arg(record.codeID()).arg(table));
+    // A record given its identifier (a copy, an import, an undo) is inserted
+    // under it.
+    if (!reserveIdentifier(requete, record.codeID()))
+        return writeFailed(requete.connection(), QStringLiteral("identifier %1").arg(record.codeID()));
+    return false;
 }
 
 KLResult<bool> saveRecordRow(

@@ -29,11 +29,13 @@ KLError noDocument();
 // A statement failed: what was being written, and what SQLite said.
 KLError writeFailed(const std::shared_ptr<KLDatabase> &db, const QString &what);
 
-// Gives a new record (identifier below 1) its identifier, or checks that a
-// stored one still has its row. True when the row exists (an update),
-// false for an insert. A record whose row is gone is refused (it is stale)
-// unless an undo restores it. Runs inside the caller's transaction, so that
-// a rollback gives the identifier back.
+// Gives a new record (identifier below 1) its identifier, or checks whether
+// the row of its identifier exists. True when it does (an update), false for
+// an insert. A record given an identifier that has no row (a copy, an
+// import) is inserted under it, and the identifier counter moves past it. A
+// record read from a row that is gone since is refused (it is stale) unless
+// an undo restores it. Runs inside the caller's transaction, so that a
+// rollback gives the identifier back.
 KLResult<bool> placeRecord(
     KLRequete &requete, KLRecord &record, const QString &table, KLRecord::SaveMode mode);
 

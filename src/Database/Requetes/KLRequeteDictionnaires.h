@@ -265,9 +265,4 @@ public:
     QList<qint64> arrayUnusedSource() { return arrayUnused(KLDictionnaire::Sources); }
     KLResult<qint64> deleteUnusedSource() { return deleteUnused(KLDictionnaire::Sources); }
     KLResult<void> replaceSource(qint64 o, qint64 n) { return replace(KLDictionnaire::Sources, o, n); }
-
-private:
-    // Moves a note of the old owner to the new one, appended to the new
-    // owner's note when it has one.
-    KLResult<void> moveNote(qint64 oldID, qint64 newID);
 };

@@ -10,6 +10,7 @@
 #include "Database/Requetes/KLRequeteDictionnaires.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/KLRequeteNotes.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "MainDocument/MyDocument.h"
 
@@ -275,32 +276,6 @@ QList<qint64> KLRequeteDictionnaires::utilisations(KLDictionnaire d, qint64 code
     return {};
 }
 
-KLResult<void> KLRequeteDictionnaires::moveNote(qint64 oldID, qint64 newID)
-{
-    const auto db = connection();
-    MyDocument *document = mainDocument();
-    const qint64 oldNote = KLRecordAccess::firstCodeID(db,
-        QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID"), { id(oldID) });
-    const qint64 newNote = KLRecordAccess::firstCodeID(db,
-        QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID"), { id(newID) });
-    if (oldNote != 0 && newNote != 0) {
-        // The new entry shows its first note only: the old one's text is
-        // appended to it rather than hidden behind it.
-        KLNote kept(newNote, KLNote::kTypeNoteAucun, document);
-        const KLNote other(oldNote, KLNote::kTypeNoteAucun, document);
-        if (auto joined = kept.appendNote(other); !joined)
-            return joined;
-        if (auto saved = kept.saveNote(); !saved)
-            return saved;
-        if (!executeSQL(QStringLiteral("DELETE FROM Notes WHERE CodeID = ?"), { id(oldNote) }))
-            return writeFailed(db, QStringLiteral("note"));
-    }
-    if (!executeSQL(QStringLiteral("UPDATE Notes SET CodeProprietaire = ? WHERE CodeProprietaire = ?"),
-            { id(newID), id(oldID) }))
-        return writeFailed(db, QStringLiteral("notes"));
-    return {};
-}
-
 KLResult<void> KLRequeteDictionnaires::replace(KLDictionnaire d, qint64 oldID, qint64 newID)
 {
     MyDocument *document = mainDocument();
@@ -324,7 +299,7 @@ KLResult<void> KLRequeteDictionnaires::replace(KLDictionnaire d, qint64 oldID, q
             QStringLiteral("UPDATE LiensMedias SET XrefProprietaire = ? WHERE XrefProprietaire = ?"),
             { id(newID), id(oldID) }))
         return writeFailed(db, QStringLiteral("replacement"));
-    if (auto moved = moveNote(oldID, newID); !moved)
+    if (auto moved = KLRequeteNotes(document).moveNotes(oldID, newID); !moved)
         return moved;
     if (!groupTable(d).isEmpty() && !leaveGroup(d, oldID))
         return writeFailed(db, QStringLiteral("variant group"));

@@ -62,9 +62,9 @@ bool KLRequeteLieux::loadLieu(KLLieu &lieu, qint64 codeID)
 {
     return KLRecordAccess::loadRecordRow(connection(), lieu,
         QStringLiteral("SELECT * FROM Lieux WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
-            auto text = [&rs](const char *column) {
-                return KLStringCat::unEscapeSQL(rs.stringForColumn(QString::fromLatin1(column)));
-            };
+            // The texts are bound as they are when saved and read back as
+            // stored: a doubled quote is part of the name.
+            auto text = [&rs](const char *column) { return rs.stringForColumn(QString::fromLatin1(column)); };
             lieu.setCodeLieu(text("CodeLieu"));
             lieu.setVille(text("Ville"));
             lieu.setDepartement(text("Departement"));
@@ -370,11 +370,12 @@ KLResult<KLLieu> KLRequeteLieux::saveLieuFromBaseCommunesId(qint64 communeId)
 
 qint64 KLRequeteLieux::codeIdVille(const QString &text)
 {
-    const QList<qint64> ids
-        = KLRecordAccess::codeIDs(connection(), QStringLiteral("SELECT CodeID FROM Lieux WHERE VilleUCD = ?"),
-            { KLStringCat::upperCaseNoDiacritic(
-                KLLieu::formattedStringForSearch(KLStringCat::stringByTrimmingWhiteSpace(text))) });
-    return ids.isEmpty() ? 0 : ids.last();
+    // Of several places of that town, the last stored (the highest
+    // identifier), whatever order the database reads them in.
+    return KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT CodeID FROM Lieux WHERE VilleUCD = ? ORDER BY CodeID DESC LIMIT 1"),
+        { KLStringCat::upperCaseNoDiacritic(
+            KLLieu::formattedStringForSearch(KLStringCat::stringByTrimmingWhiteSpace(text))) });
 }
 
 QList<qint64> KLRequeteLieux::lieuxWithoutCommune(qint64 fromCodeID)

@@ -82,7 +82,8 @@ public:
     KLResult<KLLieu> saveLieuFromBaseCommunesId(qint64 id);
 
     // --- Place lookups of the clean-up passes ------------------------------------------
-    // A place whose town has the text's folded form (the last one found), or 0.
+    // A place whose town has the text's folded form (of several, the one of
+    // the highest identifier), or 0.
     qint64 codeIdVille(const QString &text);
     // The places without town (with fromCodeID, of that identifier or above).
     QList<qint64> lieuxWithoutCommune(qint64 fromCodeID = 0);

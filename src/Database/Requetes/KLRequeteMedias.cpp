@@ -7,10 +7,12 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLMediaFiles.h"
+#include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCatEncodings.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -185,8 +187,16 @@ qint64 KLRequeteMedias::codeIDMediaWithFilePathUTF8Encoding(const QString &path)
 {
     if (const qint64 found = codeIDMediaWithFilePath(path))
         return found;
-    const QString older = KLStringCat::convertMacRomanToUTF8(path);
-    return older != path ? codeIDMediaWithFilePath(older) : 0;
+    // Older files stored a path reduced to MacRoman, each character it lacks
+    // written "?". Such a record is the file's only when nothing else can be
+    // meant: a path that names a file of its own is another file, and two
+    // records of the reduced form cannot tell which one was this file.
+    const QString reduced = KLStringCat::convertMacRomanToUTF8(path);
+    if (reduced == path || QFileInfo::exists(reduced))
+        return 0;
+    const QList<qint64> candidates = codeIDs(
+        QStringLiteral("SELECT CodeID FROM Medias WHERE FilePath = ? ORDER BY CodeID LIMIT 2"), { reduced });
+    return candidates.size() == 1 ? candidates.first() : 0;
 }
 
 qint64 KLRequeteMedias::codeIDMediaWithCodeGUID(const QString &codeGUID)
@@ -340,10 +350,11 @@ KLResult<void> KLRequeteMedias::replaceMedia(qint64 replaced, qint64 replacing)
     if (!tx
         || !executeSQL(QStringLiteral("UPDATE LiensMedias SET XrefMedia = ? WHERE XrefMedia = ?"),
             { id(replacing), id(replaced) })
-        || !dropDuplicateLinks(replacing)
-        || !executeSQL(QStringLiteral("UPDATE Notes SET CodeProprietaire = ? WHERE CodeProprietaire = ?"),
-            { id(replacing), id(replaced) })
-        || !tx.commit())
+        || !dropDuplicateLinks(replacing))
+        return writeFailed(db, QStringLiteral("replace media"));
+    if (const auto moved = KLRequeteNotes(document).moveNotes(replaced, replacing); !moved)
+        return moved;
+    if (!tx.commit())
         return writeFailed(db, QStringLiteral("replace media"));
     return {};
 }

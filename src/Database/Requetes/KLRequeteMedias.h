@@ -23,7 +23,8 @@ class KLUndoManager;
 // Media are found by their recorded path with an exact comparison: a path
 // matches itself only ("IMG_1.jpg" never matches "IMG_1.jpg.bak" or
 // "IMGx1.jpg"). Paths are stored as they are; the form reduced to MacRoman
-// is only tried, after the path itself, to find records of older files.
+// is only tried, after the path itself, to find records of older files, and
+// only where it cannot be another file.
 //
 // An operation of several steps runs under the document lock in one
 // transaction and registers its undo actions only once everything is
@@ -51,7 +52,9 @@ public:
     KLResult<qint64> codeIDMedia(KLMedia &media);
     // The media whose recorded path is exactly the path; 0 when none.
     qint64 codeIDMediaWithFilePath(const QString &path);
-    // The same, then with the path reduced to MacRoman (older records).
+    // The same, then the record of an older file that stored the path
+    // reduced to MacRoman ("/p/????.jpg" for "/p/Анна.jpg"): taken only when
+    // no file exists at the reduced path and exactly one media records it.
     qint64 codeIDMediaWithFilePathUTF8Encoding(const QString &path);
     qint64 codeIDMediaWithCodeGUID(const QString &codeGUID);
     // The package copy of the media.
@@ -82,8 +85,10 @@ public:
     bool deleteAllVignettes();
 
     // Moves the links and the notes of the replaced media to the replacing
-    // one, keeping one link per owner (its main-image link when it had one).
-    // The replaced row stays; the caller deletes it.
+    // one, in one transaction, keeping one link per owner (its main-image
+    // link when it had one); a note of the replaced media is appended to the
+    // replacing one's note when that has one. The replaced row stays; the
+    // caller deletes it.
     KLResult<void> replaceMedia(qint64 replaced, qint64 replacing);
 
     // --- Media links ----------------------------------------------------------------

@@ -108,6 +108,38 @@ bool KLRequeteNotes::majIdNoteForProprietaireEvenements(qint64 codeID)
     return majIdNote(QStringLiteral("Evenements"), codeID);
 }
 
+KLResult<void> KLRequeteNotes::moveNotes(qint64 oldOwner, qint64 newOwner)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return KLRecordAccess::noDocument();
+    if (oldOwner == newOwner)
+        return {};
+    KLTransaction tx(db);
+    if (!tx)
+        return KLRecordAccess::writeFailed(db, QStringLiteral("begin"));
+    const qint64 oldNote = codeIDNoteWithProprietaire(oldOwner);
+    const qint64 newNote = codeIDNoteWithProprietaire(newOwner);
+    if (oldNote != 0 && newNote != 0) {
+        // The new owner shows its first note only: the old one's text is
+        // appended to it rather than hidden behind it.
+        KLNote kept(newNote, KLNote::kTypeNoteAucun, document);
+        const KLNote other(oldNote, KLNote::kTypeNoteAucun, document);
+        if (auto joined = kept.appendNote(other); !joined)
+            return joined;
+        if (auto saved = kept.saveNote(); !saved)
+            return saved;
+        if (!deleteNote(oldNote))
+            return KLRecordAccess::writeFailed(db, QStringLiteral("note"));
+    }
+    if (!executeSQL(QStringLiteral("UPDATE Notes SET CodeProprietaire = ? WHERE CodeProprietaire = ?"),
+            { id(newOwner), id(oldOwner) })
+        || !tx.commit())
+        return KLRecordAccess::writeFailed(db, QStringLiteral("notes"));
+    return {};
+}
+
 bool KLRequeteNotes::deleteNoteForProprietaireID(qint64 codeProprietaire)
 {
     return executeSQL(

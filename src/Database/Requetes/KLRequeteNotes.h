@@ -36,6 +36,11 @@ public:
     bool majIdNoteForProprietaireIndividus(qint64 codeID);
     bool majIdNoteForProprietaireUnions(qint64 codeID);
     bool majIdNoteForProprietaireEvenements(qint64 codeID);
+    // Gives the old owner's notes to the new owner, in one transaction: when
+    // both have a note, the old one's text is appended to the new one's
+    // (the first of each, the ones an owner shows) and the old note goes;
+    // any other note of the old owner changes owner.
+    KLResult<void> moveNotes(qint64 oldOwner, qint64 newOwner);
     // Every note of the owner, private or not.
     bool deleteNoteForProprietaireID(qint64 codeProprietaire);
     // Every note identifier, in storage order.

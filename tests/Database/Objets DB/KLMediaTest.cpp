@@ -241,6 +241,8 @@ TEST_F(KLMediaTest, ReplacingByAFileAnotherMediaRecordsMergesThem)
     ASSERT_TRUE(r.addLienMediaforProprietaire(a, second.codeID()).ok());
     ASSERT_TRUE(r.addLienMediaforProprietaire(b, second.codeID()).ok());
     ASSERT_TRUE(r.changeImagePrincipale(second.codeID(), a, false).ok());
+    ASSERT_TRUE(first.note().setBindAtStrNote(KLAttributedString(QStringLiteral("Mariage"))).ok());
+    ASSERT_TRUE(second.note().setBindAtStrNote(KLAttributedString(QStringLiteral("Église"))).ok());
 
     ASSERT_TRUE(KLMedia::replaceMedia(first, secondPath));
     EXPECT_FALSE(KLMedia(second.codeID(), &doc()).isStored());
@@ -248,6 +250,48 @@ TEST_F(KLMediaTest, ReplacingByAFileAnotherMediaRecordsMergesThem)
     EXPECT_EQ(r.mediasForProprietaireID(b), QList<qint64> { first.codeID() });
     EXPECT_EQ(r.imagePrincipaleIDForProprietaireID(a), first.codeID())
         << "the main-image link is the one kept";
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("1"))
+        << "the other media's note joins this one's";
+    EXPECT_EQ(KLMedia(first.codeID(), &doc()).note().note(),
+        QStringLiteral("Mariage") + KLNote::kSeparateurNotes + QStringLiteral("Église"));
+}
+
+TEST_F(KLMediaTest, AReplacementThatCannotMergeTheOtherMediaChangesNothing)
+{
+    const qint64 a = klNewPerson(doc(), QStringLiteral("Anne"));
+    KLMedia first = newMedia(makePng(QStringLiteral("first.png"), 50, 50));
+    const QString secondPath = makePng(QStringLiteral("second.png"), 60, 60);
+    KLMedia second = newMedia(secondPath);
+    KLRequeteMedias r(&doc());
+    ASSERT_TRUE(r.addLienMediaforProprietaire(a, second.codeID()).ok());
+    const QString firstPath = first.originalFilePath();
+    const QByteArray copy = readFile(first.filePathInPackage());
+    const QStringList before = dump(familyConnection());
+    seed(QStringLiteral("CREATE TEMP TRIGGER fail_delete BEFORE DELETE ON Medias BEGIN SELECT RAISE(ABORT, "
+                        "'injected'); END;"));
+
+    EXPECT_FALSE(KLMedia::replaceMedia(first, secondPath)) << "the failure is told";
+    EXPECT_EQ(dump(familyConnection()), before);
+    EXPECT_EQ(first.originalFilePath(), firstPath);
+    EXPECT_EQ(readFile(KLMedia(first.codeID(), &doc()).filePathInPackage()), copy);
+    EXPECT_EQ(r.mediasForProprietaireID(a), QList<qint64> { second.codeID() });
+}
+
+TEST_F(KLMediaTest, AReplacementNeverMergesAMediaOfAnotherFileWhosePathLooksReduced)
+{
+    // A file really named with question marks, and a file whose name MacRoman
+    // cannot hold and reduces to the same text.
+    KLMedia questionMarks = newMedia(makePng(QStringLiteral("????.png"), 30, 30));
+    KLMedia media = newMedia(makePng(QStringLiteral("old.png"), 40, 40));
+    const QString anna = makePng(QStringLiteral("Анна.png"), 20, 20);
+    ASSERT_TRUE(KLMedia::replaceMedia(media, anna));
+    EXPECT_TRUE(KLMedia(questionMarks.codeID(), &doc()).isStored());
+    EXPECT_EQ(KLMedia(media.codeID(), &doc()).originalFilePath(), anna);
+
+    // Attaching the file makes or finds its own media, never that one.
+    const auto attached = KLMedia::initWithFilePath(makePng(QStringLiteral("Олег.png"), 20, 20), &doc());
+    ASSERT_TRUE(attached.ok());
+    EXPECT_NE(attached.value().codeID(), questionMarks.codeID());
 }
 
 TEST_F(KLMediaTest, AnUnchangedFileIsNeverCopiedAgainAndAChangedOneIs)
@@ -356,6 +400,21 @@ TEST_F(KLMediaTest, GedcomPathsAndShownNames)
     EXPECT_TRUE(song.isAudio());
     song._makeFileNameUCD();
     EXPECT_EQ(song.fileNameUCD(), QStringLiteral("SONG.MP3"));
+}
+
+TEST_F(KLMediaTest, TheTooltipShowsTheNameThenTheDateThenTheNote)
+{
+    KLMedia media = newMedia(makePng(QStringLiteral("Mairie.png"), 20, 20));
+    EXPECT_EQ(media.strTooltipComplet(), QStringLiteral("Mairie"));
+    media.setDateGed(QStringLiteral("12 MAR 1901"));
+    const QString withDate = media.strTooltipComplet();
+    EXPECT_TRUE(withDate.startsWith(QStringLiteral("Mairie\n"))) << qPrintable(withDate);
+    EXPECT_EQ(withDate.count(QLatin1Char('\n')), 1);
+    ASSERT_TRUE(media.note().setBindAtStrNote(KLAttributedString(QStringLiteral("Façade sud"))).ok());
+    EXPECT_EQ(media.strTooltipComplet(), withDate + QStringLiteral("\nFaçade sud"));
+    EXPECT_EQ(KLMedia(media.codeID(), &doc()).strTooltipComplet(), QStringLiteral("Mairie\nFaçade sud"));
+
+    EXPECT_TRUE(media.description().contains(media.filePathInPackage()));
 }
 
 } // namespace

@@ -171,4 +171,40 @@ TEST_F(KLRecordAttachmentsTest, PersonsAndUnionsGatherTheMediaOfTheirRecordsByKi
     EXPECT_EQ(couple.mainImage()->codeID(), 904);
 }
 
+TEST_F(KLRecordAttachmentsTest, PlacesAndSourcesShowWhatIsAttachedToThemInLists)
+{
+    // Places 700 to 703 and sources 710 to 713: nothing, a note, a media, both.
+    seed(QStringLiteral(
+        "INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (700, 'A', 'A'), (701, 'B', 'B'), (702, 'C', "
+        "'C'), "
+        "(703, 'D', 'D');"
+        "INSERT INTO Sources (CodeID, Titre) VALUES (710, 'a'), (711, 'b'), (712, 'c'), (713, 'd');"
+        "INSERT INTO Medias (CodeID, FileName, Private) VALUES (900, 'a.jpg', 1);"
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (801, 701, 6, 'n'), "
+        "(803, 703, 6, 'n'), (811, 711, 7, 'n'), (813, 713, 7, 'n');"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (902, 900, 702), "
+        "(903, 900, 703), (912, 900, 712), (913, 900, 713);"));
+    const char *const resources[] = { nullptr, ":/data/Images/HasTranscription_16.png",
+        ":/data/Images/HasMedia_16.png", ":/data/Images/HasMediaAndTranscription_16.png" };
+    QList<QImage> icons;
+    for (int i = 0; i < 4; ++i) {
+        const QImage place = KLLieu(700 + i, &doc()).iconeLieu();
+        const QImage source = KLSource(710 + i, &doc()).iconeSource();
+        if (!resources[i]) {
+            EXPECT_TRUE(place.isNull());
+            EXPECT_TRUE(source.isNull());
+            continue;
+        }
+        const QImage expected(QString::fromLatin1(resources[i]));
+        ASSERT_FALSE(expected.isNull()) << resources[i];
+        EXPECT_EQ(expected.size(), QSize(16, 16));
+        EXPECT_EQ(place, expected) << resources[i];
+        EXPECT_EQ(source, expected) << resources[i];
+        icons << expected;
+    }
+    EXPECT_NE(icons.at(0), icons.at(1));
+    EXPECT_NE(icons.at(0), icons.at(2));
+    EXPECT_NE(icons.at(1), icons.at(2));
+}
+
 } // namespace

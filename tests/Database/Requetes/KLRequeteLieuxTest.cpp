@@ -104,6 +104,31 @@ TEST_F(KLRequeteLieuxTest, APlaceIsFoundByItsFiveTextsWhateverTheCaseOfItsLetter
     EXPECT_NE(KLLieu(created, &doc()).latitude(), 0.0);
 }
 
+TEST_F(KLRequeteLieuxTest, TextsComeBackAsTheyWereSavedSoThatALookupFindsThePlaceAgain)
+{
+    // Quotes and backslashes are part of the names: a load then a save (as
+    // the upgrade of older files does for every place) changes nothing,
+    // and the lookup with creation finds the stored place.
+    const char *const towns[] = { "Ker''ozan", "L'Hôpital", "C:\\Vieux\\Bourg", "Saint-Jean-d''Angély" };
+    for (const char *town : towns) {
+        const qint64 id = saved(town, "2''A", "Côtes-d''Armor", "Bre\\tagne", "O''Land");
+        KLLieu loaded(id, &doc());
+        EXPECT_EQ(loaded.ville(), QString::fromUtf8(town));
+        EXPECT_EQ(loaded.codeLieu(), QStringLiteral("2''A"));
+        EXPECT_EQ(loaded.departement(), QStringLiteral("Côtes-d''Armor"));
+        EXPECT_EQ(loaded.region(), QStringLiteral("Bre\\tagne"));
+        EXPECT_EQ(loaded.pays(), QStringLiteral("O''Land"));
+        ASSERT_TRUE(loaded.saveLieu().ok());
+        EXPECT_EQ(value(QStringLiteral("SELECT Ville FROM Lieux WHERE CodeID = %1").arg(id)),
+            QString::fromUtf8(town));
+
+        const qint64 before = count();
+        KLLieu again = place(town, "2''A", "Côtes-d''Armor", "Bre\\tagne", "O''Land");
+        EXPECT_EQ(KLRequeteLieux(&doc()).codeIDLieu(again), id) << town;
+        EXPECT_EQ(count(), before) << "no second place for " << town;
+    }
+}
+
 TEST_F(KLRequeteLieuxTest, DeletingAPlaceUnhooksItsEventsAndDissolvesAGroupOfTwo)
 {
     const qint64 a = saved("A", "", "", "", "");
@@ -135,6 +160,19 @@ TEST_F(KLRequeteLieuxTest, DeletingAPlaceUnhooksItsEventsAndDissolvesAGroupOfTwo
                         .arg(e)),
         QStringLiteral("%1,%1").arg(c));
     EXPECT_EQ(count(), 3);
+}
+
+TEST_F(KLRequeteLieuxTest, TheTownLookupOfTheCleanUpPicksTheLastStoredPlaceWhateverTheReadOrder)
+{
+    const qint64 first = saved("Lyon", "69001", "", "", "");
+    const qint64 last = saved("LYON", "69002", "", "", "");
+    saved("Lyons", "", "", "", "");
+    // The database may read rows in any order when none is asked for.
+    seed(QStringLiteral("PRAGMA reverse_unordered_selects = ON;"));
+    KLRequeteLieux requete(&doc());
+    EXPECT_EQ(requete.codeIdVille(QStringLiteral(" lyon ")), last);
+    EXPECT_NE(requete.codeIdVille(QStringLiteral("Lyon")), first);
+    EXPECT_EQ(requete.codeIdVille(QStringLiteral("Paris")), 0);
 }
 
 TEST_F(KLRequeteLieuxTest, LocalisedPlacesNeedBothCoordinates)

@@ -86,14 +86,31 @@ TEST_F(KLRequeteMediasTest, MediaAreFoundByTheirExactPathOnly)
         EXPECT_EQ(r.codeIDMediaWithFilePath(QString::fromUtf8(c.path)), c.id) << c.path;
         EXPECT_EQ(r.mediaPathExist(QString::fromUtf8(c.path)), c.id != 0) << c.path;
     }
-    // A path with a character MacRoman lacks is stored as it is; a record of
-    // an older file, stored in the reduced form, is still found.
+    // A path with a character MacRoman lacks is stored as it is.
     const qint64 cyrillic = media(QStringLiteral("/photos/Пётр.jpg"));
     EXPECT_EQ(value(QStringLiteral("SELECT FilePath FROM Medias WHERE CodeID = %1").arg(cyrillic)),
         QStringLiteral("/photos/Пётр.jpg"));
-    EXPECT_EQ(r.codeIDMediaWithFilePathUTF8Encoding(QStringLiteral("/photos/Пётр.jpg")), cyrillic);
+    // A record of an older file, stored in the form reduced to MacRoman, is
+    // found only when it can be nothing else: no file of its own at the
+    // reduced path, and no second record of that form.
     const qint64 older = media(QStringLiteral("/old/????.jpg"));
-    EXPECT_EQ(r.codeIDMediaWithFilePathUTF8Encoding(QStringLiteral("/old/Анна.jpg")), older);
+    const qint64 realFile = media(file(QStringLiteral("????.jpg")));
+    media(QStringLiteral("/twice/??.jpg"));
+    media(QStringLiteral("/twice/??.jpg"));
+    const struct {
+        QString path;
+        qint64 id;
+    } reduced[] = {
+        { QStringLiteral("/photos/Пётр.jpg"), cyrillic },
+        { QStringLiteral("/old/Анна.jpg"), older },
+        { files + QStringLiteral("/Анна.jpg"), 0 },
+        { files + QStringLiteral("/????.jpg"), realFile },
+        { QStringLiteral("/twice/Ян.jpg"), 0 },
+    };
+    for (const auto &c : reduced) {
+        EXPECT_EQ(r.codeIDMediaWithFilePathUTF8Encoding(c.path), c.id) << qPrintable(c.path);
+        EXPECT_EQ(r.mediaPathExist(c.path), c.id != 0) << qPrintable(c.path);
+    }
 
     // Find or create.
     KLMedia found(&doc());
@@ -337,6 +354,30 @@ TEST_F(KLRequeteMediasTest, ReplacingAMediaMovesItsLinksAndNotesKeepingOneLinkPe
     EXPECT_EQ(value(QStringLiteral("SELECT CodeProprietaire FROM Notes WHERE CodeID = 800")),
         QString::number(kept));
     EXPECT_TRUE(KLMedia(gone, &doc()).isStored()) << "the caller deletes the replaced row";
+
+    // When both media have a note, the replaced one's text joins the kept
+    // one's: a media shows one note, and none is left hidden behind it.
+    const qint64 third = media(QStringLiteral("/t.jpg"), QStringLiteral("t.jpg"));
+    seed(QStringLiteral(
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (801, %1, 9, 'third');")
+             .arg(third));
+    ASSERT_TRUE(r.replaceMedia(third, kept).ok());
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(CodeID) FROM Notes")), QStringLiteral("800"));
+    EXPECT_EQ(KLMedia(kept, &doc()).note().note(),
+        QStringLiteral("n") + KLNote::kSeparateurNotes + QStringLiteral("third"));
+
+    // A failure leaves both media as they were.
+    const qint64 fourth = media(QStringLiteral("/f.jpg"), QStringLiteral("f.jpg"));
+    link(a, fourth);
+    seed(QStringLiteral(
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (802, %1, 9, 'fourth');"
+        "CREATE TEMP TRIGGER fail_note AFTER DELETE ON Notes BEGIN SELECT RAISE(ABORT, 'injected'); END;")
+             .arg(fourth));
+    const QStringList links = dumpTable(QStringLiteral("LiensMedias"));
+    const QStringList notes = dumpTable(QStringLiteral("Notes"));
+    EXPECT_EQ(r.replaceMedia(fourth, kept).code(), KLErrorCode::RecordWriteFailed);
+    EXPECT_EQ(dumpTable(QStringLiteral("LiensMedias")), links);
+    EXPECT_EQ(dumpTable(QStringLiteral("Notes")), notes);
 }
 
 TEST_F(KLRequeteMediasTest, AttachingFilesLinksEachOnceAndCreatesOnlyWhatIsUnknown)
