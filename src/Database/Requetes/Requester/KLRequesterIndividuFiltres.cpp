@@ -446,7 +446,7 @@ bool KLRequesterIndividu::addAgeCountFilter(Assembly &a, const KLFiltre &f)
     case 9: {
         // Born on the very day of the limit counts as old enough, as the
         // individuals filter of the exports has it.
-        const QString op = code == 0 ? L("<=") : code == 1 ? L(">") : code == 2 ? L("=") : L("");
+        const QString op = ageOperator(code);
         if (op.isEmpty()) {
             invalidFilter(f, QStringLiteral("the person's age"));
             return true;
