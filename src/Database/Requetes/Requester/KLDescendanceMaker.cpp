@@ -161,6 +161,9 @@ KLError KLDescendanceMaker::calculeDescendanceWithIndividuID(qint64 individuID, 
     m_ajoutIndividuImplexe = ajoutIndividuImplexe;
     m_exclusion
         = KLPersonExclusion(withIndiMarques, withIndiConfidentiels, withIndiSecondaires, ageMinimum, true);
+    if (!m_connection || !m_connection->isOpen())
+        return klError(KLErrorCode::SearchFailed, {}, QStringLiteral("no open connection for ") + nomTable);
+    KLWorkTable::WalkTransaction tx(m_document, m_connection);
     const auto rows = walk(individuID);
     if (!rows)
         return {};
@@ -169,10 +172,13 @@ KLError KLDescendanceMaker::calculeDescendanceWithIndividuID(qint64 individuID, 
     for (const Row &row : *rows)
         values.append({ row.numDescendance, row.codeIndi, row.multiple ? 1 : 0, row.firstNumDescendance,
             row.generation, row.codeIDIndiBase });
-    return KLWorkTable::insertRows(m_connection,
+    const KLError written = KLWorkTable::insertRows(m_connection,
         QStringLiteral(
             "INSERT INTO temp.%1 (NumDescendance, CodeIndi, Multiple, FirstNumDescendance, Generation, "
             "CodeIDIndiBase) VALUES (?, ?, ?, ?, ?, ?)")
             .arg(nomTable),
         values, nomTable);
+    if (written.isError())
+        return written;
+    return tx.commit(nomTable);
 }
