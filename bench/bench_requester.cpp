@@ -166,6 +166,10 @@ public:
     {
         const QByteArray path = QFile::encodeName(document().workingCopyPath());
         check(sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr), "cannot open");
+        // The settings of the document's own connection: work tables in
+        // memory, a page cache of up to 64 MiB.
+        exec("PRAGMA temp_store = MEMORY");
+        exec("PRAGMA cache_size = -65536");
     }
     ~Raw()
     {
@@ -182,6 +186,19 @@ public:
         check(sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr), sql);
         m_statements.push_back(s);
         return s;
+    }
+    // Makes a work table with the program's own statements; gives the
+    // statement that selects the persons it holds.
+    sqlite3_stmt *workTable(const QStringList &statements, const QString &table)
+    {
+        for (const QString &sql : statements)
+            exec(sql.toUtf8().constData());
+        return prepare(
+            QStringLiteral("SELECT DISTINCT Individus.CodeID FROM Individus INNER JOIN temp.%1 w ON "
+                           "Individus.CodeID = w.CodeIndi")
+                .arg(table)
+                .toUtf8()
+                .constData());
     }
     void exec(const char *sql) { check(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), sql); }
     void check(int rc, const char *what)
@@ -245,12 +262,10 @@ struct AncestryFloor {
 
     AncestryFloor()
     {
-        for (const QString &sql : KLAscendanceMaker::createTableStatements(QStringLiteral("floorAsc")))
-            raw.exec(sql.toUtf8().constData());
+        select = raw.workTable(
+            KLAscendanceMaker::createTableStatements(QStringLiteral("floorAsc")), QStringLiteral("floorAsc"));
         insert = raw.prepare("INSERT INTO temp.floorAsc (SosaNum, SosaNumDansAscendance, CodeIndi, Multiple, "
                              "FirstSosaNum, Generation, CodeIDIndiBase) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        select = raw.prepare("SELECT DISTINCT Individus.CodeID FROM Individus INNER JOIN temp.floorAsc a ON "
-                             "Individus.CodeID = a.CodeIndi");
     }
 
     QList<qint64> run(qint64 individu)
@@ -358,12 +373,10 @@ struct DescendancyFloor {
 
     DescendancyFloor()
     {
-        for (const QString &sql : KLDescendanceMaker::createTableStatements(QStringLiteral("floorDesc")))
-            raw.exec(sql.toUtf8().constData());
+        select = raw.workTable(KLDescendanceMaker::createTableStatements(QStringLiteral("floorDesc")),
+            QStringLiteral("floorDesc"));
         insert = raw.prepare("INSERT INTO temp.floorDesc (NumDescendance, CodeIndi, Multiple, "
                              "FirstNumDescendance, Generation, CodeIDIndiBase) VALUES (?, ?, ?, ?, ?, ?)");
-        select = raw.prepare("SELECT DISTINCT Individus.CodeID FROM Individus INNER JOIN temp.floorDesc d ON "
-                             "Individus.CodeID = d.CodeIndi");
     }
 
     static QByteArray jsonList(const QList<qint64> &ids)
