@@ -5,7 +5,8 @@
 // then, in one transaction, a prepared INSERT loop writing as many rows per
 // table as the import wrote (the import's own rows, read back in chunks
 // outside the time) into a database with the same tables and indexes but no
-// triggers.
+// triggers. The floor inserts each table's rows in ascending key order, as
+// the import does.
 //
 // Each run is a child process of its own, so that its peak memory (the
 // resident set that wait4 reports) is its own; the runs of the import and
@@ -259,10 +260,14 @@ int floorChild(const QString &ged, const QString &out, const QString &rows, cons
     constexpr int kChunk = 1000;
     for (const auto &[table, count] : tables) {
         sqlite3_stmt *read = nullptr;
-        const QByteArray select = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid DESC LIMIT %2")
-                                      .arg(table)
-                                      .arg(count)
-                                      .toUtf8();
+        // The rows the import wrote (the last ones of the table), in the
+        // ascending key order in which the import wrote them.
+        const QByteArray select
+            = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid IN (SELECT rowid FROM \"%1\" "
+                             "ORDER BY rowid DESC LIMIT %2) ORDER BY rowid")
+                  .arg(table)
+                  .arg(count)
+                  .toUtf8();
         if (sqlite3_prepare_v2(source, select.constData(), -1, &read, nullptr) != SQLITE_OK)
             continue;
         const int columns = sqlite3_column_count(read);

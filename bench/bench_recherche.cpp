@@ -16,7 +16,6 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QFile>
-#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -27,15 +26,7 @@ namespace
 
 MyDocument &document()
 {
-    static MyDocument *open = [] {
-        auto *document = new MyDocument;
-        const QString package = KLBenchFamily::cachedPackage(KLBenchFamily::kLarge);
-        if (!document->readFromURL(QUrl::fromLocalFile(package)))
-            klBenchFail(QStringLiteral("cannot open ") + package);
-        KLBenchEnvironment::instance().atExit([document] { delete document; });
-        return document;
-    }();
-    return *open;
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
 }
 
 // Prefixes of the texts of a dictionary column, spread over the file.

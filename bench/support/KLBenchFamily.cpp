@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 using namespace KLBenchNames;
@@ -630,6 +631,23 @@ QString KLBenchFamily::cachedPackage(int persons)
             QDir(data + QLatin1Char('/') + name).removeRecursively();
     }
     return package;
+}
+
+MyDocument &KLBenchFamily::openedPackage(int persons)
+{
+    static std::map<int, MyDocument *> opened;
+    MyDocument *&document = opened[persons];
+    if (!document) {
+        document = new MyDocument;
+        const QString package = cachedPackage(persons);
+        if (!document->readFromURL(QUrl::fromLocalFile(package)))
+            klBenchFail(QStringLiteral("cannot open ") + package);
+        KLBenchEnvironment::instance().atExit([persons] {
+            delete opened[persons];
+            opened.erase(persons);
+        });
+    }
+    return *document;
 }
 
 QString KLBenchFamily::scratchCopy(int persons)

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class MyDocument;
+
 // Family files for the benchmarks. A file is created as the user creates
 // one (the program's schema scripts, through MyDocument), then filled in one
 // transaction with plain prepared statements: persons with their names,
@@ -28,6 +30,9 @@ constexpr int kGeneratorVersion = 2;
 // The package of the generated file of that many persons, from the cache
 // in the data folder, generated when missing. Stops the program on failure.
 QString cachedPackage(int persons);
+// The cached package of that many persons opened as a document, once for
+// the program and closed when it ends: for the benchmarks that only read.
+MyDocument &openedPackage(int persons);
 // A copy of the cached package in a new scratch folder, for the benchmarks
 // that write to the file.
 QString scratchCopy(int persons);

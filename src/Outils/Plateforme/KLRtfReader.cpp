@@ -50,6 +50,13 @@ struct Group {
     Destination destination = Destination::Text;
 };
 
+// The control characters that are no text of a note: all below a blank but
+// the tab.
+bool isControl(char16_t c)
+{
+    return c < 0x20 && c != u'\t';
+}
+
 // The destinations whose groups hold nothing of the note's text.
 bool isSkippedDestination(const QByteArray &word)
 {
@@ -415,7 +422,10 @@ void Parser::word(const QByteArray &name, bool hasParameter, int parameter)
     }
     if (name == "u") {
         const int unit = parameter < 0 ? parameter + 65536 : parameter;
-        character(char16_t(unit & 0xFFFF));
+        // An escaped control character is no text, as the same byte written
+        // plainly is not.
+        if (const char16_t c = char16_t(unit & 0xFFFF); !isControl(c))
+            character(c);
         m_unicodeStandIns = g.unicodeSkip;
         return;
     }
@@ -527,7 +537,7 @@ void Parser::byte(unsigned char c)
         return;
     }
     if (c < 0x80) {
-        if (c >= 0x20 || c == '\t')
+        if (!isControl(c))
             character(char16_t(c));
         return;
     }
@@ -566,8 +576,10 @@ void Parser::character(char16_t c)
         return;
     const Group &g = group();
     if (g.destination == Destination::FontTable) {
-        // Font names are short; a longer one is cut.
-        if (m_fontName.size() < 256)
+        // Font names are short; a longer one is cut. A name is one line of
+        // printable text: tabs and line breaks in it are dropped.
+        if (m_fontName.size() < 256 && !isControl(c) && c != u'\t' && c != QChar::LineSeparator
+            && c != QChar::ParagraphSeparator)
             m_fontName += QChar(c);
         return;
     }

@@ -122,16 +122,17 @@ QByteArray Writer::write(const QList<Paragraph> &paragraphs)
         if (p > 0)
             body += "\\par\n";
         for (const Run &run : paragraphs.at(p)) {
-            if (run.text.isEmpty())
+            // A run whose characters are all dropped leaves nothing: no
+            // empty group, and no font or colour in the tables for it.
+            QByteArray text;
+            appendText(text, run.text);
+            if (text.isEmpty())
                 continue;
             const QByteArray attrs = attributes(run.format);
-            if (attrs.isEmpty()) {
-                appendText(body, run.text);
-            } else {
-                body += '{' + attrs + ' ';
-                appendText(body, run.text);
-                body += '}';
-            }
+            if (attrs.isEmpty())
+                body += text;
+            else
+                body += '{' + attrs + ' ' + text + '}';
         }
     }
 
@@ -141,8 +142,12 @@ QByteArray Writer::write(const QList<Paragraph> &paragraphs)
         m_fonts << QStringLiteral("Helvetica");
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         out += "{\\f" + QByteArray::number(i) + ' ';
+        // A name is one line of printable text, as the reader keeps it.
         QString name = m_fonts.at(i);
-        name.remove(u';');
+        name.removeIf([](QChar c) {
+            return c == u';' || c.unicode() < 0x20 || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator;
+        });
         appendText(out, name);
         out += ";}";
     }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -162,6 +163,46 @@ TEST(KLRtfTest, ReadsRtfOfOtherPrograms)
     };
     for (const Case &c : cases)
         EXPECT_EQ(readDescribed(c.rtf), c.expected) << c.name;
+}
+
+// Reading what was written gives back what was read: RTF → document → RTF →
+// document → RTF writes the same text twice, whatever the first RTF held.
+TEST(KLRtfTest, ReadingAndWritingIsStable)
+{
+    struct Case {
+        const char *name;
+        QByteArray rtf;
+        QString text; // the text read from the first RTF
+    };
+    const QList<Case> cases {
+        { "an escaped control character at the start", "{\\rtf\\u", QString() },
+        { "an escaped control character in a bold run", "{\\rtf1 a{\\b\\u1 ?}b}", QStringLiteral("ab") },
+        { "escaped line ends", "{\\rtf1 a\\u10 ?b\\u13 ?c\\u0 ?}", QStringLiteral("abc") },
+        { "a control byte written in hexadecimal", "{\\rtf1 {\\i\\'01}x}", QStringLiteral("x") },
+        { "an escaped tab is a tab", "{\\rtf1 a\\u9 ?b}", QStringLiteral("a\tb") },
+        { "a tab in a font name", "{\\rtf1{\\fonttbl{\\f0 a\tb;}}\\f0 x}", QStringLiteral("[x|ab]") },
+        { "escaped breaks in a font name",
+            "{\\rtf1{\\fonttbl{\\f0 Ti\\u8232 ?mes\\u1 ?;}{\\f1 \\u10 ?;}}\\f0 x\\f1 y}",
+            QStringLiteral("[x|Times]y") },
+        { "a font used only by dropped characters",
+            "{\\rtf1{\\fonttbl{\\f0 Times;}{\\f1 Courier;}}{\\f1\\cf1\\u2 ?}\\f0 z}",
+            QStringLiteral("[z|Times]") },
+        { "a paragraph separator escaped", "{\\rtf1 a\\u8233 ?b}", QStringLiteral("a\nb") },
+        { "a paragraph of dropped characters only", "{\\rtf1 a\\par{\\b\\u3 ?}\\par b}",
+            QStringLiteral("a\n\nb") },
+    };
+    for (const Case &c : cases) {
+        QTextDocument first;
+        KLRtfReader::read(c.rtf, first);
+        EXPECT_EQ(describe(KLRtfReader::attributedStringOfDocument(first)), c.text) << c.name;
+        const QByteArray written = KLRtfWriter::write(first);
+        QTextDocument second;
+        KLRtfReader::read(written, second);
+        EXPECT_EQ(QString::fromLatin1(KLRtfWriter::write(second)), QString::fromLatin1(written)) << c.name;
+        static const QRegularExpression emptyGroup(QStringLiteral("\\{(\\\\[a-z]+-?[0-9]*)+ \\}"));
+        EXPECT_FALSE(emptyGroup.match(QString::fromLatin1(written)).hasMatch())
+            << c.name << ": no empty group in " << written.constData();
+    }
 }
 
 TEST(KLRtfTest, RefusesOrCutsHostileRtfQuickly)

@@ -106,6 +106,7 @@ KLError KLAscendanceMaker::calculeAscendanceWithIndividuID(qint64 individuID, qi
         = KLPersonExclusion(withIndiMarques, withIndiConfidentiels, withIndiSecondaires, ageMinimum, true);
     if (!m_connection || !m_connection->isOpen())
         return klError(KLErrorCode::SearchFailed, {}, QStringLiteral("no open connection for ") + nomTable);
+    KLWorkTable::WalkTransaction tx(m_document, m_connection);
     const auto rows = walk(individuID);
     if (!rows)
         return {};
@@ -114,10 +115,13 @@ KLError KLAscendanceMaker::calculeAscendanceWithIndividuID(qint64 individuID, qi
     for (const Row &row : *rows)
         values.append({ row.sosaNum, row.sosaNumDansAscendance, row.codeIndi, row.multiple ? 1 : 0,
             row.firstSosaNum, row.generation, row.codeIDIndiBase });
-    return KLWorkTable::insertRows(m_connection,
+    const KLError written = KLWorkTable::insertRows(m_connection,
         QStringLiteral(
             "INSERT INTO temp.%1 (SosaNum, SosaNumDansAscendance, CodeIndi, Multiple, FirstSosaNum, "
             "Generation, CodeIDIndiBase) VALUES (?, ?, ?, ?, ?, ?, ?)")
             .arg(nomTable),
         values, nomTable);
+    if (written.isError())
+        return written;
+    return tx.commit(nomTable);
 }

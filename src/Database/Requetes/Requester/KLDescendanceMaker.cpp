@@ -1,9 +1,12 @@
 #include "Database/Requetes/Requester/KLDescendanceMaker.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Requetes/Requester/KLWorkTable.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLArrayCat.h"
 #include "Outils/Categories/KLStringCatNumbering.h"
 
 #include <QHash>
@@ -58,20 +61,115 @@ QString KLDescendanceMaker::calculeNumeroDescendance(
     return numero;
 }
 
-bool KLDescendanceMaker::isIndiAExclure(KLIndividu &person, const KLIndividu *parent) const
+struct KLDescendanceMaker::Walked {
+    qint64 codeID = 0;
+    qint64 sexe = 0;
+    qint64 codeNom = 0;
+    qint64 codePere = 0;
+    qint64 codeMere = 0;
+    bool marque = false;
+    bool confidentiel = false;
+    bool secondaire = false;
+};
+
+namespace
 {
-    if (m_exclusion.excludes(person))
+
+const QString &walkedColumns()
+{
+    static const QString columns
+        = QStringLiteral("CodeID, Sexe, CodeNom, CodePere, CodeMere, Marque, Confidentiel, Secondaire");
+    return columns;
+}
+
+// The person of a row of walkedColumns() (the type is the maker's own).
+template <typename Walked> Walked walkedOfRow(const KLResultSet &rs)
+{
+    return { rs.longLongIntForColumnIndex(0), rs.longLongIntForColumnIndex(1),
+        rs.longLongIntForColumnIndex(2), rs.longLongIntForColumnIndex(3), rs.longLongIntForColumnIndex(4),
+        rs.boolForColumnIndex(5), rs.boolForColumnIndex(6), rs.boolForColumnIndex(7) };
+}
+
+} // namespace
+
+std::optional<KLDescendanceMaker::Walked> KLDescendanceMaker::loadWalked(qint64 codeID) const
+{
+    if (!m_document)
+        return std::nullopt;
+    auto rs = m_document->connection()->executeQuery(
+        QStringLiteral("SELECT %1 FROM Individus WHERE CodeID = ?").arg(walkedColumns()), { codeID });
+    if (!rs || !rs->next())
+        return std::nullopt;
+    return walkedOfRow<Walked>(*rs);
+}
+
+QList<KLDescendanceMaker::Walked> KLDescendanceMaker::childrenOf(qint64 codeID) const
+{
+    if (!m_document || codeID < 1)
+        return {};
+    QHash<qint64, Walked> byID;
+    QList<qint64> ids;
+    auto rs = m_document->connection()->executeQuery(
+        QStringLiteral("SELECT %1, (MainEventNaissanceTri = ?) hasDate FROM Individus WHERE CodeMere = ? OR "
+                       "CodePere = ? ORDER BY hasDate, MainEventNaissanceTri, CodeID")
+            .arg(walkedColumns()),
+        { kNoDateSortValue, codeID, codeID });
+    while (rs && rs->next()) {
+        const Walked child = walkedOfRow<Walked>(*rs);
+        byID.insert(child.codeID, child);
+        ids << child.codeID;
+    }
+    QList<Walked> children;
+    for (const qint64 id :
+        KLArrayCat::arrayWithArrayOrder(ids, KLRequeteUnions(m_document).loadOrdreEnfants(ids)))
+        children << byID.value(id);
+    return children;
+}
+
+QList<qint64> KLDescendanceMaker::spousesOf(qint64 codeID) const
+{
+    if (!m_document || codeID < 1)
+        return {};
+    QHash<qint64, qint64> spouseOfUnion;
+    QList<qint64> ids;
+    auto rs = m_document->connection()->executeQuery(
+        QStringLiteral("SELECT CodeID, Epoux, Epouse, (MainEventMariageTri = 0.0) hasDate FROM Unions WHERE "
+                       "(Epoux = ? AND Epouse > 0) OR (Epouse = ? AND Epoux > 0) ORDER BY hasDate, "
+                       "MainEventMariageTri, CodeID"),
+        { codeID, codeID });
+    while (rs && rs->next()) {
+        const qint64 epoux = rs->longLongIntForColumnIndex(1);
+        spouseOfUnion.insert(
+            rs->longLongIntForColumnIndex(0), epoux == codeID ? rs->longLongIntForColumnIndex(2) : epoux);
+        ids << rs->longLongIntForColumnIndex(0);
+    }
+    QList<qint64> spouses;
+    for (const qint64 id :
+        KLArrayCat::arrayWithArrayOrder(ids, KLRequeteUnions(m_document).loadOrdreUnions(ids)))
+        spouses << spouseOfUnion.value(id);
+    return spouses;
+}
+
+bool KLDescendanceMaker::isIndiAExclure(const Walked &person, const Walked *parent) const
+{
+    // The age limit reads the person's main birth as the record resolves it.
+    if (m_exclusion.dateLimiteTri()) {
+        KLIndividu record(person.codeID, m_document);
+        if (m_exclusion.excludes(record))
+            return true;
+    } else if (m_exclusion.excludesFlags(person.marque, person.confidentiel, person.secondaire)) {
         return true;
-    return parent && m_typeDescendance == 1 && person.codeNom() != parent->codeNom();
+    }
+    return parent && m_typeDescendance == 1 && person.codeNom != parent->codeNom;
 }
 
 std::optional<QList<KLDescendanceMaker::Row>> KLDescendanceMaker::walk(qint64 individuID)
 {
     struct Frame {
-        KLIndividu person;
+        Walked person;
         QString numero;
         qint64 generation = 0;
-        QList<KLIndividu> children;
+        QList<Walked> children;
         qsizetype next = 0;
         std::optional<QList<qint64>> conjoints;
     };
@@ -84,27 +182,29 @@ std::optional<QList<KLDescendanceMaker::Row>> KLDescendanceMaker::walk(qint64 in
     if (!within(1) || individuID == 0)
         return rows;
     ++m_nbRecursion;
-    KLIndividu base(individuID, m_document);
+    Walked base;
+    base.codeID = individuID;
+    if (const auto row = loadWalked(individuID))
+        base = *row;
     if (isIndiAExclure(base, nullptr))
         return rows;
     // Each person's first row, and the persons of the path being walked.
     QHash<qint64, qsizetype> firstRow;
     QHash<qint64, int> onPath;
     std::vector<Frame> stack;
-    auto enter = [&](KLIndividu person, const QString &numero, qint64 generation) {
-        QList<KLIndividu> children = person.enfants();
-        ++onPath[person.codeID()];
-        stack.push_back({ std::move(person), numero, generation, std::move(children), 0, std::nullopt });
+    auto enter = [&](const Walked &person, const QString &numero, qint64 generation) {
+        ++onPath[person.codeID];
+        stack.push_back({ person, numero, generation, childrenOf(person.codeID), 0, std::nullopt });
     };
     rows.append({ QString(), individuID, false, QString(), 1, m_racineCodeID });
     firstRow.insert(individuID, 0);
-    enter(std::move(base), QString(), 1);
+    enter(base, QString(), 1);
     while (!stack.empty()) {
         if (m_stop)
             return std::nullopt;
         Frame &frame = stack.back();
         if (frame.next >= frame.children.size()) {
-            const qint64 left = frame.person.codeID();
+            const qint64 left = frame.person.codeID;
             if (--onPath[left] == 0)
                 onPath.remove(left);
             stack.pop_back();
@@ -112,13 +212,14 @@ std::optional<QList<KLDescendanceMaker::Row>> KLDescendanceMaker::walk(qint64 in
         }
         // Every child counts for the ranks, also one left out.
         const qint64 rang = ++frame.next;
-        KLIndividu &child = frame.children[rang - 1];
+        // The frame goes when the stack grows: the child is copied.
+        const Walked child = frame.children[rang - 1];
         const qint64 generation = frame.generation + 1;
         if (!within(generation) || isIndiAExclure(child, &frame.person))
             continue;
         if (!frame.conjoints)
-            frame.conjoints = frame.person.conjoints();
-        const qint64 codeID = child.codeID();
+            frame.conjoints = spousesOf(frame.person.codeID);
+        const qint64 codeID = child.codeID;
         QString first;
         bool multiple = false;
         bool walkOn = !onPath.contains(codeID);
@@ -133,19 +234,17 @@ std::optional<QList<KLDescendanceMaker::Row>> KLDescendanceMaker::walk(qint64 in
         qint64 lit = 0;
         if (frame.conjoints->size() > 1) {
             const qint64 other
-                = frame.person.sexe() == KLIndividu::kSexeFeminin ? child.codePere() : child.codeMere();
+                = frame.person.sexe == KLIndividu::kSexeFeminin ? child.codePere : child.codeMere;
             if (other > 0)
                 lit = frame.conjoints->indexOf(other) + 1;
         }
         const QString numero
-            = calculeNumeroDescendance(frame.numero, child.sexe(), lit, rang, m_numerotationPelissier);
+            = calculeNumeroDescendance(frame.numero, child.sexe, lit, rang, m_numerotationPelissier);
         rows.append({ numero, codeID, multiple, first, generation, m_racineCodeID });
         if (!walkOn)
             continue;
         ++m_nbRecursion;
-        // The frame goes when the stack grows: the child is copied first.
-        KLIndividu next = child;
-        enter(std::move(next), numero, generation);
+        enter(child, numero, generation);
     }
     return rows;
 }
@@ -161,6 +260,9 @@ KLError KLDescendanceMaker::calculeDescendanceWithIndividuID(qint64 individuID, 
     m_ajoutIndividuImplexe = ajoutIndividuImplexe;
     m_exclusion
         = KLPersonExclusion(withIndiMarques, withIndiConfidentiels, withIndiSecondaires, ageMinimum, true);
+    if (!m_connection || !m_connection->isOpen())
+        return klError(KLErrorCode::SearchFailed, {}, QStringLiteral("no open connection for ") + nomTable);
+    KLWorkTable::WalkTransaction tx(m_document, m_connection);
     const auto rows = walk(individuID);
     if (!rows)
         return {};
@@ -169,10 +271,13 @@ KLError KLDescendanceMaker::calculeDescendanceWithIndividuID(qint64 individuID, 
     for (const Row &row : *rows)
         values.append({ row.numDescendance, row.codeIndi, row.multiple ? 1 : 0, row.firstNumDescendance,
             row.generation, row.codeIDIndiBase });
-    return KLWorkTable::insertRows(m_connection,
+    const KLError written = KLWorkTable::insertRows(m_connection,
         QStringLiteral(
             "INSERT INTO temp.%1 (NumDescendance, CodeIndi, Multiple, FirstNumDescendance, Generation, "
             "CodeIDIndiBase) VALUES (?, ?, ?, ?, ?, ?)")
             .arg(nomTable),
         values, nomTable);
+    if (written.isError())
+        return written;
+    return tx.commit(nomTable);
 }

@@ -11,7 +11,6 @@
 #include <optional>
 
 class KLDatabase;
-class KLIndividu;
 class MyDocument;
 
 // The descendancy table of an individual search: one row per descendant
@@ -84,7 +83,16 @@ public:
     void setMNbRecursion(qint64 value) { m_nbRecursion = value; }
 
 private:
-    bool isIndiAExclure(KLIndividu &person, const KLIndividu *parent) const;
+    // What the walk reads of a person: its row's identity, parents and
+    // flags, one statement for all the children of a parent.
+    struct Walked;
+    std::optional<Walked> loadWalked(qint64 codeID) const;
+    // The children in the order of the person's children (birth order,
+    // then the order the user gave).
+    QList<Walked> childrenOf(qint64 codeID) const;
+    // The spouses in the order of the person's unions with two spouses.
+    QList<qint64> spousesOf(qint64 codeID) const;
+    bool isIndiAExclure(const Walked &person, const Walked *parent) const;
 
     MyDocument *m_document;
     std::shared_ptr<KLDatabase> m_connection;

@@ -20,13 +20,15 @@ double KLPersonExclusion::sortValueYearsBeforeToday(qint64 years)
     return KLDate::sdnFromGedcom(day.dateGed(), QString());
 }
 
+bool KLPersonExclusion::excludesFlags(bool marque, bool confidentiel, bool secondaire) const
+{
+    return (marque && !m_withIndiMarques) || (confidentiel && !m_withIndiConfidentiels)
+        || (secondaire && !m_withIndiSecondaires);
+}
+
 bool KLPersonExclusion::excludes(KLIndividu &person) const
 {
-    if (person.marque() && !m_withIndiMarques)
-        return true;
-    if (person.confidentiel() && !m_withIndiConfidentiels)
-        return true;
-    if (person.secondaire() && !m_withIndiSecondaires)
+    if (excludesFlags(person.marque(), person.confidentiel(), person.secondaire()))
         return true;
     if (!m_dateLimiteTri)
         return false;

@@ -23,6 +23,8 @@ public:
         qint64 ageMinimum, bool limitInclusive);
 
     bool excludes(KLIndividu &person) const;
+    // The test of the flags alone: the whole test without a minimum age.
+    bool excludesFlags(bool marque, bool confidentiel, bool secondaire) const;
     // The same test on the row of "Individus" under the alias: a condition
     // true for the persons kept, with its values to bind, in order.
     KLSqlClause keptCondition(const QString &alias) const;

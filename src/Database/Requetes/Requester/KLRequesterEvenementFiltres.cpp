@@ -94,7 +94,7 @@ qint64 KLRequesterEvenement::executeFiltresChampPropre(QList<KLFiltre> &filtres)
         const int type = filtre.getTypeFiltre();
         if (isOwnerFilter(type)) {
             m_isFiltreSurIndividu = true;
-            if (type == 9 && KLSearchClauses::dateOperator(filtre.getTypeComparaison()).isEmpty())
+            if (type == 9 && KLRequesterIndividu::ageOperator(filtre.getTypeComparaison()).isEmpty())
                 refuseFilter(filtre, QStringLiteral("the age of the event's owner"));
         } else {
             const QString condition = eventCondition(filtre, from);
@@ -192,12 +192,12 @@ QString KLRequesterEvenement::ownerCondition(const KLFiltre &filtre, int rank, Q
     const qint64 value = filtre.getValeurFiltre().toLongLong();
     const QString noDate = real(kNoDateSortValue);
     if (type == 9) {
-        const QString op = code == 0 ? QStringLiteral("<")
-            : code == 1              ? QStringLiteral(">")
-                                     : QStringLiteral("=");
+        // The same bound as the individual search: born on the very day
+        // counts as old enough.
         return QStringLiteral(
             "(ifnull(indi.MainEventNaissanceTri,%1) = %1 OR indi.MainEventNaissanceTri %2 %3)")
-            .arg(noDate, op, real(KLRequesterIndividu::sortValueYearsBeforeToday(value)));
+            .arg(noDate, KLRequesterIndividu::ageOperator(code),
+                real(KLRequesterIndividu::sortValueYearsBeforeToday(value)));
     }
     if (code != 2)
         return {};

@@ -46,6 +46,20 @@ double KLRequesterIndividu::sortValueYearsBeforeToday(qint64 years)
     return KLPersonExclusion::sortValueYearsBeforeToday(years);
 }
 
+QString KLRequesterIndividu::ageOperator(int comparison)
+{
+    switch (comparison) {
+    case 0:
+        return QStringLiteral("<=");
+    case 1:
+        return QStringLiteral(">");
+    case 2:
+        return QStringLiteral("=");
+    default:
+        return {};
+    }
+}
+
 bool KLRequesterIndividu::verifieFiltreAndColonne(const QList<KLColonneTri> &tri) const
 {
     for (const KLFiltre &filtre : m_listeFiltres) {

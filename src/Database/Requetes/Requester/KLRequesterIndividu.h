@@ -54,6 +54,10 @@ public:
     // The sort value of the day so many years before today (a negative
     // number of years: after).
     static double sortValueYearsBeforeToday(qint64 years);
+    // The operator that compares a main birth date with that day for an age
+    // filter: "<=" for 0 (born on that day or before: at least so old), ">"
+    // for 1 (younger), "=" for 2; empty for any other comparison.
+    static QString ageOperator(int comparison);
 
     // --- Computed sets (KLRequesterIndividuCalcules.cpp) -------------------------------
     // Settings of the last filter stage.

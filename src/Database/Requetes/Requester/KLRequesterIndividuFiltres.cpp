@@ -4,7 +4,7 @@
 #include "Database/Requetes/Requester/KLRequesterIndividu.h"
 
 #include "Database/Objets DB/KLIndividu.h"
-#include "Database/Objets DB/KLLieu.h"
+#include "Database/Requetes/Requester/KLSearchClauses.h"
 #include "Database/Requetes/Requester/KLSqlLiteral.h"
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -294,9 +294,12 @@ bool KLRequesterIndividu::addTextFieldFilter(Assembly &a, const KLFiltre &f)
         a.main << QStringLiteral("Individus.%1 %2 ''")
                       .arg(column, f.getValeurFiltre().toBool() ? L("=") : L("!="));
     } else if (code == 2 || code == 4 || code == 5) {
+        // The folded columns hold the record's own folding of its text,
+        // punctuation kept: the searched text is folded the same way.
         const QString text = f.getValeurFiltre().toString();
         a.main << QStringLiteral("Individus.%1 %2")
-                      .arg(column, textComparison(folded ? KLStringCat::stringUCD(text) : text, code));
+                      .arg(column,
+                          textComparison(folded ? KLStringCat::upperCaseNoDiacritic(text) : text, code));
     } else {
         invalidFilter(f, QStringLiteral("the field ") + column);
     }
@@ -443,7 +446,7 @@ bool KLRequesterIndividu::addAgeCountFilter(Assembly &a, const KLFiltre &f)
     case 9: {
         // Born on the very day of the limit counts as old enough, as the
         // individuals filter of the exports has it.
-        const QString op = code == 0 ? L("<=") : code == 1 ? L(">") : code == 2 ? L("=") : L("");
+        const QString op = ageOperator(code);
         if (op.isEmpty()) {
             invalidFilter(f, QStringLiteral("the person's age"));
             return true;
@@ -591,7 +594,7 @@ bool KLRequesterIndividu::addEventFilter(Assembly &a, const KLFiltre &f)
             if (f.getOption().contains(QStringLiteral("surcharge")))
                 condition = QStringLiteral("(%1 AND event.TitreUCD = %2)")
                                 .arg(condition,
-                                    KLSqlLiteral::text(KLStringCat::stringUCD(
+                                    KLSqlLiteral::text(KLStringCat::upperCaseNoDiacritic(
                                         f.getOption().value(QStringLiteral("surcharge")).toString())));
             c << condition;
             break;
@@ -634,14 +637,20 @@ bool KLRequesterIndividu::addEventFilter(Assembly &a, const KLFiltre &f)
     }
     case 215: {
         a.eventWanted = true;
-        const QString v = KLStringCat::stringUCD(KLLieu::formattedStringForSearch(value.toString()));
-        const QString cmp = textComparison(v, code == 4 || code == 5 ? code : 2);
-        const QString any
-            = QStringLiteral("(Lieux.VilleUCD %1 OR Lieux.DepartementUCD %1 OR Lieux.RegionUCD %1 OR "
-                             "Lieux.PaysUCD %1 OR Lieux.CodeLieuUCD %1)")
-                  .arg(cmp);
-        QString variants = any;
-        variants.replace(QStringLiteral("Lieux."), QStringLiteral("variante."));
+        // Each column is compared with the text folded as the place's save
+        // folds that column: the names through their search form, the place
+        // code as it is.
+        const QString text = value.toString();
+        const int like = code == 4 || code == 5 ? code : 2;
+        const QString names = textComparison(KLSearchClauses::placeSearchForm(text, false), like);
+        const QString placeCode = textComparison(KLSearchClauses::placeSearchForm(text, true), like);
+        auto anyColumn = [&](const QString &t) {
+            return QStringLiteral("(%1.VilleUCD %2 OR %1.DepartementUCD %2 OR %1.RegionUCD %2 OR "
+                                  "%1.PaysUCD %2 OR %1.CodeLieuUCD %3)")
+                .arg(t, names, placeCode);
+        };
+        const QString any = anyColumn(QStringLiteral("Lieux"));
+        const QString variants = anyColumn(QStringLiteral("variante"));
         Assembly::joinOnce(a.eventJoins, QStringLiteral("Lieux"),
             QStringLiteral("INNER JOIN Lieux ON event.CodeLieu = Lieux.CodeID "));
         c << QStringLiteral(
@@ -654,7 +663,7 @@ bool KLRequesterIndividu::addEventFilter(Assembly &a, const KLFiltre &f)
         a.eventWanted = true;
         if (code == 2 || code == 4 || code == 5)
             c << QStringLiteral("event.SubdivisionUCD ")
-                    + textComparison(KLStringCat::stringUCD(value.toString()), code);
+                    + textComparison(KLStringCat::upperCaseNoDiacritic(value.toString()), code);
         else
             invalidFilter(f, QStringLiteral("the subdivision of an event"));
         return true;
@@ -679,7 +688,7 @@ bool KLRequesterIndividu::addEventFilter(Assembly &a, const KLFiltre &f)
         a.eventWanted = true;
         if (code == 5)
             c << QStringLiteral("event.CauseUCD ")
-                    + textComparison(KLStringCat::stringUCD(value.toString()), 5);
+                    + textComparison(KLStringCat::upperCaseNoDiacritic(value.toString()), 5);
         else if (code == 6)
             c << (value.toBool() ? QStringLiteral("(event.CauseUCD = '' AND event.EventType = 12)")
                                  : QStringLiteral("(event.CauseUCD != '' AND event.EventType = 12)"));

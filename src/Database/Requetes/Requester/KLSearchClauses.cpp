@@ -21,6 +21,11 @@ double dateSortValue(const QVariant &value)
     return KLDate::sdnFromGedcom(value.toString(), QString());
 }
 
+QString placeSearchForm(const QString &text, bool placeCode)
+{
+    return KLStringCat::upperCaseNoDiacritic(placeCode ? text : KLLieu::formattedStringForSearch(text));
+}
+
 QString placeFieldTest(int type, int comparison, const QString &text)
 {
     QString column;
@@ -43,8 +48,7 @@ QString placeFieldTest(int type, int comparison, const QString &text)
     default:
         return {};
     }
-    const QString v
-        = KLStringCat::upperCaseNoDiacritic(type == 207 ? text : KLLieu::formattedStringForSearch(text));
+    const QString v = placeSearchForm(text, type == 207);
     if (comparison == 5 || comparison == 4)
         return column + QStringLiteral(" LIKE ")
             + KLSqlLiteral::text(KLStringCat::sqlStringForSearchType(

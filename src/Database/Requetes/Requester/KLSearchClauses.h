@@ -15,6 +15,10 @@ void joinOnce(QString &joins, const QString &alias, const QString &join);
 // The sort value of a date filter's value: a KLDate, or its GEDCOM text.
 double dateSortValue(const QVariant &value);
 
+// A searched text folded as the place's save folds its search columns: the
+// place code only folded, the names through their search form first.
+QString placeSearchForm(const QString &text, bool placeCode);
+
 // The test of a place filter (206 town, 207 place code, 208 department,
 // 209 region, 210 country) on the columns of "Lieux" named bare: the text
 // prepared as the place's stored search form (the place code only folded),

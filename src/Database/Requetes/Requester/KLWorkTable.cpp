@@ -40,4 +40,20 @@ KLError insertRows(const std::shared_ptr<KLDatabase> &connection, const QString 
         KLErrorCode::SearchFailed, {}, connection->lastErrorMessage() + QStringLiteral(" — ") + table);
 }
 
+WalkTransaction::WalkTransaction(MyDocument *document, const std::shared_ptr<KLDatabase> &connection)
+    : m_documentLock(
+        document ? std::unique_lock(document->documentLock()) : std::unique_lock<QRecursiveMutex>())
+    , m_tx(connection)
+    , m_connection(connection)
+{
+}
+
+KLError WalkTransaction::commit(const QString &table)
+{
+    if (m_tx.commit())
+        return {};
+    return klError(
+        KLErrorCode::SearchFailed, {}, m_connection->lastErrorMessage() + QStringLiteral(" — ") + table);
+}
+
 } // namespace KLWorkTable

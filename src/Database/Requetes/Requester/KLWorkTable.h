@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QList>
@@ -7,7 +8,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <QRecursiveMutex>
+
 #include <memory>
+#include <mutex>
 
 class KLDatabase;
 class MyDocument;
@@ -28,5 +32,23 @@ std::shared_ptr<KLDatabase> connectionOf(MyDocument *document, std::shared_ptr<K
 // nothing is written.
 KLError insertRows(const std::shared_ptr<KLDatabase> &connection, const QString &insert,
     const QList<QVariantList> &rows, const QString &table);
+
+// The one transaction of a walk that fills a work table. A walk reads one
+// row or a few per person: in one transaction its statements share one lock
+// of the file and one look at its cache, and the rows are written in it.
+// The document's lock is taken first, as the loads of persons take it; both
+// are held until the object goes. What is not committed is rolled back.
+class WalkTransaction
+{
+public:
+    WalkTransaction(MyDocument *document, const std::shared_ptr<KLDatabase> &connection);
+    // An error naming the table when the commit failed.
+    KLError commit(const QString &table);
+
+private:
+    std::unique_lock<QRecursiveMutex> m_documentLock;
+    KLTransaction m_tx;
+    std::shared_ptr<KLDatabase> m_connection;
+};
 
 } // namespace KLWorkTable

@@ -71,6 +71,21 @@ TEST_F(KLDescendanceMakerTest, WorkedExampleInBothNumberings)
         EXPECT_EQ(descendancy(c.person, c.options), c.rows) << c.what;
 }
 
+// The order the user gave to children and to unions decides ranks and beds;
+// a child too young for the age limit is left out but keeps its rank.
+TEST_F(KLDescendanceMakerTest, StoredOrdersAndTheAgeLimit)
+{
+    run(QStringLiteral("INSERT INTO OrdreEnfants VALUES (112), (110), (111)"));
+    run(QStringLiteral("INSERT INTO OrdreUnions VALUES (161), (160)"));
+    EXPECT_EQ(descendancy(100, {}),
+        (QStringList { "100||1|0|", "112|1|2|0|", "110|2|2|0|", "111|3|2|0|", "130|2.1b|3|0|",
+            "131|2.2a|3|0|", "132|2.3b|3|0|", "133|3.1|3|0|" }));
+    setBirth(112, 900, QStringLiteral("1 JAN 2020"));
+    EXPECT_EQ(descendancy(100, { { "ageMinimum", 18 } }),
+        (QStringList { "100||1|0|", "110|2|2|0|", "111|3|2|0|", "130|2.1b|3|0|", "131|2.2a|3|0|",
+            "132|2.3b|3|0|", "133|3.1|3|0|" }));
+}
+
 TEST_F(KLDescendanceMakerTest, ParentOfTwentySevenChildrenGivesThemDistinctNumbers)
 {
     addPersons({ { 200, 'f' } });

@@ -1,4 +1,5 @@
 #include "Database/Requetes/Requester/KLRequesterEvenement.h"
+#include "Database/Requetes/Requester/KLRequesterIndividu.h"
 
 #include "KLSearchFixture.h"
 
@@ -137,6 +138,25 @@ TEST_F(KLRequesterEvenementTest, EventAndOwnerFiltersGiveTheirSets)
     };
     for (const KLSearchCase &c : cases)
         EXPECT_EQ(idSet<KLRequesterEvenement>(c.filtres, c.andMode), sorted(c.ids)) << c.what;
+}
+
+// An owner born on the very day of the age limit is old enough, in the event
+// search as in the individual search.
+TEST_F(KLRequesterEvenementTest, OwnerAgeBoundIsTheIndividualSearchOne)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Individus (CodeID, CodeNom, Sexe, MainEventNaissanceTri, MainEventDecesTri) "
+        "VALUES (5, 103, 102, %1, 1e11);"
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri) "
+        "VALUES (211, 5, 4, '15 JUN 1924', %1);")
+             .arg(real(sortValue(QStringLiteral("15 JUN 1924")))));
+    const QList<KLFiltre> hundred { { 9, 0, 100 } };
+    EXPECT_TRUE(idSet<KLRequesterEvenement>(hundred).contains(211));
+    auto persons = searchWith<KLRequesterIndividu>(hundred, true, {}, { { 0, false } });
+    ASSERT_TRUE(persons.ok()) << qPrintable(persons.error().detail);
+    EXPECT_TRUE(persons.value().contains(5));
+    // Against 101 years it is too young.
+    EXPECT_FALSE(idSet<KLRequesterEvenement>({ { 9, 0, 101 } }).contains(211));
 }
 
 TEST_F(KLRequesterEvenementTest, PeriodEqualsHandWrittenSql)

@@ -159,7 +159,7 @@ protected:
             // An undated event and one without date of person 30, a French
             // Republican and a Hebrew date.
             "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri, TitreUCD) VALUES "
-            "(291, 30, 44, '', 0, 'MEDAILLE DE L ORDRE'), (292, 29, 44, '@#DFRENCH R@ 1 VEND 2', 1.0, ''), "
+            "(291, 30, 44, '', 0, 'MEDAILLE DE L''ORDRE'), (292, 29, 44, '@#DFRENCH R@ 1 VEND 2', 1.0, ''), "
             "(293, 28, 6, '@#DHEBREW@ 1 TSH 5600', 2.0, '');"
             "INSERT INTO Notes (CodeID, CodeProprietaire, Note, NotePrivee) VALUES (420, 259, 'mort d''une "
             "fièvre', 1),"
@@ -379,7 +379,7 @@ TEST_F(KLRequesterIndividuTest, FiltersGiveTheirHandWrittenSets)
         { "union events", { { 204, 2, 3 } }, true, ev.arg(QStringLiteral("e.EventType > 53")) },
         { "an event type with its title",
             { { 204, 2, 0, { { "typeEvent", 44 }, { "surcharge", "Médaille de l'ordre" } } } }, true,
-            ev.arg(QStringLiteral("e.EventType = 44 AND e.TitreUCD = 'MEDAILLE DE L ORDRE'")) },
+            ev.arg(QStringLiteral("e.EventType = 44 AND e.TitreUCD = 'MEDAILLE DE L''ORDRE'")) },
         { "undated events before", { { 203, 1, QStringLiteral("1 JAN 1850") } }, true,
             ev.arg(QStringLiteral("e.DateTri > 0 AND e.DateTri <= %1")
                        .arg(real(sortValue(QStringLiteral("1 JAN 1850"))))) },
