@@ -87,14 +87,18 @@ KLResult<void> KLImportGedcom::prepareImport()
         return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_TOO_LARGE",
             QString::number(info.size()), fileName);
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return importError(
             KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_UNREADABLE", file.errorString(), fileName);
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    QByteArray bytes;
+    const KLGedcomDecoder::ReadStatus read = KLGedcomDecoder::readAll(file, kMaxFileBytes, bytes);
     file.close();
-    if (bytes.size() > kMaxFileBytes)
+    if (read == KLGedcomDecoder::ReadStatus::TooLarge)
         return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_TOO_LARGE",
-            QString::number(bytes.size()), fileName);
+            QStringLiteral("over %1 bytes").arg(kMaxFileBytes), fileName);
+    if (read == KLGedcomDecoder::ReadStatus::Failed)
+        return importError(
+            KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_UNREADABLE", file.errorString(), fileName);
 
     pulse();
     m_decodingInfo = KLGedcomDecoder::decode(bytes);
