@@ -57,7 +57,10 @@ KLImportGedcom::KLImportGedcom(const QString &filePath, MyDocument *document,
 
 KLImportGedcom::~KLImportGedcom()
 {
-    cancelImportGedcom();
+    // A run still going stops at its next record, without a word to the
+    // window, which may be going too; a finished run hears nothing more.
+    if (m_worker && m_worker->isRunning())
+        m_cancelled = true;
     waitForImport();
     // A preparation not followed by an import gives the counter back.
     if (m_prepared && !m_ran && m_document) {

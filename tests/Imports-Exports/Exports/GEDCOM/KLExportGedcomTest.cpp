@@ -463,4 +463,26 @@ TEST_F(KLExportGedcomFixture, RunsOnAWorkerWithTheDelegateTold)
     EXPECT_FALSE(record(QStringLiteral("0 @I6@ INDI")).isEmpty());
 }
 
+TEST_F(KLExportGedcomFixture, AFinishedExportSaysNothingMoreWhenItGoes)
+{
+    struct Delegate : KLExportGedcomDelegate {
+        void progressGedcom(double value) override { last = value; }
+        void appShouldAbortImportGedcom() override { ++aborts; }
+        std::atomic<double> last { 0 };
+        std::atomic<int> aborts { 0 };
+    } delegate;
+    {
+        KLExportGedcom writer(&familyDocument(), &delegate);
+        writer.setGedcomFilePath(outDir + QStringLiteral("/family.ged"));
+        writer.setOptions(klAllOn());
+        writer.setScope(0, 1);
+        ASSERT_TRUE(writer.exportGedcom().ok());
+        // The last word of a run: it stopped.
+        ASSERT_EQ(delegate.last, -5);
+        delegate.last = 0;
+    }
+    EXPECT_EQ(delegate.last, 0);
+    EXPECT_EQ(delegate.aborts, 0);
+}
+
 } // namespace

@@ -253,6 +253,41 @@ TEST_F(KLImportGedcomRunTest, TheWorkerImportsWithoutTheCallerWaiting)
         scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("4"));
 }
 
+// Counts the messages that tell the window the run stopped.
+class StopCountingDelegate : public KLImportGedcomDelegate
+{
+public:
+    int stops = 0;
+    int aborts = 0;
+    void progressGedcom(double value) override
+    {
+        if (value == -5)
+            ++stops;
+    }
+    void appShouldAbortImportGedcom() override { ++aborts; }
+};
+
+TEST_F(KLImportGedcomRunTest, AFinishedImportSaysNothingMoreWhenItGoes)
+{
+    StopCountingDelegate delegate;
+    for (const bool onWorker : { false, true }) {
+        SCOPED_TRACE(onWorker);
+        delegate.stops = delegate.aborts = 0;
+        {
+            KLImportGedcom importer(path("names-utf8.ged"), &familyDocument(), &delegate);
+            ASSERT_TRUE(importer.prepareImport().ok());
+            if (onWorker) {
+                importer.startImport();
+                ASSERT_TRUE(importer.waitForImport(120000));
+            } else {
+                ASSERT_TRUE(importer.import().ok());
+            }
+        }
+        EXPECT_EQ(delegate.stops, 0);
+        EXPECT_EQ(delegate.aborts, 0);
+    }
+}
+
 TEST_F(KLImportGedcomRunTest, LogTextsAreInTheUsersLanguage)
 {
     const KLGedcomLogEntry entry { 12, QStringLiteral("KLLOC_GEDCOM_LOG_WRONG_KIND"),
