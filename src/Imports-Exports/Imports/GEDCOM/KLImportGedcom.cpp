@@ -405,6 +405,12 @@ void KLImportGedcom::logLine(const KLGedcomLine &line, const char *key, const QS
         QString::fromLatin1(key), argument };
 }
 
+bool KLImportGedcom::carryOn()
+{
+    pulse();
+    return !cancelled();
+}
+
 void KLImportGedcom::pulse()
 {
     if (m_lastReport.isValid() && m_lastReport.elapsed() < kPulseMilliseconds)

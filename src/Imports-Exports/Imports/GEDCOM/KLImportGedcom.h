@@ -4,6 +4,7 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomParentLinks.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomRecords.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcomDelegate.h"
 #include "Outils/Plateforme/KLResult.h"
@@ -121,6 +122,9 @@ private:
     bool checkWrite(bool written, const QString &what);
     qint64 nextID();
     void logLine(const KLGedcomLine &line, const char *key, const QString &argument = {});
+    // Between steps of the work that are not records: the progress, and
+    // whether to go on.
+    bool carryOn();
     void notifyAvancement();
     // Tells that the work goes on, at most every kPulseMilliseconds, during
     // the steps that are not records (preparation, family links, clean-ups,
@@ -147,25 +151,14 @@ private:
     void traiteSource(const KLGedcomRecordRef &ref);
     void traiteMedia(const KLGedcomRecordRef &ref);
     bool InverseTitleAndAbbr() const;
-    // The family links of the unions pass: resolved at its end, and written
-    // where they differ from the links the persons were saved with, which
-    // the same resolution gave ahead of the persons pass.
-    struct ChildLink {
-        qint64 child;
-        qint64 father;
-        qint64 mother;
-        qint64 union_;
-        qint64 fileLine;
-    };
-    struct ParentLinks {
-        QHash<qint64, std::pair<qint64, qint64>> parents;
-        QHash<qint64, qint64> unions;
-        // The file lines of the links refused for closing a loop.
-        QList<qint64> loops;
-    };
-    static ParentLinks resolveParentLinks(const QList<ChildLink> &links);
+    // The family links of the unions pass: resolved at its end
+    // (KLGedcomParentLinks), and written where they differ from the links
+    // the persons were saved with, which the same resolution gave ahead of
+    // the persons pass.
+    using ChildLink = KLGedcomParentLinks::Link;
+    using ParentLinks = KLGedcomParentLinks::Result;
     // The links the FAM records give, read without logging anything.
-    QList<ChildLink> childLinksAhead() const;
+    QList<ChildLink> childLinksAhead();
     void presetParents(KLIndividu &fiche) const;
     void linkChildren();
     void writeParentLinks(const ParentLinks &links);

@@ -13,8 +13,6 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
-#include <vector>
-
 namespace
 {
 
@@ -108,7 +106,9 @@ void KLImportGedcom::traiteNotes()
 
 void KLImportGedcom::traiteIndividus()
 {
-    m_presetLinks = resolveParentLinks(childLinksAhead());
+    m_presetLinks = KLGedcomParentLinks::resolve(childLinksAhead(), [this] { return carryOn(); });
+    if (m_presetLinks.stopped)
+        return;
     KL_PASS(KLGedcomKind::Individual, traiteIndividu, m_delegate->changeProgressionIndividu(++done))
 }
 
@@ -340,113 +340,14 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             ChildLink { children.at(c), fiche.epouxID(), fiche.epouseID(), ref.codeID, childLines.at(c) });
 }
 
-namespace
-{
-
-using ParentMap = QHash<qint64, std::pair<qint64, qint64>>;
-
-// Whether linking the child to the parent closes a loop: a walk up from the
-// parent through the links already made.
-bool closesParentLoop(const ParentMap &parents, qint64 child, qint64 parent)
-{
-    QList<qint64> todo { parent };
-    QSet<qint64> seen;
-    while (!todo.isEmpty()) {
-        const qint64 person = todo.takeLast();
-        if (person == 0 || seen.contains(person))
-            continue;
-        if (person == child)
-            return true;
-        seen.insert(person);
-        const auto found = parents.constFind(person);
-        if (found != parents.constEnd())
-            todo << found->first << found->second;
-    }
-    return false;
-}
-
-// True when the links, person to father and mother, hold a loop (a person
-// among its own ancestors): a walk in depth that meets a person still on
-// its path. Each person is walked once.
-bool hasParentLoop(const ParentMap &parents)
-{
-    enum State : char { Open = 1, Done = 2 };
-    QHash<qint64, char> state;
-    state.reserve(parents.size());
-    struct Frame {
-        qint64 person;
-        int next;
-    };
-    std::vector<Frame> path;
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-        if (state.value(it.key()))
-            continue;
-        path.push_back({ it.key(), 0 });
-        state.insert(it.key(), Open);
-        while (!path.empty()) {
-            Frame &frame = path.back();
-            const auto found = parents.constFind(frame.person);
-            if (found == parents.cend() || frame.next == 2) {
-                state.insert(frame.person, Done);
-                path.pop_back();
-                continue;
-            }
-            const qint64 parent = frame.next++ == 0 ? found->first : found->second;
-            if (parent == 0)
-                continue;
-            const char seen = state.value(parent);
-            if (seen == Open)
-                return true;
-            if (seen == 0) {
-                state.insert(parent, Open);
-                path.push_back({ parent, 0 });
-            }
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-KLImportGedcom::ParentLinks KLImportGedcom::resolveParentLinks(const QList<ChildLink> &links)
-{
-    // The first union of the file that lists a child with a father or a
-    // mother gives its parents; a union without spouses only its union.
-    // When those links hold no loop, none of them is refused and they stand
-    // as they are; else each is tried in turn against the ones before it.
-    ParentLinks result;
-    for (const ChildLink &link : links) {
-        const auto known = result.parents.constFind(link.child);
-        if (known != result.parents.constEnd() && (known->first || known->second))
-            continue;
-        result.parents.insert(link.child, { link.father, link.mother });
-        result.unions.insert(link.child, link.union_);
-    }
-    if (!hasParentLoop(result.parents))
-        return result;
-    result = {};
-    for (const ChildLink &link : links) {
-        const auto known = result.parents.constFind(link.child);
-        if (known != result.parents.constEnd() && (known->first || known->second))
-            continue;
-        if (link.child == link.father || link.child == link.mother
-            || closesParentLoop(result.parents, link.child, link.father)
-            || closesParentLoop(result.parents, link.child, link.mother)) {
-            result.loops << link.fileLine;
-            continue;
-        }
-        result.parents.insert(link.child, { link.father, link.mother });
-        result.unions.insert(link.child, link.union_);
-    }
-    return result;
-}
-
-QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead() const
+QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
 {
     // As the unions pass reads them (see traiteUnion), into a log of its own.
     KLGedcomLog ignored;
     QList<ChildLink> links;
     for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Family)) {
+        if (!carryOn())
+            return {};
         const KLGedcomRecordLines record = m_records.record(ref.line, &ignored);
         if (record.isEmpty())
             continue;
@@ -482,7 +383,9 @@ void KLImportGedcom::presetParents(KLIndividu &fiche) const
 
 void KLImportGedcom::linkChildren()
 {
-    const ParentLinks links = resolveParentLinks(m_childLinks);
+    const ParentLinks links = KLGedcomParentLinks::resolve(m_childLinks, [this] { return carryOn(); });
+    if (links.stopped)
+        return;
     for (const qint64 line : links.loops)
         m_report.log << KLGedcomLogEntry { line, QStringLiteral("KLLOC_GEDCOM_LOG_PARENT_LOOP"), QString() };
     writeParentLinks(links);
