@@ -151,3 +151,24 @@ QList<KLGedcomRecordLines> KLGedcomRecords::blocks(const KLGedcomRecordLines &re
     }
     return result;
 }
+
+bool KLGedcomRecords::isContinuation(const KLGedcomLine &line)
+{
+    return line.tag == QLatin1String("CONC") || line.tag == QLatin1String("CONT");
+}
+
+QString KLGedcomRecords::valueAt(const KLGedcomRecordLines &lines, qsizetype at)
+{
+    const KLGedcomLine &line = lines.at(at);
+    QString value = line.value;
+    for (qsizetype k = at + 1; k < lines.size() && lines.at(k).level > line.level; ++k) {
+        const KLGedcomLine &next = lines.at(k);
+        if (next.level != line.level + 1)
+            continue;
+        if (next.tag == QLatin1String("CONC"))
+            value += next.value;
+        else if (next.tag == QLatin1String("CONT"))
+            value += QLatin1Char('\n') + next.value;
+    }
+    return value;
+}

@@ -68,6 +68,10 @@ public:
     KLGedcomRecordLines record(qint32 line, KLGedcomLog *log) const;
     // The blocks of a record (level-1 lines with the lines under them).
     static QList<KLGedcomRecordLines> blocks(const KLGedcomRecordLines &record, int level = 1);
+    // The value of the line at `at`, with the CONC and CONT lines one level
+    // under it: a CONC value joins as it is, a CONT value after a line break.
+    static QString valueAt(const KLGedcomRecordLines &lines, qsizetype at = 0);
+    static bool isContinuation(const KLGedcomLine &line);
 
     const KLGedcomLines &lines() const { return *m_lines; }
 

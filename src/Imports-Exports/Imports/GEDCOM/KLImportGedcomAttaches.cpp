@@ -77,7 +77,8 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "PAGE")) {
-            citation = KLStringCat::stringByAppendingStringAndSpace(citation, line.value);
+            citation
+                = KLStringCat::stringByAppendingStringAndSpace(citation, KLGedcomRecords::valueAt(block, k));
         } else if (is(line.tag, "NOTE")) {
             const QString text = noteGED(subBlock(block, k), nullptr);
             if (!text.isEmpty())
@@ -90,7 +91,8 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
 
 void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
 {
-    for (const KLGedcomLine &line : block) {
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "REPO")) {
             if (line.value.startsWith(QLatin1Char('@'))) {
                 const auto found = m_dicoRepositories.constFind(line.value);
@@ -99,10 +101,10 @@ void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
                     source.setUrl(found->value(QStringLiteral("WWW")));
                 }
             } else {
-                source.setRepository(line.value);
+                source.setRepository(KLGedcomRecords::valueAt(block, k));
             }
         } else if (is(line.tag, "CALN")) {
-            source.setCote(line.value);
+            source.setCote(KLGedcomRecords::valueAt(block, k));
         } else if (is(line.tag, "MEDI")) {
             source.setStrNatureActe(line.value);
         }
@@ -133,7 +135,7 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
                 titre = line.value;
             }
         } else if (is(line.tag, "TITL")) {
-            titl = line.value;
+            titl = KLGedcomRecords::valueAt(block, k);
         } else if (is(line.tag, "NOTE")) {
             const QString text = noteGED(subBlock(block, k), nullptr);
             if (!text.isEmpty())
@@ -158,11 +160,13 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
 
 void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
 {
-    for (const KLGedcomLine &line : block) {
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
         const QString tag = is(line.tag, "RIN") ? QStringLiteral("IDNO") : line.tag;
         if (!KLGedcomTags::individualAttributTags().contains(tag))
             continue;
-        if (line.value.isEmpty())
+        const QString value = KLGedcomRecords::valueAt(block, k);
+        if (value.isEmpty())
             return;
         KLRequeteAdresses requete(m_document);
         const int field = requete.numChampUtilisateurForTag(tag);
@@ -172,8 +176,8 @@ void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
         }
         const QString &old = fiche.champ(field);
         fiche.setChamp(field,
-            tag == QLatin1String("IDNO") && !old.isEmpty() ? QStringLiteral("%1 - %2").arg(old, line.value)
-                                                           : line.value);
+            tag == QLatin1String("IDNO") && !old.isEmpty() ? QStringLiteral("%1 - %2").arg(old, value)
+                                                           : value);
         check(requete.activeChampUtilisateurForTag(tag));
         return;
     }
@@ -230,7 +234,7 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
             }
         } else if (is(tag, "FILE")) {
             if (file.isEmpty())
-                file = line.value;
+                file = KLGedcomRecords::valueAt(block, k);
         } else if (is(tag, "NOTE")) {
             noteGedRtf(subBlock(block, k), note);
         } else if (is(tag, "RESN")) {

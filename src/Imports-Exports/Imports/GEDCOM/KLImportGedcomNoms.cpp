@@ -109,17 +109,17 @@ void KLImportGedcom::aliaGED(const Lines &block, KLIndividu &fiche)
 
 void KLImportGedcom::occuGED(const Lines &block, KLIndividu &fiche)
 {
-    for (const KLGedcomLine &line : block) {
-        if (is(line.tag, "OCCU"))
-            fiche.setProfession(appended(fiche.profession(), line.value));
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        if (is(block.at(k).tag, "OCCU"))
+            fiche.setProfession(appended(fiche.profession(), KLGedcomRecords::valueAt(block, k)));
     }
 }
 
 void KLImportGedcom::titleGED(const Lines &block, KLIndividu &fiche)
 {
-    for (const KLGedcomLine &line : block) {
-        if (is(line.tag, "TITL"))
-            fiche.setTitre(line.value);
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        if (is(block.at(k).tag, "TITL"))
+            fiche.setTitre(KLGedcomRecords::valueAt(block, k));
     }
 }
 

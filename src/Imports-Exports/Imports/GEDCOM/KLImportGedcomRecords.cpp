@@ -426,10 +426,14 @@ void KLImportGedcom::traiteRepository(const KLGedcomRecordRef &ref)
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty())
         return;
+    // Its values with their continuations.
     QHash<QString, QString> values;
-    for (const KLGedcomLine &line : record) {
-        if (line.level == 1 && !line.value.isEmpty())
-            values.insert(line.tag, line.value);
+    for (qsizetype k = 1; k < record.size(); ++k) {
+        const KLGedcomLine &line = record.at(k);
+        if (line.level != 1 || KLGedcomRecords::isContinuation(line))
+            continue;
+        if (const QString value = KLGedcomRecords::valueAt(record, k); !value.isEmpty())
+            values.insert(line.tag, value);
     }
     if (!values.isEmpty())
         m_dicoRepositories.insert(record.first().reference, values);
@@ -453,7 +457,7 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
         const QString &tag = first.tag;
-        const QString &value = first.value;
+        const QString value = KLGedcomRecords::valueAt(block);
         if (is(tag, "ABBR")) {
             inverse ? source.setTitre(value) : source.setDocument(value);
         } else if (is(tag, "TITL")) {
