@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLNote.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
@@ -23,7 +24,6 @@
 
 class KLIndividu;
 class KLMedia;
-class KLNote;
 class KLProgressMonitor;
 class KLRecord;
 class KLSource;
@@ -196,7 +196,12 @@ private:
     void mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID);
     void lienMedia(qint64 mediaID, qint64 owner, bool principal);
     QString noteGED(const Lines &lines, bool *prive) const;
-    void noteGedRtf(const Lines &block, KLNote &note);
+    // Fills the note from the block. A block that points to a note record
+    // gives the record's row to the first owner that takes it (takeRecord),
+    // a copy of its text as the file gives it to any other.
+    void noteGedRtf(const Lines &block, KLNote &note, bool takeRecord = true);
+    // Adds the note of the block to what the note holds, joined after it.
+    void addNoteGED(const Lines &block, KLNote &note);
     void addrGED(const Lines &block);
     QString mediaPathFromGedcom(const QString &file) const;
 
@@ -235,6 +240,8 @@ private:
     bool m_filePlacesRead = false;
     QHash<QString, qint64> m_mediaByPath;
     QSet<qint64> m_takenNoteRecords;
+    // The note records met, as the file gives them.
+    QHash<qint64, KLNote> m_noteRecords;
     QList<ChildLink> m_childLinks;
     // The events of the person being read, as they were stored.
     QList<KLEvenement> m_personEvents;

@@ -236,7 +236,7 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
             if (file.isEmpty())
                 file = KLGedcomRecords::valueAt(block, k);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(subBlock(block, k), note);
+            addNoteGED(subBlock(block, k), note);
         } else if (is(tag, "RESN")) {
             prive = true;
         } else if (is(tag, "_PRIM")) {
@@ -305,7 +305,7 @@ QString KLImportGedcom::noteGED(const Lines &lines, bool *prive) const
     return text;
 }
 
-void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note)
+void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note, bool takeRecord)
 {
     const KLGedcomLine &first = block.first();
     if (first.valueIsPointer()) {
@@ -313,20 +313,23 @@ void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note)
             = m_records.idFor(first.value, KLGedcomKind::Note, m_lines.fileLine(first.index), &m_report.log);
         if (record == 0)
             return;
-        KLNote stored(record, 12, m_document);
-        if (!stored.isStored())
+        // Read once, before any owner that takes its row adds to it.
+        auto stored = m_noteRecords.find(record);
+        if (stored == m_noteRecords.end())
+            stored = m_noteRecords.insert(record, KLNote(record, 12, m_document));
+        if (!stored->isStored())
             return; // a note record without text
-        if (!m_takenNoteRecords.contains(record)) {
+        if (takeRecord && !m_takenNoteRecords.contains(record)) {
             // The first owner takes the note record's row.
             m_takenNoteRecords.insert(record);
-            note = stored;
+            note = *stored;
             return;
         }
-        // Every later owner gets a copy of its text.
+        // Every other owner gets a copy of its text.
         KLNote copy(m_document, note.typeNote());
-        copy.setNote(stored.note());
-        copy.setNoteRTF(stored.noteRTF());
-        copy.setNotePrivee(stored.notePrivee());
+        copy.setNote(stored->note());
+        copy.setNoteRTF(stored->noteRTF());
+        copy.setNotePrivee(stored->notePrivee());
         note = copy;
         return;
     }
@@ -336,6 +339,19 @@ void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note)
     fresh.decodeGedcom(text, m_fromKinloomPC);
     fresh.setNotePrivee(prive);
     note = fresh;
+}
+
+void KLImportGedcom::addNoteGED(const Lines &block, KLNote &note)
+{
+    if (note.note().isEmpty()) {
+        noteGedRtf(block, note);
+        return;
+    }
+    // A note that joins another keeps a note record's row for an owner of its own.
+    KLNote more(m_document, note.typeNote());
+    noteGedRtf(block, more, false);
+    if (!more.note().isEmpty())
+        check(note.appendNote(more));
 }
 
 // --- Addresses -------------------------------------------------------------------------------

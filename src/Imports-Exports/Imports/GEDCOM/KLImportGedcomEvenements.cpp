@@ -112,7 +112,7 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         } else if (is(tag, "RESN")) {
             event.setPrive(true);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(sub, note);
+            addNoteGED(sub, note);
         } else if (is(tag, "ADDR") || is(tag, "PHON") || is(tag, "EMAIL") || is(tag, "WWW")) {
             addrGED(sub);
         }

@@ -242,7 +242,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         } else if (KLGedcomTags::individualAttributTags().contains(tag) || is(tag, "RIN")) {
             paraGED(block, fiche);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(block, note);
+            addNoteGED(block, note);
         }
     }
     if (fiche.titre() == fiche.prefixe())
@@ -311,7 +311,7 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         } else if (isAddressTag(tag)) {
             addrGED(block);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(block, note);
+            addNoteGED(block, note);
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
         }
@@ -486,7 +486,7 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
                 hasNote = true;
             } else {
                 KLNote more(m_document, 7);
-                noteGedRtf(block, more);
+                noteGedRtf(block, more, false);
                 more.setNotePrivee(false);
                 check(note.appendNote(more));
             }

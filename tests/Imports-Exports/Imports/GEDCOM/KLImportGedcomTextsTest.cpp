@@ -1,4 +1,5 @@
-// The texts the import keeps: values continued on CONC and CONT lines.
+// The texts the import keeps: values continued on CONC and CONT lines, and
+// every note of a person, a union or an event.
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportFixture.h"
 
@@ -53,6 +54,42 @@ TEST_F(KLImportGedcomTextsTest, ValuesTakeTheirContinuationLines)
     };
     for (const auto &c : cases)
         EXPECT_EQ(value(QString::fromUtf8(c.sql)), c.expected) << c.what;
+}
+
+TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
+{
+    // Own texts and a note record, in both orders; the record's text is
+    // copied as the file gives it, whatever the owner that took it first
+    // joined to it.
+    const auto report = import("0 @N1@ NOTE Shared\n"
+                               "0 @I1@ INDI\n1 NAME Anne /Roux/\n1 NOTE @N1@\n1 NOTE Her own\n"
+                               "1 BIRT Born at home\n2 NOTE First\n2 NOTE Second\n"
+                               "0 @I2@ INDI\n1 NAME Paul /Roux/\n1 NOTE @N1@\n"
+                               "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 NOTE One\n1 NOTE @N1@\n"
+                               "1 MARR\n2 NOTE Only\n");
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    const QString sep = QStringLiteral("\n\n---\n\n");
+    const struct {
+        const char *owner;
+        QString note;
+    } cases[] = {
+        { "SELECT CodeID FROM Individus WHERE Prenoms = 'Anne'", QStringLiteral("Shared") + sep + "Her own" },
+        { "SELECT CodeID FROM Individus WHERE Prenoms = 'Paul'", QStringLiteral("Shared") },
+        { "SELECT CodeID FROM Unions", QStringLiteral("One") + sep + "Shared" },
+        { "SELECT CodeID FROM Evenements WHERE EventType = 4",
+            QStringLiteral("First") + sep + "Second" + sep + "Born at home" },
+        { "SELECT CodeID FROM Evenements WHERE EventType = 61", QStringLiteral("Only") },
+    };
+    for (const auto &c : cases) {
+        const QString owner = value(QString::fromUtf8(c.owner));
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT group_concat(Note, '|') FROM Notes WHERE CodeProprietaire = %1")
+                      .arg(owner)),
+            c.note)
+            << c.owner;
+    }
+    // No note is left without its owner.
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("5"));
 }
 
 } // namespace
