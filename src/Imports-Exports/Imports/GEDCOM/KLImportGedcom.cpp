@@ -5,10 +5,12 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
+#include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
@@ -286,6 +288,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         if (auto cleaned = cleanUps(); !cleaned)
             return cleaned;
         pulse();
+        if (auto derived = derivedColumns(); !derived)
+            return derived;
+        pulse();
         KLRequete requete(document);
         if (m_idNum1Sosa != 0 && document->deCujusID() == 0) {
             if (!requete.setNum1Sosa(m_idNum1Sosa))
@@ -362,17 +367,45 @@ KLResult<void> KLImportGedcom::cleanUps()
             { first }))
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
     pulse();
-    if (!requete.executeSQL(
-            QStringLiteral(
-                "DELETE FROM Unions WHERE CodeID >= ? AND (Epoux = 0 OR Epouse = 0) "
-                "AND NOT EXISTS (SELECT 1 FROM Individus WHERE CodeUnionParents = Unions.CodeID) "
-                "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
-            { first }))
+    // Single-parent unions without child or event go as any union does,
+    // with their notes, media links and citations.
+    const QList<qint64> lonely = KLRecordAccess::codeIDs(m_document->connection(),
+        QStringLiteral("SELECT CodeID FROM Unions WHERE CodeID >= ? AND (Epoux = 0 OR Epouse = 0) "
+                       "AND NOT EXISTS (SELECT 1 FROM Individus WHERE CodeUnionParents = Unions.CodeID) "
+                       "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
+        { first });
+    if (m_document->connection()->hadError())
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
+    KLRequeteUnions unions(m_document);
+    for (const qint64 codeID : lonely) {
+        if (!carryOn())
+            return klError(KLErrorCode::ImportCancelled);
+        if (auto deleted = unions.deleteUnion(codeID, false); !deleted)
+            return deleted;
+    }
     pulse();
     // Events of this import on a place without town move to the town their
     // subdivision names; places of this import that no event uses go.
     return KLRequeteMaintenance(m_document).nettoyageLieux(m_firstImportID);
+}
+
+KLResult<void> KLImportGedcom::derivedColumns()
+{
+    // The rows of this import only: the persons it made have parents and
+    // unions of the import alone.
+    const auto db = m_document->connection();
+    const QVariantList first { QVariant::fromValue(m_firstImportID) };
+    const auto ids = [&](const char *table) {
+        return KLRecordAccess::codeIDs(
+            db, QStringLiteral("SELECT CodeID FROM %1 WHERE CodeID >= ?").arg(QLatin1String(table)), first);
+    };
+    const QList<qint64> individus = ids("Individus");
+    const QList<qint64> evenements = ids("Evenements");
+    const QList<qint64> unions = ids("Unions");
+    if (db->hadError())
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("derived columns"));
+    return KLRequeteMaintenance(m_document)
+        .nettoyageChampsCalcules(nullptr, individus, evenements, unions, [this](qint64) { pulse(); });
 }
 
 // --- Helpers -----------------------------------------------------------------------------------

@@ -65,11 +65,14 @@ struct KLImportGedcomReport {
 // transaction, holding the document lock throughout: the saves register no
 // undo and post nothing, and one "KLDatabaseHasChanged" follows the commit.
 // A cancel (tested at every record) or a failed write rolls everything back
-// and leaves the file's next identifier as it was. After a commit the file's
-// next identifier is the highest identifier of its record tables plus one,
-// and the document's Sosa maker numbers the root person: the one the file
-// names (stored with the records) when the family file had none, else the
-// family file's own.
+// and leaves the file's next identifier as it was. Before the commit, the
+// single-parent unions of the import that hold nothing are deleted with what
+// hangs on them, and the derived columns (counts of children, unions, media,
+// witnesses and citations, note pointers) of the rows it wrote are
+// recomputed. After a commit the file's next identifier is the highest
+// identifier of its record tables plus one, and the document's Sosa maker
+// numbers the root person: the one the file names (stored with the records)
+// when the family file had none, else the family file's own.
 //
 // The reader is split by layers: bytes and character set (KLGedcomDecoder),
 // lines (KLGedcomLines), records (KLGedcomRecords), then the record passes
@@ -134,6 +137,7 @@ private:
     static constexpr qint64 kPulseMilliseconds = 200;
     KLResult<void> runPasses();
     KLResult<void> cleanUps();
+    KLResult<void> derivedColumns();
     void readDelegateAnswers();
 
     // --- Records (KLImportGedcomRecords.cpp) --------------------------------------------
