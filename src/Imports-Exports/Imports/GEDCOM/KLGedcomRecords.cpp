@@ -26,6 +26,13 @@ bool startsWith(QStringView line, const char *text)
     return line.startsWith(QLatin1String(text));
 }
 
+// Level-0 records that hold nothing the family file keeps.
+bool isFileRecord(const QString &tag)
+{
+    return tag == QLatin1String("HEAD") || tag == QLatin1String("TRLR") || tag == QLatin1String("SUBM")
+        || tag == QLatin1String("SUBN");
+}
+
 } // namespace
 
 KLGedcomRecords::KLGedcomRecords(
@@ -61,6 +68,16 @@ KLGedcomRecords::KLGedcomRecords(
             }
             if (kind != KLGedcomKind::Other)
                 m_byKind[int(kind)].append(KLGedcomRecordRef { i, codeID, kind });
+            else if (!isFileRecord(line.tag))
+                log << KLGedcomLogEntry { lines.fileLine(i), QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
+                    line.tag };
+            continue;
+        }
+        if (startsWith(text, "0 ")) {
+            const KLGedcomLine line = lines.decode(i, &log);
+            if (!line.tag.isEmpty() && !isFileRecord(line.tag))
+                log << KLGedcomLogEntry { lines.fileLine(i), QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
+                    line.tag };
             continue;
         }
         if (m_logiciel.isEmpty() && (startsWith(text, "1 SOUR") || startsWith(text, "2 NAME"))) {

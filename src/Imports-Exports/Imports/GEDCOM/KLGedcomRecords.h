@@ -37,7 +37,9 @@ using KLGedcomRecordLines = QList<KLGedcomLine>;
 //
 // A cross-reference maps to the identifier and the kind of the first record
 // that defines it; a later record with the same cross-reference keeps a new
-// identifier of its own, and both lines are logged.
+// identifier of its own, and both lines are logged. A level-0 record of a
+// kind the import does not read is logged, but for the header, the
+// submitter and the trailer.
 class KLGedcomRecords
 {
 public:

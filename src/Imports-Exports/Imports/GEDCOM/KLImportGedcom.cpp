@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -331,6 +333,7 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
     }
     pulse();
     m_report.localizedPlaces = KLRequeteLieux(document).getLocalisedPlaces();
+    countDroppedLines();
     // The progress ends with the numbering, the last long step.
     if (m_progress)
         m_progress->end();
@@ -436,6 +439,34 @@ void KLImportGedcom::logLine(const KLGedcomLine &line, const char *key, const QS
 {
     m_report.log << KLGedcomLogEntry { line.index >= 0 ? m_lines.fileLine(line.index) : 0,
         QString::fromLatin1(key), argument };
+}
+
+void KLImportGedcom::logUnread(const Lines &block, std::initializer_list<const char *> read, const char *key)
+{
+    if (block.isEmpty())
+        return;
+    const int level = block.first().level + 1;
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (line.level != level || KLGedcomRecords::isContinuation(line))
+            continue;
+        if (std::none_of(
+                read.begin(), read.end(), [&](const char *tag) { return line.tag == QLatin1String(tag); }))
+            logLine(line, key, line.tag);
+    }
+}
+
+void KLImportGedcom::countDroppedLines()
+{
+    QSet<qint64> lines;
+    for (const KLGedcomLogEntry &entry : std::as_const(m_report.log)) {
+        if (entry.line > 0)
+            lines.insert(entry.line);
+    }
+    m_report.droppedLines = lines.size();
+    if (m_report.droppedLines > 0)
+        m_report.log << KLGedcomLogEntry { 0, QStringLiteral("KLLOC_GEDCOM_LOG_LINES_DROPPED"),
+            QString::number(m_report.droppedLines) };
 }
 
 bool KLImportGedcom::carryOn()

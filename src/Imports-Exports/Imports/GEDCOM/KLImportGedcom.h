@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class KLIndividu;
@@ -54,6 +55,9 @@ struct KLImportGedcomReport {
     QStringList mediaPaths;
     qint64 localizedPlaces = 0;
     qint64 deCujusID = 0;
+    // The lines of the file that the log names: left out, or not imported
+    // whole. The log ends with their count when there are any.
+    qint64 droppedLines = 0;
 };
 
 // Reads one GEDCOM 5.5 file into the open family file.
@@ -73,6 +77,10 @@ struct KLImportGedcomReport {
 // identifier of its record tables plus one, and the document's Sosa maker
 // numbers the root person: the one the file names (stored with the records)
 // when the family file had none, else the family file's own.
+//
+// What the import leaves out goes to its log, with the file line: tags it
+// does not read (with the lines under them), citations of persons and
+// unions, coordinates of places, and what each handler cannot store.
 //
 // The reader is split by layers: bytes and character set (KLGedcomDecoder),
 // lines (KLGedcomLines), records (KLGedcomRecords), then the record passes
@@ -125,6 +133,13 @@ private:
     bool checkWrite(bool written, const QString &what);
     qint64 nextID();
     void logLine(const KLGedcomLine &line, const char *key, const QString &argument = {});
+    // Logs each line directly under the block's first line that is neither
+    // one of `read` nor a continuation (under `key`, the tag as argument);
+    // the lines under it go with it.
+    void logUnread(const Lines &block, std::initializer_list<const char *> read,
+        const char *key = "KLLOC_GEDCOM_LOG_TAG_DROPPED");
+    // The end of the log: how many lines of the file it names.
+    void countDroppedLines();
     // Between steps of the work that are not records: the progress, and
     // whether to go on.
     bool carryOn();

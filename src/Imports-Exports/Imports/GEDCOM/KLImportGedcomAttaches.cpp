@@ -74,6 +74,7 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
     lien.setXrefProprietaire(owner);
     lien.setTypeProprietaire(ownerKind);
     QString citation;
+    logUnread(block, { "PAGE", "NOTE" });
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "PAGE")) {
@@ -91,6 +92,7 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
 
 void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
 {
+    logUnread(block, { "CALN" });
     for (qsizetype k = 0; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "REPO")) {
@@ -105,6 +107,7 @@ void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
             }
         } else if (is(line.tag, "CALN")) {
             source.setCote(KLGedcomRecords::valueAt(block, k));
+            logUnread(subBlock(block, k), { "MEDI" });
         } else if (is(line.tag, "MEDI")) {
             source.setStrNatureActe(line.value);
         }
@@ -124,6 +127,7 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
     QString titre;
     QString commentaire;
     QString titl;
+    logUnread(block, { "TYPE", "RELA", "TITL", "NOTE" });
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "RELA")) {
@@ -160,6 +164,9 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
 
 void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
 {
+    // An attribute is a value: what is under it (a date, a place) has no field.
+    logUnread(block, {},
+        is(block.first().tag, "RESI") ? "KLLOC_GEDCOM_LOG_RESI_DROPPED" : "KLLOC_GEDCOM_LOG_TAG_DROPPED");
     for (qsizetype k = 0; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         const QString tag = is(line.tag, "RIN") ? QStringLiteral("IDNO") : line.tag;
@@ -222,6 +229,12 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
     bool prive = false;
     bool principal = false;
     KLNote note(m_document, 9);
+    if (block.first().valueIsPointer()) {
+        // A link to a media record, never its owner's main one.
+        logUnread(block, {});
+    } else {
+        logUnread(block, { "FILE", "FORM", "NOTE", "RESN", "_PRIM", "DATE" });
+    }
     for (qsizetype k = 0; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         const QString &tag = line.tag;
@@ -308,6 +321,7 @@ QString KLImportGedcom::noteGED(const Lines &lines, bool *prive) const
 void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note, bool takeRecord)
 {
     const KLGedcomLine &first = block.first();
+    logUnread(block, { "RESN" });
     if (first.valueIsPointer()) {
         const qint64 record
             = m_records.idFor(first.value, KLGedcomKind::Note, m_lines.fileLine(first.index), &m_report.log);

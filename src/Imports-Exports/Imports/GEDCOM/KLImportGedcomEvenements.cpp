@@ -115,6 +115,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             addNoteGED(sub, note);
         } else if (is(tag, "ADDR") || is(tag, "PHON") || is(tag, "EMAIL") || is(tag, "WWW")) {
             addrGED(sub);
+        } else {
+            logLine(head, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     if (failed() || !check(event.saveEvenementLeavingOwner()))
@@ -156,6 +158,7 @@ void KLImportGedcom::dateGED(const Lines &block, KLEvenement &event)
 {
     QString date;
     QString time;
+    logUnread(block, { "TIME" });
     for (const KLGedcomLine &line : block) {
         if (is(line.tag, "DATE"))
             date = dateGedcomToMoteurDates(line.value.trimmed());
@@ -240,6 +243,16 @@ void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
             place = &line;
             break;
         }
+    }
+    // The place is found by its text: its coordinates, its form of parts
+    // and what else hangs on it are not kept.
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (line.level != block.first().level + 1 || KLGedcomRecords::isContinuation(line))
+            continue;
+        const bool coordinates = is(line.tag, "MAP") || is(line.tag, "LATI") || is(line.tag, "LONG");
+        logLine(line, coordinates ? "KLLOC_GEDCOM_LOG_COORDINATES_DROPPED" : "KLLOC_GEDCOM_LOG_TAG_DROPPED",
+            line.tag);
     }
     if (!place || place->value.isEmpty())
         return;

@@ -145,6 +145,7 @@ void KLImportGedcom::traiteNote(const KLGedcomRecordRef &ref)
     KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty())
         return;
+    logUnread(record, { "RESN" });
     bool prive = false;
     const QString text = noteGED(record, &prive);
     if (text.isEmpty())
@@ -212,29 +213,24 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             refnGED(block, fiche);
         } else if (is(tag, "SIGN")) {
             signGED(block, fiche);
-        } else if (is(tag, "_FIL")) {
-            fiche.setFiliation(filiationCode(first.value));
-        } else if (is(tag, "_CLS")) {
-            if (first.value == QLatin1String("YES"))
+        } else if (is(tag, "_FIL") || is(tag, "_CLS") || is(tag, "_ULS") || is(tag, "_SEC") || is(tag, "RESN")
+            || is(tag, "FAMC") || is(tag, "FAMS")) {
+            if (is(tag, "_FIL"))
+                fiche.setFiliation(filiationCode(first.value));
+            else if (is(tag, "_CLS") && first.value == QLatin1String("YES"))
                 fiche.setSansPosterite(true);
-        } else if (is(tag, "_ULS")) {
-            if (first.value == QLatin1String("YES"))
+            else if (is(tag, "_ULS") && first.value == QLatin1String("YES"))
                 fiche.setSansAlliance(true);
-        } else if (is(tag, "_SEC")) {
-            if (first.value == QLatin1String("YES"))
+            else if (is(tag, "_SEC") && first.value == QLatin1String("YES"))
                 fiche.setSecondaire(true);
-        } else if (is(tag, "RESN")) {
-            fiche.setConfidentiel(true);
+            else if (is(tag, "RESN"))
+                fiche.setConfidentiel(true);
+            // FAMC and FAMS: family links come from the FAM records.
+            logUnread(block, {});
         } else if (isAddressTag(tag)) {
             addrGED(block);
-        } else if (is(tag, "FAMC") || is(tag, "FAMS")) {
-            // Family links come from the FAM records.
         } else if (is(tag, "RESI") && !first.value.isEmpty()) {
-            // A residence with a text is an attribute: its date and place have no field.
-            for (const KLGedcomLine &line : block) {
-                if (line.level == 2 && (is(line.tag, "DATE") || is(line.tag, "PLAC")))
-                    logLine(line, "KLLOC_GEDCOM_LOG_RESI_DROPPED", line.tag);
-            }
+            // A residence with a text is an attribute: what is under it has no field.
             paraGED(block, fiche);
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO")
             || KLGedcomTags::individualEventTags().contains(tag)) {
@@ -243,6 +239,10 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             paraGED(block, fiche);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
+        } else if (is(tag, "SOUR")) {
+            logLine(first, "KLLOC_GEDCOM_LOG_CITATION_DROPPED", first.value);
+        } else {
+            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     if (fiche.titre() == fiche.prefixe())
@@ -297,23 +297,31 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         const qint64 fileLine = m_lines.fileLine(first.index);
         if (is(tag, "HUSB")) {
             fiche.setEpouxID(m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
+            logUnread(block, {});
         } else if (is(tag, "WIFE")) {
             fiche.setEpouseID(
                 m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
+            logUnread(block, {});
         } else if (is(tag, "CHIL")) {
             if (const qint64 child
                 = m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log)) {
                 children << child;
                 childLines << fileLine;
             }
+            logUnread(block, {});
         } else if (is(tag, "_UST")) {
             fiche.setTypeUnion(typeUnionCode(first.value));
+            logUnread(block, {});
         } else if (isAddressTag(tag)) {
             addrGED(block);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
+        } else if (is(tag, "SOUR")) {
+            logLine(first, "KLLOC_GEDCOM_LOG_CITATION_DROPPED", first.value);
+        } else {
+            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     // The events first, as for a person: the union's one save takes its
@@ -426,12 +434,15 @@ void KLImportGedcom::traiteRepository(const KLGedcomRecordRef &ref)
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty())
         return;
-    // Its values with their continuations.
+    // Its values with their continuations; the source reads its name and
+    // its web address.
     QHash<QString, QString> values;
     for (qsizetype k = 1; k < record.size(); ++k) {
         const KLGedcomLine &line = record.at(k);
         if (line.level != 1 || KLGedcomRecords::isContinuation(line))
             continue;
+        if (!is(line.tag, "NAME") && !is(line.tag, "WWW"))
+            logLine(line, "KLLOC_GEDCOM_LOG_TAG_DROPPED", line.tag);
         if (const QString value = KLGedcomRecords::valueAt(record, k); !value.isEmpty())
             values.insert(line.tag, value);
     }
@@ -490,6 +501,8 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
                 more.setNotePrivee(false);
                 check(note.appendNote(more));
             }
+        } else {
+            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     if (failed() || !check(source.saveSource()))
