@@ -31,10 +31,10 @@ const QString nextIDUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET Next
 const QString num1SosaUpdate = QStringLiteral("UPDATE OR FAIL Preferences SET Num1Sosa = ?");
 
 // Every table of a family file whose rows carry a CodeID.
-const char *const kTablesWithIdentifiers[] = { "Individus", "Unions", "Evenements", "Lieux", "Noms", "Prenoms",
-    "LiensPrenoms", "Professions", "LiensProfessionsIndi", "Sources", "LiensSources", "Medias", "MediasVignette",
-    "LiensMedias", "Notes", "LiensIndividus", "Adresses", "Taches", "LiensTachesAdresses", "Favoris", "NumerosSosa",
-    "NumerosDescendance", "Redactions" };
+const char *const kTablesWithIdentifiers[] = { "Individus", "Unions", "Evenements", "Lieux", "Noms",
+    "Prenoms", "LiensPrenoms", "Professions", "LiensProfessionsIndi", "Sources", "LiensSources", "Medias",
+    "MediasVignette", "LiensMedias", "Notes", "LiensIndividus", "Adresses", "Taches", "LiensTachesAdresses",
+    "Favoris", "NumerosSosa", "NumerosDescendance", "Redactions" };
 
 QString quoted(const QString &name)
 {
