@@ -407,8 +407,19 @@ KLResult<void> KLImportGedcom::derivedColumns()
     const QList<qint64> unions = ids("Unions");
     if (db->hadError())
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("derived columns"));
-    return KLRequeteMaintenance(m_document)
-        .nettoyageChampsCalcules(nullptr, individus, evenements, unions, [this](qint64) { pulse(); });
+    // A piece at a time, so that the run tells it goes on and hears a cancel.
+    constexpr qsizetype kPiece = 10000;
+    const qsizetype most = std::max({ individus.size(), evenements.size(), unions.size() });
+    KLRequeteMaintenance maintenance(m_document);
+    for (qsizetype from = 0; from < most; from += kPiece) {
+        if (!carryOn())
+            return klError(KLErrorCode::ImportCancelled);
+        if (auto done = maintenance.nettoyageChampsCalcules(nullptr, individus.mid(from, kPiece),
+                evenements.mid(from, kPiece), unions.mid(from, kPiece), [this](qint64) { pulse(); });
+            !done)
+            return done;
+    }
+    return {};
 }
 
 // --- Helpers -----------------------------------------------------------------------------------
