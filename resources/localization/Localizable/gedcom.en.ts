@@ -36,6 +36,14 @@
         <translation>Line without a valid level (0 to 99): “%1”, left out</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_CITATION_DROPPED</source>
+        <translation>Citation of source %1 on a person or a union not imported: only the citations of events are kept</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_COORDINATES_DROPPED</source>
+        <translation>%1 of a place not imported: places are found by their text</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_DECODING</source>
         <translation>Read as %1</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Level %1 jumps more than one level: the line and the lines under it are left out</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_LINES_DROPPED</source>
+        <translation>%1 lines of the file not imported, or not whole: each is listed above</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_LINE_TOO_LONG</source>
@@ -74,6 +86,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_SPFX_DROPPED</source>
         <translation>Surname particle “%1” given apart (SPFX) not imported</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_TAG_DROPPED</source>
+        <translation>Tag %1 not read: the line and the lines under it are not imported</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_TOO_MANY_LINES</source>

@@ -36,6 +36,14 @@
         <translation>Ligne sans niveau valide (0 à 99) : « %1 », ignorée</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_CITATION_DROPPED</source>
+        <translation>Citation de la source %1 sur une personne ou une union non importée : seules les citations des événements sont gardées</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_COORDINATES_DROPPED</source>
+        <translation>%1 d’un lieu non importé : les lieux sont retrouvés par leur texte</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_DECODING</source>
         <translation>Lu en %1</translation>
     </message>
@@ -46,6 +54,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Le niveau %1 saute plus d’un niveau : la ligne et ses sous-lignes sont ignorées</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_LINES_DROPPED</source>
+        <translation>%1 lignes du fichier non importées, ou pas entièrement : chacune est indiquée ci-dessus</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_LINE_TOO_LONG</source>
@@ -74,6 +86,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_SPFX_DROPPED</source>
         <translation>Particule « %1 » donnée à part (SPFX) non importée</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_TAG_DROPPED</source>
+        <translation>Balise %1 non lue : la ligne et ses sous-lignes ne sont pas importées</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_TOO_MANY_LINES</source>

@@ -81,7 +81,10 @@ KLExportGedcom::KLExportGedcom(
 
 KLExportGedcom::~KLExportGedcom()
 {
-    cancelExportGedcom();
+    // A run still going stops at its next record, without a word to the
+    // window, which may be going too; a finished run hears nothing more.
+    if (m_worker && m_worker->isRunning())
+        m_cancelled = true;
     waitForExport();
 }
 

@@ -247,11 +247,13 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
         m_w.line(2, u"TYPE", event.titre);
     if (!event.dateGed.isEmpty()) {
         const QString date = dateLine(event.dateGed);
-        if (!date.isEmpty())
+        // A time belongs to its date: without one it has no line.
+        if (!date.isEmpty()) {
             m_w.dateLine(2, u"DATE", date);
+            if (!event.timeGed.isEmpty())
+                m_w.line(3, u"TIME", event.timeGed);
+        }
     }
-    if (!event.timeGed.isEmpty())
-        m_w.line(3, u"TIME", event.timeGed);
     if (event.codeLieu != 0) {
         const auto place = m_data.lieux.constFind(event.codeLieu);
         if (place != m_data.lieux.cend())

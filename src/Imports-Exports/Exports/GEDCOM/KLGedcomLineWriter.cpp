@@ -1,5 +1,6 @@
 #include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace
@@ -82,8 +83,17 @@ void KLGedcomLineWriter::append(int level, QStringView tag, const QString *escap
     m_text += QLatin1String("\r\n");
 }
 
+bool KLGedcomLineWriter::hasLineBreak(const QString &value)
+{
+    return std::any_of(value.cbegin(), value.cend(), isLineBreak);
+}
+
 void KLGedcomLineWriter::line(int level, QStringView tag, const QString &value)
 {
+    if (hasLineBreak(value)) {
+        textLines(level, tag, value);
+        return;
+    }
     const QString v = escaped(value);
     append(level, tag, &v);
 }
@@ -163,7 +173,10 @@ QStringList KLGedcomLineWriter::splitForConc(const QString &value, qsizetype pie
 
 void KLGedcomLineWriter::longLine(int level, QStringView tag, const QString &value)
 {
-    continued(level, tag, value, level + 1);
+    if (hasLineBreak(value))
+        textLines(level, tag, value);
+    else
+        continued(level, tag, value, level + 1);
 }
 
 void KLGedcomLineWriter::continued(int level, QStringView tag, const QString &value, int concLevel)

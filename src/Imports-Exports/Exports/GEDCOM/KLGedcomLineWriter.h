@@ -12,7 +12,8 @@
 // continuation lines goes on in CONC lines one level deeper, split between
 // two characters that are not spaces and never inside a surrogate pair, so
 // that readers that trim their lines keep every space; other values are
-// written whole.
+// written whole. A value that holds a line break, whatever its tag, goes on
+// in CONT lines after each break, as the text of a note does.
 class KLGedcomLineWriter
 {
 public:
@@ -46,6 +47,7 @@ public:
     // inside a surrogate pair).
     static QStringList splitForConc(const QString &value, qsizetype piece = kPiece);
     static QString escaped(const QString &value);
+    static bool hasLineBreak(const QString &value);
     static QString escapedDate(const QString &value);
 
     const QString &text() const { return m_text; }

@@ -1,8 +1,10 @@
 // Bytes and character sets of GEDCOM files.
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace KLGedcomDecoder
@@ -349,6 +351,43 @@ Decoded decode(const QByteArray &bytes, Charset charset)
         result.log << KLGedcomLogEntry { 0, QStringLiteral("KLLOC_GEDCOM_LOG_BAD_BYTES"),
             QString::number(result.badBytes) };
     return result;
+}
+
+ReadStatus readAll(QIODevice &device, qint64 limit, QByteArray &bytes)
+{
+    bytes.clear();
+    const qint64 expected = device.isSequential() ? 0 : device.size() - device.pos();
+    if (expected > limit)
+        return ReadStatus::TooLarge;
+    bytes.resize(qsizetype(std::max<qint64>(expected, 0)));
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = device.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return ReadStatus::Failed;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(qsizetype(got));
+    // Whatever follows the size the device gave: one byte tells whether
+    // there is any, then pieces.
+    constexpr qint64 kPiece = 64 * 1024;
+    for (qint64 ask = 1;; ask = kPiece) {
+        const qint64 room = limit - qint64(bytes.size()) + 1;
+        const qsizetype before = bytes.size();
+        bytes.resize(before + qsizetype(std::min(ask, room)));
+        const qint64 n = device.read(bytes.data() + before, bytes.size() - before);
+        if (n < 0)
+            return ReadStatus::Failed;
+        bytes.resize(before + qsizetype(n));
+        if (qint64(bytes.size()) > limit) {
+            bytes.clear();
+            return ReadStatus::TooLarge;
+        }
+        if (n == 0)
+            return ReadStatus::Read;
+    }
 }
 
 } // namespace KLGedcomDecoder

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // The bytes of a GEDCOM file turned into one text.
 //
 // The character set is decided, in this order, by a byte-order mark, by the
@@ -25,6 +27,13 @@ struct Decoded {
     qint64 badBytes = 0;
     KLGedcomLog log;
 };
+
+enum class ReadStatus { Read, TooLarge, Failed };
+// Reads what remains of the device, `limit` bytes at most. The buffer takes
+// the device's own size, never the limit's; what comes after it (a file that
+// grew meanwhile, a sequential device) is read in pieces and counted
+// against the limit.
+ReadStatus readAll(QIODevice &device, qint64 limit, QByteArray &bytes);
 
 // The set the bytes call for.
 Charset detect(const QByteArray &bytes);

@@ -26,6 +26,13 @@ bool startsWith(QStringView line, const char *text)
     return line.startsWith(QLatin1String(text));
 }
 
+// Level-0 records that hold nothing the family file keeps.
+bool isFileRecord(const QString &tag)
+{
+    return tag == QLatin1String("HEAD") || tag == QLatin1String("TRLR") || tag == QLatin1String("SUBM")
+        || tag == QLatin1String("SUBN");
+}
+
 } // namespace
 
 KLGedcomRecords::KLGedcomRecords(
@@ -61,6 +68,16 @@ KLGedcomRecords::KLGedcomRecords(
             }
             if (kind != KLGedcomKind::Other)
                 m_byKind[int(kind)].append(KLGedcomRecordRef { i, codeID, kind });
+            else if (!isFileRecord(line.tag))
+                log << KLGedcomLogEntry { lines.fileLine(i), QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
+                    line.tag };
+            continue;
+        }
+        if (startsWith(text, "0 ")) {
+            const KLGedcomLine line = lines.decode(i, &log);
+            if (!line.tag.isEmpty() && !isFileRecord(line.tag))
+                log << KLGedcomLogEntry { lines.fileLine(i), QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
+                    line.tag };
             continue;
         }
         if (m_logiciel.isEmpty() && (startsWith(text, "1 SOUR") || startsWith(text, "2 NAME"))) {
@@ -150,4 +167,25 @@ QList<KLGedcomRecordLines> KLGedcomRecords::blocks(const KLGedcomRecordLines &re
             result.last().append(line);
     }
     return result;
+}
+
+bool KLGedcomRecords::isContinuation(const KLGedcomLine &line)
+{
+    return line.tag == QLatin1String("CONC") || line.tag == QLatin1String("CONT");
+}
+
+QString KLGedcomRecords::valueAt(const KLGedcomRecordLines &lines, qsizetype at)
+{
+    const KLGedcomLine &line = lines.at(at);
+    QString value = line.value;
+    for (qsizetype k = at + 1; k < lines.size() && lines.at(k).level > line.level; ++k) {
+        const KLGedcomLine &next = lines.at(k);
+        if (next.level != line.level + 1)
+            continue;
+        if (next.tag == QLatin1String("CONC"))
+            value += next.value;
+        else if (next.tag == QLatin1String("CONT"))
+            value += QLatin1Char('\n') + next.value;
+    }
+    return value;
 }

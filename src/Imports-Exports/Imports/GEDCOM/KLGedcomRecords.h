@@ -37,7 +37,9 @@ using KLGedcomRecordLines = QList<KLGedcomLine>;
 //
 // A cross-reference maps to the identifier and the kind of the first record
 // that defines it; a later record with the same cross-reference keeps a new
-// identifier of its own, and both lines are logged.
+// identifier of its own, and both lines are logged. A level-0 record of a
+// kind the import does not read is logged, but for the header, the
+// submitter and the trailer.
 class KLGedcomRecords
 {
 public:
@@ -68,6 +70,10 @@ public:
     KLGedcomRecordLines record(qint32 line, KLGedcomLog *log) const;
     // The blocks of a record (level-1 lines with the lines under them).
     static QList<KLGedcomRecordLines> blocks(const KLGedcomRecordLines &record, int level = 1);
+    // The value of the line at `at`, with the CONC and CONT lines one level
+    // under it: a CONC value joins as it is, a CONT value after a line break.
+    static QString valueAt(const KLGedcomRecordLines &lines, qsizetype at = 0);
+    static bool isContinuation(const KLGedcomLine &line);
 
     const KLGedcomLines &lines() const { return *m_lines; }
 

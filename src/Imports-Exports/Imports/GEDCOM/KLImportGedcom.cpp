@@ -5,10 +5,12 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
+#include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 namespace
 {
@@ -57,7 +61,10 @@ KLImportGedcom::KLImportGedcom(const QString &filePath, MyDocument *document,
 
 KLImportGedcom::~KLImportGedcom()
 {
-    cancelImportGedcom();
+    // A run still going stops at its next record, without a word to the
+    // window, which may be going too; a finished run hears nothing more.
+    if (m_worker && m_worker->isRunning())
+        m_cancelled = true;
     waitForImport();
     // A preparation not followed by an import gives the counter back.
     if (m_prepared && !m_ran && m_document) {
@@ -87,14 +94,18 @@ KLResult<void> KLImportGedcom::prepareImport()
         return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_TOO_LARGE",
             QString::number(info.size()), fileName);
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return importError(
             KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_UNREADABLE", file.errorString(), fileName);
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    QByteArray bytes;
+    const KLGedcomDecoder::ReadStatus read = KLGedcomDecoder::readAll(file, kMaxFileBytes, bytes);
     file.close();
-    if (bytes.size() > kMaxFileBytes)
+    if (read == KLGedcomDecoder::ReadStatus::TooLarge)
         return importError(KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_TOO_LARGE",
-            QString::number(bytes.size()), fileName);
+            QStringLiteral("over %1 bytes").arg(kMaxFileBytes), fileName);
+    if (read == KLGedcomDecoder::ReadStatus::Failed)
+        return importError(
+            KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_UNREADABLE", file.errorString(), fileName);
 
     pulse();
     m_decodingInfo = KLGedcomDecoder::decode(bytes);
@@ -279,6 +290,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         if (auto cleaned = cleanUps(); !cleaned)
             return cleaned;
         pulse();
+        if (auto derived = derivedColumns(); !derived)
+            return derived;
+        pulse();
         KLRequete requete(document);
         if (m_idNum1Sosa != 0 && document->deCujusID() == 0) {
             if (!requete.setNum1Sosa(m_idNum1Sosa))
@@ -319,6 +333,7 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
     }
     pulse();
     m_report.localizedPlaces = KLRequeteLieux(document).getLocalisedPlaces();
+    countDroppedLines();
     // The progress ends with the numbering, the last long step.
     if (m_progress)
         m_progress->end();
@@ -355,17 +370,56 @@ KLResult<void> KLImportGedcom::cleanUps()
             { first }))
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
     pulse();
-    if (!requete.executeSQL(
-            QStringLiteral(
-                "DELETE FROM Unions WHERE CodeID >= ? AND (Epoux = 0 OR Epouse = 0) "
-                "AND NOT EXISTS (SELECT 1 FROM Individus WHERE CodeUnionParents = Unions.CodeID) "
-                "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
-            { first }))
+    // Single-parent unions without child or event go as any union does,
+    // with their notes, media links and citations.
+    const QList<qint64> lonely = KLRecordAccess::codeIDs(m_document->connection(),
+        QStringLiteral("SELECT CodeID FROM Unions WHERE CodeID >= ? AND (Epoux = 0 OR Epouse = 0) "
+                       "AND NOT EXISTS (SELECT 1 FROM Individus WHERE CodeUnionParents = Unions.CodeID) "
+                       "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
+        { first });
+    if (m_document->connection()->hadError())
         return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
+    KLRequeteUnions unions(m_document);
+    for (const qint64 codeID : lonely) {
+        if (!carryOn())
+            return klError(KLErrorCode::ImportCancelled);
+        if (auto deleted = unions.deleteUnion(codeID, false); !deleted)
+            return deleted;
+    }
     pulse();
     // Events of this import on a place without town move to the town their
     // subdivision names; places of this import that no event uses go.
     return KLRequeteMaintenance(m_document).nettoyageLieux(m_firstImportID);
+}
+
+KLResult<void> KLImportGedcom::derivedColumns()
+{
+    // The rows of this import only: the persons it made have parents and
+    // unions of the import alone.
+    const auto db = m_document->connection();
+    const QVariantList first { QVariant::fromValue(m_firstImportID) };
+    const auto ids = [&](const char *table) {
+        return KLRecordAccess::codeIDs(
+            db, QStringLiteral("SELECT CodeID FROM %1 WHERE CodeID >= ?").arg(QLatin1String(table)), first);
+    };
+    const QList<qint64> individus = ids("Individus");
+    const QList<qint64> evenements = ids("Evenements");
+    const QList<qint64> unions = ids("Unions");
+    if (db->hadError())
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("derived columns"));
+    // A piece at a time, so that the run tells it goes on and hears a cancel.
+    constexpr qsizetype kPiece = 10000;
+    const qsizetype most = std::max({ individus.size(), evenements.size(), unions.size() });
+    KLRequeteMaintenance maintenance(m_document);
+    for (qsizetype from = 0; from < most; from += kPiece) {
+        if (!carryOn())
+            return klError(KLErrorCode::ImportCancelled);
+        if (auto done = maintenance.nettoyageChampsCalcules(nullptr, individus.mid(from, kPiece),
+                evenements.mid(from, kPiece), unions.mid(from, kPiece), [this](qint64) { pulse(); });
+            !done)
+            return done;
+    }
+    return {};
 }
 
 // --- Helpers -----------------------------------------------------------------------------------
@@ -396,6 +450,40 @@ void KLImportGedcom::logLine(const KLGedcomLine &line, const char *key, const QS
 {
     m_report.log << KLGedcomLogEntry { line.index >= 0 ? m_lines.fileLine(line.index) : 0,
         QString::fromLatin1(key), argument };
+}
+
+void KLImportGedcom::logUnread(const Lines &block, std::initializer_list<const char *> read, const char *key)
+{
+    if (block.isEmpty())
+        return;
+    const int level = block.first().level + 1;
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (line.level != level || KLGedcomRecords::isContinuation(line))
+            continue;
+        if (std::none_of(
+                read.begin(), read.end(), [&](const char *tag) { return line.tag == QLatin1String(tag); }))
+            logLine(line, key, line.tag);
+    }
+}
+
+void KLImportGedcom::countDroppedLines()
+{
+    QSet<qint64> lines;
+    for (const KLGedcomLogEntry &entry : std::as_const(m_report.log)) {
+        if (entry.line > 0)
+            lines.insert(entry.line);
+    }
+    m_report.droppedLines = lines.size();
+    if (m_report.droppedLines > 0)
+        m_report.log << KLGedcomLogEntry { 0, QStringLiteral("KLLOC_GEDCOM_LOG_LINES_DROPPED"),
+            QString::number(m_report.droppedLines) };
+}
+
+bool KLImportGedcom::carryOn()
+{
+    pulse();
+    return !cancelled();
 }
 
 void KLImportGedcom::pulse()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLNote.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomParentLinks.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomRecords.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcomDelegate.h"
 #include "Outils/Plateforme/KLResult.h"
@@ -18,11 +20,11 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class KLIndividu;
 class KLMedia;
-class KLNote;
 class KLProgressMonitor;
 class KLRecord;
 class KLSource;
@@ -53,6 +55,9 @@ struct KLImportGedcomReport {
     QStringList mediaPaths;
     qint64 localizedPlaces = 0;
     qint64 deCujusID = 0;
+    // The lines of the file that the log names: left out, or not imported
+    // whole. The log ends with their count when there are any.
+    qint64 droppedLines = 0;
 };
 
 // Reads one GEDCOM 5.5 file into the open family file.
@@ -64,11 +69,18 @@ struct KLImportGedcomReport {
 // transaction, holding the document lock throughout: the saves register no
 // undo and post nothing, and one "KLDatabaseHasChanged" follows the commit.
 // A cancel (tested at every record) or a failed write rolls everything back
-// and leaves the file's next identifier as it was. After a commit the file's
-// next identifier is the highest identifier of its record tables plus one,
-// and the document's Sosa maker numbers the root person: the one the file
-// names (stored with the records) when the family file had none, else the
-// family file's own.
+// and leaves the file's next identifier as it was. Before the commit, the
+// single-parent unions of the import that hold nothing are deleted with what
+// hangs on them, and the derived columns (counts of children, unions, media,
+// witnesses and citations, note pointers) of the rows it wrote are
+// recomputed. After a commit the file's next identifier is the highest
+// identifier of its record tables plus one, and the document's Sosa maker
+// numbers the root person: the one the file names (stored with the records)
+// when the family file had none, else the family file's own.
+//
+// What the import leaves out goes to its log, with the file line: tags it
+// does not read (with the lines under them), citations of persons and
+// unions, coordinates of places, and what each handler cannot store.
 //
 // The reader is split by layers: bytes and character set (KLGedcomDecoder),
 // lines (KLGedcomLines), records (KLGedcomRecords), then the record passes
@@ -121,6 +133,16 @@ private:
     bool checkWrite(bool written, const QString &what);
     qint64 nextID();
     void logLine(const KLGedcomLine &line, const char *key, const QString &argument = {});
+    // Logs each line directly under the block's first line that is neither
+    // one of `read` nor a continuation (under `key`, the tag as argument);
+    // the lines under it go with it.
+    void logUnread(const Lines &block, std::initializer_list<const char *> read,
+        const char *key = "KLLOC_GEDCOM_LOG_TAG_DROPPED");
+    // The end of the log: how many lines of the file it names.
+    void countDroppedLines();
+    // Between steps of the work that are not records: the progress, and
+    // whether to go on.
+    bool carryOn();
     void notifyAvancement();
     // Tells that the work goes on, at most every kPulseMilliseconds, during
     // the steps that are not records (preparation, family links, clean-ups,
@@ -130,6 +152,7 @@ private:
     static constexpr qint64 kPulseMilliseconds = 200;
     KLResult<void> runPasses();
     KLResult<void> cleanUps();
+    KLResult<void> derivedColumns();
     void readDelegateAnswers();
 
     // --- Records (KLImportGedcomRecords.cpp) --------------------------------------------
@@ -147,25 +170,14 @@ private:
     void traiteSource(const KLGedcomRecordRef &ref);
     void traiteMedia(const KLGedcomRecordRef &ref);
     bool InverseTitleAndAbbr() const;
-    // The family links of the unions pass: resolved at its end, and written
-    // where they differ from the links the persons were saved with, which
-    // the same resolution gave ahead of the persons pass.
-    struct ChildLink {
-        qint64 child;
-        qint64 father;
-        qint64 mother;
-        qint64 union_;
-        qint64 fileLine;
-    };
-    struct ParentLinks {
-        QHash<qint64, std::pair<qint64, qint64>> parents;
-        QHash<qint64, qint64> unions;
-        // The file lines of the links refused for closing a loop.
-        QList<qint64> loops;
-    };
-    static ParentLinks resolveParentLinks(const QList<ChildLink> &links);
+    // The family links of the unions pass: resolved at its end
+    // (KLGedcomParentLinks), and written where they differ from the links
+    // the persons were saved with, which the same resolution gave ahead of
+    // the persons pass.
+    using ChildLink = KLGedcomParentLinks::Link;
+    using ParentLinks = KLGedcomParentLinks::Result;
     // The links the FAM records give, read without logging anything.
-    QList<ChildLink> childLinksAhead() const;
+    QList<ChildLink> childLinksAhead();
     void presetParents(KLIndividu &fiche) const;
     void linkChildren();
     void writeParentLinks(const ParentLinks &links);
@@ -203,7 +215,12 @@ private:
     void mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID);
     void lienMedia(qint64 mediaID, qint64 owner, bool principal);
     QString noteGED(const Lines &lines, bool *prive) const;
-    void noteGedRtf(const Lines &block, KLNote &note);
+    // Fills the note from the block. A block that points to a note record
+    // gives the record's row to the first owner that takes it (takeRecord),
+    // a copy of its text as the file gives it to any other.
+    void noteGedRtf(const Lines &block, KLNote &note, bool takeRecord = true);
+    // Adds the note of the block to what the note holds, joined after it.
+    void addNoteGED(const Lines &block, KLNote &note);
     void addrGED(const Lines &block);
     QString mediaPathFromGedcom(const QString &file) const;
 
@@ -242,6 +259,8 @@ private:
     bool m_filePlacesRead = false;
     QHash<QString, qint64> m_mediaByPath;
     QSet<qint64> m_takenNoteRecords;
+    // The note records met, as the file gives them.
+    QHash<qint64, KLNote> m_noteRecords;
     QList<ChildLink> m_childLinks;
     // The events of the person being read, as they were stored.
     QList<KLEvenement> m_personEvents;

@@ -74,10 +74,12 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
     lien.setXrefProprietaire(owner);
     lien.setTypeProprietaire(ownerKind);
     QString citation;
+    logUnread(block, { "PAGE", "NOTE" });
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "PAGE")) {
-            citation = KLStringCat::stringByAppendingStringAndSpace(citation, line.value);
+            citation
+                = KLStringCat::stringByAppendingStringAndSpace(citation, KLGedcomRecords::valueAt(block, k));
         } else if (is(line.tag, "NOTE")) {
             const QString text = noteGED(subBlock(block, k), nullptr);
             if (!text.isEmpty())
@@ -90,7 +92,9 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
 
 void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
 {
-    for (const KLGedcomLine &line : block) {
+    logUnread(block, { "CALN" });
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "REPO")) {
             if (line.value.startsWith(QLatin1Char('@'))) {
                 const auto found = m_dicoRepositories.constFind(line.value);
@@ -99,10 +103,11 @@ void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
                     source.setUrl(found->value(QStringLiteral("WWW")));
                 }
             } else {
-                source.setRepository(line.value);
+                source.setRepository(KLGedcomRecords::valueAt(block, k));
             }
         } else if (is(line.tag, "CALN")) {
-            source.setCote(line.value);
+            source.setCote(KLGedcomRecords::valueAt(block, k));
+            logUnread(subBlock(block, k), { "MEDI" });
         } else if (is(line.tag, "MEDI")) {
             source.setStrNatureActe(line.value);
         }
@@ -122,6 +127,7 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
     QString titre;
     QString commentaire;
     QString titl;
+    logUnread(block, { "TYPE", "RELA", "TITL", "NOTE" });
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "RELA")) {
@@ -133,7 +139,7 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
                 titre = line.value;
             }
         } else if (is(line.tag, "TITL")) {
-            titl = line.value;
+            titl = KLGedcomRecords::valueAt(block, k);
         } else if (is(line.tag, "NOTE")) {
             const QString text = noteGED(subBlock(block, k), nullptr);
             if (!text.isEmpty())
@@ -158,11 +164,16 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
 
 void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
 {
-    for (const KLGedcomLine &line : block) {
+    // An attribute is a value: what is under it (a date, a place) has no field.
+    logUnread(block, {},
+        is(block.first().tag, "RESI") ? "KLLOC_GEDCOM_LOG_RESI_DROPPED" : "KLLOC_GEDCOM_LOG_TAG_DROPPED");
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
         const QString tag = is(line.tag, "RIN") ? QStringLiteral("IDNO") : line.tag;
         if (!KLGedcomTags::individualAttributTags().contains(tag))
             continue;
-        if (line.value.isEmpty())
+        const QString value = KLGedcomRecords::valueAt(block, k);
+        if (value.isEmpty())
             return;
         KLRequeteAdresses requete(m_document);
         const int field = requete.numChampUtilisateurForTag(tag);
@@ -172,8 +183,8 @@ void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
         }
         const QString &old = fiche.champ(field);
         fiche.setChamp(field,
-            tag == QLatin1String("IDNO") && !old.isEmpty() ? QStringLiteral("%1 - %2").arg(old, line.value)
-                                                           : line.value);
+            tag == QLatin1String("IDNO") && !old.isEmpty() ? QStringLiteral("%1 - %2").arg(old, value)
+                                                           : value);
         check(requete.activeChampUtilisateurForTag(tag));
         return;
     }
@@ -218,6 +229,12 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
     bool prive = false;
     bool principal = false;
     KLNote note(m_document, 9);
+    if (block.first().valueIsPointer()) {
+        // A link to a media record, never its owner's main one.
+        logUnread(block, {});
+    } else {
+        logUnread(block, { "FILE", "FORM", "NOTE", "RESN", "_PRIM", "DATE" });
+    }
     for (qsizetype k = 0; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         const QString &tag = line.tag;
@@ -230,9 +247,9 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
             }
         } else if (is(tag, "FILE")) {
             if (file.isEmpty())
-                file = line.value;
+                file = KLGedcomRecords::valueAt(block, k);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(subBlock(block, k), note);
+            addNoteGED(subBlock(block, k), note);
         } else if (is(tag, "RESN")) {
             prive = true;
         } else if (is(tag, "_PRIM")) {
@@ -301,28 +318,32 @@ QString KLImportGedcom::noteGED(const Lines &lines, bool *prive) const
     return text;
 }
 
-void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note)
+void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note, bool takeRecord)
 {
     const KLGedcomLine &first = block.first();
+    logUnread(block, { "RESN" });
     if (first.valueIsPointer()) {
         const qint64 record
             = m_records.idFor(first.value, KLGedcomKind::Note, m_lines.fileLine(first.index), &m_report.log);
         if (record == 0)
             return;
-        KLNote stored(record, 12, m_document);
-        if (!stored.isStored())
+        // Read once, before any owner that takes its row adds to it.
+        auto stored = m_noteRecords.find(record);
+        if (stored == m_noteRecords.end())
+            stored = m_noteRecords.insert(record, KLNote(record, 12, m_document));
+        if (!stored->isStored())
             return; // a note record without text
-        if (!m_takenNoteRecords.contains(record)) {
+        if (takeRecord && !m_takenNoteRecords.contains(record)) {
             // The first owner takes the note record's row.
             m_takenNoteRecords.insert(record);
-            note = stored;
+            note = *stored;
             return;
         }
-        // Every later owner gets a copy of its text.
+        // Every other owner gets a copy of its text.
         KLNote copy(m_document, note.typeNote());
-        copy.setNote(stored.note());
-        copy.setNoteRTF(stored.noteRTF());
-        copy.setNotePrivee(stored.notePrivee());
+        copy.setNote(stored->note());
+        copy.setNoteRTF(stored->noteRTF());
+        copy.setNotePrivee(stored->notePrivee());
         note = copy;
         return;
     }
@@ -332,6 +353,19 @@ void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note)
     fresh.decodeGedcom(text, m_fromKinloomPC);
     fresh.setNotePrivee(prive);
     note = fresh;
+}
+
+void KLImportGedcom::addNoteGED(const Lines &block, KLNote &note)
+{
+    if (note.note().isEmpty()) {
+        noteGedRtf(block, note);
+        return;
+    }
+    // A note that joins another keeps a note record's row for an owner of its own.
+    KLNote more(m_document, note.typeNote());
+    noteGedRtf(block, more, false);
+    if (!more.note().isEmpty())
+        check(note.appendNote(more));
 }
 
 // --- Addresses -------------------------------------------------------------------------------

@@ -70,7 +70,7 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     KLNote note(m_document, 3);
     event.setEventType(type);
     event.setCodeProprietaire(owner);
-    const QString eventText = first.value;
+    const QString eventText = KLGedcomRecords::valueAt(block);
     // Citations, witnesses and media need the event's row: they follow its
     // one write.
     const QList<KLGedcomRecordLines> subs = KLGedcomRecords::blocks(block, 2);
@@ -80,15 +80,18 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             return;
         const KLGedcomLine &head = sub.first();
         const QString &tag = head.tag;
-        if (is(tag, "TYPE")) {
+        if (KLGedcomRecords::isContinuation(head)) {
+            // The event's own text, read above.
+        } else if (is(tag, "TYPE")) {
             QString titre;
-            const qint64 typed = typeForTypeText(head.value, union_ != nullptr, titre);
+            const QString text = KLGedcomRecords::valueAt(sub);
+            const qint64 typed = typeForTypeText(text, union_ != nullptr, titre);
             if (typed >= 0) {
                 event.setEventType(typed);
                 if (!titre.isEmpty())
                     event.setTitre(titre);
-            } else if (head.value != KLEvenement::strTypeEvenement(event.eventType(), true)) {
-                event.setTitre(head.value);
+            } else if (text != KLEvenement::strTypeEvenement(event.eventType(), true)) {
+                event.setTitre(text);
             }
         } else if (is(tag, "DATE")) {
             dateGED(sub, event);
@@ -97,9 +100,9 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         } else if (is(tag, "SOUR") || is(tag, "ASSO") || is(tag, "OBJE") || is(tag, "_IMG")) {
             attached << &sub;
         } else if (is(tag, "_SUR")) {
-            event.setTitre(head.value);
+            event.setTitre(KLGedcomRecords::valueAt(sub));
         } else if (is(tag, "CAUS")) {
-            event.setCause(head.value);
+            event.setCause(KLGedcomRecords::valueAt(sub));
         } else if (is(tag, "_FNA") || is(tag, "_FNM")) {
             event.setRechercheActe(head.value == QLatin1String("NOT_FOUND") ? 2
                     : head.value == QLatin1String("YES")                    ? 1
@@ -109,9 +112,11 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         } else if (is(tag, "RESN")) {
             event.setPrive(true);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(sub, note);
+            addNoteGED(sub, note);
         } else if (is(tag, "ADDR") || is(tag, "PHON") || is(tag, "EMAIL") || is(tag, "WWW")) {
             addrGED(sub);
+        } else {
+            logLine(head, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     if (failed() || !check(event.saveEvenementLeavingOwner()))
@@ -153,6 +158,7 @@ void KLImportGedcom::dateGED(const Lines &block, KLEvenement &event)
 {
     QString date;
     QString time;
+    logUnread(block, { "TIME" });
     for (const KLGedcomLine &line : block) {
         if (is(line.tag, "DATE"))
             date = dateGedcomToMoteurDates(line.value.trimmed());
@@ -237,6 +243,16 @@ void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
             place = &line;
             break;
         }
+    }
+    // The place is found by its text: its coordinates, its form of parts
+    // and what else hangs on it are not kept.
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (line.level != block.first().level + 1 || KLGedcomRecords::isContinuation(line))
+            continue;
+        const bool coordinates = is(line.tag, "MAP") || is(line.tag, "LATI") || is(line.tag, "LONG");
+        logLine(line, coordinates ? "KLLOC_GEDCOM_LOG_COORDINATES_DROPPED" : "KLLOC_GEDCOM_LOG_TAG_DROPPED",
+            line.tag);
     }
     if (!place || place->value.isEmpty())
         return;

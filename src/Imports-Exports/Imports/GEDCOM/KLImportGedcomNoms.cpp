@@ -45,6 +45,7 @@ void KLImportGedcom::nomGED(const Lines &block, KLIndividu &fiche)
         return;
     QString surname;
     QString suffix;
+    logUnread(block, { "GIVN", "SURN", "NICK", "NSFX", "NPFX", "SPFX" });
     for (const KLGedcomLine &line : block) {
         const QString &tag = line.tag;
         if (is(tag, "NAME")) {
@@ -89,6 +90,7 @@ void KLImportGedcom::prenomGED(const QString &prenoms, KLIndividu &fiche)
 
 void KLImportGedcom::sexeGED(const Lines &block, KLIndividu &fiche)
 {
+    logUnread(block, { "SEX" });
     for (const KLGedcomLine &line : block) {
         if (!is(line.tag, "SEX"))
             continue;
@@ -101,6 +103,7 @@ void KLImportGedcom::sexeGED(const Lines &block, KLIndividu &fiche)
 
 void KLImportGedcom::aliaGED(const Lines &block, KLIndividu &fiche)
 {
+    logUnread(block, { "ALIA" });
     for (const KLGedcomLine &line : block) {
         if (is(line.tag, "ALIA"))
             fiche.setSurnom(appended(fiche.surnom(), line.value));
@@ -109,22 +112,26 @@ void KLImportGedcom::aliaGED(const Lines &block, KLIndividu &fiche)
 
 void KLImportGedcom::occuGED(const Lines &block, KLIndividu &fiche)
 {
-    for (const KLGedcomLine &line : block) {
-        if (is(line.tag, "OCCU"))
-            fiche.setProfession(appended(fiche.profession(), line.value));
+    // Its date and place make no event.
+    logUnread(block, { "OCCU" });
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        if (is(block.at(k).tag, "OCCU"))
+            fiche.setProfession(appended(fiche.profession(), KLGedcomRecords::valueAt(block, k)));
     }
 }
 
 void KLImportGedcom::titleGED(const Lines &block, KLIndividu &fiche)
 {
-    for (const KLGedcomLine &line : block) {
-        if (is(line.tag, "TITL"))
-            fiche.setTitre(line.value);
+    logUnread(block, { "TITL" });
+    for (qsizetype k = 0; k < block.size(); ++k) {
+        if (is(block.at(k).tag, "TITL"))
+            fiche.setTitre(KLGedcomRecords::valueAt(block, k));
     }
 }
 
 void KLImportGedcom::refnGED(const Lines &block, KLIndividu &fiche)
 {
+    logUnread(block, { "REFN" });
     for (const KLGedcomLine &line : block) {
         if (!is(line.tag, "REFN"))
             continue;
@@ -137,6 +144,7 @@ void KLImportGedcom::refnGED(const Lines &block, KLIndividu &fiche)
 
 void KLImportGedcom::signGED(const Lines &block, KLIndividu &fiche)
 {
+    logUnread(block, { "SIGN" });
     for (const KLGedcomLine &line : block) {
         if (!is(line.tag, "SIGN"))
             continue;

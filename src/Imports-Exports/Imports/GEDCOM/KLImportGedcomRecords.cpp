@@ -13,8 +13,6 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
-#include <vector>
-
 namespace
 {
 
@@ -108,7 +106,9 @@ void KLImportGedcom::traiteNotes()
 
 void KLImportGedcom::traiteIndividus()
 {
-    m_presetLinks = resolveParentLinks(childLinksAhead());
+    m_presetLinks = KLGedcomParentLinks::resolve(childLinksAhead(), [this] { return carryOn(); });
+    if (m_presetLinks.stopped)
+        return;
     KL_PASS(KLGedcomKind::Individual, traiteIndividu, m_delegate->changeProgressionIndividu(++done))
 }
 
@@ -145,6 +145,7 @@ void KLImportGedcom::traiteNote(const KLGedcomRecordRef &ref)
     KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty())
         return;
+    logUnread(record, { "RESN" });
     bool prive = false;
     const QString text = noteGED(record, &prive);
     if (text.isEmpty())
@@ -212,29 +213,24 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             refnGED(block, fiche);
         } else if (is(tag, "SIGN")) {
             signGED(block, fiche);
-        } else if (is(tag, "_FIL")) {
-            fiche.setFiliation(filiationCode(first.value));
-        } else if (is(tag, "_CLS")) {
-            if (first.value == QLatin1String("YES"))
+        } else if (is(tag, "_FIL") || is(tag, "_CLS") || is(tag, "_ULS") || is(tag, "_SEC") || is(tag, "RESN")
+            || is(tag, "FAMC") || is(tag, "FAMS")) {
+            if (is(tag, "_FIL"))
+                fiche.setFiliation(filiationCode(first.value));
+            else if (is(tag, "_CLS") && first.value == QLatin1String("YES"))
                 fiche.setSansPosterite(true);
-        } else if (is(tag, "_ULS")) {
-            if (first.value == QLatin1String("YES"))
+            else if (is(tag, "_ULS") && first.value == QLatin1String("YES"))
                 fiche.setSansAlliance(true);
-        } else if (is(tag, "_SEC")) {
-            if (first.value == QLatin1String("YES"))
+            else if (is(tag, "_SEC") && first.value == QLatin1String("YES"))
                 fiche.setSecondaire(true);
-        } else if (is(tag, "RESN")) {
-            fiche.setConfidentiel(true);
+            else if (is(tag, "RESN"))
+                fiche.setConfidentiel(true);
+            // FAMC and FAMS: family links come from the FAM records.
+            logUnread(block, {});
         } else if (isAddressTag(tag)) {
             addrGED(block);
-        } else if (is(tag, "FAMC") || is(tag, "FAMS")) {
-            // Family links come from the FAM records.
         } else if (is(tag, "RESI") && !first.value.isEmpty()) {
-            // A residence with a text is an attribute: its date and place have no field.
-            for (const KLGedcomLine &line : block) {
-                if (line.level == 2 && (is(line.tag, "DATE") || is(line.tag, "PLAC")))
-                    logLine(line, "KLLOC_GEDCOM_LOG_RESI_DROPPED", line.tag);
-            }
+            // A residence with a text is an attribute: what is under it has no field.
             paraGED(block, fiche);
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO")
             || KLGedcomTags::individualEventTags().contains(tag)) {
@@ -242,7 +238,11 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         } else if (KLGedcomTags::individualAttributTags().contains(tag) || is(tag, "RIN")) {
             paraGED(block, fiche);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(block, note);
+            addNoteGED(block, note);
+        } else if (is(tag, "SOUR")) {
+            logLine(first, "KLLOC_GEDCOM_LOG_CITATION_DROPPED", first.value);
+        } else {
+            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     if (fiche.titre() == fiche.prefixe())
@@ -297,23 +297,31 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         const qint64 fileLine = m_lines.fileLine(first.index);
         if (is(tag, "HUSB")) {
             fiche.setEpouxID(m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
+            logUnread(block, {});
         } else if (is(tag, "WIFE")) {
             fiche.setEpouseID(
                 m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
+            logUnread(block, {});
         } else if (is(tag, "CHIL")) {
             if (const qint64 child
                 = m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log)) {
                 children << child;
                 childLines << fileLine;
             }
+            logUnread(block, {});
         } else if (is(tag, "_UST")) {
             fiche.setTypeUnion(typeUnionCode(first.value));
+            logUnread(block, {});
         } else if (isAddressTag(tag)) {
             addrGED(block);
         } else if (is(tag, "NOTE")) {
-            noteGedRtf(block, note);
+            addNoteGED(block, note);
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
+        } else if (is(tag, "SOUR")) {
+            logLine(first, "KLLOC_GEDCOM_LOG_CITATION_DROPPED", first.value);
+        } else {
+            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     // The events first, as for a person: the union's one save takes its
@@ -340,113 +348,14 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             ChildLink { children.at(c), fiche.epouxID(), fiche.epouseID(), ref.codeID, childLines.at(c) });
 }
 
-namespace
-{
-
-using ParentMap = QHash<qint64, std::pair<qint64, qint64>>;
-
-// Whether linking the child to the parent closes a loop: a walk up from the
-// parent through the links already made.
-bool closesParentLoop(const ParentMap &parents, qint64 child, qint64 parent)
-{
-    QList<qint64> todo { parent };
-    QSet<qint64> seen;
-    while (!todo.isEmpty()) {
-        const qint64 person = todo.takeLast();
-        if (person == 0 || seen.contains(person))
-            continue;
-        if (person == child)
-            return true;
-        seen.insert(person);
-        const auto found = parents.constFind(person);
-        if (found != parents.constEnd())
-            todo << found->first << found->second;
-    }
-    return false;
-}
-
-// True when the links, person to father and mother, hold a loop (a person
-// among its own ancestors): a walk in depth that meets a person still on
-// its path. Each person is walked once.
-bool hasParentLoop(const ParentMap &parents)
-{
-    enum State : char { Open = 1, Done = 2 };
-    QHash<qint64, char> state;
-    state.reserve(parents.size());
-    struct Frame {
-        qint64 person;
-        int next;
-    };
-    std::vector<Frame> path;
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-        if (state.value(it.key()))
-            continue;
-        path.push_back({ it.key(), 0 });
-        state.insert(it.key(), Open);
-        while (!path.empty()) {
-            Frame &frame = path.back();
-            const auto found = parents.constFind(frame.person);
-            if (found == parents.cend() || frame.next == 2) {
-                state.insert(frame.person, Done);
-                path.pop_back();
-                continue;
-            }
-            const qint64 parent = frame.next++ == 0 ? found->first : found->second;
-            if (parent == 0)
-                continue;
-            const char seen = state.value(parent);
-            if (seen == Open)
-                return true;
-            if (seen == 0) {
-                state.insert(parent, Open);
-                path.push_back({ parent, 0 });
-            }
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-KLImportGedcom::ParentLinks KLImportGedcom::resolveParentLinks(const QList<ChildLink> &links)
-{
-    // The first union of the file that lists a child with a father or a
-    // mother gives its parents; a union without spouses only its union.
-    // When those links hold no loop, none of them is refused and they stand
-    // as they are; else each is tried in turn against the ones before it.
-    ParentLinks result;
-    for (const ChildLink &link : links) {
-        const auto known = result.parents.constFind(link.child);
-        if (known != result.parents.constEnd() && (known->first || known->second))
-            continue;
-        result.parents.insert(link.child, { link.father, link.mother });
-        result.unions.insert(link.child, link.union_);
-    }
-    if (!hasParentLoop(result.parents))
-        return result;
-    result = {};
-    for (const ChildLink &link : links) {
-        const auto known = result.parents.constFind(link.child);
-        if (known != result.parents.constEnd() && (known->first || known->second))
-            continue;
-        if (link.child == link.father || link.child == link.mother
-            || closesParentLoop(result.parents, link.child, link.father)
-            || closesParentLoop(result.parents, link.child, link.mother)) {
-            result.loops << link.fileLine;
-            continue;
-        }
-        result.parents.insert(link.child, { link.father, link.mother });
-        result.unions.insert(link.child, link.union_);
-    }
-    return result;
-}
-
-QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead() const
+QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
 {
     // As the unions pass reads them (see traiteUnion), into a log of its own.
     KLGedcomLog ignored;
     QList<ChildLink> links;
     for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Family)) {
+        if (!carryOn())
+            return {};
         const KLGedcomRecordLines record = m_records.record(ref.line, &ignored);
         if (record.isEmpty())
             continue;
@@ -482,7 +391,9 @@ void KLImportGedcom::presetParents(KLIndividu &fiche) const
 
 void KLImportGedcom::linkChildren()
 {
-    const ParentLinks links = resolveParentLinks(m_childLinks);
+    const ParentLinks links = KLGedcomParentLinks::resolve(m_childLinks, [this] { return carryOn(); });
+    if (links.stopped)
+        return;
     for (const qint64 line : links.loops)
         m_report.log << KLGedcomLogEntry { line, QStringLiteral("KLLOC_GEDCOM_LOG_PARENT_LOOP"), QString() };
     writeParentLinks(links);
@@ -523,10 +434,17 @@ void KLImportGedcom::traiteRepository(const KLGedcomRecordRef &ref)
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty())
         return;
+    // Its values with their continuations; the source reads its name and
+    // its web address.
     QHash<QString, QString> values;
-    for (const KLGedcomLine &line : record) {
-        if (line.level == 1 && !line.value.isEmpty())
-            values.insert(line.tag, line.value);
+    for (qsizetype k = 1; k < record.size(); ++k) {
+        const KLGedcomLine &line = record.at(k);
+        if (line.level != 1 || KLGedcomRecords::isContinuation(line))
+            continue;
+        if (!is(line.tag, "NAME") && !is(line.tag, "WWW"))
+            logLine(line, "KLLOC_GEDCOM_LOG_TAG_DROPPED", line.tag);
+        if (const QString value = KLGedcomRecords::valueAt(record, k); !value.isEmpty())
+            values.insert(line.tag, value);
     }
     if (!values.isEmpty())
         m_dicoRepositories.insert(record.first().reference, values);
@@ -550,7 +468,7 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
         const QString &tag = first.tag;
-        const QString &value = first.value;
+        const QString value = KLGedcomRecords::valueAt(block);
         if (is(tag, "ABBR")) {
             inverse ? source.setTitre(value) : source.setDocument(value);
         } else if (is(tag, "TITL")) {
@@ -579,10 +497,12 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
                 hasNote = true;
             } else {
                 KLNote more(m_document, 7);
-                noteGedRtf(block, more);
+                noteGedRtf(block, more, false);
                 more.setNotePrivee(false);
                 check(note.appendNote(more));
             }
+        } else {
+            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
     if (failed() || !check(source.saveSource()))

@@ -3,6 +3,7 @@
 // records by natural keys, but for the known losses; exporting the import
 // gives the first export again, pointers renumbered.
 
+#include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
@@ -93,11 +94,12 @@ protected:
             // come back; a union with one partner has no status.
             line.replace(QStringLiteral("Bretagne, Ouest"), QStringLiteral("Bretagne  Ouest"));
             if (line.startsWith(QLatin1String("INDI ")))
-                line = line.section(QLatin1Char('|'), 0, 16);
+                line = line.section(QLatin1Char('|'), 0, 18);
             // French Republican years go out as numbers and come back so.
             line.replace(QStringLiteral("VEND an II"), QStringLiteral("VEND 2"));
             if (line.startsWith(QLatin1String("FAM ")) && line.contains(QLatin1String("|-|")))
-                line = line.section(QLatin1Char('|'), 0, 1) + QStringLiteral("|<status>");
+                line = line.section(QLatin1Char('|'), 0, 1) + QStringLiteral("|<status>|")
+                    + line.section(QLatin1Char('|'), 3);
             // Certainty goes on citations, which the import does not read back.
             if (line.startsWith(QLatin1String("SOUR ")))
                 line = line.section(QLatin1Char('|'), 0, 3) + QStringLiteral("|<certitude>|")
@@ -114,6 +116,8 @@ protected:
         p.exporteAdresses = false;
         // Every person with a filiation the format writes.
         seed(QStringLiteral("UPDATE Individus SET Filiation = 0 WHERE Filiation = 9;"));
+        // The counters of the family as the import computes them.
+        ASSERT_TRUE(KLRequeteMaintenance(&familyDocument()).nettoyageChampsCalcules(nullptr).ok());
         // Dates as they are stored, French Republican ones included.
         KLUserDefaults::standardUserDefaults().setBool(false, QStringLiteral("ExpGedDatesGregorien"));
         ASSERT_TRUE(run(p, 0, 1, caracteres).ok());

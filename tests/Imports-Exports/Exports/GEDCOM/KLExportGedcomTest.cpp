@@ -54,6 +54,33 @@ TEST(KLGedcomLineWriterTest, WritesNotesWithContAndConcAndDoublesAt)
             + QStringLiteral("\r\n2 CONC x\r\n"));
 }
 
+TEST(KLGedcomLineWriterTest, ValuesWithLineBreaksGoOnContLines)
+{
+    const QString long201(201, QLatin1Char('x'));
+    const struct {
+        const char *name;
+        bool longLine;
+        QString value;
+        QString written;
+    } cases[] = {
+        { "line", false, QStringLiteral("Grippe\nespagnole"),
+            QStringLiteral("2 CAUS Grippe\r\n3 CONT espagnole\r\n") },
+        { "carriage return and line feed", false, QStringLiteral("a\r\nb"),
+            QStringLiteral("2 CAUS a\r\n3 CONT b\r\n") },
+        { "long line", true, QStringLiteral("a\n") + long201,
+            QStringLiteral("2 CAUS a\r\n3 CONT ") + QString(200, QLatin1Char('x'))
+                + QStringLiteral("\r\n3 CONC x\r\n") },
+    };
+    for (const auto &c : cases) {
+        KLGedcomLineWriter w;
+        if (c.longLine)
+            w.longLine(2, u"CAUS", c.value);
+        else
+            w.line(2, u"CAUS", c.value);
+        EXPECT_EQ(w.text(), c.written) << c.name;
+    }
+}
+
 TEST(KLGedcomLineWriterTest, WritesPointersAndLevelsInPlace)
 {
     KLGedcomLineWriter w;
@@ -427,6 +454,21 @@ TEST_F(KLExportGedcomFixture, ACancelAtAnyRecordLeavesNothingAndKeepsAnOldFile)
     }
 }
 
+TEST_F(KLExportGedcomFixture, EventLinesStayWellFormed)
+{
+    // A time whose date was cleared, a cause and a title on two lines.
+    seed(
+        QStringLiteral("UPDATE Evenements SET DateGed = '' WHERE CodeID = 200;"
+                       "UPDATE Evenements SET Cause = 'Grippe' || char(10) || 'espagnole' WHERE CodeID = 201;"
+                       "UPDATE Individus SET Titre = 'Comte' || char(10) || 'de Brest' WHERE CodeID = 1;"));
+    ASSERT_TRUE(run(klAllOn()).ok());
+    const QStringList l = record(QStringLiteral("0 @I1@ INDI"));
+    const QString t = l.join(QLatin1Char('\n'));
+    EXPECT_FALSE(t.contains(QStringLiteral(" TIME "))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("2 CAUS Grippe\n3 CONT espagnole\n"))) << qPrintable(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("1 TITL Comte\n2 CONT de Brest\n"))) << qPrintable(t);
+}
+
 TEST_F(KLExportGedcomFixture, AnUnwritableTargetGivesTheError)
 {
     writeFile(outDir + QStringLiteral("/plain"), "a file");
@@ -461,6 +503,28 @@ TEST_F(KLExportGedcomFixture, RunsOnAWorkerWithTheDelegateTold)
     // The descendants of Anne (4): her son, not her mother.
     EXPECT_EQ(record(QStringLiteral("0 @I2@ INDI")), QStringList {});
     EXPECT_FALSE(record(QStringLiteral("0 @I6@ INDI")).isEmpty());
+}
+
+TEST_F(KLExportGedcomFixture, AFinishedExportSaysNothingMoreWhenItGoes)
+{
+    struct Delegate : KLExportGedcomDelegate {
+        void progressGedcom(double value) override { last = value; }
+        void appShouldAbortImportGedcom() override { ++aborts; }
+        std::atomic<double> last { 0 };
+        std::atomic<int> aborts { 0 };
+    } delegate;
+    {
+        KLExportGedcom writer(&familyDocument(), &delegate);
+        writer.setGedcomFilePath(outDir + QStringLiteral("/family.ged"));
+        writer.setOptions(klAllOn());
+        writer.setScope(0, 1);
+        ASSERT_TRUE(writer.exportGedcom().ok());
+        // The last word of a run: it stopped.
+        ASSERT_EQ(delegate.last, -5);
+        delegate.last = 0;
+    }
+    EXPECT_EQ(delegate.last, 0);
+    EXPECT_EQ(delegate.aborts, 0);
 }
 
 } // namespace

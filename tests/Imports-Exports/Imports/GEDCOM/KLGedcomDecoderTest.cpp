@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -217,6 +218,62 @@ TEST(KLGedcomLines, GrammarByPosition)
         EXPECT_EQ(decoded.tag, QString::fromLatin1(c.tag));
         EXPECT_EQ(decoded.value, c.value);
         EXPECT_EQ(!log.isEmpty(), c.logged);
+    }
+}
+
+// A device that remembers the largest read asked of it, and may grow by
+// some bytes once its first read is done, as a file being written does.
+class RecordingDevice : public QBuffer
+{
+public:
+    qint64 largestRead = 0;
+    QByteArray growth;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        largestRead = std::max(largestRead, maxSize);
+        const qint64 n = QBuffer::readData(data, maxSize);
+        if (!growth.isEmpty()) {
+            buffer().append(growth);
+            growth.clear();
+        }
+        return n;
+    }
+};
+
+TEST(KLGedcomDecoder, ReadsAFileByItsOwnSizeWithinTheLimit)
+{
+    const QByteArray small = "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME A /B/\r\n0 TRLR\r\n";
+    constexpr qint64 kLimit = 64 * 1024 * 1024;
+    const struct {
+        const char *name;
+        QByteArray data;
+        QByteArray growth;
+        qint64 limit;
+        KLGedcomDecoder::ReadStatus status;
+    } cases[] = {
+        { "small file", small, {}, kLimit, KLGedcomDecoder::ReadStatus::Read },
+        { "file at the limit", small, {}, small.size(), KLGedcomDecoder::ReadStatus::Read },
+        { "file over the limit", small, {}, small.size() - 1, KLGedcomDecoder::ReadStatus::TooLarge },
+        { "file that grows", small, "0 TRLR\r\n", kLimit, KLGedcomDecoder::ReadStatus::Read },
+        { "file that grows past the limit", small, "x", small.size(), KLGedcomDecoder::ReadStatus::TooLarge },
+    };
+    for (const auto &c : cases) {
+        RecordingDevice device;
+        device.setData(c.data);
+        device.growth = c.growth;
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        QByteArray bytes;
+        EXPECT_EQ(KLGedcomDecoder::readAll(device, c.limit, bytes), c.status) << c.name;
+        if (c.status == KLGedcomDecoder::ReadStatus::Read)
+            EXPECT_EQ(bytes, c.data + c.growth) << c.name;
+        else
+            EXPECT_TRUE(bytes.isEmpty()) << c.name;
+        // Nothing near the limit is asked for, only the file's own size.
+        EXPECT_LE(device.largestRead, std::max<qint64>(c.data.size(), 64 * 1024)) << c.name;
+        if (c.growth.isEmpty())
+            EXPECT_LE(device.largestRead, c.data.size()) << c.name;
     }
 }
 

@@ -60,13 +60,16 @@ inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
                 "i.Numero, i.Signature, i.Filiation, i.SansPosterite, i.SansAlliance, i.Secondaire, "
                 "i.Confidentiel, ")
                 + who(QStringLiteral("i.CodePere")) + QStringLiteral(", ") + who(QStringLiteral("i.CodeMere"))
-                + QStringLiteral(", i.Champ0 FROM Individus i LEFT JOIN Noms n ON n.CodeID = i.CodeNom"),
-            18))
+                + QStringLiteral(
+                    ", i.NombreUnions, i.NombreEnfants, i.Champ0 FROM Individus i LEFT JOIN Noms n "
+                    "ON n.CodeID = i.CodeNom"),
+            20))
         out << QStringLiteral("INDI ") + row;
     for (const QString &row : rows(db,
              QStringLiteral("SELECT ") + who(QStringLiteral("u.Epoux")) + QStringLiteral(", ")
-                 + who(QStringLiteral("u.Epouse")) + QStringLiteral(", u.TypeUnion FROM Unions u"),
-             3))
+                 + who(QStringLiteral("u.Epouse"))
+                 + QStringLiteral(", u.TypeUnion, u.NombreEnfants FROM Unions u"),
+             4))
         out << QStringLiteral("FAM ") + row;
     for (const QString &row : rows(db,
              QStringLiteral("SELECT ") + owner(QStringLiteral("e.CodeProprietaire"))

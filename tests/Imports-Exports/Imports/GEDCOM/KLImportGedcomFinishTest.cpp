@@ -1,25 +1,19 @@
-// What an import does once its records are written: the place clean-up over
-// the rows it made, and the root person of the Sosa numbering.
+// What an import does once its records are written: the clean-ups of unions
+// and places over the rows it made, the counters the searches read, and the
+// root person of the Sosa numbering.
 
-#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomImportFixture.h"
 
 #include "Database/Objets DB/KLLieu.h"
 #include "MainDocument/MyDocument.h"
-#include "support/KLFamilyFileFixture.h"
 #include "support/KLReferenceData.h"
 
 namespace
 {
 
-class KLImportGedcomFinishTest : public KLShippedFamilyFileFixture
+class KLImportGedcomFinishTest : public KLGedcomImportFixture
 {
 protected:
-    void SetUp() override
-    {
-        KLShippedFamilyFileFixture::SetUp();
-        ASSERT_TRUE(createFamilyDocument());
-    }
-    QString value(const QString &sql) { return scalar(familyConnection(), sql); }
     qint64 place(const char *ville, const char *departement = "")
     {
         KLLieu lieu(&familyDocument());
@@ -28,16 +22,6 @@ protected:
         lieu.setLocalised(true);
         EXPECT_TRUE(lieu.saveLieu().ok());
         return lieu.codeID();
-    }
-    // Imports the records between a header and a trailer.
-    KLResult<KLImportGedcomReport> import(const QByteArray &records)
-    {
-        const QString ged = root.filePath(QStringLiteral("finish.ged"));
-        writeFile(ged, "0 HEAD\n1 CHAR UTF-8\n" + records + "0 TRLR\n");
-        KLImportGedcom importer(ged, &familyDocument());
-        if (auto prepared = importer.prepareImport(); !prepared)
-            return prepared.error();
-        return importer.import();
     }
     QString sosaRows()
     {
@@ -132,6 +116,51 @@ TEST_F(KLImportGedcomFinishTest, AStoredRootWithoutNumbersIsNumberedAgain)
     seed(QStringLiteral("DELETE FROM NumerosSosa;"));
     ASSERT_TRUE(import("0 @I1@ INDI\n1 NAME Luc /Morel/\n1 REFN 1\n").ok());
     EXPECT_EQ(sosaRows(), QStringLiteral("Anne=1"));
+}
+
+TEST_F(KLImportGedcomFinishTest, TheCountersTheSearchesReadAreRightAfterTheImport)
+{
+    // A couple with two children, the husband's second union with one
+    // child, an event with a citation, a witness, a media and a note.
+    const auto report
+        = import("0 @S1@ SOUR\n1 TITL Registre\n"
+                 "0 @I1@ INDI\n1 NAME Paul /Roux/\n1 SEX M\n1 NOTE Paul's note\n"
+                 "1 OBJE\n2 FILE paul.jpg\n"
+                 "1 BIRT\n2 SOUR @S1@\n2 ASSO @I3@\n3 RELA Witness\n2 OBJE\n3 FILE acte.jpg\n"
+                 "2 NOTE Born at home\n"
+                 "0 @I2@ INDI\n1 NAME Marie /Vidal/\n1 SEX F\n"
+                 "0 @I3@ INDI\n1 NAME Anne /Roux/\n"
+                 "0 @I4@ INDI\n1 NAME Luc /Roux/\n"
+                 "0 @I5@ INDI\n1 NAME Rose /Morel/\n1 SEX F\n"
+                 "0 @I6@ INDI\n1 NAME Jean /Roux/\n"
+                 "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n1 NOTE Union\n"
+                 "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I5@\n1 CHIL @I6@\n");
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT group_concat(p, ' ') FROM (SELECT Prenoms || '=' || NombreUnions || '/' || "
+                  "NombreEnfants || '/' || NombreMedias || '/' || (CodeNote <> 0) AS p FROM Individus "
+                  "ORDER BY Prenoms)")),
+        QStringLiteral("Anne=0/0/0/0 Jean=0/0/0/0 Luc=0/0/0/0 Marie=1/2/0/0 Paul=2/3/1/1 Rose=1/1/0/0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(u, ' ') FROM (SELECT NombreEnfants || '/' || "
+                                   "(CodeNote <> 0) AS u FROM Unions ORDER BY NombreEnfants)")),
+        QStringLiteral("1/0 2/1"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT NombreSources || '/' || NombreTemoins || '/' || NombreMedias || '/' "
+                             "|| (CodeNote <> 0) FROM Evenements")),
+        QStringLiteral("1/1/1/1"));
+}
+
+TEST_F(KLImportGedcomFinishTest, TheUnionCleanUpLeavesNothingOfTheUnionsItDeletes)
+{
+    // A union with one spouse, no child and no event goes, with its note
+    // and its media link; the media itself stays, as a deletion leaves it.
+    const auto report = import("0 @I1@ INDI\n1 NAME Paul /Roux/\n1 SEX M\n"
+                               "0 @F1@ FAM\n1 HUSB @I1@\n1 NOTE Alone\n1 OBJE\n2 FILE alone.jpg\n");
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Unions")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM LiensMedias")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Medias")), QStringLiteral("1"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // main events of persons and unions, the places of the family file it
 // finds again, the identifiers it must not take.
 
-#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomImportFixture.h"
 
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLieu.h"
@@ -11,30 +11,13 @@
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "support/KLFamilyFileFixture.h"
 
 namespace
 {
 
-class KLImportGedcomRowsTest : public KLShippedFamilyFileFixture
+class KLImportGedcomRowsTest : public KLGedcomImportFixture
 {
 protected:
-    void SetUp() override
-    {
-        KLShippedFamilyFileFixture::SetUp();
-        ASSERT_TRUE(createFamilyDocument());
-    }
-    QString value(const QString &sql) { return scalar(familyConnection(), sql); }
-    // Imports the records between a header and a trailer.
-    KLResult<KLImportGedcomReport> import(const QByteArray &records)
-    {
-        const QString ged = root.filePath(QStringLiteral("rows.ged"));
-        writeFile(ged, "0 HEAD\n1 CHAR UTF-8\n" + records + "0 TRLR\n");
-        KLImportGedcom importer(ged, &familyDocument());
-        if (auto prepared = importer.prepareImport(); !prepared)
-            return prepared.error();
-        return importer.import();
-    }
     qint64 personNamed(const QString &prenoms)
     {
         return value(QStringLiteral("SELECT CodeID FROM Individus WHERE Prenoms = '%1'").arg(prenoms))

@@ -241,6 +241,42 @@ TEST_F(KLImportGedcomRunTest, AnOverLongLineIsLeftOutAndLogged)
     EXPECT_TRUE(logged);
 }
 
+TEST_F(KLImportGedcomRunTest, WhatIsLeftOutIsLoggedByLineAndCounted)
+{
+    const QString ged = root.filePath(QStringLiteral("dropped.ged"));
+    writeFile(ged,
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Anne /Roux/\n1 SOUR @S1@\n2 PAGE p. 3\n1 _CUSTOM value\n2 CONC more\n"
+        "1 BIRT\n2 PLAC Paris\n3 MAP\n4 LATI N48.85\n4 LONG E2.35\n2 _WEIRD x\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 SOUR @S1@\n1 CHAN\n2 DATE 1 JAN 2000\n"
+        "0 @S1@ SOUR\n1 TITL Registre\n1 PUBL Paris\n2 CONC , 1850\n"
+        "0 @X1@ _LOC\n1 NAME somewhere\n"
+        "0 @U1@ SUBM\n1 NAME Someone\n"
+        "0 TRLR\n");
+    KLImportGedcom importer(ged, &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    const auto report = importer.import();
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    QStringList logged;
+    for (const KLGedcomLogEntry &entry : report.value().log) {
+        if (entry.key != QLatin1String("KLLOC_GEDCOM_LOG_DECODING"))
+            logged << QStringLiteral("%1 %2 %3").arg(entry.line).arg(entry.key.mid(17), entry.argument);
+    }
+    EXPECT_EQ(logged,
+        QStringList({ "24 TAG_DROPPED _LOC", "5 CITATION_DROPPED @S1@", "7 TAG_DROPPED _CUSTOM",
+            "11 COORDINATES_DROPPED MAP", "14 TAG_DROPPED _WEIRD", "17 CITATION_DROPPED @S1@",
+            "18 TAG_DROPPED CHAN", "22 TAG_DROPPED PUBL", "0 LINES_DROPPED 8" }))
+        << qPrintable(logged.join(QLatin1Char('\n')));
+    EXPECT_EQ(report.value().droppedLines, 8);
+    EXPECT_EQ(report.value().log.last().text(),
+        QStringLiteral("8 lines of the file not imported, or not whole: each is listed above"));
+    // The rest of those records is imported.
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT Titre FROM Sources")), QStringLiteral("Registre"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Evenements")), QStringLiteral("1"));
+}
+
 TEST_F(KLImportGedcomRunTest, TheWorkerImportsWithoutTheCallerWaiting)
 {
     KLImportGedcom importer(path("families.ged"), &familyDocument());
@@ -251,6 +287,41 @@ TEST_F(KLImportGedcomRunTest, TheWorkerImportsWithoutTheCallerWaiting)
     EXPECT_TRUE(ok.load());
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("4"));
+}
+
+// Counts the messages that tell the window the run stopped.
+class StopCountingDelegate : public KLImportGedcomDelegate
+{
+public:
+    int stops = 0;
+    int aborts = 0;
+    void progressGedcom(double value) override
+    {
+        if (value == -5)
+            ++stops;
+    }
+    void appShouldAbortImportGedcom() override { ++aborts; }
+};
+
+TEST_F(KLImportGedcomRunTest, AFinishedImportSaysNothingMoreWhenItGoes)
+{
+    StopCountingDelegate delegate;
+    for (const bool onWorker : { false, true }) {
+        SCOPED_TRACE(onWorker);
+        delegate.stops = delegate.aborts = 0;
+        {
+            KLImportGedcom importer(path("names-utf8.ged"), &familyDocument(), &delegate);
+            ASSERT_TRUE(importer.prepareImport().ok());
+            if (onWorker) {
+                importer.startImport();
+                ASSERT_TRUE(importer.waitForImport(120000));
+            } else {
+                ASSERT_TRUE(importer.import().ok());
+            }
+        }
+        EXPECT_EQ(delegate.stops, 0);
+        EXPECT_EQ(delegate.aborts, 0);
+    }
 }
 
 TEST_F(KLImportGedcomRunTest, LogTextsAreInTheUsersLanguage)
