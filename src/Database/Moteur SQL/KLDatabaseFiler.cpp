@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -165,20 +166,62 @@ QHash<QString, QString> KLDatabaseFiler::referenceTableStatements()
     return referenceFacts().tableStatements;
 }
 
+std::optional<qint64> KLDatabaseFiler::readDatabaseVersion(const Database &db)
+{
+    if (!db)
+        return std::nullopt;
+    // The cast reads a stored integer whole, a real beyond 64 bits as the
+    // largest integer and a text by its leading digits.
+    auto rs = db->executeQuery(QStringLiteral(
+        "SELECT typeof(DatabaseVersion), CAST(DatabaseVersion AS INTEGER), DatabaseVersion, UserField "
+        "FROM Preferences"));
+    if (!rs || !rs->next())
+        return std::nullopt;
+    const QString type = rs->stringForColumnIndex(0);
+    if (type == QLatin1String("text")) {
+        // A text that does not begin with a number holds no version.
+        static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9]"));
+        if (!number.match(rs->stringForColumnIndex(2)).hasMatch())
+            return std::nullopt;
+    } else if (type != QLatin1String("integer") && type != QLatin1String("real")) {
+        return std::nullopt;
+    }
+    qint64 version = rs->longLongIntForColumnIndex(1);
+    // Version 23 is kept as 22 with "23" in UserField.
+    if (version == 22 && leadingInt(rs->stringForColumnIndex(3)) > 22)
+        version = 23;
+    return version;
+}
+
 qint64 KLDatabaseFiler::GetDatabaseVersion(const Database &db)
 {
     if (!db)
         return referenceFacts().version;
-    // The cast reads a stored integer whole, a real beyond 64 bits as the
-    // largest integer and a text by its leading digits.
-    auto rs = db->executeQuery(
-        QStringLiteral("SELECT CAST(DatabaseVersion AS INTEGER), UserField FROM Preferences"));
-    if (!rs || !rs->next())
-        return 0;
-    qint64 version = rs->longLongIntForColumnIndex(0);
-    // Version 23 is kept as 22 with "23" in UserField.
-    if (version == 22 && leadingInt(rs->stringForColumnIndex(1)) > 22)
-        version = 23;
+    return readDatabaseVersion(db).value_or(0);
+}
+
+int KLDatabaseFiler::CheckVersion(const Database &db)
+{
+    const qint64 version = GetDatabaseVersion(db);
+    const qint64 reference = GetDatabaseVersion(nullptr);
+    return version > reference ? -1 : version < reference ? 1 : 0;
+}
+
+QString KLDatabaseFiler::GetVersion(const Database &db)
+{
+    // The reference database holds one settings row; its last row is the
+    // one its scripts wrote last.
+    const Database source = db ? db : CreateMemoryDB();
+    if (!source)
+        return QString();
+    QString version;
+    if (auto rs = source->executeQuery(db
+                ? QStringLiteral("SELECT LastModifier FROM Preferences ORDER BY rowid LIMIT 1")
+                : QStringLiteral("SELECT LastModifier FROM Preferences ORDER BY rowid DESC LIMIT 1"));
+        rs && rs->next())
+        version = rs->stringForColumnIndex(0);
+    if (!db)
+        source->close();
     return version;
 }
 

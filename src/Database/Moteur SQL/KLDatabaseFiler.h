@@ -164,6 +164,18 @@ public:
     // reference version: that of a database built from the schema scripts,
     // whose 22 stands for 23 (referenceDatabaseVersion).
     static qint64 GetDatabaseVersion(const Database &db);
+    // The version stored in a family database; none when it cannot be read:
+    // no settings row, no version column, or a value that is no number. Such
+    // a database is no family file.
+    static std::optional<qint64> readDatabaseVersion(const Database &db);
+    // How the version of a family database stands to this program's: -1
+    // when it is newer, 1 when it is older (an open upgrades it), 0 when
+    // they are the same.
+    static int CheckVersion(const Database &db);
+    // The program that signed a family database last (the settings row's
+    // LastModifier); with no database, that of the reference database. Empty
+    // when there is none.
+    static QString GetVersion(const Database &db);
     // Records the version-23 pass ("23" in UserField); false when the write
     // failed (any other version has nothing to record).
     static bool _enregistreEtatMoulinette(const Database &db, qint64 version);

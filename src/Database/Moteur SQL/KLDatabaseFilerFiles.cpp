@@ -162,10 +162,16 @@ KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const
     if (!hasSettings)
         return openFailure(
             limit.expired() ? "KLLOC_DATABASE_FICHIER_ILLISIBLE" : "KLLOC_DATABASE_FICHIER_PAS_FAMILLE");
-    const qint64 version = GetDatabaseVersion(db);
-    if (limit.expired() || version < 0)
-        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE", QStringLiteral("version %1").arg(version));
-    return version;
+    // A settings row without a version that reads as a number is another
+    // program's: it is refused, never taken for the oldest family file.
+    const std::optional<qint64> version = readDatabaseVersion(db);
+    if (limit.expired())
+        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE");
+    if (!version)
+        return openFailure("KLLOC_DATABASE_FICHIER_PAS_FAMILLE", QStringLiteral("no version"));
+    if (*version < 0)
+        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE", QStringLiteral("version %1").arg(*version));
+    return *version;
 }
 
 KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
@@ -184,15 +190,14 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     }
     const qint64 version = checked.value();
 
-    const qint64 referenceVersion = GetDatabaseVersion(nullptr);
     // Versions from this program's up to the maximum open unchanged; above it
     // the file needs a newer program.
     if (version > maximumDatabaseVersion) {
+        const QString detail = QStringLiteral("version %1, signed by \"%2\"").arg(version).arg(GetVersion(db));
         db->close();
-        return klError(KLErrorCode::FileNewerVersion, {}, QStringLiteral("version %1").arg(version),
-            { baseName(sourcePath) });
+        return klError(KLErrorCode::FileNewerVersion, {}, detail, { baseName(sourcePath) });
     }
-    if (version < referenceVersion
+    if (CheckVersion(db) > 0
         && !_upgradeDatabase(db, static_cast<int>(version), workingPath, sourcePath, document)) {
         db->close();
         // The alert names the file and the version it could not be brought

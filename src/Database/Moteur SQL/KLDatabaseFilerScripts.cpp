@@ -71,7 +71,7 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
             const qint64 referenceVersion = GetDatabaseVersion(nullptr);
             // A file that would not open again is not made at all.
             ok = referenceVersion > 0 && _enregistreEtatMoulinette(db, referenceVersion)
-                && GetDatabaseVersion(db) == referenceVersion;
+                && CheckVersion(db) == 0;
             if (!ok)
                 qWarning().noquote() << "The schema scripts did not make a family database at" << path;
         }

@@ -9,7 +9,9 @@
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -462,6 +464,73 @@ Filer::UpgradeSteps recordingSteps(StepsSeen &seen, bool succeed)
     };
 }
 
+// Every file and folder of a package with its bytes, by path inside it.
+QMap<QString, QByteArray> packageContents(const QString &package)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(package, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(package).relativeFilePath(path);
+        contents.insert(name, it.fileInfo().isDir() ? QByteArray("<folder>") : KLFamilyFileFixture::readFile(path));
+    }
+    return contents;
+}
+
+// Another program's database with a settings table of the same name: its
+// row holds no version the program can read, which makes it no family file
+// rather than the oldest one, so nothing is upgraded or backed up.
+TEST_F(KLDatabaseFilerFilesTest, ASettingsRowWithoutAReadableVersionIsNoFamilyFile)
+{
+    struct ForeignCase {
+        const char *name;
+        const char *sql;
+    };
+    const ForeignCase cases[] = {
+        { "NoVersionColumn",
+            "CREATE TABLE Preferences (Theme text, NextID integer);"
+            "INSERT INTO Preferences VALUES ('dark', 7);" },
+        { "NullVersion",
+            "CREATE TABLE Preferences (DatabaseVersion, UserField text, NextID integer);"
+            "INSERT INTO Preferences VALUES (NULL, '', 7);" },
+        { "WordVersion",
+            "CREATE TABLE Preferences (DatabaseVersion text, UserField text, NextID integer);"
+            "INSERT INTO Preferences VALUES ('beta', '', 7);" },
+        { "BlobVersion",
+            "CREATE TABLE Preferences (DatabaseVersion, UserField text, NextID integer);"
+            "INSERT INTO Preferences VALUES (X'16', '', 7);" },
+    };
+    for (const ForeignCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString package = makePackage(QString::fromLatin1(c.name),
+            QString::fromLatin1(c.sql)
+                + QStringLiteral("CREATE TABLE Individus (CodeID integer PRIMARY KEY, Nom text);"
+                                 "INSERT INTO Individus VALUES (1, 'Martin');"));
+        writeFile(package + QStringLiteral("/Media/portrait.jpg"), "not really a picture");
+        const QMap<QString, QByteArray> before = packageContents(package);
+
+        MyDocument document;
+        EXPECT_FALSE(document.readFromURL(url(package)));
+        EXPECT_FALSE(document.connection());
+        EXPECT_EQ(document.lastError().code, KLErrorCode::FileOpenFailed);
+        EXPECT_EQ(document.lastError().messageKey, QStringLiteral("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+        alerts.requests.clear();
+        EXPECT_EQ(packageContents(package), before) << "no backup, no upgraded copy, nothing touched";
+    }
+
+    // The oldest family files have a version of 0, which they upgrade from.
+    const QString oldest = makeFamilyPackage(QStringLiteral("Oldest"), QStringLiteral("0, NULL"));
+    StepsSeen seen;
+    Filer::setUpgradeStepsHook(recordingSteps(seen, true));
+    MyDocument document;
+    EXPECT_TRUE(document.readFromURL(url(oldest)));
+    EXPECT_EQ(seen.oldVersion, 0);
+    document.close();
+}
+
 TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgradeSteps)
 {
     const QString package = olderPackage(QStringLiteral("Ancien"), true);
@@ -649,6 +718,8 @@ TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
         EXPECT_EQ(opened.error().messageKey, QString::fromLatin1(c.messageKey));
         if (c.code == KLErrorCode::FileNewerVersion) {
             EXPECT_EQ(opened.error().arguments, QStringList { name });
+            EXPECT_EQ(opened.error().detail, QStringLiteral("version 101, signed by \"\""))
+                << "the detail names the program that signed the file last";
         }
         if (c.settings.startsWith(QLatin1Char('5'))) {
             EXPECT_EQ(opened.error().arguments, QStringList({ name, QStringLiteral("5") }))
