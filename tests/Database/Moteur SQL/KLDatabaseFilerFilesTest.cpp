@@ -555,7 +555,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     EXPECT_EQ(seen.columns,
         QStringList({ QStringLiteral("CodeID"), QStringLiteral("Nom"), QStringLiteral("Prenoms") }))
         << "the tables are rebuilt before the steps run";
-    EXPECT_EQ(seen.indexes, 0) << "missing indexes come after the steps";
+    EXPECT_EQ(seen.indexes, 1) << "the steps find the indexes the file lacked";
 
     EXPECT_FALSE(db->inTransaction());
     EXPECT_FALSE(Filer::CompareDataBaseSchema(db)) << "the file now has the reference schema";
