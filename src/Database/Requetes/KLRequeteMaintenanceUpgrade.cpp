@@ -98,15 +98,19 @@ bool fullTextOfIndividuals(StepContext &c)
 bool identifiersOfFavourites(StepContext &c)
 {
     // A favourite was numbered after its person: it takes the person as its
-    // target and an identifier of its own from the file's counter (beyond
-    // every favourite, so that none is overwritten).
+    // target and an identifier of its own from the file's counter, beyond
+    // every identifier the file holds (a counter that an older program left
+    // behind its records would give a favourite the identifier of another
+    // record).
     qint64 counter
         = c.db->int64ForQuery(QStringLiteral("SELECT NextID FROM Preferences ORDER BY rowid DESC LIMIT 1"))
               .value_or(0);
     if (counter <= 0)
         return false;
-    counter = qMax(counter,
-        c.db->int64ForQuery(QStringLiteral("SELECT ifnull(MAX(CodeID), 0) + 1 FROM Favoris")).value_or(0));
+    const qint64 highest = KLRequete::maxCodeIDToutesTables(*c.db);
+    if (highest < 0)
+        return false;
+    counter = qMax(counter, highest + 1);
     if (!c.db->executeUpdate(QStringLiteral("UPDATE Favoris SET XrefIndividu = CodeID")))
         return false;
     for (const qint64 favourite : ids(c.db, QStringLiteral("SELECT CodeID FROM Favoris ORDER BY rowid"))) {

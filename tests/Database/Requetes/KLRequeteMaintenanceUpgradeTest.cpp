@@ -166,6 +166,26 @@ TEST_F(KLRequeteMaintenanceUpgradeTest, EveryOlderVersionUpgradesKeepingItsData)
     }
 }
 
+// An older program could leave the counter behind identifiers it had
+// handed out; favourites numbered then must not take any of them.
+TEST_F(KLRequeteMaintenanceUpgradeTest, FavouritesTakeIdentifiersBeyondEveryRecordOfTheFile)
+{
+    const QString package = makePackage(name(0),
+        olderFileScript(0)
+            + QStringLiteral("INSERT INTO LiensTachesAdresses (CodeID, TachePtr, AdressesPtr) VALUES (300, 0, 0);"));
+    MyDocument document;
+    ASSERT_TRUE(document.readFromURL(url(package)));
+    const auto db = document.connection();
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT group_concat(CodeID || ':' || XrefIndividu) FROM (SELECT * FROM Favoris "
+                                 "ORDER BY CodeID)")),
+        QStringLiteral("301:1,302:3"));
+    EXPECT_GT(scalar(db, QStringLiteral("SELECT NextID FROM Preferences")).toLongLong(), 302);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM LiensTachesAdresses WHERE CodeID = 300")),
+        QStringLiteral("1"));
+    document.close();
+}
+
 TEST_F(KLRequeteMaintenanceUpgradeTest, AFileOfTheProgramsSchemaRunsTheStepsAlone)
 {
     // Version 22 before its counters were recomputed: the schema of this
