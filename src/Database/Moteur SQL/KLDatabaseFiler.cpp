@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/SqlFunctions/JsonQuoteFunc.h"
 #include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "Outils/Plateforme/KLVersion.h"
 
@@ -261,12 +262,16 @@ void KLDatabaseFiler::setProgramUpgradeSteps(UpgradeSteps steps)
     programUpgradeSteps() = std::move(steps);
 }
 
-bool KLDatabaseFiler::_runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
+bool KLDatabaseFiler::_runUpgradeSteps(
+    const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay)
 {
+    KLSilentProgress silent;
+    if (!overlay)
+        overlay = &silent;
     if (upgradeStepsHook())
-        return upgradeStepsHook()(db, oldVersion, document);
+        return upgradeStepsHook()(db, oldVersion, document, overlay);
     if (programUpgradeSteps())
-        return programUpgradeSteps()(db, oldVersion, document);
+        return programUpgradeSteps()(db, oldVersion, document, overlay);
     qWarning("No upgrade steps from version %d", oldVersion);
     return false;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 class KLDatabase;
+class KLProgressMonitor;
 class MyDocument;
 
 // Operations on family databases: the package and its working copy, opening
@@ -124,10 +125,11 @@ public:
     // How the schema of a family database differs from the reference; no
     // result when they match.
     static std::optional<KLDatabaseSchema::Difference> CompareDataBaseSchema(const Database &db);
-    // Rebuilds what differs and runs the upgrade steps in one transaction;
-    // false leaves the database as it was.
-    static bool ReportDataBaseSchema(
-        const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document);
+    // Rebuilds what differs and runs the upgrade steps in one transaction,
+    // reporting to the waiting overlay when there is one; false leaves the
+    // database as it was.
+    static bool ReportDataBaseSchema(const Database &db, const KLDatabaseSchema::Difference &difference,
+        MyDocument *document, KLProgressMonitor *overlay = nullptr);
 
     // --- Saving --------------------------------------------------------------------
     // Signs the working copy and copies it into the package; the package
@@ -193,8 +195,11 @@ public:
 
     // The numbered upgrade steps, which work through the records and data
     // access of the layers above: installed by them (the document does when
-    // it is made). Until they are, an older file is not opened.
-    using UpgradeSteps = std::function<bool(const Database &db, int oldVersion, MyDocument *document)>;
+    // it is made). Until they are, an older file is not opened. The steps
+    // write their progress into the waiting overlay of the upgrade (never
+    // null; silent off the GUI thread).
+    using UpgradeSteps = std::function<bool(
+        const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay)>;
     static void setProgramUpgradeSteps(UpgradeSteps steps);
     // Runs in place of the upgrade steps while set: for tests of the open
     // of older files. An empty function restores the program's own steps.
@@ -213,11 +218,16 @@ private:
     // Compares the schema with the reference, repairs it when it differs and
     // runs the upgrade steps from the file's version to the program's, in one
     // transaction; then writes the upgraded copy back into the package after
-    // a backup of the original. False leaves the package untouched.
+    // a backup of the original. The waiting overlay is shown from before the
+    // backup to after that copy, and hidden whatever the outcome. False
+    // leaves the package untouched.
     static bool _upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
         const QString &sourcePath, MyDocument *document);
+    static bool _upgradeUnderOverlay(const Database &db, int oldVersion, const QString &workingPath,
+        const QString &sourcePath, MyDocument *document, KLProgressMonitor &overlay);
     // The numbered upgrade steps, inside the upgrade's transaction.
-    static bool _runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document);
+    static bool _runUpgradeSteps(
+        const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay);
 
     // The services of the application the file operations use.
     static QString _temporaryFolder();

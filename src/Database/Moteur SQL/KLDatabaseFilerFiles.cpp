@@ -8,6 +8,9 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLGuiThread.h"
+#include "Outils/Plateforme/KLProgressFactory.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDebug>
@@ -212,17 +215,33 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
 bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
     const QString &sourcePath, MyDocument *document)
 {
+    // The waiting overlay belongs to the GUI thread; elsewhere the upgrade
+    // reports to nobody.
+    std::unique_ptr<KLProgressMonitor> overlay;
+    if (KLGuiThread::isCurrent())
+        overlay = KLProgressFactory::makeWaitingProgress(300, 150);
+    if (!overlay)
+        overlay = std::make_unique<KLSilentProgress>();
+    overlay->begin(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
+    const bool upgraded = _upgradeUnderOverlay(db, oldVersion, workingPath, sourcePath, document, *overlay);
+    overlay->end();
+    return upgraded;
+}
+
+bool KLDatabaseFiler::_upgradeUnderOverlay(const Database &db, int oldVersion, const QString &workingPath,
+    const QString &sourcePath, MyDocument *document, KLProgressMonitor &overlay)
+{
     // The original is kept beside it before anything of the upgrade is
     // written; a failed upgrade leaves both as they were.
     const bool intoPackage = canonicalPath(workingPath) != canonicalPath(sourcePath);
     if (intoPackage && backupBeforeUpgrade(sourcePath, oldVersion).isEmpty())
         return false;
     if (const auto difference = CompareDataBaseSchema(db)) {
-        if (!ReportDataBaseSchema(db, *difference, document))
+        if (!ReportDataBaseSchema(db, *difference, document, &overlay))
             return false;
     } else {
         KLTransaction tx(db);
-        if (!tx || !_runUpgradeSteps(db, oldVersion, document) || !tx.commit())
+        if (!tx || !_runUpgradeSteps(db, oldVersion, document, &overlay) || !tx.commit())
             return false;
     }
 

@@ -44,8 +44,8 @@ std::optional<KLDatabaseSchema::Difference> KLDatabaseFiler::CompareDataBaseSche
     return KLDatabaseSchema::CompareDataBaseSchema(db);
 }
 
-bool KLDatabaseFiler::ReportDataBaseSchema(
-    const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document)
+bool KLDatabaseFiler::ReportDataBaseSchema(const Database &db, const KLDatabaseSchema::Difference &difference,
+    MyDocument *document, KLProgressMonitor *overlay)
 {
     if (!db)
         return false;
@@ -54,7 +54,7 @@ bool KLDatabaseFiler::ReportDataBaseSchema(
     const int oldVersion
         = static_cast<int>(qBound(qint64(0), GetDatabaseVersion(db), qint64(maximumDatabaseVersion)));
     return KLDatabaseSchema::ReportDataBaseSchema(
-        db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document); });
+        db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document, overlay); });
 }
 
 KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)

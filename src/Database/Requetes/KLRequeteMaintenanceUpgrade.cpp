@@ -18,8 +18,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Plateforme/KLGuiThread.h"
-#include "Outils/Plateforme/KLProgressFactory.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QDebug>
 
@@ -323,7 +322,8 @@ private:
 
 } // namespace
 
-bool KLRequeteMaintenance::runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
+bool KLRequeteMaintenance::runUpgradeSteps(
+    const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay)
 {
     if (!db)
         return false;
@@ -331,16 +331,12 @@ bool KLRequeteMaintenance::runUpgradeSteps(const Database &db, int oldVersion, M
     if (referenceVersion <= 0)
         return false;
     UpgradeDocument upgrading(document, db);
-    // The waiting overlay belongs to the GUI thread; elsewhere the steps
-    // report to nobody.
-    std::unique_ptr<KLProgressMonitor> progress;
-    if (KLGuiThread::isCurrent())
-        progress = KLProgressFactory::makeWaitingProgress(300, 150);
-    else
-        progress = std::make_unique<KLSilentProgress>();
+    // The overlay is the open's, shown over the whole upgrade; the steps
+    // are a pass of their own in it.
+    KLSilentProgress silent;
+    KLProgressMonitor *progress = overlay ? overlay : &silent;
     progress->begin(text("KLLOC_KINLOOM_FICHIER_MAJ"));
-    StepContext context { db, oldVersion, static_cast<int>(referenceVersion), upgrading.get(),
-        progress.get() };
+    StepContext context { db, oldVersion, static_cast<int>(referenceVersion), upgrading.get(), progress };
     bool succeeded = true;
     for (const Step &step : steps) {
         if (step.below != 0 && oldVersion >= step.below)

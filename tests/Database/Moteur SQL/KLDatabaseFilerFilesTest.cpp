@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLProgressFactory.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
@@ -395,7 +396,8 @@ TEST_F(KLDatabaseFilerFilesTest, OpenRefusesWhatIsNoFamilyFileAndChangesNothing)
 TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
 {
     // Upgrade steps that fail, whatever steps the program has installed.
-    Filer::setUpgradeStepsHook([](const Filer::Database &, int, MyDocument *) { return false; });
+    Filer::setUpgradeStepsHook(
+        [](const Filer::Database &, int, MyDocument *, KLProgressMonitor *) { return false; });
     struct VersionCase {
         const char *settings;
         bool opens;
@@ -446,7 +448,8 @@ struct StepsSeen {
 // first real step does.
 Filer::UpgradeSteps recordingSteps(StepsSeen &seen, bool succeed)
 {
-    return [&seen, succeed](const Filer::Database &db, int oldVersion, MyDocument *document) {
+    return [&seen, succeed](
+               const Filer::Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *) {
         ++seen.calls;
         seen.oldVersion = oldVersion;
         seen.document = document;
@@ -473,7 +476,8 @@ QMap<QString, QByteArray> packageContents(const QString &package)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = QDir(package).relativeFilePath(path);
-        contents.insert(name, it.fileInfo().isDir() ? QByteArray("<folder>") : KLFamilyFileFixture::readFile(path));
+        contents.insert(
+            name, it.fileInfo().isDir() ? QByteArray("<folder>") : KLFamilyFileFixture::readFile(path));
     }
     return contents;
 }
@@ -573,6 +577,111 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     ASSERT_TRUE(saved->openReadOnly());
     EXPECT_EQ(Filer::GetDatabaseVersion(saved), 23);
     EXPECT_FALSE(Filer::CompareDataBaseSchema(saved));
+}
+
+// The waiting overlays the open makes, with what happens to the files while
+// they are shown: one line per event, in order.
+class OverlayRecorder : public KLProgressFactory
+{
+public:
+    OverlayRecorder()
+        : m_previous(setCurrent(this))
+    {
+    }
+    ~OverlayRecorder() override { setCurrent(m_previous); }
+
+    std::unique_ptr<KLProgressMonitor> waitingProgress(int width, int height) override
+    {
+        events << QStringLiteral("made %1x%2").arg(width).arg(height);
+        return std::make_unique<Overlay>(events);
+    }
+
+    QStringList events;
+
+private:
+    class Overlay : public KLProgressMonitor
+    {
+    public:
+        explicit Overlay(QStringList &events)
+            : m_events(events)
+        {
+        }
+
+    protected:
+        void didBegin() override { m_events << QStringLiteral("shown ") + label(); }
+        void didChangeLabel() override { m_events << QStringLiteral("label ") + label(); }
+        void didEnd() override { m_events << QStringLiteral("hidden"); }
+
+    private:
+        QStringList &m_events;
+    };
+
+    KLProgressFactory *m_previous;
+};
+
+// The overlay is up from before the backup until the upgraded file is in
+// the package, and goes whichever step fails.
+TEST_F(KLDatabaseFilerFilesTest, TheWaitingOverlayCoversTheWholeUpgrade)
+{
+    struct OverlayCase {
+        const char *name;
+        bool schemaDiffers;
+        bool stepsSucceed;
+        bool copyIntoPackageFails;
+        bool opens;
+    };
+    const OverlayCase cases[] = {
+        { "Rebuilt", true, true, false, true },
+        { "Same", false, true, false, true },
+        { "StepsFail", true, false, false, false },
+        { "CopyFails", false, true, true, false },
+    };
+    for (const OverlayCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString package = olderPackage(name, c.schemaDiffers);
+        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+        const QByteArray original = readFile(database);
+        OverlayRecorder overlays;
+        KLFileCopy::setFlushHook([&overlays, &package](const QString &path) {
+            overlays.events << QStringLiteral("flushed ") + QDir(package).relativeFilePath(path);
+        });
+        Filer::setUpgradeStepsHook(
+            [&overlays, &c](const Filer::Database &db, int, MyDocument *, KLProgressMonitor *overlay) {
+                overlays.events << QStringLiteral("steps, overlay %1").arg(overlay && overlay->isRunning());
+                if (overlay)
+                    overlay->setLabel(QStringLiteral("step"));
+                // The next copy is the upgraded file's, into the package.
+                if (c.copyIntoPackageFails)
+                    KLFileCopy::setBeforeRenameHook([] { return false; });
+                return c.stepsSucceed
+                    && db->executeUpdate(QStringLiteral("UPDATE Preferences SET DatabaseVersion = 22"));
+            });
+
+        MyDocument document;
+        EXPECT_EQ(document.readFromURL(url(package)), c.opens);
+        KLFileCopy::setFlushHook({});
+        KLFileCopy::setBeforeRenameHook({});
+        document.close();
+        alerts.requests.clear();
+
+        QStringList expected { QStringLiteral("made 300x150"),
+            QStringLiteral("shown ") + text("KLLOC_KINLOOM_FICHIER_MAJ"),
+            QStringLiteral("flushed ") + name + QStringLiteral(".kinloom.v15.backup"),
+            QStringLiteral("flushed .") };
+        expected << QStringLiteral("steps, overlay 1") << QStringLiteral("label step");
+        // The upgraded copy is flushed before it replaces the package's
+        // database, and the package folder once it has.
+        if (c.stepsSucceed)
+            expected << QStringLiteral("flushed ") + name + QStringLiteral(".kinloom");
+        if (c.stepsSucceed && !c.copyIntoPackageFails)
+            expected << QStringLiteral("flushed .");
+        expected << QStringLiteral("hidden");
+        EXPECT_EQ(overlays.events, expected);
+        if (!c.opens) {
+            EXPECT_EQ(readFile(database), original);
+        }
+    }
 }
 
 TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)
@@ -682,7 +791,8 @@ namespace
 
 TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
 {
-    Filer::setUpgradeStepsHook([](const Filer::Database &, int, MyDocument *) { return false; });
+    Filer::setUpgradeStepsHook(
+        [](const Filer::Database &, int, MyDocument *, KLProgressMonitor *) { return false; });
     struct Case {
         const char *name;
         QString settings; // empty: the database holds the bytes below
