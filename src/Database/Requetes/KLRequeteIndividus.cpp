@@ -72,6 +72,37 @@ QVariantMap individuColumns(const KLIndividu &p)
     return d;
 }
 
+// Writes the full-text row of a stored person. The row is reached by its
+// row id, the person's CodeID: its other columns are not indexed, and a
+// search on them reads every row of the table. A row that holds the texts
+// already is not written: the table would index them again, and write a
+// segment of its own at the next savepoint.
+bool writeFullText(KLRequete &requete, KLDatabase &db, const KLIndividu &individu)
+{
+    const qint64 codeID = individu.codeID();
+    if (auto rs = db.executeQuery(
+            QStringLiteral("SELECT PrenomsUCD, ProfessionUCD FROM IndividusFullText WHERE docid = ?"),
+            { id(codeID) });
+        rs && rs->next()) {
+        const bool same = rs->stringForColumnIndex(0) == individu.prenomsUCD()
+            && rs->stringForColumnIndex(1) == individu.professionUCD();
+        rs.reset();
+        if (same)
+            return true;
+    }
+    if (db.hadError())
+        return false;
+    if (!requete.executeSQL(
+            QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? WHERE docid = ?"),
+            { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
+        return false;
+    return db.changes() > 0
+        || requete.executeSQL(
+            QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
+                           "ProfessionUCD) VALUES (?, ?, ?, ?)"),
+            { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() });
+}
+
 } // namespace
 
 KLRequeteIndividus::KLRequeteIndividus(MyDocument *document)
@@ -135,21 +166,8 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
     if (exists) {
         if (!updateTable(individusTable, columns, codeID))
             return fail(QStringLiteral("update"));
-        // The full-text row is reached by its row id, the person's CodeID:
-        // its other columns are not indexed, and a search on them reads
-        // every row of the table.
-        if (!batched) {
-            if (!executeSQL(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ?, ProfessionUCD = ? "
-                                           "WHERE docid = ?"),
-                    { individu.prenomsUCD(), individu.professionUCD(), id(codeID) }))
-                return fail(QStringLiteral("full text"));
-            if (db->changes() == 0
-                && !executeSQL(
-                    QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, "
-                                   "ProfessionUCD) VALUES (?, ?, ?, ?)"),
-                    { id(codeID), id(codeID), individu.prenomsUCD(), individu.professionUCD() }))
-                return fail(QStringLiteral("full text"));
-        }
+        if (!batched && !writeFullText(*this, *db, individu))
+            return fail(QStringLiteral("full text"));
     } else {
         if (!insertIntoTable(individusTable, columns))
             return fail(QStringLiteral("insert"));
@@ -187,6 +205,50 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
                 undo->registerUndoWithTarget(document, &MyDocument::undoNewIndividu, individu);
         }
     }
+    return {};
+}
+
+KLResult<void> KLRequeteIndividus::saveProfessionOfIndividu(KLIndividu &individu, const SaveStep &afterRow)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    if (!individu.isStored() || individu.codeID() < 1)
+        return saveIndividu(individu, false, KLRecord::SaveMode::Normal, {}, afterRow);
+
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const qint64 codeID = individu.codeID();
+    // The stamps as the whole save writes them.
+    QVariantMap stamps;
+    _datesCreationModificationForDictionary(stamps, individu.dateCreation());
+    if (!executeSQL(
+            QStringLiteral("UPDATE Individus SET Profession = ?, ProfessionUCD = ?, DateCreation = ?, "
+                           "DateModification = ? WHERE CodeID = ?"),
+            { individu.profession(), individu.professionUCD(), stamps.value(QStringLiteral("DateCreation")),
+                stamps.value(QStringLiteral("DateModification")), id(codeID) }))
+        return writeFailed(db, QStringLiteral("update"));
+    // A row gone since the person was loaded takes the whole save's rules
+    // (this level, which wrote nothing, ended first).
+    if (db->changes() == 0) {
+        tx.rollback();
+        return saveIndividu(individu, false, KLRecord::SaveMode::Normal, {}, afterRow);
+    }
+    KLIndividusFullTextBatch *batch = KLIndividusFullTextBatch::current(document);
+    const bool batched = batch && batch->holds(codeID);
+    if (!batched && !writeFullText(*this, *db, individu))
+        return writeFailed(db, QStringLiteral("full text"));
+    if (afterRow) {
+        if (KLResult<void> done = afterRow(individu); !done)
+            return done;
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    if (batched)
+        batch->add(codeID, individu.prenomsUCD(), individu.professionUCD());
     return {};
 }
 
