@@ -51,7 +51,7 @@ void KLDatabaseFiler::PrefsDatabase(const Database &db)
     // a page cache of up to 64 MiB (taken as pages are read) keeps the pages
     // of the tables and indexes being written.
     db->executeUpdate(QStringLiteral("PRAGMA temp_store = MEMORY"));
-    db->executeUpdate(QStringLiteral("PRAGMA cache_size = -65536"));
+    db->executeUpdate(QStringLiteral("PRAGMA cache_size = %1").arg(-pageCacheKibibytes));
 }
 
 void KLDatabaseFiler::PrefsWorkingCopy(const Database &db)

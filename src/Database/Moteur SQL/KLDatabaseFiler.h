@@ -206,6 +206,8 @@ public:
     static void setUpgradeStepsHook(UpgradeSteps hook);
 
 private:
+    // The page cache of a connection on a family database, at most.
+    static constexpr qint64 pageCacheKibibytes = 65536;
     // What an open needs to know of the file before it checks the version.
     // Checks, with every statement bounded in time, that the file is a
     // family database whose program tables are tables, and gives its

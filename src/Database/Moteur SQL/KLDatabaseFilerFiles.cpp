@@ -196,7 +196,8 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     // Versions from this program's up to the maximum open unchanged; above it
     // the file needs a newer program.
     if (version > maximumDatabaseVersion) {
-        const QString detail = QStringLiteral("version %1, signed by \"%2\"").arg(version).arg(GetVersion(db));
+        const QString detail
+            = QStringLiteral("version %1, signed by \"%2\"").arg(version).arg(GetVersion(db));
         db->close();
         return klError(KLErrorCode::FileNewerVersion, {}, detail, { baseName(sourcePath) });
     }
@@ -223,7 +224,16 @@ bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const
     if (!overlay)
         overlay = std::make_unique<KLSilentProgress>();
     overlay->begin(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
+    // The upgrade rewrites the whole file in one transaction: while it runs
+    // the page cache may hold all of it (up to 1 GiB), so that pages written
+    // early are not written out and read back by the steps that follow.
+    const qint64 kibibytes = qMin(QFileInfo(workingPath).size() / 1024 * 5 / 4, qint64(1) << 20);
+    const bool largerCache = kibibytes > pageCacheKibibytes;
+    if (largerCache)
+        db->executeUpdate(QStringLiteral("PRAGMA cache_size = %1").arg(-kibibytes));
     const bool upgraded = _upgradeUnderOverlay(db, oldVersion, workingPath, sourcePath, document, *overlay);
+    if (largerCache)
+        db->executeUpdate(QStringLiteral("PRAGMA cache_size = %1").arg(-pageCacheKibibytes));
     overlay->end();
     return upgraded;
 }
