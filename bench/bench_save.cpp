@@ -1,6 +1,7 @@
 // Saving after one change: one UPDATE of a person, then MyDocument::saveFiler,
-// against a copy of the same working copy beside the package database,
-// flushed, renamed into place, and its folder flushed.
+// against a copy of the same working copy beside the package database by the
+// system (copy_file_range), flushed, renamed into place, and its folder
+// flushed.
 //
 // First, the signature that the cached file got when it was generated must
 // equal the one the program computes now for the same rows: a faster
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
 
     KLBenchPair save;
     save.title = "save after one change, 100k persons";
-    save.floorTitle = "copy + fsync of file and folder";
+    save.floorTitle = "copy_file_range + fsync of file and folder";
     save.goal = 1.3;
     save.measure = measureSave;
     save.floor = copyDurably;

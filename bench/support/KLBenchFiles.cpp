@@ -27,28 +27,20 @@ QByteArray encoded(const QString &path)
                     .arg(QLatin1String(what), path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-// Every byte of one open file into another, through one buffer.
+// Every byte of one open file into another, copied by the system
+// (copy_file_range), the fastest copy the kernel offers between two files
+// of one file system.
 void copyBytes(int in, int out, const QString &source)
 {
-    static char buffer[1 << 20];
     for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0) {
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (copied < 0) {
             if (errno == EINTR)
                 continue;
-            failOn("cannot read", source);
+            failOn("cannot copy", source);
         }
-        if (got == 0)
+        if (copied == 0)
             return;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                failOn("cannot write a copy of", source);
-            }
-            done += put;
-        }
     }
 }
 

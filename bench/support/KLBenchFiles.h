@@ -8,10 +8,11 @@ namespace KLBenchFiles
 {
 
 // Copies the file into a new file at the destination, in this process,
-// with no flush: the floor of an open. Stops the program on failure.
+// by the system (copy_file_range), with no flush: the floor of an open. Stops the program on failure.
 void copyFile(const QString &source, const QString &destination);
-// Copies the file to a new file beside the destination, flushes it, renames
-// it over the destination and flushes the folder: the floor of a save.
+// Copies the file to a new file beside the destination (copy_file_range),
+// flushes it, renames it over the destination and flushes the folder: the
+// floor of a save.
 // Stops the program on failure.
 void copyFileDurably(const QString &source, const QString &destination);
 // Copies a family package (its database and media folder) into the folder;

@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/SqlFunctions/JsonQuoteFunc.h"
 #include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "Outils/Plateforme/KLVersion.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -49,7 +51,7 @@ void KLDatabaseFiler::PrefsDatabase(const Database &db)
     // a page cache of up to 64 MiB (taken as pages are read) keeps the pages
     // of the tables and indexes being written.
     db->executeUpdate(QStringLiteral("PRAGMA temp_store = MEMORY"));
-    db->executeUpdate(QStringLiteral("PRAGMA cache_size = -65536"));
+    db->executeUpdate(QStringLiteral("PRAGMA cache_size = %1").arg(-pageCacheKibibytes));
 }
 
 void KLDatabaseFiler::PrefsWorkingCopy(const Database &db)
@@ -165,20 +167,62 @@ QHash<QString, QString> KLDatabaseFiler::referenceTableStatements()
     return referenceFacts().tableStatements;
 }
 
+std::optional<qint64> KLDatabaseFiler::readDatabaseVersion(const Database &db)
+{
+    if (!db)
+        return std::nullopt;
+    // The cast reads a stored integer whole, a real beyond 64 bits as the
+    // largest integer and a text by its leading digits.
+    auto rs = db->executeQuery(QStringLiteral(
+        "SELECT typeof(DatabaseVersion), CAST(DatabaseVersion AS INTEGER), DatabaseVersion, UserField "
+        "FROM Preferences"));
+    if (!rs || !rs->next())
+        return std::nullopt;
+    const QString type = rs->stringForColumnIndex(0);
+    if (type == QLatin1String("text")) {
+        // A text that does not begin with a number holds no version.
+        static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9]"));
+        if (!number.match(rs->stringForColumnIndex(2)).hasMatch())
+            return std::nullopt;
+    } else if (type != QLatin1String("integer") && type != QLatin1String("real")) {
+        return std::nullopt;
+    }
+    qint64 version = rs->longLongIntForColumnIndex(1);
+    // Version 23 is kept as 22 with "23" in UserField.
+    if (version == 22 && leadingInt(rs->stringForColumnIndex(3)) > 22)
+        version = 23;
+    return version;
+}
+
 qint64 KLDatabaseFiler::GetDatabaseVersion(const Database &db)
 {
     if (!db)
         return referenceFacts().version;
-    // The cast reads a stored integer whole, a real beyond 64 bits as the
-    // largest integer and a text by its leading digits.
-    auto rs = db->executeQuery(
-        QStringLiteral("SELECT CAST(DatabaseVersion AS INTEGER), UserField FROM Preferences"));
-    if (!rs || !rs->next())
-        return 0;
-    qint64 version = rs->longLongIntForColumnIndex(0);
-    // Version 23 is kept as 22 with "23" in UserField.
-    if (version == 22 && leadingInt(rs->stringForColumnIndex(1)) > 22)
-        version = 23;
+    return readDatabaseVersion(db).value_or(0);
+}
+
+int KLDatabaseFiler::CheckVersion(const Database &db)
+{
+    const qint64 version = GetDatabaseVersion(db);
+    const qint64 reference = GetDatabaseVersion(nullptr);
+    return version > reference ? -1 : version < reference ? 1 : 0;
+}
+
+QString KLDatabaseFiler::GetVersion(const Database &db)
+{
+    // The reference database holds one settings row; its last row is the
+    // one its scripts wrote last.
+    const Database source = db ? db : CreateMemoryDB();
+    if (!source)
+        return QString();
+    QString version;
+    if (auto rs = source->executeQuery(db
+                ? QStringLiteral("SELECT LastModifier FROM Preferences ORDER BY rowid LIMIT 1")
+                : QStringLiteral("SELECT LastModifier FROM Preferences ORDER BY rowid DESC LIMIT 1"));
+        rs && rs->next())
+        version = rs->stringForColumnIndex(0);
+    if (!db)
+        source->close();
     return version;
 }
 
@@ -218,12 +262,16 @@ void KLDatabaseFiler::setProgramUpgradeSteps(UpgradeSteps steps)
     programUpgradeSteps() = std::move(steps);
 }
 
-bool KLDatabaseFiler::_runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
+bool KLDatabaseFiler::_runUpgradeSteps(
+    const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay)
 {
+    KLSilentProgress silent;
+    if (!overlay)
+        overlay = &silent;
     if (upgradeStepsHook())
-        return upgradeStepsHook()(db, oldVersion, document);
+        return upgradeStepsHook()(db, oldVersion, document, overlay);
     if (programUpgradeSteps())
-        return programUpgradeSteps()(db, oldVersion, document);
+        return programUpgradeSteps()(db, oldVersion, document, overlay);
     qWarning("No upgrade steps from version %d", oldVersion);
     return false;
 }

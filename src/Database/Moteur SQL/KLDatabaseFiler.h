@@ -13,6 +13,7 @@
 #include <optional>
 
 class KLDatabase;
+class KLProgressMonitor;
 class MyDocument;
 
 // Operations on family databases: the package and its working copy, opening
@@ -124,10 +125,11 @@ public:
     // How the schema of a family database differs from the reference; no
     // result when they match.
     static std::optional<KLDatabaseSchema::Difference> CompareDataBaseSchema(const Database &db);
-    // Rebuilds what differs and runs the upgrade steps in one transaction;
-    // false leaves the database as it was.
-    static bool ReportDataBaseSchema(
-        const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document);
+    // Rebuilds what differs and runs the upgrade steps in one transaction,
+    // reporting to the waiting overlay when there is one; false leaves the
+    // database as it was.
+    static bool ReportDataBaseSchema(const Database &db, const KLDatabaseSchema::Difference &difference,
+        MyDocument *document, KLProgressMonitor *overlay = nullptr);
 
     // --- Saving --------------------------------------------------------------------
     // Signs the working copy and copies it into the package; the package
@@ -164,6 +166,18 @@ public:
     // reference version: that of a database built from the schema scripts,
     // whose 22 stands for 23 (referenceDatabaseVersion).
     static qint64 GetDatabaseVersion(const Database &db);
+    // The version stored in a family database; none when it cannot be read:
+    // no settings row, no version column, or a value that is no number. Such
+    // a database is no family file.
+    static std::optional<qint64> readDatabaseVersion(const Database &db);
+    // How the version of a family database stands to this program's: -1
+    // when it is newer, 1 when it is older (an open upgrades it), 0 when
+    // they are the same.
+    static int CheckVersion(const Database &db);
+    // The program that signed a family database last (the settings row's
+    // LastModifier); with no database, that of the reference database. Empty
+    // when there is none.
+    static QString GetVersion(const Database &db);
     // Records the version-23 pass ("23" in UserField); false when the write
     // failed (any other version has nothing to record).
     static bool _enregistreEtatMoulinette(const Database &db, qint64 version);
@@ -181,14 +195,19 @@ public:
 
     // The numbered upgrade steps, which work through the records and data
     // access of the layers above: installed by them (the document does when
-    // it is made). Until they are, an older file is not opened.
-    using UpgradeSteps = std::function<bool(const Database &db, int oldVersion, MyDocument *document)>;
+    // it is made). Until they are, an older file is not opened. The steps
+    // write their progress into the waiting overlay of the upgrade (never
+    // null; silent off the GUI thread).
+    using UpgradeSteps = std::function<bool(
+        const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay)>;
     static void setProgramUpgradeSteps(UpgradeSteps steps);
     // Runs in place of the upgrade steps while set: for tests of the open
     // of older files. An empty function restores the program's own steps.
     static void setUpgradeStepsHook(UpgradeSteps hook);
 
 private:
+    // The page cache of a connection on a family database, at most.
+    static constexpr qint64 pageCacheKibibytes = 65536;
     // What an open needs to know of the file before it checks the version.
     // Checks, with every statement bounded in time, that the file is a
     // family database whose program tables are tables, and gives its
@@ -201,11 +220,16 @@ private:
     // Compares the schema with the reference, repairs it when it differs and
     // runs the upgrade steps from the file's version to the program's, in one
     // transaction; then writes the upgraded copy back into the package after
-    // a backup of the original. False leaves the package untouched.
+    // a backup of the original. The waiting overlay is shown from before the
+    // backup to after that copy, and hidden whatever the outcome. False
+    // leaves the package untouched.
     static bool _upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
         const QString &sourcePath, MyDocument *document);
+    static bool _upgradeUnderOverlay(const Database &db, int oldVersion, const QString &workingPath,
+        const QString &sourcePath, MyDocument *document, KLProgressMonitor &overlay);
     // The numbered upgrade steps, inside the upgrade's transaction.
-    static bool _runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document);
+    static bool _runUpgradeSteps(
+        const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay);
 
     // The services of the application the file operations use.
     static QString _temporaryFolder();

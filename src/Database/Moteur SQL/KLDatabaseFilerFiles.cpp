@@ -8,6 +8,9 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLGuiThread.h"
+#include "Outils/Plateforme/KLProgressFactory.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDebug>
@@ -162,10 +165,16 @@ KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const
     if (!hasSettings)
         return openFailure(
             limit.expired() ? "KLLOC_DATABASE_FICHIER_ILLISIBLE" : "KLLOC_DATABASE_FICHIER_PAS_FAMILLE");
-    const qint64 version = GetDatabaseVersion(db);
-    if (limit.expired() || version < 0)
-        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE", QStringLiteral("version %1").arg(version));
-    return version;
+    // A settings row without a version that reads as a number is another
+    // program's: it is refused, never taken for the oldest family file.
+    const std::optional<qint64> version = readDatabaseVersion(db);
+    if (limit.expired())
+        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE");
+    if (!version)
+        return openFailure("KLLOC_DATABASE_FICHIER_PAS_FAMILLE", QStringLiteral("no version"));
+    if (*version < 0)
+        return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE", QStringLiteral("version %1").arg(*version));
+    return *version;
 }
 
 KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
@@ -184,15 +193,15 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
     }
     const qint64 version = checked.value();
 
-    const qint64 referenceVersion = GetDatabaseVersion(nullptr);
     // Versions from this program's up to the maximum open unchanged; above it
     // the file needs a newer program.
     if (version > maximumDatabaseVersion) {
+        const QString detail
+            = QStringLiteral("version %1, signed by \"%2\"").arg(version).arg(GetVersion(db));
         db->close();
-        return klError(KLErrorCode::FileNewerVersion, {}, QStringLiteral("version %1").arg(version),
-            { baseName(sourcePath) });
+        return klError(KLErrorCode::FileNewerVersion, {}, detail, { baseName(sourcePath) });
     }
-    if (version < referenceVersion
+    if (CheckVersion(db) > 0
         && !_upgradeDatabase(db, static_cast<int>(version), workingPath, sourcePath, document)) {
         db->close();
         // The alert names the file and the version it could not be brought
@@ -207,17 +216,42 @@ KLResult<KLDatabaseFiler::Database> KLDatabaseFiler::OpenDBWithPath(
 bool KLDatabaseFiler::_upgradeDatabase(const Database &db, int oldVersion, const QString &workingPath,
     const QString &sourcePath, MyDocument *document)
 {
+    // The waiting overlay belongs to the GUI thread; elsewhere the upgrade
+    // reports to nobody.
+    std::unique_ptr<KLProgressMonitor> overlay;
+    if (KLGuiThread::isCurrent())
+        overlay = KLProgressFactory::makeWaitingProgress(300, 150);
+    if (!overlay)
+        overlay = std::make_unique<KLSilentProgress>();
+    overlay->begin(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
+    // The upgrade rewrites the whole file in one transaction: while it runs
+    // the page cache may hold all of it (up to 1 GiB), so that pages written
+    // early are not written out and read back by the steps that follow.
+    const qint64 kibibytes = qMin(QFileInfo(workingPath).size() / 1024 * 5 / 4, qint64(1) << 20);
+    const bool largerCache = kibibytes > pageCacheKibibytes;
+    if (largerCache)
+        db->executeUpdate(QStringLiteral("PRAGMA cache_size = %1").arg(-kibibytes));
+    const bool upgraded = _upgradeUnderOverlay(db, oldVersion, workingPath, sourcePath, document, *overlay);
+    if (largerCache)
+        db->executeUpdate(QStringLiteral("PRAGMA cache_size = %1").arg(-pageCacheKibibytes));
+    overlay->end();
+    return upgraded;
+}
+
+bool KLDatabaseFiler::_upgradeUnderOverlay(const Database &db, int oldVersion, const QString &workingPath,
+    const QString &sourcePath, MyDocument *document, KLProgressMonitor &overlay)
+{
     // The original is kept beside it before anything of the upgrade is
     // written; a failed upgrade leaves both as they were.
     const bool intoPackage = canonicalPath(workingPath) != canonicalPath(sourcePath);
     if (intoPackage && backupBeforeUpgrade(sourcePath, oldVersion).isEmpty())
         return false;
     if (const auto difference = CompareDataBaseSchema(db)) {
-        if (!ReportDataBaseSchema(db, *difference, document))
+        if (!ReportDataBaseSchema(db, *difference, document, &overlay))
             return false;
     } else {
         KLTransaction tx(db);
-        if (!tx || !_runUpgradeSteps(db, oldVersion, document) || !tx.commit())
+        if (!tx || !_runUpgradeSteps(db, oldVersion, document, &overlay) || !tx.commit())
             return false;
     }
 

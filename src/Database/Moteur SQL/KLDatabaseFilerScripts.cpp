@@ -44,8 +44,8 @@ std::optional<KLDatabaseSchema::Difference> KLDatabaseFiler::CompareDataBaseSche
     return KLDatabaseSchema::CompareDataBaseSchema(db);
 }
 
-bool KLDatabaseFiler::ReportDataBaseSchema(
-    const Database &db, const KLDatabaseSchema::Difference &difference, MyDocument *document)
+bool KLDatabaseFiler::ReportDataBaseSchema(const Database &db, const KLDatabaseSchema::Difference &difference,
+    MyDocument *document, KLProgressMonitor *overlay)
 {
     if (!db)
         return false;
@@ -54,7 +54,7 @@ bool KLDatabaseFiler::ReportDataBaseSchema(
     const int oldVersion
         = static_cast<int>(qBound(qint64(0), GetDatabaseVersion(db), qint64(maximumDatabaseVersion)));
     return KLDatabaseSchema::ReportDataBaseSchema(
-        db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document); });
+        db, difference, [&] { return _runUpgradeSteps(db, oldVersion, document, overlay); });
 }
 
 KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
@@ -71,7 +71,7 @@ KLDatabaseFiler::Database KLDatabaseFiler::CreateDBWithPath(const QString &path)
             const qint64 referenceVersion = GetDatabaseVersion(nullptr);
             // A file that would not open again is not made at all.
             ok = referenceVersion > 0 && _enregistreEtatMoulinette(db, referenceVersion)
-                && GetDatabaseVersion(db) == referenceVersion;
+                && CheckVersion(db) == 0;
             if (!ok)
                 qWarning().noquote() << "The schema scripts did not make a family database at" << path;
         }

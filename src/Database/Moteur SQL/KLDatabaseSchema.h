@@ -83,11 +83,11 @@ public:
     static std::optional<Difference> CompareDataBaseSchema(const Database &db);
 
     // Rebuilds the differing tables (renamed aside, created anew, rows copied
-    // with their row ids, the old copy dropped), creates the missing tables,
-    // runs the upgrade steps, then creates the reference indexes and
-    // triggers that are missing. Columns that only the family table has are
-    // kept after the reference columns. One transaction: any failure rolls
-    // the whole rebuild back and gives false.
+    // with their row ids, the old copy dropped), creates the missing tables
+    // and the reference indexes and triggers that are missing, then runs the
+    // upgrade steps on the repaired schema. Columns that only the family
+    // table has are kept after the reference columns. One transaction: any
+    // failure rolls the whole rebuild back and gives false.
     static bool ReportDataBaseSchema(
         const Database &db, const Difference &difference, const std::function<bool()> &upgradeSteps);
 

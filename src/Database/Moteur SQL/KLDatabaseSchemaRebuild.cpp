@@ -296,13 +296,17 @@ bool KLDatabaseSchema::ReportDataBaseSchema(
                                                    : QStringLiteral("PRAGMA legacy_alter_table = OFF");
     const bool restored = db->executeUpdate(restoreLegacyAlter);
 
-    if (ok && upgradeSteps)
-        ok = upgradeSteps();
+    // The steps read and write the file through the program's own queries
+    // and saves, which count on its indexes (without them a pass over every
+    // record reads whole tables for each one) and on its triggers (which keep
+    // the counts of links current): both are back before the steps run.
     if (ok)
         ok = restoreObjects(
                  db, QStringLiteral("index"), difference.missingIndexes + difference.referenceIndexes)
             && restoreObjects(
                 db, QStringLiteral("trigger"), difference.missingTriggers + difference.referenceTriggers);
+    if (ok && upgradeSteps)
+        ok = upgradeSteps();
     ok = ok && tx.commit();
     tx.rollback();
     if (!restored)

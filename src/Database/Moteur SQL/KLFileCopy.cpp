@@ -27,6 +27,12 @@ std::function<void(const QString &)> &flushHook()
     return hook;
 }
 
+std::function<int()> &systemCopyHook()
+{
+    static std::function<int()> hook;
+    return hook;
+}
+
 void flushed(const QByteArray &path)
 {
     if (flushHook())
@@ -83,12 +89,9 @@ bool writeAll(int fd, const char *data, size_t size)
     return true;
 }
 
-// Copies every byte from the files' offsets on; gives the number copied, -1
-// on a read or write error. Blocks of 1 MiB: on the usual local file
-// systems this is quicker than smaller blocks, and than having the system
-// copy the bytes itself (copy_file_range), whose copy is also slower to
-// remove.
-qint64 copyBytes(int in, int out)
+// Copies every byte from the files' offsets on by reading and writing them;
+// gives the number copied, -1 on a read or write error. Blocks of 1 MiB.
+qint64 readAndWrite(int in, int out)
 {
     constexpr size_t blockSize = size_t(1) << 20;
     thread_local std::unique_ptr<char[]> buffer(new char[blockSize]);
@@ -108,24 +111,69 @@ qint64 copyBytes(int in, int out)
     }
 }
 
+// The error that the system's own copy of the bytes is to fail with, 0 to
+// let it run.
+int systemCopyRefusal()
+{
+    return systemCopyHook() ? systemCopyHook()() : 0;
+}
+
+// Errors that say the system cannot copy between these two files (other
+// file systems, a kernel or a file system without the call): the bytes are
+// then read and written by the program.
+bool systemCopyUnavailable(int error)
+{
+    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL;
+}
+
+// Copies every byte from the files' offsets on; gives the number copied, -1
+// on an error. The system copies them itself (copy_file_range: no pass
+// through the program's memory); where it cannot, or gives up before the
+// end, the bytes left are read and written from where it stopped (the call
+// moves both files' offsets by what it copied).
+qint64 copyBytes(int in, int out, qint64 size)
+{
+    qint64 total = 0;
+    for (;;) {
+        ssize_t copied = -1;
+        if (const int refusal = systemCopyRefusal())
+            errno = refusal;
+        else
+            copied = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0 && !systemCopyUnavailable(errno))
+            return -1;
+        if (copied > 0) {
+            total += copied;
+            continue;
+        }
+        // The end of the source, or a system that copies no more.
+        if (copied == 0 && total >= size)
+            return total;
+        const qint64 rest = readAndWrite(in, out);
+        return rest < 0 ? -1 : total + rest;
+    }
+}
+
 // Copies every byte into the empty output; gives the number of bytes the
 // output then holds, -1 on an error. A clone shares the source's blocks
 // until either file is written; where the file system cannot clone, the
-// program reads and writes the bytes, into blocks reserved for the whole
-// size at once: the file system (ext4's delayed allocation) would otherwise
-// reserve them page by page as the bytes come, a fifth of the copy's time.
-// Where nothing can be reserved the bytes are written all the same; a copy
-// that writes another number of bytes than the source held is refused by the
-// caller whatever was reserved.
+// bytes are copied into blocks reserved for the whole size at once: the file
+// system (ext4's delayed allocation) would otherwise reserve them page by
+// page as the bytes come. Where nothing can be reserved the bytes are
+// written all the same; a copy that writes another number of bytes than the
+// source held is refused by the caller whatever was reserved.
 qint64 copyFile(int in, int out, qint64 size)
 {
-    if (::ioctl(out, FICLONE, in) == 0) {
+    const int refusal = systemCopyRefusal();
+    if (refusal == 0 && ::ioctl(out, FICLONE, in) == 0) {
         struct stat info;
         return ::fstat(out, &info) == 0 ? static_cast<qint64>(info.st_size) : -1;
     }
     if (size > 0)
         (void)::fallocate(out, 0, 0, static_cast<off_t>(size));
-    return copyBytes(in, out);
+    return copyBytes(in, out, size);
 }
 
 // Mode of the new file: that of the file it replaces, else readable by
@@ -226,4 +274,9 @@ void KLFileCopy::setBeforeRenameHook(std::function<bool()> hook)
 void KLFileCopy::setFlushHook(std::function<void(const QString &flushedPath)> hook)
 {
     flushHook() = std::move(hook);
+}
+
+void KLFileCopy::setSystemCopyHook(std::function<int()> hook)
+{
+    systemCopyHook() = std::move(hook);
 }

@@ -12,7 +12,8 @@
 // removes its temporary file and leaves the destination as it was.
 //
 // The bytes are shared with the source where the file system can (a clone),
-// else read and written in large blocks.
+// else copied by the system (copy_file_range), else read and written in
+// large blocks.
 class KLFileCopy
 {
 public:
@@ -44,4 +45,9 @@ public:
     // (its temporary copy, flushed before the rename), then the destination's
     // folder. For tests of durability.
     static void setFlushHook(std::function<void(const QString &flushedPath)> hook);
+    // Called before each copy the system makes itself (a clone, a
+    // copy_file_range call); a hook that gives an error number makes that
+    // copy fail with it, 0 lets it run. For tests of the read-and-write
+    // copy that takes over.
+    static void setSystemCopyHook(std::function<int()> hook);
 };

@@ -88,9 +88,10 @@ public:
     // import's counter): its row is inserted under that identifier (updated
     // when it is there already), without undo.
     KLResult<void> saveIndividuKeepingID();
-    // Saves the row again without undo and rebuilds only the profession
-    // links, from the profession text (the reference list searched too when
-    // asked).
+    // Saves the profession without undo (its text and folded form, with
+    // the row's stamps; a person not stored yet is saved whole) and rebuilds
+    // only the profession links, from the profession text (the reference
+    // list searched too when asked).
     KLResult<void> saveProfessionIndividu(bool withSharedDb = true);
 
     // --- First names ------------------------------------------------------------------

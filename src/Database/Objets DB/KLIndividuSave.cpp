@@ -129,7 +129,7 @@ KLResult<void> KLIndividu::saveProfessionIndividu(bool withSharedDb)
     auto professions = [this, document, withSharedDb](KLIndividu &) -> KLResult<void> {
         return KLRequeteNoms(document).saveLiensProfessionsForIndividu(codeID(), m_profession, withSharedDb);
     };
-    return KLRequeteIndividus(document).saveIndividu(*this, false, SaveMode::Normal, {}, professions);
+    return KLRequeteIndividus(document).saveProfessionOfIndividu(*this, professions);
 }
 
 qint64 KLIndividu::loadedPrenomUsuelID()

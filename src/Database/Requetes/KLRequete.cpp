@@ -3,7 +3,6 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
 #include "Database/Moteur SQL/KLResultSet.h"
-#include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLCharacterSet.h"
 #include "Outils/Categories/KLDateCat.h"
@@ -172,17 +171,17 @@ qint64 KLRequete::nextID()
         return importNext;
     }
 
-    const auto db = connection();
-    KLTransaction tx(db);
-    if (!tx)
-        return 0;
+    // The read and the one write need no savepoint of their own: nothing
+    // else of this process allocates while the document lock is held, the
+    // write alone changes the file and is undone with the caller's
+    // transaction, and another process never writes to this working copy.
     const qint64 next = lastID() + 1;
     // A counter below 1 is damaged: handing out from it would reuse
     // identifiers, so nothing is handed out; nor from the highest value,
     // which the counter cannot pass.
     const bool ok
         = next >= 1 && next < std::numeric_limits<qint64>::max() && writeSettingsRow(nextIDUpdate, next + 1);
-    return ok && tx.commit() ? next : 0;
+    return ok ? next : 0;
 }
 
 qint64 KLRequete::setNextID(qint64 nextID)

@@ -51,8 +51,8 @@ public:
     qint64 lastID();
     // A new record identifier, under the document lock: from the import
     // counter while an import runs, otherwise from the file's counter, read
-    // and advanced in one transaction (a savepoint of the caller's own, so
-    // that a write rolled back gives its identifier back with it). 0 when no
+    // and advanced by one write (in the caller's transaction, so that a
+    // write rolled back gives its identifier back with it). 0 when no
     // identifier could be allocated (damaged counter, failed write): the
     // caller must then write nothing.
     qint64 nextID();

@@ -590,21 +590,33 @@ KLResult<void> KLRequeteEvenements::localizeTriEvenement(bool saveDocument)
         KLTransaction tx(db);
         if (!tx)
             return writeFailed(db, QStringLiteral("begin"));
+        // One pass over the events in the order of their rows, each given
+        // the key of its type and its title key (its title's, else its
+        // type's); only the rows whose keys change are written, so that a
+        // file whose keys are in the language already keeps its pages.
         const QList<qint64> types = codeIDs(QStringLiteral("SELECT DISTINCT EventType FROM Evenements"), {});
-        for (const qint64 type : types) {
-            const QString key = KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(type, false));
-            if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTypeUCD = ? WHERE EventType = ?"),
-                    { key, id(type) }))
-                return writeFailed(db, QStringLiteral("type sort keys"));
+        if (!types.isEmpty()) {
+            QString typeKey = QStringLiteral("(CASE EventType");
+            QVariantList values;
+            for (const qint64 type : types) {
+                typeKey += QStringLiteral(" WHEN ?%1 THEN ?%2").arg(values.size() + 1).arg(values.size() + 2);
+                values << id(type)
+                       << KLStringCat::upperCaseNoDiacritic(KLEvenement::strTypeEvenement(type, false));
+            }
+            typeKey += QStringLiteral(" ELSE TriTypeUCD END)");
+            const QString titleKey
+                = QStringLiteral("CASE WHEN TitreUCD != '' THEN TitreUCD ELSE %1 END").arg(typeKey);
+            if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTypeUCD = %1, TriTitreUCD = %2 "
+                                           "WHERE TriTypeUCD IS NOT %1 OR TriTitreUCD IS NOT %2")
+                                .arg(typeKey, titleKey),
+                    values))
+                return writeFailed(db, QStringLiteral("sort keys of events"));
         }
-        if (!executeSQL(QStringLiteral("UPDATE Evenements SET TriTitreUCD = TitreUCD WHERE TitreUCD != ''"))
-            || !executeSQL(
-                QStringLiteral("UPDATE Evenements SET TriTitreUCD = TriTypeUCD WHERE TitreUCD = ''")))
-            return writeFailed(db, QStringLiteral("title sort keys"));
         const QList<qint64> unionTypes = codeIDs(QStringLiteral("SELECT DISTINCT TypeUnion FROM Unions"), {});
         for (const qint64 type : unionTypes) {
             const QString key = KLStringCat::upperCaseNoDiacritic(KLUnion::strForTypeUnion(int(type)));
-            if (!executeSQL(QStringLiteral("UPDATE Unions SET TypeUnionUCD = ? WHERE TypeUnion = ?"),
+            if (!executeSQL(QStringLiteral("UPDATE Unions SET TypeUnionUCD = ?1 WHERE TypeUnion = ?2 "
+                                           "AND TypeUnionUCD IS NOT ?1"),
                     { key, id(type) }))
                 return writeFailed(db, QStringLiteral("union type sort keys"));
         }

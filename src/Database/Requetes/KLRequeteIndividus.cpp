@@ -72,6 +72,30 @@ QVariantMap individuColumns(const KLIndividu &p)
     return d;
 }
 
+// Writes the full-text row of a stored person. A row that holds the texts
+// already is not written: the table would index them again, and write a
+// segment of its own at the next savepoint. The row is first looked for under
+// the person's identifier as its row id, without a scan; a row numbered on
+// its own is found by its person.
+bool writeFullText(KLRequete &requete, KLDatabase &db, const KLIndividu &individu)
+{
+    const qint64 codeID = individu.codeID();
+    if (auto rs = db.executeQuery(
+            QStringLiteral("SELECT PrenomsUCD, ProfessionUCD FROM IndividusFullText WHERE docid = ?1 AND "
+                           "XrefIndividu = ?1"),
+            { id(codeID) });
+        rs && rs->next()) {
+        const bool same = rs->stringForColumnIndex(0) == individu.prenomsUCD()
+            && rs->stringForColumnIndex(1) == individu.professionUCD();
+        rs.reset();
+        if (same)
+            return true;
+    }
+    if (db.hadError())
+        return false;
+    return KLIndividusFullText::saveRow(requete, codeID, individu.prenomsUCD(), individu.professionUCD());
+}
+
 } // namespace
 
 KLRequeteIndividus::KLRequeteIndividus(MyDocument *document)
@@ -135,8 +159,7 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
     if (exists) {
         if (!updateTable(individusTable, columns, codeID))
             return fail(QStringLiteral("update"));
-        if (!batched
-            && !KLIndividusFullText::saveRow(*this, codeID, individu.prenomsUCD(), individu.professionUCD()))
+        if (!batched && !writeFullText(*this, *db, individu))
             return fail(QStringLiteral("full text"));
     } else {
         if (!insertIntoTable(individusTable, columns))
@@ -174,6 +197,50 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
                 undo->registerUndoWithTarget(document, &MyDocument::undoNewIndividu, individu);
         }
     }
+    return {};
+}
+
+KLResult<void> KLRequeteIndividus::saveProfessionOfIndividu(KLIndividu &individu, const SaveStep &afterRow)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    if (!individu.isStored() || individu.codeID() < 1)
+        return saveIndividu(individu, false, KLRecord::SaveMode::Normal, {}, afterRow);
+
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    const qint64 codeID = individu.codeID();
+    // The stamps as the whole save writes them.
+    QVariantMap stamps;
+    _datesCreationModificationForDictionary(stamps, individu.dateCreation());
+    if (!executeSQL(
+            QStringLiteral("UPDATE Individus SET Profession = ?, ProfessionUCD = ?, DateCreation = ?, "
+                           "DateModification = ? WHERE CodeID = ?"),
+            { individu.profession(), individu.professionUCD(), stamps.value(QStringLiteral("DateCreation")),
+                stamps.value(QStringLiteral("DateModification")), id(codeID) }))
+        return writeFailed(db, QStringLiteral("update"));
+    // A row gone since the person was loaded takes the whole save's rules
+    // (this level, which wrote nothing, ended first).
+    if (db->changes() == 0) {
+        tx.rollback();
+        return saveIndividu(individu, false, KLRecord::SaveMode::Normal, {}, afterRow);
+    }
+    KLIndividusFullTextBatch *batch = KLIndividusFullTextBatch::current(document);
+    const bool batched = batch && batch->holds(codeID);
+    if (!batched && !writeFullText(*this, *db, individu))
+        return writeFailed(db, QStringLiteral("full text"));
+    if (afterRow) {
+        if (KLResult<void> done = afterRow(individu); !done)
+            return done;
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    if (batched)
+        batch->add(codeID, individu.prenomsUCD(), individu.professionUCD());
     return {};
 }
 

@@ -65,6 +65,13 @@ public:
     KLResult<void> saveIndividu(KLIndividu &individu, bool withUndo,
         KLRecord::SaveMode mode = KLRecord::SaveMode::Normal, const SaveStep &beforeRow = {},
         const SaveStep &afterRow = {});
+    // The save of a stored person whose profession alone has changed: its
+    // profession and folded profession in its row and its full-text row,
+    // the stamps the whole save writes, then the step (its profession links),
+    // in one transaction. The other columns are left as they are stored,
+    // which spares the rewriting of every index of the table. A person not
+    // stored, or whose row is gone, is saved whole.
+    KLResult<void> saveProfessionOfIndividu(KLIndividu &individu, const SaveStep &afterRow);
     // Fills the person from its row, under the document lock; false (the
     // person untouched) when there is no row. Texts come back as stored.
     bool loadIndividu(KLIndividu &individu, qint64 codeID);

@@ -100,9 +100,12 @@ public:
     // run inside the upgrade's transaction on the connection being upgraded.
     // The document, when given, works on that connection while they run
     // (records and data access reach it through the document); without
-    // one, a document of their own does. False stops the upgrade at the
-    // first step that fails; the caller then rolls everything back.
-    static bool runUpgradeSteps(const std::shared_ptr<KLDatabase> &db, int oldVersion, MyDocument *document);
+    // one, a document of their own does. The steps write their progress
+    // into the upgrade's waiting overlay (none: to nobody). False stops the
+    // upgrade at the first step that fails; the caller then rolls
+    // everything back.
+    static bool runUpgradeSteps(const std::shared_ptr<KLDatabase> &db, int oldVersion, MyDocument *document,
+        KLProgressMonitor *overlay = nullptr);
     // Makes runUpgradeSteps the steps that opening an older file runs.
     static void installUpgradeSteps();
     // For tests: a step that fails when it is reached (its threshold), after

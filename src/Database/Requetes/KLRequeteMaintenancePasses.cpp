@@ -60,11 +60,35 @@ const QString mediaCount
     = QStringLiteral("(SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = %1.CodeID)");
 // The children of a union: those of its two spouses (of its one parent for
 // a single-parent union).
-const QString unionChildrenUpdate = QStringLiteral(
-    "UPDATE Unions SET NombreEnfants = (SELECT COUNT(*) FROM Individus WHERE CodePere = Unions.Epoux "
-    "AND CodeMere = Unions.Epouse) WHERE ");
+const QString unionChildren = QStringLiteral(
+    "(SELECT COUNT(*) FROM Individus WHERE CodePere = Unions.Epoux AND CodeMere = Unions.Epouse)");
 const QString firstNote = QStringLiteral(
     "ifnull((SELECT CodeID FROM Notes WHERE CodeProprietaire = %1.CodeID ORDER BY CodeID LIMIT 1), 0)");
+
+// Sets derived columns of the rows of a table that the condition selects,
+// each from its expression over the row (written with the table's name).
+// The values are computed once per row, and only the rows where one of them
+// differs from what is stored are written: a file whose counts are right
+// keeps its pages as they are.
+QString derivedUpdate(
+    const QString &table, const QList<std::pair<QString, QString>> &columns, const QString &condition)
+{
+    QStringList sets;
+    QStringList values;
+    QStringList differs;
+    for (const auto &[column, expression] : columns) {
+        sets << QStringLiteral("%1 = derived.%1").arg(column);
+        values << QStringLiteral("%1 AS %2").arg(expression, column);
+        differs << QStringLiteral("%1.%2 IS NOT derived.%2").arg(table, column);
+    }
+    // In the order of the rows, whose links the expressions read in the
+    // same order: the pages they need come one after the other.
+    return QStringLiteral(
+        "UPDATE %1 SET %2 FROM (SELECT CodeID AS derivedID, %3 FROM %1 WHERE %4 ORDER BY CodeID) "
+        "AS derived WHERE derived.derivedID = %1.CodeID AND (%5)")
+        .arg(table, sets.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), condition,
+            differs.join(QStringLiteral(" OR ")));
+}
 
 // Between stages: the label and a turn of the event loop, so that the
 // waiting window stays drawn.
@@ -112,24 +136,31 @@ KLResult<void> KLRequeteMaintenance::nettoyageChampsCalcules(KLProgressMonitor *
     QVariantList parentValues;
     for (int i = 0; i < (individus ? 3 : 0); ++i)
         parentValues += persons.values;
-    if (!run(QStringLiteral("UPDATE Individus SET NombreEnfants = (SELECT COUNT(*) FROM Individus c "
-                            "WHERE c.CodePere = Individus.CodeID OR c.CodeMere = Individus.CodeID) WHERE ")
-                + parents,
+    const QString individusTable = QStringLiteral("Individus");
+    if (!run(derivedUpdate(individusTable,
+                 { { QStringLiteral("NombreEnfants"),
+                     QStringLiteral("(SELECT COUNT(*) FROM Individus c WHERE c.CodePere = Individus.CodeID "
+                                    "OR c.CodeMere = Individus.CodeID)") } },
+                 parents),
             parentValues)
-        || !run(QStringLiteral("UPDATE Individus SET NombreUnions = (SELECT COUNT(*) FROM Unions WHERE "
-                               "(Epoux = Individus.CodeID AND Epouse > 0) OR (Epouse = Individus.CodeID "
-                               "AND Epoux > 0)), NombreMedias = %1, CodeNote = %2 WHERE ")
-                    .arg(mediaCount.arg(QStringLiteral("Individus")),
-                        firstNote.arg(QStringLiteral("Individus")))
-                + persons.condition,
+        || !run(derivedUpdate(individusTable,
+                    { { QStringLiteral("NombreUnions"),
+                          QStringLiteral("(SELECT COUNT(*) FROM Unions WHERE (Epoux = Individus.CodeID AND "
+                                         "Epouse > 0) OR (Epouse = Individus.CodeID AND Epoux > 0))") },
+                        { QStringLiteral("NombreMedias"), mediaCount.arg(individusTable) },
+                        { QStringLiteral("CodeNote"), firstNote.arg(individusTable) } },
+                    persons.condition),
             persons.values))
         return writeFailed(db, QStringLiteral("counters of individuals"));
     // The children of every union without a list of persons, else of the
     // parents' unions of the listed persons.
+    const QString unionsTable = QStringLiteral("Unions");
     const QString unionsOfChildren = individus
         ? QStringLiteral("CodeID IN (SELECT CodeUnionParents FROM Individus WHERE %1)").arg(persons.condition)
         : QStringLiteral("1");
-    if (!run(unionChildrenUpdate + unionsOfChildren, individus ? persons.values : QVariantList()))
+    if (!run(derivedUpdate(
+                 unionsTable, { { QStringLiteral("NombreEnfants"), unionChildren } }, unionsOfChildren),
+            individus ? persons.values : QVariantList()))
         return writeFailed(db, QStringLiteral("children of unions"));
     report(progress, formatted("KLLOC_KINLOOM_FICHIER_MAJ_INDIVIDUS", persons.count, totalIndividus), 1);
     if (callBackDest)
@@ -137,14 +168,17 @@ KLResult<void> KLRequeteMaintenance::nettoyageChampsCalcules(KLProgressMonitor *
 
     // Events.
     const Selection events = selection(db, QStringLiteral("Evenements"), evenements);
-    if (!run(QStringLiteral(
-                 "UPDATE Evenements SET NombreMedias = %1, NombreTemoins = (SELECT COUNT(*) FROM "
-                 "LiensIndividus WHERE XrefOrigine = Evenements.CodeID AND TypeLienIndividu > 100), "
-                 "NombreSources = (SELECT COUNT(*) FROM LiensSources WHERE XrefProprietaire = "
-                 "Evenements.CodeID), CodeNote = %2 WHERE ")
-                    .arg(mediaCount.arg(QStringLiteral("Evenements")),
-                        firstNote.arg(QStringLiteral("Evenements")))
-                + events.condition,
+    const QString evenementsTable = QStringLiteral("Evenements");
+    if (!run(derivedUpdate(evenementsTable,
+                 { { QStringLiteral("NombreMedias"), mediaCount.arg(evenementsTable) },
+                     { QStringLiteral("NombreTemoins"),
+                         QStringLiteral("(SELECT COUNT(*) FROM LiensIndividus WHERE XrefOrigine = "
+                                        "Evenements.CodeID AND TypeLienIndividu > 100)") },
+                     { QStringLiteral("NombreSources"),
+                         QStringLiteral("(SELECT COUNT(*) FROM LiensSources WHERE XrefProprietaire = "
+                                        "Evenements.CodeID)") },
+                     { QStringLiteral("CodeNote"), firstNote.arg(evenementsTable) } },
+                 events.condition),
             events.values))
         return writeFailed(db, QStringLiteral("counters of events"));
     report(progress, formatted("KLLOC_KINLOOM_FICHIER_MAJ_EVENEMENTS", events.count, events.count), 1);
@@ -153,11 +187,15 @@ KLResult<void> KLRequeteMaintenance::nettoyageChampsCalcules(KLProgressMonitor *
 
     // Unions.
     const Selection couples = selection(db, QStringLiteral("Unions"), unions);
-    if (!run(QStringLiteral("UPDATE Unions SET NombreMedias = %1, CodeNote = %2 WHERE ")
-                    .arg(mediaCount.arg(QStringLiteral("Unions")), firstNote.arg(QStringLiteral("Unions")))
-                + couples.condition,
+    if (!run(derivedUpdate(unionsTable,
+                 { { QStringLiteral("NombreMedias"), mediaCount.arg(unionsTable) },
+                     { QStringLiteral("CodeNote"), firstNote.arg(unionsTable) } },
+                 couples.condition),
             couples.values)
-        || (unions && !run(unionChildrenUpdate + couples.condition, couples.values)))
+        || (unions
+            && !run(derivedUpdate(unionsTable, { { QStringLiteral("NombreEnfants"), unionChildren } },
+                        couples.condition),
+                couples.values)))
         return writeFailed(db, QStringLiteral("counters of unions"));
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));

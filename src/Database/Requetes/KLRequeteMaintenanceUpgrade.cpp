@@ -18,8 +18,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Plateforme/KLGuiThread.h"
-#include "Outils/Plateforme/KLProgressFactory.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QDebug>
 
@@ -98,15 +97,19 @@ bool fullTextOfIndividuals(StepContext &c)
 bool identifiersOfFavourites(StepContext &c)
 {
     // A favourite was numbered after its person: it takes the person as its
-    // target and an identifier of its own from the file's counter (beyond
-    // every favourite, so that none is overwritten).
+    // target and an identifier of its own from the file's counter, beyond
+    // every identifier the file holds (a counter that an older program left
+    // behind its records would give a favourite the identifier of another
+    // record).
     qint64 counter
         = c.db->int64ForQuery(QStringLiteral("SELECT NextID FROM Preferences ORDER BY rowid DESC LIMIT 1"))
               .value_or(0);
     if (counter <= 0)
         return false;
-    counter = qMax(counter,
-        c.db->int64ForQuery(QStringLiteral("SELECT ifnull(MAX(CodeID), 0) + 1 FROM Favoris")).value_or(0));
+    const qint64 highest = KLRequete::maxCodeIDToutesTables(*c.db);
+    if (highest < 0)
+        return false;
+    counter = qMax(counter, highest + 1);
     if (!c.db->executeUpdate(QStringLiteral("UPDATE Favoris SET XrefIndividu = CodeID")))
         return false;
     for (const qint64 favourite : ids(c.db, QStringLiteral("SELECT CodeID FROM Favoris ORDER BY rowid"))) {
@@ -319,7 +322,8 @@ private:
 
 } // namespace
 
-bool KLRequeteMaintenance::runUpgradeSteps(const Database &db, int oldVersion, MyDocument *document)
+bool KLRequeteMaintenance::runUpgradeSteps(
+    const Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *overlay)
 {
     if (!db)
         return false;
@@ -327,16 +331,12 @@ bool KLRequeteMaintenance::runUpgradeSteps(const Database &db, int oldVersion, M
     if (referenceVersion <= 0)
         return false;
     UpgradeDocument upgrading(document, db);
-    // The waiting overlay belongs to the GUI thread; elsewhere the steps
-    // report to nobody.
-    std::unique_ptr<KLProgressMonitor> progress;
-    if (KLGuiThread::isCurrent())
-        progress = KLProgressFactory::makeWaitingProgress(300, 150);
-    else
-        progress = std::make_unique<KLSilentProgress>();
+    // The overlay is the open's, shown over the whole upgrade; the steps
+    // are a pass of their own in it.
+    KLSilentProgress silent;
+    KLProgressMonitor *progress = overlay ? overlay : &silent;
     progress->begin(text("KLLOC_KINLOOM_FICHIER_MAJ"));
-    StepContext context { db, oldVersion, static_cast<int>(referenceVersion), upgrading.get(),
-        progress.get() };
+    StepContext context { db, oldVersion, static_cast<int>(referenceVersion), upgrading.get(), progress };
     bool succeeded = true;
     for (const Step &step : steps) {
         if (step.below != 0 && oldVersion >= step.below)

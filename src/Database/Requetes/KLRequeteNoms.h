@@ -184,7 +184,9 @@ public:
     KLResult<void> deleteLiensProfessionIndiForProfession(qint64 professionID);
     KLResult<void> deleteAllLiensProfessionsIndi();
     // The person's profession links rebuilt from its profession text (see
-    // arrayIdProfessionInBothDbWithString), in one transaction.
+    // arrayIdProfessionInBothDbWithString), in one transaction; links that
+    // are already those the text gives, in their order, are left as they
+    // are.
     KLResult<void> saveLiensProfessionsForIndividu(
         qint64 individuID, const QString &profession, bool withSharedDb);
 

@@ -385,24 +385,35 @@ KLResult<void> KLRequeteNoms::saveLiensProfessionsForIndividu(
     if (!document || !db)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
-    KLTransaction tx(db);
-    if (!tx)
-        return writeFailed(db, QStringLiteral("begin"));
-    if (auto deleted = deleteLiensProfessionIndiForIndi(individuID); !deleted)
-        return deleted;
+    QList<qint64> professions;
     if (!profession.isEmpty()) {
         const auto found = arrayIdProfessionInBothDbWithString(profession, withSharedDb);
         if (!found)
             return found.error();
         for (const qint64 professionID : found.value()) {
-            if (professionID == 0)
-                continue;
-            KLLienProfessionIndi lien(document);
-            lien.setIndiPtr(individuID);
-            lien.setProfessionPtr(professionID);
-            if (auto saved = lien.saveLienProfessionIndi(); !saved)
-                return saved;
+            if (professionID != 0)
+                professions << professionID;
         }
+    }
+    // Links that are already those the text gives stay as they are.
+    const QList<qint64> stored = codeIDs(
+        QStringLiteral("SELECT ProfessionPtr FROM LiensProfessionsIndi WHERE IndiPtr = ? ORDER BY CodeID"),
+        { id(individuID) });
+    if (db->hadError())
+        return writeFailed(db, QStringLiteral("profession links"));
+    if (stored == professions)
+        return {};
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    if (auto deleted = deleteLiensProfessionIndiForIndi(individuID); !deleted)
+        return deleted;
+    for (const qint64 professionID : std::as_const(professions)) {
+        KLLienProfessionIndi lien(document);
+        lien.setIndiPtr(individuID);
+        lien.setProfessionPtr(professionID);
+        if (auto saved = lien.saveLienProfessionIndi(); !saved)
+            return saved;
     }
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));

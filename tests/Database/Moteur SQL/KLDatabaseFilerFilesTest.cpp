@@ -4,12 +4,15 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLProgressFactory.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -393,7 +396,8 @@ TEST_F(KLDatabaseFilerFilesTest, OpenRefusesWhatIsNoFamilyFileAndChangesNothing)
 TEST_F(KLDatabaseFilerFilesTest, OpenChecksTheVersionBeforeWritingAnything)
 {
     // Upgrade steps that fail, whatever steps the program has installed.
-    Filer::setUpgradeStepsHook([](const Filer::Database &, int, MyDocument *) { return false; });
+    Filer::setUpgradeStepsHook(
+        [](const Filer::Database &, int, MyDocument *, KLProgressMonitor *) { return false; });
     struct VersionCase {
         const char *settings;
         bool opens;
@@ -444,7 +448,8 @@ struct StepsSeen {
 // first real step does.
 Filer::UpgradeSteps recordingSteps(StepsSeen &seen, bool succeed)
 {
-    return [&seen, succeed](const Filer::Database &db, int oldVersion, MyDocument *document) {
+    return [&seen, succeed](
+               const Filer::Database &db, int oldVersion, MyDocument *document, KLProgressMonitor *) {
         ++seen.calls;
         seen.oldVersion = oldVersion;
         seen.document = document;
@@ -460,6 +465,74 @@ Filer::UpgradeSteps recordingSteps(StepsSeen &seen, bool succeed)
             seen.indexes = rs->intForColumnIndex(0);
         return succeed && db->executeUpdate(QStringLiteral("UPDATE Preferences SET DatabaseVersion = 22"));
     };
+}
+
+// Every file and folder of a package with its bytes, by path inside it.
+QMap<QString, QByteArray> packageContents(const QString &package)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(package, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(package).relativeFilePath(path);
+        contents.insert(
+            name, it.fileInfo().isDir() ? QByteArray("<folder>") : KLFamilyFileFixture::readFile(path));
+    }
+    return contents;
+}
+
+// Another program's database with a settings table of the same name: its
+// row holds no version the program can read, which makes it no family file
+// rather than the oldest one, so nothing is upgraded or backed up.
+TEST_F(KLDatabaseFilerFilesTest, ASettingsRowWithoutAReadableVersionIsNoFamilyFile)
+{
+    struct ForeignCase {
+        const char *name;
+        const char *sql;
+    };
+    const ForeignCase cases[] = {
+        { "NoVersionColumn",
+            "CREATE TABLE Preferences (Theme text, NextID integer);"
+            "INSERT INTO Preferences VALUES ('dark', 7);" },
+        { "NullVersion",
+            "CREATE TABLE Preferences (DatabaseVersion, UserField text, NextID integer);"
+            "INSERT INTO Preferences VALUES (NULL, '', 7);" },
+        { "WordVersion",
+            "CREATE TABLE Preferences (DatabaseVersion text, UserField text, NextID integer);"
+            "INSERT INTO Preferences VALUES ('beta', '', 7);" },
+        { "BlobVersion",
+            "CREATE TABLE Preferences (DatabaseVersion, UserField text, NextID integer);"
+            "INSERT INTO Preferences VALUES (X'16', '', 7);" },
+    };
+    for (const ForeignCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString package = makePackage(QString::fromLatin1(c.name),
+            QString::fromLatin1(c.sql)
+                + QStringLiteral("CREATE TABLE Individus (CodeID integer PRIMARY KEY, Nom text);"
+                                 "INSERT INTO Individus VALUES (1, 'Martin');"));
+        writeFile(package + QStringLiteral("/Media/portrait.jpg"), "not really a picture");
+        const QMap<QString, QByteArray> before = packageContents(package);
+
+        MyDocument document;
+        EXPECT_FALSE(document.readFromURL(url(package)));
+        EXPECT_FALSE(document.connection());
+        EXPECT_EQ(document.lastError().code, KLErrorCode::FileOpenFailed);
+        EXPECT_EQ(document.lastError().messageKey, QStringLiteral("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_DATABASE_FICHIER_PAS_FAMILLE"));
+        alerts.requests.clear();
+        EXPECT_EQ(packageContents(package), before) << "no backup, no upgraded copy, nothing touched";
+    }
+
+    // The oldest family files have a version of 0, which they upgrade from.
+    const QString oldest = makeFamilyPackage(QStringLiteral("Oldest"), QStringLiteral("0, NULL"));
+    StepsSeen seen;
+    Filer::setUpgradeStepsHook(recordingSteps(seen, true));
+    MyDocument document;
+    EXPECT_TRUE(document.readFromURL(url(oldest)));
+    EXPECT_EQ(seen.oldVersion, 0);
+    document.close();
 }
 
 TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgradeSteps)
@@ -486,7 +559,7 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     EXPECT_EQ(seen.columns,
         QStringList({ QStringLiteral("CodeID"), QStringLiteral("Nom"), QStringLiteral("Prenoms") }))
         << "the tables are rebuilt before the steps run";
-    EXPECT_EQ(seen.indexes, 0) << "missing indexes come after the steps";
+    EXPECT_EQ(seen.indexes, 1) << "the steps find the indexes the file lacked";
 
     EXPECT_FALSE(db->inTransaction());
     EXPECT_FALSE(Filer::CompareDataBaseSchema(db)) << "the file now has the reference schema";
@@ -504,6 +577,111 @@ TEST_F(KLDatabaseFilerFilesTest, OpeningAnOlderFileRepairsItsSchemaAroundTheUpgr
     ASSERT_TRUE(saved->openReadOnly());
     EXPECT_EQ(Filer::GetDatabaseVersion(saved), 23);
     EXPECT_FALSE(Filer::CompareDataBaseSchema(saved));
+}
+
+// The waiting overlays the open makes, with what happens to the files while
+// they are shown: one line per event, in order.
+class OverlayRecorder : public KLProgressFactory
+{
+public:
+    OverlayRecorder()
+        : m_previous(setCurrent(this))
+    {
+    }
+    ~OverlayRecorder() override { setCurrent(m_previous); }
+
+    std::unique_ptr<KLProgressMonitor> waitingProgress(int width, int height) override
+    {
+        events << QStringLiteral("made %1x%2").arg(width).arg(height);
+        return std::make_unique<Overlay>(events);
+    }
+
+    QStringList events;
+
+private:
+    class Overlay : public KLProgressMonitor
+    {
+    public:
+        explicit Overlay(QStringList &events)
+            : m_events(events)
+        {
+        }
+
+    protected:
+        void didBegin() override { m_events << QStringLiteral("shown ") + label(); }
+        void didChangeLabel() override { m_events << QStringLiteral("label ") + label(); }
+        void didEnd() override { m_events << QStringLiteral("hidden"); }
+
+    private:
+        QStringList &m_events;
+    };
+
+    KLProgressFactory *m_previous;
+};
+
+// The overlay is up from before the backup until the upgraded file is in
+// the package, and goes whichever step fails.
+TEST_F(KLDatabaseFilerFilesTest, TheWaitingOverlayCoversTheWholeUpgrade)
+{
+    struct OverlayCase {
+        const char *name;
+        bool schemaDiffers;
+        bool stepsSucceed;
+        bool copyIntoPackageFails;
+        bool opens;
+    };
+    const OverlayCase cases[] = {
+        { "Rebuilt", true, true, false, true },
+        { "Same", false, true, false, true },
+        { "StepsFail", true, false, false, false },
+        { "CopyFails", false, true, true, false },
+    };
+    for (const OverlayCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString package = olderPackage(name, c.schemaDiffers);
+        const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+        const QByteArray original = readFile(database);
+        OverlayRecorder overlays;
+        KLFileCopy::setFlushHook([&overlays, &package](const QString &path) {
+            overlays.events << QStringLiteral("flushed ") + QDir(package).relativeFilePath(path);
+        });
+        Filer::setUpgradeStepsHook(
+            [&overlays, &c](const Filer::Database &db, int, MyDocument *, KLProgressMonitor *overlay) {
+                overlays.events << QStringLiteral("steps, overlay %1").arg(overlay && overlay->isRunning());
+                if (overlay)
+                    overlay->setLabel(QStringLiteral("step"));
+                // The next copy is the upgraded file's, into the package.
+                if (c.copyIntoPackageFails)
+                    KLFileCopy::setBeforeRenameHook([] { return false; });
+                return c.stepsSucceed
+                    && db->executeUpdate(QStringLiteral("UPDATE Preferences SET DatabaseVersion = 22"));
+            });
+
+        MyDocument document;
+        EXPECT_EQ(document.readFromURL(url(package)), c.opens);
+        KLFileCopy::setFlushHook({});
+        KLFileCopy::setBeforeRenameHook({});
+        document.close();
+        alerts.requests.clear();
+
+        QStringList expected { QStringLiteral("made 300x150"),
+            QStringLiteral("shown ") + text("KLLOC_KINLOOM_FICHIER_MAJ"),
+            QStringLiteral("flushed ") + name + QStringLiteral(".kinloom.v15.backup"),
+            QStringLiteral("flushed .") };
+        expected << QStringLiteral("steps, overlay 1") << QStringLiteral("label step");
+        // The upgraded copy is flushed before it replaces the package's
+        // database, and the package folder once it has.
+        if (c.stepsSucceed)
+            expected << QStringLiteral("flushed ") + name + QStringLiteral(".kinloom");
+        if (c.stepsSucceed && !c.copyIntoPackageFails)
+            expected << QStringLiteral("flushed .");
+        expected << QStringLiteral("hidden");
+        EXPECT_EQ(overlays.events, expected);
+        if (!c.opens) {
+            EXPECT_EQ(readFile(database), original);
+        }
+    }
 }
 
 TEST_F(KLDatabaseFilerFilesTest, AFailedUpgradeLeavesTheOlderFileAsItWas)
@@ -613,7 +791,8 @@ namespace
 
 TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
 {
-    Filer::setUpgradeStepsHook([](const Filer::Database &, int, MyDocument *) { return false; });
+    Filer::setUpgradeStepsHook(
+        [](const Filer::Database &, int, MyDocument *, KLProgressMonitor *) { return false; });
     struct Case {
         const char *name;
         QString settings; // empty: the database holds the bytes below
@@ -649,6 +828,8 @@ TEST_F(KLDatabaseFilerFilesTest, FailuresComeBackAsCodesWithoutAnAlert)
         EXPECT_EQ(opened.error().messageKey, QString::fromLatin1(c.messageKey));
         if (c.code == KLErrorCode::FileNewerVersion) {
             EXPECT_EQ(opened.error().arguments, QStringList { name });
+            EXPECT_EQ(opened.error().detail, QStringLiteral("version 101, signed by \"\""))
+                << "the detail names the program that signed the file last";
         }
         if (c.settings.startsWith(QLatin1Char('5'))) {
             EXPECT_EQ(opened.error().arguments, QStringList({ name, QStringLiteral("5") }))

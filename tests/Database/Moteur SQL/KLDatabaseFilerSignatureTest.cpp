@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLDatabaseSchema.h"
 #include "Database/Moteur SQL/KLDigest.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Outils/Plateforme/KLVersion.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLTestSupport.h"
 
@@ -184,23 +185,41 @@ TEST(KLDatabaseFilerVersion, ReadsVersionAndTheVersion23Marker)
 {
     struct VersionCase {
         const char *rows;
-        int expected;
+        int expected; // what GetDatabaseVersion gives
+        bool readable;
+        int check; // CheckVersion against this program's 23
     };
     const VersionCase cases[] = {
-        { "INSERT INTO Preferences VALUES (22, '23');", 23 },
-        { "INSERT INTO Preferences VALUES (22, '');", 22 },
-        { "INSERT INTO Preferences VALUES (22, NULL);", 22 },
-        { "INSERT INTO Preferences VALUES ('15', NULL);", 15 },
-        { "INSERT INTO Preferences VALUES (101, NULL);", 101 },
-        { "", 0 },
+        { "INSERT INTO Preferences VALUES (22, '23');", 23, true, 0 },
+        { "INSERT INTO Preferences VALUES (22, '');", 22, true, 1 },
+        { "INSERT INTO Preferences VALUES (22, NULL);", 22, true, 1 },
+        { "INSERT INTO Preferences VALUES ('15', NULL);", 15, true, 1 },
+        { "INSERT INTO Preferences VALUES (' 7 (beta)', NULL);", 7, true, 1 },
+        { "INSERT INTO Preferences VALUES (0, NULL);", 0, true, 1 },
+        { "INSERT INTO Preferences VALUES (24, NULL);", 24, true, -1 },
+        { "INSERT INTO Preferences VALUES (101, NULL);", 101, true, -1 },
+        // No version to read: no row, or a value that is no number.
+        { "", 0, false, 1 },
+        { "INSERT INTO Preferences VALUES (NULL, '23');", 0, false, 1 },
+        { "INSERT INTO Preferences VALUES ('beta', NULL);", 0, false, 1 },
+        { "INSERT INTO Preferences VALUES (X'17', NULL);", 0, false, 1 },
     };
     for (const VersionCase &c : cases) {
+        SCOPED_TRACE(c.rows);
         auto db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
         ASSERT_TRUE(db->open());
         db->executeScript(QStringLiteral("CREATE TABLE Preferences (DatabaseVersion, UserField);")
             + QString::fromLatin1(c.rows));
-        EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(db), c.expected) << c.rows;
+        EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(db), c.expected);
+        EXPECT_EQ(KLDatabaseFiler::readDatabaseVersion(db).has_value(), c.readable);
+        EXPECT_EQ(KLDatabaseFiler::CheckVersion(db), c.check);
     }
+    auto foreign = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+    ASSERT_TRUE(foreign->open());
+    foreign->executeScript(
+        QStringLiteral("CREATE TABLE Preferences (Theme); INSERT INTO Preferences VALUES (1);"));
+    EXPECT_FALSE(KLDatabaseFiler::readDatabaseVersion(foreign)) << "a settings row without a version column";
+    EXPECT_EQ(KLDatabaseFiler::CheckVersion(nullptr), 0) << "the reference against itself";
     auto empty = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
     ASSERT_TRUE(empty->open());
     EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(empty), 0) << "no settings table";
@@ -214,6 +233,29 @@ TEST(KLDatabaseFilerVersion, ReadsVersionAndTheVersion23Marker)
     EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(db), 22);
     KLDatabaseFiler::_enregistreEtatMoulinette(db, 23);
     EXPECT_EQ(KLDatabaseFiler::GetDatabaseVersion(db), 23);
+}
+
+TEST(KLDatabaseFilerVersion, GetVersionNamesTheProgramThatSignedLast)
+{
+    auto db = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db->open());
+    db->executeScript(QStringLiteral(
+        "CREATE TABLE Preferences (DatabaseVersion, Signature, LastModifier, DateModification);"));
+    EXPECT_EQ(KLDatabaseFiler::GetVersion(db), QString()) << "no settings row";
+    db->executeScript(QStringLiteral("INSERT INTO Preferences VALUES (22, '', 'KINLOOM_OSX 3.1', '');"
+                                     "INSERT INTO Preferences VALUES (22, '', 'KINLOOM_OSX 9.9', '');"));
+    EXPECT_EQ(KLDatabaseFiler::GetVersion(db), QStringLiteral("KINLOOM_OSX 3.1")) << "the first row";
+    ASSERT_TRUE(KLDatabaseFiler::SignDatabaseWithBase(db));
+    EXPECT_EQ(KLDatabaseFiler::GetVersion(db),
+        QStringLiteral("KINLOOM_OSX ") + KLVersion::currentVersionApplication());
+
+    auto without = KLDatabase::databaseWithPath(QStringLiteral(":memory:"));
+    ASSERT_TRUE(without->open());
+    without->executeScript(
+        QStringLiteral("CREATE TABLE Preferences (DatabaseVersion); INSERT INTO Preferences VALUES (5);"));
+    EXPECT_EQ(KLDatabaseFiler::GetVersion(without), QString()) << "no such column";
+    // The reference database is never signed.
+    EXPECT_EQ(KLDatabaseFiler::GetVersion(nullptr), QString());
 }
 
 } // namespace

@@ -280,19 +280,29 @@ TEST_F(KLDatabaseSchemaTest, RebuildReachesTheReferenceAndKeepsEveryRow)
     const auto difference = KLDatabaseSchema::CompareDataBaseSchema(db);
     ASSERT_TRUE(difference);
 
+    // The steps find the schema whole: the indexes and triggers the file
+    // never had, and those that left with its rebuilt tables.
     bool upgradeRan = false;
-    bool indexesWaited = false;
+    QString objectsSeen;
+    QString countSeen;
     ASSERT_TRUE(KLDatabaseSchema::ReportDataBaseSchema(db, *difference, [&] {
         upgradeRan = true;
-        // Missing indexes come only after the upgrade steps.
-        indexesWaited = scalar(db,
-                            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
-                                           "'idx_Evenements_DateTri'"))
-            == QLatin1String("0");
-        return true;
+        objectsSeen = scalar(db,
+            QStringLiteral("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE name IN "
+                           "('idx_Evenements_DateTri', 'idx_Individus_CodePere', 'trg_Individus_insert', "
+                           "'trg_Notes_insert') ORDER BY name)"));
+        // A note a step writes reaches its owner through the trigger the
+        // file lacked.
+        if (!db->executeUpdate(QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire) VALUES (49, 7)")))
+            return false;
+        countSeen = scalar(db, QStringLiteral("SELECT CodeNote FROM Individus WHERE CodeID = 7"));
+        return db->executeUpdate(QStringLiteral("DELETE FROM Notes WHERE CodeID = 49"));
     }));
     EXPECT_TRUE(upgradeRan);
-    EXPECT_TRUE(indexesWaited);
+    EXPECT_EQ(objectsSeen,
+        QStringLiteral("idx_Evenements_DateTri,idx_Individus_CodePere,trg_Individus_insert,"
+                       "trg_Notes_insert"));
+    EXPECT_EQ(countSeen, QStringLiteral("49"));
     EXPECT_FALSE(db->inTransaction());
 
     EXPECT_FALSE(KLDatabaseSchema::CompareDataBaseSchema(db)) << "the rebuilt file matches its reference";

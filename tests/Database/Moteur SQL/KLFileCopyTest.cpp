@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,7 +23,11 @@ using Durability = KLFileCopy::Durability;
 class KLFileCopyTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { KLFileCopy::setFlushHook({}); }
+    void TearDown() override
+    {
+        KLFileCopy::setFlushHook({});
+        KLFileCopy::setSystemCopyHook({});
+    }
 
     static QByteArray randomBytes(qsizetype size)
     {
@@ -129,6 +134,45 @@ TEST_F(KLFileCopyTest, OnlyADurableCopyIsFlushedToDiskWithItsFolder)
     EXPECT_FALSE(KLFileCopy::copyReplacing(root.path(), destination, nullptr, Durability::Disposable));
     EXPECT_TRUE(flushed.isEmpty());
     EXPECT_EQ(read(destination), before);
+}
+
+// Where the system cannot copy between the two files, the program reads
+// and writes the bytes itself; an error of the copy itself is an error.
+TEST_F(KLFileCopyTest, TheProgramCopiesTheBytesWhereTheSystemCannot)
+{
+    struct RefusalCase {
+        const char *what;
+        int error;
+        bool copies;
+    };
+    const RefusalCase cases[] = {
+        { "other file systems", EXDEV, true },
+        { "no such call", ENOSYS, true },
+        { "not supported", EOPNOTSUPP, true },
+        { "a read error", EIO, false },
+        { "a full disk", ENOSPC, false },
+    };
+    for (const RefusalCase &c : cases) {
+        for (const qsizetype size : { qsizetype(0), qsizetype(1), qsizetype(3 * 1024 * 1024 + 7) }) {
+            SCOPED_TRACE(testing::Message() << c.what << ", size " << size);
+            int calls = 0;
+            KLFileCopy::setSystemCopyHook([&calls, &c] {
+                ++calls;
+                return c.error;
+            });
+            const QByteArray bytes = randomBytes(size);
+            const QString source = write(QStringLiteral("source"), bytes);
+            const QByteArray before = randomBytes(50);
+            const QString destination = write(QStringLiteral("destination"), before);
+            QString error;
+            EXPECT_EQ(
+                KLFileCopy::copyReplacing(source, destination, &error, Durability::Disposable), c.copies);
+            EXPECT_GE(calls, 1) << "the system was asked first";
+            EXPECT_EQ(read(destination), c.copies ? bytes : before);
+            EXPECT_EQ(error.isEmpty(), c.copies);
+            EXPECT_EQ(files(), (QStringList { QStringLiteral("destination"), QStringLiteral("source") }));
+        }
+    }
 }
 
 } // namespace

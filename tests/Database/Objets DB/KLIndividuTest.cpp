@@ -223,4 +223,66 @@ TEST_F(KLIndividuRecord, AnArchivedPersonDecodesToTheSameNamesWithoutAFile)
     EXPECT_FALSE(KLIndividu::listeMotsMois().first().startsWith(QStringLiteral("xxx")));
 }
 
+// Rewriting a person's profession writes what depends on it, and leaves the
+// rest of the row as it is stored.
+TEST_F(KLIndividuRecord, SavingTheProfessionWritesItWithItsLinksAndStamps)
+{
+    const auto db = doc().connection();
+    seed(QStringLiteral("INSERT INTO Professions (CodeID, NomProfession, NomProfessionUCD) "
+                        "VALUES (900, 'laboureur', 'LABOUREUR');"));
+    const qint64 jean = klNewPerson(doc(), QStringLiteral("Jean"));
+    ASSERT_GT(jean, 0);
+    ASSERT_TRUE(
+        db->executeUpdate(QStringLiteral("UPDATE Individus SET DateModification = '2001-01-01 10:00:00 "
+                                         "+0100', Surnom = 'Jeannot' WHERE CodeID = ?"),
+            { QVariant::fromValue(jean) }));
+
+    KLIndividu p(jean, &doc());
+    ASSERT_TRUE(p.isStored());
+    p.setProfession(QStringLiteral("Laboureur"));
+    ASSERT_TRUE(p.saveProfessionIndividu(false).ok());
+    const QString person = QString::number(jean);
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT Profession || '|' || ProfessionUCD || '|' || Surnom FROM Individus "
+                                 "WHERE CodeID = ")
+                      + person),
+        QStringLiteral("Laboureur|LABOUREUR|Jeannot"));
+    EXPECT_GT(scalar(db, QStringLiteral("SELECT DateModification FROM Individus WHERE CodeID = ") + person),
+        QStringLiteral("2001-01-01 10:00:00 +0100"))
+        << "stamped as saved";
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT ProfessionUCD FROM IndividusFullText WHERE docid = ") + person),
+        QStringLiteral("LABOUREUR"));
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT group_concat(ProfessionPtr) FROM LiensProfessionsIndi WHERE "
+                                 "IndiPtr = ")
+                      + person),
+        QStringLiteral("900"));
+
+    // A person whose row was deleted since it was loaded is refused as the
+    // whole save refuses it, and nothing comes back.
+    KLIndividu gone(klNewPerson(doc(), QStringLiteral("Pierre")), &doc());
+    ASSERT_TRUE(gone.isStored());
+    ASSERT_TRUE(db->executeUpdate(
+        QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { QVariant::fromValue(gone.codeID()) }));
+    gone.setProfession(QStringLiteral("laboureur"));
+    EXPECT_FALSE(gone.saveProfessionIndividu(false).ok());
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = ")
+                      + QString::number(gone.codeID())),
+        QStringLiteral("0"));
+
+    // A person never stored is saved whole.
+    KLIndividu fresh(&doc());
+    fresh.setCodeNom(1);
+    fresh.setPrenoms(QStringLiteral("Paul"));
+    fresh.setProfession(QStringLiteral("laboureur"));
+    ASSERT_TRUE(fresh.saveProfessionIndividu(false).ok());
+    ASSERT_GT(fresh.codeID(), 0);
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT Prenoms || '|' || ProfessionUCD FROM Individus WHERE CodeID = ")
+                      + QString::number(fresh.codeID())),
+        QStringLiteral("Paul|LABOUREUR"));
+}
+
 } // namespace

@@ -57,10 +57,11 @@ protected:
     bool reopensWithoutUpgrade(const QString &package)
     {
         int upgrades = 0;
-        Filer::setUpgradeStepsHook([&upgrades](const Filer::Database &, int, MyDocument *) {
-            ++upgrades;
-            return false;
-        });
+        Filer::setUpgradeStepsHook(
+            [&upgrades](const Filer::Database &, int, MyDocument *, KLProgressMonitor *) {
+                ++upgrades;
+                return false;
+            });
         MyDocument again;
         const bool opened = again.readFromURL(url(package));
         Filer::setUpgradeStepsHook({});
@@ -164,6 +165,28 @@ TEST_F(KLRequeteMaintenanceUpgradeTest, EveryOlderVersionUpgradesKeepingItsData)
         }
         EXPECT_TRUE(reopensWithoutUpgrade(package));
     }
+}
+
+// An older program could leave the counter behind identifiers it had
+// handed out; favourites numbered then must not take any of them.
+TEST_F(KLRequeteMaintenanceUpgradeTest, FavouritesTakeIdentifiersBeyondEveryRecordOfTheFile)
+{
+    const QString package = makePackage(name(0),
+        olderFileScript(0)
+            + QStringLiteral(
+                "INSERT INTO LiensTachesAdresses (CodeID, TachePtr, AdressesPtr) VALUES (300, 0, 0);"));
+    MyDocument document;
+    ASSERT_TRUE(document.readFromURL(url(package)));
+    const auto db = document.connection();
+    EXPECT_EQ(
+        scalar(db,
+            QStringLiteral("SELECT group_concat(CodeID || ':' || XrefIndividu) FROM (SELECT * FROM Favoris "
+                           "ORDER BY CodeID)")),
+        QStringLiteral("301:1,302:3"));
+    EXPECT_GT(scalar(db, QStringLiteral("SELECT NextID FROM Preferences")).toLongLong(), 302);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM LiensTachesAdresses WHERE CodeID = 300")),
+        QStringLiteral("1"));
+    document.close();
 }
 
 TEST_F(KLRequeteMaintenanceUpgradeTest, AFileOfTheProgramsSchemaRunsTheStepsAlone)
