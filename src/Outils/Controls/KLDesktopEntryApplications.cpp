@@ -157,7 +157,8 @@ QList<KLDesktopEntryApplications::Entry> KLDesktopEntryApplications::entries()
         paths.sort();
         for (const QString &path : paths) {
             // The identifier of an entry: its path below the folder, "/" read as "-".
-            const QString id = QDir(folder).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('-'));
+            const QString id
+                = QDir(folder).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('-'));
             if (ids.contains(id))
                 continue;
             ids.insert(id);

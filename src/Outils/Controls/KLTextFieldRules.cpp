@@ -46,7 +46,8 @@ QRectF KLTextFieldRules::imageFrame(const QSizeF &field, const QSizeF &fittedIma
 {
     if (fittedImage.isEmpty())
         return {};
-    return QRectF(4, field.height() / 2 - fittedImage.height() / 2, fittedImage.width(), fittedImage.height());
+    return QRectF(
+        4, field.height() / 2 - fittedImage.height() / 2, fittedImage.width(), fittedImage.height());
 }
 
 QRectF KLTextFieldRules::textFrame(const QRectF &rect, qreal buttonWidth, qreal imageWidth)

@@ -108,10 +108,9 @@ std::optional<OpenWithMenuBuilder::Menu> OpenWithMenuBuilder::build(
         if (info.path.isEmpty())
             continue;
         Item item;
-        item.title = info.isDefault
-            ? withParenthesis(info.displayName,
-                  KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_DEFAULT_APP")))
-            : info.displayName;
+        item.title = info.isDefault ? withParenthesis(info.displayName,
+                         KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_DEFAULT_APP")))
+                                    : info.displayName;
         item.iconName = info.iconName;
         item.tag = tag++;
         menu.applications << info.path;

@@ -1,5 +1,5 @@
-#include "Dates/KLDate.h"
 #include "Outils/Controls/KLTextFieldRules.h"
+#include "Dates/KLDate.h"
 #include "support/KLSameAttributedText.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,8 @@ TEST(KLTextFieldRulesTest, ButtonImageAndTextFramesOfATwentyPointField)
     EXPECT_EQ(KLTextFieldRules::fittedImageSize(QSizeF(10, 12), 20), QSizeF(10, 12));
     EXPECT_TRUE(KLTextFieldRules::imageFrame(field, QSizeF()).isNull());
 
-    const QRectF text = KLTextFieldRules::textFrame(QRectF(QPointF(0, 0), field), button.width(), image.width());
+    const QRectF text
+        = KLTextFieldRules::textFrame(QRectF(QPointF(0, 0), field), button.width(), image.width());
     EXPECT_DOUBLE_EQ(text.left(), image.width() + 4); // right of the image
     EXPECT_DOUBLE_EQ(text.width(), 200 - (26 + image.width() + 4));
     EXPECT_LE(text.right(), button.left()); // clear of the button
@@ -84,11 +85,7 @@ TEST(KLTextFieldRulesTest, ShorteningKeepsTheLongestBeginningThatFits)
     };
     // The text plus 5 points must fit: 10 characters need 15 points.
     const Case cases[] = {
-        { 15, "Marguerite" },
-        { 14.9, "Margue..." },
-        { 13, "Margu..." },
-        { 9, "M..." },
-        { 8, "..." },
+        { 15, "Marguerite" }, { 14.9, "Margue..." }, { 13, "Margu..." }, { 9, "M..." }, { 8, "..." },
         { 2, "..." }, // even "..." does not fit: it stays alone
     };
     for (const Case &c : cases) {

@@ -1,5 +1,5 @@
-#include "Outils/Controls/KLDesktopEntryApplications.h"
 #include "Outils/Controls/OpenWithMenuBuilder.h"
+#include "Outils/Controls/KLDesktopEntryApplications.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ TEST(OpenWithMenuBuilderTest, DefaultFirstThenHeaderThenTheOthersIndented)
     ASSERT_TRUE(menu.has_value());
     EXPECT_EQ(describe(*menu),
         QStringList({ QStringLiteral("Writer (default) #1"), QStringLiteral("-"),
-            QStringLiteral("[Applications found]"), QStringLiteral("  abc #0"), QStringLiteral("  Zed #2") }));
+            QStringLiteral("[Applications found]"), QStringLiteral("  abc #0"),
+            QStringLiteral("  Zed #2") }));
     // The value of tag i is the i-th application.
     EXPECT_EQ(menu->applications,
         QStringList({ QStringLiteral("/usr/share/applications/abc.desktop"),
@@ -76,7 +77,8 @@ TEST(OpenWithMenuBuilderTest, CsvFilesGetARawTextChoice)
 {
     ScriptedApplications apps;
     apps.add(QStringLiteral("/a/calc.desktop"), QStringLiteral("Calc"));
-    const auto csv = OpenWithMenuBuilder::build(QStringLiteral("/tmp/list.csv"), QStringLiteral("/a/calc.desktop"), apps);
+    const auto csv = OpenWithMenuBuilder::build(
+        QStringLiteral("/tmp/list.csv"), QStringLiteral("/a/calc.desktop"), apps);
     ASSERT_TRUE(csv.has_value());
     EXPECT_EQ(describe(*csv),
         QStringList({ QStringLiteral("Calc (default) #0"), QStringLiteral("-"),
@@ -86,8 +88,8 @@ TEST(OpenWithMenuBuilderTest, CsvFilesGetARawTextChoice)
     // Raw text chosen before: at the top, and no application is the default.
     const auto raw = OpenWithMenuBuilder::build(QStringLiteral("/tmp/list.csv"), QStringLiteral("txt"), apps);
     EXPECT_EQ(describe(*raw),
-        QStringList({ QStringLiteral("Plain text #1"), QStringLiteral("-"), QStringLiteral("[Applications found]"),
-            QStringLiteral("  Calc #0"), QStringLiteral("-") }));
+        QStringList({ QStringLiteral("Plain text #1"), QStringLiteral("-"),
+            QStringLiteral("[Applications found]"), QStringLiteral("  Calc #0"), QStringLiteral("-") }));
 
     // The extension is "csv" in lower case only.
     const auto upper = OpenWithMenuBuilder::build(QStringLiteral("/tmp/LIST.CSV"), QString(), apps);
@@ -98,8 +100,8 @@ TEST(OpenWithMenuBuilderTest, PreferredApplicationNotFoundIsStillListedFirst)
 {
     ScriptedApplications apps;
     apps.add(QStringLiteral("/a/calc.desktop"), QStringLiteral("Calc"));
-    const auto menu
-        = OpenWithMenuBuilder::build(QStringLiteral("/tmp/list.docx"), QStringLiteral("/gone/Old Writer"), apps);
+    const auto menu = OpenWithMenuBuilder::build(
+        QStringLiteral("/tmp/list.docx"), QStringLiteral("/gone/Old Writer"), apps);
     EXPECT_EQ(describe(*menu).first(), QStringLiteral("Old Writer (default) #1"));
     EXPECT_EQ(menu->applications.at(1), QStringLiteral("/gone/Old Writer"));
 
@@ -113,11 +115,13 @@ TEST(OpenWithMenuBuilderTest, VersionsCompareAsTextsAndCopiesAreListedOnce)
     apps.add(QStringLiteral("/a/office10.desktop"), QStringLiteral("Office"), QStringLiteral("10.0"));
     apps.add(QStringLiteral("/a/office9.desktop"), QStringLiteral("office"), QStringLiteral("9.0"));
     apps.add(QStringLiteral("/media/disk/calc.desktop"), QStringLiteral("Calc"), QStringLiteral("2.1"));
-    apps.add(QStringLiteral("/usr/share/applications/calc.desktop"), QStringLiteral("Calc"), QStringLiteral("2.1"));
+    apps.add(QStringLiteral("/usr/share/applications/calc.desktop"), QStringLiteral("Calc"),
+        QStringLiteral("2.1"));
     const auto menu = OpenWithMenuBuilder::build(QStringLiteral("/tmp/list.docx"), QString(), apps);
     EXPECT_EQ(describe(*menu),
-        QStringList({ QStringLiteral("-"), QStringLiteral("[Applications found]"), QStringLiteral("  Calc #0"),
-            QStringLiteral("  office (9.0) #1"), QStringLiteral("  Office #2") }));
+        QStringList(
+            { QStringLiteral("-"), QStringLiteral("[Applications found]"), QStringLiteral("  Calc #0"),
+                QStringLiteral("  office (9.0) #1"), QStringLiteral("  Office #2") }));
     EXPECT_EQ(menu->applications.first(), QStringLiteral("/usr/share/applications/calc.desktop"));
 }
 
@@ -136,13 +140,17 @@ TEST(OpenWithMenuBuilderTest, CommandLinesOfDesktopEntriesNeverGoThroughAShell)
         { "writer %f", { QStringLiteral("writer"), file } },
         { "writer --view %U", { QStringLiteral("writer"), QStringLiteral("--view"), file } },
         { "\"/opt/My Apps/writer\" %F", { QStringLiteral("/opt/My Apps/writer"), file } },
-        { "writer --name=%c --tag=100%% %d %k", { QStringLiteral("writer"), QStringLiteral("--name=Writer"),
-              QStringLiteral("--tag=100%"), entry.path } },
-        { "writer %i %u", { QStringLiteral("writer"), QStringLiteral("--icon"), QStringLiteral("writer"), file } },
-        { "sh -c \"echo \\\"hi\\\"\"", { QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo \"hi\"") } },
+        { "writer --name=%c --tag=100%% %d %k",
+            { QStringLiteral("writer"), QStringLiteral("--name=Writer"), QStringLiteral("--tag=100%"),
+                entry.path } },
+        { "writer %i %u",
+            { QStringLiteral("writer"), QStringLiteral("--icon"), QStringLiteral("writer"), file } },
+        { "sh -c \"echo \\\"hi\\\"\"",
+            { QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo \"hi\"") } },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(KLDesktopEntryApplications::execArguments(QString::fromUtf8(c.exec), file, entry), c.arguments)
+        EXPECT_EQ(
+            KLDesktopEntryApplications::execArguments(QString::fromUtf8(c.exec), file, entry), c.arguments)
             << c.exec;
 }
 

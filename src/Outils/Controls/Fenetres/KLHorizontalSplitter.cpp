@@ -58,7 +58,8 @@ void KLHorizontalSplitter::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    const int offset = KLHorizontalSplitterGeometry::dragOffset(m_downPoint, mapTo(window(), event->position()));
+    const int offset
+        = KLHorizontalSplitterGeometry::dragOffset(m_downPoint, mapTo(window(), event->position()));
     if (m_owner)
         m_owner->splitterMoved(this, offset);
 }

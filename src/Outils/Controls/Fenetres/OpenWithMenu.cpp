@@ -59,7 +59,8 @@ QMenu *OpenWithMenu::openWithMenuForFile(
             continue;
         }
         action->setData(item.tag);
-        QObject::connect(action, &QAction::triggered, &shared, [&shared, action] { shared.selectApplication(action); });
+        QObject::connect(
+            action, &QAction::triggered, &shared, [&shared, action] { shared.selectApplication(action); });
     }
     return menu;
 }

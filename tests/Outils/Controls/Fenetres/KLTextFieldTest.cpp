@@ -123,7 +123,8 @@ TEST_F(KLTextFieldTest, ValidDateIsShownInDisplayFormWithItsComment)
 {
     field->setValidationSaisieDate(true);
     typeAndLeave(QStringLiteral("12/3/1850 (baptism)"));
-    const auto expected = KLTextFieldRules::endEditing(QStringLiteral("12/3/1850 (baptism)"), true, false, {});
+    const auto expected
+        = KLTextFieldRules::endEditing(QStringLiteral("12/3/1850 (baptism)"), true, false, {});
     EXPECT_EQ(field->text(), expected.text);
     EXPECT_NE(field->text(), QStringLiteral("12/3/1850 (baptism)"));
     EXPECT_TRUE(field->text().endsWith(QStringLiteral(" (baptism)")));
@@ -203,8 +204,9 @@ TEST_F(KLTextFieldTest, GreyCompletionGoesOnAClickOrAnyKeyButTabAndComesBack)
 TEST_F(KLTextFieldTest, FocusIsReportedToTheDelegateAndPosted)
 {
     int posted = 0;
-    const auto token = KLNotificationCenter::defaultCenter().addObserver(
-        KLTextFieldDidBecomeFirstResponderNotification, field, [&posted](const KLNotification &) { ++posted; });
+    const auto token
+        = KLNotificationCenter::defaultCenter().addObserver(KLTextFieldDidBecomeFirstResponderNotification,
+            field, [&posted](const KLNotification &) { ++posted; });
     field->setFocus();
     ASSERT_TRUE(klWaitFor([this] { return field->hasFocus(); }));
     KLNotificationCenter::defaultCenter().removeObserver(token);

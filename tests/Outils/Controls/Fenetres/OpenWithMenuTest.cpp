@@ -46,7 +46,8 @@ TEST(OpenWithMenuTest, ChoiceReachesOnlyTheReceiverOfTheMenuBuiltLast)
     apps.paths = { QStringLiteral("/a/Calc"), QStringLiteral("/a/Editor") };
     auto receiver = std::make_unique<QObject>();
     QStringList chosen;
-    const auto record = [&chosen](const QString &app, const QString &file) { chosen << app + QLatin1Char('|') + file; };
+    const auto record
+        = [&chosen](const QString &app, const QString &file) { chosen << app + QLatin1Char('|') + file; };
 
     std::unique_ptr<QMenu> menu(OpenWithMenu::openWithMenuForFile(
         QStringLiteral("/tmp/list.csv"), QStringLiteral("/a/Editor"), receiver.get(), record));
@@ -74,7 +75,8 @@ TEST(OpenWithMenuTest, ChoiceReachesOnlyTheReceiverOfTheMenuBuiltLast)
     EXPECT_TRUE(chosen.isEmpty());
 
     apps.paths.clear();
-    EXPECT_EQ(OpenWithMenu::openWithMenuForFile(QStringLiteral("/tmp/list.csv"), QString(), nullptr, record), nullptr);
+    EXPECT_EQ(OpenWithMenu::openWithMenuForFile(QStringLiteral("/tmp/list.csv"), QString(), nullptr, record),
+        nullptr);
     OpenWithMenu::sharedOpenWithMenu().setAction({});
 }
 
