@@ -80,6 +80,7 @@ void KLButtonWithDelayedMenu::pressHeld()
         return;
     }
     // The alternate icon stays until the menu closes.
-    connect(m_menu, &QMenu::aboutToHide, this, [this] { setIcon(m_normalState); }, Qt::SingleShotConnection);
+    connect(
+        m_menu, &QMenu::aboutToHide, this, [this] { setIcon(m_normalState); }, Qt::SingleShotConnection);
     m_menu->popup(mapToGlobal(QPoint(0, height()))); // just below the button, at its left edge
 }
