@@ -1,0 +1,252 @@
+#include "Outils/Controls/KLDesktopEntryApplications.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace
+{
+
+constexpr qint64 kMaxEntrySize = 256 * 1024;
+
+QStringList applicationFolders()
+{
+    QStringList dataDirs;
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (home.isEmpty())
+        home = QDir::homePath() + QStringLiteral("/.local/share");
+    dataDirs << home;
+    QString system = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (system.isEmpty())
+        system = QStringLiteral("/usr/local/share:/usr/share");
+    dataDirs << system.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList folders;
+    for (const QString &dir : dataDirs)
+        folders << QDir(dir).filePath(QStringLiteral("applications"));
+    return folders;
+}
+
+// Undoes the escapes of a desktop-entry string value.
+QString unescapeValue(const QString &value)
+{
+    QString result;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+            const QChar next = value[++i];
+            switch (next.unicode()) {
+            case 's':
+                result += QLatin1Char(' ');
+                break;
+            case 'n':
+                result += QLatin1Char('\n');
+                break;
+            case 't':
+                result += QLatin1Char('\t');
+                break;
+            case 'r':
+                result += QLatin1Char('\r');
+                break;
+            default:
+                result += next;
+            }
+        } else {
+            result += value[i];
+        }
+    }
+    return result;
+}
+
+// Splits a command line into its words, undoing double quotes and the
+// backslash escapes allowed inside them.
+QStringList splitExec(const QString &exec)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (quoted) {
+            if (c == QLatin1Char('\\') && i + 1 < exec.size()) {
+                word += exec[++i];
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                word += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    return words;
+}
+
+} // namespace
+
+bool KLDesktopEntryApplications::readEntry(const QString &path, Entry &entry)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxEntrySize)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    bool inMainGroup = false;
+    bool isApplication = false;
+    bool hidden = false;
+    entry = Entry();
+    entry.path = path;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inMainGroup = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        if (!inMainGroup)
+            continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString value = unescapeValue(line.mid(equals + 1).trimmed());
+        if (key == QStringLiteral("Type"))
+            isApplication = value == QStringLiteral("Application");
+        else if (key == QStringLiteral("Name"))
+            entry.name = value;
+        else if (key == QStringLiteral("Icon"))
+            entry.icon = value;
+        else if (key == QStringLiteral("Exec"))
+            entry.exec = line.mid(equals + 1).trimmed();
+        else if (key == QStringLiteral("MimeType"))
+            entry.mimeTypes = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        else if (key == QStringLiteral("Hidden"))
+            hidden = value == QStringLiteral("true");
+    }
+    return isApplication && !hidden && !entry.exec.isEmpty();
+}
+
+QList<KLDesktopEntryApplications::Entry> KLDesktopEntryApplications::entries()
+{
+    QList<Entry> found;
+    QSet<QString> ids;
+    for (const QString &folder : applicationFolders()) {
+        QDirIterator it(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
+        QStringList paths;
+        while (it.hasNext())
+            paths << it.next();
+        paths.sort();
+        for (const QString &path : paths) {
+            // The identifier of an entry: its path below the folder, "/" read as "-".
+            const QString id
+                = QDir(folder).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('-'));
+            if (ids.contains(id))
+                continue;
+            ids.insert(id);
+            Entry entry;
+            if (readEntry(path, entry))
+                found << entry;
+        }
+    }
+    return found;
+}
+
+QStringList KLDesktopEntryApplications::applicationsForFile(const QString &filePath)
+{
+    const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(filePath);
+    QStringList types { type.name() };
+    types << type.aliases() << type.allAncestors();
+    QStringList result;
+    for (const Entry &entry : entries()) {
+        for (const QString &mime : entry.mimeTypes) {
+            if (types.contains(mime)) {
+                result << entry.path;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+OpenWithApplicationInfo KLDesktopEntryApplications::infosForPath(const QString &path)
+{
+    OpenWithApplicationInfo info;
+    info.path = path;
+    info.version = QStringLiteral("1.0");
+    Entry entry;
+    if (readEntry(path, entry) && !entry.name.isEmpty()) {
+        info.displayName = entry.name;
+        info.iconName = entry.icon;
+    } else {
+        info.displayName = QFileInfo(path).fileName();
+    }
+    return info;
+}
+
+QStringList KLDesktopEntryApplications::execArguments(
+    const QString &exec, const QString &filePath, const Entry &entry)
+{
+    QStringList arguments;
+    for (const QString &word : splitExec(exec)) {
+        if (word == QStringLiteral("%f") || word == QStringLiteral("%F") || word == QStringLiteral("%u")
+            || word == QStringLiteral("%U")) {
+            arguments << filePath;
+            continue;
+        }
+        if (word == QStringLiteral("%i")) {
+            if (!entry.icon.isEmpty())
+                arguments << QStringLiteral("--icon") << entry.icon;
+            continue;
+        }
+        QString expanded;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (word[i] != QLatin1Char('%') || i + 1 >= word.size()) {
+                expanded += word[i];
+                continue;
+            }
+            const QChar code = word[++i];
+            if (code == QLatin1Char('%'))
+                expanded += QLatin1Char('%');
+            else if (code == QLatin1Char('c'))
+                expanded += entry.name;
+            else if (code == QLatin1Char('k'))
+                expanded += entry.path;
+            // Any other code (deprecated or unknown) is dropped.
+        }
+        if (!expanded.isEmpty())
+            arguments << expanded;
+    }
+    return arguments;
+}
+
+bool KLDesktopEntryApplications::launch(const QString &entryPath, const QString &filePath)
+{
+    Entry entry;
+    if (!readEntry(entryPath, entry))
+        return false;
+    QStringList arguments = execArguments(entry.exec, filePath, entry);
+    if (arguments.isEmpty())
+        return false;
+    const QString program = arguments.takeFirst();
+    return QProcess::startDetached(program, arguments);
+}

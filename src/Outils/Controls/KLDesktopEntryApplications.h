@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Outils/Controls/OpenWithApplications.h"
+
+#include <QHash>
+#include <QStringList>
+
+// The applications of the desktop entries ("*.desktop") under the
+// "applications" folder of $XDG_DATA_HOME and of every folder of
+// $XDG_DATA_DIRS (an entry of an earlier folder hides one of the same name in
+// a later folder). An application can open a file when its entry lists the
+// file's MIME type or one of the types it derives from. Desktop entries carry
+// no version of the application: every one is "1.0".
+class KLDesktopEntryApplications : public OpenWithApplications
+{
+public:
+    struct Entry {
+        QString path;
+        QString name;
+        QString icon;
+        QString exec;
+        QStringList mimeTypes;
+    };
+
+    QStringList applicationsForFile(const QString &filePath) override;
+    OpenWithApplicationInfo infosForPath(const QString &path) override;
+
+    // The desktop entries found, in the order of the folders.
+    static QList<Entry> entries();
+    // Reads one entry; false when the file is no application entry.
+    static bool readEntry(const QString &path, Entry &entry);
+
+    // The program and its arguments for the command line of an entry
+    // ("Exec") and a file: quoted arguments are unquoted, the field codes
+    // %f %F %u %U become the file, %c the name, %k the entry's path, %i the
+    // icon, %% a per cent sign; other codes are dropped. No shell ever reads
+    // the result, so a file name is always one argument, whatever it holds.
+    static QStringList execArguments(const QString &exec, const QString &filePath, const Entry &entry = {});
+    // Starts the application of an entry on a file, without a shell; false
+    // when it cannot start.
+    static bool launch(const QString &entryPath, const QString &filePath);
+};
