@@ -1,5 +1,7 @@
 #include "Outils/Controls/KLDropMarkerGeometry.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace
@@ -30,4 +32,15 @@ KLDropMarkerGeometry KLDropMarkerGeometry::atLine(
     circleTop = std::max(circleTop, bounds.top() + 1);
     return markerAt(
         bounds.left() + leftMargin, circleTop, bounds.right() - rightMargin, circleTop + kCircle / 2 - kBarHeight / 2);
+}
+
+void KLDropMarkerGeometry::draw(QPainter &painter, const QColor &color) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, kPenWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(circle);
+    painter.fillRect(bar, color);
+    painter.restore();
 }

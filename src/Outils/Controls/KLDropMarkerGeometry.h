@@ -2,6 +2,9 @@
 
 #include <QRectF>
 
+class QColor;
+class QPainter;
+
 // The drop-position marker of the image view and of the drag overlay: a
 // small circle of 7 points stroked 2 points wide, followed on its right by a
 // bar 2 points high. Positions are in the view's
@@ -10,6 +13,9 @@ struct KLDropMarkerGeometry
 {
     QRectF circle;
     QRectF bar;
+
+    // Strokes the circle and fills the bar in the colour.
+    void draw(QPainter &painter, const QColor &color) const;
 
     static constexpr double kCircle = 7.0;
     static constexpr double kBarHeight = 2.0;
