@@ -30,8 +30,8 @@ KLDropMarkerGeometry KLDropMarkerGeometry::atLine(
     double circleTop = lineY - kCircle / 2;
     circleTop = std::min(circleTop, bounds.bottom() - kCircle - 1);
     circleTop = std::max(circleTop, bounds.top() + 1);
-    return markerAt(
-        bounds.left() + leftMargin, circleTop, bounds.right() - rightMargin, circleTop + kCircle / 2 - kBarHeight / 2);
+    return markerAt(bounds.left() + leftMargin, circleTop, bounds.right() - rightMargin,
+        circleTop + kCircle / 2 - kBarHeight / 2);
 }
 
 void KLDropMarkerGeometry::draw(QPainter &painter, const QColor &color) const

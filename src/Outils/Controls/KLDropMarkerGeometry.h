@@ -9,8 +9,7 @@ class QPainter;
 // small circle of 7 points stroked 2 points wide, followed on its right by a
 // bar 2 points high. Positions are in the view's
 // coordinates (y downwards).
-struct KLDropMarkerGeometry
-{
+struct KLDropMarkerGeometry {
     QRectF circle;
     QRectF bar;
 

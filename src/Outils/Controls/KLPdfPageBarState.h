@@ -10,7 +10,11 @@
 class KLPdfPageBarState
 {
 public:
-    KLPdfPageBarState(int pageCount, int currentPage) : m_pageCount(pageCount), m_currentPage(currentPage) {}
+    KLPdfPageBarState(int pageCount, int currentPage)
+        : m_pageCount(pageCount)
+        , m_currentPage(currentPage)
+    {
+    }
 
     bool shown() const { return m_pageCount > 1; }
     bool previousEnabled() const { return m_currentPage > 0; }

@@ -47,5 +47,6 @@ double KLViewZoom::fitScale(QSizeF visibleSize) const
 QRectF KLViewZoom::documentRect(QSizeF viewSize) const
 {
     const QSizeF scaled = m_documentSize * m_scale;
-    return QRectF(QPointF((viewSize.width() - scaled.width()) / 2, (viewSize.height() - scaled.height()) / 2), scaled);
+    return QRectF(
+        QPointF((viewSize.width() - scaled.width()) / 2, (viewSize.height() - scaled.height()) / 2), scaled);
 }

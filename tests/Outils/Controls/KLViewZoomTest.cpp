@@ -1,5 +1,5 @@
-#include "Outils/Controls/KLPdfPageBarState.h"
 #include "Outils/Controls/KLViewZoom.h"
+#include "Outils/Controls/KLPdfPageBarState.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@ TEST(KLViewZoomTest, RequestedScalesStayWithinTheLimitsAndTheMinimumWinsWhenThey
         double minimum, maximum, requested, expected;
     };
     const Case cases[] = {
-        {0.05, 10, 20, 10},
-        {0.05, 10, 0.01, 0.05},
-        {0.05, 10, 2.5, 2.5},
-        {2, 1, 5, 2},
-        {2, 1, 0.5, 2},
-        {2, 1, 1.5, 2},
+        { 0.05, 10, 20, 10 },
+        { 0.05, 10, 0.01, 0.05 },
+        { 0.05, 10, 2.5, 2.5 },
+        { 2, 1, 5, 2 },
+        { 2, 1, 0.5, 2 },
+        { 2, 1, 1.5, 2 },
     };
     for (const Case &c : cases) {
         KLViewZoom zoom;
@@ -110,15 +110,15 @@ TEST(KLPdfPageBarStateTest, ATypedPageGoesOnlyToPagesOneToTheCount)
         const char *typed;
         std::optional<int> page;
     } cases[] = {
-        {"1", 0},
-        {"3", 2},
-        {" 2 ", 1},
-        {"0", std::nullopt},
-        {"4", std::nullopt},
-        {"-1", std::nullopt},
-        {"", std::nullopt},
-        {"deux", std::nullopt},
-        {"99999999999999999999", std::nullopt},
+        { "1", 0 },
+        { "3", 2 },
+        { " 2 ", 1 },
+        { "0", std::nullopt },
+        { "4", std::nullopt },
+        { "-1", std::nullopt },
+        { "", std::nullopt },
+        { "deux", std::nullopt },
+        { "99999999999999999999", std::nullopt },
     };
     for (const auto &c : cases)
         EXPECT_EQ(state.pageForTypedNumber(QString::fromUtf8(c.typed)), c.page) << c.typed;

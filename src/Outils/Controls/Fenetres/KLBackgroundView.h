@@ -9,7 +9,10 @@ class KLBackgroundView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit KLBackgroundView(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit KLBackgroundView(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+    }
 
     QColor couleurDeFond() const { return m_couleurDeFond; }
     void setCouleurDeFond(const QColor &color);

@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-KLDragOverlayView::KLDragOverlayView(QWidget *parent) : QWidget(parent)
+KLDragOverlayView::KLDragOverlayView(QWidget *parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

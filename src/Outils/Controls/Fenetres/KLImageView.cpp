@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-KLImageView::KLImageView(QWidget *parent) : QLabel(parent) {}
+KLImageView::KLImageView(QWidget *parent)
+    : QLabel(parent)
+{
+}
 
 void KLImageView::setShowDropPosition(bool show)
 {
@@ -23,7 +26,8 @@ void KLImageView::paintEvent(QPaintEvent *event)
     if (!m_showDropPosition)
         return;
     QPainter painter(this);
-    KLDropMarkerGeometry::alongTop(rect()).draw(painter, palette().color(QPalette::Active, QPalette::Highlight));
+    KLDropMarkerGeometry::alongTop(rect()).draw(
+        painter, palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void KLImageView::mousePressEvent(QMouseEvent *event)

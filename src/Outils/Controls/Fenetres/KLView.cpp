@@ -33,7 +33,8 @@ constexpr int kButton = 18;
 
 } // namespace
 
-KLView::KLView(QWidget *parent) : QWidget(parent)
+KLView::KLView(QWidget *parent)
+    : QWidget(parent)
 {
     setMouseTracking(true);
 }
@@ -473,8 +474,8 @@ void KLView::buildPageBar(QScrollArea *area)
     m_nextPage->setGeometry(m_pageCountLabel->geometry().right() + 1 + 5, 3, kButton, kButton);
     connect(m_nextPage, &QToolButton::clicked, this, [this] { changePage(+1); });
 
-    if (auto *box = qobject_cast<QBoxLayout *>(holder->layout()); box && box->indexOf(area) >= 0
-        && (box->direction() == QBoxLayout::TopToBottom)) {
+    if (auto *box = qobject_cast<QBoxLayout *>(holder->layout());
+        box && box->indexOf(area) >= 0 && (box->direction() == QBoxLayout::TopToBottom)) {
         // In a column: the bar takes its row above the scroll area.
         box->insertWidget(box->indexOf(area), m_pageBar, 0, Qt::AlignHCenter);
     }

@@ -1,6 +1,6 @@
+#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLBackgroundView.h"
 #include "Outils/Controls/Fenetres/KLDragOverlayView.h"
-#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLImageViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 
@@ -51,7 +51,7 @@ bool hasColourAt(const QImage &image, QPoint at, const QColor &colour)
 
 TEST(KLImageViewTest, ClicksReachTheDelegateWhetherOrNotThePressGoesFurther)
 {
-    for (bool acceptsMouseDown : {false, true}) {
+    for (bool acceptsMouseDown : { false, true }) {
         KLImageView view;
         ClickDelegate delegate;
         view.setADelegate(&delegate);

@@ -76,7 +76,8 @@ protected:
     QPointF documentPointAt(QPointF inView) const
     {
         const QSizeF scaled = m_view->documentSize() * m_view->scale();
-        const QPointF origin((m_view->width() - scaled.width()) / 2, (m_view->height() - scaled.height()) / 2);
+        const QPointF origin(
+            (m_view->width() - scaled.width()) / 2, (m_view->height() - scaled.height()) / 2);
         return (inView - origin) / m_view->scale();
     }
 
@@ -141,7 +142,7 @@ TEST_F(KLViewTest, AStepInAndAStepOutLeaveNinetySixHundredths)
 TEST_F(KLViewTest, TheWheelWithAltOrCtrlZoomsAroundTheMouse)
 {
     m_view->setImage(QImage(2000, 1500, QImage::Format_RGB32));
-    for (Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ControlModifier}) {
+    for (Qt::KeyboardModifier modifier : { Qt::AltModifier, Qt::ControlModifier }) {
         m_view->changeZoom(1);
         m_area->horizontalScrollBar()->setValue(300);
         m_area->verticalScrollBar()->setValue(200);
@@ -221,7 +222,7 @@ TEST_F(KLViewTest, APdfOfSeveralPagesGetsThePageBarAboveTheScrollArea)
     EXPECT_FALSE(m_view->nextPageButton()->isEnabled());
 
     // Only pages 1 to 3: anything else changes nothing and the text stays.
-    for (const char *typed : {"4", "0", "-1", "x"}) {
+    for (const char *typed : { "4", "0", "-1", "x" }) {
         m_view->pageField()->setText(QString::fromLatin1(typed));
         QTest::keyClick(m_view->pageField(), Qt::Key_Return);
         EXPECT_EQ(m_view->currentPdfPage(), 2) << typed;
