@@ -6,7 +6,9 @@
 #include <cmath>
 
 KLCoverFlowLayout::KLCoverFlowLayout(QSizeF area, int count, double position)
-    : m_area(area), m_count(count), m_position(position)
+    : m_area(area)
+    , m_count(count)
+    , m_position(position)
 {
 }
 
@@ -29,7 +31,7 @@ KLCoverFlowLayout::Item KLCoverFlowLayout::itemFor(int index) const
     const double sign = offset < 0 ? -1.0 : 1.0;
     const double centreX = m_area.width() / 2 + sign * (near * 0.6 + far * 0.25) * side;
     const QRectF rect(centreX - side / 2, itemTop(), side, side);
-    return Item{index, rect, sign * near * kSideAngle};
+    return Item { index, rect, sign * near * kSideAngle };
 }
 
 QList<KLCoverFlowLayout::Item> KLCoverFlowLayout::itemsInDrawingOrder() const

@@ -22,7 +22,7 @@ TEST(KLCoverFlowLayoutTest, TheItemAtThePositionFacesTheViewerInTheMiddleAndTheO
         for (const auto &item : items)
             if (item.index == index)
                 return item;
-        return KLCoverFlowLayout::Item{};
+        return KLCoverFlowLayout::Item {};
     };
     // Left of the middle and right of it, turned opposite ways.
     EXPECT_LT(itemOf(1).rect.center().x(), 300);

@@ -6,7 +6,9 @@
 
 #include <QLabel>
 
-CoverFlowController::CoverFlowController(CoverFlowView *view, QObject *parent) : QObject(parent), m_view(view)
+CoverFlowController::CoverFlowController(CoverFlowView *view, QObject *parent)
+    : QObject(parent)
+    , m_view(view)
 {
     awakeFromNib();
 }
@@ -39,9 +41,8 @@ void CoverFlowController::awakeFromNib()
     // The caption always shows the name of the selected item.
     m_accessory = new KLCoverFlowAccessory(m_caption, this);
     connect(m_accessory, &KLCoverFlowAccessory::representedObjectChanged, m_caption,
-        [caption = m_caption](const QVariantMap &item) {
-            caption->setText(item.value(QStringLiteral("name")).toString());
-        });
+        [caption = m_caption](
+            const QVariantMap &item) { caption->setText(item.value(QStringLiteral("name")).toString()); });
 
     m_view->setAccessoryController(m_accessory);
     m_view->setImageKeyPath(QStringLiteral("image"));

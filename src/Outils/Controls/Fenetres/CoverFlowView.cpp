@@ -22,7 +22,8 @@ constexpr int kWheelStep = 120; // one notch of the wheel
 
 } // namespace
 
-CoverFlowView::CoverFlowView(QWidget *parent) : QWidget(parent)
+CoverFlowView::CoverFlowView(QWidget *parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -159,7 +160,8 @@ void CoverFlowView::paintEvent(QPaintEvent *)
         const double rightShrink = item.angle > 0 ? farShrink : 0.0;
         const QPolygonF flat(target);
         QPolygonF turned;
-        turned << QPointF(cx - halfWidth, target.top() + leftShrink) << QPointF(cx + halfWidth, target.top() + rightShrink)
+        turned << QPointF(cx - halfWidth, target.top() + leftShrink)
+               << QPointF(cx + halfWidth, target.top() + rightShrink)
                << QPointF(cx + halfWidth, target.bottom() - rightShrink)
                << QPointF(cx - halfWidth, target.bottom() - leftShrink);
         QTransform turn;

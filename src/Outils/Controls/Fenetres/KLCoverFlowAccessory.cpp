@@ -1,6 +1,10 @@
 #include "Outils/Controls/Fenetres/KLCoverFlowAccessory.h"
 
-KLCoverFlowAccessory::KLCoverFlowAccessory(QWidget *view, QObject *parent) : QObject(parent), m_view(view) {}
+KLCoverFlowAccessory::KLCoverFlowAccessory(QWidget *view, QObject *parent)
+    : QObject(parent)
+    , m_view(view)
+{
+}
 
 void KLCoverFlowAccessory::setRepresentedObject(const QVariantMap &item)
 {

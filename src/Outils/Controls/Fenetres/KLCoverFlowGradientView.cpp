@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-KLCoverFlowGradientView::KLCoverFlowGradientView(QWidget *parent) : QWidget(parent)
+KLCoverFlowGradientView::KLCoverFlowGradientView(QWidget *parent)
+    : QWidget(parent)
 {
     initialisations();
 }
@@ -14,7 +15,7 @@ void KLCoverFlowGradientView::initialisations()
     setFocusPolicy(Qt::NoFocus);
     const QColor dark(0, 0, 0, qRound(0.8 * 255));
     const QColor clear(0, 0, 0, 0);
-    m_maskGradient = {{0.0, dark}, {0.4, clear}, {0.6, clear}, {1.0, dark}};
+    m_maskGradient = { { 0.0, dark }, { 0.4, clear }, { 0.6, clear }, { 1.0, dark } };
 }
 
 void KLCoverFlowGradientView::paintEvent(QPaintEvent *)

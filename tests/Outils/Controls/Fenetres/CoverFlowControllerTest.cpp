@@ -29,7 +29,8 @@ QList<QVariantMap> models(int count)
     for (int i = 0; i < count; ++i) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(QColor::fromHsv(i * 40, 200, 200));
-        items.append({{QStringLiteral("image"), image}, {QStringLiteral("name"), QStringLiteral("Model %1").arg(i)}});
+        items.append({ { QStringLiteral("image"), image },
+            { QStringLiteral("name"), QStringLiteral("Model %1").arg(i) } });
     }
     return items;
 }
@@ -91,7 +92,7 @@ TEST_F(CoverFlowControllerTest, SelectionChangesReachOnlyADelegateThatAnswers)
     QTest::keyClick(m_view.get(), Qt::Key_Left);
     QTest::keyClick(m_view.get(), Qt::Key_Home);
     QTest::keyClick(m_view.get(), Qt::Key_Home); // no change, nothing told
-    EXPECT_EQ(m_delegate.selections, (QList<int>{0, 1, 2, 1, 0}));
+    EXPECT_EQ(m_delegate.selections, (QList<int> { 0, 1, 2, 1, 0 }));
 
     // A delegate without the operation, then none: nothing is told, nothing breaks.
     QObject silent;
@@ -129,7 +130,7 @@ TEST_F(CoverFlowControllerTest, AClickTheWheelAndTheScrollBarSelectAndTheRowScro
     EXPECT_EQ(m_view->scrollBar()->value(), 3);
     m_view->scrollBar()->setValue(4);
     EXPECT_EQ(m_view->selectionIndex(), 4);
-    EXPECT_EQ(m_delegate.selections, (QList<int>{0, 1, 3, 4}));
+    EXPECT_EQ(m_delegate.selections, (QList<int> { 0, 1, 3, 4 }));
 }
 
 TEST_F(CoverFlowControllerTest, AShorterListKeepsTheSelectionInsideIt)
