@@ -19,6 +19,12 @@ void KLViewZoom::anchorAtCentre(const QRectF &visible)
     m_anchorInDocument = (half + visible.topLeft()) / m_scale;
 }
 
+void KLViewZoom::anchorAtCentreOfResized(const QRectF &oldVisible, QSizeF newSize)
+{
+    anchorAtCentre(oldVisible);
+    m_anchorInVisible = QPointF(newSize.width() / 2, newSize.height() / 2);
+}
+
 void KLViewZoom::anchorAt(QPointF point, QPointF scrollOrigin)
 {
     m_anchorInDocument = point / m_scale;

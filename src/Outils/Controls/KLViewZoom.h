@@ -37,6 +37,9 @@ public:
 
     // Records the anchor at the centre of the visible area.
     void anchorAtCentre(const QRectF &visible);
+    // Records the anchor for a visible area that changes size: the point at
+    // the centre of the old area comes to the centre of the new one.
+    void anchorAtCentreOfResized(const QRectF &oldVisible, QSizeF newSize);
     // Records the anchor at a point of the view, so that the document point
     // under it stays under it.
     void anchorAt(QPointF point, QPointF scrollOrigin);

@@ -62,6 +62,17 @@ TEST(KLViewZoomTest, ZoomingAtTheCentreKeepsTheCentrePoint)
     EXPECT_NEAR(origin.y() + 150, centreInDocument.y() * 0.5, 1e-9);
 }
 
+TEST(KLViewZoomTest, AResizedVisibleAreaKeepsItsCentrePointInTheMiddle)
+{
+    KLViewZoom zoom;
+    zoom.setDocumentSize(QSizeF(1000, 800));
+    zoom.setScale(2);
+    const QRectF before(100, 50, 400, 300);
+    zoom.anchorAtCentreOfResized(before, QSizeF(200, 100));
+    const QPointF origin = zoom.scrollOrigin();
+    EXPECT_EQ(QRectF(origin, QSizeF(200, 100)).center(), before.center());
+}
+
 TEST(KLViewZoomTest, ASmallDocumentIsCentredInAFrameOfTheContentSize)
 {
     KLViewZoom zoom;

@@ -230,10 +230,10 @@ bool KLView::eventFilter(QObject *watched, QEvent *event)
     if (m_watchedArea && watched == m_watchedArea->viewport() && event->type() == QEvent::Resize && m_hasImage
         && !m_resizingSelf) {
         // The scroll area was resized: the point at the centre of what was
-        // visible stays at the centre.
+        // visible comes to the centre of what is visible now.
         const auto *resize = static_cast<QResizeEvent *>(event);
         const QSize old = resize->oldSize().isValid() ? resize->oldSize() : resize->size();
-        m_zoom.anchorAtCentre(QRectF(scrollPosition(), QSizeF(old)));
+        m_zoom.anchorAtCentreOfResized(QRectF(scrollPosition(), QSizeF(old)), QSizeF(resize->size()));
         recalculeTailleVue();
     }
     return QWidget::eventFilter(watched, event);

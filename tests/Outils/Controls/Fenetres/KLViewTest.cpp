@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,6 +34,7 @@ public:
     int drops = 0;
     int exits = 0;
     Qt::DropAction answer = Qt::CopyAction;
+    QMenu *menu = nullptr;
 
     bool drawInView(KLView *, QPainter &painter) override
     {
@@ -42,6 +44,7 @@ public:
     }
     void viewDidZoom(KLView *, float) override { ++zooms; }
     void didDoubleClickInView(KLView *) override { ++doubleClicks; }
+    QMenu *contextualMenuForEvent(QContextMenuEvent *, KLView *) override { return menu; }
     Qt::DropAction validateDropOnView(QWidget *, const QDropEvent *) override { return answer; }
     void didDropOnView(QWidget *, const QDropEvent *) override { ++drops; }
     void draggingExitedFromView(QWidget *, const QDragLeaveEvent *) override { ++exits; }
@@ -345,6 +348,62 @@ TEST_F(KLViewTest, ADoubleClickIsToldOnItsRelease)
     QTest::mouseDClick(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseRelease(m_view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(m_delegate.doubleClicks, 1);
+}
+
+TEST_F(KLViewTest, DraggingScrollsSoThatTheDocumentFollowsTheHand)
+{
+    m_view->setImage(QImage(2000, 1500, QImage::Format_RGB32));
+    m_view->changeZoom(1);
+    m_area->horizontalScrollBar()->setValue(500);
+    m_area->verticalScrollBar()->setValue(400);
+    const QPointF start = scroll();
+    const QPoint press(700, 600); // in the view
+    QTest::mousePress(m_view, Qt::LeftButton, Qt::NoModifier, press);
+    // The hand moves 30 left and 20 up: the document goes with it, so the
+    // visible part moves 30 right and 20 down.
+    QMouseEvent move(QEvent::MouseMove, QPointF(press - QPoint(30, 20)),
+        m_view->mapToGlobal(QPointF(press - QPoint(30, 20))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view, &move);
+    EXPECT_EQ(scroll(), start + QPointF(30, 20));
+    QTest::mouseRelease(m_view, Qt::LeftButton, Qt::NoModifier, press - QPoint(30, 20));
+}
+
+TEST_F(KLViewTest, TheContextMenuIsTheDelegatesWhenItGivesOne)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    m_delegate.menu = &menu;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), m_view->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(m_view, &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+
+    // Without one, the event goes on to the parents.
+    m_delegate.menu = nullptr;
+    QContextMenuEvent none(QContextMenuEvent::Mouse, QPoint(10, 10), m_view->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(m_view, &none);
+    EXPECT_FALSE(none.isAccepted());
+}
+
+TEST_F(KLViewTest, ResizingTheScrollAreaKeepsTheCentrePointAndTheFrameCoversIt)
+{
+    m_view->setImage(QImage(2000, 1500, QImage::Format_RGB32));
+    m_view->changeZoom(1);
+    m_area->horizontalScrollBar()->setValue(500);
+    m_area->verticalScrollBar()->setValue(400);
+    const QPointF centre = documentPointAt(scroll() + QPointF(200, 150));
+    m_area->resize(300, 200);
+    ASSERT_TRUE(klWaitFor([&] { return m_area->viewport()->width() == 300; }));
+    const QPointF nowCentre = documentPointAt(scroll() + QPointF(150, 100));
+    EXPECT_NEAR(nowCentre.x(), centre.x(), 1.0);
+    EXPECT_NEAR(nowCentre.y(), centre.y(), 1.0);
+
+    // A small document: the frame follows the visible area as it grows.
+    m_view->setMinimumScale(1);
+    m_view->setImage(QImage(50, 50, QImage::Format_RGB32));
+    m_area->resize(450, 350);
+    ASSERT_TRUE(klWaitFor([&] { return m_view->size() == m_area->viewport()->size(); }));
 }
 
 } // namespace
