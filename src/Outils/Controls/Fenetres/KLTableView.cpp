@@ -49,13 +49,17 @@ KLTableView::KLTableView(QWidget *parent)
 {
     // Rows are selected whole, as the full-row fill of the selection shows.
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] {
         focusMayHaveLeft();
         viewport()->update();
     });
 }
 
-KLTableView::~KLTableView() = default;
+// The focus may move while the table is torn down: stop watching first.
+KLTableView::~KLTableView()
+{
+    disconnect(m_focusWatch);
+}
 
 void KLTableView::setAlwaysShowFocusColorWhenSelected(bool on)
 {

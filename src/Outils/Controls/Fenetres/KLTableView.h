@@ -133,4 +133,5 @@ private:
     bool m_hasFocus = false;
     // The cell whose edit this table started last.
     QPersistentModelIndex m_editedIndex;
+    QMetaObject::Connection m_focusWatch;
 };
