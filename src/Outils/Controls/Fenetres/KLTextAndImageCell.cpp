@@ -66,7 +66,8 @@ QStyleOptionViewItem KLTextAndImageCell::textOption(
     return text;
 }
 
-void KLTextAndImageCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void KLTextAndImageCell::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QPixmap image = imageFor(index);
     QStyleOptionViewItem text = textOption(option, index);
@@ -111,7 +112,8 @@ bool KLTextAndImageCell::helpEvent(
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRectF frame = textFrame(option.rect, imageFor(index));
     // The whole text when it does not fit its frame (less the item's margins).
-    const qreal margins = 2 * (view ? view->style() : QApplication::style())->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    const qreal margins
+        = 2 * (view ? view->style() : QApplication::style())->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
     if (QFontMetricsF(option.font).horizontalAdvance(text) > frame.width() - margins)
         QToolTip::showText(event->globalPos(), text, view);
     else

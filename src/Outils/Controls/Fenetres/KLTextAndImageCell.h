@@ -27,7 +27,8 @@ public:
     QRectF imageRectForBounds(const QRectF &bounds) const { return imageFrameForInteriorFrame(bounds); }
     QRectF titleFrameForInteriorFrame(const QRectF &interior) const;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(
+        QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void updateEditorGeometry(
         QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

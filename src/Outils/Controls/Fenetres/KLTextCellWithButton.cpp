@@ -88,8 +88,7 @@ void KLTextCellWithButton::sendAction()
 {
     if (!m_buttonTarget || m_buttonAction.isEmpty())
         return;
-    const QByteArray signature
-        = QMetaObject::normalizedSignature(m_buttonAction + "(KLTextCellWithButton*)");
+    const QByteArray signature = QMetaObject::normalizedSignature(m_buttonAction + "(KLTextCellWithButton*)");
     const int method = m_buttonTarget->metaObject()->indexOfMethod(signature.constData());
     // A target that does not answer the action receives nothing.
     if (method < 0)

@@ -27,7 +27,10 @@ public:
     std::vector<Press> presses;
 
 public slots:
-    void chooseFirstName(KLTextCellWithButton *sender) { presses.push_back({ sender, sender->row(), sender->col() }); }
+    void chooseFirstName(KLTextCellWithButton *sender)
+    {
+        presses.push_back({ sender, sender->row(), sender->col() });
+    }
 };
 
 QPixmap square(int side)
@@ -44,7 +47,8 @@ protected:
     {
         model.setColumnCount(2);
         for (int r = 0; r < 3; ++r)
-            model.appendRow({ new QStandardItem(QStringLiteral("Jean")), new QStandardItem(QStringLiteral("x")) });
+            model.appendRow(
+                { new QStandardItem(QStringLiteral("Jean")), new QStandardItem(QStringLiteral("x")) });
         view.setModel(&model);
         view.setItemDelegateForColumn(1, &cell);
         view.setColumnWidth(1, 100);
@@ -60,7 +64,10 @@ protected:
     }
 
     QRect cellRect(int row) const { return view.visualRect(model.index(row, 1)); }
-    QPoint buttonCentre(int row) const { return cell.buttonFrameForInteriorFrame(cellRect(row)).center().toPoint(); }
+    QPoint buttonCentre(int row) const
+    {
+        return cell.buttonFrameForInteriorFrame(cellRect(row)).center().toPoint();
+    }
     bool editing() const
     {
         for (QLineEdit *line : view.viewport()->findChildren<QLineEdit *>()) {
@@ -87,7 +94,8 @@ TEST_F(KLTextCellWithButtonTest, ButtonAtTheRightEndWithTheTextBeforeIt)
     EXPECT_TRUE(bare.buttonImage().isNull());
     EXPECT_EQ(bare.titleFrameForInteriorFrame(frame).width(), 100);
     bare.setButtonTooltip(QStringLiteral("Usual first name"));
-    EXPECT_EQ(bare.toolTipForMouseLocation(QPointF(92, 50), frame, QStringLiteral("Jean"), QFont()), QString());
+    EXPECT_EQ(
+        bare.toolTipForMouseLocation(QPointF(92, 50), frame, QStringLiteral("Jean"), QFont()), QString());
 }
 
 TEST_F(KLTextCellWithButtonTest, ActionOnReleaseOnlyWithTheClickedCell)
