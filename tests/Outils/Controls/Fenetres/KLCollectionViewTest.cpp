@@ -1,5 +1,5 @@
-#include "Outils/Controls/Fenetres/KLBoxNoyau.h"
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
+#include "Outils/Controls/Fenetres/KLBoxNoyau.h"
 #include "Outils/Controls/Fenetres/KLListeItemView.h"
 #include "Outils/Controls/KLNoyauListeController.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
