@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// The individual box of the family core, as the list items that hold one see
+// it: it records whether it is selected and shows its link mark at its next
+// drawing, and makes room for its picture or not.
+class KLBoxNoyau : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    virtual void setSelected(bool selected) = 0;
+    virtual void setShowLien(bool show) = 0;
+    // With true the box's other controls start 2 points right of the picture;
+    // with false they start where the picture starts.
+    virtual void showMedia(bool show) = 0;
+};
