@@ -32,6 +32,70 @@ QStringList applicationFolders()
     return folders;
 }
 
+// The association lists of the desktop, the first one winning.
+QStringList associationLists()
+{
+    QStringList lists;
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty())
+        configHome = QDir::homePath() + QStringLiteral("/.config");
+    lists << QDir(configHome).filePath(QStringLiteral("mimeapps.list"));
+    QString configDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (configDirs.isEmpty())
+        configDirs = QStringLiteral("/etc/xdg");
+    for (const QString &dir : configDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        lists << QDir(dir).filePath(QStringLiteral("mimeapps.list"));
+    for (const QString &folder : applicationFolders())
+        lists << QDir(folder).filePath(QStringLiteral("mimeapps.list"));
+    return lists;
+}
+
+// What the association lists say of a file's types: the entries (by
+// identifier) that are its default applications, those added and those
+// removed for it.
+struct Associations {
+    QStringList defaults;
+    QStringList added;
+    QSet<QString> removed;
+};
+
+Associations associationsForTypes(const QStringList &types)
+{
+    Associations found;
+    for (const QString &path : associationLists()) {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxEntrySize
+            || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QTextStream in(&file);
+        QString section;
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            if (line.startsWith(QLatin1Char('['))) {
+                section = line;
+                continue;
+            }
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals <= 0 || !types.contains(line.left(equals).trimmed()))
+                continue;
+            const QStringList ids = line.mid(equals + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            QStringList *list = section == QLatin1String("[Default Applications]") ? &found.defaults
+                : section == QLatin1String("[Added Associations]")                 ? &found.added
+                                                                                   : nullptr;
+            for (const QString &raw : ids) {
+                const QString id = raw.trimmed();
+                if (section == QLatin1String("[Removed Associations]"))
+                    found.removed.insert(id);
+                else if (list && !list->contains(id))
+                    *list << id;
+            }
+        }
+    }
+    return found;
+}
+
 // Undoes the escapes of a desktop-entry string value.
 QString unescapeValue(const QString &value)
 {
@@ -163,8 +227,10 @@ QList<KLDesktopEntryApplications::Entry> KLDesktopEntryApplications::entries()
                 continue;
             ids.insert(id);
             Entry entry;
-            if (readEntry(path, entry))
+            if (readEntry(path, entry)) {
+                entry.id = id;
                 found << entry;
+            }
         }
     }
     return found;
@@ -176,11 +242,28 @@ QStringList KLDesktopEntryApplications::applicationsForFile(const QString &fileP
     const QMimeType type = database.mimeTypeForFile(filePath);
     QStringList types { type.name() };
     types << type.aliases() << type.allAncestors();
+    const QList<Entry> all = entries();
+    QHash<QString, QString> pathForId;
+    for (const Entry &entry : all)
+        pathForId.insert(entry.id, entry.path);
+    const Associations associations = associationsForTypes(types);
     QStringList result;
-    for (const Entry &entry : entries()) {
+    const auto add = [&result](const QString &path) {
+        if (!path.isEmpty() && !result.contains(path))
+            result << path;
+    };
+    for (const QString &id : associations.defaults)
+        add(pathForId.value(id));
+    for (const QString &id : associations.added) {
+        if (!associations.removed.contains(id))
+            add(pathForId.value(id));
+    }
+    for (const Entry &entry : all) {
+        if (associations.removed.contains(entry.id))
+            continue;
         for (const QString &mime : entry.mimeTypes) {
             if (types.contains(mime)) {
-                result << entry.path;
+                add(entry.path);
                 break;
             }
         }

@@ -9,8 +9,11 @@
 // "applications" folder of $XDG_DATA_HOME and of every folder of
 // $XDG_DATA_DIRS (an entry of an earlier folder hides one of the same name in
 // a later folder). An application can open a file when its entry lists the
-// file's MIME type or one of the types it derives from. Desktop entries carry
-// no version of the application: every one is "1.0".
+// file's MIME type or one of the types it derives from, or when the desktop's
+// association lists ("mimeapps.list") add it for one of them; the lists'
+// default applications come first, and an application they remove for the
+// type is left out. Desktop entries carry no version of the application:
+// every one is "1.0".
 class KLDesktopEntryApplications : public OpenWithApplications
 {
 public:
@@ -20,6 +23,7 @@ public:
         QString icon;
         QString exec;
         QStringList mimeTypes;
+        QString id; // the path below its "applications" folder, "/" read as "-"
     };
 
     QStringList applicationsForFile(const QString &filePath) override;

@@ -227,4 +227,43 @@ TEST(OpenWithMenuBuilderTest, DesktopEntriesAreFoundThroughTheDataFolders)
     EXPECT_EQ(missing.version, QStringLiteral("1.0"));
 }
 
+TEST(OpenWithMenuBuilderTest, TheDesktopsAssociationListsOrderAddAndRemoveApplications)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.filePath(QStringLiteral("data"));
+    const QString apps = data + QStringLiteral("/applications");
+    writeFile(apps + QStringLiteral("/calc.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Calc\nExec=calc %f\nMimeType=text/csv;\n");
+    writeFile(apps + QStringLiteral("/sheet.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Sheet\nExec=sheet %f\nMimeType=text/csv;\n");
+    // Lists no type: only an association brings it.
+    writeFile(apps + QStringLiteral("/tools/editor.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %f\n");
+    // The user's list: the editor is the default, the calculator removed;
+    // the system's list adds nothing the user removed.
+    writeFile(dir.filePath(QStringLiteral("config/mimeapps.list")),
+        "[Default Applications]\ntext/csv=tools-editor.desktop;missing.desktop;\n"
+        "[Removed Associations]\ntext/csv=calc.desktop;\n");
+    writeFile(dir.filePath(QStringLiteral("xdg/mimeapps.list")),
+        "[Added Associations]\ntext/csv=calc.desktop;sheet.desktop;\nimage/png=calc.desktop;\n");
+    ScopedEnvironment home("XDG_DATA_HOME", QFile::encodeName(data));
+    // The system's folder for its MIME types, and whatever applications it
+    // holds, listed after ours.
+    ScopedEnvironment dirs(
+        "XDG_DATA_DIRS", QFile::encodeName(dir.filePath(QStringLiteral("none:/usr/share"))));
+    ScopedEnvironment configHome(
+        "XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    ScopedEnvironment configDirs("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath(QStringLiteral("xdg"))));
+
+    KLDesktopEntryApplications reader;
+    writeFile(dir.filePath(QStringLiteral("list.csv")), "a;b\n");
+    const QStringList found = reader.applicationsForFile(dir.filePath(QStringLiteral("list.csv")));
+    ASSERT_GE(found.size(), 2);
+    EXPECT_EQ(found.mid(0, 2),
+        QStringList(
+            { apps + QStringLiteral("/tools/editor.desktop"), apps + QStringLiteral("/sheet.desktop") }));
+    EXPECT_FALSE(found.contains(apps + QStringLiteral("/calc.desktop")));
+}
+
 } // namespace
