@@ -40,6 +40,10 @@
         <translation>Citation of source %1 on a person or a union not imported: only the citations of events are kept</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_CONTROL_CHARACTERS</source>
+        <translation>%1 control characters (NUL, ESC …) left out of the texts, the first on this line</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_COORDINATES_DROPPED</source>
         <translation>%1 of a place not imported: places are found by their text</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>Citation de la source %1 sur une personne ou une union non importée : seules les citations des événements sont gardées</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_CONTROL_CHARACTERS</source>
+        <translation>%1 caractères de contrôle (NUL, ESC…) retirés des textes, le premier sur cette ligne</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_COORDINATES_DROPPED</source>
         <translation>%1 d’un lieu non importé : les lieux sont retrouvés par leur texte</translation>
     </message>

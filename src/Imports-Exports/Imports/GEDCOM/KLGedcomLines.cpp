@@ -1,6 +1,8 @@
 // The lines of a GEDCOM text and their grammar.
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -24,6 +26,35 @@ const QString kLogLineTooLong = QStringLiteral("KLLOC_GEDCOM_LOG_LINE_TOO_LONG")
 const QString kLogBadLevel = QStringLiteral("KLLOC_GEDCOM_LOG_BAD_LEVEL");
 const QString kLogNoTag = QStringLiteral("KLLOC_GEDCOM_LOG_NO_TAG");
 const QString kLogTooManyLines = QStringLiteral("KLLOC_GEDCOM_LOG_TOO_MANY_LINES");
+const QString kLogControlCharacters = QStringLiteral("KLLOC_GEDCOM_LOG_CONTROL_CHARACTERS");
+
+// A control character that no text keeps: every C0 and C1 control but the
+// tab and the line ends, and DEL.
+bool isDroppedControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x20 && u < 0x7F)
+        return false;
+    if (u < 0x20)
+        return u != 0x09 && !isLineEnd(c);
+    return u == 0x7F || (u >= 0x80 && u <= 0x9F && u != 0x85);
+}
+
+// Removes the dropped control characters from the text; their number, and
+// the offset of the first, or 0 and -1 when there is none.
+qsizetype dropControlCharacters(QString &text, qsizetype &first)
+{
+    first = -1;
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *found = std::find_if(begin, end, isDroppedControl);
+    if (found == end)
+        return 0;
+    first = found - begin;
+    const qsizetype before = text.size();
+    text.removeIf(isDroppedControl);
+    return before - text.size();
+}
 
 } // namespace
 
@@ -36,6 +67,11 @@ bool KLGedcomLine::valueIsPointer() const
 KLGedcomLines::KLGedcomLines(QString text, KLGedcomLog &log)
     : m_text(std::move(text))
 {
+    // NUL, ESC and the other controls enter no stored text: they go, and
+    // the log counts them once, at the line of the first.
+    qsizetype firstControl = -1;
+    const qsizetype controls = dropControlCharacters(m_text, firstControl);
+    qint64 controlLine = 0;
     const qsizetype size = m_text.size();
     const QChar *data = m_text.constData();
     qint64 fileLine = 1;
@@ -48,6 +84,8 @@ KLGedcomLines::KLGedcomLines(QString text, KLGedcomLog &log)
         while (first < end - 1 && data[first] == QLatin1Char(' '))
             ++first;
         const qsizetype length = end - first;
+        if (controls > 0 && controlLine == 0 && firstControl <= end)
+            controlLine = fileLine;
         if (length > kMaxLineLength) {
             log << KLGedcomLogEntry { fileLine, kLogLineTooLong, QString::number(length) };
         } else if (length > 0) {
@@ -65,6 +103,8 @@ KLGedcomLines::KLGedcomLines(QString text, KLGedcomLog &log)
                                                                                                       : 1);
         ++fileLine;
     }
+    if (controls > 0)
+        log << KLGedcomLogEntry { controlLine, kLogControlCharacters, QString::number(controls) };
 }
 
 QStringView KLGedcomLines::line(qint32 index) const

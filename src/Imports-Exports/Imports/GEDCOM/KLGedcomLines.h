@@ -24,7 +24,9 @@ struct KLGedcomLine {
 //
 // Lines end at CR, LF, CR LF and the other line-end characters; the leading
 // spaces of a line are dropped and empty lines are left out. A line longer
-// than kMaxLineLength is left out and logged.
+// than kMaxLineLength is left out and logged. Control characters other than
+// the tab and the line ends (NUL, ESC, DEL …) are taken out of the text
+// first, and logged once with their count.
 class KLGedcomLines
 {
 public:

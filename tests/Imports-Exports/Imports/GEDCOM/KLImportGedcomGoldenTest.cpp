@@ -94,7 +94,8 @@ TEST_P(KLImportGedcomGoldenTest, ImportsTheExpectedRecords)
     QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
     if (!expected.isEmpty() && expected.last().isEmpty())
         expected.removeLast();
-    EXPECT_EQ(actual, expected);
+    // As text, so that a failure shows the lines that differ.
+    EXPECT_EQ(actual.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(CharacterSets, KLImportGedcomGoldenTest,
@@ -119,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, KLImportGedcomGoldenTest,
 
 INSTANTIATE_TEST_SUITE_P(TagFamilies, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "families.ged", "families.expected", "UTF-8" }));
+
+// What the reader keeps and what it names in the log: control characters
+// enter no text.
+INSTANTIATE_TEST_SUITE_P(Reading, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "control-chars.ged", "control-chars.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
