@@ -24,6 +24,10 @@
         <translation>Address line %1 not imported: the family file keeps no addresses from GEDCOM files</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_AFTER_TRAILER</source>
+        <translation>The %1 lines from here to the end come after the end of the file (0 TRLR): not read</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_BAD_BYTES</source>
         <translation>%1 bytes were not valid in the file’s character set and were read as Windows-1252</translation>
     </message>
@@ -100,8 +104,16 @@
         <translation>More than %1 lines: the rest of the file is left out</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_UNDER_DROPPED</source>
+        <translation>%1 under a line not read: not imported</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_UNKNOWN_XREF</source>
         <translation>Pointer %1 names no record: no link made</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_VALUE_DROPPED</source>
+        <translation>Value “%1” not known: not imported</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_WRONG_KIND</source>

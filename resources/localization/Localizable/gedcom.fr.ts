@@ -24,6 +24,10 @@
         <translation>Ligne d’adresse %1 non importée : le fichier familial ne garde pas les adresses des fichiers GEDCOM</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_AFTER_TRAILER</source>
+        <translation>Les %1 lignes d’ici à la fin suivent la fin du fichier (0 TRLR) : non lues</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_BAD_BYTES</source>
         <translation>%1 octets n’étaient pas valides dans le jeu de caractères du fichier et ont été lus en Windows-1252</translation>
     </message>
@@ -100,8 +104,16 @@
         <translation>Plus de %1 lignes : la suite du fichier est ignorée</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_UNDER_DROPPED</source>
+        <translation>%1 sous une ligne non lue : non importé</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_UNKNOWN_XREF</source>
         <translation>Le pointeur %1 ne désigne aucun enregistrement : aucun lien créé</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_VALUE_DROPPED</source>
+        <translation>Valeur « %1 » inconnue : non importée</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_WRONG_KIND</source>

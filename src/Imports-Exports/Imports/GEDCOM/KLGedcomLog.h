@@ -10,6 +10,9 @@ struct KLGedcomLogEntry {
     qint64 line = 0;
     QString key;
     QString argument;
+    // How many lines of the file, from `line` on, the entry names: more than
+    // one for a stretch that is left out whole (what follows the trailer).
+    qint64 lineCount = 1;
 
     // The reason in the user's language.
     QString text() const;
@@ -17,3 +20,17 @@ struct KLGedcomLogEntry {
 };
 
 using KLGedcomLog = QList<KLGedcomLogEntry>;
+
+// The log as a text file the user can open.
+namespace KLGedcomLogFile
+{
+
+// Where the log of an import of the GEDCOM file goes: in the application's
+// folder, named after the file's base name ("<base name> - import log.txt").
+// Empty when the folder cannot be had.
+QString pathForGedcomFile(const QString &gedcomPath);
+// Writes the log in UTF-8, one entry a line in the user's language, through
+// a complete copy renamed over the target; false when it cannot be written.
+bool write(const KLGedcomLog &log, const QString &path);
+
+} // namespace KLGedcomLogFile

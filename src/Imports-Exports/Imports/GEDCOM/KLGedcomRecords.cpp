@@ -26,6 +26,14 @@ bool startsWith(QStringView line, const char *text)
     return line.startsWith(QLatin1String(text));
 }
 
+const char *const kLogUnder = "KLLOC_GEDCOM_LOG_UNDER_DROPPED";
+
+// "0 TRLR", alone or followed by white space.
+bool isTrailer(QStringView line)
+{
+    return line.startsWith(QLatin1String("0 TRLR")) && line.mid(6).trimmed().isEmpty();
+}
+
 // Level-0 records that hold nothing the family file keeps.
 bool isFileRecord(const QString &tag)
 {
@@ -39,18 +47,36 @@ KLGedcomRecords::KLGedcomRecords(
     const KLGedcomLines &lines, const std::function<qint64()> &newID, KLGedcomLog &log)
     : m_lines(&lines)
 {
-    const qint32 count = lines.count();
-    m_valid = count >= 2 && startsWith(lines.line(0), "0 HEAD")
-        && (startsWith(lines.line(count - 1), "0 TRLR") || startsWith(lines.line(count - 2), "0 TRLR"));
+    // The file is read up to its first trailer; what follows it (a web page
+    // saved after the file, a second file) is named in the log, not read.
+    qint32 trailer = -1;
+    if (lines.count() >= 2 && startsWith(lines.line(0), "0 HEAD")) {
+        for (qint32 i = 1; i < lines.count() && trailer < 0; ++i) {
+            if (isTrailer(lines.line(i)))
+                trailer = i;
+        }
+    }
+    m_valid = trailer > 0;
     if (!m_valid)
         return;
+    m_end = trailer + 1;
+    if (m_end < lines.count()) {
+        const qint64 first = lines.fileLine(m_end);
+        const qint64 last = lines.fileLine(lines.count() - 1);
+        log << KLGedcomLogEntry { first, QStringLiteral("KLLOC_GEDCOM_LOG_AFTER_TRAILER"),
+            QString::number(last - first + 1), last - first + 1 };
+    }
+    const qint32 count = m_end;
     QHash<QString, qint64> firstLine;
+    bool dropping = false;
     for (qint32 i = 0; i < count; ++i) {
         const QStringView text = lines.line(i);
         if (startsWith(text, "0 @")) {
             const KLGedcomLine line = lines.decode(i, &log);
-            if (line.reference.isEmpty() || line.tag.isEmpty())
+            if (line.reference.isEmpty() || line.tag.isEmpty()) {
+                dropping = true; // logged by the decoding, and so are the lines under it
                 continue;
+            }
             const qint64 codeID = newID();
             if (codeID < 1) {
                 m_idFailed = true;
@@ -66,18 +92,27 @@ KLGedcomRecords::KLGedcomRecords(
                 m_xrefs.insert(line.reference, KLGedcomTarget { codeID, kind });
                 firstLine.insert(line.reference, lines.fileLine(i));
             }
+            dropping = kind == KLGedcomKind::Other && !isFileRecord(line.tag);
             if (kind != KLGedcomKind::Other)
                 m_byKind[int(kind)].append(KLGedcomRecordRef { i, codeID, kind });
-            else if (!isFileRecord(line.tag))
+            else if (dropping)
                 log << KLGedcomLogEntry { lines.fileLine(i), QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
                     line.tag };
             continue;
         }
         if (startsWith(text, "0 ")) {
             const KLGedcomLine line = lines.decode(i, &log);
-            if (!line.tag.isEmpty() && !isFileRecord(line.tag))
+            dropping = !line.tag.isEmpty() && !isFileRecord(line.tag);
+            if (dropping)
                 log << KLGedcomLogEntry { lines.fileLine(i), QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
                     line.tag };
+            continue;
+        }
+        if (dropping) {
+            // A line of a record that is not read: named on its own.
+            const KLGedcomLine line = lines.decode(i, &log);
+            if (line.isValid())
+                log << KLGedcomLogEntry { lines.fileLine(i), QString::fromLatin1(kLogUnder), line.tag };
             continue;
         }
         if (m_logiciel.isEmpty() && (startsWith(text, "1 SOUR") || startsWith(text, "2 NAME"))) {
@@ -130,7 +165,7 @@ KLGedcomRecordLines KLGedcomRecords::record(qint32 line, KLGedcomLog *log) const
         return result;
     result << head;
     int previous = head.level;
-    for (qint32 i = line + 1; i < m_lines->count(); ++i) {
+    for (qint32 i = line + 1; i < m_end; ++i) {
         KLGedcomLine next = m_lines->decode(i, log);
         if (next.level < 0)
             continue; // logged by the decoding
@@ -140,12 +175,15 @@ KLGedcomRecordLines KLGedcomRecords::record(qint32 line, KLGedcomLog *log) const
             if (log)
                 *log << KLGedcomLogEntry { m_lines->fileLine(i),
                     QStringLiteral("KLLOC_GEDCOM_LOG_LEVEL_JUMP"), QString::number(next.level) };
-            // The lines under it go with it.
-            while (i + 1 < m_lines->count()) {
-                const KLGedcomLine under = m_lines->decode(i + 1);
+            // The lines under it go with it, each named in the log.
+            while (i + 1 < m_end) {
+                const KLGedcomLine under = m_lines->decode(i + 1, log);
                 if (under.level >= 0 && under.level <= previous + 1)
                     break;
                 ++i;
+                if (log && under.isValid())
+                    *log << KLGedcomLogEntry { m_lines->fileLine(i), QString::fromLatin1(kLogUnder),
+                        under.tag };
             }
             continue;
         }

@@ -49,8 +49,11 @@ public:
     // Identifiers come from newID, one per record, in file order.
     KLGedcomRecords(const KLGedcomLines &lines, const std::function<qint64()> &newID, KLGedcomLog &log);
 
-    // The first line is "0 HEAD", and "0 TRLR" is the last or the second-last line.
+    // The first line is "0 HEAD", and a later line is "0 TRLR". The lines
+    // after that trailer are not read: one log entry names them all.
     bool isValid() const { return m_valid; }
+    // The position after the trailer: the lines that are read end there.
+    qint32 end() const { return m_end; }
     // An identifier could not be drawn.
     bool idFailed() const { return m_idFailed; }
     const QList<KLGedcomRecordRef> &records(KLGedcomKind kind) const;
@@ -80,6 +83,7 @@ public:
 private:
     const KLGedcomLines *m_lines = nullptr;
     bool m_valid = false;
+    qint32 m_end = 0;
     bool m_idFailed = false;
     QList<KLGedcomRecordRef> m_byKind[7];
     QHash<QString, KLGedcomTarget> m_xrefs;

@@ -334,6 +334,10 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
     pulse();
     m_report.localizedPlaces = KLRequeteLieux(document).getLocalisedPlaces();
     countDroppedLines();
+    // The log as a file the user can open; an import does not fail for it.
+    const QString logPath = KLGedcomLogFile::pathForGedcomFile(m_filePath);
+    if (KLGedcomLogFile::write(m_report.log, logPath))
+        m_report.logPath = logPath;
     // The progress ends with the numbering, the last long step.
     if (m_progress)
         m_progress->end();
@@ -450,6 +454,21 @@ void KLImportGedcom::logLine(const KLGedcomLine &line, const char *key, const QS
 {
     m_report.log << KLGedcomLogEntry { line.index >= 0 ? m_lines.fileLine(line.index) : 0,
         QString::fromLatin1(key), argument };
+    // A line left out with what is under it: each line under it is named
+    // too, so that the log lists every line the import did not read.
+    static const QStringList wholeLineKeys { QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
+        QStringLiteral("KLLOC_GEDCOM_LOG_CITATION_DROPPED"),
+        QStringLiteral("KLLOC_GEDCOM_LOG_COORDINATES_DROPPED"),
+        QStringLiteral("KLLOC_GEDCOM_LOG_ADDRESS_DROPPED"), QStringLiteral("KLLOC_GEDCOM_LOG_RESI_DROPPED"),
+        QStringLiteral("KLLOC_GEDCOM_LOG_SPFX_DROPPED"), QStringLiteral("KLLOC_GEDCOM_LOG_SECOND_NAME") };
+    if (line.index < 0 || !wholeLineKeys.contains(QLatin1String(key)))
+        return;
+    // The lines under it as the record gives them: those it left out are
+    // logged already.
+    const KLGedcomRecordLines under = m_records.record(line.index, nullptr);
+    for (qsizetype k = 1; k < under.size(); ++k)
+        m_report.log << KLGedcomLogEntry { m_lines.fileLine(under.at(k).index),
+            QStringLiteral("KLLOC_GEDCOM_LOG_UNDER_DROPPED"), under.at(k).tag };
 }
 
 void KLImportGedcom::logUnread(const Lines &block, std::initializer_list<const char *> read, const char *key)
@@ -470,11 +489,16 @@ void KLImportGedcom::logUnread(const Lines &block, std::initializer_list<const c
 void KLImportGedcom::countDroppedLines()
 {
     QSet<qint64> lines;
+    qint64 stretches = 0;
     for (const KLGedcomLogEntry &entry : std::as_const(m_report.log)) {
-        if (entry.line > 0)
+        if (entry.line <= 0)
+            continue;
+        if (entry.lineCount > 1)
+            stretches += entry.lineCount; // what follows the trailer: named by no other entry
+        else
             lines.insert(entry.line);
     }
-    m_report.droppedLines = lines.size();
+    m_report.droppedLines = lines.size() + stretches;
     if (m_report.droppedLines > 0)
         m_report.log << KLGedcomLogEntry { 0, QStringLiteral("KLLOC_GEDCOM_LOG_LINES_DROPPED"),
             QString::number(m_report.droppedLines) };

@@ -58,6 +58,9 @@ struct KLImportGedcomReport {
     // The lines of the file that the log names: left out, or not imported
     // whole. The log ends with their count when there are any.
     qint64 droppedLines = 0;
+    // The log written as a UTF-8 text file, one entry a line; empty when it
+    // could not be written.
+    QString logPath;
 };
 
 // Reads one GEDCOM 5.5 file into the open family file.
@@ -79,8 +82,10 @@ struct KLImportGedcomReport {
 // when the family file had none, else the family file's own.
 //
 // What the import leaves out goes to its log, with the file line: tags it
-// does not read (with the lines under them), citations of persons and
-// unions, coordinates of places, and what each handler cannot store.
+// does not read and each line under them, citations of persons and unions,
+// coordinates of places, what follows the trailer, and what each handler
+// cannot store. After a commit the log is also written as a text file in
+// the application's folder, named after the GEDCOM file (report.logPath).
 //
 // The reader is split by layers: bytes and character set (KLGedcomDecoder),
 // lines (KLGedcomLines), records (KLGedcomRecords), then the record passes

@@ -215,9 +215,12 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             signGED(block, fiche);
         } else if (is(tag, "_FIL") || is(tag, "_CLS") || is(tag, "_ULS") || is(tag, "_SEC") || is(tag, "RESN")
             || is(tag, "FAMC") || is(tag, "FAMS")) {
-            if (is(tag, "_FIL"))
+            if (is(tag, "_FIL")) {
                 fiche.setFiliation(filiationCode(first.value));
-            else if (is(tag, "_CLS") && first.value == QLatin1String("YES"))
+                // Another program's _FIL, whose value the table does not know.
+                if (filiationCode(first.value) == 8 && first.value != QLatin1String("RELATIONSHIP_UNKNOW"))
+                    logLine(first, "KLLOC_GEDCOM_LOG_VALUE_DROPPED", first.value);
+            } else if (is(tag, "_CLS") && first.value == QLatin1String("YES"))
                 fiche.setSansPosterite(true);
             else if (is(tag, "_ULS") && first.value == QLatin1String("YES"))
                 fiche.setSansAlliance(true);

@@ -121,10 +121,13 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, KLImportGedcomGoldenTest,
 INSTANTIATE_TEST_SUITE_P(TagFamilies, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "families.ged", "families.expected", "UTF-8" }));
 
-// What the reader keeps and what it names in the log: control characters
-// enter no text.
+// What the reader keeps and what it names in the log: the trailer ends the
+// file, every line not read is logged once, control characters enter no
+// text.
 INSTANTIATE_TEST_SUITE_P(Reading, KLImportGedcomGoldenTest,
-    ::testing::Values(GoldenCase { "control-chars.ged", "control-chars.expected", "UTF-8" }));
+    ::testing::Values(GoldenCase { "trailer-garbage.ged", "trailer-garbage.expected", "UTF-8" },
+        GoldenCase { "unread-lines.ged", "unread-lines.expected", "UTF-8" },
+        GoldenCase { "control-chars.ged", "control-chars.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },

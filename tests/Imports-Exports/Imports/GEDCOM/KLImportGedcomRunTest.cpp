@@ -6,10 +6,14 @@
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFamilyFileFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
 
 namespace
 {
@@ -263,18 +267,85 @@ TEST_F(KLImportGedcomRunTest, WhatIsLeftOutIsLoggedByLineAndCounted)
             logged << QStringLiteral("%1 %2 %3").arg(entry.line).arg(entry.key.mid(17), entry.argument);
     }
     EXPECT_EQ(logged,
-        QStringList({ "24 TAG_DROPPED _LOC", "5 CITATION_DROPPED @S1@", "7 TAG_DROPPED _CUSTOM",
-            "11 COORDINATES_DROPPED MAP", "14 TAG_DROPPED _WEIRD", "17 CITATION_DROPPED @S1@",
-            "18 TAG_DROPPED CHAN", "22 TAG_DROPPED PUBL", "0 LINES_DROPPED 8" }))
+        QStringList({ "24 TAG_DROPPED _LOC", "25 UNDER_DROPPED NAME", "5 CITATION_DROPPED @S1@",
+            "6 UNDER_DROPPED PAGE", "7 TAG_DROPPED _CUSTOM", "8 UNDER_DROPPED CONC",
+            "11 COORDINATES_DROPPED MAP", "12 UNDER_DROPPED LATI", "13 UNDER_DROPPED LONG",
+            "14 TAG_DROPPED _WEIRD", "17 CITATION_DROPPED @S1@", "18 TAG_DROPPED CHAN",
+            "19 UNDER_DROPPED DATE", "22 TAG_DROPPED PUBL", "23 UNDER_DROPPED CONC", "0 LINES_DROPPED 15" }))
         << qPrintable(logged.join(QLatin1Char('\n')));
-    EXPECT_EQ(report.value().droppedLines, 8);
+    EXPECT_EQ(report.value().droppedLines, 15);
     EXPECT_EQ(report.value().log.last().text(),
-        QStringLiteral("8 lines of the file not imported, or not whole: each is listed above"));
+        QStringLiteral("15 lines of the file not imported, or not whole: each is listed above"));
     // The rest of those records is imported.
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT Titre FROM Sources")), QStringLiteral("Registre"));
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Evenements")), QStringLiteral("1"));
+}
+
+TEST_F(KLImportGedcomRunTest, EveryLineNotReadIsNamedOnceAndCounted)
+{
+    KLImportGedcom importer(path("unread-lines.ged"), &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    const auto report = importer.import();
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    QMap<qint64, int> named;
+    for (const KLGedcomLogEntry &entry : report.value().log) {
+        for (qint64 line = entry.line; line > 0 && line < entry.line + entry.lineCount; ++line)
+            ++named[line];
+    }
+    // The lines of the file that the import reads: the header, the trailer,
+    // the names, the birth and its place, the union's spouses and marriage.
+    const QSet<qint64> read { 1, 2, 3, 4, 8, 9, 24, 25, 27, 28, 29, 31, 39 };
+    for (qint64 line = 1; line <= 39; ++line)
+        EXPECT_EQ(named.value(line), read.contains(line) ? 0 : 1) << "line " << line;
+    EXPECT_EQ(report.value().droppedLines, 39 - read.size());
+}
+
+TEST_F(KLImportGedcomRunTest, TheTextsAfterTheTrailerAreOneStretchOfTheLog)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ged = folder.filePath(QStringLiteral("page.ged"));
+    writeFile(
+        ged, "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Anne /Roux/\n0 TRLR\n<html>\n\n<p>x</p>\n</html>\n");
+    KLImportGedcom importer(ged, &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    const auto report = importer.import();
+    ASSERT_TRUE(report.ok());
+    const KLGedcomLogEntry after { 6, QStringLiteral("KLLOC_GEDCOM_LOG_AFTER_TRAILER"), QStringLiteral("4"),
+        4 };
+    EXPECT_TRUE(report.value().log.contains(after));
+    EXPECT_EQ(after.text(),
+        QStringLiteral(
+            "6: The 4 lines from here to the end come after the end of the file (0 TRLR): not read"));
+    EXPECT_EQ(report.value().droppedLines, 4);
+}
+
+TEST_F(KLImportGedcomRunTest, TheLogIsATextFileNamedAfterTheGedcomFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ged = folder.filePath(QStringLiteral("Famille Dupré.ged"));
+    writeFile(ged,
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Anne /Roux/\n1 _FIL ENFANT_TROUVÉ\n1 _CUSTOM x\n"
+        "0 TRLR\n");
+    KLImportGedcom importer(ged, &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    const auto report = importer.import();
+    ASSERT_TRUE(report.ok());
+    const QString logPath = report.value().logPath;
+    ASSERT_FALSE(logPath.isEmpty());
+    EXPECT_EQ(QFileInfo(logPath).fileName(), QStringLiteral("Famille Dupré - import log.txt"));
+    EXPECT_EQ(QFileInfo(logPath).absolutePath(),
+        QFileInfo(KLVTL_URL::urlDirUserAppSupportKinloom().toLocalFile()).absoluteFilePath());
+    QStringList expected;
+    for (const KLGedcomLogEntry &entry : report.value().log)
+        expected << entry.text();
+    EXPECT_EQ(expected.size(), 4); // decoding, two lines, count
+    EXPECT_EQ(QString::fromUtf8(readFile(logPath)), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_TRUE(
+        QString::fromUtf8(readFile(logPath)).contains(QStringLiteral("5: Value “ENFANT_TROUVÉ” not known")));
 }
 
 TEST_F(KLImportGedcomRunTest, TheWorkerImportsWithoutTheCallerWaiting)
