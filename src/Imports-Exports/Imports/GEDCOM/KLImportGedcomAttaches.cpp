@@ -306,16 +306,17 @@ QString KLImportGedcom::noteGED(const Lines &lines, bool *prive) const
 {
     if (prive)
         *prive = false;
-    QString text;
+    if (lines.isEmpty())
+        return {};
+    // The note's own text: its first line with the CONC and CONT lines
+    // directly under it, never the texts of what is nested in it (a
+    // citation's PAGE, DATA or TEXT).
+    const int level = lines.first().level + 1;
     for (const KLGedcomLine &line : lines) {
-        if (is(line.tag, "NOTE") || is(line.tag, "TEXT") || is(line.tag, "CONC"))
-            text += line.value;
-        else if (is(line.tag, "CONT"))
-            text += QLatin1Char('\n') + line.value;
-        else if (is(line.tag, "RESN") && prive)
+        if (prive && line.level == level && is(line.tag, "RESN"))
             *prive = true;
     }
-    return text;
+    return KLGedcomRecords::valueAt(lines);
 }
 
 void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note, bool takeRecord)

@@ -494,7 +494,9 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
             source.setSourcePrivee(true);
         } else if (is(tag, "AUTH")) {
             source.setAuteur(value);
-        } else if (is(tag, "NOTE") || is(tag, "TEXT")) {
+        } else if (is(tag, "NOTE") || is(tag, "TEXT") || is(tag, "PUBL")) {
+            // The publication facts have no field of their own: they join
+            // the source's text, in file order.
             if (!hasNote) {
                 noteGedRtf(block, note);
                 hasNote = true;

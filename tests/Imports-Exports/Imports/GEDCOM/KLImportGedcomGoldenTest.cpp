@@ -122,10 +122,12 @@ INSTANTIATE_TEST_SUITE_P(TagFamilies, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "families.ged", "families.expected", "UTF-8" }));
 
 // What the reader keeps and what it names in the log: the trailer ends the
-// file, every line not read is logged once, control characters enter no
-// text.
+// file, a note record's text is its own, continuations join every value,
+// every line not read is logged once, control characters enter no text.
 INSTANTIATE_TEST_SUITE_P(Reading, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "trailer-garbage.ged", "trailer-garbage.expected", "UTF-8" },
+        GoldenCase { "note-record-nested.ged", "note-record-nested.expected", "UTF-8" },
+        GoldenCase { "continuations.ged", "continuations.expected", "UTF-8" },
         GoldenCase { "unread-lines.ged", "unread-lines.expected", "UTF-8" },
         GoldenCase { "control-chars.ged", "control-chars.expected", "UTF-8" }));
 

@@ -271,11 +271,11 @@ TEST_F(KLImportGedcomRunTest, WhatIsLeftOutIsLoggedByLineAndCounted)
             "6 UNDER_DROPPED PAGE", "7 TAG_DROPPED _CUSTOM", "8 UNDER_DROPPED CONC",
             "11 COORDINATES_DROPPED MAP", "12 UNDER_DROPPED LATI", "13 UNDER_DROPPED LONG",
             "14 TAG_DROPPED _WEIRD", "17 CITATION_DROPPED @S1@", "18 TAG_DROPPED CHAN",
-            "19 UNDER_DROPPED DATE", "22 TAG_DROPPED PUBL", "23 UNDER_DROPPED CONC", "0 LINES_DROPPED 15" }))
+            "19 UNDER_DROPPED DATE", "0 LINES_DROPPED 13" }))
         << qPrintable(logged.join(QLatin1Char('\n')));
-    EXPECT_EQ(report.value().droppedLines, 15);
+    EXPECT_EQ(report.value().droppedLines, 13);
     EXPECT_EQ(report.value().log.last().text(),
-        QStringLiteral("15 lines of the file not imported, or not whole: each is listed above"));
+        QStringLiteral("13 lines of the file not imported, or not whole: each is listed above"));
     // The rest of those records is imported.
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT Titre FROM Sources")), QStringLiteral("Registre"));
