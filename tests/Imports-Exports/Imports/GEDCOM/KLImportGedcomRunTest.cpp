@@ -263,18 +263,22 @@ TEST_F(KLImportGedcomRunTest, WhatIsLeftOutIsLoggedByLineAndCounted)
             logged << QStringLiteral("%1 %2 %3").arg(entry.line).arg(entry.key.mid(17), entry.argument);
     }
     EXPECT_EQ(logged,
-        QStringList({ "24 TAG_DROPPED _LOC", "5 CITATION_DROPPED @S1@", "7 TAG_DROPPED _CUSTOM",
-            "11 COORDINATES_DROPPED MAP", "14 TAG_DROPPED _WEIRD", "17 CITATION_DROPPED @S1@",
-            "18 TAG_DROPPED CHAN", "22 TAG_DROPPED PUBL", "0 LINES_DROPPED 8" }))
+        QStringList({ "24 TAG_DROPPED _LOC", "7 TAG_DROPPED _CUSTOM", "11 COORDINATES_DROPPED MAP",
+            "14 TAG_DROPPED _WEIRD", "18 TAG_DROPPED CHAN", "22 TAG_DROPPED PUBL", "0 LINES_DROPPED 6" }))
         << qPrintable(logged.join(QLatin1Char('\n')));
-    EXPECT_EQ(report.value().droppedLines, 8);
+    EXPECT_EQ(report.value().droppedLines, 6);
     EXPECT_EQ(report.value().log.last().text(),
-        QStringLiteral("8 lines of the file not imported, or not whole: each is listed above"));
+        QStringLiteral("6 lines of the file not imported, or not whole: each is listed above"));
     // The rest of those records is imported.
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT Titre FROM Sources")), QStringLiteral("Registre"));
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Evenements")), QStringLiteral("1"));
+    // The citations of the person and of the union are theirs.
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT group_concat(TypeProprietaire || ':' || Citation, ' ') FROM "
+                                 "(SELECT * FROM LiensSources ORDER BY TypeProprietaire)")),
+        QStringLiteral("1:p. 3 2:"));
 }
 
 TEST_F(KLImportGedcomRunTest, TheWorkerImportsWithoutTheCallerWaiting)
