@@ -60,6 +60,10 @@
         <translation>Cross-reference %1 is defined twice: links go to the first record, the second is imported on its own</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_EMPTY_FAMILY</source>
+        <translation>Family %1 not imported: it names no partner and no child and holds nothing</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Level %1 jumps more than one level: the line and the lines under it are left out</translation>
     </message>
@@ -86,6 +90,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_RESI_DROPPED</source>
         <translation>The %1 of a residence with a text has no field: not imported</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_SAME_SPOUSES</source>
+        <translation>Family %1 not imported: its husband and its wife are one person</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_SECOND_NAME</source>

@@ -60,6 +60,10 @@
         <translation>La référence %1 est définie deux fois : les liens vont au premier enregistrement, le second est importé à part</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_EMPTY_FAMILY</source>
+        <translation>Famille %1 non importée : elle ne nomme ni partenaire ni enfant et ne contient rien</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Le niveau %1 saute plus d’un niveau : la ligne et ses sous-lignes sont ignorées</translation>
     </message>
@@ -86,6 +90,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_RESI_DROPPED</source>
         <translation>Le %1 d’une résidence avec un texte n’a pas de champ : non importé</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_SAME_SPOUSES</source>
+        <translation>Famille %1 non importée : son mari et sa femme sont une seule personne</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_SECOND_NAME</source>

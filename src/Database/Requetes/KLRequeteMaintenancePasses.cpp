@@ -59,9 +59,12 @@ Selection selection(const std::shared_ptr<KLDatabase> &db, const QString &table,
 const QString mediaCount
     = QStringLiteral("(SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = %1.CodeID)");
 // The children of a union: those of its two spouses (of its one parent for
-// a single-parent union).
-const QString unionChildren = QStringLiteral(
-    "(SELECT COUNT(*) FROM Individus WHERE CodePere = Unions.Epoux AND CodeMere = Unions.Epouse)");
+// a single-parent union); a union without partner has those that name it as
+// their parents' union.
+const QString unionChildren
+    = QStringLiteral("(CASE WHEN Unions.Epoux = 0 AND Unions.Epouse = 0 THEN (SELECT COUNT(*) FROM Individus "
+                     "WHERE CodeUnionParents = Unions.CodeID) ELSE (SELECT COUNT(*) FROM Individus WHERE "
+                     "CodePere = Unions.Epoux AND CodeMere = Unions.Epouse) END)");
 const QString firstNote = QStringLiteral(
     "ifnull((SELECT CodeID FROM Notes WHERE CodeProprietaire = %1.CodeID ORDER BY CodeID LIMIT 1), 0)");
 

@@ -1,8 +1,9 @@
-// The parents the FAM records of a GEDCOM file give: the first union of each
-// child, links that close a loop refused in linear time.
+// The parents the FAM records of a GEDCOM file give: the union each child's
+// FAMC lines choose, else its first union, links that close a loop refused.
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomParentLinks.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace KLGedcomParentLinks
@@ -10,9 +11,9 @@ namespace KLGedcomParentLinks
 namespace
 {
 
-// The links over dense person numbers: each child's links with a parent in
-// file order (a list threaded through the links), its last link without
-// one, and the link it stands on now.
+// The links over dense person numbers: each child's links in the order they
+// are tried (a list threaded through the links), and the link it stands on
+// now.
 class Graph
 {
 public:
@@ -71,7 +72,7 @@ private:
     std::vector<int> m_child, m_father, m_mother, m_nextOfChild;
     std::vector<char> m_refused;
     // By person.
-    std::vector<int> m_firstOfChild, m_lastOfChild, m_bare, m_standing, m_component, m_componentSize;
+    std::vector<int> m_firstOfChild, m_lastOfChild, m_standing, m_component, m_componentSize;
 };
 
 void Graph::build()
@@ -91,20 +92,32 @@ void Graph::build()
     const size_t persons = m_ids.size();
     m_firstOfChild.assign(persons, kNone);
     m_lastOfChild.assign(persons, kNone);
-    m_bare.assign(persons, kNone);
+    // Each child's links in file order first.
+    std::vector<int> fileNext(size_t(count), kNone);
     for (int k = 0; k < int(count); ++k) {
         const int child = m_child[size_t(k)];
         if (child == kNone)
             continue;
-        if (m_father[size_t(k)] == kNone && m_mother[size_t(k)] == kNone) {
-            m_bare[size_t(child)] = k;
-            continue;
-        }
         if (m_lastOfChild[size_t(child)] == kNone)
             m_firstOfChild[size_t(child)] = k;
         else
-            m_nextOfChild[size_t(m_lastOfChild[size_t(child)])] = k;
+            fileNext[size_t(m_lastOfChild[size_t(child)])] = k;
         m_lastOfChild[size_t(child)] = k;
+    }
+    // Then in the order they are tried: a child's few links are sorted
+    // apart, so the whole stays linear in practice.
+    const auto bare = [&](int k) { return m_father[size_t(k)] == kNone && m_mother[size_t(k)] == kNone; };
+    const auto key = [&](int k) { return std::tuple(m_links.at(k).rank, bare(k), bare(k) ? -k : k); };
+    std::vector<int> order;
+    for (size_t p = 0; p < persons; ++p) {
+        order.clear();
+        for (int k = m_firstOfChild[p]; k != kNone; k = fileNext[size_t(k)])
+            order.push_back(k);
+        if (order.size() > 1)
+            std::sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+        m_firstOfChild[p] = order.empty() ? kNone : order.front();
+        for (size_t i = 0; i + 1 < order.size(); ++i)
+            m_nextOfChild[size_t(order[i])] = order[i + 1];
     }
     m_standing.assign(persons, kNone);
     for (size_t p = 0; p < persons; ++p)
@@ -238,7 +251,7 @@ bool Graph::run(Result &result)
     if (!goOn() || !components() || !walk())
         return false;
     for (size_t p = 0; p < m_ids.size(); ++p) {
-        const int link = m_standing[p] != kNone ? m_standing[p] : m_bare[p];
+        const int link = m_standing[p];
         if (link == kNone)
             continue;
         const Link &chosen = m_links.at(link);

@@ -4,15 +4,19 @@
 #include <QList>
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 // The parents that the FAM records of a GEDCOM file give their children.
 //
-// The first union of the file that lists a child with a father or a mother
-// gives its parents; a union with neither gives only its union (the last
-// such union, when no union with a parent does). A link that would make a
-// person its own parent or ancestor is refused, and the child's next union
-// is tried.
+// A child's unions are tried in the order its own FAMC lines give them (the
+// one whose pedigree is birth first, then the others as the lines come);
+// then, of the unions its FAMC lines do not name, those with a father or a
+// mother in file order, then those with neither (the last such union first).
+// The first union tried gives the child its parents and its parents' union;
+// a union without father and mother gives only its union. A link that would
+// make a person its own parent or ancestor is refused, and the child's next
+// union is tried.
 //
 // Links that hold no loop stand as they are. Otherwise the persons that
 // reach one another through the links (the strongly connected components
@@ -30,6 +34,10 @@ struct Link {
     qint64 mother = 0;
     qint64 union_ = 0;
     qint64 fileLine = 0;
+    // The place of the union among the child's FAMC lines, from 0 for the
+    // one it takes first; kUnranked for a union they do not name.
+    int rank = kUnranked;
+    static constexpr int kUnranked = std::numeric_limits<int>::max();
 };
 
 struct Result {

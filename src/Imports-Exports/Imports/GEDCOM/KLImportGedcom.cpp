@@ -10,7 +10,6 @@
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
-#include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
@@ -366,31 +365,8 @@ KLResult<void> KLImportGedcom::runPasses()
 
 KLResult<void> KLImportGedcom::cleanUps()
 {
-    // Only rows of this import: their identifiers come after the file's last one.
-    KLRequete requete(m_document);
-    const QVariant first = m_firstImportID;
-    if (!requete.executeSQL(QStringLiteral("UPDATE Individus SET CodeUnionParents = 0 WHERE CodeID >= ? "
-                                           "AND CodePere = 0 AND CodeMere = 0 AND CodeUnionParents <> 0"),
-            { first }))
-        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
-    pulse();
-    // Single-parent unions without child or event go as any union does,
-    // with their notes, media links and citations.
-    const QList<qint64> lonely = KLRecordAccess::codeIDs(m_document->connection(),
-        QStringLiteral("SELECT CodeID FROM Unions WHERE CodeID >= ? AND (Epoux = 0 OR Epouse = 0) "
-                       "AND NOT EXISTS (SELECT 1 FROM Individus WHERE CodeUnionParents = Unions.CodeID) "
-                       "AND NOT EXISTS (SELECT 1 FROM Evenements WHERE CodeProprietaire = Unions.CodeID)"),
-        { first });
-    if (m_document->connection()->hadError())
-        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("union clean-up"));
-    KLRequeteUnions unions(m_document);
-    for (const qint64 codeID : lonely) {
-        if (!carryOn())
-            return klError(KLErrorCode::ImportCancelled);
-        if (auto deleted = unions.deleteUnion(codeID, false); !deleted)
-            return deleted;
-    }
-    pulse();
+    // Every union the import wrote stays, with one partner or none: the
+    // unions pass left out the families that hold nothing.
     // Events of this import on a place without town move to the town their
     // subdivision names; places of this import that no event uses go.
     return KLRequeteMaintenance(m_document).nettoyageLieux(m_firstImportID);

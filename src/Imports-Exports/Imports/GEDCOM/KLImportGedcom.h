@@ -73,8 +73,7 @@ struct KLImportGedcomReport {
 // undo and post nothing, and one "KLDatabaseHasChanged" follows the commit.
 // A cancel (tested at every record) or a failed write rolls everything back
 // and leaves the file's next identifier as it was. Before the commit, the
-// single-parent unions of the import that hold nothing are deleted with what
-// hangs on them, and the derived columns (counts of children, unions, media,
+// derived columns (counts of children, unions, media,
 // witnesses and citations, note pointers) of the rows it wrote are
 // recomputed. After a commit the file's next identifier is the highest
 // identifier of its record tables plus one, and the document's Sosa maker
@@ -82,10 +81,11 @@ struct KLImportGedcomReport {
 // when the family file had none, else the family file's own.
 //
 // What the import leaves out goes to its log, with the file line: tags it
-// does not read and each line under them, citations of persons and unions,
-// coordinates of places, what follows the trailer, and what each handler
-// cannot store. After a commit the log is also written as a text file in
-// the application's folder, named after the GEDCOM file (report.logPath).
+// does not read and each line under them, coordinates of places, the
+// families it refuses (one person as husband and wife) or that hold nothing,
+// what follows the trailer, and what each handler cannot store. After a
+// commit the log is also written as a text file in the application's
+// folder, named after the GEDCOM file (report.logPath).
 //
 // The reader is split by layers: bytes and character set (KLGedcomDecoder),
 // lines (KLGedcomLines), records (KLGedcomRecords), then the record passes
@@ -181,6 +181,22 @@ private:
     // the persons pass.
     using ChildLink = KLGedcomParentLinks::Link;
     using ParentLinks = KLGedcomParentLinks::Result;
+    // What a FAM record says of its members: its husband and wife (the last
+    // HUSB and WIFE lines), its children with their file lines, and whether
+    // it holds anything else (an event, a note, a citation, a media).
+    struct FamilyMembers {
+        qint64 husband = 0;
+        qint64 wife = 0;
+        QList<qint64> children;
+        QList<qint64> childLines;
+        bool holdsMore = false;
+        bool sameSpouses() const { return husband != 0 && husband == wife; }
+    };
+    FamilyMembers familyMembers(const Lines &record, KLGedcomLog *log) const;
+    // The unions that each person's FAMC lines name, the one it takes first
+    // (its birth family, else its first FAMC line) at the front.
+    void readFamcLines();
+    int famcRank(qint64 child, qint64 union_) const;
     // The links the FAM records give, read without logging anything.
     QList<ChildLink> childLinksAhead();
     void presetParents(KLIndividu &fiche) const;
@@ -193,6 +209,11 @@ private:
     // taken already (a damaged counter), so that no row is overwritten.
     bool rowIsFree(const QString &table, qint64 codeID);
     KLResult<void> saveNoteOf(KLNote &note, qint64 owner, qint64 typeNote);
+
+    // The owner kinds of citations.
+    static constexpr qint64 kCitationOfEvent = 0;
+    static constexpr qint64 kCitationOfPerson = 1;
+    static constexpr qint64 kCitationOfUnion = 2;
 
     // --- Names and identity (KLImportGedcomNoms.cpp) ------------------------------------
     void nomGED(const Lines &block, KLIndividu &fiche);
@@ -267,6 +288,7 @@ private:
     // The note records met, as the file gives them.
     QHash<qint64, KLNote> m_noteRecords;
     QList<ChildLink> m_childLinks;
+    QHash<qint64, QList<qint64>> m_famcUnions;
     // The events of the person being read, as they were stored.
     QList<KLEvenement> m_personEvents;
     ParentLinks m_presetLinks;

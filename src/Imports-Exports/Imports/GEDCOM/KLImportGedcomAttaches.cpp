@@ -141,9 +141,10 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
         } else if (is(line.tag, "TITL")) {
             titl = KLGedcomRecords::valueAt(block, k);
         } else if (is(line.tag, "NOTE")) {
+            // Every note of the link, in file order.
             const QString text = noteGED(subBlock(block, k), nullptr);
             if (!text.isEmpty())
-                commentaire = text;
+                commentaire = commentaire.isEmpty() ? text : commentaire + KLNote::kSeparateurNotes + text;
         }
     }
     if (!titl.isEmpty() && (kind == 107 || kind == 15))

@@ -45,7 +45,8 @@ void KLImportGedcom::nomGED(const Lines &block, KLIndividu &fiche)
         return;
     QString surname;
     QString suffix;
-    logUnread(block, { "GIVN", "SURN", "NICK", "NSFX", "NPFX", "SPFX" });
+    // Its notes and citations are the person's (traiteIndividu).
+    logUnread(block, { "GIVN", "SURN", "NICK", "NSFX", "NPFX", "SPFX", "NOTE", "SOUR" });
     for (const KLGedcomLine &line : block) {
         const QString &tag = line.tag;
         if (is(tag, "NAME")) {

@@ -13,6 +13,8 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
+#include <deque>
+
 namespace
 {
 
@@ -44,6 +46,13 @@ int typeUnionCode(const QString &value)
     if (value == QLatin1String("COHABITATION"))
         return 5;
     return 6;
+}
+
+// A block that the event handler reads, of those a record leaves for after
+// its own fields.
+bool isEventBlock(const QString &tag)
+{
+    return !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO") && !is(tag, "SOUR");
 }
 
 bool isAddressTag(const QString &tag)
@@ -189,17 +198,30 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     presetParents(fiche);
     KLNote note(m_document, 1);
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
-    // The person's own fields first; events, media and links need its row.
+    // The person's own fields first; events, media, links and citations
+    // need its row.
     QList<const KLGedcomRecordLines *> later;
+    // The citations of its name, which are the person's.
+    std::deque<KLGedcomRecordLines> nameCitations;
     bool named = false;
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
         const QString &tag = first.tag;
         if (is(tag, "NAME")) {
-            if (named)
+            if (named) {
                 logLine(first, "KLLOC_GEDCOM_LOG_SECOND_NAME", first.value);
-            else
+            } else {
                 nomGED(block, fiche);
+                // Its notes join the person's, its citations are the person's.
+                for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
+                    if (is(sub.first().tag, "NOTE")) {
+                        addNoteGED(sub, note);
+                    } else if (is(sub.first().tag, "SOUR")) {
+                        nameCitations.push_back(sub);
+                        later << &nameCitations.back();
+                    }
+                }
+            }
             named = true;
         } else if (is(tag, "SEX")) {
             sexeGED(block, fiche);
@@ -228,22 +250,21 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 fiche.setSecondaire(true);
             else if (is(tag, "RESN"))
                 fiche.setConfidentiel(true);
-            // FAMC and FAMS: family links come from the FAM records.
-            logUnread(block, {});
+            // FAMC and FAMS: family links come from the FAM records; the
+            // pedigree of a FAMC line chose among them ahead (readFamcLines).
+            logUnread(block, { is(tag, "FAMC") ? "PEDI" : "" });
         } else if (isAddressTag(tag)) {
             addrGED(block);
         } else if (is(tag, "RESI") && !first.value.isEmpty()) {
             // A residence with a text is an attribute: what is under it has no field.
             paraGED(block, fiche);
-        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO")
+        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO") || is(tag, "SOUR")
             || KLGedcomTags::individualEventTags().contains(tag)) {
             later << &block;
         } else if (KLGedcomTags::individualAttributTags().contains(tag) || is(tag, "RIN")) {
             paraGED(block, fiche);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
-        } else if (is(tag, "SOUR")) {
-            logLine(first, "KLLOC_GEDCOM_LOG_CITATION_DROPPED", first.value);
         } else {
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
@@ -257,8 +278,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // are all its events.
     m_personEvents.clear();
     for (const KLGedcomRecordLines *block : std::as_const(later)) {
-        const QString &tag = block->first().tag;
-        if (!failed() && !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO"))
+        if (!failed() && isEventBlock(block->first().tag))
             eventGED(*block, &fiche, nullptr);
     }
     fiche.takeMainEventsFrom(m_personEvents);
@@ -278,39 +298,70 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             mediaGED(*block, ref.codeID, 0);
         else if (is(tag, "ASSO"))
             assoGED(*block, ref.codeID, false);
+        else if (is(tag, "SOUR"))
+            sourceGED(*block, ref.codeID, kCitationOfPerson);
     }
 }
 
 // --- FAM ---------------------------------------------------------------------------------------
+
+KLImportGedcom::FamilyMembers KLImportGedcom::familyMembers(const Lines &record, KLGedcomLog *log) const
+{
+    FamilyMembers members;
+    for (qsizetype k = 1; k < record.size(); ++k) {
+        const KLGedcomLine &line = record.at(k);
+        if (line.level != 1)
+            continue;
+        const QString &tag = line.tag;
+        const auto person = [&] {
+            return m_records.idFor(
+                line.value, KLGedcomKind::Individual, log ? m_lines.fileLine(line.index) : 0, log);
+        };
+        if (is(tag, "HUSB")) {
+            members.husband = person();
+        } else if (is(tag, "WIFE")) {
+            members.wife = person();
+        } else if (is(tag, "CHIL")) {
+            if (const qint64 child = person()) {
+                members.children << child;
+                members.childLines << (log ? m_lines.fileLine(line.index) : 0);
+            }
+        } else if (is(tag, "NOTE") || is(tag, "SOUR") || is(tag, "OBJE") || is(tag, "_IMG")
+            || KLGedcomTags::unionEventTags().contains(tag)) {
+            members.holdsMore = true;
+        }
+    }
+    return members;
+}
 
 void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
 {
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty() || !rowIsFree(QStringLiteral("Unions"), ref.codeID))
         return;
+    const KLGedcomLine &head = record.first();
+    const FamilyMembers members = familyMembers(record, &m_report.log);
+    // A union of one person with itself is no union; a family that names
+    // nobody and holds nothing leaves nothing to keep. Every other family is
+    // a union, with one partner or none.
+    if (members.sameSpouses()) {
+        logLine(head, "KLLOC_GEDCOM_LOG_SAME_SPOUSES", head.reference);
+        return;
+    }
+    if (members.husband == 0 && members.wife == 0 && members.children.isEmpty() && !members.holdsMore) {
+        logLine(head, "KLLOC_GEDCOM_LOG_EMPTY_FAMILY", head.reference);
+        return;
+    }
     KLUnion fiche(ref.codeID, m_document);
+    fiche.setEpouxID(members.husband);
+    fiche.setEpouseID(members.wife);
     KLNote note(m_document, 2);
-    QList<qint64> children;
-    QList<qint64> childLines;
     QList<const KLGedcomRecordLines *> later;
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
         const QString &tag = first.tag;
-        const qint64 fileLine = m_lines.fileLine(first.index);
-        if (is(tag, "HUSB")) {
-            fiche.setEpouxID(m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
-            logUnread(block, {});
-        } else if (is(tag, "WIFE")) {
-            fiche.setEpouseID(
-                m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log));
-            logUnread(block, {});
-        } else if (is(tag, "CHIL")) {
-            if (const qint64 child
-                = m_records.idFor(first.value, KLGedcomKind::Individual, fileLine, &m_report.log)) {
-                children << child;
-                childLines << fileLine;
-            }
+        if (is(tag, "HUSB") || is(tag, "WIFE") || is(tag, "CHIL")) {
             logUnread(block, {});
         } else if (is(tag, "_UST")) {
             fiche.setTypeUnion(typeUnionCode(first.value));
@@ -319,10 +370,9 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             addrGED(block);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
-        } else if (is(tag, "OBJE") || is(tag, "_IMG") || KLGedcomTags::unionEventTags().contains(tag)) {
+        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "SOUR")
+            || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
-        } else if (is(tag, "SOUR")) {
-            logLine(first, "KLLOC_GEDCOM_LOG_CITATION_DROPPED", first.value);
         } else {
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
@@ -330,8 +380,7 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
     // The events first, as for a person: the union's one save takes its
     // main event from them.
     for (const KLGedcomRecordLines *block : std::as_const(later)) {
-        const QString &tag = block->first().tag;
-        if (!failed() && !is(tag, "OBJE") && !is(tag, "_IMG"))
+        if (!failed() && isEventBlock(block->first().tag))
             eventGED(*block, nullptr, &fiche);
     }
     if (failed() || !check(fiche.saveUnionKeepingID()))
@@ -345,38 +394,83 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         const QString &tag = block->first().tag;
         if (is(tag, "OBJE") || is(tag, "_IMG"))
             mediaGED(*block, ref.codeID, 0);
+        else if (is(tag, "SOUR"))
+            sourceGED(*block, ref.codeID, kCitationOfUnion);
     }
-    for (qsizetype c = 0; c < children.size(); ++c)
-        m_childLinks.append(
-            ChildLink { children.at(c), fiche.epouxID(), fiche.epouseID(), ref.codeID, childLines.at(c) });
+    for (qsizetype c = 0; c < members.children.size(); ++c) {
+        const qint64 child = members.children.at(c);
+        m_childLinks.append(ChildLink { child, members.husband, members.wife, ref.codeID,
+            members.childLines.at(c), famcRank(child, ref.codeID) });
+    }
+}
+
+void KLImportGedcom::readFamcLines()
+{
+    // Read from the lines as they stand: only FAMC lines and the PEDI lines
+    // under them are decoded.
+    m_famcUnions.clear();
+    const qint32 count = m_lines.count();
+    for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Individual)) {
+        if (!carryOn())
+            return;
+        QList<qint64> unions;
+        bool birthFound = false;
+        for (qint32 i = ref.line + 1; i < count && !m_lines.line(i).startsWith(u"0 "); ++i) {
+            if (!m_lines.line(i).startsWith(u"1 FAMC"))
+                continue;
+            const KLGedcomLine famc = m_lines.decode(i);
+            if (famc.tag != QLatin1String("FAMC") || famc.level != 1)
+                continue;
+            const qint64 union_ = m_records.idFor(famc.value, KLGedcomKind::Family, 0, nullptr);
+            bool birth = false;
+            for (qint32 j = i + 1; j < count && m_lines.line(j).startsWith(u"2 "); ++j) {
+                if (!m_lines.line(j).startsWith(u"2 PEDI"))
+                    continue;
+                const KLGedcomLine pedi = m_lines.decode(j);
+                birth = birth
+                    || (pedi.tag == QLatin1String("PEDI")
+                        && pedi.value.trimmed().compare(QLatin1String("birth"), Qt::CaseInsensitive) == 0);
+            }
+            if (union_ == 0 || unions.contains(union_))
+                continue;
+            if (birth && !birthFound) {
+                unions.prepend(union_);
+                birthFound = true;
+            } else {
+                unions.append(union_);
+            }
+        }
+        if (!unions.isEmpty())
+            m_famcUnions.insert(ref.codeID, unions);
+    }
+}
+
+int KLImportGedcom::famcRank(qint64 child, qint64 union_) const
+{
+    const auto found = m_famcUnions.constFind(child);
+    if (found == m_famcUnions.constEnd())
+        return ChildLink::kUnranked;
+    const qsizetype rank = found->indexOf(union_);
+    return rank < 0 ? ChildLink::kUnranked : int(rank);
 }
 
 QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
 {
-    // As the unions pass reads them (see traiteUnion), into a log of its own.
-    KLGedcomLog ignored;
+    // As the unions pass reads them (see traiteUnion), without a word in the log.
+    readFamcLines();
     QList<ChildLink> links;
     for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Family)) {
         if (!carryOn())
             return {};
-        const KLGedcomRecordLines record = m_records.record(ref.line, &ignored);
+        const KLGedcomRecordLines record = m_records.record(ref.line, nullptr);
         if (record.isEmpty())
             continue;
-        qint64 father = 0;
-        qint64 mother = 0;
-        QList<qint64> children;
-        for (const KLGedcomRecordLines &block : KLGedcomRecords::blocks(record)) {
-            const KLGedcomLine &first = block.first();
-            if (is(first.tag, "HUSB"))
-                father = m_records.idFor(first.value, KLGedcomKind::Individual, 0, &ignored);
-            else if (is(first.tag, "WIFE"))
-                mother = m_records.idFor(first.value, KLGedcomKind::Individual, 0, &ignored);
-            else if (is(first.tag, "CHIL"))
-                if (const qint64 child = m_records.idFor(first.value, KLGedcomKind::Individual, 0, &ignored))
-                    children << child;
-        }
-        for (const qint64 child : std::as_const(children))
-            links.append(ChildLink { child, father, mother, ref.codeID, 0 });
+        const FamilyMembers members = familyMembers(record, nullptr);
+        if (members.sameSpouses())
+            continue;
+        for (const qint64 child : std::as_const(members.children))
+            links.append(ChildLink {
+                child, members.husband, members.wife, ref.codeID, 0, famcRank(child, ref.codeID) });
     }
     return links;
 }
@@ -464,7 +558,6 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     source.setTypeSource(11);
     source.setNatureActe(5);
     KLNote note(m_document, 7);
-    bool hasNote = false;
     const bool inverse = InverseTitleAndAbbr();
     QList<const KLGedcomRecordLines *> media;
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
@@ -497,15 +590,7 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
         } else if (is(tag, "NOTE") || is(tag, "TEXT") || is(tag, "PUBL")) {
             // The publication facts have no field of their own: they join
             // the source's text, in file order.
-            if (!hasNote) {
-                noteGedRtf(block, note);
-                hasNote = true;
-            } else {
-                KLNote more(m_document, 7);
-                noteGedRtf(block, more, false);
-                more.setNotePrivee(false);
-                check(note.appendNote(more));
-            }
+            addNoteGED(block, note);
         } else {
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }

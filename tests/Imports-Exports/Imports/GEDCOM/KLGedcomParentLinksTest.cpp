@@ -54,6 +54,15 @@ TEST(KLGedcomParentLinksTest, TheFirstUnionGivesTheParentsAndLoopsAreRefused)
         { "a loop entered from outside loses its own latest link",
             { { 2, 1, 0, 100, 10 }, { 1, 0, 2, 101, 20 }, { 5, 1, 0, 102, 30 } },
             "2=1,0/100 5=1,0/102 | 20" },
+        { "the union the child's FAMC lines name first wins, before or after others in the file",
+            { { 3, 1, 2, 10, 1 }, { 3, 5, 6, 12, 2, 0 }, { 4, 1, 2, 10, 3, 1 }, { 4, 5, 6, 12, 4, 0 },
+                { 4, 7, 8, 13, 5 } },
+            "3=5,6/12 4=5,6/12 | " },
+        { "a union without parents that the FAMC lines name first gives its union",
+            { { 3, 1, 2, 10, 1 }, { 3, 0, 0, 11, 2, 0 } }, "3=0,0/11 | " },
+        { "a FAMC union that closes a loop gives way to the next FAMC union",
+            { { 1, 2, 0, 100, 10 }, { 2, 1, 0, 101, 20, 0 }, { 2, 0, 0, 102, 30, 1 }, { 2, 3, 0, 103, 40 } },
+            "1=2,0/100 2=0,0/102 | 20" },
     };
     for (const auto &c : cases)
         EXPECT_EQ(described(resolve(c.links)), QString::fromLatin1(c.expected)) << c.name;

@@ -150,17 +150,36 @@ TEST_F(KLImportGedcomFinishTest, TheCountersTheSearchesReadAreRightAfterTheImpor
         QStringLiteral("1/1/1/1"));
 }
 
-TEST_F(KLImportGedcomFinishTest, TheUnionCleanUpLeavesNothingOfTheUnionsItDeletes)
+TEST_F(KLImportGedcomFinishTest, EveryFamilyThatHoldsSomethingStaysAUnion)
 {
-    // A union with one spouse, no child and no event goes, with its note
-    // and its media link; the media itself stays, as a deletion leaves it.
+    // A union with one spouse and nothing but a note and a media stays with
+    // them; a family without partner keeps the link between its children;
+    // one that names nobody and holds nothing is left out, and said so.
     const auto report = import("0 @I1@ INDI\n1 NAME Paul /Roux/\n1 SEX M\n"
-                               "0 @F1@ FAM\n1 HUSB @I1@\n1 NOTE Alone\n1 OBJE\n2 FILE alone.jpg\n");
+                               "0 @I2@ INDI\n1 NAME Anne /Roux/\n0 @I3@ INDI\n1 NAME Marc /Roux/\n"
+                               "0 @F1@ FAM\n1 HUSB @I1@\n1 NOTE Alone\n1 OBJE\n2 FILE alone.jpg\n"
+                               "0 @F2@ FAM\n1 CHIL @I2@\n1 CHIL @I3@\n"
+                               "0 @F3@ FAM\n1 _UST MARRIED\n");
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Unions")), QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM LiensMedias")), QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Medias")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Unions")), QStringLiteral("2"));
+    const QString alone = value(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux <> 0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Note FROM Notes WHERE CodeProprietaire = %1").arg(alone)),
+        QStringLiteral("Alone"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT count(*) FROM LiensMedias WHERE XrefProprietaire = %1").arg(alone)),
+        QStringLiteral("1"));
+    const QString siblings = value(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = 0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT count(*) FROM Individus WHERE CodeUnionParents = %1").arg(siblings)),
+        QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NombreEnfants FROM Unions WHERE CodeID = %1").arg(siblings)),
+        QStringLiteral("2"));
+    bool told = false;
+    for (const KLGedcomLogEntry &entry : report.value().log)
+        told = told
+            || (entry.key == QLatin1String("KLLOC_GEDCOM_LOG_EMPTY_FAMILY")
+                && entry.argument == QLatin1String("@F3@"));
+    EXPECT_TRUE(told);
 }
 
 } // namespace

@@ -131,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Reading, KLImportGedcomGoldenTest,
         GoldenCase { "unread-lines.ged", "unread-lines.expected", "UTF-8" },
         GoldenCase { "control-chars.ged", "control-chars.expected", "UTF-8" }));
 
+INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "citations-owners.ged", "citations-owners.expected", "UTF-8" },
+        GoldenCase { "families-partial.ged", "families-partial.expected", "UTF-8" },
+        GoldenCase { "famc-choice.ged", "famc-choice.expected", "UTF-8" },
+        GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
+        GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
+
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
         GoldenCase { "binary.ged", "binary.expected", "windows-1252" },

@@ -267,20 +267,24 @@ TEST_F(KLImportGedcomRunTest, WhatIsLeftOutIsLoggedByLineAndCounted)
             logged << QStringLiteral("%1 %2 %3").arg(entry.line).arg(entry.key.mid(17), entry.argument);
     }
     EXPECT_EQ(logged,
-        QStringList({ "24 TAG_DROPPED _LOC", "25 UNDER_DROPPED NAME", "5 CITATION_DROPPED @S1@",
-            "6 UNDER_DROPPED PAGE", "7 TAG_DROPPED _CUSTOM", "8 UNDER_DROPPED CONC",
-            "11 COORDINATES_DROPPED MAP", "12 UNDER_DROPPED LATI", "13 UNDER_DROPPED LONG",
-            "14 TAG_DROPPED _WEIRD", "17 CITATION_DROPPED @S1@", "18 TAG_DROPPED CHAN",
-            "19 UNDER_DROPPED DATE", "0 LINES_DROPPED 13" }))
+        QStringList({ "24 TAG_DROPPED _LOC", "25 UNDER_DROPPED NAME", "7 TAG_DROPPED _CUSTOM",
+            "8 UNDER_DROPPED CONC", "11 COORDINATES_DROPPED MAP", "12 UNDER_DROPPED LATI",
+            "13 UNDER_DROPPED LONG", "14 TAG_DROPPED _WEIRD", "18 TAG_DROPPED CHAN", "19 UNDER_DROPPED DATE",
+            "0 LINES_DROPPED 10" }))
         << qPrintable(logged.join(QLatin1Char('\n')));
-    EXPECT_EQ(report.value().droppedLines, 13);
+    EXPECT_EQ(report.value().droppedLines, 10);
     EXPECT_EQ(report.value().log.last().text(),
-        QStringLiteral("13 lines of the file not imported, or not whole: each is listed above"));
+        QStringLiteral("10 lines of the file not imported, or not whole: each is listed above"));
     // The rest of those records is imported.
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT Titre FROM Sources")), QStringLiteral("Registre"));
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Evenements")), QStringLiteral("1"));
+    // The citations of the person and of the union are theirs.
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT group_concat(TypeProprietaire || ':' || Citation, ' ') FROM "
+                                 "(SELECT * FROM LiensSources ORDER BY TypeProprietaire)")),
+        QStringLiteral("1:p. 3 2:"));
 }
 
 TEST_F(KLImportGedcomRunTest, EveryLineNotReadIsNamedOnceAndCounted)
