@@ -551,7 +551,8 @@ TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
             << c.record << " / " << c.line;
     EXPECT_EQ(lines().filter(QRegularExpression(QStringLiteral("^1 REFN "))).size(), 1);
     EXPECT_TRUE(lines().filter(sansNom).isEmpty());
-    EXPECT_TRUE(lines().filter(QRegularExpression(QStringLiteral("^\\d+ (_FIL|_UST|PLAC) .*\\s$"))).isEmpty());
+    EXPECT_TRUE(
+        lines().filter(QRegularExpression(QStringLiteral("^\\d+ (_FIL|_UST|PLAC) .*\\s$"))).isEmpty());
 }
 
 // What the family file holds goes out: the age on a record, sources that
@@ -573,11 +574,13 @@ TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
     EXPECT_TRUE(lucien.contains(QStringLiteral("1 DEAT\n2 DATE 1920\n2 PLAC Brest,29200,Finistère,Bretagne  "
                                                "Ouest,France,\n2 AGE 69 ans\n")))
         << qPrintable(lucien);
-    EXPECT_TRUE(lucien.contains(QStringLiteral("\n1 SOUR @S500@\n2 NOTE p. 7\n2 QUAY 3\n"))) << qPrintable(lucien);
+    EXPECT_TRUE(lucien.contains(QStringLiteral("\n1 SOUR @S500@\n2 NOTE p. 7\n2 QUAY 3\n")))
+        << qPrintable(lucien);
     const QString marriage = record(QStringLiteral("0 @F100@ FAM")).join(QLatin1Char('\n'));
     EXPECT_TRUE(marriage.contains(QStringLiteral("\n1 SOUR @S502@\n2 QUAY 0\n"))) << qPrintable(marriage);
     EXPECT_EQ(record(QStringLiteral("0 @F105@ FAM")),
-        (QStringList { QStringLiteral("0 @F105@ FAM"), QStringLiteral("1 MARR"), QStringLiteral("2 DATE 1900") }));
+        (QStringList {
+            QStringLiteral("0 @F105@ FAM"), QStringLiteral("1 MARR"), QStringLiteral("2 DATE 1900") }));
     EXPECT_TRUE(record(QStringLiteral("0 @S503@ SOUR")).contains(QStringLiteral("1 ABBR Jamais citée")));
     EXPECT_TRUE(record(QStringLiteral("0 @S504@ SOUR")).isEmpty());
     // A branch takes the sources its records cite, nothing more.
