@@ -556,8 +556,9 @@ TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
 }
 
 // What the family file holds goes out: the age on a record, sources that
-// nothing cites, a union known only by its events, and the citations of a
-// person and of a union, written as those of an event are.
+// nothing cites, unions without partners known by their events or their
+// children, and the citations of a person and of a union, written as those
+// of an event are.
 TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
 {
     seed(QStringLiteral(
@@ -567,6 +568,9 @@ TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
         "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (105, 0, 0, 0);"
         "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri) "
         "VALUES (210, 105, 61, '1900', 2415021.5);"
+        "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (106, 0, 0, 0);"
+        "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodeUnionParents) VALUES (12, 4, 'Enora', "
+        "102, 106);"
         "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire, TypeProprietaire, Citation) VALUES "
         "(406, 500, 1, 1, 'p. 7'), (407, 502, 100, 1, '');"));
     ASSERT_TRUE(run(klAllOn()).ok());
@@ -581,6 +585,10 @@ TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
     EXPECT_EQ(record(QStringLiteral("0 @F105@ FAM")),
         (QStringList {
             QStringLiteral("0 @F105@ FAM"), QStringLiteral("1 MARR"), QStringLiteral("2 DATE 1900") }));
+    // A union without partners goes with its children.
+    EXPECT_EQ(record(QStringLiteral("0 @F106@ FAM")),
+        (QStringList { QStringLiteral("0 @F106@ FAM"), QStringLiteral("1 CHIL @I12@") }));
+    EXPECT_TRUE(record(QStringLiteral("0 @I12@ INDI")).contains(QStringLiteral("1 FAMC @F106@")));
     EXPECT_TRUE(record(QStringLiteral("0 @S503@ SOUR")).contains(QStringLiteral("1 ABBR Jamais citée")));
     EXPECT_TRUE(record(QStringLiteral("0 @S504@ SOUR")).isEmpty());
     // A branch takes the sources its records cite, nothing more.
