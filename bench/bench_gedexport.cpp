@@ -60,7 +60,7 @@ const char *const kReads[] = {
     "lp.Usuel != 0",
     "SELECT CodeID, Epoux, Epouse, TypeUnion FROM Unions",
     "SELECT CodeID, CodeProprietaire, EventType, Titre, DateGed, TimeGed, CodeLieu, Subdivision, Cause, "
-    "RechercheActe, Prive FROM Evenements",
+    "RechercheActe, Prive, AgeSurActe FROM Evenements",
     "SELECT CodeProprietaire, Note, NoteRTF, NotePrivee FROM Notes",
     "SELECT XrefProprietaire, XrefSource, Citation FROM LiensSources",
     "SELECT XrefOrigine, XrefDestination, TypeLienIndividu, Titre, Commentaire FROM LiensIndividus",

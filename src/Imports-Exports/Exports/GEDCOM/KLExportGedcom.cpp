@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -162,6 +164,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_prefs.sourceDocument = m_document;
     m_filtre = KLIndividusAExporter::fromExportPrefs(m_prefs);
     m_texteConfidentiel = KLIndividusAExporter::texteConfidentiel();
+    m_texteSansNom = localized("KLLOC_SANS_NOM");
     const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     m_datesGregorien = defaults.boolForKey(QStringLiteral("ExpGedDatesGregorien"));
     m_encoding = encodingForCaracteres(m_caracteres
@@ -212,6 +215,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     if (root <= 0)
         root = m_document->deCujusID();
     m_root = root;
+    m_fichierEntier = scope == 0;
     auto selection = KLExportSelection::choisir(m_document, db, m_prefs, scope, root);
     if (!selection)
         return finish(selection.error());
@@ -339,7 +343,7 @@ KLResult<void> KLExportGedcom::passeIndividus()
     for (const qint64 id : std::as_const(m_selection.individus)) {
         if (isCancelled())
             return {};
-        traiteIndividuID(id, id == m_root);
+        traiteIndividuID(id);
         notifyAvancement();
         flushText(false);
     }
@@ -348,6 +352,22 @@ KLResult<void> KLExportGedcom::passeIndividus()
 
 void KLExportGedcom::passeUnions()
 {
+    // A union without partners is reached by no person unless through its
+    // children: one that holds events, a note, media or citations goes
+    // with the whole file.
+    if (m_fichierEntier) {
+        QList<qint64> sansPartenaire;
+        for (auto it = m_data.unions.cbegin(); it != m_data.unions.cend(); ++it) {
+            const qint64 id = it.key();
+            if (it->epoux == 0 && it->epouse == 0 && !m_unionSet.contains(id)
+                && (m_data.evenements.contains(id) || m_data.notes.contains(id)
+                    || m_data.liensMedias.contains(id) || m_data.citations.contains(id)))
+                sansPartenaire << id;
+        }
+        std::sort(sansPartenaire.begin(), sansPartenaire.end());
+        for (const qint64 id : std::as_const(sansPartenaire))
+            collecteUnion(id);
+    }
     // The list grows while it is read: never, since unions add no union.
     for (qsizetype i = 0; i < m_unions.size(); ++i) {
         if (isCancelled())
@@ -362,6 +382,18 @@ void KLExportGedcom::passeSources()
 {
     if (!m_prefs.exporteSources)
         return;
+    // The whole file takes the sources nothing cites too, after the cited
+    // ones, by identifier.
+    if (m_fichierEntier) {
+        QList<qint64> autres;
+        for (auto it = m_data.sources.cbegin(); it != m_data.sources.cend(); ++it) {
+            if (!m_sourceDico.contains(it.key()) && (!it->privee || m_prefs.donneesPrivees))
+                autres << it.key();
+        }
+        std::sort(autres.begin(), autres.end());
+        m_sources << autres;
+        m_avancementMax += autres.size();
+    }
     for (qsizetype i = 0; i < m_sources.size(); ++i) {
         if (isCancelled())
             return;

@@ -128,7 +128,7 @@ private:
     void chooseMediaFolder();
 
     // --- Individuals (KLExportGedcomIndividus.cpp) -------------------------------------
-    void traiteIndividuID(qint64 codeID, bool isIndividuRacine);
+    void traiteIndividuID(qint64 codeID);
     void famS(qint64 codeID);
     void famC(const Lecture::Individu &individu);
     void lienIndiIndiGed(const Lecture::Lien &lien);
@@ -141,7 +141,10 @@ private:
     void traiteSourceID(qint64 sourceID);
     void traiteEvent(const Lecture::Evenement &event);
     void traiteEvents(qint64 owner, bool union_);
-    void lienSourceGed(const Lecture::Citation &citation);
+    // One citation at the level, its source collected.
+    void lienSourceGed(const Lecture::Citation &citation, int level);
+    // The citations of a person, a union or an event at the level.
+    void citationsOf(qint64 owner, int level);
     QString dateLine(const QString &dateGed);
 
     // --- Notes, media and addresses (KLExportGedcomAttaches.cpp) -------------------------
@@ -163,8 +166,13 @@ private:
     // The run.
     KLExportKinloomPrefs m_prefs;
     KLIndividusAExporter m_filtre;
-    // What stands for a masked name, looked up once a run.
+    // What stands for a masked name, and the text a surname left empty is
+    // stored as, looked up once a run.
     QString m_texteConfidentiel;
+    QString m_texteSansNom;
+    // The whole file goes out (scope 0): records that no person reaches
+    // (sources nothing cites, unions without partners) go too.
+    bool m_fichierEntier = false;
     Lecture m_data;
     KLExportSelection m_selection;
     KLGedcomLineWriter m_w;

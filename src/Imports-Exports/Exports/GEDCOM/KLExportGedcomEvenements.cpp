@@ -256,9 +256,13 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     }
     if (event.codeLieu != 0) {
         const auto place = m_data.lieux.constFind(event.codeLieu);
+        // The subdivision after a space, when there is one.
         if (place != m_data.lieux.cend())
-            m_w.line(2, u"PLAC", *place + QLatin1Char(' ') + event.subdivision);
+            m_w.line(2, u"PLAC",
+                event.subdivision.isEmpty() ? *place : *place + QLatin1Char(' ') + event.subdivision);
     }
+    if (!event.ageSurActe.isEmpty())
+        m_w.line(2, u"AGE", event.ageSurActe);
     if (!event.cause.isEmpty())
         m_w.line(2, u"CAUS", event.cause);
     if (event.rechercheActe == 1)
@@ -267,10 +271,7 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
         m_w.line(2, u"_FNA", QStringLiteral("NOT_FOUND"));
     if (event.prive)
         m_w.line(2, u"RESN", QStringLiteral("privacy"));
-    if (m_prefs.exporteSources) {
-        for (const Lecture::Citation &citation : m_data.citations.value(event.codeID))
-            lienSourceGed(citation);
-    }
+    citationsOf(event.codeID, 2);
     if (m_prefs.exporteTemoins) {
         for (const Lecture::Lien &lien : m_data.liens.value(event.codeID))
             lienEvtIndiGed(lien);
@@ -280,7 +281,18 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     traiteMediaID(event.codeID, 2);
 }
 
-void KLExportGedcom::lienSourceGed(const Lecture::Citation &citation)
+void KLExportGedcom::citationsOf(qint64 owner, int level)
+{
+    if (!m_prefs.exporteSources)
+        return;
+    const auto found = m_data.citations.constFind(owner);
+    if (found == m_data.citations.cend())
+        return;
+    for (const Lecture::Citation &citation : *found)
+        lienSourceGed(citation, level);
+}
+
+void KLExportGedcom::lienSourceGed(const Lecture::Citation &citation, int level)
 {
     const auto found = m_data.sources.constFind(citation.source);
     if (found == m_data.sources.cend())
@@ -298,11 +310,11 @@ void KLExportGedcom::lienSourceGed(const Lecture::Citation &citation)
     }
     if (leftOut)
         return;
-    m_w.pointer(2, u"SOUR", 'S', citation.source);
+    m_w.pointer(level, u"SOUR", 'S', citation.source);
     if (!citation.citation.isEmpty())
-        m_w.textLines(3, u"NOTE", citation.citation);
+        m_w.textLines(level + 1, u"NOTE", citation.citation);
     if (found->certitude >= 0 && found->certitude <= 3)
-        m_w.line(3, u"QUAY", QString::number(found->certitude));
+        m_w.line(level + 1, u"QUAY", QString::number(found->certitude));
 }
 
 // --- Unions ----------------------------------------------------------------------------------
@@ -322,9 +334,10 @@ void KLExportGedcom::traiteUnionID(qint64 unionID)
         m_w.pointer(1, u"HUSB", 'I', u.epoux);
     if (wife && u.epouse > 0)
         m_w.pointer(1, u"WIFE", 'I', u.epouse);
-    if (u.epoux > 0 && u.epouse > 0 && husband && wife)
+    // A marriage (0) is the default status: it has no line.
+    if (u.epoux > 0 && u.epouse > 0 && husband && wife && u.typeUnion != 0)
         m_w.line(1, u"_UST", QString::fromLatin1(unionStatus(u.typeUnion)));
-    for (const qint64 child : m_data.enfantsDe(u.epoux, u.epouse)) {
+    for (const qint64 child : m_data.enfantsDe(unionID)) {
         if (m_selection.contient(child))
             m_w.pointer(1, u"CHIL", 'I', child);
     }
@@ -340,6 +353,7 @@ void KLExportGedcom::traiteUnionID(qint64 unionID)
         return;
     if (m_prefs.exporteNotes)
         noteOf(unionID, 1, true);
+    citationsOf(unionID, 1);
     traiteEvents(unionID, true);
     traiteMediaID(unionID, 1);
 }

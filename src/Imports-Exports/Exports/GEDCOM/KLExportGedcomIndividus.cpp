@@ -25,7 +25,8 @@ const char *filiationText(int filiation)
     static const char *const texts[]
         = { "LEGITIMATE_CHILD", "NATURAL_CHILD", "RECOGNIZED_CHILD", "LEGITIMIZED_CHILD", "CHILD_FOUND",
               "ADOPTED_CHILD", "ADULTEROUS_CHILD", "STILLBORN_CHILD", "RELATIONSHIP_UNKNOW" };
-    return filiation >= 0 && filiation <= 8 ? texts[filiation] : nullptr;
+    // 0, a legitimate child, is the default: it has no line.
+    return filiation >= 1 && filiation <= 8 ? texts[filiation] : nullptr;
 }
 
 // The given names with the usual one between double quotes.
@@ -46,7 +47,7 @@ QString givenNames(const KLExportGedcomLecture::Individu &p)
 
 } // namespace
 
-void KLExportGedcom::traiteIndividuID(qint64 codeID, bool isIndividuRacine)
+void KLExportGedcom::traiteIndividuID(qint64 codeID)
 {
     const auto found = m_data.individus.constFind(codeID);
     if (found == m_data.individus.cend())
@@ -56,7 +57,8 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID, bool isIndividuRacine)
     const bool full = !masque.detailsRetenus;
     const QString &confidentiel = m_texteConfidentiel;
     const QString given = masque.prenomsRemplaces ? confidentiel : givenNames(p);
-    const QString surname = masque.nomRemplace ? confidentiel : p.nom;
+    // A surname left empty is stored as a text that is no one's name.
+    const QString surname = masque.nomRemplace ? confidentiel : p.nom == m_texteSansNom ? QString() : p.nom;
 
     m_w.record('I', codeID, u"INDI");
     m_w.line(1, u"NAME", given + QLatin1Char('/') + surname + QLatin1Char('/'));
@@ -83,8 +85,6 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID, bool isIndividuRacine)
             m_w.line(1, u"OCCU", p.profession);
         if (!p.numero.isEmpty())
             m_w.line(1, u"REFN", p.numero);
-        else if (isIndividuRacine)
-            m_w.line(1, u"REFN", QStringLiteral("1"));
         if (p.signature == 1)
             m_w.line(1, u"SIGN", QStringLiteral("YES"));
         else if (p.signature == 2)
@@ -99,6 +99,7 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID, bool isIndividuRacine)
             m_w.line(1, u"_FIL", QString::fromLatin1(fil));
         if (m_prefs.exporteNotes)
             noteOf(codeID, 1, true);
+        citationsOf(codeID, 1);
         for (const Lecture::ChampUtilisateur &champ : std::as_const(m_data.champs)) {
             if (champ.numOrdre < 0 || champ.numOrdre > 12 || champ.tag.isEmpty())
                 continue;
@@ -151,7 +152,7 @@ void KLExportGedcom::famS(qint64 codeID)
         const qint64 other = u.epoux == codeID ? u.epouse : u.epoux;
         bool taken = other == 0 || m_selection.contient(other);
         if (!taken) {
-            for (const qint64 child : m_data.enfantsDe(u.epoux, u.epouse)) {
+            for (const qint64 child : m_data.enfantsDe(unionID)) {
                 if (m_selection.contient(child)) {
                     taken = true;
                     break;
@@ -169,7 +170,9 @@ void KLExportGedcom::famC(const Lecture::Individu &p)
 {
     if (p.codeUnionParents == 0 || !unionEcrite(p.codeUnionParents))
         return;
-    if (!m_selection.contient(p.codePere) && !m_selection.contient(p.codeMere))
+    // A union without partners goes with its children.
+    const Lecture::Union &u = *m_data.unions.constFind(p.codeUnionParents);
+    if (!m_selection.contient(p.codePere) && !m_selection.contient(p.codeMere) && (u.epoux || u.epouse))
         return;
     m_w.pointer(1, u"FAMC", 'F', p.codeUnionParents);
     collecteUnion(p.codeUnionParents);

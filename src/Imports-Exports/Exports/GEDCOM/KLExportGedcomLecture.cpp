@@ -31,12 +31,10 @@ QString placeField(QString field)
 
 } // namespace
 
-const QList<qint64> &KLExportGedcomLecture::enfantsDe(qint64 pere, qint64 mere) const
+const QList<qint64> &KLExportGedcomLecture::enfantsDe(qint64 unionID) const
 {
     static const QList<qint64> none;
-    if (pere == 0 && mere == 0)
-        return none;
-    const auto found = enfants.constFind({ pere, mere });
+    const auto found = enfants.constFind(unionID);
     return found == enfants.cend() ? none : *found;
 }
 
@@ -151,8 +149,8 @@ bool KLExportGedcomLecture::readRecords(KLDatabase &db, const std::function<bool
     if (!ok)
         return false;
     for (auto it = individus.cbegin(); it != individus.cend(); ++it) {
-        if (it->codePere > 0 || it->codeMere > 0)
-            enfants[{ it->codePere, it->codeMere }] << it.key();
+        if (it->codeUnionParents > 0)
+            enfants[it->codeUnionParents] << it.key();
     }
     for (auto &list : enfants) {
         std::sort(list.begin(), list.end(), [this](qint64 a, qint64 b) {
@@ -244,7 +242,7 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
     evenements.reserve(count(db, "Individus") + count(db, "Unions"));
     bool ok = each(db,
         "SELECT CodeID, CodeProprietaire, EventType, Titre, DateGed, TimeGed, CodeLieu, Subdivision, "
-        "Cause, RechercheActe, Prive FROM Evenements "
+        "Cause, RechercheActe, Prive, AgeSurActe FROM Evenements "
         "ORDER BY CodeProprietaire, DateTri = 0, DateTri, CodeID",
         [this, &owner, &ownEvents](sqlite3_stmt *s) {
             // The rows come by owner: each owner's list is made whole, then
@@ -266,6 +264,7 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
             e.cause = text(s, 8);
             e.rechercheActe = sqlite3_column_int(s, 9);
             e.prive = sqlite3_column_int(s, 10) != 0;
+            e.ageSurActe = text(s, 11);
             ownEvents << std::move(e);
         });
     if (!ownEvents.isEmpty())

@@ -53,6 +53,8 @@ public:
         QString timeGed;
         QString subdivision;
         QString cause;
+        // The age stated on the record.
+        QString ageSurActe;
     };
     struct Note {
         QString note;
@@ -132,9 +134,10 @@ public:
     QHash<qint64, Union> unions;
     // The unions of a partner, by identifier.
     QHash<qint64, QList<qint64>> unionsDe;
-    // The children of a couple (father, mother): born ones in birth order,
-    // then the undated.
-    QHash<std::pair<qint64, qint64>, QList<qint64>> enfants;
+    // The children of a union, those whose parents' union it is: born ones
+    // in birth order, then the undated. Two unions of the same parents (two
+    // single-parent unions of one person) keep their own children.
+    QHash<qint64, QList<qint64>> enfants;
     QHash<qint64, Source> sources;
     // The address of the highest identifier linked to each person.
     QHash<qint64, Adresse> adresses;
@@ -142,7 +145,7 @@ public:
     QHash<qint64, QString> lieux;
     QList<ChampUtilisateur> champs;
 
-    const QList<qint64> &enfantsDe(qint64 pere, qint64 mere) const;
+    const QList<qint64> &enfantsDe(qint64 unionID) const;
 
 private:
     // The persons, unions, media, sources, addresses, places and fields.

@@ -1,7 +1,10 @@
-// The golden files of the GEDCOM export against the 5.5 grammar check of
-// libgedcom-perl (Gedcom->validate), when it is installed
-// (scripts/install-deps installs it); skipped otherwise. The files are
-// checked in a folder of their own: the checker may leave files beside them.
+// The golden files of the GEDCOM export, and the exports of the golden files
+// of the import, against the 5.5 grammar check of libgedcom-perl
+// (Gedcom->validate), when it is installed (scripts/install-deps installs
+// it); skipped otherwise. The files are checked in a folder of their own: the
+// checker may leave files beside them.
+
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +117,39 @@ TEST_F(KLExportGedcomGrammarTest, GoldenFilesHaveNoOtherProblem)
         EXPECT_EQ(problems(copy), QStringList()) << qPrintable(name);
     }
 }
+
+// What other programs' files hold goes out within the grammar too.
+class KLExportGedcomGrammarOfImportsTest : public KLShippedFamilyFileFixture,
+                                           public ::testing::WithParamInterface<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        if (!checkerInstalled())
+            GTEST_SKIP() << "libgedcom-perl is not installed";
+        ASSERT_TRUE(createFamilyDocument());
+    }
+};
+
+TEST_P(KLExportGedcomGrammarOfImportsTest, TheExportHasNoOtherProblem)
+{
+    const QString path = KLGedcomGoldenImports::folder() + QString::fromStdString(GetParam());
+    if (!KLGedcomGoldenImports::importInto(familyDocument(), path))
+        GTEST_SKIP() << GetParam() << " is refused by the import";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString exported = dir.filePath(QStringLiteral("export.ged"));
+    const auto written = KLGedcomGoldenImports::exportTo(familyDocument(), exported);
+    ASSERT_TRUE(written.ok()) << qPrintable(written.error().detail);
+    EXPECT_EQ(problems(exported), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, KLExportGedcomGrammarOfImportsTest,
+    ::testing::ValuesIn(KLGedcomGoldenImports::files()),
+    [](const ::testing::TestParamInfo<std::string> &info) {
+        return KLGedcomGoldenImports::testName(info.param);
+    });
 
 // The check is no formality: a misplaced line and a missing submitter are
 // reported, and an accepted extension under another record is not excused.

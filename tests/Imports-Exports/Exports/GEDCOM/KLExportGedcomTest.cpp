@@ -4,6 +4,7 @@
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
 #include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
 #include "Imports-Exports/Exports/KLExportSelection.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QFileInfo>
@@ -90,6 +91,35 @@ TEST(KLGedcomLineWriterTest, WritesPointersAndLevelsInPlace)
     w.line(11, u"NOTE", QStringLiteral("a@b"));
     EXPECT_EQ(w.text(),
         QStringLiteral("0 @I12@ INDI\r\n1 FAMS @F9007199254740993@\r\n2 SOUR @S0@\r\n11 NOTE a@@b\r\n"));
+}
+
+// A long value is cut into CONC pieces before "@" is doubled: every piece
+// doubles its own, and the pieces put together give the value back.
+TEST(KLGedcomLineWriterTest, DoublesAtInEveryPieceOfALongValue)
+{
+    const QString value = QString(150, QLatin1Char('a')) + QStringLiteral("@x ")
+        + QString(230, QLatin1Char('b')) + QStringLiteral("c@d") + QString(180, QLatin1Char('e'))
+        + QStringLiteral("@");
+    for (const bool note : { false, true }) {
+        KLGedcomLineWriter w;
+        if (note)
+            w.textLines(1, u"NOTE", value);
+        else
+            w.longLine(1, u"TITL", value);
+        QStringList lines = w.text().split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        ASSERT_EQ(lines.size(), 3) << note;
+        QString joined;
+        for (const QString &line : std::as_const(lines)) {
+            const QString piece = line.section(QLatin1Char(' '), 2);
+            EXPECT_FALSE(QString(piece).remove(QStringLiteral("@@")).contains(QLatin1Char('@')))
+                << qPrintable(line);
+            joined += QString(piece).replace(QStringLiteral("@@"), QStringLiteral("@"));
+        }
+        EXPECT_EQ(joined, value) << note;
+        EXPECT_TRUE(lines.at(1).startsWith(QLatin1String("2 CONC "))) << note;
+        EXPECT_TRUE(lines.at(2).startsWith(QLatin1String("2 CONC "))) << note;
+    }
 }
 
 // A calendar escape is part of the date's grammar, not text: its "@" stay
@@ -467,6 +497,104 @@ TEST_F(KLExportGedcomFixture, EventLinesStayWellFormed)
     EXPECT_FALSE(t.contains(QStringLiteral(" TIME "))) << qPrintable(t);
     EXPECT_TRUE(t.contains(QStringLiteral("2 CAUS Grippe\n3 CONT espagnole\n"))) << qPrintable(t);
     EXPECT_TRUE(t.contains(QStringLiteral("1 TITL Comte\n2 CONT de Brest\n"))) << qPrintable(t);
+}
+
+// A child is listed by the union it belongs to: two single-parent unions of
+// one man each keep their own children.
+TEST_F(KLExportGedcomFixture, UnionsListTheirOwnChildren)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (104, 7, 0, 0);"
+        "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodePere, CodeUnionParents) VALUES "
+        "(9, 4, 'Hervé', 109, 7, 103), (10, 4, 'Jeanne', 102, 7, 104);"));
+    ASSERT_TRUE(run(klAllOn()).ok());
+    const auto children = [this](const char *head) {
+        return record(QString::fromLatin1(head)).filter(QRegularExpression(QStringLiteral("^1 CHIL ")));
+    };
+    EXPECT_EQ(children("0 @F103@ FAM"), QStringList { QStringLiteral("1 CHIL @I9@") });
+    EXPECT_EQ(children("0 @F104@ FAM"), QStringList { QStringLiteral("1 CHIL @I10@") });
+    EXPECT_TRUE(record(QStringLiteral("0 @I7@ INDI")).contains(QStringLiteral("1 FAMS @F104@")));
+    EXPECT_TRUE(record(QStringLiteral("0 @I10@ INDI")).contains(QStringLiteral("1 FAMC @F104@")));
+}
+
+// Each line says what the family file holds: defaults, numbers the user did
+// not give and the text that stands for a missing surname are not written.
+TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
+{
+    const QString sansNom = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+    seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (5, '%1', '%1');"
+                        "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe) "
+                        "VALUES (11, 5, 'Pedro III of Castile', 109);")
+             .arg(sansNom));
+    ASSERT_TRUE(run(klAllOn()).ok());
+    const struct {
+        const char *record, *line;
+        bool written;
+    } cases[] = {
+        // Filiation 0 is the default, any other is written.
+        { "0 @I1@ INDI", "1 _FIL LEGITIMATE_CHILD", false },
+        { "0 @I2@ INDI", "1 _FIL NATURAL_CHILD", true },
+        // The root has no number of its own.
+        { "0 @I1@ INDI", "1 REFN 1", false },
+        { "0 @I3@ INDI", "1 REFN A12", true },
+        // A marriage is the default status, a divorce is not.
+        { "0 @F100@ FAM", "1 _UST MARRIED", false },
+        { "0 @F101@ FAM", "1 _UST DIVORCED", true },
+        { "0 @I11@ INDI", "1 NAME Pedro III of Castile//", true },
+        { "0 @I11@ INDI", "2 SURN ", true },
+        // A place without subdivision ends with its last field.
+        { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France,", true },
+        { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France, Kerlouan", true },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(record(QString::fromUtf8(c.record)).contains(QString::fromUtf8(c.line)), c.written)
+            << c.record << " / " << c.line;
+    EXPECT_EQ(lines().filter(QRegularExpression(QStringLiteral("^1 REFN "))).size(), 1);
+    EXPECT_TRUE(lines().filter(sansNom).isEmpty());
+    EXPECT_TRUE(
+        lines().filter(QRegularExpression(QStringLiteral("^\\d+ (_FIL|_UST|PLAC) .*\\s$"))).isEmpty());
+}
+
+// What the family file holds goes out: the age on a record, sources that
+// nothing cites, unions without partners known by their events or their
+// children, and the citations of a person and of a union, written as those
+// of an event are.
+TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
+{
+    seed(QStringLiteral(
+        "UPDATE Evenements SET AgeSurActe = '69 ans' WHERE CodeID = 201;"
+        "INSERT INTO Sources (CodeID, Titre) VALUES (503, 'Jamais citée');"
+        "INSERT INTO Sources (CodeID, Titre, SourcePrivee) VALUES (504, 'Privée jamais citée', 1);"
+        "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (105, 0, 0, 0);"
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri) "
+        "VALUES (210, 105, 61, '1900', 2415021.5);"
+        "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (106, 0, 0, 0);"
+        "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodeUnionParents) VALUES (12, 4, 'Enora', "
+        "102, 106);"
+        "INSERT INTO LiensSources (CodeID, XrefSource, XrefProprietaire, TypeProprietaire, Citation) VALUES "
+        "(406, 500, 1, 1, 'p. 7'), (407, 502, 100, 1, '');"));
+    ASSERT_TRUE(run(klAllOn()).ok());
+    const QString lucien = record(QStringLiteral("0 @I1@ INDI")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(lucien.contains(QStringLiteral("1 DEAT\n2 DATE 1920\n2 PLAC Brest,29200,Finistère,Bretagne  "
+                                               "Ouest,France,\n2 AGE 69 ans\n")))
+        << qPrintable(lucien);
+    EXPECT_TRUE(lucien.contains(QStringLiteral("\n1 SOUR @S500@\n2 NOTE p. 7\n2 QUAY 3\n")))
+        << qPrintable(lucien);
+    const QString marriage = record(QStringLiteral("0 @F100@ FAM")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(marriage.contains(QStringLiteral("\n1 SOUR @S502@\n2 QUAY 0\n"))) << qPrintable(marriage);
+    EXPECT_EQ(record(QStringLiteral("0 @F105@ FAM")),
+        (QStringList {
+            QStringLiteral("0 @F105@ FAM"), QStringLiteral("1 MARR"), QStringLiteral("2 DATE 1900") }));
+    // A union without partners goes with its children.
+    EXPECT_EQ(record(QStringLiteral("0 @F106@ FAM")),
+        (QStringList { QStringLiteral("0 @F106@ FAM"), QStringLiteral("1 CHIL @I12@") }));
+    EXPECT_TRUE(record(QStringLiteral("0 @I12@ INDI")).contains(QStringLiteral("1 FAMC @F106@")));
+    EXPECT_TRUE(record(QStringLiteral("0 @S503@ SOUR")).contains(QStringLiteral("1 ABBR Jamais citée")));
+    EXPECT_TRUE(record(QStringLiteral("0 @S504@ SOUR")).isEmpty());
+    // A branch takes the sources its records cite, nothing more.
+    ASSERT_TRUE(run(klAllOn(), 2, 4).ok());
+    EXPECT_TRUE(record(QStringLiteral("0 @S503@ SOUR")).isEmpty());
+    EXPECT_TRUE(record(QStringLiteral("0 @F105@ FAM")).isEmpty());
 }
 
 TEST_F(KLExportGedcomFixture, AnUnwritableTargetGivesTheError)

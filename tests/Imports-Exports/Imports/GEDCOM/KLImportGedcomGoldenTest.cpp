@@ -119,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, KLImportGedcomGoldenTest,
         GoldenCase { "lines-crlf.ged", "lines.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(TagFamilies, KLImportGedcomGoldenTest,
-    ::testing::Values(GoldenCase { "families.ged", "families.expected", "UTF-8" }));
+    ::testing::Values(GoldenCase { "families.ged", "families.expected", "UTF-8" },
+        GoldenCase { "single-parent-unions.ged", "single-parent-unions.expected", "UTF-8" },
+        GoldenCase { "uncited-source-age.ged", "uncited-source-age.expected", "UTF-8" }));
 
 // What the reader keeps and what it names in the log: the trailer ends the
 // file, a note record's text is its own, continuations join every value,
