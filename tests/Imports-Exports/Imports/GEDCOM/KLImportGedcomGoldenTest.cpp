@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, KLImportGedcomGoldenTest,
 INSTANTIATE_TEST_SUITE_P(TagFamilies, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "families.ged", "families.expected", "UTF-8" }));
 
+INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" }));
+
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
         GoldenCase { "binary.ged", "binary.expected", "windows-1252" },
