@@ -137,10 +137,11 @@ public:
     // "@#DJULIAN@ 12 MAR 1700") and typed ones ("après 12/03/1850",
     // "vendémiaire an II"). GEDCOM mode also reads the periods FROM x, TO x
     // and FROM x TO y, INT before a date, a dual year ("11 FEB 1731/32": the
-    // later year, 1732, in the Julian calendar) and B.C. after a year. Clears the record and fills it from the text; the
-    // result is true when the whole text was read as a valid date (and for an
-    // empty text). Numbers are read day first in GEDCOM mode or when the
-    // program-wide order is 1, month first otherwise.
+    // later year, 1732, in the Julian calendar) and B.C. after a year.
+    // Clears the record and fills it from the text; the result is true when
+    // the whole text was read as a valid date (and for an empty text).
+    // Numbers are read day first in GEDCOM mode or when the program-wide
+    // order is 1, month first otherwise.
     bool Analyse(const QString &texte, bool gedcom);
     bool AnalyseChaine(const QString &texte) { return Analyse(texte, false); }
     // A time of day ("14:30", "14h30", "14h") into the start half; false and -1/-1
