@@ -21,6 +21,7 @@ qint64 CV5Date::minutesDuJour(const CV5DateMoitie &m)
 void CV5Date::Copie(CV5Date &autre) const
 {
     autre.m_record = m_record;
+    autre.m_formeGedcom = m_formeGedcom;
 }
 
 const CV5Date &CV5Date::Affecte(CV5Date &cible, const CV5Date &source)
@@ -34,6 +35,7 @@ void CV5Date::Efface()
     const quint8 reserve9 = m_record.reserve9;
     const quint8 reserve21 = m_record.reserve21;
     m_record = CV5DateRecord();
+    m_formeGedcom = kFormeSimple;
     m_record.reserve9 = reserve9;
     m_record.reserve21 = reserve21;
 }
@@ -210,6 +212,7 @@ void CV5Date::setMinutesDansCalendrier(qint64 valeur, char calendrier)
     if (valeur > 0)
         SdnVers(calendrier, valeur / 1440, annee, mois, jour);
     m_record = CV5DateRecord();
+    m_formeGedcom = kFormeSimple;
     CV5DateMoitie &m = m_record.moitie[0];
     m.annee = static_cast<qint16>(annee);
     m.mois = static_cast<qint8>(mois);
@@ -247,6 +250,7 @@ void CV5Date::CopieEnGregorien(CV5Date &cible)
     }
     cible.SetValeurMinutes(debut, 0);
     cible.SetValeurMinutes(fin, 1);
+    cible.m_formeGedcom = m_formeGedcom;
     for (int moitie = 0; moitie < 2; ++moitie) {
         if (GetJour(moitie) == 0)
             cible.SetJour(0, moitie);

@@ -30,6 +30,16 @@ public:
         kEt = 7, // AND, end of a range
     };
 
+    // GEDCOM words a parsed phrase was written with beyond what the record
+    // holds (flags). FROM and TO mark a period: FROM x TO y is held as the
+    // range BET x AND y, FROM x alone as AFT x, TO x alone as BEF x. INT marks
+    // a date interpreted from a text, which follows it as its comment.
+    enum FormeGedcom : quint8 {
+        kFormeSimple = 0,
+        kFormePeriode = 1,
+        kFormeInterpretee = 2,
+    };
+
     // The last day number a date may have (9 January 3454, Gregorian).
     static constexpr qint64 kSdnMaximum = 2982616;
 
@@ -62,6 +72,8 @@ public:
     void SetAnnee(int annee, int moitie) { half(moitie).annee = static_cast<qint16>(annee); }
     void SetCalendrier(char calendrier, int moitie) { half(moitie).calendrier = calendrier; }
     void SetMotCle(int motCle, int moitie) { half(moitie).motCle = static_cast<qint8>(motCle); }
+    quint8 GetFormeGedcom() const { return m_formeGedcom; }
+    void SetFormeGedcom(quint8 forme) { m_formeGedcom = forme; }
     bool EstValide() const { return m_record.valide != 0; }
     bool EstComplete() const { return m_record.complete != 0; }
     // No day, month, year, calendar or keyword in either half and no separator.
@@ -123,10 +135,13 @@ public:
 
     // Parsing of date phrases: GEDCOM phrases ("BET 1 JAN 1850 AND 1860",
     // "@#DJULIAN@ 12 MAR 1700") and typed ones ("après 12/03/1850",
-    // "vendémiaire an II"). Clears the record and fills it from the text; the
-    // result is true when the whole text was read as a valid date (and for an
-    // empty text). Numbers are read day first in GEDCOM mode or when the
-    // program-wide order is 1, month first otherwise.
+    // "vendémiaire an II"). GEDCOM mode also reads the periods FROM x, TO x
+    // and FROM x TO y, INT before a date, a dual year ("11 FEB 1731/32": the
+    // later year, 1732, in the Julian calendar) and B.C. after a year.
+    // Clears the record and fills it from the text; the result is true when
+    // the whole text was read as a valid date (and for an empty text).
+    // Numbers are read day first in GEDCOM mode or when the program-wide
+    // order is 1, month first otherwise.
     bool Analyse(const QString &texte, bool gedcom);
     bool AnalyseChaine(const QString &texte) { return Analyse(texte, false); }
     // A time of day ("14:30", "14h30", "14h") into the start half; false and -1/-1
@@ -232,6 +247,7 @@ private:
     static char calendrierDesFetes(int annee);
 
     CV5DateRecord m_record;
+    quint8 m_formeGedcom = kFormeSimple; // FormeGedcom flags of the last parse
     QString m_format;
 };
 

@@ -194,6 +194,8 @@ void CV5Date::ecritJeton(Expansion &e, int jeton) const
                 s += m.annee < 0 ? "(" + absolue + ")" : absolue;
             else if (forme == kABC)
                 s += m.annee < 0 ? absolue + " (av J.C.)" : absolue;
+            else if (e.gedcom && m.annee < 0)
+                s += absolue + " B.C.";
             else
                 s += QByteArray::number(m.annee);
         }
@@ -259,7 +261,9 @@ void CV5Date::ecritJeton(Expansion &e, int jeton) const
         ++e.motsClesEcrits;
         if (motCle <= kAucun || motCle > kEt)
             break;
-        if (e.gedcom)
+        if (e.gedcom && (m_formeGedcom & kFormePeriode))
+            s += motCle == kEntre || motCle == kApres ? "FROM " : "TO ";
+        else if (e.gedcom)
             s += entree(kMotsClesGedcom, motCle);
         else if (jeton == kKS)
             s += kSymbolesAffiches[motCle];
@@ -321,6 +325,8 @@ QString CV5Date::Formate(const QString &motif) const
     if (motif == QLatin1String("%GED")) {
         e.gedcom = true;
         travail = EstPeriode() ? kGedcomPeriode : kGedcomSimple;
+        if (m_formeGedcom & kFormeInterpretee)
+            travail.prepend("INT ");
     } else if (motif.isEmpty()) {
         travail = FormatParDefaut(true).toUtf8();
     } else {

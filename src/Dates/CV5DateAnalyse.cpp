@@ -82,6 +82,54 @@ Mot reconnaitMot(const QByteArray &t, qsizetype position, const QList<QByteArray
     return {};
 }
 
+// The GEDCOM words that the record holds through other keywords or flags.
+enum MotPeriode { kNiPeriode, kFrom, kTo, kInt };
+
+MotPeriode motPeriode(const QByteArray &t, qsizetype position)
+{
+    if (compareSansCasse(t, position, "FROM "))
+        return kFrom;
+    if (compareSansCasse(t, position, "TO "))
+        return kTo;
+    if (compareSansCasse(t, position, "INT "))
+        return kInt;
+    return kNiPeriode;
+}
+
+constexpr qsizetype kLongueurMotPeriode[] = { 0, 5, 3, 4 };
+
+// The later year of a dual year ("1731/32", "1699/00") when one is written
+// at a position right after a year: a "/" and the last two digits of the
+// next year, ending the word. Its length (3) goes to longueur; 0 when there
+// is none.
+qint64 anneeDouble(const QByteArray &t, qsizetype position, qint64 annee, qsizetype &longueur)
+{
+    longueur = 0;
+    if (position + 3 > t.size() || t[position] != '/' || !estChiffre(t[position + 1])
+        || !estChiffre(t[position + 2]) || (position + 3 < t.size() && t[position + 3] != ' '))
+        return 0;
+    const int chiffres = (t[position + 1] - '0') * 10 + (t[position + 2] - '0');
+    if ((annee + 1) % 100 != chiffres)
+        return 0;
+    longueur = 3;
+    return annee + 1;
+}
+
+// The length of "B.C." (or "BC") after the blanks at a position, when it
+// ends the word there; 0 otherwise.
+qsizetype avantJesusChrist(const QByteArray &t, qsizetype position)
+{
+    qsizetype p = position;
+    while (p < t.size() && t[p] == ' ')
+        ++p;
+    for (const char *mot : { "B.C.", "BC" }) {
+        const qsizetype n = qsizetype(qstrlen(mot));
+        if (compareSansCasse(t, p, mot) && (p + n == t.size() || t[p + n] == ' '))
+            return p + n - position;
+    }
+    return 0;
+}
+
 qint8 huitBits(qint64 valeur)
 {
     return static_cast<qint8>(static_cast<quint8>(valeur & 0xFF));
@@ -93,9 +141,11 @@ struct CV5Date::Lecteur {
     QByteArray texte;
     qsizetype position = 0;
     bool jourDAbord = false;
+    bool gedcom = false;
     QList<QByteArray> motsCles;
     bool periodeOuverte = false;
     bool periodeFermee = false;
+    bool depuis = false; // the range was opened by FROM: TO closes it
 };
 
 void CV5Date::ChargeTextesLocalises()
@@ -121,6 +171,7 @@ bool CV5Date::Analyse(const QString &texte, bool gedcom)
 {
     Lecteur l;
     l.jourDAbord = OrdreJourMois() == 1 || gedcom;
+    l.gedcom = gedcom;
     l.texte = texte.toUtf8();
     l.texte.replace(",", "");
     l.texte.replace("fevrier", "février");
@@ -137,6 +188,16 @@ bool CV5Date::Analyse(const QString &texte, bool gedcom)
     qint64 minutes[2] = { 0, 0 };
     for (int moitie = 0; moitie < 2; ++moitie) {
         lisMoitie(l, moitie);
+        // FROM x without its TO is a period that starts at x: after x.
+        if (!moitie && l.depuis && !l.periodeFermee && m_record.moitie[1].motCle != kEt) {
+            qsizetype p = l.position;
+            while (p < l.texte.size() && l.texte[p] == ' ')
+                ++p;
+            if (motPeriode(l.texte, p) != kTo) {
+                m_record.moitie[0].motCle = kApres;
+                l.periodeOuverte = false;
+            }
+        }
         minutes[moitie] = ValeurMinutes(moitie);
         if (!l.periodeOuverte || l.periodeFermee)
             break;
@@ -189,10 +250,19 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
         const qsizetype p = l.position;
         if (p < t.size() && (estChiffre(t[p]) || t[p] == '-')) {
             qsizetype longueur = 0;
-            const qint64 valeur = litNombre(t, p, longueur);
+            qint64 valeur = litNombre(t, p, longueur);
             if (valeur != 0) {
                 if (jour != 0)
                     break; // no room left: the number is not read
+                qsizetype longueurDouble = 0;
+                if (l.gedcom && valeur > 31) {
+                    if (const qint64 suivante = anneeDouble(t, p + longueur, valeur, longueurDouble)) {
+                        valeur = suivante;
+                        longueur += longueurDouble;
+                        if (EffectiveCalendar(m.calendrier) == 'G')
+                            m.calendrier = 'J';
+                    }
+                }
                 jour = mois;
                 mois = huitBits(annee);
                 annee = valeur;
@@ -206,6 +276,34 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
                 }
                 continue;
             }
+        }
+
+        if (const MotPeriode periode = l.gedcom ? motPeriode(t, p) : kNiPeriode; periode != kNiPeriode) {
+            const bool rienLu = jour == 0 && mois == 0 && annee == 0;
+            if (periode == kFrom && !moitie && m.motCle == kAucun && rienLu) {
+                m.motCle = kEntre;
+                l.periodeOuverte = true;
+                l.depuis = true;
+                m_formeGedcom |= kFormePeriode;
+            } else if (periode == kTo && l.depuis) {
+                if (m.motCle == kAucun) {
+                    m.motCle = kEt;
+                    l.periodeFermee = true;
+                } else if (!moitie) {
+                    m_record.moitie[1].motCle = kEt;
+                    fin = true;
+                }
+            } else if (periode == kTo && !moitie && m.motCle == kAucun && rienLu && !l.periodeOuverte) {
+                m.motCle = kAvant;
+                m_formeGedcom |= kFormePeriode;
+            } else if (periode == kInt && !moitie && m.motCle == kAucun && rienLu
+                && !(m_formeGedcom & kFormeInterpretee)) {
+                m_formeGedcom |= kFormeInterpretee;
+            } else {
+                break; // not where it stands: the text is not read further
+            }
+            l.position += kLongueurMotPeriode[periode];
+            continue;
         }
 
         const Mot mot = reconnaitMot(t, p, l.motsCles);
@@ -233,6 +331,10 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
         case kMotsCles:
         case kMotsClesGedcom:
         case kSymboles:
+            if (l.depuis) {
+                fin = true; // a period takes no other keyword (FROM 1850 AND 1860)
+                break;
+            }
             if (m.motCle == kAucun) {
                 m.motCle = static_cast<qint8>(mot.index);
                 if (mot.index == kEntre) {
@@ -271,6 +373,11 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
         }
     }
 
+    qsizetype longueurAvantJC = 0;
+    if (l.gedcom && (annee != 0 || mois != 0 || jour != 0))
+        longueurAvantJC = avantJesusChrist(t, l.position);
+    l.position += longueurAvantJC;
+
     if (annee == 0) {
         annee = mois;
         mois = jour;
@@ -280,6 +387,8 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
             mois = 0;
         }
     }
+    if (longueurAvantJC && annee > 0)
+        annee = -annee;
     // A year that does not fit the record is no year at all (the half is then invalid).
     if (annee < std::numeric_limits<qint16>::min() || annee > std::numeric_limits<qint16>::max())
         annee = 0;

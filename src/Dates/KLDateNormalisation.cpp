@@ -135,7 +135,8 @@ QString normaliseMot(QString w, const Contexte &c)
         remplace(w, QStringLiteral("about"), c.vers);
     // "c." stands for circa only as a word of its own or in front of the year
     // ("c.1850"); inside a word it is the end of an abbreviation ("déc.").
-    if (w.contains(QLatin1String("c.")))
+    // "b.c." is the era of a year written in GEDCOM form ("44 B.C.").
+    if (w.contains(QLatin1String("c.")) && w != QLatin1String("b.c."))
         KLMutableStringCat::replaceOccurrencesOfExactWord(w, QStringLiteral("c."), c.vers, Qt::CaseSensitive,
             KLRange { 0, w.size() }, separateursDeCirca());
     if (w == QLatin1String("ca"))

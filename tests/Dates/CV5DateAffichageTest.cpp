@@ -76,7 +76,7 @@ const Affichage kAffichages[] = {
     { "en", 1, "@#DHEBREW@ AFT 1 CSH 5600", nullptr, 11, false, false, "@#DHEBREW@ AFT 1 CSH 5600" },
     // Negative years.
     { "en", 1, "-500", nullptr, 7, false, false, "-500" },
-    { "en", 1, "@#DJULIAN@ 12 MAR -500", nullptr, 11, false, false, "@#DJULIAN@ 12 MAR -500" },
+    { "en", 1, "@#DJULIAN@ 12 MAR -500", nullptr, 11, false, false, "@#DJULIAN@ 12 MAR 500 B.C." },
 };
 // clang-format on
 

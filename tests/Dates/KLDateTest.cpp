@@ -48,7 +48,8 @@ TEST(KLDate, DisplayTextsOfStoredPhrases)
         { "(acte)", 7, false, false, "" },
         { "", 7, false, false, "" },
         { "garbage", 7, false, false, "" },
-        { "FROM 1850", 7, false, false, "" },
+        { "FROM 1850", 7, false, false, "after 1850" },
+        { "FROM 1850 TO 1860", 11, false, false, "FROM 1850 TO 1860" },
         { "31 FEB 1850", 7, false, false, "" },
     };
     // clang-format on

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_BAD_DATE</source>
-        <translation>Unreadable date “%1”: the event keeps no date</translation>
+        <translation>Date “%1” not read: kept as typed, without a sort value</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_BAD_LEVEL</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_BAD_DATE</source>
-        <translation>Date illisible « %1 » : l’événement reste sans date</translation>
+        <translation>Date « %1 » non lue : gardée telle quelle, sans valeur de tri</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_BAD_LEVEL</source>

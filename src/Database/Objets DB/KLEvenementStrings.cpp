@@ -73,7 +73,14 @@ QString KLEvenement::strDateWithFormat(
     if (!symbol.isEmpty())
         symbol += QLatin1Char(' ');
     const QString phrase = showComment ? m_dateGed : KLDate::dateTextWithoutComment(m_dateGed);
-    return symbol + KLDate::dateTextFromGedcom(phrase, int(format), withCalendar, enGregorien);
+    const QString date = KLDate::dateTextFromGedcom(phrase, int(format), withCalendar, enGregorien);
+    // A date text the engine does not read, or a date phrase alone, kept as
+    // a GEDCOM file gave it ("Abt. 1885", "(Unknown)"), is shown as typed;
+    // it has no weekday nor time to show.
+    const bool timeOrWeekday = format == 10 || format == 12 || format == 13;
+    if (date.isEmpty() && !timeOrWeekday && KLDate::sdnFromGedcom(m_dateGed, QString()) == 0)
+        return symbol + m_dateGed.trimmed();
+    return symbol + date;
 }
 
 QString KLEvenement::strDayOfWeek() const

@@ -187,6 +187,14 @@ TEST_F(KLLifeStrings, DateFormsCalendarsWeekdayAndTime)
     EXPECT_TEXT(year.strDateSlashUnChiffreWithComment(), QStringLiteral("1850 (vers)"));
     EXPECT_TEXT(year.strYearNoKeyword(), QStringLiteral("1850"));
 
+    // A date text the engine does not read, and a date phrase alone, show as typed.
+    for (const char *typed : { "Abt. 1885", "(Unknown)" }) {
+        KLEvenement kept = event(KLEvenement::kNaissance, QString::fromUtf8(typed));
+        EXPECT_TEXT(kept.strDateLongue(), QString::fromUtf8(typed));
+        EXPECT_TEXT(kept.strDateLongueWithComment(), QString::fromUtf8(typed));
+        EXPECT_TEXT(kept.strDayOfWeek(), QString());
+    }
+
     // An unsaved event shows no date form, but its date without comment.
     KLEvenement unsaved(&doc());
     unsaved.setCodeProprietaire(m_owner);

@@ -102,10 +102,16 @@ public:
     static QString eventTypeSurcharge(int eventType);
     // French Republican years written as words become numbers.
     static QString dateMoteurDatesToGedcom(const QString &date);
-    // The DATE value of a stored date: converted to the Gregorian calendar
-    // by the date engine when `gregorien`, else with Republican years as
-    // numbers; a phrase the engine cannot convert is written as stored.
+    // The DATE value of a stored date. When `gregorien`, a date whose every
+    // half is a whole day (or Gregorian already) goes out in the Gregorian
+    // calendar; any other (a Julian year or month) in its own calendar with
+    // its escape, so that it stands for the same days. Otherwise the date as
+    // stored, with Republican years as numbers. INT keeps its text; a text
+    // the date engine does not read, or a date phrase alone, is written as
+    // stored. Fast paths for the common forms...
     static QString dateGedcom(const QString &dateGed, bool gregorien);
+    // ... and the same value through the date engine, whatever the form.
+    static QString dateGedcomByEngine(const QString &dateGed, bool gregorien);
     // "ANSI", "MACINTOSH", "UTF-8" line values and encodings of the setting.
     static int encodingForCaracteres(int caracteres);
 

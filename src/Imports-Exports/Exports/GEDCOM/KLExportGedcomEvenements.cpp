@@ -136,10 +136,10 @@ bool isPlainGregorian(QStringView d)
 
 // A plain date of the years 1200 to 1581 (a day of the Julian month) is a
 // Julian date, and so is one behind the Julian escape of the years 1200 to
-// 1581 and 1583 to 2999: the engine gives it in the Gregorian calendar,
-// behind the Gregorian escape when it comes before the reform. Those years
-// shift a date by 7 to 22 days: a month or a year alone stays as it is, a day
-// goes through its day number. Nothing for any other text.
+// 1581 and 1583 to 2999. A day goes through its day number into the
+// Gregorian calendar, behind the Gregorian escape when it comes before the
+// reform; a month or a year alone, which no Gregorian month or year covers,
+// stays in the Julian calendar behind its escape. Nothing for any other text.
 std::optional<QString> plainJulianAsGregorian(QStringView d)
 {
     const bool escaped = d.startsWith(u"@#DJULIAN@ ");
@@ -151,9 +151,9 @@ std::optional<QString> plainJulianAsGregorian(QStringView d)
     const bool beforeReform = p->year >= 1200 && p->year <= 1581;
     if ((!beforeReform && !(escaped && p->year >= 1583 && p->year <= 2999)) || !existsIn('J', *p))
         return std::nullopt;
-    const QString escape = beforeReform ? QStringLiteral("@#DGREGORIAN@ ") : QString();
     if (p->day == 0)
-        return escape + d.toString();
+        return QStringLiteral("@#DJULIAN@ ") + d.toString();
+    const QString escape = beforeReform ? QStringLiteral("@#DGREGORIAN@ ") : QString();
     int year = 0, month = 0, day = 0;
     CV5Date::SdnVersGregorien(CV5Date::JulienVersSdn(p->year, p->month, p->day), year, month, day);
     return escape + p->qualifier.toString()
@@ -191,18 +191,38 @@ QString KLExportGedcom::dateMoteurDatesToGedcom(const QString &date)
 
 QString KLExportGedcom::dateGedcom(const QString &dateGed, bool gregorien)
 {
-    const QString stored = KLDate::dateTextWithoutComment(dateGed);
+    if (gregorien) {
+        if (isPlainGregorian(dateGed))
+            return dateGed;
+        if (const auto julian = plainJulianAsGregorian(dateGed))
+            return *julian;
+    }
+    return dateGedcomByEngine(dateGed, gregorien);
+}
+
+QString KLExportGedcom::dateGedcomByEngine(const QString &dateGed, bool gregorien)
+{
+    const QString asStored = dateGed.trimmed();
+    QString date, comment;
+    KLDate::splitDateString(dateGed, date, comment);
+    CV5Date d;
+    if (date.isEmpty() || !d.Analyse(date, true))
+        return asStored;
+    // The text of INT is part of the date; any other comment is not.
+    const QString phrase = d.GetFormeGedcom() & CV5Date::kFormeInterpretee ? comment : QString();
     if (!gregorien)
-        return dateMoteurDatesToGedcom(stored).toUpper();
-    if (isPlainGregorian(dateGed))
-        return dateGed;
-    if (const auto julian = plainJulianAsGregorian(dateGed))
-        return *julian;
-    const QString gregorian
-        = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(dateGed, 11, false, true)).toUpper();
-    // The engine writes its month words in small letters, GEDCOM in
-    // capitals. A phrase the engine cannot convert is written as it is stored.
-    return gregorian.isEmpty() ? stored : gregorian;
+        return dateMoteurDatesToGedcom(date).toUpper() + phrase;
+    // Only whole days convert to the same days in another calendar.
+    bool exact = true;
+    for (int half = 0; half < 2; ++half) {
+        if (CV5Date::EffectiveCalendar(d.GetCalendrier(half)) != 'G'
+            && (d.GetJour(half) == 0 || d.GetMois(half) == 0))
+            exact = false;
+    }
+    // The engine writes its month words in small letters, GEDCOM in capitals.
+    const QString written
+        = dateMoteurDatesToGedcom(KLDate::dateTextFromGedcom(date, 11, false, exact).toUpper());
+    return written.isEmpty() ? asStored : written + phrase;
 }
 
 QString KLExportGedcom::dateLine(const QString &dateGed)

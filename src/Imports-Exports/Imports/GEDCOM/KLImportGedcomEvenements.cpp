@@ -10,6 +10,7 @@
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteLieux.h"
+#include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -165,12 +166,17 @@ void KLImportGedcom::dateGED(const Lines &block, KLEvenement &event)
         else if (is(line.tag, "TIME"))
             time = line.value.trimmed();
     }
-    if (!date.isEmpty() && KLDate::sdnFromGedcom(date, time) != 0) {
-        event.setDateGed(date);
-        event.setTimeGed(time);
-    } else if (!date.isEmpty()) {
+    if (date.isEmpty())
+        return;
+    // Nothing the file says about a date is lost: a text the date engine
+    // does not read ("Abt. 1885", "Unknown") is kept as the date text, as
+    // typed and without sort value, and the log names it. A date phrase
+    // alone ("(Unknown)") is a GEDCOM date: it is kept without a word.
+    event.setDateGed(date);
+    event.setTimeGed(time);
+    CV5Date engine;
+    if (!engine.Analyse(KLDate::dateTextWithoutComment(date), true))
         logLine(block.first(), "KLLOC_GEDCOM_LOG_BAD_DATE", date);
-    }
 }
 
 QString KLImportGedcom::remplaceDateGregorienneParDateRepublicaine(const QString &word)

@@ -169,11 +169,51 @@ TEST(KLExportGedcomDatesTest, EveryFormGivesTheDateEnginesValue)
                     dates << q + QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1String(month)).arg(year);
         }
     }
-    for (const QString &date : std::as_const(dates)) {
-        const QString engine
-            = KLDate::dateTextWithoutComment(KLDate::dateTextFromGedcom(date, 11, false, true)).toUpper();
-        const QString expected = engine.isEmpty() ? KLDate::dateTextWithoutComment(date) : engine;
-        EXPECT_EQ(KLExportGedcom::dateGedcom(date, true), expected) << qPrintable(date);
+    for (const QString &date : std::as_const(dates))
+        EXPECT_EQ(KLExportGedcom::dateGedcom(date, true), KLExportGedcom::dateGedcomByEngine(date, true))
+            << qPrintable(date);
+}
+
+// With the dates in the Gregorian calendar, only whole days are converted: a
+// Julian year or month goes out in the Julian calendar, so that it stands for
+// the same days. With the setting off, dates go out as stored.
+TEST(KLExportGedcomDatesTest, OnlyWholeDaysAreConverted)
+{
+    struct Case {
+        const char *stored, *gregorian, *asStored;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "ABT 1536", "@#DJULIAN@ ABT 1536", "ABT 1536" },
+        { "MAY 1536", "@#DJULIAN@ MAY 1536", "MAY 1536" },
+        { "BET 1530 AND 1540", "@#DJULIAN@ BET 1530 AND 1540", "BET 1530 AND 1540" },
+        { "BET 1 JAN 1530 AND 1540", "@#DJULIAN@ BET 1 JAN 1530 AND 1540", "BET 1 JAN 1530 AND 1540" },
+        { "@#DJULIAN@ MAY 1700", "@#DJULIAN@ MAY 1700", "@#DJULIAN@ MAY 1700" },
+        { "12 MAR 1536", "@#DGREGORIAN@ 22 MAR 1536", "12 MAR 1536" },
+        { "@#DJULIAN@ 1 MAR 1700", "12 MAR 1700", "@#DJULIAN@ 1 MAR 1700" },
+        { "FROM 1 JAN 1530 TO 10 JAN 1530", "@#DGREGORIAN@ FROM 11 JAN 1530 TO 20 JAN 1530",
+          "FROM 1 JAN 1530 TO 10 JAN 1530" },
+        { "INT 1536 (the plague year)", "INT @#DJULIAN@ 1536 (the plague year)", "INT 1536 (the plague year)" },
+        { "11 FEB 1731/32", "22 FEB 1732", "11 FEB 1731/32" },
+        { "44 B.C.", "@#DJULIAN@ 44 B.C.", "44 B.C." },
+        { "@#DFRENCH R@ 1 VEND 3", "22 SEP 1794", "@#DFRENCH R@ 1 VEND 3" },
+        { "@#DFRENCH R@ VEND an III", "@#DFRENCH R@ VEND 3", "@#DFRENCH R@ VEND 3" },
+        { "@#DHEBREW@ NSN 5500", "@#DHEBREW@ NSN 5500", "@#DHEBREW@ NSN 5500" },
+        { "12 MAR 1850 (acte)", "12 MAR 1850", "12 MAR 1850" },
+        { "(during the war)", "(during the war)", "(during the war)" },
+        { "Abt. 1885", "Abt. 1885", "Abt. 1885" },
+        { "abt 1885-1890", "abt 1885-1890", "abt 1885-1890" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        EXPECT_EQ(KLExportGedcom::dateGedcom(stored, true), QString::fromUtf8(c.gregorian)) << c.stored;
+        EXPECT_EQ(KLExportGedcom::dateGedcom(stored, false), QString::fromUtf8(c.asStored)) << c.stored;
+        // Whatever is written stands for the days the stored date stands for.
+        for (const bool gregorian : { true, false })
+            EXPECT_DOUBLE_EQ(KLDate::sdnFromGedcom(KLExportGedcom::dateGedcom(stored, gregorian), QString()),
+                KLDate::sdnFromGedcom(stored, QString()))
+                << c.stored << " gregorian " << gregorian;
     }
 }
 

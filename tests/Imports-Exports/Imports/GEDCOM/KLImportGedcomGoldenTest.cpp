@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
 
+INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" }));
+
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
         GoldenCase { "binary.ged", "binary.expected", "windows-1252" },

@@ -6,6 +6,9 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportFixture.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+
+#include <QHash>
 
 namespace
 {
@@ -74,6 +77,59 @@ TEST_F(KLImportGedcomRoundTripTest, AReExportLosesNoText)
     importInto(second, exported);
     EXPECT_EQ(KLGedcomImportDump::dump(second.connection()), first);
     second.close();
+}
+
+// Every date form of the grammar comes back from an export with the day it
+// stands for (its sort value); with the dates written as stored, with the
+// same text too. A text the engine does not read comes back as it was.
+TEST_F(KLImportGedcomRoundTripTest, DatesKeepTheirSortValues)
+{
+    const auto events = [](const std::shared_ptr<KLDatabase> &db) {
+        QHash<QString, std::pair<QString, double>> out;
+        auto rs
+            = db->executeQuery(QStringLiteral("SELECT EventType, Titre, DateGed, DateTri FROM Evenements"));
+        while (rs && rs->next())
+            out.insert(rs->stringForColumnIndex(0) + QLatin1Char('|') + rs->stringForColumnIndex(1),
+                { rs->stringForColumnIndex(2), rs->doubleForColumnIndex(3) });
+        return out;
+    };
+    importInto(familyDocument(),
+        QStringLiteral(KINLOOM_TEST_DATA_DIR "/Imports-Exports/Imports/GEDCOM/golden/dates-55.ged"));
+    const auto first = events(familyConnection());
+    ASSERT_EQ(first.size(), 17);
+
+    for (const bool gregorian : { true, false }) {
+        KLUserDefaults::standardUserDefaults().setBool(gregorian, QStringLiteral("ExpGedDatesGregorien"));
+        KLExportKinloomPrefs prefs;
+        prefs.exporteMinorEvents = true;
+        prefs.exporteIndisSecondaires = prefs.exporteIndisMarques = prefs.exporteIndisConfidentiels = true;
+        prefs.exporteIndisMoinsXxxAns = true;
+        const QString name = gregorian ? QStringLiteral("gregorian") : QStringLiteral("stored");
+        const QString exported = root.filePath(name + QStringLiteral(".ged"));
+        KLExportGedcom writer(&familyDocument());
+        writer.setGedcomFilePath(exported);
+        writer.setOptions(prefs);
+        writer.setScope(0, 0);
+        writer.setCaracteres(2);
+        const auto written = writer.exportGedcom();
+        ASSERT_TRUE(written.ok()) << qPrintable(written.error().detail);
+
+        MyDocument second;
+        ASSERT_TRUE(second.createFamilyFile(url(root.filePath(name + QStringLiteral(".kmw")))));
+        importInto(second, exported);
+        const auto again = events(second.connection());
+        EXPECT_EQ(again.size(), first.size());
+        for (auto it = first.cbegin(); it != first.cend(); ++it) {
+            const auto back = again.value(it.key());
+            EXPECT_EQ(back.second, it->second)
+                << qPrintable(it.key() + QLatin1Char(' ') + it->first) << " as " << qPrintable(back.first)
+                << " gregorian " << gregorian;
+            if (!gregorian || it->second == 0)
+                EXPECT_EQ(back.first, it->first) << qPrintable(it.key());
+        }
+        second.close();
+    }
+    KLUserDefaults::standardUserDefaults().setBool(true, QStringLiteral("ExpGedDatesGregorien"));
 }
 
 } // namespace
