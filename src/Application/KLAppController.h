@@ -200,6 +200,11 @@ public:
     // Watches the mount table from now on and starts one disk pass at once
     // (run when launching has finished; tests give a table file of their own).
     void startVolumeMountWatch(const QString &mountTable = QStringLiteral("/proc/self/mounts"));
+    // Which online-backup menu item shows: the one that saves online when
+    // the maker's login file ("loginServices.txt" in the maker's preferences
+    // folder) holds "SAUVEGARDEINTERNET", the one that invites to discover
+    // the service otherwise. True for the first.
+    bool majMenuSauvegardeEnLigne();
     // The progress window of the running pass; null between passes.
     KLProgressBarWindowHandle *progressBarSychroController() const { return m_progressBarSychro.get(); }
     MyDocument *documentEnCoursDEdition() const { return m_documentEnCoursDEdition; }

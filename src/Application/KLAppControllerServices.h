@@ -111,6 +111,9 @@ public:
     // Draws the user's attention to the application: critical until the
     // user comes to it, informational briefly.
     virtual void requestUserAttention(bool critical) { (void)critical; }
+    // Shows the online-backup item that saves (true) or the one that invites
+    // to discover the service (false), and hides the other.
+    virtual void showOnlineBackupMenus(bool sauvegarder) { (void)sauvegarder; }
 
     // The alert of a command whose window is not built yet.
     static void showUnderDevelopment();

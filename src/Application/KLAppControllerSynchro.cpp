@@ -11,9 +11,11 @@
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "Outils/Plateforme/KLVolumeMountWatcher.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -68,6 +70,15 @@ void KLAppController::observeSynchronisation()
     center.addObserver(this, KLSynchroStart, nullptr, &KLAppController::startSynchronisation);
     center.addObserver(this, KLSynchroAvance, nullptr, &KLAppController::avanceSynchronisation);
     center.addObserver(this, KLSynchroFinished, nullptr, &KLAppController::finSynchronisation);
+}
+
+bool KLAppController::majMenuSauvegardeEnLigne()
+{
+    QFile file(KLVTL_URL::urlDirPreferencesVTL().toLocalFile() + QStringLiteral("/loginServices.txt"));
+    const bool sauvegarder = file.open(QIODevice::ReadOnly)
+        && QString::fromUtf8(file.readAll()).contains(QLatin1String("SAUVEGARDEINTERNET"));
+    m_services.showOnlineBackupMenus(sauvegarder);
+    return sauvegarder;
 }
 
 void KLAppController::synchroniseFileAtPath(const QString &path)

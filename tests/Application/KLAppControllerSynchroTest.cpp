@@ -11,6 +11,7 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,20 @@ TEST_F(KLAppControllerSynchroTest, AVolumeMountStartsADiskPass)
     controller->setSynchronisationService(nullptr);
     controller->didReceiveVolumeMountNotification();
     EXPECT_EQ(service.diskPasses, 2) << "no service, nothing to start";
+}
+
+TEST_F(KLAppControllerSynchroTest, TheOnlineBackupItemFollowsTheMakersLoginFile)
+{
+    const QString folder = KLVTL_URL::urlDirPreferencesVTL().toLocalFile();
+    const QString login = folder + QStringLiteral("/loginServices.txt");
+    QFile::remove(login);
+    EXPECT_FALSE(controller->majMenuSauvegardeEnLigne()) << "no file: the discovery item";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(login, "user=anne\nSERVICES=AGENDA\n");
+    EXPECT_FALSE(controller->majMenuSauvegardeEnLigne());
+    writeFile(login, "user=anne\nSERVICES=AGENDA,SAUVEGARDEINTERNET\n");
+    EXPECT_TRUE(controller->majMenuSauvegardeEnLigne());
+    QFile::remove(login);
 }
 
 } // namespace
