@@ -120,6 +120,10 @@ void KLIndiNavigation::removeIndiFromHisto(qint64 indiID, qint64 forceNavigation
         if (m_historique.at(i).indiID == m_historique.at(i - 1).indiID)
             removeAt(i);
     }
+    // With nothing left there is no current entry: the next load starts the
+    // history again.
+    if (m_historique.isEmpty())
+        m_currentIndexHistorique = -1;
     if (forceNavigationToIndi > 0) {
         loadPCWithCodeID(forceNavigationToIndi, false);
     } else if (!m_historique.isEmpty()) {

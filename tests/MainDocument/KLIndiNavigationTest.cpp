@@ -522,6 +522,15 @@ TEST_F(KLIndiNavigationTest, ADeletedPersonLeavesTheHistory)
     EXPECT_EQ(history(), (QList<qint64> { 11 }));
     EXPECT_FALSE(nav().backButtonEnabled());
 
+    // The only entry removed with a person to show: that person starts the
+    // history again.
+    nav().removeIndiFromHisto(11, 10);
+    EXPECT_EQ(nav().indiCentralID(), 10);
+    EXPECT_EQ(history(), (QList<qint64> { 10 }));
+    EXPECT_EQ(nav().currentIndexHistorique(), 0);
+    nav().removeIndiFromHisto(10, 0);
+    EXPECT_EQ(history(), (QList<qint64> { 11 }));
+
     // Without a root person nothing is loaded and nothing recorded.
     seed(QStringLiteral("UPDATE Preferences SET Num1Sosa = 0;"));
     nav().removeIndiFromHisto(11, 0);
