@@ -2,6 +2,7 @@
 #include "Application/KLFauxModal.h"
 
 #include "Application/KLAppControllerServices.h"
+#include "Application/KLProgressBarState.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "MainDocument/MyDocument.h"
@@ -9,6 +10,7 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVersion.h"
+#include "Outils/Plateforme/KLVolumeMountWatcher.h"
 #include "Outils/Plateforme/KLWarningPresenter.h"
 
 #include <QCoreApplication>
@@ -46,6 +48,7 @@ KLAppController::KLAppController(KLAppControllerServices &services, KLUserDefaul
         [] { KLNotificationCenter::defaultCenter().post(KLTaillePoliceChanged); });
     if (!gShared)
         gShared = this;
+    observeSynchronisation();
 }
 
 KLAppController::~KLAppController()

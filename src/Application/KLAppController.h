@@ -13,6 +13,10 @@
 #include <memory>
 
 class KLAppControllerServices;
+class KLProgressBarWindowHandle;
+class KLSynchronisationService;
+class KLVolumeMountWatcher;
+struct KLNotification;
 class KLTreeWindowHandle;
 class KLAppSupport;
 class QFileInfo;
@@ -174,7 +178,41 @@ public:
     MyDocument *createDocument(const QString &packagePath);
     static quint64 freeSizeOnVolumeForPath(const QString &path);
 
+    // --- Synchronisation with the companion application (KLAppControllerSynchro.cpp) ---
+    // The service, not owned; none until the program installs it.
+    void setSynchronisationService(KLSynchronisationService *service) { m_synchro = service; }
+    KLSynchronisationService *synchronisationService() const { return m_synchro; }
+    // The synchronise command of a family file: an open document of that
+    // file with changes is saved first when the user agrees ("No" cancels),
+    // then the synchronisation window opens.
+    void synchroniseFileAtPath(const QString &path);
+    // The service's notices of a pass: its start (a progress window, unless
+    // the file is open in a document: the pass is stopped), its progress, and
+    // its end (an alert of the end cause, then a received file opened).
+    void startSynchronisation(const KLNotification &notification);
+    void avanceSynchronisation(const KLNotification &notification);
+    void finSynchronisation(const KLNotification &notification);
+    // The progress window's cancel button: the pass stops, cancelled.
+    void annuleSynchroEnCours();
+    // A volume was mounted (and once when launching has finished): the
+    // service looks for a pass with an external disk.
+    void didReceiveVolumeMountNotification();
+    // Watches the mount table from now on and starts one disk pass at once
+    // (run when launching has finished; tests give a table file of their own).
+    void startVolumeMountWatch(const QString &mountTable = QStringLiteral("/proc/self/mounts"));
+    // Which online-backup menu item shows: the one that saves online when
+    // the maker's login file ("loginServices.txt" in the maker's preferences
+    // folder) holds "SAUVEGARDEINTERNET", the one that invites to discover
+    // the service otherwise. True for the first.
+    bool majMenuSauvegardeEnLigne();
+    // The progress window of the running pass; null between passes.
+    KLProgressBarWindowHandle *progressBarSychroController() const { return m_progressBarSychro.get(); }
+    MyDocument *documentEnCoursDEdition() const { return m_documentEnCoursDEdition; }
+    bool synchronisationWindowUp() const { return m_synchroWindowUp; }
+
 private:
+    void observeSynchronisation();
+    void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);
     // Asks for the package of a new family file and makes it; made gets the
     // document, or null when none was made.
     void newFamilyFileWithName(const QString &name, bool hidden, std::function<void(MyDocument *)> made);
@@ -220,4 +258,9 @@ private:
     QColor m_listePaletteBackgroundColor;
     QColor m_selectionClicDroitColor;
     QColor m_vignettesBackgroundColor;
+    KLSynchronisationService *m_synchro = nullptr;
+    std::unique_ptr<KLProgressBarWindowHandle> m_progressBarSychro;
+    MyDocument *m_documentEnCoursDEdition = nullptr;
+    bool m_synchroWindowUp = false;
+    std::unique_ptr<KLVolumeMountWatcher> m_volumeWatcher;
 };

@@ -170,6 +170,8 @@ void KLAppController::applicationDidFinishLaunching()
     m_services.autoHideHomePage(!m_registry.documents().isEmpty());
     startHostAddresses();
     m_services.startSynchronisation();
+    majMenuSauvegardeEnLigne();
+    startVolumeMountWatch();
 }
 
 bool KLAppController::applicationShouldTerminate()

@@ -1,5 +1,7 @@
 #include "Application/KLAppControllerServices.h"
 
+#include "Application/KLProgressBarState.h"
+
 #include "Application/KLFauxModal.h"
 
 #include "Outils/Categories/KLStringCat.h"
@@ -60,4 +62,9 @@ void KLAppControllerServices::convertOlderFormat(
     showUnderDevelopment();
     if (done)
         done(QString());
+}
+
+std::unique_ptr<KLProgressBarWindowHandle> KLAppControllerServices::makeProgressBarWindow()
+{
+    return std::make_unique<KLSilentProgressBarWindow>();
 }

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class KLProgressBarWindowHandle;
 
 class MyDocument;
 
@@ -103,6 +106,14 @@ public:
     // The host's own network addresses, for telling the local service from peers.
     virtual void setHostAddresses(const QStringList &addresses) { (void)addresses; }
     virtual void updateCommunicationLogiciel() { }
+    // A progress window, shown at once; a silent one (no window) here.
+    virtual std::unique_ptr<KLProgressBarWindowHandle> makeProgressBarWindow();
+    // Draws the user's attention to the application: critical until the
+    // user comes to it, informational briefly.
+    virtual void requestUserAttention(bool critical) { (void)critical; }
+    // Shows the online-backup item that saves (true) or the one that invites
+    // to discover the service (false), and hides the other.
+    virtual void showOnlineBackupMenus(bool sauvegarder) { (void)sauvegarder; }
 
     // The alert of a command whose window is not built yet.
     static void showUnderDevelopment();

@@ -20,6 +20,7 @@
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
+#include "MainDocument/KLIndiNavigation.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -58,6 +59,8 @@ MyDocument::MyDocument(QObject *parent)
 
 MyDocument::~MyDocument()
 {
+    // The navigation stops following the file before the file closes.
+    m_navigation.reset();
     close();
     allDocuments().removeAll(this);
 }

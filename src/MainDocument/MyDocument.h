@@ -28,6 +28,7 @@ struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
+class KLIndiNavigation;
 class KLIntegrityCheck;
 class KLSosaMaker;
 class KLWorkingCopyLock;
@@ -270,6 +271,11 @@ public:
         m_consistencyCheckOpener = std::move(opener);
     }
 
+    // --- Centre person (MyDocumentNavigation.cpp) ---------------------------------------
+    // The centre person of the document's window with its relatives,
+    // selection and history; made on first use, kept until the document goes.
+    KLIndiNavigation *navigation();
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -304,6 +310,7 @@ private:
     ProfessionRecognition m_professionRecognition;
     std::function<void()> m_endEditingInWindow;
     std::function<void()> m_consistencyCheckOpener;
+    std::unique_ptr<KLIndiNavigation> m_navigation;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

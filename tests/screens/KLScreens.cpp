@@ -6,6 +6,7 @@
 // not fit its control is reported as a failure. Run by scripts/screens under
 // a virtual X server; not one of the tests.
 #include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -173,6 +174,32 @@ TEST_F(KLScreens, HomeWindowAndAFakeModalDialog)
         writeScreen(dialog.window(), folder, QStringLiteral("fake-modal-dialog"));
         dialog.closeModalFirstLevel();
         EXPECT_FALSE(KLWindowController::fauxModalEnCours());
+    }
+}
+
+TEST_F(KLScreens, ProgressWindow)
+{
+    const QString root = qEnvironmentVariable("KINLOOM_SCREENS_DIR");
+    if (root.isEmpty())
+        GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(language);
+        ASSERT_TRUE(QDir().mkpath(folder));
+
+        // A synchronisation sending its second media of three, with its
+        // cancel button.
+        KLProgressBarWindowController progress;
+        progress.state().setTitle(text("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_TITLE"));
+        progress.state().setModeDeterminateWithMaxValue(1000, [] {});
+        progress.state().setProgress(400);
+        progress.state().setMessage(
+            text("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_MEDIA_EMISSION")
+                .arg(QStringLiteral("1"), QStringLiteral("2")));
+        ASSERT_TRUE(klWaitFor([&] { return progress.window()->windowHandle()->isExposed(); }));
+        writeScreen(progress.window(), folder, QStringLiteral("progress"));
+        progress.close();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLHomePageController.h"
 #include "Application/Fenetres/KLMenuPruning.h"
+#include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/KLAppController.h"
 
 #include <QApplication>
@@ -55,4 +56,20 @@ void KLAppWindows::pruneMenusForLanguage(const QString &language)
 void KLAppWindows::beep()
 {
     QApplication::beep();
+}
+
+std::unique_ptr<KLProgressBarWindowHandle> KLAppWindows::makeProgressBarWindow()
+{
+    return std::make_unique<KLProgressBarWindowController>();
+}
+
+void KLAppWindows::requestUserAttention(bool critical)
+{
+    // Critical: until the user comes to the application; else a short while.
+    constexpr int kInformationalMs = 3000;
+    QWidget *window = QApplication::activeWindow();
+    if (!window && !QApplication::topLevelWidgets().isEmpty())
+        window = QApplication::topLevelWidgets().first();
+    if (window)
+        QApplication::alert(window, critical ? 0 : kInformationalMs);
 }

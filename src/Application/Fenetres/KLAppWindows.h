@@ -28,6 +28,8 @@ public:
     void autoHideHomePage(bool documentOpen) override;
     void pruneMenusForLanguage(const QString &language) override;
     void beep() override;
+    std::unique_ptr<KLProgressBarWindowHandle> makeProgressBarWindow() override;
+    void requestUserAttention(bool critical) override;
 
     KLHomePageController *homePage() const { return m_homePage.get(); }
     // The place-format menu that list, tree and card windows copy.

@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_NON_CAP</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>KLLOC_OUI_CAP</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
+        <translation>There is not enough free space for the synchronisation.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIEROUVERT_DEMANDESAUVEGARDE_MSG</source>
+        <translation>It must be saved and closed before it is synchronised. Save it now?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIEROUVERT_DEMANDESAUVEGARDE_TITLE</source>
+        <translation>This family file has unsaved changes</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION</source>
+        <translation>The other device runs a version that cannot synchronise with this one.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ANNULE</source>
+        <translation>The synchronisation was cancelled.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_CONNEXIONPERDUE</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_DEJASYNCHRO</source>
+        <translation>This family file is already synchronised.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ERREUR</source>
+        <translation>An error stopped the synchronisation.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_FICHIERMANQUANT</source>
+        <translation>The family file could not be found.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_FICHIEROUVERT</source>
+        <translation>The family file is open: close it before synchronising it.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_JAMAISSYNCHRO</source>
+        <translation>This family file has never been synchronised with this device.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_OK</source>
+        <translation>The family file was synchronised.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_SYNCHROENCOURS</source>
+        <translation>A synchronisation is already running.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_OK</source>
+        <translation>Synchronisation done</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK</source>
+        <translation>Synchronisation not done</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION</source>
+        <translation>Waiting for %1 to accept…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_EMISSION</source>
+        <translation>Sending the family data…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_RECEPTION</source>
+        <translation>Receiving the family data…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_MEDIA_EMISSION</source>
+        <translation>Sending media %1 of %2…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_MEDIA_RECEPTION</source>
+        <translation>Receiving media %1 of %2…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_PARCOURSFICHIER</source>
+        <translation>Going through the family file…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_TITLE</source>
+        <translation>Synchronisation</translation>
+    </message>
+</context>
+</TS>

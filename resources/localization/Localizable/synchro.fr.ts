@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_NON_CAP</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>KLLOC_OUI_CAP</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
+        <translation>L'espace libre est insuffisant pour la synchronisation.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIEROUVERT_DEMANDESAUVEGARDE_MSG</source>
+        <translation>Il doit être enregistré et fermé avant d'être synchronisé. L'enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIEROUVERT_DEMANDESAUVEGARDE_TITLE</source>
+        <translation>Ce fichier familial a des modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION</source>
+        <translation>L'autre appareil utilise une version qui ne peut pas se synchroniser avec celle-ci.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ANNULE</source>
+        <translation>La synchronisation a été annulée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_CONNEXIONPERDUE</source>
+        <translation>La connexion a été perdue.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_DEJASYNCHRO</source>
+        <translation>Ce fichier familial est déjà synchronisé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ERREUR</source>
+        <translation>Une erreur a interrompu la synchronisation.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_FICHIERMANQUANT</source>
+        <translation>Le fichier familial est introuvable.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_FICHIEROUVERT</source>
+        <translation>Le fichier familial est ouvert : fermez-le avant de le synchroniser.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_JAMAISSYNCHRO</source>
+        <translation>Ce fichier familial n'a jamais été synchronisé avec cet appareil.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_OK</source>
+        <translation>Le fichier familial a été synchronisé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_SYNCHROENCOURS</source>
+        <translation>Une synchronisation est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_OK</source>
+        <translation>Synchronisation terminée</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK</source>
+        <translation>Synchronisation non effectuée</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION</source>
+        <translation>En attente de l'acceptation par %1…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_EMISSION</source>
+        <translation>Envoi des données familiales…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_RECEPTION</source>
+        <translation>Réception des données familiales…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_MEDIA_EMISSION</source>
+        <translation>Envoi du média %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_MEDIA_RECEPTION</source>
+        <translation>Réception du média %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_PARCOURSFICHIER</source>
+        <translation>Parcours du fichier familial…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_TITLE</source>
+        <translation>Synchronisation</translation>
+    </message>
+</context>
+</TS>
