@@ -28,6 +28,9 @@ struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
+struct KLIndividuDeletion;
+struct KLUnionDeletion;
+class KLCentrePersonNavigation;
 class KLIntegrityCheck;
 class KLSosaMaker;
 class KLWorkingCopyLock;
@@ -163,22 +166,29 @@ public:
     const ProfessionRecognition &professionRecognition() const { return m_professionRecognition; }
     void setProfessionRecognition(const ProfessionRecognition &lists) { m_professionRecognition = lists; }
 
-    // --- Undo handlers of the family data ------------------------------------
+    // --- Undo handlers of the family data (MyDocumentUndo.cpp) ----------------
     // Each carries out one registered undo action, registering its own
-    // reverse through the data access (so that redo works the same way), and
-    // announces the change with "KLDatabaseHasChanged".
-    // A person that was created: deleted again.
+    // reverse through the data access (so that redo works the same way).
+    // Persons, unions, events, media, media links and citations are written
+    // under lockMaj() and announced once after it with
+    // "KLDatabaseHasChanged"; an event's own handlers and those of roles in
+    // events announce the event too (notifyUndoEvent); links between two
+    // persons, addresses and professions announce nothing.
+    // A person that was created: deleted again, and dropped from the
+    // history of the centre-person navigation.
     void undoNewIndividu(const KLIndividu &individu);
     // A person as it stood before a change: saved back.
     void undoUpdateIndividu(const KLIndividu &individu);
-    // A person that was deleted: put back under its identifier.
-    void undoDeleteIndividu(const KLIndividu &individu);
+    // A person that was deleted: put back under its identifier, with every
+    // row that went with it.
+    void undoDeleteIndividu(const KLIndividuDeletion &deletion);
     // A union that was created: deleted again.
     void undoNewUnion(const KLUnion &union_);
     // A union as it stood before a change: saved back.
     void undoUpdateUnion(const KLUnion &union_);
-    // A union that was deleted: put back under its identifier.
-    void undoDeleteUnion(const KLUnion &union_);
+    // A union that was deleted: put back under its identifier, with every
+    // row that went with it.
+    void undoDeleteUnion(const KLUnionDeletion &deletion);
     // An event that was created: deleted again.
     void undoNewEvenement(const KLEvenement &evenement);
     // An event as it stood before a change: saved back.
@@ -191,7 +201,8 @@ public:
     void undoUpdateLienSource(const KLLienSource &lien);
     // A citation that was deleted: put back under its identifier.
     void undoDeleteLienSource(const KLLienSource &lien);
-    // A profession entry that was created: deleted again.
+    // A profession entry that was created: deleted again; the application's
+    // profession lists, when built, are built again from the file.
     void undoNewProfession(const KLProfession &profession);
     // A profession entry as it stood before a change, or before its
     // deletion: saved back (its person links come back with the persons'
@@ -202,29 +213,28 @@ public:
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
     void undoOrdreUnions(const QList<qint64> &sequence);
-    // An address that was created: deleted again (MyDocumentAdresses.cpp).
+    // An address that was created: deleted again.
     void undoNewAdresse(const KLAdresse &adresse);
     // An address as it stood before a change: saved back.
     void undoUpdateAdresse(const KLAdresse &adresse);
     // An address that was deleted: put back with its links.
     void undoDeleteAdresse(const KLDeletedAdresse &deleted);
 
-    // --- Person links and roles (MyDocumentLiens.cpp) --------------------------
+    // --- Person links and roles ----------------------------------------------
     // A link that was created: deleted again; changed or deleted: saved
-    // back. The change is announced, and the undo of a role announces its
-    // event too (notifyUndoEvent).
+    // back. The undo of a role announces its event (notifyUndoEvent).
     void undoNewLienIndividu(const KLLienIndividu &lien);
     void undoUpdateLienIndividu(const KLLienIndividu &lien);
     void undoDeleteLienIndividu(const KLLienIndividu &lien);
     // Posts "KLDatabaseHasChanged" with the document's URL, then
     // "KLEvenementDidUndo" with the document and the event's identifier.
     void notifyUndoEvent(qint64 codeEvenement) const;
-    // The role menu and the person-link menu of the witness and person-link
+    // The role menu and the person-link menu (MyDocumentLiens.cpp) of the witness and person-link
     // entry, with the titles of the document's "other" links.
     QList<KLLienMenuItem> menuTemoinWithSurcharge();
     QList<KLLienMenuItem> menuLiensIndiWithSurcharge();
 
-    // --- Media of the package (MyDocumentMedias.cpp) ---------------------------
+    // --- Media of the package (MyDocumentMedias.cpp; undo: MyDocumentUndo.cpp) --
     // True when the path lies inside the package.
     bool isPathInPackage(const QString &path) const;
     // The media whose folder of the package ("Media/#<CodeID>") holds the
@@ -243,6 +253,24 @@ public:
     void undoDeleteLienMedia(const KLLienMedia &lien);
     // The document keeps no state of its owners' main images: nothing to do.
     void undoMakeImagePrincipale(const KLLienMedia &lien);
+
+    // The centre-person navigation of the document's window, not owned;
+    // null when the document has none.
+    KLCentrePersonNavigation *centrePersonNavigation() const { return m_centrePersonNavigation; }
+    void setCentrePersonNavigation(KLCentrePersonNavigation *navigation)
+    {
+        m_centrePersonNavigation = navigation;
+    }
+    // --- Focus and moves of the main window (MyDocumentWindowFocus.cpp) --------
+    // The main window lost the focus or moved: the main tab view of every
+    // open document redraws.
+    void windowDidResignKey();
+    void windowDidMove();
+    // It took the focus: the same, then updateControls() 0.4 s later.
+    void windowDidBecomeKey();
+    // What shows the selected union reads it again; nothing once the
+    // document is closed.
+    void updateControls();
 
     // Posts "KLDatabaseHasChanged" with the document's URL.
     void postDatabaseHasChanged(const void *sender) const;
@@ -284,6 +312,9 @@ private:
     // Remembers the error and shows its alert; false.
     bool fail(const KLError &error);
     KLError damagedError() const;
+    // After the undo of a new profession: the application's profession
+    // lists, when they have been built, are built again from the file.
+    void rebuildProfessionLists();
 
     std::shared_ptr<KLDatabase> m_connection;
     mutable QRecursiveMutex m_documentLock;
@@ -304,6 +335,7 @@ private:
     ProfessionRecognition m_professionRecognition;
     std::function<void()> m_endEditingInWindow;
     std::function<void()> m_consistencyCheckOpener;
+    KLCentrePersonNavigation *m_centrePersonNavigation = nullptr;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };
