@@ -254,6 +254,38 @@ public:
     // The document keeps no state of its owners' main images: nothing to do.
     void undoMakeImagePrincipale(const KLLienMedia &lien);
 
+    // --- Root person and Sosa numbering (MyDocumentSosa.cpp) -------------------
+    // The root person is the one the file stores as Sosa number 1
+    // (deCujusID()); a new one is stored once its numbering has been
+    // computed, so until then deCujusID() gives the former one.
+    //
+    // The command that makes the centre person the root person: asks first,
+    // with the person's name shown as it is; once confirmed the numbering is
+    // started and the document counts one change (the change of root person
+    // is not undone). Nothing happens without a centre person, when the
+    // centre person already is the root person, or while an entry window is
+    // fake-modal (the entry-in-progress alert is shown).
+    void changeDeCujus();
+    // The command that makes the root person the centre person, with the
+    // union and child selection reset; nothing happens when leaving the
+    // current person is refused, when the file has no root person or while
+    // an entry window is fake-modal.
+    void afficheDeCujus();
+    // Starts a numbering rooted on the person, without a question and
+    // without counting a change.
+    void changeDeCujus(const KLIndividu &individu);
+    // Numbers again from the stored root person, after an edit that may have
+    // changed the numbers; nothing when the file has none.
+    void notifChangeShowNumeroSosa();
+    // The numbering's own operations (KLSosaMaker), for the other parts of
+    // the program.
+    void calculSosaWithDeCujusID(qint64 deCujusID);
+    void initialDeCujus();
+    // Returns once no numbering runs; any thread may call it.
+    void WaitUntilCalculSosaFinish();
+    qint64 nextSosaForNumSosa(qint64 numSosa, qint64 deCujusID) const;
+    qint64 previousSosaForNumSosa(qint64 numSosa, qint64 deCujusID) const;
+
     // The centre-person navigation of the document's window, not owned;
     // null when the document has none.
     KLCentrePersonNavigation *centrePersonNavigation() const { return m_centrePersonNavigation; }
@@ -261,6 +293,11 @@ public:
     {
         m_centrePersonNavigation = navigation;
     }
+    // Asked before the centre person is left: true when leaving must be
+    // cancelled (an edit in the window cannot end; the window has shown
+    // why). The window installs it; without one nothing refuses.
+    void setCancelLeaveHandler(std::function<bool()> handler) { m_cancelLeaveHandler = std::move(handler); }
+
     // --- Focus and moves of the main window (MyDocumentWindowFocus.cpp) --------
     // The main window lost the focus or moved: the main tab view of every
     // open document redraws.
@@ -315,6 +352,7 @@ private:
     // After the undo of a new profession: the application's profession
     // lists, when they have been built, are built again from the file.
     void rebuildProfessionLists();
+    bool leaveRefused() const { return m_cancelLeaveHandler && m_cancelLeaveHandler(); }
 
     std::shared_ptr<KLDatabase> m_connection;
     mutable QRecursiveMutex m_documentLock;
@@ -336,6 +374,7 @@ private:
     std::function<void()> m_endEditingInWindow;
     std::function<void()> m_consistencyCheckOpener;
     KLCentrePersonNavigation *m_centrePersonNavigation = nullptr;
+    std::function<bool()> m_cancelLeaveHandler;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };
