@@ -117,6 +117,11 @@ void KLAppController::majAppFontSizes(float factor)
     m_services.refreshDocumentsMainTabView();
 }
 
+void KLAppController::refreshDocumentsMainTabView()
+{
+    m_services.refreshDocumentsMainTabView();
+}
+
 QString KLAppController::MACAddress()
 {
     // The first wired interface that is up, else any other that is up, with

@@ -133,6 +133,8 @@ public:
     KLDocumentRegistry &documents() { return m_registry; }
     MyDocument *currentDoc() const { return m_registry.currentDoc(); }
     bool isDocumentOpenedAtPath(const QString &path) const;
+    // The main tab view of every open document redraws.
+    void refreshDocumentsMainTabView();
 
     // --- Opening files (KLAppControllerOpen.cpp) ---------------------------------------
     // A file the desktop asks the program to open (a launch argument, a

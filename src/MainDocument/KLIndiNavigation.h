@@ -4,6 +4,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "Outils/Categories/KLAttributedString.h"
 
@@ -51,7 +52,7 @@ struct KLHistoriqueMenuItem {
 // person keeping the selection. It reads through the records and never
 // changes the family file; views follow it through its signals and the
 // notifications it posts.
-class KLIndiNavigation : public QObject
+class KLIndiNavigation : public QObject, public KLCentrePersonNavigation
 {
     Q_OBJECT
 public:
@@ -78,7 +79,7 @@ public:
     // editing in progress is ended first (the load is abandoned when that is
     // refused) and the selections go to their defaults; with keep, the
     // selected spouse and child stay when they are still there.
-    void loadPCWithCodeID(qint64 codeID, bool keepSelection);
+    void loadPCWithCodeID(qint64 codeID, bool keepSelection) override;
     // Reloads the centre person keeping the selection, for this document's
     // change notifications (or none); nothing while updates are locked.
     void reloadNoyau(const KLNotification *notification = nullptr);
@@ -86,6 +87,7 @@ public:
     const std::optional<KLIndividu> &indiCentral() const { return m_indiCentral; }
     // The centre person's identifier; 0 when there is none.
     qint64 indiCentralID() const { return m_indiCentral ? m_indiCentral->codeID() : 0; }
+    qint64 indiCentralCodeID() const override { return indiCentralID(); }
     const std::optional<KLIndividu> &lePere() const { return m_pere; }
     const std::optional<KLIndividu> &laMere() const { return m_mere; }
     const std::optional<KLIndividu> &gpPaternel() const { return m_gpPaternel; }
@@ -232,7 +234,9 @@ public:
     // The document deleted an individual (or undid its creation): its
     // entries go, and the individual to show next (above 0), else the
     // current entry's, else the root person, becomes the centre person.
-    void removeIndiFromHisto(qint64 indiID, qint64 forceNavigationToIndi);
+    void removeIndiFromHisto(qint64 indiID, qint64 forceNavigationToIndi) override;
+    // What shows the selected union reads it again; the selection stays.
+    void refreshSelectedUnion() override { emit selectedUnionChanged(); }
     bool backButtonEnabled() const { return IsPreviousIndiHistorique(); }
     bool forwardButtonEnabled() const { return IsNextIndiHistorique(); }
     // Empty when the button is disabled.

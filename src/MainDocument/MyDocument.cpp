@@ -7,17 +7,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
-#include "Database/Objets DB/KLEvenement.h"
-#include "Database/Objets DB/KLIndividu.h"
-#include "Database/Objets DB/KLLienSource.h"
-#include "Database/Objets DB/KLProfession.h"
-#include "Database/Objets DB/KLUnion.h"
-#include "Database/Requetes/KLRequeteEvenements.h"
-#include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
-#include "Database/Requetes/KLRequeteNoms.h"
-#include "Database/Requetes/KLRequeteSources.h"
-#include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
@@ -60,6 +50,8 @@ MyDocument::MyDocument(QObject *parent)
 MyDocument::~MyDocument()
 {
     // The navigation stops following the file before the file closes.
+    if (m_centrePersonNavigation == m_navigation.get())
+        m_centrePersonNavigation = nullptr;
     m_navigation.reset();
     close();
     allDocuments().removeAll(this);
@@ -338,125 +330,4 @@ void MyDocument::postDatabaseHasChanged(const void *sender) const
 {
     KLNotificationCenter::defaultCenter().post(
         KLDatabaseHasChanged, sender, { { KLDOCUMENT_URL, fileURL() } });
-}
-
-void MyDocument::undoNewIndividu(const KLIndividu &individu)
-{
-    if (const auto deleted = KLRequeteIndividus(this).deleteIndividu(individu.codeID(), true); !deleted)
-        qWarning().noquote() << "Undo: the person could not be deleted:" << deleted.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoUpdateIndividu(const KLIndividu &individu)
-{
-    KLIndividu copy = individu;
-    copy.setMainDocument(this);
-    if (const auto saved = copy.restoreIndividuWithUndo(); !saved)
-        qWarning().noquote() << "Undo: the person could not be saved back:" << saved.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoDeleteIndividu(const KLIndividu &individu)
-{
-    undoUpdateIndividu(individu);
-}
-
-void MyDocument::undoNewUnion(const KLUnion &union_)
-{
-    if (const auto deleted = KLRequeteUnions(this).deleteUnion(union_.codeID(), true); !deleted)
-        qWarning().noquote() << "Undo: the union could not be deleted:" << deleted.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoUpdateUnion(const KLUnion &union_)
-{
-    KLUnion copy = union_;
-    copy.setMainDocument(this);
-    if (const auto saved = copy.restoreUnionWithUndo(); !saved)
-        qWarning().noquote() << "Undo: the union could not be saved back:" << saved.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoDeleteUnion(const KLUnion &union_)
-{
-    undoUpdateUnion(union_);
-}
-
-void MyDocument::undoNewEvenement(const KLEvenement &evenement)
-{
-    // The deletion announces itself.
-    if (const auto deleted = KLRequeteEvenements(this).deleteEvenement(evenement.codeID(), true); !deleted)
-        qWarning().noquote() << "Undo: the event could not be deleted:" << deleted.error().detail;
-}
-
-void MyDocument::undoUpdateEvenement(const KLEvenement &evenement)
-{
-    KLEvenement copy = evenement;
-    copy.setMainDocument(this);
-    if (const auto saved = copy.restoreEvenementWithUndo(); !saved)
-        qWarning().noquote() << "Undo: the event could not be saved back:" << saved.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoDeleteEvenement(const KLDeletedEvent &deleted)
-{
-    if (const auto restored = KLRequeteEvenements(this).restoreDeletedEvenement(deleted, true); !restored)
-        qWarning().noquote() << "Undo: the event could not be put back:" << restored.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoNewLienSource(const KLLienSource &lien)
-{
-    if (const auto deleted = KLRequeteSources(this).deleteLienSource(lien.codeID(), true); !deleted)
-        qWarning().noquote() << "Undo: the citation could not be deleted:" << deleted.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoUpdateLienSource(const KLLienSource &lien)
-{
-    KLLienSource copy = lien;
-    copy.setMainDocument(this);
-    if (const auto saved = copy.restoreLienSourceWithUndo(); !saved)
-        qWarning().noquote() << "Undo: the citation could not be saved back:" << saved.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoDeleteLienSource(const KLLienSource &lien)
-{
-    undoUpdateLienSource(lien);
-}
-
-void MyDocument::undoNewProfession(const KLProfession &profession)
-{
-    if (const auto deleted = KLRequeteNoms(this).deleteProfession(profession.codeID(), true); !deleted)
-        qWarning().noquote() << "Undo: the profession could not be deleted:" << deleted.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoUpdateProfession(const KLProfession &profession)
-{
-    KLProfession copy = profession;
-    copy.setMainDocument(this);
-    if (const auto saved = copy.restoreProfessionWithUndo(); !saved)
-        qWarning().noquote() << "Undo: the profession could not be saved back:" << saved.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoDeleteProfession(const KLProfession &profession)
-{
-    undoUpdateProfession(profession);
-}
-
-void MyDocument::undoOrdreEnfants(const QList<qint64> &sequence)
-{
-    if (const auto saved = KLRequeteUnions(this).saveOrdreEnfantsWithUndo(sequence); !saved)
-        qWarning().noquote() << "Undo: the order of children could not be written back:"
-                             << saved.error().detail;
-}
-
-void MyDocument::undoOrdreUnions(const QList<qint64> &sequence)
-{
-    if (const auto saved = KLRequeteUnions(this).saveOrdreUnionsWithUndo(sequence); !saved)
-        qWarning().noquote() << "Undo: the order of unions could not be written back:"
-                             << saved.error().detail;
 }

@@ -29,6 +29,9 @@ struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
 class KLIndiNavigation;
+struct KLIndividuDeletion;
+struct KLUnionDeletion;
+class KLCentrePersonNavigation;
 class KLIntegrityCheck;
 class KLSosaMaker;
 class KLWorkingCopyLock;
@@ -164,22 +167,29 @@ public:
     const ProfessionRecognition &professionRecognition() const { return m_professionRecognition; }
     void setProfessionRecognition(const ProfessionRecognition &lists) { m_professionRecognition = lists; }
 
-    // --- Undo handlers of the family data ------------------------------------
+    // --- Undo handlers of the family data (MyDocumentUndo.cpp) ----------------
     // Each carries out one registered undo action, registering its own
-    // reverse through the data access (so that redo works the same way), and
-    // announces the change with "KLDatabaseHasChanged".
-    // A person that was created: deleted again.
+    // reverse through the data access (so that redo works the same way).
+    // Persons, unions, events, media, media links and citations are written
+    // under lockMaj() and announced once after it with
+    // "KLDatabaseHasChanged"; an event's own handlers and those of roles in
+    // events announce the event too (notifyUndoEvent); links between two
+    // persons, addresses and professions announce nothing.
+    // A person that was created: deleted again, and dropped from the
+    // history of the centre-person navigation.
     void undoNewIndividu(const KLIndividu &individu);
     // A person as it stood before a change: saved back.
     void undoUpdateIndividu(const KLIndividu &individu);
-    // A person that was deleted: put back under its identifier.
-    void undoDeleteIndividu(const KLIndividu &individu);
+    // A person that was deleted: put back under its identifier, with every
+    // row that went with it.
+    void undoDeleteIndividu(const KLIndividuDeletion &deletion);
     // A union that was created: deleted again.
     void undoNewUnion(const KLUnion &union_);
     // A union as it stood before a change: saved back.
     void undoUpdateUnion(const KLUnion &union_);
-    // A union that was deleted: put back under its identifier.
-    void undoDeleteUnion(const KLUnion &union_);
+    // A union that was deleted: put back under its identifier, with every
+    // row that went with it.
+    void undoDeleteUnion(const KLUnionDeletion &deletion);
     // An event that was created: deleted again.
     void undoNewEvenement(const KLEvenement &evenement);
     // An event as it stood before a change: saved back.
@@ -192,7 +202,8 @@ public:
     void undoUpdateLienSource(const KLLienSource &lien);
     // A citation that was deleted: put back under its identifier.
     void undoDeleteLienSource(const KLLienSource &lien);
-    // A profession entry that was created: deleted again.
+    // A profession entry that was created: deleted again; the application's
+    // profession lists, when built, are built again from the file.
     void undoNewProfession(const KLProfession &profession);
     // A profession entry as it stood before a change, or before its
     // deletion: saved back (its person links come back with the persons'
@@ -203,29 +214,28 @@ public:
     // change: written back.
     void undoOrdreEnfants(const QList<qint64> &sequence);
     void undoOrdreUnions(const QList<qint64> &sequence);
-    // An address that was created: deleted again (MyDocumentAdresses.cpp).
+    // An address that was created: deleted again.
     void undoNewAdresse(const KLAdresse &adresse);
     // An address as it stood before a change: saved back.
     void undoUpdateAdresse(const KLAdresse &adresse);
     // An address that was deleted: put back with its links.
     void undoDeleteAdresse(const KLDeletedAdresse &deleted);
 
-    // --- Person links and roles (MyDocumentLiens.cpp) --------------------------
+    // --- Person links and roles ----------------------------------------------
     // A link that was created: deleted again; changed or deleted: saved
-    // back. The change is announced, and the undo of a role announces its
-    // event too (notifyUndoEvent).
+    // back. The undo of a role announces its event (notifyUndoEvent).
     void undoNewLienIndividu(const KLLienIndividu &lien);
     void undoUpdateLienIndividu(const KLLienIndividu &lien);
     void undoDeleteLienIndividu(const KLLienIndividu &lien);
     // Posts "KLDatabaseHasChanged" with the document's URL, then
     // "KLEvenementDidUndo" with the document and the event's identifier.
     void notifyUndoEvent(qint64 codeEvenement) const;
-    // The role menu and the person-link menu of the witness and person-link
+    // The role menu and the person-link menu (MyDocumentLiens.cpp) of the witness and person-link
     // entry, with the titles of the document's "other" links.
     QList<KLLienMenuItem> menuTemoinWithSurcharge();
     QList<KLLienMenuItem> menuLiensIndiWithSurcharge();
 
-    // --- Media of the package (MyDocumentMedias.cpp) ---------------------------
+    // --- Media of the package (MyDocumentMedias.cpp; undo: MyDocumentUndo.cpp) --
     // True when the path lies inside the package.
     bool isPathInPackage(const QString &path) const;
     // The media whose folder of the package ("Media/#<CodeID>") holds the
@@ -244,6 +254,61 @@ public:
     void undoDeleteLienMedia(const KLLienMedia &lien);
     // The document keeps no state of its owners' main images: nothing to do.
     void undoMakeImagePrincipale(const KLLienMedia &lien);
+
+    // --- Root person and Sosa numbering (MyDocumentSosa.cpp) -------------------
+    // The root person is the one the file stores as Sosa number 1
+    // (deCujusID()); a new one is stored once its numbering has been
+    // computed, so until then deCujusID() gives the former one.
+    //
+    // The command that makes the centre person the root person: asks first,
+    // with the person's name shown as it is; once confirmed the numbering is
+    // started and the document counts one change (the change of root person
+    // is not undone). Nothing happens without a centre person, when the
+    // centre person already is the root person, or while an entry window is
+    // fake-modal (the entry-in-progress alert is shown).
+    void changeDeCujus();
+    // The command that makes the root person the centre person, with the
+    // union and child selection reset; nothing happens when leaving the
+    // current person is refused, when the file has no root person or while
+    // an entry window is fake-modal.
+    void afficheDeCujus();
+    // Starts a numbering rooted on the person, without a question and
+    // without counting a change.
+    void changeDeCujus(const KLIndividu &individu);
+    // Numbers again from the stored root person, after an edit that may have
+    // changed the numbers; nothing when the file has none.
+    void notifChangeShowNumeroSosa();
+    // The numbering's own operations (KLSosaMaker), for the other parts of
+    // the program.
+    void calculSosaWithDeCujusID(qint64 deCujusID);
+    void initialDeCujus();
+    // Returns once no numbering runs; any thread may call it.
+    void WaitUntilCalculSosaFinish();
+    qint64 nextSosaForNumSosa(qint64 numSosa, qint64 deCujusID) const;
+    qint64 previousSosaForNumSosa(qint64 numSosa, qint64 deCujusID) const;
+
+    // The centre-person navigation of the document's window, not owned;
+    // null when the document has none.
+    KLCentrePersonNavigation *centrePersonNavigation() const { return m_centrePersonNavigation; }
+    void setCentrePersonNavigation(KLCentrePersonNavigation *navigation)
+    {
+        m_centrePersonNavigation = navigation;
+    }
+    // Asked before the centre person is left: true when leaving must be
+    // cancelled (an edit in the window cannot end; the window has shown
+    // why). The window installs it; without one nothing refuses.
+    void setCancelLeaveHandler(std::function<bool()> handler) { m_cancelLeaveHandler = std::move(handler); }
+
+    // --- Focus and moves of the main window (MyDocumentWindowFocus.cpp) --------
+    // The main window lost the focus or moved: the main tab view of every
+    // open document redraws.
+    void windowDidResignKey();
+    void windowDidMove();
+    // It took the focus: the same, then updateControls() 0.4 s later.
+    void windowDidBecomeKey();
+    // What shows the selected union reads it again; nothing once the
+    // document is closed.
+    void updateControls();
 
     // Posts "KLDatabaseHasChanged" with the document's URL.
     void postDatabaseHasChanged(const void *sender) const;
@@ -290,6 +355,10 @@ private:
     // Remembers the error and shows its alert; false.
     bool fail(const KLError &error);
     KLError damagedError() const;
+    // After the undo of a new profession: the application's profession
+    // lists, when they have been built, are built again from the file.
+    void rebuildProfessionLists();
+    bool leaveRefused() const { return m_cancelLeaveHandler && m_cancelLeaveHandler(); }
 
     std::shared_ptr<KLDatabase> m_connection;
     mutable QRecursiveMutex m_documentLock;
@@ -311,6 +380,8 @@ private:
     std::function<void()> m_endEditingInWindow;
     std::function<void()> m_consistencyCheckOpener;
     std::unique_ptr<KLIndiNavigation> m_navigation;
+    KLCentrePersonNavigation *m_centrePersonNavigation = nullptr;
+    std::function<bool()> m_cancelLeaveHandler;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

@@ -1,13 +1,7 @@
-// The media side of the document: paths of its package and the undo
-// handlers of media and media links.
+// The media side of the document: paths of its package.
 #include "MainDocument/MyDocument.h"
 
-#include "Database/Objets DB/KLLienMedia.h"
-#include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLMediaFiles.h"
-#include "Database/Requetes/KLRequeteMedias.h"
-
-#include <QDebug>
 
 bool MyDocument::isPathInPackage(const QString &path) const
 {
@@ -18,50 +12,3 @@ qint64 MyDocument::idMediaWithMediaPath(const QString &path) const
 {
     return KLMediaFiles::idMediaWithMediaPath(packagePath(), path);
 }
-
-void MyDocument::undoNewMedia(const KLMedia &media)
-{
-    const bool lock = lockMaj();
-    setLockMaj(true);
-    if (const auto deleted = KLRequeteMedias(this).deleteMedia(media.codeID(), true); !deleted)
-        qWarning().noquote() << "Undo: the media could not be deleted:" << deleted.error().detail;
-    setLockMaj(lock);
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoUpdateMedia(const KLMedia &media)
-{
-    KLMedia copy = media;
-    copy.setMainDocument(this);
-    if (const auto saved = copy.restoreMediaWithUndo(); !saved)
-        qWarning().noquote() << "Undo: the media could not be saved back:" << saved.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoDeleteMedia(const KLMedia &media)
-{
-    undoUpdateMedia(media);
-}
-
-void MyDocument::undoNewLienMedia(const KLLienMedia &lien)
-{
-    if (const auto deleted = KLRequeteMedias(this).deleteLienMedia(lien.codeID(), true); !deleted)
-        qWarning().noquote() << "Undo: the media link could not be deleted:" << deleted.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoUpdateLienMedia(const KLLienMedia &lien)
-{
-    KLLienMedia copy = lien;
-    copy.setMainDocument(this);
-    if (const auto saved = copy.restoreLienMediaWithUndo(); !saved)
-        qWarning().noquote() << "Undo: the media link could not be saved back:" << saved.error().detail;
-    postDatabaseHasChanged(this);
-}
-
-void MyDocument::undoDeleteLienMedia(const KLLienMedia &lien)
-{
-    undoUpdateLienMedia(lien);
-}
-
-void MyDocument::undoMakeImagePrincipale(const KLLienMedia &) { }

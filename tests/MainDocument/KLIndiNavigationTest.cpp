@@ -540,3 +540,11 @@ TEST_F(KLIndiNavigationTest, ADeletedPersonLeavesTheHistory)
 }
 
 } // namespace
+
+TEST_F(KLIndiNavigationTest, TheDocumentsCommandsMoveItsNavigation)
+{
+    EXPECT_EQ(doc().centrePersonNavigation(), &nav());
+    nav().loadPCWithCodeID(3, false);
+    doc().afficheDeCujus();
+    EXPECT_EQ(nav().indiCentralID(), 11) << "showing the root person makes it the centre person";
+}

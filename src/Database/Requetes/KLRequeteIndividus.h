@@ -91,8 +91,9 @@ public:
     // undo, one action puts every row and column back. A person not in the
     // file is refused (RecordDeleted) and nothing changes. Posts nothing.
     KLResult<void> deleteIndividu(qint64 codeID, bool withUndo);
-    // The undo of a deletion: puts everything back, registers the deletion
-    // again as the redo and announces the change.
+    // The undo of a deletion (through MyDocument::undoDeleteIndividu, which
+    // announces the change): puts everything back and registers the
+    // deletion again as the redo.
     KLResult<void> undoDeleteIndividu(const KLIndividuDeletion &deletion);
     // Rewrites the person's creation and modification stamps (imports).
     bool updateDateCreation(const QString &dateCreation, const QString &dateModification, qint64 codeID);

@@ -10,9 +10,7 @@
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/MyDocument.h"
 
-#include <QDebug>
 #include <QMutexLocker>
-#include <QPointer>
 
 #include <array>
 
@@ -77,16 +75,8 @@ KLResult<void> KLRequeteIndividus::deleteIndividu(qint64 codeID, bool withUndo)
             return writeFailed(db, QStringLiteral("commit"));
     }
     if (withUndo) {
-        if (KLUndoManager *undo = document->undoManager()) {
-            QPointer<MyDocument> target(document);
-            undo->registerUndoWithTarget(document, [target, deletion] {
-                if (!target)
-                    return;
-                if (const auto restored = KLRequeteIndividus(target).undoDeleteIndividu(deletion); !restored)
-                    qWarning().noquote()
-                        << "Undo: the person could not be put back:" << restored.error().detail;
-            });
-        }
+        if (KLUndoManager *undo = document->undoManager())
+            undo->registerUndoWithTarget(document, &MyDocument::undoDeleteIndividu, deletion);
     }
     return {};
 }
@@ -242,17 +232,11 @@ KLResult<void> KLRequeteIndividus::undoDeleteIndividu(const KLIndividuDeletion &
         if (!tx.commit())
             return writeFailed(db, QStringLiteral("commit"));
     }
-    if (KLUndoManager *undo = document->undoManager()) {
-        QPointer<MyDocument> target(document);
-        undo->registerUndoWithTarget(document, [target, codeID = deletion.codeID] {
-            if (!target)
-                return;
-            if (const auto deleted = KLRequeteIndividus(target).deleteIndividu(codeID, true); !deleted)
-                qWarning().noquote() << "Redo: the person could not be deleted:" << deleted.error().detail;
-            target->postDatabaseHasChanged(target);
-        });
-    }
-    document->postDatabaseHasChanged(document);
+    // The person is back as a new one: its redo deletes it again. The
+    // document's handler tells the views.
+    if (KLUndoManager *undo = document->undoManager())
+        undo->registerUndoWithTarget(
+            document, &MyDocument::undoNewIndividu, KLIndividu(deletion.codeID, document));
     return {};
 }
 

@@ -172,13 +172,7 @@ void KLRequeteUnions::registerUndoOfDeletion(MyDocument *document, const KLUnion
     KLUndoManager *undo = document ? document->undoManager() : nullptr;
     if (!undo)
         return;
-    QPointer<MyDocument> target(document);
-    undo->registerUndoWithTarget(document, [target, deletion] {
-        if (!target)
-            return;
-        if (const auto restored = KLRequeteUnions(target).undoDeleteUnion(deletion); !restored)
-            qWarning().noquote() << "Undo: the union could not be put back:" << restored.error().detail;
-    });
+    undo->registerUndoWithTarget(document, &MyDocument::undoDeleteUnion, deletion);
 }
 
 qint64 KLRequeteUnions::otherSingleParentUnion(qint64 personID, qint64 exceptUnionID)
@@ -381,7 +375,7 @@ KLResult<void> KLRequeteUnions::undoDeleteUnion(const KLUnionDeletion &deletion)
                 target->postDatabaseHasChanged(target);
             });
     }
-    document->postDatabaseHasChanged(this);
+    // The document's handler tells the views.
     return {};
 }
 

@@ -72,9 +72,9 @@ public:
     // union. The spouses' union and child counts follow. With undo, one
     // action puts every row and column back as it was.
     KLResult<void> deleteUnion(qint64 codeID, bool withUndo, qint64 conjointSupprime = 0);
-    // The undo of a deletion: puts back what it removed and changed, deletes
-    // the union it created, registers the deletion again as the redo and
-    // announces the change.
+    // The undo of a deletion (through MyDocument::undoDeleteUnion, which
+    // announces the change): puts back what it removed and changed, deletes
+    // the union it created and registers the deletion again as the redo.
     KLResult<void> undoDeleteUnion(const KLUnionDeletion &deletion);
     // The deletion inside the caller's transaction, under its document lock
     // (the deletion of a person takes its unions this way): what went, for
