@@ -1,3 +1,5 @@
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
 #include "Application/KLFauxModal.h"
 #include "Application/KLUndoManager.h"
 #include "MainDocument/MyDocument.h"
@@ -125,8 +127,21 @@ TEST_F(MyDocumentCloseTest, NoLeavesThePackageAsSavedAndRemovesTheWorkingCopy)
     ASSERT_TRUE(familyDocument().windowShouldClose());
     int closed = 0;
     QObject::connect(&familyDocument(), &MyDocument::closed, [&] { ++closed; });
+    int currentChanged = 0;
+    QObject observer;
+    KLNotificationCenter::defaultCenter().addObserver(
+        &observer, KLCurrentDocumentChanged, nullptr, [&](const KLNotification &) { ++currentChanged; });
+    QString toldClosed;
+    MyDocument::setFermetureHandler([&](const QString &path) { toldClosed = path; });
     familyDocument().windowWillClose();
-    EXPECT_EQ(closed, 1);
+    familyDocument().windowWillClose();
+    EXPECT_EQ(closed, 1) << "torn down once";
+    EXPECT_EQ(currentChanged, 0) << "announced a little later";
+    EXPECT_TRUE(toldClosed.isEmpty()) << "told on the next loop turn";
+    EXPECT_TRUE(klWaitFor([&] { return currentChanged == 1 && !toldClosed.isEmpty(); }));
+    EXPECT_EQ(toldClosed, package);
+    MyDocument::setFermetureHandler({});
+    KLNotificationCenter::defaultCenter().removeObserver(&observer);
     EXPECT_TRUE(familyDocument().closeDoc());
     EXPECT_FALSE(familyDocument().connection());
     EXPECT_FALSE(QFile::exists(working));
@@ -366,6 +381,49 @@ TEST_F(MyDocumentCloseTest, ACloseAnsweredLaterClosesTheWindowOnYes)
     EXPECT_TRUE(familyDocument().closeDoc()) << "the window was closed again";
     EXPECT_TRUE(factory.last->events.contains("close"));
     EXPECT_EQ(klSnapshot(package), saved);
+}
+
+TEST_F(MyDocumentCloseTest, ACloseButtonAsksALittleLater)
+{
+    std::optional<bool> answer;
+    familyDocument().canCloseDocument([&](bool may) { answer = may; }, true);
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(klWaitFor([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, std::optional<bool>(true));
+}
+
+TEST_F(MyDocumentCloseTest, PendingEditingThatCannotEndStopsEverySaveAndClose)
+{
+    KLFakeWindowFactory factory;
+    familyDocument().setHiddenMainWindow(true);
+    familyDocument().windowControllerDidLoadNib();
+    edit();
+    factory.last->refusesLeave = true;
+    KLScriptedFileChooser chooser;
+    EXPECT_FALSE(familyDocument().saveDocument());
+    EXPECT_FALSE(familyDocument().saveDocumentAs());
+    EXPECT_TRUE(chooser.requests.isEmpty()) << "no save panel";
+    EXPECT_FALSE(familyDocument().windowShouldClose());
+    bool answered = false;
+    familyDocument().canCloseDocument([&](bool) { answered = true; });
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    EXPECT_TRUE(factory.last->events.contains("front"));
+    EXPECT_EQ(editedInPackage(), 0);
+}
+
+TEST_F(MyDocumentCloseTest, ANameSharedWithARecentFileShowsItsFolder)
+{
+    KLAppControllerServices services;
+    KLAppController controller(services, KLUserDefaults::standardUserDefaults());
+    controller.documents().clearRecentDocuments();
+    EXPECT_EQ(familyDocument().displayName(), QStringLiteral("Famille"));
+    controller.documents().noteNewRecentDocumentURL(url(package));
+    EXPECT_EQ(familyDocument().displayName(), QStringLiteral("Famille")) << "its own entry";
+    controller.documents().noteNewRecentDocumentURL(url(root.filePath(QStringLiteral("elsewhere/Famille.kmw"))));
+    EXPECT_EQ(familyDocument().displayName(),
+        QStringLiteral("Famille - ") + QFileInfo(root.path()).fileName());
+    controller.documents().clearRecentDocuments();
 }
 
 } // namespace
