@@ -275,7 +275,6 @@ public:
         m_consistencyCheckOpener = std::move(opener);
     }
 
-
     // --- File life: window, saving, closing, reverting, auto-save ---------------
     // The window and what it shows of the file (MyDocumentWindow.cpp).
     // The main window, null before windowControllerDidLoadNib() or when no

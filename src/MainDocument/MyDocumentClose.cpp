@@ -182,13 +182,13 @@ void MyDocument::askForClose(std::function<void(bool)> done)
         switch (button) {
         case KLAlertButton::Default:
             // A save that fails keeps the document open with its changes.
-        {
-            const bool saved = self->saveFiler();
-            if (saved)
-                self->updateChangeCount(ChangeKind::Cleared);
-            finish(saved);
-            break;
-        }
+            {
+                const bool saved = self->saveFiler();
+                if (saved)
+                    self->updateChangeCount(ChangeKind::Cleared);
+                finish(saved);
+                break;
+            }
         case KLAlertButton::Alternate:
             // Nothing written: the working copy goes with the window.
             finish(true);
@@ -229,9 +229,8 @@ void MyDocument::windowWillClose()
     if (m_closeDoc)
         return;
     disableAutoSave();
-    klDeferCall(QCoreApplication::instance(), 300, [] {
-        KLNotificationCenter::defaultCenter().post(KLCurrentDocumentChanged, nullptr, {});
-    });
+    klDeferCall(QCoreApplication::instance(), 300,
+        [] { KLNotificationCenter::defaultCenter().post(KLCurrentDocumentChanged, nullptr, {}); });
     const QString package = packagePath();
     // The numbering stops and the jobs end before the connection closes;
     // the working copy goes with it.
@@ -312,9 +311,8 @@ void MyDocument::enableAutoSave()
         return;
     if (!m_timerAutoSave)
         m_timerAutoSave = KLDocumentTimer::make();
-    const qint64 minutes
-        = std::max<qint64>(1, KLUserDefaults::standardUserDefaults().integerForKey(
-                                  QStringLiteral("KLPrefsAutoSaveMinute")));
+    const qint64 minutes = std::max<qint64>(
+        1, KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsAutoSaveMinute")));
     m_timerAutoSave->start(minutes * 60 * 1000, [this] { autoSave(); });
 }
 
@@ -348,7 +346,8 @@ void MyDocument::autoSave()
         disableAutoSave();
         QPointer<MyDocument> self(this);
         KLAlertService::confirm(KLAlertRequest::Style::Informational,
-            textWith(QStringLiteral("KLLOC_SAUVEGARDE_AUTO_TITLE"), QFileInfo(packagePath()).completeBaseName()),
+            textWith(
+                QStringLiteral("KLLOC_SAUVEGARDE_AUTO_TITLE"), QFileInfo(packagePath()).completeBaseName()),
             textWith(QStringLiteral("KLLOC_SAUVEGARDE_AUTO_MESSAGE"), packagePath()),
             text(QStringLiteral("KLLOC_OUI_CAP")), text(QStringLiteral("KLLOC_NON_CAP")), [self](bool yes) {
                 if (!self || self->m_closeDoc)

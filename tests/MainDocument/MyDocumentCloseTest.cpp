@@ -157,8 +157,7 @@ TEST_F(MyDocumentCloseTest, ListWindowsCloseFromTheLastAndARefusalKeepsTheDocume
     std::optional<bool> answer = askForClose();
     EXPECT_EQ(answer, std::optional<bool>(false));
     EXPECT_EQ(log, (QStringList { "third show", "third close", "second show" }));
-    EXPECT_EQ(familyDocument().controllerListe(),
-        (QList<KLDocumentListWindow *> { &first, &second }));
+    EXPECT_EQ(familyDocument().controllerListe(), (QList<KLDocumentListWindow *> { &first, &second }));
     EXPECT_FALSE(familyDocument().canCloseDoc());
     EXPECT_FALSE(familyDocument().windowShouldClose()) << "asked again, refused again";
 }
@@ -210,22 +209,24 @@ TEST_F(MyDocumentCloseTest, RevertOpensTheSavedVersionAndClearsCountAndUndo)
     const QString working = familyDocument().workingCopyPath();
     int notices = 0;
     QObject observer;
-    KLNotificationCenter::defaultCenter().addObserver(&observer, KLDatabaseHasChanged, &familyDocument(),
-        [&](const KLNotification &n) {
+    KLNotificationCenter::defaultCenter().addObserver(
+        &observer, KLDatabaseHasChanged, &familyDocument(), [&](const KLNotification &n) {
             ++notices;
             EXPECT_EQ(n.userInfo.value(KLDOCUMENT_URL).toUrl(), familyDocument().fileURL());
         });
     alerts.answer(KLAlertButton::Alternate);
     familyDocument().revertDocumentToSaved();
     EXPECT_EQ(notices, 0) << "Cancel leaves everything";
-    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"), QStringLiteral("1"));
+    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"),
+        QStringLiteral("1"));
 
     familyDocument().revertDocumentToSaved();
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(familyDocument().checkEdited(), 0);
     EXPECT_FALSE(undo->canUndo());
     EXPECT_EQ(familyDocument().workingCopyPath(), working);
-    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"), QStringLiteral("0"));
+    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"),
+        QStringLiteral("0"));
     EXPECT_EQ(klSnapshot(package), saved);
 
     alerts.requests.clear();
@@ -240,7 +241,8 @@ TEST_F(MyDocumentCloseTest, RevertKeepsTheWorkWhenTheSavedVersionCannotOpen)
     QFile::remove(package + QStringLiteral("/Famille.kinloom"));
     familyDocument().revertDocumentToSaved();
     EXPECT_TRUE(familyConnection());
-    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"), QStringLiteral("1"));
+    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"),
+        QStringLiteral("1"));
     EXPECT_NE(familyDocument().checkEdited(), 0);
 }
 
@@ -420,9 +422,10 @@ TEST_F(MyDocumentCloseTest, ANameSharedWithARecentFileShowsItsFolder)
     EXPECT_EQ(familyDocument().displayName(), QStringLiteral("Famille"));
     controller.documents().noteNewRecentDocumentURL(url(package));
     EXPECT_EQ(familyDocument().displayName(), QStringLiteral("Famille")) << "its own entry";
-    controller.documents().noteNewRecentDocumentURL(url(root.filePath(QStringLiteral("elsewhere/Famille.kmw"))));
-    EXPECT_EQ(familyDocument().displayName(),
-        QStringLiteral("Famille - ") + QFileInfo(root.path()).fileName());
+    controller.documents().noteNewRecentDocumentURL(
+        url(root.filePath(QStringLiteral("elsewhere/Famille.kmw"))));
+    EXPECT_EQ(
+        familyDocument().displayName(), QStringLiteral("Famille - ") + QFileInfo(root.path()).fileName());
     controller.documents().clearRecentDocuments();
 }
 

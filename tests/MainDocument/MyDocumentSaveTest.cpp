@@ -135,7 +135,8 @@ TEST_F(MyDocumentSaveTest, SaveAsNewNameMovesTheDocumentAndLeavesTheOldPackageAs
     EXPECT_NE(familyDocument().workingCopyPath(), oldWorking);
     EXPECT_FALSE(QFile::exists(oldWorking));
     const QString newDatabase = target + QStringLiteral("/Nouveau.kinloom");
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeNom = 778")),
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeNom = 778")),
         QStringLiteral("1"));
     // The new package holds the change and the media folders.
     EXPECT_EQ(dumpFile(newDatabase), dump(familyConnection()));
