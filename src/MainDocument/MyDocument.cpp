@@ -50,7 +50,6 @@ MyDocument::MyDocument(QObject *parent)
     , m_queue(std::make_unique<QThreadPool>())
     , m_sosaMaker(std::make_unique<KLSosaMaker>(this, 0, 0))
 {
-    connect(m_undoManager.get(), &KLUndoManager::undoerDidChange, this, &MyDocument::syncChangeCountWithUndo);
     // Opening a file of an older version runs the steps of the data access.
     KLRequeteMaintenance::installUpgradeSteps();
     allDocuments().append(this);

@@ -327,8 +327,10 @@ public:
     // themselves (a redo counts as a change).
     void updateChangeCount(ChangeKind kind);
     // Not 0 whenever the working copy differs from the package's database.
-    qint64 checkEdited() const { return m_checkEdited; }
-    bool isDocumentEdited() const { return m_checkEdited != 0; }
+    // The undo manager's counter is read as it stands: changes saved
+    // without undo move it too.
+    qint64 checkEdited() const { return m_checkEdited + (m_undoManager->compteur() - m_undoCompteurSeen); }
+    bool isDocumentEdited() const { return checkEdited() != 0; }
     bool canCloseDoc() const { return m_canCloseDoc; }
     void setCanCloseDoc(bool can) { m_canCloseDoc = can; }
     bool closeDoc() const { return m_closeDoc; }
@@ -411,7 +413,6 @@ private:
     std::function<void()> m_endEditingInWindow;
     std::function<void()> m_consistencyCheckOpener;
     // File life.
-    void syncChangeCountWithUndo();
     void buildMainWindow();
     void showSaveAlert(const QString &messageKey, const QString &informativeKey);
     // Opens the database as a new working copy of its own; on success the

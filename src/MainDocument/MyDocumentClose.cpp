@@ -70,15 +70,6 @@ void MyDocument::updateChangeCount(ChangeKind kind)
     }
 }
 
-void MyDocument::syncChangeCountWithUndo()
-{
-    // Every registration moves the undo counter: up for a change or a redo,
-    // down for an undo.
-    const qint64 compteur = m_undoManager->compteur();
-    m_checkEdited += compteur - m_undoCompteurSeen;
-    m_undoCompteurSeen = compteur;
-}
-
 // --- Leaving and closing -----------------------------------------------------------
 
 bool MyDocument::cancelLeave(bool *editing)

@@ -199,6 +199,11 @@ TEST_F(MyDocumentCloseTest, UndoAndRedoMoveTheCountTheCloseQuestionReads)
     alerts.answer(KLAlertButton::Other);
     EXPECT_EQ(askForClose(), std::optional<bool>(false));
     EXPECT_EQ(alerts.requests.size(), 1);
+
+    // A change saved without undo moves the undo counter alone.
+    familyDocument().updateChangeCount(MyDocument::ChangeKind::Cleared);
+    undo->setCompteur(undo->compteur() + 1);
+    EXPECT_EQ(familyDocument().checkEdited(), 1);
 }
 
 TEST_F(MyDocumentCloseTest, RevertOpensTheSavedVersionAndClearsCountAndUndo)
@@ -412,6 +417,15 @@ TEST_F(MyDocumentCloseTest, PendingEditingThatCannotEndStopsEverySaveAndClose)
     EXPECT_TRUE(alerts.requests.isEmpty());
     EXPECT_TRUE(factory.last->events.contains("front"));
     EXPECT_EQ(editedInPackage(), 0);
+}
+
+TEST_F(MyDocumentCloseTest, TheDevelopmentButtonsRevealTheWorkingCopyAndCountARebuild)
+{
+    KLScriptedDesktopServices desktop;
+    familyDocument().revealTmpDB();
+    EXPECT_EQ(desktop.revealedPaths, QStringList { familyDocument().workingCopyPath() });
+    familyDocument().test();
+    EXPECT_EQ(familyDocument().checkEdited(), 1);
 }
 
 TEST_F(MyDocumentCloseTest, ANameSharedWithARecentFileShowsItsFolder)
