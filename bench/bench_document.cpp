@@ -44,8 +44,12 @@ int main(int argc, char **argv)
 {
     KLBenchEnvironment environment(argc, argv);
     const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
-    KLBenchPair pair { "document open and close, 100k persons", "the core's open and close of the file", 1.5,
-        [package](benchmark::State &state) { openAndClose(state, package, true); },
-        [package](benchmark::State &state) { openAndClose(state, package, false); }, 5, true, 0.6 };
+    KLBenchPair pair;
+    pair.title = "document open and close, 100k persons";
+    pair.floorTitle = "the core's open and close of the file";
+    pair.goal = 1.5;
+    pair.measure = [package](benchmark::State &state) { openAndClose(state, package, true); };
+    pair.floor = [package](benchmark::State &state) { openAndClose(state, package, false); };
+    pair.minTime = 0.6;
     return klBenchRun(argc, argv, { pair });
 }
