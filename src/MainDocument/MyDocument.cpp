@@ -9,6 +9,8 @@
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
+#include "MainDocument/KLDocumentServices.h"
+#include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 namespace
 {
@@ -35,6 +38,7 @@ QList<MyDocument *> &allDocuments()
 MyDocument::MyDocument(QObject *parent)
     : QObject(parent)
     , m_undoManager(std::make_unique<KLUndoManager>(this))
+    , m_queue(std::make_unique<QThreadPool>())
     , m_sosaMaker(std::make_unique<KLSosaMaker>(this, 0, 0))
 {
     // Opening a file of an older version runs the steps of the data access.
@@ -193,6 +197,9 @@ void MyDocument::close()
     // A numbering under way ends without writing before the connection goes.
     m_sosaMaker->cancelCalculSosa();
     m_sosaMaker->WaitUntilCalculSosaFinish();
+    // Jobs not started are dropped; those running end before the connection goes.
+    m_queue->clear();
+    m_queue->waitForDone();
     QMutexLocker locker(&m_documentLock);
     if (!m_connection)
         return;
@@ -224,7 +231,11 @@ bool MyDocument::saveFiler()
     // Signed through the document's own connection, which refuses while one
     // of its transactions is open.
     const KLResult<void> saved = KLDatabaseFiler::SaveFiler(packagePath(), m_workingCopyPath, m_connection);
-    return saved ? true : fail(saved.error());
+    if (!saved)
+        return fail(saved.error());
+    // The media folder follows the database only once the database is saved.
+    majFolderMedia();
+    return true;
 }
 
 bool MyDocument::fail(const KLError &error)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KLAdresse;
 class KLDatabase;
@@ -35,6 +36,10 @@ class KLCentrePersonNavigation;
 class KLIntegrityCheck;
 class KLSosaMaker;
 class KLWorkingCopyLock;
+class KLDocumentListWindow;
+class KLDocumentTimer;
+class KLDocumentWindow;
+class QThreadPool;
 
 // The object behind one open family file.
 //
@@ -294,9 +299,9 @@ public:
     {
         m_centrePersonNavigation = navigation;
     }
-    // Asked before the centre person is left: true when leaving must be
-    // cancelled (an edit in the window cannot end; the window has shown
-    // why). The window installs it; without one nothing refuses.
+    // Asked before the centre person is left, in place of cancelLeave():
+    // true when leaving must be cancelled. Without one, cancelLeave() asks
+    // the main window.
     void setCancelLeaveHandler(std::function<bool()> handler) { m_cancelLeaveHandler = std::move(handler); }
 
     // --- Focus and moves of the main window (MyDocumentWindowFocus.cpp) --------
@@ -341,9 +346,112 @@ public:
     // selection and history; made on first use, kept until the document goes.
     KLIndiNavigation *navigation();
 
+    // --- File life: window, saving, closing, reverting, auto-save ---------------
+    // The window and what it shows of the file (MyDocumentWindow.cpp).
+    // The main window, null before windowControllerDidLoadNib() or when no
+    // window factory is installed.
+    KLDocumentWindow *documentWindow() const { return m_window.get(); }
+    // Makes the main window through the installed factory and builds it:
+    // at once for a hidden document, otherwise behind the waiting overlay,
+    // the window transparent until it is built. Once built: the change count
+    // is cleared, auto-save starts and the media folder is pruned.
+    void windowControllerDidLoadNib();
+    bool mainWindowBuilt() const { return m_mainWindowBuilt; }
+    // The base name of the package; with its folder's (or volume's) name
+    // when a recent file of another folder has the same name.
+    QString displayName() const { return documentDisplayName(); }
+    QString documentDisplayName() const;
+    // The key gate of the main window: false when the window handles the key.
+    bool canProceedEvent(int key, int modifiers);
+    // The centre person changed: the person-entry tab lays itself out again.
+    void pcChanged();
+    // The development buttons: reveals the working copy in the file browser;
+    // rebuilds every media thumbnail (counts one change).
+    void revealTmpDB();
+    void test();
+    // The document's background jobs; waited for before the connection closes.
+    QThreadPool *queue() const { return m_queue.get(); }
+
+    // Saving and the media folder (MyDocumentSave.cpp).
+    // Saves into the package when the document is edited; true when saved.
+    bool saveDocument();
+    // Saves under a package the user chooses and goes on there; true when
+    // the document now works on the chosen package.
+    bool saveDocumentAs();
+    // Removes from the package's "Media" the folders "#<CodeID>" of media no
+    // longer in the database, and the extra files of a media's folder (a
+    // folder holding one file is kept). Nothing else is touched, no link is
+    // followed; nothing is removed when the database cannot be read.
+    void majFolderMedia();
+    // Copies the media folders "#<CodeID>" of one package into another,
+    // replacing those of the same name; false when one could not be copied.
+    bool copyFolderMediaFromURL(const QUrl &source, const QUrl &destination);
+    // The size of the package in bytes (links not followed).
+    quint64 folderSize() const;
+    // The free-space margin a save-as needs beyond the package's size.
+    static constexpr quint64 saveAsSpareBytes = 10000000;
+
+    // Changes, closing and reverting (MyDocumentClose.cpp).
+    enum class ChangeKind { Done = 0, Undone = 1, Cleared = 2 };
+    // Counts a change done (+1), undone (-1, may go below 0) or clears the
+    // count. The undo manager's registrations count the same way by
+    // themselves (a redo counts as a change).
+    void updateChangeCount(ChangeKind kind);
+    // Not 0 whenever the working copy differs from the package's database.
+    // The undo manager's counter is read as it stands: changes saved
+    // without undo move it too.
+    qint64 checkEdited() const { return m_checkEdited + (m_undoManager->compteur() - m_undoCompteurSeen); }
+    bool isDocumentEdited() const { return checkEdited() != 0; }
+    bool canCloseDoc() const { return m_canCloseDoc; }
+    void setCanCloseDoc(bool can) { m_canCloseDoc = can; }
+    bool closeDoc() const { return m_closeDoc; }
+    // Ends pending editing; true when leaving must be cancelled (the window
+    // that refuses comes to the front). editing, when given, is set when an
+    // edit was in progress.
+    bool cancelLeave(bool *editing = nullptr);
+    // The close command or the quit: asks whether to save, then the list
+    // windows, and answers through the callback (true: the document may
+    // close). A close-button request asks 0.2 s later. Refused with the
+    // entry-in-progress alert while a fake-modal window is up.
+    void canCloseDocument(std::function<void(bool)> answer, bool fromCloseButton = false);
+    // The main window asks whether it may close now: true once the question
+    // was answered so; otherwise the question is asked and, on a yes, the
+    // window is closed again.
+    bool windowShouldClose();
+    // The question whether to save (Yes saves, No drops the changes, Cancel
+    // stays), then the list windows; done gets true when the document may
+    // close.
+    void askForClose(std::function<void(bool)> done);
+    // Closes the list windows from the last opened; false as soon as one refuses.
+    bool askForCloseListes();
+    void addListWindow(KLDocumentListWindow *window);
+    void removeListWindow(KLDocumentListWindow *window);
+    const QList<KLDocumentListWindow *> &controllerListe() const { return m_controllerListe; }
+    // Tears the document down when its main window closes: auto-save,
+    // numbering and jobs stop, the connection closes, the working copy goes,
+    // the list windows close; then closed() is emitted.
+    void windowWillClose();
+    // Back to the saved version after confirmation: the saved database is
+    // opened as the new working copy before the old one is dropped (kept
+    // when that fails); the count and the undo actions are cleared.
+    void revertDocumentToSaved();
+    // Told with the package path on the loop turn after a file closed (the
+    // synchronisation service).
+    static void setFermetureHandler(std::function<void(const QString &packagePath)> handler);
+
+    // Auto-save (MyDocumentClose.cpp), every "KLPrefsAutoSaveMinute"
+    // minutes (at least one).
+    void enableAutoSave();
+    void disableAutoSave();
+    void resetAutoSave();
+    void autoSave();
+    KLDocumentTimer *autoSaveTimer() const { return m_timerAutoSave.get(); }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
+    // The tear-down is over: the document may be dropped.
+    void closed();
 
 private:
     bool openPackage(const QString &packagePath, bool create);
@@ -358,7 +466,7 @@ private:
     // After the undo of a new profession: the application's profession
     // lists, when they have been built, are built again from the file.
     void rebuildProfessionLists();
-    bool leaveRefused() const { return m_cancelLeaveHandler && m_cancelLeaveHandler(); }
+    bool leaveRefused() { return m_cancelLeaveHandler ? m_cancelLeaveHandler() : cancelLeave(); }
 
     std::shared_ptr<KLDatabase> m_connection;
     mutable QRecursiveMutex m_documentLock;
@@ -382,6 +490,30 @@ private:
     std::unique_ptr<KLIndiNavigation> m_navigation;
     KLCentrePersonNavigation *m_centrePersonNavigation = nullptr;
     std::function<bool()> m_cancelLeaveHandler;
+
+    // File life.
+    void buildMainWindow();
+    void showSaveAlert(const QString &messageKey, const QString &informativeKey);
+    // Opens the database as a new working copy of its own; on success the
+    // lock, path and connection are handed back for the switch.
+    struct OpenedCopy {
+        std::unique_ptr<KLWorkingCopyLock> lock;
+        QString workingPath;
+        QString resolvedPath;
+        std::shared_ptr<KLDatabase> connection;
+    };
+    std::optional<OpenedCopy> openWorkingCopy(const QString &databasePath, const QString &workingPath);
+    void finishSave();
+    std::unique_ptr<KLDocumentWindow> m_window;
+    std::unique_ptr<KLDocumentTimer> m_timerAutoSave;
+    std::unique_ptr<QThreadPool> m_queue;
+    QList<KLDocumentListWindow *> m_controllerListe;
+    qint64 m_checkEdited = 0;
+    qint64 m_undoCompteurSeen = 0;
+    bool m_canCloseDoc = false;
+    bool m_closeDoc = false;
+    bool m_closeQuestionUp = false;
+    bool m_mainWindowBuilt = false;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

@@ -4,14 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_NON_CAP</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>KLLOC_OUI_CAP</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>There is not enough free space for the synchronisation.</translation>
     </message>

@@ -4,14 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_NON_CAP</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>KLLOC_OUI_CAP</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>L'espace libre est insuffisant pour la synchronisation.</translation>
     </message>

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace
 {
 
@@ -19,13 +21,25 @@ public:
     }
 };
 
+std::atomic<int> s_openAlerts { 0 };
+
 } // namespace
 
 KLAlertService::~KLAlertService() = default;
 
 void KLAlertService::open(const KLAlertRequest &request, KLAlertCompletion completion)
 {
-    current().openAlert(request, std::move(completion));
+    ++s_openAlerts;
+    current().openAlert(request, [completion = std::move(completion)](KLAlertButton answer) {
+        --s_openAlerts;
+        if (completion)
+            completion(answer);
+    });
+}
+
+int KLAlertService::openAlertCount()
+{
+    return s_openAlerts.load();
 }
 
 void KLAlertService::open(KLAlertRequest::Style style, const QString &messageText,

@@ -55,6 +55,11 @@ public:
         const QString &informativeText, const QString &defaultButton, const QString &alternateButton,
         std::function<void(bool)> confirmed);
 
+    // The number of alerts opened through open() whose answer has not come
+    // yet. Timers keep firing while an alert is up; delayed work that must
+    // not run under one asks this first.
+    static int openAlertCount();
+
     // The text of the default button when a request leaves it empty.
     static QString defaultButtonTitle();
 

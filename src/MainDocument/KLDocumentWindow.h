@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class MyDocument;
+
+// The main window of a document as the document sees it. The windows target
+// implements it over widgets; the document reaches it only through this
+// interface (made by a KLDocumentWindowFactory), so core holds no widget and
+// tests put a fake in its place.
+class KLDocumentWindow
+{
+public:
+    virtual ~KLDocumentWindow();
+
+    // Shows the window fully transparent while it is being built, then opaque.
+    virtual void setTransparent(bool transparent) = 0;
+    virtual void show() = 0;
+    // Brings the window to the front and makes it key.
+    virtual void bringToFront() = 0;
+    // Closes the window; the document is told through windowShouldClose() and
+    // windowWillClose() as for a close by the user.
+    virtual void close() = 0;
+    virtual void setTitle(const QString &title) = 0;
+
+    // The waiting overlay above the window. shown runs once it is up (after
+    // its fade-in when animated); hidden once it is gone.
+    virtual void showWaitingOverlay(const QString &label, bool animated, std::function<void()> shown) = 0;
+    virtual void hideWaitingOverlay(bool animated) = 0;
+
+    // Builds the window's content (tabs, family core, palettes).
+    virtual void buildContent() = 0;
+
+    // Ends the editing in progress; true when it cannot end now (leaving must
+    // then be cancelled).
+    virtual bool cancelLeave() { return false; }
+    // Keeps the focused field aside before a save and gives it back after.
+    virtual void captureFocus() { }
+    virtual void restoreFocus() { }
+    // The key gate of the window: false when the window handles the key itself.
+    virtual bool canProceedKey(int key, int modifiers)
+    {
+        (void)key;
+        (void)modifiers;
+        return true;
+    }
+    // The centre person changed: the person-entry tab lays itself out again.
+    virtual void pcChanged() { }
+};
+
+// Makes the main window of a document. One factory is installed for the
+// process (the windows target installs its own at start).
+class KLDocumentWindowFactory
+{
+public:
+    virtual ~KLDocumentWindowFactory();
+    virtual std::unique_ptr<KLDocumentWindow> createMainWindow(MyDocument &document) = 0;
+
+    // The installed factory; null when none (a document then works without a
+    // window, as a hidden one does).
+    static KLDocumentWindowFactory *current();
+    // Installs a factory and gives back the one it replaces.
+    static KLDocumentWindowFactory *setCurrent(KLDocumentWindowFactory *factory);
+};
+
+// A list window opened from a document, as the document's close sees it.
+class KLDocumentListWindow
+{
+public:
+    virtual ~KLDocumentListWindow();
+    virtual void show() = 0;
+    // True when the list cannot be left now (it says why).
+    virtual bool cancelLeaveListe() = 0;
+    virtual void close() = 0;
+};

@@ -1,0 +1,196 @@
+#include "Database/Moteur SQL/KLFileCopy.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "support/KLFamilyFileFixture.h"
+#include "support/KLScriptedServices.h"
+
+#include "KLDocumentFakes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+class MyDocumentSaveTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        package = familyDocument().packagePath();
+        media = package + QStringLiteral("/Media");
+        outside = root.filePath(QStringLiteral("outside"));
+    }
+    void TearDown() override
+    {
+        KLFileCopy::setBeforeRenameHook({});
+        KLShippedFamilyFileFixture::TearDown();
+    }
+
+    // Media 1 (a.jpg) and 3 (b.jpg) are in the database; the media folder
+    // holds their folders, that of a deleted media 2, and what is no media
+    // folder at all.
+    void makeMediaFolder()
+    {
+        seed(QStringLiteral("INSERT INTO Medias (CodeID, FileName) VALUES (1, 'a.jpg'), (3, 'b.jpg');"));
+        for (const char *file : { "#1/a.jpg", "#1/old.jpg", "#2/c.jpg", "#3/misnamed.jpg", "#12abc/x.jpg",
+                 "#12.old/y.jpg", "#/z.jpg", "notes.txt" }) {
+            const QString path = media + QLatin1Char('/') + QString::fromUtf8(file);
+            QDir().mkpath(QFileInfo(path).path());
+            writeFile(path, QByteArray("bytes of ") + file);
+        }
+        QDir().mkpath(outside);
+        writeFile(outside + QStringLiteral("/kept.jpg"), "outside");
+        // A link named as the folder of a deleted media leads out of the package.
+        ASSERT_TRUE(QFile::link(outside, media + QStringLiteral("/#9")));
+        familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+    }
+
+    QString package;
+    QString media;
+    QString outside;
+};
+
+TEST_F(MyDocumentSaveTest, UneditedDocumentLeavesThePackageByteForByte)
+{
+    makeMediaFolder();
+    familyDocument().updateChangeCount(MyDocument::ChangeKind::Cleared);
+    const auto before = klSnapshot(package);
+    EXPECT_FALSE(familyDocument().saveDocument());
+    EXPECT_EQ(klSnapshot(package), before);
+}
+
+TEST_F(MyDocumentSaveTest, SavePrunesOnlyWhatNoMediaOwns)
+{
+    makeMediaFolder();
+    ASSERT_TRUE(familyDocument().saveDocument());
+    EXPECT_EQ(familyDocument().checkEdited(), 0);
+    QStringList expected { "#1/", "#1/a.jpg", // the extra file of media 1 is gone
+        "#12.old/", "#12.old/y.jpg", "#12abc/", "#12abc/x.jpg", "#/", "#/z.jpg", // no media folders
+        "#3/", "#3/misnamed.jpg", // a single file stays, whatever its name
+        "#9", // a link is never followed nor removed
+        "notes.txt" };
+    expected.sort();
+    EXPECT_EQ(klSnapshot(media).keys(), expected) << "the folder of deleted media 2 goes, nothing else";
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/kept.jpg")));
+}
+
+TEST_F(MyDocumentSaveTest, FailedCopyKeepsEveryMediaFolderAndTheChanges)
+{
+    makeMediaFolder();
+    const auto before = klSnapshot(package);
+    KLFileCopy::setBeforeRenameHook([] { return false; });
+    EXPECT_FALSE(familyDocument().saveDocument());
+    KLFileCopy::setBeforeRenameHook({});
+    EXPECT_EQ(klSnapshot(package), before);
+    EXPECT_NE(familyDocument().checkEdited(), 0) << "the changes are still to be saved";
+}
+
+TEST_F(MyDocumentSaveTest, SaveAsRefusedForLackOfSpaceWritesNothing)
+{
+    const QString target = root.filePath(QStringLiteral("Other.kmw"));
+    KLScriptedFileChooser chooser;
+    chooser.answer(target);
+    KLFakeFreeSpace space(familyDocument().folderSize() + MyDocument::saveAsSpareBytes - 1);
+    EXPECT_FALSE(familyDocument().saveDocumentAs());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
+    EXPECT_EQ(alerts.requests[0].informativeText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ENREGISTRER_KINLOOM_IMPOSSIBLE_FREESIZE")));
+    EXPECT_EQ(familyDocument().packagePath(), package);
+}
+
+TEST_F(MyDocumentSaveTest, SaveAsCancelledWritesNothing)
+{
+    KLScriptedFileChooser chooser; // no answer: a cancel
+    const auto before = klSnapshot(root.path());
+    EXPECT_FALSE(familyDocument().saveDocumentAs());
+    EXPECT_EQ(klSnapshot(root.path()), before);
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests[0].mode, KLFileChooserRequest::Mode::SaveFile);
+    EXPECT_EQ(chooser.requests[0].directory, QFileInfo(package).absolutePath());
+}
+
+TEST_F(MyDocumentSaveTest, SaveAsNewNameMovesTheDocumentAndLeavesTheOldPackageAsSaved)
+{
+    makeMediaFolder();
+    ASSERT_TRUE(familyDocument().saveDocument());
+    const auto saved = klSnapshot(package);
+    seed(QStringLiteral("INSERT INTO Individus (CodeNom) VALUES (778);"));
+    familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+    const QString oldWorking = familyDocument().workingCopyPath();
+
+    KLScriptedFileChooser chooser;
+    chooser.answer(root.filePath(QStringLiteral("Nouveau"))); // the extension is added
+    KLFakeFreeSpace space(quint64(1) << 40);
+    ASSERT_TRUE(familyDocument().saveDocumentAs());
+
+    const QString target = root.filePath(QStringLiteral("Nouveau.kmw"));
+    EXPECT_EQ(familyDocument().packagePath(), target);
+    EXPECT_EQ(familyDocument().displayName(), QStringLiteral("Nouveau"));
+    EXPECT_EQ(familyDocument().checkEdited(), 0);
+    EXPECT_NE(familyDocument().workingCopyPath(), oldWorking);
+    EXPECT_FALSE(QFile::exists(oldWorking));
+    const QString newDatabase = target + QStringLiteral("/Nouveau.kinloom");
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeNom = 778")),
+        QStringLiteral("1"));
+    // The new package holds the change and the media folders.
+    EXPECT_EQ(dumpFile(newDatabase), dump(familyConnection()));
+    const auto copied = klSnapshot(target + QStringLiteral("/Media"));
+    EXPECT_TRUE(copied.contains("#1/a.jpg"));
+    EXPECT_TRUE(copied.contains("#3/misnamed.jpg"));
+    EXPECT_FALSE(copied.contains("notes.txt")) << "only media folders are copied";
+    EXPECT_FALSE(copied.contains("#9")) << "links are not copied";
+    EXPECT_EQ(klSnapshot(package), saved) << "the old package stays as it was saved";
+}
+
+TEST_F(MyDocumentSaveTest, SaveAsOntoItsOwnPackageKeepsItsMedia)
+{
+    makeMediaFolder();
+    ASSERT_TRUE(familyDocument().saveDocument());
+    familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+    KLScriptedFileChooser chooser;
+    chooser.answer(package);
+    KLFakeFreeSpace space(quint64(1) << 40);
+    ASSERT_TRUE(familyDocument().saveDocumentAs());
+    EXPECT_EQ(familyDocument().packagePath(), package);
+    EXPECT_TRUE(QFile::exists(media + QStringLiteral("/#1/a.jpg")));
+    EXPECT_TRUE(QFile::exists(media + QStringLiteral("/#3/misnamed.jpg")));
+    EXPECT_EQ(familyDocument().checkEdited(), 0);
+}
+
+TEST_F(MyDocumentSaveTest, FailedSaveAsCopyRemovesTheNewPackageAndStays)
+{
+    makeMediaFolder();
+    ASSERT_TRUE(familyDocument().saveDocument());
+    familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+    const auto saved = klSnapshot(package);
+    const QString target = root.filePath(QStringLiteral("Other.kmw"));
+    KLScriptedFileChooser chooser;
+    chooser.answer(target);
+    KLFakeFreeSpace space(quint64(1) << 40);
+    KLFileCopy::setBeforeRenameHook([] { return false; });
+    EXPECT_FALSE(familyDocument().saveDocumentAs());
+    KLFileCopy::setBeforeRenameHook({});
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(familyDocument().packagePath(), package);
+    EXPECT_NE(familyDocument().checkEdited(), 0);
+    EXPECT_EQ(klSnapshot(package), saved);
+    EXPECT_TRUE(familyConnection()) << "the document still works on its working copy";
+}
+
+TEST_F(MyDocumentSaveTest, PathsInsideThePackageAreFoundByTheirCanonicalPath)
+{
+    const QString sibling = package + QStringLiteral("2/Media/#4/a.jpg");
+    EXPECT_FALSE(familyDocument().isPathInPackage(sibling));
+    EXPECT_TRUE(familyDocument().isPathInPackage(package + QStringLiteral("/Media/#4/a.jpg")));
+    const QString link = root.filePath(QStringLiteral("alias.kmw"));
+    ASSERT_TRUE(QFile::link(package, link));
+    EXPECT_TRUE(familyDocument().isPathInPackage(link + QStringLiteral("/Media/#4/a.jpg")));
+}
+
+} // namespace
