@@ -5,6 +5,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteLieux.h"
@@ -348,6 +349,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
 
 KLResult<void> KLImportGedcom::runPasses()
 {
+    // The visibility a new event takes is asked of the file once per type
+    // and title, not once per event.
+    KLShowInTypesListCache shownTypes(m_document);
     traiteNotes();
     createSharedSource();
     traiteIndividus();
