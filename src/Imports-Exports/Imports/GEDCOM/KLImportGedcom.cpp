@@ -276,6 +276,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         if (!tx)
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin: ") + db->lastErrorMessage());
+        // The records' saves inside run no savepoints of their own: any of
+        // them that fails fails the import, which is rolled back whole.
+        KLFlatSavepoints flatSavepoints(db);
         // Each first name of the file is looked up once, not once per bearer.
         KLPrenomsCache prenoms(document);
         // The persons' full-text rows are indexed as a whole after the passes.
@@ -306,6 +309,8 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         pulse();
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
+        if (db->flatSavepointsBroken())
+            return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("a write failed inside the import"));
         if (!tx.commit())
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit: ") + db->lastErrorMessage());
