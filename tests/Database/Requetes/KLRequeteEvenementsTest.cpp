@@ -307,8 +307,8 @@ TEST_F(KLRequeteEvenementsTest, ShownFlagsOfNewEventsAreTheSameWithTheCache)
             } else {
                 EXPECT_TRUE(e.saveEvenementLeavingOwner().ok());
             }
-            flags << value(QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE CodeID = %1;")
-                               .arg(e.codeID()));
+            flags << value(
+                QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE CodeID = %1;").arg(e.codeID()));
         };
         add(7, QString()); // hidden in the file
         add(7, QString());

@@ -1,5 +1,5 @@
-#include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLStampClock.h"
+#include "Outils/Categories/KLDateCat.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>

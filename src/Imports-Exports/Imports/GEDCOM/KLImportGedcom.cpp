@@ -5,9 +5,9 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
-#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -310,7 +310,8 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
         if (db->flatSavepointsBroken())
-            return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("a write failed inside the import"));
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("a write failed inside the import"));
         if (!tx.commit())
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit: ") + db->lastErrorMessage());
