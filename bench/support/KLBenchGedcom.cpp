@@ -343,27 +343,35 @@ int anselByte(const AnselByte *table, size_t size, char16_t c)
 
 QByteArray KLBenchGedcom::toAnsel(const QString &text, qint64 *unwritten)
 {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QByteArray out;
-    out.reserve(decomposed.size() + decomposed.size() / 16);
-    const qsizetype n = decomposed.size();
-    for (qsizetype i = 0; i < n;) {
-        const char16_t base = decomposed.at(i).unicode();
-        qsizetype end = i + 1;
-        while (end < n && anselByte(kAnselMarks, std::size(kAnselMarks), decomposed.at(end).unicode()) >= 0)
-            ++end;
-        for (qsizetype m = i + 1; m < end; ++m)
-            out.append(char(anselByte(kAnselMarks, std::size(kAnselMarks), decomposed.at(m).unicode())));
-        if (base < 0x80) {
-            out.append(char(base));
-        } else if (const int b = anselByte(kAnselSpacing, std::size(kAnselSpacing), base); b >= 0) {
-            out.append(char(b));
-        } else {
-            out.append('?');
-            if (unwritten)
-                ++*unwritten;
+    out.reserve(text.size() + text.size() / 16);
+    const auto cannotWrite = [&] {
+        out.append('?');
+        if (unwritten)
+            ++*unwritten;
+    };
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            out.append(char(c.unicode()));
+            continue;
         }
-        i = end;
+        // Each letter decomposed on its own: a whole large text decomposed
+        // at once takes time in the square of its size.
+        const QString letter = QString(c).normalized(QString::NormalizationForm_D);
+        const char16_t base = letter.at(0).unicode();
+        bool written = true;
+        for (qsizetype m = 1; m < letter.size(); ++m) {
+            const int mark = anselByte(kAnselMarks, std::size(kAnselMarks), letter.at(m).unicode());
+            written = written && mark >= 0;
+        }
+        const int spacing = base < 0x80 ? int(base) : anselByte(kAnselSpacing, std::size(kAnselSpacing), base);
+        if (!written || spacing < 0) {
+            cannotWrite();
+            continue;
+        }
+        for (qsizetype m = 1; m < letter.size(); ++m)
+            out.append(char(anselByte(kAnselMarks, std::size(kAnselMarks), letter.at(m).unicode())));
+        out.append(char(spacing));
     }
     return out;
 }
@@ -380,8 +388,7 @@ bool KLBenchGedcom::generate(const QString &path, int persons, Kind kind, QStrin
         const QString meant = QString::fromUtf8(text);
         qint64 unwritten = 0;
         text = toAnsel(meant, &unwritten);
-        if (unwritten != 0
-            || KLGedcomDecoder::anselToUTF8(text) != meant.normalized(QString::NormalizationForm_C)) {
+        if (unwritten != 0 || KLGedcomDecoder::anselToUTF8(text) != meant) {
             if (error)
                 *error = QStringLiteral("the generated text does not go into ANSEL unchanged (%1 characters "
                                         "it cannot write)")
