@@ -10,14 +10,22 @@
 // of the export and of the floor alternate. Two lines are printed: time and
 // peak memory, each beside its floor, with the goals.
 //
+// Two family files are exported, each with a fixed time zone and without
+// TZ (as on most desktops): the generated family file, and the rich GEDCOM
+// file of the import benchmark (ANSEL, media, witnesses, citations of
+// persons and families) as the import reads it, imported first in a child
+// run outside the time.
+//
 // Usage: bench_gedexport [--reps=N] [--verbose] [--keep=PATH] (PATH: where
 // to copy the last export, for example to check it against a grammar)
 #include "support/KLBenchChild.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchGedcom.h"
 #include "support/KLBenchRunner.h"
 
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QFile>
@@ -29,6 +37,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -97,6 +106,26 @@ int exportChild(const QString &package, const QString &target, const QString &re
     return 0;
 }
 
+// The rich GEDCOM file imported into a new family file, saved at the package.
+int prepareChild(const QString &ged, const QString &package, const QString &result)
+{
+    MyDocument document;
+    if (!document.createFamilyFile(QUrl::fromLocalFile(package)))
+        klBenchFail(QStringLiteral("cannot create ") + package);
+    {
+        KLImportGedcom importer(ged, &document);
+        if (const auto prepared = importer.prepareImport(); !prepared)
+            klBenchFail(QStringLiteral("preparation failed: ") + prepared.error().detail);
+        if (const auto report = importer.import(); !report)
+            klBenchFail(QStringLiteral("import failed: ") + report.error().detail);
+    }
+    if (!document.saveFiler())
+        klBenchFail(QStringLiteral("cannot save ") + package);
+    document.close();
+    klBenchWriteChildResult(result, 0);
+    return 0;
+}
+
 int floorChild(const QString &package, const QString &target, const QString &result, qint64 bytes)
 {
     auto document = openDocument(package);
@@ -151,6 +180,8 @@ int main(int argc, char **argv)
         return exportChild(package, out, result);
     if (child == QLatin1String("floor"))
         return floorChild(package, out, result, klBenchArgument(argc, argv, "--bytes=").toLongLong());
+    if (child == QLatin1String("prepare"))
+        return prepareChild(klBenchArgument(argc, argv, "--ged="), package, result);
 
     const int reps = std::max(1,
         klBenchArgument(argc, argv, "--reps=").toInt() > 0 ? klBenchArgument(argc, argv, "--reps=").toInt()
@@ -160,53 +191,75 @@ int main(int argc, char **argv)
         verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
     const QString keep = klBenchArgument(argc, argv, "--keep=");
 
-    const QString copy = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
     const QString folder = environment.newScratchFolder(QStringLiteral("gedexport"));
     const QString target = folder + QStringLiteral("/family.ged");
     const QString results = folder + QStringLiteral("/result.txt");
-    const auto exportRun = [&] {
-        const KLBenchChildRun run
-            = klBenchRunChild({ QStringLiteral("--child=export"), QStringLiteral("--package=") + copy,
-                                  QStringLiteral("--out=") + target, QStringLiteral("--result=") + results },
+    const QString plain = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
+    const QString rich = folder + QStringLiteral("/Rich.kmw");
+    klBenchRunChild(
+        { QStringLiteral("--child=prepare"),
+            QStringLiteral("--ged=")
+                + KLBenchGedcom::cachedFile(KLBenchFamily::kLarge, KLBenchGedcom::Kind::AnselRich),
+            QStringLiteral("--package=") + rich, QStringLiteral("--result=") + results },
+        results);
+
+    struct Case {
+        const QString *package;
+        const char *title;
+        bool timeZoneSet;
+    };
+    const Case cases[] = { { &plain, "GEDCOM export, 100k persons, TZ set", true },
+        { &plain, "GEDCOM export, 100k persons, TZ unset", false },
+        { &rich, "GEDCOM export, 100k from ANSEL+media, TZ set", true },
+        { &rich, "GEDCOM export, 100k from ANSEL+media, TZ unset", false } };
+    for (const Case &c : cases) {
+        KLBenchEnvironment::setTimeZoneForChildren(c.timeZoneSet);
+        const QString &copy = *c.package;
+        const auto exportRun = [&] {
+            const KLBenchChildRun run = klBenchRunChild(
+                { QStringLiteral("--child=export"), QStringLiteral("--package=") + copy,
+                    QStringLiteral("--out=") + target, QStringLiteral("--result=") + results },
                 results);
-        if (verbose)
-            std::fprintf(stderr, "  export %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
-        return run;
-    };
-    // The first export, not counted, tells how many bytes the floor writes.
-    exportRun();
-    const qint64 bytes = QFileInfo(target).size();
-    const auto floorRun = [&] {
-        const KLBenchChildRun run = klBenchRunChild(
-            { QStringLiteral("--child=floor"), QStringLiteral("--package=") + copy,
-                QStringLiteral("--out=") + target + QStringLiteral(".floor"),
-                QStringLiteral("--result=") + results, QStringLiteral("--bytes=") + QString::number(bytes) },
-            results);
-        if (verbose)
-            std::fprintf(stderr, "  floor  %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
-        return run;
-    };
-    std::vector<double> exportSeconds, exportMB, floorSeconds, floorMB;
-    for (int r = 0; r < reps; ++r) {
-        KLBenchChildRun a, b;
-        if (r % 2 == 0) {
-            a = exportRun();
-            b = floorRun();
-        } else {
-            b = floorRun();
-            a = exportRun();
+            if (verbose)
+                std::fprintf(stderr, "  export %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
+            return run;
+        };
+        // The first export, not counted, tells how many bytes the floor writes.
+        exportRun();
+        const qint64 bytes = QFileInfo(target).size();
+        const auto floorRun = [&] {
+            const KLBenchChildRun run
+                = klBenchRunChild({ QStringLiteral("--child=floor"), QStringLiteral("--package=") + copy,
+                                      QStringLiteral("--out=") + target + QStringLiteral(".floor"),
+                                      QStringLiteral("--result=") + results,
+                                      QStringLiteral("--bytes=") + QString::number(bytes) },
+                    results);
+            if (verbose)
+                std::fprintf(stderr, "  floor  %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
+            return run;
+        };
+        std::vector<double> exportSeconds, exportMB, floorSeconds, floorMB;
+        for (int r = 0; r < reps; ++r) {
+            KLBenchChildRun a, b;
+            if (r % 2 == 0) {
+                a = exportRun();
+                b = floorRun();
+            } else {
+                b = floorRun();
+                a = exportRun();
+            }
+            exportSeconds.push_back(a.seconds);
+            exportMB.push_back(a.peakMB);
+            floorSeconds.push_back(b.seconds);
+            floorMB.push_back(b.peakMB);
         }
-        exportSeconds.push_back(a.seconds);
-        exportMB.push_back(a.peakMB);
-        floorSeconds.push_back(b.seconds);
-        floorMB.push_back(b.peakMB);
+        const char *floorTitle = "raw reads of the same rows kept, as many bytes written";
+        klBenchPrintLine((std::string(c.title) + ", time").c_str(), floorTitle, klBenchMedian(exportSeconds),
+            klBenchMedian(floorSeconds), "s", kTimeGoal);
+        klBenchPrintLine((std::string(c.title) + ", peak memory").c_str(), floorTitle,
+            klBenchMedian(exportMB), klBenchMedian(floorMB), "MB", kMemoryGoal);
+        std::printf("%s: %lld bytes written\n", c.title, static_cast<long long>(bytes));
     }
-    const char *floorTitle = "raw reads of the same rows kept, as many bytes written";
-    klBenchPrintLine("GEDCOM export, 100k persons, time", floorTitle, klBenchMedian(exportSeconds),
-        klBenchMedian(floorSeconds), "s", kTimeGoal);
-    klBenchPrintLine("GEDCOM export, 100k persons, peak memory", floorTitle, klBenchMedian(exportMB),
-        klBenchMedian(floorMB), "MB", kMemoryGoal);
-    std::printf("GEDCOM export: %lld bytes written\n", static_cast<long long>(bytes));
     if (!keep.isEmpty()) {
         QFile::remove(keep);
         if (!QFile::copy(target, keep))

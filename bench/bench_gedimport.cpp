@@ -14,6 +14,10 @@
 // beside its floor, with the goals. The longest wait between two progress
 // reports of the import is printed too (goal: under a second).
 //
+// Both are measured on two generated files, the plain one in UTF-8 and the
+// rich one in ANSEL (media, witnesses, citations of persons and families),
+// each with a fixed time zone and without TZ, as on most desktops.
+//
 // Usage: bench_gedimport [--reps=N] [--persons=N] [--verbose]
 #include "support/KLBenchBound.h"
 #include "support/KLBenchChild.h"
@@ -236,7 +240,9 @@ int floorChild(const QString &ged, const QString &out, const QString &rows, cons
         klBenchFail(QStringLiteral("cannot read ") + ged);
     QByteArray bytes = file.readAll();
     file.close();
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // An ANSEL file is read a byte a character, the plainest decoding.
+    const bool ansel = bytes.left(1024).contains("1 CHAR ANSEL");
+    QStringDecoder decoder(ansel ? QStringDecoder::Latin1 : QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     bytes = QByteArray();
     std::vector<qint64> lineStarts;
@@ -373,60 +379,77 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
 
-    const QString file = KLBenchGedcom::cachedFile(persons);
-    const QString folder = environment.newScratchFolder(QStringLiteral("runs"));
-    const QString rows = folder + QStringLiteral("/imported.sqlite");
-    const QString tables = folder + QStringLiteral("/tables.txt");
-    const auto importRun = [&](bool keep) {
-        const QString result = keep ? tables : folder + QStringLiteral("/import.txt");
-        QStringList arguments { QStringLiteral("--child=import"), QStringLiteral("--ged=") + file,
-            QStringLiteral("--out=") + result };
-        if (keep)
-            arguments << QStringLiteral("--keep=") + rows;
-        const KLBenchChildRun run = klBenchRunChild(arguments, result);
-        if (verbose)
-            std::fprintf(stderr, "  import %8.2f s %8.1f MB, longest wait for progress %.3f s\n", run.seconds,
-                run.peakMB, run.value("progress"));
-        return run;
+    // The plain file and the rich one in ANSEL, each with the fixed zone and
+    // without TZ.
+    struct Case {
+        KLBenchGedcom::Kind kind;
+        bool timeZoneSet;
     };
-    const auto floorRun = [&] {
-        const QString result = folder + QStringLiteral("/floor.txt");
-        const KLBenchChildRun run
-            = klBenchRunChild({ QStringLiteral("--child=floor"), QStringLiteral("--ged=") + file,
-                                  QStringLiteral("--out=") + result, QStringLiteral("--rows=") + rows,
-                                  QStringLiteral("--tables=") + tables },
-                result);
-        if (verbose)
-            std::fprintf(stderr, "  floor  %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
-        return run;
-    };
+    const Case cases[] = { { KLBenchGedcom::Kind::Plain, true }, { KLBenchGedcom::Kind::Plain, false },
+        { KLBenchGedcom::Kind::AnselRich, true }, { KLBenchGedcom::Kind::AnselRich, false } };
+    bool progressMet = true;
+    double longestGap = 0;
+    for (const Case &c : cases) {
+        KLBenchEnvironment::setTimeZoneForChildren(c.timeZoneSet);
+        const QString file = KLBenchGedcom::cachedFile(persons, c.kind);
+        const QString folder = environment.newScratchFolder(QStringLiteral("runs"));
+        const QString rows = folder + QStringLiteral("/imported.sqlite");
+        const QString tables = folder + QStringLiteral("/tables.txt");
+        const auto importRun = [&](bool keep) {
+            const QString result = keep ? tables : folder + QStringLiteral("/import.txt");
+            QStringList arguments { QStringLiteral("--child=import"), QStringLiteral("--ged=") + file,
+                QStringLiteral("--out=") + result };
+            if (keep)
+                arguments << QStringLiteral("--keep=") + rows;
+            const KLBenchChildRun run = klBenchRunChild(arguments, result);
+            if (verbose)
+                std::fprintf(stderr, "  import %8.2f s %8.1f MB, longest wait for progress %.3f s\n",
+                    run.seconds, run.peakMB, run.value("progress"));
+            return run;
+        };
+        const auto floorRun = [&] {
+            const QString result = folder + QStringLiteral("/floor.txt");
+            const KLBenchChildRun run
+                = klBenchRunChild({ QStringLiteral("--child=floor"), QStringLiteral("--ged=") + file,
+                                      QStringLiteral("--out=") + result, QStringLiteral("--rows=") + rows,
+                                      QStringLiteral("--tables=") + tables },
+                    result);
+            if (verbose)
+                std::fprintf(stderr, "  floor  %8.2f s %8.1f MB\n", run.seconds, run.peakMB);
+            return run;
+        };
 
-    // The first import, not counted, leaves the rows the floors write.
-    importRun(true);
-    std::vector<double> importSeconds, importMB, floorSeconds, floorMB, gaps;
-    for (int r = 0; r < reps; ++r) {
-        const bool importFirst = r % 2 == 0;
-        KLBenchChildRun a, b;
-        if (importFirst) {
-            a = importRun(false);
-            b = floorRun();
-        } else {
-            b = floorRun();
-            a = importRun(false);
+        // The first import, not counted, leaves the rows the floors write.
+        importRun(true);
+        std::vector<double> importSeconds, importMB, floorSeconds, floorMB, gaps;
+        for (int r = 0; r < reps; ++r) {
+            const bool importFirst = r % 2 == 0;
+            KLBenchChildRun a, b;
+            if (importFirst) {
+                a = importRun(false);
+                b = floorRun();
+            } else {
+                b = floorRun();
+                a = importRun(false);
+            }
+            importSeconds.push_back(a.seconds);
+            importMB.push_back(a.peakMB);
+            gaps.push_back(a.value("progress"));
+            floorSeconds.push_back(b.seconds);
+            floorMB.push_back(b.peakMB);
         }
-        importSeconds.push_back(a.seconds);
-        importMB.push_back(a.peakMB);
-        gaps.push_back(a.value("progress"));
-        floorSeconds.push_back(b.seconds);
-        floorMB.push_back(b.peakMB);
+        const std::string title = "GEDCOM import, " + std::to_string(persons / 1000) + "k persons"
+            + (c.kind == KLBenchGedcom::Kind::AnselRich ? ", ANSEL+media" : "")
+            + (c.timeZoneSet ? ", TZ set" : ", TZ unset");
+        klBenchPrintLine((title + ", time").c_str(), "read+decode+split, raw INSERTs",
+            klBenchMedian(importSeconds), klBenchMedian(floorSeconds), "s", kTimeGoal);
+        klBenchPrintLine((title + ", peak memory").c_str(), "read+decode+split, raw INSERTs",
+            klBenchMedian(importMB), klBenchMedian(floorMB), "MB", kMemoryGoal);
+        const double gap = *std::max_element(gaps.begin(), gaps.end());
+        longestGap = std::max(longestGap, gap);
+        progressMet = progressMet && gap < 1.0;
     }
-    const std::string title = "GEDCOM import, " + std::to_string(persons / 1000) + "k persons";
-    klBenchPrintLine((title + ", time").c_str(), "read+decode+split, raw INSERTs",
-        klBenchMedian(importSeconds), klBenchMedian(floorSeconds), "s", kTimeGoal);
-    klBenchPrintLine((title + ", peak memory").c_str(), "read+decode+split, raw INSERTs",
-        klBenchMedian(importMB), klBenchMedian(floorMB), "MB", kMemoryGoal);
-    const double gap = *std::max_element(gaps.begin(), gaps.end());
     std::printf("%-40s %12.3f s | longest wait between progress reports | goal < 1 s %s\n",
-        (title + ", progress").c_str(), gap, gap < 1.0 ? "met" : "MISSED");
+        "GEDCOM import, progress", longestGap, progressMet ? "met" : "MISSED");
     return 0;
 }

@@ -1,7 +1,11 @@
-// Makes the family files the benchmarks use, when they are not cached yet.
+// Makes the family files the benchmarks use, and the GEDCOM files of the
+// largest size (plain and rich), when they are not cached yet.
 // Usage: bench_generate [PERSONS ...] (by default 10000 and 100000)
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchGedcom.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,5 +23,8 @@ int main(int argc, char **argv)
             klBenchFail(QStringLiteral("not a number of persons"));
         std::printf("%s\n", qPrintable(KLBenchFamily::cachedPackage(persons)));
     }
+    const int largest = *std::max_element(sizes.begin(), sizes.end());
+    for (const auto kind : { KLBenchGedcom::Kind::Plain, KLBenchGedcom::Kind::AnselRich })
+        std::printf("%s\n", qPrintable(KLBenchGedcom::cachedFile(largest, kind)));
     return 0;
 }

@@ -74,7 +74,12 @@ KLBenchEnvironment::KLBenchEnvironment(int &argc, char **argv)
     QDir().mkpath(temporary);
     qputenv("TMPDIR", QFile::encodeName(temporary));
     qputenv("KINLOOM_LANG", "en");
-    qputenv("TZ", "Europe/Paris");
+    // A fixed zone unless the parent run asked for none: a desktop session
+    // usually has no TZ, and the C library then reads the zone file itself.
+    if (qgetenv("KINLOOM_BENCH_TZ") == "unset")
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", "Europe/Paris");
 
     // The library is set up as the program sets it up, whichever opens a
     // database first: a measure or its floor.
@@ -114,6 +119,17 @@ void KLBenchEnvironment::removeScratch()
 {
     if (m_scratch)
         QDir(m_scratch->path()).removeRecursively();
+}
+
+void KLBenchEnvironment::setTimeZoneForChildren(bool set)
+{
+    if (set) {
+        qunsetenv("KINLOOM_BENCH_TZ");
+        qputenv("TZ", "Europe/Paris");
+    } else {
+        qputenv("KINLOOM_BENCH_TZ", "unset");
+        qunsetenv("TZ");
+    }
 }
 
 void KLBenchEnvironment::atExit(std::function<void()> cleanup)

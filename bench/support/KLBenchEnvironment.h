@@ -33,6 +33,11 @@ public:
     // the benchmarks keep open between runs close there.
     void atExit(std::function<void()> cleanup);
 
+    // The time zone of the child runs started from now on: the fixed zone
+    // every program has by default ("Europe/Paris"), or no TZ at all, as on
+    // most desktops (the child runs then read the system's zone file).
+    static void setTimeZoneForChildren(bool set);
+
     // Removes the scratch folder at once: for a program that stops early.
     void removeScratch();
 

@@ -137,6 +137,9 @@ bool KLDatabase::openWithFlags(int flags, const QByteArray &name)
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     m_db = db;
     m_transactionDepth = 0;
+    m_flatBaseDepth = 0;
+    m_flatLevelChanges.clear();
+    m_flatBroken = false;
     return true;
 }
 
@@ -175,6 +178,9 @@ bool KLDatabase::close()
     }
     m_db = nullptr;
     m_transactionDepth = 0;
+    m_flatBaseDepth = 0;
+    m_flatLevelChanges.clear();
+    m_flatBroken = false;
     return true;
 }
 
@@ -525,6 +531,11 @@ bool KLDatabase::beginTransaction()
     QMutexLocker locker(&m_lock);
     if (!m_db || transactionEndedByLibrary(m_db, m_transactionDepth))
         return false;
+    if (m_flatBaseDepth > 0 && m_transactionDepth >= m_flatBaseDepth) {
+        m_flatLevelChanges.push_back(sqlite3_total_changes64(m_db));
+        ++m_transactionDepth;
+        return true;
+    }
     if (runTransactionStatement(m_transactionDepth, Begin)) {
         ++m_transactionDepth;
         return true;
@@ -541,11 +552,22 @@ bool KLDatabase::commit()
         // The library already ended the whole transaction (a failure that
         // rolls back by itself): nothing is committed at any level.
         --m_transactionDepth;
+        endFlatLevel();
         return false;
     }
+    if (m_flatBaseDepth > 0 && m_transactionDepth > m_flatBaseDepth) {
+        m_flatLevelChanges.pop_back();
+        --m_transactionDepth;
+        return !m_flatBroken;
+    }
+    // The transaction that holds flat levels one of which could not be
+    // undone stays open, for its guard to roll it back.
+    if (m_flatBaseDepth > 0 && m_transactionDepth == m_flatBaseDepth && m_flatBroken)
+        return false;
     if (!runTransactionStatement(m_transactionDepth - 1, Release))
         return false;
     --m_transactionDepth;
+    endFlatLevel();
     return true;
 }
 
@@ -554,6 +576,14 @@ bool KLDatabase::rollback()
     QMutexLocker locker(&m_lock);
     if (!m_db || m_transactionDepth == 0)
         return false;
+    if (m_flatBaseDepth > 0 && m_transactionDepth > m_flatBaseDepth) {
+        // Nothing undoes a flat level's writes but the whole transaction.
+        if (!sqlite3_get_autocommit(m_db) && sqlite3_total_changes64(m_db) != m_flatLevelChanges.back())
+            m_flatBroken = true;
+        m_flatLevelChanges.pop_back();
+        --m_transactionDepth;
+        return true;
+    }
     bool ok = true;
     if (!sqlite3_get_autocommit(m_db)) {
         const int level = m_transactionDepth - 1;
@@ -562,9 +592,49 @@ bool KLDatabase::rollback()
         else
             ok = runTransactionStatement(level, RollbackTo) && runTransactionStatement(level, Release);
     }
-    if (ok)
+    if (ok) {
         --m_transactionDepth;
+        endFlatLevel();
+    }
     return ok;
+}
+
+bool KLDatabase::beginFlatSavepoints()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_db || m_transactionDepth == 0 || m_flatBaseDepth > 0)
+        return false;
+    m_flatBaseDepth = m_transactionDepth;
+    m_flatLevelChanges.clear();
+    m_flatBroken = false;
+    return true;
+}
+
+void KLDatabase::endFlatSavepoints()
+{
+    QMutexLocker locker(&m_lock);
+    // Levels still open inside stay flat until they end.
+    if (m_transactionDepth <= m_flatBaseDepth) {
+        m_flatBaseDepth = 0;
+        m_flatLevelChanges.clear();
+        m_flatBroken = false;
+    }
+}
+
+bool KLDatabase::flatSavepointsBroken() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_flatBaseDepth > 0 && m_flatBroken;
+}
+
+void KLDatabase::endFlatLevel()
+{
+    // The transaction that held the flat levels has ended.
+    if (m_flatBaseDepth > 0 && m_transactionDepth < m_flatBaseDepth) {
+        m_flatBaseDepth = 0;
+        m_flatLevelChanges.clear();
+        m_flatBroken = false;
+    }
 }
 
 bool KLDatabase::createScalarFunction(

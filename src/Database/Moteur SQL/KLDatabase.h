@@ -38,6 +38,14 @@ class KLStatement;
 // releases or undoes its own savepoint, never the work of its caller. The
 // statements that begin and end each level are prepared once per connection
 // and kept until it closes, whatever the statement cache does.
+//
+// A bulk writer that holds one transaction for all its work (an import)
+// may make the levels begun inside it flat (KLFlatSavepoints): they then
+// run no savepoint statement, and the library keeps no undo record per
+// level. Their commits keep the work as before; a rollback of a flat level
+// that wrote nothing is exact, but one that wrote cannot be undone alone:
+// the transaction that holds the flat levels then commits nothing and is
+// rolled back whole.
 class KLDatabase : public std::enable_shared_from_this<KLDatabase>
 {
 public:
@@ -121,6 +129,15 @@ public:
     }
     int transactionDepth() const { return m_transactionDepth; }
 
+    // Makes the levels begun inside the open transaction flat, until that
+    // transaction ends or endFlatSavepoints(); false (nothing changed)
+    // outside a transaction or when levels are flat already.
+    bool beginFlatSavepoints();
+    void endFlatSavepoints();
+    // True once a flat level that wrote was rolled back: the transaction
+    // that holds the flat levels can only be rolled back.
+    bool flatSavepointsBroken() const;
+
     // Registers a scalar SQL function (flags as for sqlite3_create_function,
     // the text encoding included).
     bool createScalarFunction(
@@ -158,6 +175,8 @@ private:
     // transaction, level n the savepoint that depth n + 1 opens.
     enum TransactionStep { Begin, Release, RollbackTo, TransactionStepCount };
     bool runTransactionStatement(int level, TransactionStep step);
+    // Ends the flat levels once the transaction that held them has ended.
+    void endFlatLevel();
     void finalizeTransactionStatements();
 
     friend class KLResultSet;
@@ -169,6 +188,11 @@ private:
     std::set<KLResultSet *> m_openResultSets;
     std::vector<std::array<sqlite3_stmt *, TransactionStepCount>> m_transactionStatements;
     int m_transactionDepth = 0;
+    // The depth of the transaction whose inner levels are flat; 0 for none.
+    int m_flatBaseDepth = 0;
+    // The library's count of changed rows when each flat level began.
+    std::vector<qint64> m_flatLevelChanges;
+    bool m_flatBroken = false;
     int m_busyRetryTimeout = 0;
     bool m_shouldCacheStatements = false;
     bool m_traceExecution = false;

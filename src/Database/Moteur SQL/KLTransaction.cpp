@@ -81,3 +81,15 @@ void KLTransaction::finish()
     if (m_lock.owns_lock())
         m_lock.unlock();
 }
+
+KLFlatSavepoints::KLFlatSavepoints(const std::shared_ptr<KLDatabase> &database)
+    : m_database(database)
+    , m_active(database && database->beginFlatSavepoints())
+{
+}
+
+KLFlatSavepoints::~KLFlatSavepoints()
+{
+    if (m_active)
+        m_database->endFlatSavepoints();
+}

@@ -61,3 +61,23 @@ private:
     // it has ended, or when it never began.
     int m_depth = 0;
 };
+
+// While the guard lives, the levels begun inside the connection's open
+// transaction are flat (see KLDatabase): for a bulk writer whose one
+// transaction holds all its work, and whose every inner failure fails the
+// whole work. Outside a transaction, or inside flat levels already, the
+// guard does nothing.
+class KLFlatSavepoints
+{
+public:
+    explicit KLFlatSavepoints(const std::shared_ptr<KLDatabase> &database);
+    ~KLFlatSavepoints();
+    KLFlatSavepoints(const KLFlatSavepoints &) = delete;
+    KLFlatSavepoints &operator=(const KLFlatSavepoints &) = delete;
+
+    bool isActive() const { return m_active; }
+
+private:
+    std::shared_ptr<KLDatabase> m_database;
+    bool m_active = false;
+};

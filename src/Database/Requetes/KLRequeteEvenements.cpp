@@ -26,6 +26,8 @@ const QString evenementsTable = QStringLiteral("Evenements");
 
 using KLRecordAccess::id;
 
+thread_local KLShowInTypesListCache *t_showInTypesListCache = nullptr;
+
 // The condition of an owner's list of events of a kind; no value for a kind
 // that lists nothing.
 std::optional<QString> kindCondition(int kind)
@@ -125,6 +127,32 @@ QVariantMap evenementColumns(const KLEvenement &e)
 }
 
 } // namespace
+
+// --- Visibility cache of a bulk piece of work ---------------------------------------------
+
+KLShowInTypesListCache::KLShowInTypesListCache(MyDocument *document)
+    : m_document(document)
+    , m_outer(t_showInTypesListCache)
+{
+    t_showInTypesListCache = this;
+}
+
+KLShowInTypesListCache::~KLShowInTypesListCache()
+{
+    t_showInTypesListCache = m_outer;
+}
+
+KLShowInTypesListCache *KLShowInTypesListCache::current(const MyDocument *document)
+{
+    KLShowInTypesListCache *cache = t_showInTypesListCache;
+    return cache && document && cache->m_document == document ? cache : nullptr;
+}
+
+void KLShowInTypesListCache::forgetAll(const MyDocument *document)
+{
+    if (KLShowInTypesListCache *cache = current(document))
+        cache->m_entries.clear();
+}
 
 std::optional<KLEventSearch> KLEventSearch::fromParams(const QVariantMap &params)
 {
@@ -315,6 +343,16 @@ KLResult<void> KLRequeteEvenements::writeEvenement(KLEvenement &e, KLRecord::Sav
         e.setCodeID(formerID);
         return error;
     }
+    if (KLShowInTypesListCache *cache = KLShowInTypesListCache::current(document)) {
+        if (exists) {
+            cache->m_entries.clear();
+        } else {
+            // The first event of a type and title the file did not hold.
+            const auto entry = cache->m_entries.find({ e.eventType(), e.titreUCD() });
+            if (entry != cache->m_entries.end() && !entry->has_value())
+                *entry = e.showInTypesList();
+        }
+    }
     if (undo) {
         if (before)
             undo->add(&MyDocument::undoUpdateEvenement, *before);
@@ -414,13 +452,26 @@ bool KLRequeteEvenements::showInTypesListForType(qint64 type, const QString &tit
     const auto db = connection();
     if (!db)
         return true;
+    KLShowInTypesListCache *cache = KLShowInTypesListCache::current(mainDocument());
+    if (cache) {
+        const auto entry = cache->m_entries.constFind({ type, titreUCD });
+        if (entry != cache->m_entries.cend())
+            return entry->value_or(true);
+    }
     auto rs
         = db->executeQuery(QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE EventType = ? AND "
                                           "TitreUCD = ? LIMIT 1"),
             { id(type), titreUCD });
-    if (!rs || !rs->next())
+    if (!rs)
         return true;
-    return rs->boolForColumnIndex(0);
+    std::optional<bool> shown;
+    if (rs->next())
+        shown = rs->boolForColumnIndex(0);
+    if (cache) {
+        ++cache->m_fileLookups;
+        cache->m_entries.insert({ type, titreUCD }, shown);
+    }
+    return shown.value_or(true);
 }
 
 KLRequeteEvenements::Attachments KLRequeteEvenements::attachmentsForEvenement(qint64 codeID)
@@ -519,6 +570,7 @@ KLResult<void> KLRequeteEvenements::saveAllEvenementsOfType(
     KLTransaction tx(db);
     if (!tx)
         return writeFailed(db, QStringLiteral("begin"));
+    KLShowInTypesListCache::forgetAll(document);
     const QList<qint64> retyped
         = codeIDs(QStringLiteral("SELECT CodeID FROM Evenements WHERE EventType = ? AND Titre = ?"),
             { id(type), surcharge });
@@ -545,6 +597,7 @@ KLResult<void> KLRequeteEvenements::saveShowInTypesList(bool show, qint64 type, 
     const auto db = connection();
     if (!mainDocument() || !db)
         return noDocument();
+    KLShowInTypesListCache::forgetAll(mainDocument());
     if (!executeSQL(
             QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND Titre = ?"),
             { int(show), id(type), surcharge }))
@@ -561,6 +614,7 @@ KLResult<void> KLRequeteEvenements::saveShowListForEventsInArray(
     if (!document || !db)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
+    KLShowInTypesListCache::forgetAll(document);
     KLTransaction tx(db);
     if (!tx)
         return writeFailed(db, QStringLiteral("begin"));

@@ -5,14 +5,53 @@
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRowSnapshot.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class KLIndividu;
 class KLUndoBatch;
 class KLUnion;
+
+// While one lives, the visibility that a new event of its thread's document
+// takes from the events of its type and title (showInTypesListForType) is
+// read from the file once per type and title: a bulk import that writes
+// thousands of events of a few types then asks the file a few times, not
+// once per event. The events its thread writes meanwhile count as the file
+// would: the first event of a type and title the file did not hold sets
+// what later ones take. Changes of visibility, retypings, updates and
+// deletions of events made through this data access empty it; deletions
+// made otherwise (a person's or a union's) are not followed. It is meant for
+// one piece of work inside one transaction. Scopes nest; the innermost one
+// of the thread serves.
+class KLShowInTypesListCache
+{
+public:
+    explicit KLShowInTypesListCache(MyDocument *document);
+    ~KLShowInTypesListCache();
+    KLShowInTypesListCache(const KLShowInTypesListCache &) = delete;
+    KLShowInTypesListCache &operator=(const KLShowInTypesListCache &) = delete;
+
+    // The types and titles looked up in the file so far (for checks).
+    qint64 fileLookups() const { return m_fileLookups; }
+
+private:
+    friend class KLRequeteEvenements;
+    using Key = std::pair<qint64, QString>;
+    // The cache of the calling thread for the document, or none.
+    static KLShowInTypesListCache *current(const MyDocument *document);
+    // Empties the cache of the calling thread for the document, if any.
+    static void forgetAll(const MyDocument *document);
+
+    MyDocument *m_document;
+    KLShowInTypesListCache *m_outer;
+    // No value: the file holds no event of the type and title.
+    QHash<Key, std::optional<bool>> m_entries;
+    qint64 m_fileLookups = 0;
+};
 
 // The criteria of an event search. Grouping, order and limit come from the
 // program's own lists: no SQL text reaches the statement from a caller.

@@ -110,6 +110,7 @@ KLResult<void> KLRequeteEvenements::deleteEvenementWithin(qint64 codeID, KLUndoB
         if (!executeSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, condition), values))
             return writeFailed(db, QStringLiteral("delete from ") + table);
     }
+    KLShowInTypesListCache::forgetAll(document);
     if (!executeSQL(QStringLiteral("DELETE FROM Evenements WHERE CodeID = ?"), { id(codeID) }))
         return writeFailed(db, QStringLiteral("delete event"));
     if (auto repaired

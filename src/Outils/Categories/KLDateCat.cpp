@@ -1,27 +1,15 @@
 #include "Outils/Categories/KLDateCat.h"
 
+#include "Outils/Categories/KLStampClock.h"
+
 #include <cstdlib>
-#include <limits>
 
 namespace KLDateCat
 {
 
 QString currentSqlDateTime()
 {
-    // The rows written within one second share their stamp: it is formatted
-    // once, again when the second or the offset from UTC changes.
-    thread_local qint64 second = std::numeric_limits<qint64>::min();
-    thread_local int offset = 0;
-    thread_local QString stamp;
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 nowSecond = now.toSecsSinceEpoch();
-    const int nowOffset = now.offsetFromUtc();
-    if (nowSecond != second || nowOffset != offset || stamp.isEmpty()) {
-        stamp = sqlDateTime(now);
-        second = nowSecond;
-        offset = nowOffset;
-    }
-    return stamp;
+    return KLStampClock::threadClock().stamp();
 }
 
 QString sqlDateTime(const QDateTime &dateTime)

@@ -9,7 +9,8 @@
 namespace KLDateCat
 {
 
-// The stamp of the current moment.
+// The stamp of the current moment, from the calling thread's stamp clock
+// (KLStampClock): the rows written within one second share their text.
 QString currentSqlDateTime();
 // The stamp of a date-time (converted to local time); empty for an invalid one.
 QString sqlDateTime(const QDateTime &dateTime);

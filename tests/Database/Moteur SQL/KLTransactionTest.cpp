@@ -380,4 +380,97 @@ TEST_F(KLTransactionTest, OtherThreadsWaitUntilTheGuardEnds)
     expectNothingOpen({ QStringLiteral("kept"), QStringLiteral("other thread") });
 }
 
+// --- Flat levels inside a bulk writer's transaction ---------------------------------------
+
+TEST_F(KLTransactionTest, FlatLevelsKeepTheirWorkWithoutSavepoints)
+{
+    {
+        KLTransaction outer(db);
+        ASSERT_TRUE(insert(QStringLiteral("outer")));
+        KLFlatSavepoints flat(db);
+        EXPECT_TRUE(flat.isActive());
+        {
+            KLTransaction inner(db);
+            ASSERT_TRUE(inner);
+            EXPECT_EQ(db->transactionDepth(), 2);
+            ASSERT_TRUE(insert(QStringLiteral("inner")));
+            // The library holds no savepoint for the level.
+            EXPECT_FALSE(db->executeUpdate(QStringLiteral("RELEASE SAVEPOINT kl_savepoint_1")));
+            KLFlatSavepoints nested(db);
+            EXPECT_FALSE(nested.isActive());
+            EXPECT_TRUE(inner.commit());
+        }
+        // A level that wrote nothing is rolled back exactly.
+        {
+            KLTransaction empty(db);
+            ASSERT_TRUE(empty);
+            EXPECT_TRUE(db->executeUpdate(QStringLiteral("UPDATE t SET a = 'x' WHERE a = 'nobody'")));
+        }
+        EXPECT_FALSE(db->flatSavepointsBroken());
+        EXPECT_TRUE(outer.commit());
+    }
+    expectNothingOpen({ QStringLiteral("kept"), QStringLiteral("outer"), QStringLiteral("inner") });
+}
+
+TEST_F(KLTransactionTest, AFlatLevelThatWroteAndFailedFailsTheWholeTransaction)
+{
+    for (const FailingStep &step : failingSteps) {
+        SCOPED_TRACE(step.name);
+        {
+            KLTransaction outer(db);
+            ASSERT_TRUE(insert(QStringLiteral("outer")));
+            KLFlatSavepoints flat(db);
+            {
+                KLTransaction inner(db);
+                ASSERT_TRUE(insert(QStringLiteral("inner")));
+                EXPECT_FALSE(db->executeUpdate(QString::fromUtf8(step.sql)));
+            }
+            EXPECT_EQ(db->flatSavepointsBroken(), !step.libraryRollsBack);
+            // Nothing after it commits.
+            {
+                KLTransaction again(db);
+                if (again) {
+                    EXPECT_TRUE(insert(QStringLiteral("again")));
+                    EXPECT_FALSE(again.commit());
+                }
+            }
+            EXPECT_FALSE(outer.commit());
+        }
+        expectNothingOpen({ QStringLiteral("kept") });
+    }
+}
+
+TEST_F(KLTransactionTest, LevelsAreSavepointsAgainOnceTheFlatSwitchEnds)
+{
+    KLFlatSavepoints outside(db);
+    EXPECT_FALSE(outside.isActive());
+    {
+        KLTransaction outer(db);
+        {
+            KLFlatSavepoints flat(db);
+            ASSERT_TRUE(flat.isActive());
+        }
+        {
+            KLTransaction inner(db);
+            ASSERT_TRUE(insert(QStringLiteral("inner")));
+        }
+        ASSERT_TRUE(insert(QStringLiteral("outer")));
+        EXPECT_TRUE(outer.commit());
+    }
+    // The switch ends with the transaction it was made in.
+    {
+        KLTransaction first(db);
+        KLFlatSavepoints flat(db);
+        EXPECT_TRUE(first.commit());
+        KLTransaction next(db);
+        {
+            KLTransaction inner(db);
+            ASSERT_TRUE(insert(QStringLiteral("undone")));
+        }
+        EXPECT_FALSE(db->flatSavepointsBroken());
+        EXPECT_TRUE(next.commit());
+    }
+    expectNothingOpen({ QStringLiteral("kept"), QStringLiteral("outer") });
+}
+
 } // namespace

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -278,6 +280,60 @@ TEST_F(KLRequeteEvenementsTest, ShownFlagsOfAListAreWrittenTogether)
     KLEventCoupleTypeSurcharge b(13, QStringLiteral("B"), false);
     ASSERT_TRUE(requete().saveShowListForEventsInArray({ a, b }).ok());
     EXPECT_EQ(value(QStringLiteral("SELECT SUM(ShowInTypesList) FROM Evenements;")), QStringLiteral("0"));
+}
+
+// A bulk writer asks the file once per type and title for the visibility
+// of its new events; each event still gets the flag the file would give it.
+TEST_F(KLRequeteEvenementsTest, ShownFlagsOfNewEventsAreTheSameWithTheCache)
+{
+    const qint64 p = klNewPerson(doc(), QStringLiteral("Anne"));
+    newEvent(p, 7, QString());
+    ASSERT_TRUE(requete().saveShowInTypesList(false, 7, QString()).ok());
+    const auto db = familyConnection();
+
+    // The flags stored for one sequence of writes.
+    const auto sequence = [&] {
+        QStringList flags;
+        const auto add = [&](qint64 type, const QString &titre, std::optional<bool> restoredFlag = {}) {
+            KLEvenement e(&doc());
+            e.setCodeProprietaire(p);
+            e.setEventType(type);
+            e.setTitre(titre);
+            if (restoredFlag) {
+                // An undo puts an event back with its own flag.
+                e.setTitreUCD(KLStringCat::upperCaseNoDiacritic(titre));
+                e.setShowInTypesList(*restoredFlag);
+                EXPECT_TRUE(requete().saveEvenement(e, false, KLRecord::SaveMode::Restore).ok());
+            } else {
+                EXPECT_TRUE(e.saveEvenementLeavingOwner().ok());
+            }
+            flags << value(
+                QStringLiteral("SELECT ShowInTypesList FROM Evenements WHERE CodeID = %1;").arg(e.codeID()));
+        };
+        add(7, QString()); // hidden in the file
+        add(7, QString());
+        add(12, QStringLiteral("Recensement")); // new to the file
+        add(12, QStringLiteral("recensement"));
+        // A type the file lacks, looked up, then first written hidden.
+        EXPECT_TRUE(requete().showInTypesListForType(30, QStringLiteral("GARDE")));
+        add(30, QStringLiteral("Garde"), false);
+        add(30, QStringLiteral("Garde"));
+        EXPECT_TRUE(requete().saveShowInTypesList(true, 7, QString()).ok());
+        add(7, QString());
+        return flags;
+    };
+    const QStringList expected { "0", "0", "1", "1", "0", "0", "1" };
+    {
+        KLTransaction tx(db);
+        EXPECT_EQ(sequence(), expected);
+    }
+    {
+        KLTransaction tx(db);
+        KLShowInTypesListCache cache(&doc());
+        EXPECT_EQ(sequence(), expected);
+        // Type 7 twice (before and after its change), 12 and 30 once.
+        EXPECT_EQ(cache.fileLookups(), 4);
+    }
 }
 
 TEST_F(KLRequeteEvenementsTest, SortKeysFollowTheApplicationLanguage)

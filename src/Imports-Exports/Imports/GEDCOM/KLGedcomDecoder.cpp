@@ -277,6 +277,21 @@ QString anselToUTF8(const QByteArray &bytes, qint64 *badBytes)
     text.reserve(bytes.size());
     QString marks; // combining marks waiting for their base character
     qint64 bad = 0;
+    // Each line is composed on its own, and only when it holds more than
+    // ASCII: a line end composes with nothing, so the text is the same as
+    // when composed whole, and the work stays linear (composing the whole
+    // text of a large file at once moves its tail for every mark).
+    qsizetype lineStart = 0;
+    bool lineToCompose = false;
+    const auto composeLine = [&] {
+        if (lineToCompose) {
+            const QString composed
+                = QStringView(text).sliced(lineStart).toString().normalized(QString::NormalizationForm_C);
+            text.truncate(lineStart);
+            text.append(composed);
+        }
+        lineToCompose = false;
+    };
     for (const char c : bytes) {
         const uchar byte = uchar(c);
         if (byte >= 0xE0 && byte <= 0xFE && kAnselCombining[byte - 0xE0]) {
@@ -300,18 +315,24 @@ QString anselToUTF8(const QByteArray &bytes, qint64 *badBytes)
         }
         // A mark never crosses a line end: without a letter after it on its
         // line it goes on nothing, and is counted as a bad byte.
-        if (!marks.isEmpty() && (byte == '\r' || byte == '\n')) {
+        if (byte == '\r' || byte == '\n') {
             bad += marks.size();
             marks.clear();
+            composeLine();
+            text.append(base);
+            lineStart = text.size();
+            continue;
         }
+        lineToCompose = lineToCompose || !marks.isEmpty() || base.unicode() >= 0x80;
         text.append(base);
         text.append(marks);
         marks.clear();
     }
     bad += marks.size();
+    composeLine();
     if (badBytes)
         *badBytes = bad;
-    return text.normalized(QString::NormalizationForm_C);
+    return text;
 }
 
 Decoded decode(const QByteArray &bytes)

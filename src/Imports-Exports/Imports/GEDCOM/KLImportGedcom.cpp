@@ -7,6 +7,7 @@
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -274,6 +275,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         if (!tx)
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin: ") + db->lastErrorMessage());
+        // The records' saves inside run no savepoints of their own: any of
+        // them that fails fails the import, which is rolled back whole.
+        KLFlatSavepoints flatSavepoints(db);
         // Each first name of the file is looked up once, not once per bearer.
         KLPrenomsCache prenoms(document);
         // The persons' full-text rows are indexed as a whole after the passes.
@@ -304,6 +308,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         pulse();
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
+        if (db->flatSavepointsBroken())
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("a write failed inside the import"));
         if (!tx.commit())
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit: ") + db->lastErrorMessage());
@@ -351,6 +358,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
 
 KLResult<void> KLImportGedcom::runPasses()
 {
+    // The visibility a new event takes is asked of the file once per type
+    // and title, not once per event.
+    KLShowInTypesListCache shownTypes(m_document);
     traiteNotes();
     createSharedSource();
     traiteIndividus();

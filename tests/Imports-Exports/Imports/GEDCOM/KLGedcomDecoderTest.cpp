@@ -42,6 +42,13 @@ TEST(KLGedcomDecoder, DecodesEachSetByItsTable)
         { "ansel gedcom additions", "\xBE\xBF\xCD\xCE\xCF", Charset::Ansel, QStringLiteral("□■eoß"), 0 },
         { "ansel mark without a letter after it on its line", "a\xE2\r\nb\xE8", Charset::Ansel,
             QStringLiteral("a\r\nb"), 2 },
+        { "ansel marks on lines of each ending",
+            "\xE2"
+            "e\r\xE8"
+            "o\nx\r\n\xE1"
+            "a\xF0"
+            "c",
+            Charset::Ansel, QStringLiteral("é\rö\nx\r\nàç"), 0 },
         { "ansel undefined byte", "x\x81y", Charset::Ansel, QStringLiteral("x\u0081y"), 1 },
         { "utf-8 bad byte", "Ren\xE9 \xC3\xA9", Charset::Utf8, QStringLiteral("René é"), 1 },
         { "utf-8 overlong", "\xC0\xAF", Charset::Utf8, QStringLiteral("À¯"), 2 },
