@@ -279,8 +279,9 @@ TEST(KLGedcomDecoder, ReadsAFileByItsOwnSizeWithinTheLimit)
             EXPECT_TRUE(bytes.isEmpty()) << c.name;
         // Nothing near the limit is asked for, only the file's own size.
         EXPECT_LE(device.largestRead, std::max<qint64>(c.data.size(), 64 * 1024)) << c.name;
-        if (c.growth.isEmpty())
+        if (c.growth.isEmpty()) {
             EXPECT_LE(device.largestRead, c.data.size()) << c.name;
+        }
     }
 }
 

@@ -124,8 +124,9 @@ TEST_F(KLImportGedcomRoundTripTest, DatesKeepTheirSortValues)
             EXPECT_EQ(back.second, it->second)
                 << qPrintable(it.key() + QLatin1Char(' ') + it->first) << " as " << qPrintable(back.first)
                 << " gregorian " << gregorian;
-            if (!gregorian || it->second == 0)
+            if (!gregorian || it->second == 0) {
                 EXPECT_EQ(back.first, it->first) << qPrintable(it.key());
+            }
         }
         second.close();
     }
