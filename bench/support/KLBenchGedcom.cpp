@@ -364,7 +364,8 @@ QByteArray KLBenchGedcom::toAnsel(const QString &text, qint64 *unwritten)
             const int mark = anselByte(kAnselMarks, std::size(kAnselMarks), letter.at(m).unicode());
             written = written && mark >= 0;
         }
-        const int spacing = base < 0x80 ? int(base) : anselByte(kAnselSpacing, std::size(kAnselSpacing), base);
+        const int spacing
+            = base < 0x80 ? int(base) : anselByte(kAnselSpacing, std::size(kAnselSpacing), base);
         if (!written || spacing < 0) {
             cannotWrite();
             continue;

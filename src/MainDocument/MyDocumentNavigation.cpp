@@ -3,8 +3,7 @@
 
 KLIndiNavigation *MyDocument::navigation()
 {
-    if (!m_navigation)
-    {
+    if (!m_navigation) {
         m_navigation = std::make_unique<KLIndiNavigation>(this);
         // The undo handlers and the root-person commands move this centre
         // person from now on.

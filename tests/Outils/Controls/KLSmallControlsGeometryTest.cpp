@@ -8,7 +8,7 @@ namespace
 
 TEST(KLMenuItemViewGeometry, IconStaysLowAtTheLeftInsideTheFrame)
 {
-    for (const QRectF bounds : {QRectF(0, 0, 200, 58), QRectF(0, 0, 200, 90), QRectF(10, 20, 120, 70)}) {
+    for (const QRectF bounds : { QRectF(0, 0, 200, 58), QRectF(0, 0, 200, 90), QRectF(10, 20, 120, 70) }) {
         const QRectF icon = KLMenuItemViewGeometry::iconFrame(bounds);
         const QRectF frame = KLMenuItemViewGeometry::frame(bounds);
         SCOPED_TRACE(bounds.height());
@@ -24,7 +24,7 @@ TEST(KLMenuItemViewGeometry, IconStaysLowAtTheLeftInsideTheFrame)
     }
     // A taller view has the icon further down, with more room above it.
     EXPECT_GT(KLMenuItemViewGeometry::iconFrame(QRectF(0, 0, 200, 90)).top(),
-              KLMenuItemViewGeometry::iconFrame(QRectF(0, 0, 200, 58)).top());
+        KLMenuItemViewGeometry::iconFrame(QRectF(0, 0, 200, 58)).top());
 }
 
 TEST(KLTabViewItemGeometry, ImageJustLeftOfTheLabel)

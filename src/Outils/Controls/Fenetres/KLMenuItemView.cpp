@@ -21,7 +21,8 @@ QSize KLMenuItemView::sizeHint() const
 {
     // Room for the icon with its margins.
     const qreal side = KLMenuItemViewGeometry::IconLeft * 2 + KLMenuItemViewGeometry::IconSize;
-    return QSize(qRound(side), qRound(KLMenuItemViewGeometry::IconBottom * 2 + KLMenuItemViewGeometry::IconSize));
+    return QSize(
+        qRound(side), qRound(KLMenuItemViewGeometry::IconBottom * 2 + KLMenuItemViewGeometry::IconSize));
 }
 
 void KLMenuItemView::paintEvent(QPaintEvent *)

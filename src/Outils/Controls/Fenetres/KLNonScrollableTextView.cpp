@@ -18,7 +18,7 @@ KLNonScrollableTextView::KLNonScrollableTextView(QWidget *parent)
 
     // Whatever asks to scroll or to select, the text shows from its start and
     // the cursor stays there with nothing selected.
-    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
+    for (QScrollBar *bar : { verticalScrollBar(), horizontalScrollBar() })
         connect(bar, &QScrollBar::valueChanged, bar, [bar](int value) {
             if (value != bar->minimum())
                 bar->setValue(bar->minimum());
