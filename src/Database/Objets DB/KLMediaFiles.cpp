@@ -14,6 +14,22 @@ namespace
 
 const QString mediaFolderName = QStringLiteral("Media");
 
+// The path with links resolved as far as it exists, the rest appended.
+QString resolvedPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing) && existing != QStringLiteral("/")) {
+        const QFileInfo info(existing);
+        rest = rest.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + rest;
+        existing = info.path();
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty() || rest.isEmpty())
+        return canonical.isEmpty() ? existing : canonical;
+    return (canonical == QStringLiteral("/") ? canonical : canonical + QLatin1Char('/')) + rest;
+}
+
 bool fail(QString *error, const QString &reason)
 {
     if (error)
@@ -114,9 +130,9 @@ bool isPathInPackage(const QString &packagePath, const QString &path)
 {
     if (packagePath.isEmpty() || path.isEmpty())
         return false;
-    const QString package = QDir::cleanPath(QFileInfo(packagePath).absoluteFilePath());
-    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return file.startsWith(package + QLatin1Char('/'));
+    // Links resolved on both sides, and a whole component: "A.kmw2" is not
+    // inside "A.kmw".
+    return resolvedPath(path).startsWith(resolvedPath(packagePath) + QLatin1Char('/'));
 }
 
 qint64 idMediaWithMediaPath(const QString &packagePath, const QString &path)

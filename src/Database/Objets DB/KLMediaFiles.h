@@ -27,7 +27,8 @@ QString folderPath(const QString &packagePath, qint64 codeID);
 // otherwise ("#12a", "#", "#-3", "12" give 0).
 qint64 codeIDForFolderName(const QString &name);
 
-// True when the path, made absolute and clean, lies inside the package.
+// True when the path, made absolute and clean with its links resolved as
+// far as it exists, lies inside the package (also resolved).
 bool isPathInPackage(const QString &packagePath, const QString &path);
 // The media identifier of a path inside the package: the file's folder is a
 // media folder directly under "Media"; 0 otherwise.
