@@ -69,8 +69,18 @@ KLGedcomRecords::KLGedcomRecords(
     const qint32 count = m_end;
     QHash<QString, qint64> firstLine;
     bool dropping = false;
+    bool inHeader = false;
+    bool underHeaderPlace = false;
     for (qint32 i = 0; i < count; ++i) {
         const QStringView text = lines.line(i);
+        if (startsWith(text, "0 ")) {
+            inHeader = i == 0;
+            underHeaderPlace = false;
+        } else if (inHeader && startsWith(text, "1 ")) {
+            underHeaderPlace = lines.decode(i).tag == QLatin1String("PLAC");
+        } else if (underHeaderPlace && startsWith(text, "2 FORM")) {
+            m_placeForm = lines.decode(i).value.trimmed();
+        }
         if (startsWith(text, "0 @")) {
             const KLGedcomLine line = lines.decode(i, &log);
             if (line.reference.isEmpty() || line.tag.isEmpty()) {

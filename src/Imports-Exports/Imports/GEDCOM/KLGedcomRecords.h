@@ -66,6 +66,9 @@ public:
 
     const QString &logiciel() const { return m_logiciel; }
     const QStringList &placeExamples() const { return m_placeExamples; }
+    // The FORM of the header's PLAC: the jurisdictions of the file's place
+    // texts, in order; empty when the header has none.
+    const QString &placeForm() const { return m_placeForm; }
 
     // The record at a level-0 line: that line, then every line under it.
     // A line whose level jumps (deeper than one below the line before it) is
@@ -89,4 +92,5 @@ private:
     QHash<QString, KLGedcomTarget> m_xrefs;
     QString m_logiciel;
     QStringList m_placeExamples;
+    QString m_placeForm;
 };

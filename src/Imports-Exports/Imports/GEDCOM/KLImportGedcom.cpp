@@ -2,6 +2,8 @@
 // progress and identifiers.
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
+
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
@@ -21,6 +23,25 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+
+namespace
+{
+
+// The place keys by the code of a place row of the window.
+const QStringList &placeFieldNames()
+{
+    static const QStringList fields { QStringLiteral("ville"), QStringLiteral("codeLieu"),
+        QStringLiteral("departement"), QStringLiteral("region"), QStringLiteral("pays"),
+        QStringLiteral("subdivision"), QStringLiteral("ignorer") };
+    return fields;
+}
+
+int placeFieldCode(const QString &key)
+{
+    return int(placeFieldNames().indexOf(key));
+}
+
+} // namespace
 
 namespace
 {
@@ -162,6 +183,16 @@ KLResult<void> KLImportGedcom::prepareImport()
         for (int p = 0; p < parts.size() && p < 6; ++p)
             rows[p].elt[n] = parts.at(p);
     }
+    // A header FORM presets the rows: each part fills the field its
+    // jurisdiction names, the rows it does not reach the subdivision.
+    m_headerPlaceOrder = m_records.placeForm().isEmpty()
+        ? QStringList()
+        : KLGedcomPlaceForm::orderFromForm(m_records.placeForm());
+    if (!m_headerPlaceOrder.isEmpty()) {
+        m_ordreDesLieux = m_headerPlaceOrder;
+        for (int r = 0; r < 6; ++r)
+            rows[r].ordre = r < m_headerPlaceOrder.size() ? placeFieldCode(m_headerPlaceOrder.at(r)) : 5;
+    }
     const QString &software = m_records.logiciel();
     if (software == QLatin1String("GENEATIQUE"))
         rows[5].ordre = 6;
@@ -191,9 +222,7 @@ KLResult<void> KLImportGedcom::prepareImport()
 void KLImportGedcom::readDelegateAnswers()
 {
     m_quoteMode = m_delegate->modeTraitementGuillemetPrenoms() == 2 ? 2 : 1;
-    static const QStringList fields { QStringLiteral("ville"), QStringLiteral("codeLieu"),
-        QStringLiteral("departement"), QStringLiteral("region"), QStringLiteral("pays"),
-        QStringLiteral("subdivision"), QStringLiteral("ignorer") };
+    const QStringList &fields = placeFieldNames();
     const QList<KLElementsLieux> rows = m_delegate->exemplesLieux();
     if (!rows.isEmpty()) {
         m_ordreDesLieux.clear();

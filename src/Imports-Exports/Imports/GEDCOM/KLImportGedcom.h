@@ -293,4 +293,6 @@ private:
     QList<KLEvenement> m_personEvents;
     ParentLinks m_presetLinks;
     std::unique_ptr<QThread> m_worker;
+    // The place order of the header's PLAC FORM, empty when it has none.
+    QStringList m_headerPlaceOrder;
 };

@@ -1,6 +1,7 @@
 // The GEDCOM import's handlers of events, dates and places.
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLEvenement.h"
@@ -250,12 +251,17 @@ void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
             break;
         }
     }
-    // The place is found by its text: its coordinates, its form of parts
-    // and what else hangs on it are not kept.
+    // The place is found by its text, split by the FORM under it when it
+    // has one: its coordinates and what else hangs on it are not kept.
+    const KLGedcomLine *form = nullptr;
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (line.level != block.first().level + 1 || KLGedcomRecords::isContinuation(line))
             continue;
+        if (is(line.tag, "FORM") && !form && !line.value.trimmed().isEmpty()) {
+            form = &line;
+            continue;
+        }
         const bool coordinates = is(line.tag, "MAP") || is(line.tag, "LATI") || is(line.tag, "LONG");
         logLine(line, coordinates ? "KLLOC_GEDCOM_LOG_COORDINATES_DROPPED" : "KLLOC_GEDCOM_LOG_TAG_DROPPED",
             line.tag);
@@ -265,37 +271,26 @@ void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
     QHash<QString, QString> fields;
     double latitude = 0;
     double longitude = 0;
-    const QString software = logiciel().toUpper();
-    const bool byOrder = !m_ordreDesLieux.isEmpty()
-        && (!m_localiseLieu || software == QLatin1String("MACFAMILYTREE")
-            || software == QLatin1String("MACGENEALOGIE") || software == QLatin1String("GENEATIQUE")
-            || logiciel().startsWith(QLatin1String("KINLOOM")));
-    if (byOrder) {
-        if (software == QLatin1String("MACFAMILYTREE"))
-            m_ordreDesLieux.removeAll(QStringLiteral("codeLieu"));
-        const QStringList parts = place->value.split(QLatin1Char(','));
-        const qsizetype columns = m_ordreDesLieux.size();
-        for (qsizetype i = 0; i < parts.size() && i < columns; ++i) {
-            const QString &key = m_ordreDesLieux.at(i);
-            if (key == QLatin1String("ignorer"))
-                continue;
-            if (key == QLatin1String("subdivision")) {
-                if (!event.subdivision().isEmpty())
-                    continue;
-                QString text = parts.at(i);
-                for (qsizetype extra = columns; extra < parts.size(); ++extra) {
-                    if (parts.at(extra).isEmpty())
-                        continue;
-                    if (!text.isEmpty())
-                        text += QLatin1Char(',');
-                    text += parts.at(extra);
-                }
-                event.setSubdivision(text.trimmed());
-                continue;
-            }
-            if (fields.value(key).isEmpty())
-                fields.insert(key, parts.at(i).trimmed());
+    if (!m_localiseLieu || m_afficheChoixOrdre) {
+        // The order of the place's own FORM, else the one the user chose for
+        // the files of the programs that ask for it, else the header's FORM,
+        // else the parts read from the end.
+        QStringList order;
+        if (form) {
+            order = KLGedcomPlaceForm::orderFromForm(form->value);
+        } else if (m_afficheChoixOrdre) {
+            if (logiciel().toUpper() == QLatin1String("MACFAMILYTREE"))
+                m_ordreDesLieux.removeAll(QStringLiteral("codeLieu"));
+            order = m_ordreDesLieux;
+        } else if (!m_headerPlaceOrder.isEmpty()) {
+            order = m_headerPlaceOrder;
+        } else {
+            order = KLGedcomPlaceForm::orderFromEnd(place->value.count(QLatin1Char(',')) + 1);
         }
+        KLGedcomPlaceForm::Split parts = KLGedcomPlaceForm::split(place->value, order);
+        fields = std::move(parts.fields);
+        if (event.subdivision().isEmpty() && !parts.subdivision.isEmpty())
+            event.setSubdivision(parts.subdivision);
     } else {
         const QVariantMap found = m_localiseLieu->traiteLigne(place->value);
         fields.insert(QStringLiteral("ville"), found.value(QStringLiteral("Commune")).toString());

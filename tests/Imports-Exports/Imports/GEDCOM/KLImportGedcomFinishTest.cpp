@@ -50,11 +50,14 @@ TEST_F(KLImportGedcomFinishTest, EventsOfTheImportMoveToTheTownTheirSubdivisionN
              .arg(townless)
              .arg(byDepartement));
 
-    // With the default order the sixth part of a place is its subdivision.
+    // With this form the sixth part of a place is its subdivision.
     const auto report = import("0 @I1@ INDI\n1 NAME Anne /Roux/\n"
                                "1 BIRT\n2 PLAC ,,,,France,Lyon\n"
+                               "3 FORM Town, Area code, County, Region, Country, Subdivision\n"
                                "1 DEAT\n2 PLAC ,,,,France,Ferme du Haut\n"
-                               "1 BURI\n2 PLAC ,,Saint-Malo,Bretagne\n");
+                               "3 FORM Town, Area code, County, Region, Country, Subdivision\n"
+                               "1 BURI\n2 PLAC ,,Saint-Malo,Bretagne\n"
+                               "3 FORM Town, Area code, County, Region\n");
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
 
     const auto eventOf = [this](int type) {

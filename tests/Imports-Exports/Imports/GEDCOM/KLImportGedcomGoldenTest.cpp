@@ -151,4 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
         GoldenCase { "cut.ged", "cut.expected", "UTF-8" },
         GoldenCase { "damaged-structure.ged", "damaged-structure.expected", "UTF-8" }));
 
+// Place texts split by the header's FORM, by a place's own FORM, or read
+// from the end (country last, town first) when the file names no form.
+INSTANTIATE_TEST_SUITE_P(Places, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "places-form.ged", "places-form.expected", "UTF-8" },
+        GoldenCase { "places-noform.ged", "places-noform.expected", "UTF-8" }));
+
 } // namespace

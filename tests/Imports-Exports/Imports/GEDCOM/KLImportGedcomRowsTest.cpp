@@ -164,7 +164,8 @@ TEST_F(KLImportGedcomRowsTest, PlacesOfTheFamilyFileAreFoundAsTheirSearchFindsTh
     QByteArray records;
     int n = 0;
     for (const auto &c : cases)
-        records += QStringLiteral("0 @I%1@ INDI\n1 NAME P%1 /Lieu/\n1 BIRT\n2 DATE 1900\n2 PLAC %2\n")
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME P%1 /Lieu/\n1 BIRT\n2 DATE 1900\n2 PLAC %2\n"
+                                  "3 FORM Town, Postal code, County, Region, Country\n")
                        .arg(++n)
                        .arg(QString::fromUtf8(c.text))
                        .toUtf8();
