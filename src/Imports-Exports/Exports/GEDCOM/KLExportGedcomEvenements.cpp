@@ -276,10 +276,10 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     }
     if (event.codeLieu != 0) {
         const auto place = m_data.lieux.constFind(event.codeLieu);
-        // The subdivision after a space, when there is one.
+        // The five fields, then the subdivision (empty when there is none):
+        // as many parts as the header's FORM names.
         if (place != m_data.lieux.cend())
-            m_w.line(2, u"PLAC",
-                event.subdivision.isEmpty() ? *place : *place + QLatin1Char(' ') + event.subdivision);
+            m_w.line(2, u"PLAC", *place + event.subdivision);
     }
     if (!event.ageSurActe.isEmpty())
         m_w.line(2, u"AGE", event.ageSurActe);

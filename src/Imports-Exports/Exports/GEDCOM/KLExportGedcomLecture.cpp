@@ -24,9 +24,11 @@ qint64 int64(sqlite3_stmt *s, int column)
     return sqlite3_column_int64(s, column);
 }
 
+// One part of a place line: a comma inside it would shift the parts after
+// it to other jurisdictions of the header's FORM.
 QString placeField(QString field)
 {
-    return field.replace(QLatin1Char(','), QLatin1Char(' '));
+    return field.replace(QLatin1Char(','), QLatin1Char(' ')).trimmed();
 }
 
 } // namespace
@@ -260,7 +262,7 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
             e.dateGed = text(s, 4);
             e.timeGed = text(s, 5);
             e.codeLieu = int64(s, 6);
-            e.subdivision = text(s, 7);
+            e.subdivision = placeField(text(s, 7));
             e.cause = text(s, 8);
             e.rechercheActe = sqlite3_column_int(s, 9);
             e.prive = sqlite3_column_int(s, 10) != 0;
