@@ -79,7 +79,8 @@ KLGedcomRecords::KLGedcomRecords(
         } else if (inHeader && startsWith(text, "1 ")) {
             underHeaderPlace = lines.decode(i).tag == QLatin1String("PLAC");
         } else if (underHeaderPlace && startsWith(text, "2 FORM")) {
-            m_placeForm = lines.decode(i).value.trimmed();
+            if (const KLGedcomLine form = lines.decode(i); form.tag == QLatin1String("FORM"))
+                m_placeForm = form.value.trimmed();
         }
         if (startsWith(text, "0 @")) {
             const KLGedcomLine line = lines.decode(i, &log);
