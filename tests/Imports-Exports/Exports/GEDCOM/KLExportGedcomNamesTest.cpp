@@ -17,13 +17,17 @@ protected:
         ASSERT_TRUE(createFamilyDocument());
     }
 
-    // Imports the golden file and exports the family file; the lines of the
-    // export.
-    QStringList exported(const char *file)
+    // Imports the golden file, runs the statement on it and exports the
+    // family file; the lines of the export.
+    QStringList exported(const char *file, const QString &change = QString())
     {
         if (!KLGedcomGoldenImports::importInto(
                 familyDocument(), KLGedcomGoldenImports::folder() + QString::fromLatin1(file))) {
             ADD_FAILURE() << file << " is refused by the import";
+            return {};
+        }
+        if (!change.isEmpty() && !familyConnection()->executeUpdate(change)) {
+            ADD_FAILURE() << qPrintable(change);
             return {};
         }
         const QString path = root.filePath(QStringLiteral("export.ged"));
@@ -138,6 +142,21 @@ TEST_F(KLExportGedcomNamesTest, WritesAnAliasLinkAsAnAliaPointer)
     EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^2 RELA Alias$"))).isEmpty());
     EXPECT_TRUE(
         nameBlock(lines, QStringLiteral("Jean/Morel/")).contains(QStringLiteral("2 NICK Jean le Grand")));
+}
+
+// ALIA has no line for a comment: a link with one goes out as an
+// association, its comment as the association's note.
+TEST_F(KLExportGedcomNamesTest, WritesAnAliasLinkWithACommentAsAnAssociation)
+{
+    const QStringList lines = exported("names-alia.ged",
+        QStringLiteral("UPDATE LiensIndividus SET Commentaire = 'Same baptism' WHERE XrefDestination = "
+                       "(SELECT i.CodeID FROM Individus i WHERE i.Prenoms = 'Jean Baptiste')"));
+    const QString baptiste = xrefOf(lines, QStringLiteral("Jean Baptiste/Morel/"));
+    const QStringList jean = recordLines(lines, QStringLiteral("Jean/Morel/"));
+    EXPECT_FALSE(jean.contains(QStringLiteral("1 ALIA ") + baptiste));
+    const qsizetype asso = lines.indexOf(QStringLiteral("1 ASSO ") + baptiste);
+    ASSERT_GE(asso, 0) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(lines.mid(asso + 1, 3), (QStringList { "2 TYPE INDI", "2 RELA Alias", "2 NOTE Same baptism" }));
 }
 
 } // namespace
