@@ -76,6 +76,10 @@
         <translation>Line of %1 characters, too long: left out</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_NAME_IN_NOTE</source>
+        <translation>Another name of the person, “%1”, kept in its note</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_NO_TAG</source>
         <translation>Line without a tag: “%1”, left out</translation>
     </message>
@@ -94,14 +98,6 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_SAME_SPOUSES</source>
         <translation>Family %1 not imported: its husband and its wife are one person</translation>
-    </message>
-    <message>
-        <source>KLLOC_GEDCOM_LOG_SECOND_NAME</source>
-        <translation>Second name “%1” not imported: only the first name of a person is kept</translation>
-    </message>
-    <message>
-        <source>KLLOC_GEDCOM_LOG_SPFX_DROPPED</source>
-        <translation>Surname particle “%1” given apart (SPFX) not imported</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_TAG_DROPPED</source>

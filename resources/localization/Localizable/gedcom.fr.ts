@@ -76,6 +76,10 @@
         <translation>Ligne de %1 caractères, trop longue : ignorée</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_NAME_IN_NOTE</source>
+        <translation>Autre nom de la personne, « %1 », gardé dans sa note</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_NO_TAG</source>
         <translation>Ligne sans balise : « %1 », ignorée</translation>
     </message>
@@ -94,14 +98,6 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_SAME_SPOUSES</source>
         <translation>Famille %1 non importée : son mari et sa femme sont une seule personne</translation>
-    </message>
-    <message>
-        <source>KLLOC_GEDCOM_LOG_SECOND_NAME</source>
-        <translation>Second nom « %1 » non importé : seul le premier nom d’une personne est gardé</translation>
-    </message>
-    <message>
-        <source>KLLOC_GEDCOM_LOG_SPFX_DROPPED</source>
-        <translation>Particule « %1 » donnée à part (SPFX) non importée</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_TAG_DROPPED</source>

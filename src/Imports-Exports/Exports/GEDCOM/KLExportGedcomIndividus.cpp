@@ -2,6 +2,9 @@
 // user-defined fields, events, person links, family links, media, address.
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
+#include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLNom.h"
+
 namespace
 {
 
@@ -45,6 +48,23 @@ QString givenNames(const KLExportGedcomLecture::Individu &p)
     return words.join(QLatin1Char(' '));
 }
 
+// A surname that begins with a particle of the surname list gives it apart
+// (SPFX), without its trailing space, and the bare surname (SURN).
+struct SurnamePieces {
+    QString particle;
+    QString surname;
+};
+
+SurnamePieces surnamePieces(const QString &surname)
+{
+    for (const QString &particle : KLNom::listeParticules()) {
+        const QString bare = surname.mid(particle.size()).trimmed();
+        if (surname.startsWith(particle) && !bare.isEmpty() && !particle.endsWith(QLatin1Char('\t')))
+            return { particle.trimmed(), bare };
+    }
+    return { QString(), surname };
+}
+
 } // namespace
 
 void KLExportGedcom::traiteIndividuID(qint64 codeID)
@@ -61,10 +81,17 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     const QString surname = masque.nomRemplace ? confidentiel : p.nom == m_texteSansNom ? QString() : p.nom;
 
     m_w.record('I', codeID, u"INDI");
-    m_w.line(1, u"NAME", given + QLatin1Char('/') + surname + QLatin1Char('/'));
+    QString name = given + QLatin1Char('/') + surname + QLatin1Char('/');
+    // The suffix follows the surname, as peers that read only the value expect it.
+    if (full && !p.suffixe.isEmpty())
+        name += QLatin1Char(' ') + p.suffixe;
+    m_w.line(1, u"NAME", name);
     m_w.line(2, u"GIVN", given);
     if (full) {
-        m_w.line(2, u"SURN", surname);
+        const SurnamePieces pieces = surnamePieces(surname);
+        if (!pieces.particle.isEmpty())
+            m_w.line(2, u"SPFX", pieces.particle);
+        m_w.line(2, u"SURN", pieces.surname);
         if (!p.prefixe.isEmpty())
             m_w.line(2, u"NPFX", p.prefixe);
         if (!p.suffixe.isEmpty())
@@ -182,6 +209,12 @@ void KLExportGedcom::lienIndiIndiGed(const Lecture::Lien &lien)
 {
     if (!m_selection.contient(lien.destination))
         return;
+    // Two records of one person: the ALIA pointer, which has no line for a
+    // comment; a link with one goes out as an association.
+    if (lien.type == KLLienIndividu::kDoublon && (!m_prefs.exporteNotes || lien.commentaire.isEmpty())) {
+        m_w.pointer(1, u"ALIA", 'I', lien.destination);
+        return;
+    }
     const char *relation = relationText(lien.type);
     if (!relation)
         return;

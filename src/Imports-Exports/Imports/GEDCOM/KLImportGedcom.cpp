@@ -474,8 +474,7 @@ void KLImportGedcom::logLine(const KLGedcomLine &line, const char *key, const QS
     static const QStringList wholeLineKeys { QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"),
         QStringLiteral("KLLOC_GEDCOM_LOG_CITATION_DROPPED"),
         QStringLiteral("KLLOC_GEDCOM_LOG_COORDINATES_DROPPED"),
-        QStringLiteral("KLLOC_GEDCOM_LOG_ADDRESS_DROPPED"), QStringLiteral("KLLOC_GEDCOM_LOG_RESI_DROPPED"),
-        QStringLiteral("KLLOC_GEDCOM_LOG_SPFX_DROPPED"), QStringLiteral("KLLOC_GEDCOM_LOG_SECOND_NAME") };
+        QStringLiteral("KLLOC_GEDCOM_LOG_ADDRESS_DROPPED"), QStringLiteral("KLLOC_GEDCOM_LOG_RESI_DROPPED") };
     if (line.index < 0 || !wholeLineKeys.contains(QLatin1String(key)))
         return;
     // The lines under it as the record gives them: those it left out are

@@ -225,6 +225,11 @@ private:
     void refnGED(const Lines &block, KLIndividu &fiche);
     void signGED(const Lines &block, KLIndividu &fiche);
     qint64 codeIDNom(const QString &surname);
+    // A NAME after the person's first one, as a line of the person's note.
+    QString otherNameGED(const Lines &block);
+    // An ALIA that points to another INDI record: a link saying that the two
+    // records are the same person.
+    void aliaLinkGED(const Lines &block, qint64 owner);
 
     // --- Events, dates and places (KLImportGedcomEvenements.cpp) ------------------------
     void eventGED(const Lines &block, KLIndividu *individu, KLUnion *union_);
@@ -295,4 +300,7 @@ private:
     std::unique_ptr<QThread> m_worker;
     // The place order of the header's PLAC FORM, empty when it has none.
     QStringList m_headerPlaceOrder;
+    // The pairs of persons linked by an ALIA, lower identifier first: two
+    // records that point to each other make one link.
+    QSet<QPair<qint64, qint64>> m_aliasPairs;
 };

@@ -2,10 +2,14 @@
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLNom.h"
+#include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -18,6 +22,68 @@ bool is(const QString &tag, const char *name)
 QString appended(const QString &text, const QString &other)
 {
     return KLStringCat::stringByAppendingStringAndSpace(text, other);
+}
+
+// The pieces of a NAME value: the given names before the first slash, the
+// surname between the slashes, the suffix after them. Without a slash the
+// whole value is given names; with one, what follows it is the surname.
+struct NameValue {
+    QString given;
+    QString surname;
+    QString suffix;
+    bool slashes = false;
+};
+
+NameValue nameValue(const QString &text)
+{
+    const QStringList pieces = text.split(QLatin1Char('/'));
+    NameValue value;
+    value.given = pieces.at(0);
+    value.slashes = pieces.size() > 1;
+    if (pieces.size() > 1)
+        value.surname = pieces.at(1);
+    if (pieces.size() > 2)
+        value.suffix = pieces.at(2).trimmed();
+    return value;
+}
+
+// The given names without the title the value puts before them.
+QString withoutPrefix(const QString &given, const QString &prefix)
+{
+    const QString trimmed = given.trimmed();
+    const QString p = prefix.trimmed();
+    if (p.isEmpty() || !trimmed.startsWith(p + QLatin1Char(' ')))
+        return given;
+    return trimmed.mid(p.size()).trimmed();
+}
+
+// The given names without the surname a value without slashes ends with.
+QString withoutSuffix(const QString &given, const QString &surname)
+{
+    const QString trimmed = given.trimmed();
+    if (trimmed == surname)
+        return QString();
+    if (!trimmed.endsWith(QLatin1Char(' ') + surname))
+        return given;
+    return trimmed.left(trimmed.size() - surname.size()).trimmed();
+}
+
+// A particle ending with an apostrophe ("d'") is written against the surname.
+QString particleWithSeparator(const QString &particle)
+{
+    const bool glued = particle.endsWith(QLatin1Char('\'')) || particle.endsWith(QChar(0x2019));
+    return glued ? particle : particle + QLatin1Char(' ');
+}
+
+// The surname with the particle before it, unless it begins with it already.
+QString withParticle(const QString &particle, const QString &surname)
+{
+    if (particle.isEmpty() || surname == particle)
+        return surname;
+    if (surname.isEmpty())
+        return particle;
+    const QString before = particleWithSeparator(particle);
+    return surname.startsWith(before) ? surname : before + surname;
 }
 
 } // namespace
@@ -43,36 +109,62 @@ void KLImportGedcom::nomGED(const Lines &block, KLIndividu &fiche)
 {
     if (fiche.codeNom() != 0)
         return;
-    QString surname;
-    QString suffix;
+    const NameValue value = nameValue(block.first().value);
+    QString givn;
+    QString surn;
+    QString spfx;
+    QString nsfx;
+    bool hasGivn = false;
+    bool hasSurn = false;
+    bool hasNsfx = false;
+    QStringList nicknames;
     // Its notes and citations are the person's (traiteIndividu).
     logUnread(block, { "GIVN", "SURN", "NICK", "NSFX", "NPFX", "SPFX", "NOTE", "SOUR" });
+    const int level = block.first().level + 1;
     for (const KLGedcomLine &line : block) {
+        if (line.level != level)
+            continue;
         const QString &tag = line.tag;
-        if (is(tag, "NAME")) {
-            const QStringList pieces = line.value.split(QLatin1Char('/'));
-            if (pieces.size() >= 3) {
-                prenomGED(pieces.at(0), fiche);
-                surname = pieces.at(1);
-                suffix = pieces.at(2).trimmed();
-            }
-        } else if (is(tag, "GIVN")) {
-            prenomGED(line.value, fiche);
+        if (is(tag, "GIVN")) {
+            givn = line.value;
+            hasGivn = true;
         } else if (is(tag, "SURN")) {
-            if (surname.isEmpty())
-                surname = line.value;
-        } else if (is(tag, "NICK")) {
-            fiche.setSurnom(appended(fiche.surnom(), line.value));
+            surn = line.value.trimmed();
+            hasSurn = !surn.isEmpty();
+        } else if (is(tag, "SPFX")) {
+            spfx = line.value.trimmed();
         } else if (is(tag, "NSFX")) {
-            suffix = line.value;
+            nsfx = line.value.trimmed();
+            hasNsfx = true;
         } else if (is(tag, "NPFX")) {
             fiche.setPrefixe(line.value);
-        } else if (is(tag, "SPFX")) {
-            // The particle stays part of the surname given between slashes;
-            // given apart, it has no field.
-            logLine(line, "KLLOC_GEDCOM_LOG_SPFX_DROPPED", line.value);
+        } else if (is(tag, "NICK")) {
+            nicknames << line.value;
         }
     }
+
+    // The pieces given apart win over those of the value.
+    QString given = hasGivn ? givn : value.given;
+    if (!hasGivn) {
+        given = withoutPrefix(given, fiche.prefixe());
+        if (!value.slashes && hasSurn)
+            given = withoutSuffix(given, surn);
+    }
+    QString surname = value.surname.trimmed();
+    if (hasSurn && !surname.endsWith(QLatin1Char(' ') + surn) && !surname.endsWith(QLatin1Char('\'') + surn))
+        surname = surn;
+    surname = withParticle(spfx, surname);
+    QString suffix = value.suffix;
+    // After the surname, the text of a piece given apart is that piece (a
+    // name written surname first), not a suffix.
+    if (hasNsfx)
+        suffix = nsfx;
+    else if (!suffix.isEmpty() && (suffix == givn.simplified() || suffix == surn))
+        suffix.clear();
+
+    prenomGED(given, fiche);
+    for (const QString &nickname : std::as_const(nicknames))
+        fiche.setSurnom(appended(fiche.surnom(), nickname));
     fiche.setSuffixe(appended(fiche.suffixe(), suffix));
     fiche.setCodeNom(codeIDNom(surname));
 }
@@ -106,7 +198,8 @@ void KLImportGedcom::aliaGED(const Lines &block, KLIndividu &fiche)
 {
     logUnread(block, { "ALIA" });
     for (const KLGedcomLine &line : block) {
-        if (is(line.tag, "ALIA"))
+        // A pointer to another record is a link (aliaLinkGED), never a text.
+        if (is(line.tag, "ALIA") && !line.valueIsPointer())
             fiche.setSurnom(appended(fiche.surnom(), line.value));
     }
 }
@@ -154,4 +247,54 @@ void KLImportGedcom::signGED(const Lines &block, KLIndividu &fiche)
         else if (line.value == QLatin1String("NO"))
             fiche.setSignature(2);
     }
+}
+
+// --- Further names and aliases ---------------------------------------------------------------
+
+QString KLImportGedcom::otherNameGED(const Lines &block)
+{
+    const KLGedcomLine &first = block.first();
+    logLine(first, "KLLOC_GEDCOM_LOG_NAME_IN_NOTE", first.value);
+    // Its notes and citations are the person's (traiteIndividu); the pieces
+    // that its value spells out already are not repeated.
+    QStringList details;
+    const int level = first.level + 1;
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (line.level != level || KLGedcomRecords::isContinuation(line) || is(line.tag, "NOTE")
+            || is(line.tag, "SOUR"))
+            continue;
+        const QString text = KLGedcomRecords::valueAt(block, k).trimmed();
+        const bool piece = is(line.tag, "GIVN") || is(line.tag, "SURN") || is(line.tag, "SPFX")
+            || is(line.tag, "NPFX") || is(line.tag, "NSFX");
+        if (piece && first.value.contains(text))
+            continue;
+        details << (text.isEmpty() ? line.tag : line.tag + QLatin1Char(' ') + text);
+    }
+    QString text = QStringLiteral("NAME: ") + first.value.simplified();
+    if (!details.isEmpty())
+        text += QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return text;
+}
+
+void KLImportGedcom::aliaLinkGED(const Lines &block, qint64 owner)
+{
+    const KLGedcomLine &first = block.first();
+    const qint64 linked = m_records.idFor(
+        first.value, KLGedcomKind::Individual, m_lines.fileLine(first.index), &m_report.log);
+    if (linked == 0 || linked == owner)
+        return;
+    const QPair<qint64, qint64> pair { std::min(owner, linked), std::max(owner, linked) };
+    if (m_aliasPairs.contains(pair))
+        return;
+    m_aliasPairs.insert(pair);
+    const qint64 codeID = nextID();
+    if (!checkWrite(codeID > 0, QStringLiteral("person link identifier")))
+        return;
+    checkWrite(KLRequete(m_document)
+                   .insertIntoTable(QStringLiteral("LiensIndividus"),
+                       { { QStringLiteral("CodeID"), codeID }, { QStringLiteral("XrefOrigine"), owner },
+                           { QStringLiteral("XrefDestination"), linked },
+                           { QStringLiteral("TypeLienIndividu"), KLLienIndividu::kDoublon } }),
+        QStringLiteral("person link"));
 }

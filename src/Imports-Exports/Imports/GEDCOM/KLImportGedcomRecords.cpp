@@ -204,27 +204,30 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // The citations of its name, which are the person's.
     std::deque<KLGedcomRecordLines> nameCitations;
     bool named = false;
+    // The names after the first one, kept as lines of the person's note.
+    QStringList otherNames;
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
         const QString &tag = first.tag;
         if (is(tag, "NAME")) {
-            if (named) {
-                logLine(first, "KLLOC_GEDCOM_LOG_SECOND_NAME", first.value);
-            } else {
+            if (named)
+                otherNames << otherNameGED(block);
+            else
                 nomGED(block, fiche);
-                // Its notes join the person's, its citations are the person's.
-                for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
-                    if (is(sub.first().tag, "NOTE")) {
-                        addNoteGED(sub, note);
-                    } else if (is(sub.first().tag, "SOUR")) {
-                        nameCitations.push_back(sub);
-                        later << &nameCitations.back();
-                    }
+            // The notes of every name join the person's, their citations are the person's.
+            for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
+                if (is(sub.first().tag, "NOTE")) {
+                    addNoteGED(sub, note);
+                } else if (is(sub.first().tag, "SOUR")) {
+                    nameCitations.push_back(sub);
+                    later << &nameCitations.back();
                 }
             }
             named = true;
         } else if (is(tag, "SEX")) {
             sexeGED(block, fiche);
+        } else if (is(tag, "ALIA") && first.valueIsPointer()) {
+            later << &block;
         } else if (is(tag, "ALIA")) {
             aliaGED(block, fiche);
         } else if (is(tag, "OCCU")) {
@@ -269,6 +272,14 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
+    if (!otherNames.isEmpty()) {
+        KLNote names(m_document, 1);
+        names.setNote(otherNames.join(QLatin1Char('\n')));
+        if (note.note().isEmpty())
+            note = names;
+        else
+            check(note.appendNote(names));
+    }
     if (fiche.titre() == fiche.prefixe())
         fiche.setPrefixe(QString());
     if (fiche.codeNom() == 0)
@@ -298,6 +309,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             mediaGED(*block, ref.codeID, 0);
         else if (is(tag, "ASSO"))
             assoGED(*block, ref.codeID, false);
+        else if (is(tag, "ALIA"))
+            aliaLinkGED(*block, ref.codeID);
         else if (is(tag, "SOUR"))
             sourceGED(*block, ref.codeID, kCitationOfPerson);
     }

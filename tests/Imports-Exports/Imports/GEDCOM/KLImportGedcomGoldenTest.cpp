@@ -140,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
 
+// Names: the pieces of a NAME and its sub-lines, further names kept in the
+// person's note with their notes and citations, aliases as links or texts.
+INSTANTIATE_TEST_SUITE_P(Names, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "names-pieces.ged", "names-pieces.expected", "UTF-8" },
+        GoldenCase { "names-other.ged", "names-other.expected", "UTF-8" },
+        GoldenCase { "names-alia.ged", "names-alia.expected", "UTF-8" }));
+
 INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" }));
 

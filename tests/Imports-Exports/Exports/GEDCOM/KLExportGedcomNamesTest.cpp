@@ -1,0 +1,162 @@
+// The name lines of the export, from small GEDCOM files of the import's
+// golden folder: what a peer reads from them is the given names, the surname
+// with its particle and the suffix the file gave; a link saying that two
+// records are the same person goes out as an ALIA pointer.
+
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
+
+namespace
+{
+
+class KLExportGedcomNamesTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+    }
+
+    // Imports the golden file, runs the statement on it and exports the
+    // family file; the lines of the export.
+    QStringList exported(const char *file, const QString &change = QString())
+    {
+        if (!KLGedcomGoldenImports::importInto(
+                familyDocument(), KLGedcomGoldenImports::folder() + QString::fromLatin1(file))) {
+            ADD_FAILURE() << file << " is refused by the import";
+            return {};
+        }
+        if (!change.isEmpty() && !familyConnection()->executeUpdate(change)) {
+            ADD_FAILURE() << qPrintable(change);
+            return {};
+        }
+        const QString path = root.filePath(QStringLiteral("export.ged"));
+        const auto written = KLGedcomGoldenImports::exportTo(familyDocument(), path);
+        if (!written.ok()) {
+            ADD_FAILURE() << qPrintable(written.error().detail);
+            return {};
+        }
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
+    }
+
+    // The NAME line of the person whose record has it, with the lines under
+    // it; empty when no record has that NAME line.
+    static QStringList nameBlock(const QStringList &lines, const QString &name)
+    {
+        QStringList out;
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (lines.at(k) != QStringLiteral("1 NAME ") + name)
+                continue;
+            out << lines.at(k);
+            for (++k; k < lines.size() && lines.at(k).startsWith(QLatin1String("2 ")); ++k)
+                out << lines.at(k);
+            break;
+        }
+        return out;
+    }
+
+    // The level-1 lines of the record that has the NAME line.
+    static QStringList recordLines(const QStringList &lines, const QString &name)
+    {
+        QStringList record;
+        bool wanted = false;
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1String("0 "))) {
+                if (wanted)
+                    break;
+                record.clear();
+            }
+            if (line == QStringLiteral("1 NAME ") + name)
+                wanted = true;
+            if (line.startsWith(QLatin1String("1 ")))
+                record << line;
+        }
+        return wanted ? record : QStringList();
+    }
+
+    // The cross-reference of the record that has the NAME line.
+    static QString xrefOf(const QStringList &lines, const QString &name)
+    {
+        QString xref;
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1String("0 @")))
+                xref = line.section(QLatin1Char(' '), 1, 1);
+            if (line == QStringLiteral("1 NAME ") + name)
+                return xref;
+        }
+        return {};
+    }
+};
+
+TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndTheSuffix)
+{
+    const QStringList lines = exported("names-pieces.ged");
+    const struct {
+        const char *name;
+        QStringList under;
+    } cases[] = {
+        // Given names only: an empty surname.
+        { "LIVING//", { "2 GIVN LIVING", "2 SURN " } },
+        { "John Henry Smith//", { "2 GIVN John Henry Smith", "2 SURN " } },
+        // Written surname first in the file: the text after the surname was
+        // the given name, not a suffix.
+        { "Vejayarani/Ramalingam/", { "2 GIVN Vejayarani", "2 SURN Ramalingam" } },
+        // A particle of the surname list goes apart, before the bare surname.
+        { "Pieter/van den Berg/", { "2 GIVN Pieter", "2 SPFX van den", "2 SURN Berg" } },
+        { "Charles/d'Artagnan/", { "2 GIVN Charles", "2 SPFX d'", "2 SURN Artagnan" } },
+        { "Paul/van Dam/", { "2 GIVN Paul", "2 SPFX van", "2 SURN Dam" } },
+        // Another particle stays part of the surname.
+        { "Yann/Le Goff/", { "2 GIVN Yann", "2 SURN Le Goff" } },
+        // The suffix follows the surname in the value; the title does not
+        // enter the given names.
+        { "Arthur/Conan/ Sr.", { "2 GIVN Arthur", "2 SURN Conan", "2 NPFX Dr.", "2 NSFX Sr." } },
+        { "Walter/Scott/ III", { "2 GIVN Walter", "2 SURN Scott", "2 NPFX Sir", "2 NSFX III" } },
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QStringList expected = QStringList { QStringLiteral("1 NAME ") + name } + c.under;
+        EXPECT_EQ(nameBlock(lines, name).join(QLatin1Char('\n')).toStdString(),
+            expected.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// A link between two records of one person is the ALIA pointer it came
+// from, once on the person that holds it; an alias text is the nickname.
+TEST_F(KLExportGedcomNamesTest, WritesAnAliasLinkAsAnAliaPointer)
+{
+    const QStringList lines = exported("names-alia.ged");
+    const QString jean = xrefOf(lines, QStringLiteral("Jean/Morel/"));
+    const QString baptiste = xrefOf(lines, QStringLiteral("Jean Baptiste/Morel/"));
+    const QString morelle = xrefOf(lines, QStringLiteral("J. B./Morelle/"));
+    ASSERT_FALSE(jean.isEmpty());
+    ASSERT_FALSE(baptiste.isEmpty());
+    ASSERT_FALSE(morelle.isEmpty());
+    EXPECT_TRUE(
+        recordLines(lines, QStringLiteral("Jean/Morel/")).contains(QStringLiteral("1 ALIA ") + baptiste));
+    EXPECT_TRUE(recordLines(lines, QStringLiteral("Jean Baptiste/Morel/"))
+                    .contains(QStringLiteral("1 ALIA ") + morelle));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^1 ALIA "))).size(), 2);
+    EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^2 RELA Alias$"))).isEmpty());
+    EXPECT_TRUE(
+        nameBlock(lines, QStringLiteral("Jean/Morel/")).contains(QStringLiteral("2 NICK Jean le Grand")));
+}
+
+// ALIA has no line for a comment: a link with one goes out as an
+// association, its comment as the association's note.
+TEST_F(KLExportGedcomNamesTest, WritesAnAliasLinkWithACommentAsAnAssociation)
+{
+    const QStringList lines = exported("names-alia.ged",
+        QStringLiteral("UPDATE LiensIndividus SET Commentaire = 'Same baptism' WHERE XrefDestination = "
+                       "(SELECT i.CodeID FROM Individus i WHERE i.Prenoms = 'Jean Baptiste')"));
+    const QString baptiste = xrefOf(lines, QStringLiteral("Jean Baptiste/Morel/"));
+    const QStringList jean = recordLines(lines, QStringLiteral("Jean/Morel/"));
+    EXPECT_FALSE(jean.contains(QStringLiteral("1 ALIA ") + baptiste));
+    const qsizetype asso = lines.indexOf(QStringLiteral("1 ASSO ") + baptiste);
+    ASSERT_GE(asso, 0) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(lines.mid(asso + 1, 3), (QStringList { "2 TYPE INDI", "2 RELA Alias", "2 NOTE Same baptism" }));
+}
+
+} // namespace
