@@ -151,4 +151,9 @@ INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
         GoldenCase { "cut.ged", "cut.expected", "UTF-8" },
         GoldenCase { "damaged-structure.ged", "damaged-structure.expected", "UTF-8" }));
 
+// Media records and inline media: titles kept in the media's note, the
+// media's own date apart from its change date, paths from the file's folder.
+INSTANTIATE_TEST_SUITE_P(Media, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "media-titles.ged", "media-titles.expected", "UTF-8" }));
+
 } // namespace
