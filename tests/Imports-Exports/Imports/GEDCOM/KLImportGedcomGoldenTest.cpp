@@ -156,4 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
 INSTANTIATE_TEST_SUITE_P(Media, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "media-titles.ged", "media-titles.expected", "UTF-8" }));
 
+// Families with one partner and no child, or with an event and nobody: each
+// a union (the export round trip then writes each of them back).
+INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "unions-alone.ged", "unions-alone.expected", "UTF-8" }));
+
 } // namespace
