@@ -262,7 +262,7 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
                     owner, false);
                 return;
             }
-        } else if (line.level == own + 1 && inFile && is(tag, "TITL")) {
+        } else if (is(tag, "TITL") && (line.level == own || (line.level == own + 1 && inFile))) {
             if (!titleLine) {
                 title = KLGedcomRecords::valueAt(block, k);
                 titleLine = &line;
@@ -273,11 +273,6 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
             inFile = true;
             if (file.isEmpty())
                 file = KLGedcomRecords::valueAt(block, k);
-        } else if (is(tag, "TITL")) {
-            if (!titleLine) {
-                title = KLGedcomRecords::valueAt(block, k);
-                titleLine = &line;
-            }
         } else if (is(tag, "NOTE")) {
             addNoteGED(subBlock(block, k), note);
         } else if (is(tag, "RESN")) {
@@ -290,12 +285,10 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
     }
     if (file.isEmpty())
         return;
-    if (titleLine && !title.isEmpty()) {
-        // The model has no title for a media: it heads the media's note, on
-        // a line of its own named after its tag, as the export reads it back.
+    // The model has no title for a media: it heads the media's note, on a
+    // line of its own named after its tag, as the export reads it back.
+    if (titleLine && !title.isEmpty())
         KLGedcomMediaTitle::headNote(note, title);
-        logLine(*titleLine, "KLLOC_GEDCOM_LOG_KEPT_IN_MEDIA_NOTE", QStringLiteral("TITL"));
-    }
     const QString path = mediaPathFromGedcom(file);
     qint64 mediaID = mediaRecordID;
     if (mediaID == 0) {
@@ -332,6 +325,8 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
         ++m_report.medias;
         if (!note.note().isEmpty() && !check(saveNoteOf(note, mediaID, 9)))
             return;
+        if (titleLine && !title.isEmpty())
+            logLine(*titleLine, "KLLOC_GEDCOM_LOG_KEPT_IN_MEDIA_NOTE", QStringLiteral("TITL"));
     }
     lienMedia(mediaID, owner, principal);
 }
