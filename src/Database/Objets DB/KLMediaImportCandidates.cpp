@@ -105,6 +105,10 @@ KLResult<QHash<QString, qint64>> importAccepted(
         const auto found = requete.codeIDMedia(record);
         if (!found)
             return found.error();
+        // A media the import recorded for that file gets its package copy now.
+        if (KLMedia recorded(found.value(), document); !recorded.createMediaInPackageWithImage())
+            return klError(KLErrorCode::RecordWriteFailed, {},
+                QStringLiteral("the package copy of %1").arg(recorded.fileName()));
         media.insert(candidate.gedcomPath, found.value());
         byFile.insert(candidate.resolvedPath, found.value());
     }

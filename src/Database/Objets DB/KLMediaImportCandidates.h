@@ -45,8 +45,9 @@ QList<KLMediaImportCandidate> resolve(
     const QString &gedcomFilePath, const QStringList &mediaPaths, qint64 maxBytes = kDefaultMaxBytes);
 
 // After the user agreed: the accepted files become media of the document
-// (one per file, the media already recorded for a file reused), copied into
-// the package, without undo. The media identifier by GEDCOM path.
+// (one per file, the media already recorded for a file reused, as the
+// import's own media are), copied into the package, without undo. The media
+// identifier by GEDCOM path.
 KLResult<QHash<QString, qint64>> importAccepted(
     MyDocument *document, const QList<KLMediaImportCandidate> &candidates);
 

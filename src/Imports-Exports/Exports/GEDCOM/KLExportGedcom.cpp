@@ -416,6 +416,7 @@ void KLExportGedcom::chooseMediaFolder()
 {
     m_mediaFolderName.clear();
     m_mediaFolderRenamed = false;
+    m_packagePath = m_document->packagePath();
     if (!m_prefs.exporteMedias || !m_prefs.exporteMediasFolder)
         return;
     const QFileInfo file(expandedPath(m_gedcomFilePath));

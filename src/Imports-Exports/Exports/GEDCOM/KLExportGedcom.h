@@ -158,6 +158,8 @@ private:
     void noteOf(qint64 owner, int level, bool isTagNote);
     void traiteMediaID(qint64 owner, int level);
     void traiteAdresse(qint64 codeID);
+    // The FILE value of a media not copied beside the export.
+    QString mediaPathOutside(const QString &path) const;
 
     QPointer<MyDocument> m_document;
     KLExportGedcomDelegate *m_delegate;
@@ -210,6 +212,8 @@ private:
         QString bundlePath;
     };
     QList<CopyMedia> m_mediaToCopy;
+    // The family file's package, where the media keep their copies.
+    QString m_packagePath;
     std::atomic<bool> m_cancelled { false };
     qint64 m_avancementCpt = 0;
     qint64 m_avancementMax = 0;

@@ -2,6 +2,10 @@
 // records that own them.
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
+#include "Database/Objets DB/KLMediaFiles.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 void KLExportGedcom::noteGed(const Lecture::Note &note, int level, bool isTagNote)
@@ -38,22 +42,51 @@ void KLExportGedcom::traiteMediaID(qint64 owner, int level)
         const Lecture::Media &media = *found;
         if (media.prive && !m_prefs.donneesPrivees)
             continue;
+        // The title heads the media's note (as the import keeps it), and
+        // stays in when a private note does.
+        auto note = m_data.notes.constFind(link.media);
+        if (note != m_data.notes.cend() && note->privee && !m_prefs.donneesPrivees)
+            note = m_data.notes.cend();
+        const KLGedcomMediaTitle::Split titled
+            = KLGedcomMediaTitle::split(note == m_data.notes.cend() ? QString() : note->note);
         m_w.line(level, u"OBJE");
         m_w.line(level + 1, u"FORM", QFileInfo(media.fileName).suffix());
+        if (!titled.title.isEmpty())
+            m_w.longLine(level + 1, u"TITL", titled.title);
+        // In the media folder, relative to the GEDCOM file; a file of the
+        // package relative to the package, never as a path of this machine;
+        // any other as the user gave it.
         if (!m_mediaFolderName.isEmpty())
             m_w.longLine(level + 1, u"FILE",
                 m_mediaFolderName + QLatin1Char('/') + addUniqueMediaToCopy(link.media, media));
         else
-            m_w.longLine(level + 1, u"FILE", media.filePath);
+            m_w.longLine(level + 1, u"FILE", mediaPathOutside(media.filePath));
         if (!media.dateGed.isEmpty())
             m_w.dateLine(level + 1, u"DATE", media.dateGed);
         if (media.prive)
             m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
         if (link.principal)
             m_w.line(level + 1, u"_PRIM", QStringLiteral("Y"));
-        if (m_prefs.exporteNotes)
-            noteOf(link.media, level + 1, true);
+        if (m_prefs.exporteNotes && note != m_data.notes.cend()) {
+            if (titled.title.isEmpty())
+                noteGed(*note, level + 1, true);
+            else
+                noteGed(Lecture::Note { titled.note, {}, note->privee }, level + 1, true);
+        }
     }
+}
+
+QString KLExportGedcom::mediaPathOutside(const QString &path) const
+{
+    if (m_packagePath.isEmpty() || path.isEmpty() || QDir::isRelativePath(path)
+        || !KLMediaFiles::isPathInPackage(m_packagePath, path))
+        return path;
+    // Both sides resolved as the package test resolves them.
+    const QString package = QFileInfo(m_packagePath).canonicalFilePath();
+    const QFileInfo file(path);
+    const QString resolved = file.exists() ? file.canonicalFilePath() : QDir::cleanPath(path);
+    const QString relative = QDir(package.isEmpty() ? m_packagePath : package).relativeFilePath(resolved);
+    return relative.startsWith(QLatin1String("..")) ? path : relative;
 }
 
 void KLExportGedcom::traiteAdresse(qint64 codeID)

@@ -2,6 +2,7 @@
 // attributes, media, notes and addresses.
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLIndividu.h"
@@ -205,8 +206,14 @@ QString KLImportGedcom::mediaPathFromGedcom(const QString &file) const
     static const QRegularExpression drive(QStringLiteral("^([A-Za-z]):/"));
     if (const auto match = drive.match(path); match.hasMatch())
         path = QLatin1Char('/') + match.captured(1) + path.mid(2);
-    if (QDir::isRelativePath(path))
-        path = QFileInfo(m_filePath).absoluteDir().filePath(path);
+    if (QDir::isRelativePath(path)) {
+        // From the GEDCOM file's own folder, its links resolved as the media
+        // candidates resolve them, so that the file they copy into the
+        // package is found as this media's.
+        const QFileInfo gedcom(m_filePath);
+        const QString folder = gedcom.canonicalPath();
+        path = (folder.isEmpty() ? gedcom.absolutePath() : folder) + QLatin1Char('/') + path;
+    }
     return QDir::cleanPath(path);
 }
 
@@ -227,6 +234,8 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
         return;
     QString file;
     QString date;
+    QString title;
+    const KLGedcomLine *titleLine = nullptr;
     bool prive = false;
     bool principal = false;
     KLNote note(m_document, 9);
@@ -234,11 +243,18 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
         // A link to a media record, never its owner's main one.
         logUnread(block, {});
     } else {
-        logUnread(block, { "FILE", "FORM", "NOTE", "RESN", "_PRIM", "DATE" });
+        logUnread(block, { "FILE", "FORM", "TITL", "NOTE", "RESN", "_PRIM", "DATE" });
     }
+    // The media's own lines are those directly under its OBJE line; a FILE
+    // line (GEDCOM 5.5.1) holds the form and the title under it. A DATE
+    // deeper down is another record's (the change date under CHAN).
+    const int own = block.first().level + 1;
+    bool inFile = false;
     for (qsizetype k = 0; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         const QString &tag = line.tag;
+        if (line.level <= own)
+            inFile = false;
         if (k == 0 && is(tag, "OBJE")) {
             if (line.valueIsPointer()) {
                 lienMedia(m_records.idFor(
@@ -246,7 +262,15 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
                     owner, false);
                 return;
             }
+        } else if (is(tag, "TITL") && (line.level == own || (line.level == own + 1 && inFile))) {
+            if (!titleLine) {
+                title = KLGedcomRecords::valueAt(block, k);
+                titleLine = &line;
+            }
+        } else if (line.level != own) {
+            continue;
         } else if (is(tag, "FILE")) {
+            inFile = true;
             if (file.isEmpty())
                 file = KLGedcomRecords::valueAt(block, k);
         } else if (is(tag, "NOTE")) {
@@ -261,6 +285,10 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
     }
     if (file.isEmpty())
         return;
+    // The model has no title for a media: it heads the media's note, on a
+    // line of its own named after its tag, as the export reads it back.
+    if (titleLine && !title.isEmpty())
+        KLGedcomMediaTitle::headNote(note, title);
     const QString path = mediaPathFromGedcom(file);
     qint64 mediaID = mediaRecordID;
     if (mediaID == 0) {
@@ -297,6 +325,8 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
         ++m_report.medias;
         if (!note.note().isEmpty() && !check(saveNoteOf(note, mediaID, 9)))
             return;
+        if (titleLine && !title.isEmpty())
+            logLine(*titleLine, "KLLOC_GEDCOM_LOG_KEPT_IN_MEDIA_NOTE", QStringLiteral("TITL"));
     }
     lienMedia(mediaID, owner, principal);
 }

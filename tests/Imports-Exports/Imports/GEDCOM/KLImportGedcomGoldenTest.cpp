@@ -164,4 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Places, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "places-form.ged", "places-form.expected", "UTF-8" },
         GoldenCase { "places-noform.ged", "places-noform.expected", "UTF-8" }));
 
+// Media records and inline media: titles kept in the media's note, the
+// media's own date apart from its change date, paths from the file's folder.
+INSTANTIATE_TEST_SUITE_P(Media, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "media-titles.ged", "media-titles.expected", "UTF-8" }));
+
+// Families with one partner and no child, or with an event and nobody: each
+// a union (the export round trip then writes each of them back).
+INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "unions-alone.ged", "unions-alone.expected", "UTF-8" }));
+
 } // namespace
