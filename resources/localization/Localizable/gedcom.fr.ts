@@ -64,6 +64,10 @@
         <translation>Famille %1 non importée : elle ne nomme ni partenaire ni enfant et ne contient rien</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
+        <translation>La balise %1 n’a pas de champ : gardée comme une ligne de la note de son propriétaire</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Le niveau %1 saute plus d’un niveau : la ligne et ses sous-lignes sont ignorées</translation>
     </message>

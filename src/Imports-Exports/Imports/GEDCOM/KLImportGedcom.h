@@ -250,6 +250,21 @@ private:
     void addrGED(const Lines &block);
     QString mediaPathFromGedcom(const QString &file) const;
 
+    // --- What the model has no field for (KLImportGedcomKept.cpp) ----------------------
+    // Nothing under the block's line but its continuations.
+    static bool isPlain(const Lines &block);
+    // A person's attribute goes to the user field bound to its tag when it is
+    // a value alone and the field is still empty (identifiers join).
+    bool fitsUserField(const Lines &block, const KLIndividu &fiche);
+    // The block as one line of a note: its tag, its value, then the date,
+    // the place and the other lines right under it ("EDUC: Harvard, 1901,
+    // Boston"). The lines it cannot hold are added to `left`.
+    static QString keptLine(const Lines &block, QList<const KLGedcomLine *> *left = nullptr);
+    // Adds the block's line to `kept`, and says so in the log.
+    void keepInNote(const Lines &block, QStringList &kept);
+    // Joins the kept lines after what the note holds.
+    bool appendKept(const QStringList &kept, KLNote &note);
+
     QString m_filePath;
     QPointer<MyDocument> m_document;
     KLImportGedcomDelegate *m_delegate;

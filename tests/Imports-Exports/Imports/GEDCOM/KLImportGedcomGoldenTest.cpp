@@ -151,4 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
         GoldenCase { "cut.ged", "cut.expected", "UTF-8" },
         GoldenCase { "damaged-structure.ged", "damaged-structure.expected", "UTF-8" }));
 
+// Events and attributes the model has no field for, and events that only say
+// they took place ("Y").
+INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
+        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" }));
+
 } // namespace
