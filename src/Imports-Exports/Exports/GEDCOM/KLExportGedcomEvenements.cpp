@@ -22,13 +22,13 @@ const EventTag *eventTag(int type)
 {
     static const EventTag persons[] = { { "EVEN", "LDS Baptism" }, { "BAPM", nullptr }, { "BARM", nullptr },
         { "BASM", nullptr }, { "BIRT", nullptr }, { "BLES", nullptr }, { "BURI", nullptr },
-        { "EVEN", "Census" }, { "CHR", nullptr }, { "CHRA", nullptr }, { "CONF", nullptr },
+        { "CENS", nullptr }, { "CHR", nullptr }, { "CHRA", nullptr }, { "CONF", nullptr },
         { "EVEN", "LDS Confirmation" }, { "DEAT", nullptr }, { "EMIG", nullptr }, { "EVEN", "LDS Endowment" },
         { "EVEN", nullptr }, { "GRAD", nullptr }, { "IMMI", nullptr }, { "NATU", nullptr },
         { "ORDN", nullptr }, { "PROB", nullptr }, { "RETI", nullptr }, { "EVEN", "LDS Sealing child" },
-        { "EVEN", "Occupation" }, { "EVEN", "Acquisition" }, { "EVEN", "Honors" }, { "EVEN", "Alive" },
+        { "OCCU", nullptr }, { "EVEN", "Acquisition" }, { "EVEN", "Honors" }, { "EVEN", "Alive" },
         { "EVEN", "Military service" }, { "EVEN", "Property sale" }, { "EVEN", "Travel" },
-        { "RESI", nullptr }, { "WILL", nullptr }, { "FCOM", nullptr }, { "EVEN", "Title" },
+        { "RESI", nullptr }, { "WILL", nullptr }, { "FCOM", nullptr }, { "TITL", nullptr },
         { "ADOP", nullptr }, { "CREM", nullptr }, { "EMPL", nullptr }, { "_UNUSED01", nullptr },
         { "EVEN", "Post mortem" } };
     static const EventTag unions[] = { { "DIV", nullptr }, { "DIVF", nullptr }, { "ENGA", nullptr },
@@ -48,6 +48,23 @@ const char *unionStatus(int typeUnion)
     static const char *const statuses[]
         = { "MARRIED", "ENGAGEMENT", "SEPARATED", "DIVORCED", "COMMON_LAW", "COHABITATION" };
     return typeUnion >= 0 && typeUnion <= 5 ? statuses[typeUnion] : "UNKNOWN";
+}
+
+// The attributes whose value is what the event is about: an occupation, a
+// title.
+bool isDescribedByValue(int type)
+{
+    return type == 23 || type == 33;
+}
+
+// The events whose line says "Y" when nothing else tells that they took
+// place.
+bool takesY(const QString &tag)
+{
+    static const QStringList tags { "BIRT", "CHR", "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM", "BASM",
+        "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI",
+        "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
+    return tags.contains(tag);
 }
 
 bool isMainPersonEvent(int type)
@@ -260,27 +277,33 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     const QString tag = tagGedcom(event.eventType);
     if (tag.isEmpty())
         return;
-    m_w.line(1, tag);
-    if (const QString label = eventTypeSurcharge(event.eventType); !label.isEmpty())
+    const QString date = event.dateGed.isEmpty() ? QString() : dateLine(event.dateGed);
+    const auto place = event.codeLieu != 0 ? m_data.lieux.constFind(event.codeLieu) : m_data.lieux.cend();
+    const bool placed = place != m_data.lieux.cend();
+    // One TYPE line at most: the type's own when its tag is EVEN or shared,
+    // else the event's title. A title beside the type's own goes on a line
+    // of its own, which the import reads back.
+    const QString label = eventTypeSurcharge(event.eventType);
+    const QString value = isDescribedByValue(event.eventType) ? event.titre
+        : takesY(tag) && date.isEmpty() && !placed                 ? QStringLiteral("Y")
+                                                                   : QString();
+    if (value.isEmpty())
+        m_w.line(1, tag);
+    else
+        m_w.line(1, tag, value);
+    if (!label.isEmpty())
         m_w.line(2, u"TYPE", label);
-    if (!event.titre.isEmpty())
-        m_w.line(2, u"TYPE", event.titre);
-    if (!event.dateGed.isEmpty()) {
-        const QString date = dateLine(event.dateGed);
-        // A time belongs to its date: without one it has no line.
-        if (!date.isEmpty()) {
-            m_w.dateLine(2, u"DATE", date);
-            if (!event.timeGed.isEmpty())
-                m_w.line(3, u"TIME", event.timeGed);
-        }
+    if (!event.titre.isEmpty() && !isDescribedByValue(event.eventType))
+        m_w.line(2, label.isEmpty() ? u"TYPE" : u"_SUR", event.titre);
+    // A time belongs to its date: without one it has no line.
+    if (!date.isEmpty()) {
+        m_w.dateLine(2, u"DATE", date);
+        if (!event.timeGed.isEmpty())
+            m_w.line(3, u"TIME", event.timeGed);
     }
-    if (event.codeLieu != 0) {
-        const auto place = m_data.lieux.constFind(event.codeLieu);
-        // The subdivision after a space, when there is one.
-        if (place != m_data.lieux.cend())
-            m_w.line(2, u"PLAC",
-                event.subdivision.isEmpty() ? *place : *place + QLatin1Char(' ') + event.subdivision);
-    }
+    // The subdivision after a space, when there is one.
+    if (placed)
+        m_w.line(2, u"PLAC", event.subdivision.isEmpty() ? *place : *place + QLatin1Char(' ') + event.subdivision);
     if (!event.ageSurActe.isEmpty())
         m_w.line(2, u"AGE", event.ageSurActe);
     if (!event.cause.isEmpty())
