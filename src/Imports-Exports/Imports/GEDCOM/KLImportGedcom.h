@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -260,8 +261,13 @@ private:
     // the place and the other lines right under it ("EDUC: Harvard, 1901,
     // Boston"). The lines it cannot hold are added to `left`.
     static QString keptLine(const Lines &block, QList<const KLGedcomLine *> *left = nullptr);
-    // Adds the block's line to `kept`, and says so in the log.
-    void keepInNote(const Lines &block, QStringList &kept);
+    // Adds the block's line to `kept`, and says so in the log; its citations
+    // go to `citations` when given (they are its owner's).
+    void keepInNote(const Lines &block, QStringList &kept, std::deque<Lines> *citations = nullptr);
+    // The same for a record's block: its citations join the record's own
+    // blocks that come after its save.
+    void keepCitedInNote(
+        const Lines &block, QStringList &kept, std::deque<Lines> &citations, QList<const Lines *> &later);
     // Joins the kept lines after what the note holds.
     bool appendKept(const QStringList &kept, KLNote &note);
 

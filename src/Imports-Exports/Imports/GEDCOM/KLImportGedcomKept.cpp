@@ -39,8 +39,9 @@ QString KLImportGedcom::keptLine(const Lines &block, QList<const KLGedcomLine *>
     if (const QString value = KLGedcomRecords::valueAt(block); !value.isEmpty())
         parts << value;
     // The date and the place as the file writes them; any other line with
-    // its tag. A pointer means nothing outside the file, nor do the lines
-    // further down (a place's coordinates): they are left to the caller.
+    // its tag. A citation, a pointer (which means nothing outside the file)
+    // and the lines further down (a place's coordinates) are left to the
+    // caller.
     int below = -1;
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
@@ -49,7 +50,7 @@ QString KLImportGedcom::keptLine(const Lines &block, QList<const KLGedcomLine *>
         below = -1;
         if (KLGedcomRecords::isContinuation(line) && line.level <= head.level + 2)
             continue;
-        if (line.level != head.level + 1 || line.valueIsPointer()) {
+        if (line.level != head.level + 1 || line.valueIsPointer() || line.tag == QLatin1String("SOUR")) {
             if (left)
                 *left << &line;
             below = line.level;
@@ -65,13 +66,23 @@ QString KLImportGedcom::keptLine(const Lines &block, QList<const KLGedcomLine *>
     return head.tag + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
-void KLImportGedcom::keepInNote(const Lines &block, QStringList &kept)
+void KLImportGedcom::keepInNote(const Lines &block, QStringList &kept, std::deque<Lines> *citations)
 {
     QList<const KLGedcomLine *> left;
     kept << keptLine(block, &left);
     logLine(block.first(), "KLLOC_GEDCOM_LOG_KEPT_IN_NOTE", block.first().tag);
-    for (const KLGedcomLine *line : std::as_const(left))
-        logLine(*line, "KLLOC_GEDCOM_LOG_UNDER_DROPPED", line->tag);
+    // Its citations are its owner's.
+    const int level = block.first().level + 1;
+    if (citations) {
+        for (const Lines &sub : KLGedcomRecords::blocks(block, level)) {
+            if (sub.first().tag == QLatin1String("SOUR"))
+                citations->push_back(sub);
+        }
+    }
+    for (const KLGedcomLine *line : std::as_const(left)) {
+        if (!citations || line->tag != QLatin1String("SOUR") || line->level != level)
+            logLine(*line, "KLLOC_GEDCOM_LOG_TAG_DROPPED", line->tag);
+    }
 }
 
 bool KLImportGedcom::appendKept(const QStringList &kept, KLNote &note)
@@ -86,4 +97,14 @@ bool KLImportGedcom::appendKept(const QStringList &kept, KLNote &note)
     KLNote more(m_document, note.typeNote());
     more.setNote(text);
     return check(note.appendNote(more));
+}
+
+void KLImportGedcom::keepCitedInNote(
+    const Lines &block, QStringList &kept, std::deque<Lines> &citations, QList<const Lines *> &later)
+{
+    const size_t before = citations.size();
+    keepInNote(block, kept, &citations);
+    // A deque keeps its elements where they are as it grows.
+    for (size_t k = before; k < citations.size(); ++k)
+        later << &citations.at(k);
 }

@@ -207,7 +207,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // The person's own fields first; events, media, links and citations
     // need its row.
     QList<const KLGedcomRecordLines *> later;
-    // The citations of its name, which are the person's.
+    // The citations of its name and of the attributes kept in its note,
+    // which are the person's.
     std::deque<KLGedcomRecordLines> nameCitations;
     bool named = false;
     bool occupied = false;
@@ -279,11 +280,11 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             if (fitsUserField(block, fiche))
                 paraGED(block, fiche);
             else
-                keepInNote(block, kept);
+                keepCitedInNote(block, kept, nameCitations, later);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
         } else if (isCustomWithValue(block)) {
-            keepInNote(block, kept);
+            keepCitedInNote(block, kept, nameCitations, later);
         } else {
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
@@ -378,6 +379,7 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
     fiche.setEpouseID(members.wife);
     KLNote note(m_document, 2);
     QStringList kept;
+    std::deque<KLGedcomRecordLines> citations;
     QList<const KLGedcomRecordLines *> later;
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     for (const KLGedcomRecordLines &block : blocks) {
@@ -396,7 +398,7 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
         } else if (is(tag, "NCHI") || isCustomWithValue(block)) {
-            keepInNote(block, kept);
+            keepCitedInNote(block, kept, citations, later);
         } else {
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
