@@ -6,6 +6,8 @@
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -20,10 +22,10 @@ struct EventTag {
 // Types 0 to 38 of persons, 54 to 69 of unions.
 const EventTag *eventTag(int type)
 {
-    static const EventTag persons[] = { { "EVEN", "LDS Baptism" }, { "BAPM", nullptr }, { "BARM", nullptr },
+    static const EventTag persons[] = { { "BAPL", nullptr }, { "BAPM", nullptr }, { "BARM", nullptr },
         { "BASM", nullptr }, { "BIRT", nullptr }, { "BLES", nullptr }, { "BURI", nullptr },
         { "CENS", nullptr }, { "CHR", nullptr }, { "CHRA", nullptr }, { "CONF", nullptr },
-        { "EVEN", "LDS Confirmation" }, { "DEAT", nullptr }, { "EMIG", nullptr }, { "EVEN", "LDS Endowment" },
+        { "CONL", nullptr }, { "DEAT", nullptr }, { "EMIG", nullptr }, { "ENDL", nullptr },
         { "EVEN", nullptr }, { "GRAD", nullptr }, { "IMMI", nullptr }, { "NATU", nullptr },
         { "ORDN", nullptr }, { "PROB", nullptr }, { "RETI", nullptr }, { "EVEN", "LDS Sealing child" },
         { "OCCU", nullptr }, { "EVEN", "Acquisition" }, { "EVEN", "Honors" }, { "EVEN", "Alive" },
@@ -33,7 +35,7 @@ const EventTag *eventTag(int type)
         { "EVEN", "Post mortem" } };
     static const EventTag unions[] = { { "DIV", nullptr }, { "DIVF", nullptr }, { "ENGA", nullptr },
         { "EVEN", nullptr }, { "MARB", nullptr }, { "MARC", nullptr }, { "MARL", nullptr },
-        { "MARR", nullptr }, { "MARS", nullptr }, { "EVEN", "LDS Sealing spouse" }, { "EVEN", "Residence" },
+        { "MARR", nullptr }, { "MARS", nullptr }, { "SLGS", nullptr }, { "EVEN", "Residence" },
         { "EVEN", "Separation" }, { "EVEN", "Adoption" }, { "ANUL", nullptr },
         { "MARR", "Religious marriage" }, { "_OTHU", "Other union" } };
     if (type >= 0 && type <= 38)
@@ -65,6 +67,37 @@ bool takesY(const QString &tag)
         "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI",
         "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
     return tags.contains(tag);
+}
+
+// The LDS ordinances that go out under their own tag (the sealing of a
+// child needs its family, which the event does not name): they have no TYPE.
+bool isOrdinance(int type)
+{
+    return type == 0 || type == 11 || type == 14 || type == 63;
+}
+
+// The status and the temple of an ordinance, which the import keeps as
+// lines of its note ("STAT: COMPLETED"): taken out of the note's text, as
+// lines of their own.
+QList<std::pair<QString, QString>> takeOrdinanceLines(QString &note)
+{
+    static const QRegularExpression line(QStringLiteral("^(STAT|TEMP): (.+)$"));
+    QList<std::pair<QString, QString>> found;
+    QStringList rest;
+    for (const QString &l : note.split(QLatin1Char('\n'))) {
+        if (const auto m = line.match(l); m.hasMatch())
+            found.append({ m.captured(1), m.captured(2) });
+        else
+            rest << l;
+    }
+    if (found.isEmpty())
+        return found;
+    note = rest.join(QLatin1Char('\n'));
+    // The separator the import put before them.
+    static const QRegularExpression separator(QStringLiteral("\\s*---\\s*$"));
+    note.remove(separator);
+    note = note.trimmed();
+    return found;
 }
 
 bool isMainPersonEvent(int type)
@@ -294,7 +327,7 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     if (!label.isEmpty())
         m_w.line(2, u"TYPE", label);
     if (!event.titre.isEmpty() && !isDescribedByValue(event.eventType))
-        m_w.line(2, label.isEmpty() ? u"TYPE" : u"_SUR", event.titre);
+        m_w.line(2, label.isEmpty() && !isOrdinance(event.eventType) ? u"TYPE" : u"_SUR", event.titre);
     // A time belongs to its date: without one it has no line.
     if (!date.isEmpty()) {
         m_w.dateLine(2, u"DATE", date);
@@ -319,9 +352,26 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
         for (const Lecture::Lien &lien : m_data.liens.value(event.codeID))
             lienEvtIndiGed(lien);
     }
-    if (m_prefs.exporteNotes)
+    if (isOrdinance(event.eventType))
+        ordinanceNote(event.codeID);
+    else if (m_prefs.exporteNotes)
         noteOf(event.codeID, 2, true);
     traiteMediaID(event.codeID, 2);
+}
+
+void KLExportGedcom::ordinanceNote(qint64 eventID)
+{
+    const auto found = m_data.notes.constFind(eventID);
+    if (found == m_data.notes.cend() || (found->privee && !m_prefs.donneesPrivees))
+        return;
+    Lecture::Note note = *found;
+    // A note with formatting keeps its lines as they are.
+    const auto lines = note.noteRTF.isEmpty() ? takeOrdinanceLines(note.note)
+                                              : QList<std::pair<QString, QString>> {};
+    for (const auto &[tag, value] : lines)
+        m_w.line(2, tag, value);
+    if (m_prefs.exporteNotes && !note.note.isEmpty())
+        noteGed(note, 2, true);
 }
 
 void KLExportGedcom::citationsOf(qint64 owner, int level)

@@ -47,6 +47,13 @@ const QList<EventCase> &eventCases()
         // follows on a line of its own.
         { 8, 27, "Dragons", "1812", { "1 EVEN", "2 TYPE Military service", "2 _SUR Dragons", "2 DATE 1812" } },
         { 8, 15, "Baptême civil", "", { "1 EVEN", "2 TYPE Baptême civil" } },
+        // LDS ordinances under their own tags, but the sealing of a child,
+        // which needs its family.
+        { 8, 0, "", "1900", { "1 BAPL", "2 DATE 1900" } },
+        { 8, 11, "", "", { "1 CONL" } },
+        { 8, 14, "Dotation", "", { "1 ENDL", "2 _SUR Dotation" } },
+        { 8, 22, "", "", { "1 EVEN", "2 TYPE LDS Sealing child" } },
+        { 103, 63, "", "", { "1 SLGS" } },
         { 103, 54, "", "", { "1 DIV Y" } },
         { 103, 55, "", "", { "1 DIVF Y" } },
         { 103, 56, "", "", { "1 ENGA Y" } },
@@ -120,6 +127,24 @@ TEST_F(KLExportGedcomEventsOfImportTest, TheYOfAnEventStaysOnItsLine)
              "\r\n1 DIV Y\r\n" })
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String(" NOTE Y\r\n"))) << qPrintable(text);
+}
+
+// The status and temple of an ordinance, kept in its note, go out on lines
+// of their own.
+TEST_F(KLExportGedcomEventsOfImportTest, AnOrdinanceWritesItsStatusAndTemple)
+{
+    ASSERT_TRUE(KLGedcomGoldenImports::importInto(
+        familyDocument(), KLGedcomGoldenImports::folder() + QStringLiteral("attributes.ged")));
+    const QString path = root.filePath(QStringLiteral("export.ged"));
+    ASSERT_TRUE(KLGedcomGoldenImports::exportTo(familyDocument(), path).ok());
+    const QString text = QString::fromUtf8(readFile(path));
+    EXPECT_TRUE(text.contains(
+        QLatin1String("\r\n1 BAPL\r\n2 DATE 1 JAN 1900\r\n2 TEMP SLAKE\r\n2 STAT COMPLETED\r\n1 ")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(
+        QLatin1String("\r\n1 SLGS\r\n2 DATE 2 FEB 1901\r\n2 TEMP SLAKE\r\n2 STAT COMPLETED\r\n")))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String("NOTE TEMP"))) << qPrintable(text);
 }
 
 } // namespace
