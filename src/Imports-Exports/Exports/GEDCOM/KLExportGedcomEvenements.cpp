@@ -64,8 +64,8 @@ bool isDescribedByValue(int type)
 bool takesY(const QString &tag)
 {
     static const QStringList tags { "BIRT", "CHR", "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM", "BASM",
-        "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD", "RETI",
-        "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
+        "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD",
+        "RETI", "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
     return tags.contains(tag);
 }
 
@@ -318,8 +318,8 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     // of its own, which the import reads back.
     const QString label = eventTypeSurcharge(event.eventType);
     const QString value = isDescribedByValue(event.eventType) ? event.titre
-        : takesY(tag) && date.isEmpty() && !placed                 ? QStringLiteral("Y")
-                                                                   : QString();
+        : takesY(tag) && date.isEmpty() && !placed            ? QStringLiteral("Y")
+                                                              : QString();
     if (value.isEmpty())
         m_w.line(1, tag);
     else
@@ -336,7 +336,8 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     }
     // The subdivision after a space, when there is one.
     if (placed)
-        m_w.line(2, u"PLAC", event.subdivision.isEmpty() ? *place : *place + QLatin1Char(' ') + event.subdivision);
+        m_w.line(
+            2, u"PLAC", event.subdivision.isEmpty() ? *place : *place + QLatin1Char(' ') + event.subdivision);
     if (!event.ageSurActe.isEmpty())
         m_w.line(2, u"AGE", event.ageSurActe);
     if (!event.cause.isEmpty())
@@ -366,8 +367,8 @@ void KLExportGedcom::ordinanceNote(qint64 eventID)
         return;
     Lecture::Note note = *found;
     // A note with formatting keeps its lines as they are.
-    const auto lines = note.noteRTF.isEmpty() ? takeOrdinanceLines(note.note)
-                                              : QList<std::pair<QString, QString>> {};
+    const auto lines
+        = note.noteRTF.isEmpty() ? takeOrdinanceLines(note.note) : QList<std::pair<QString, QString>> {};
     for (const auto &[tag, value] : lines)
         m_w.line(2, tag, value);
     if (m_prefs.exporteNotes && !note.note.isEmpty())

@@ -21,7 +21,8 @@ bool KLImportGedcom::isPlain(const Lines &block)
 
 bool KLImportGedcom::fitsUserField(const Lines &block, const KLIndividu &fiche)
 {
-    const QString tag = block.first().tag == QLatin1String("RIN") ? QStringLiteral("IDNO") : block.first().tag;
+    const QString tag
+        = block.first().tag == QLatin1String("RIN") ? QStringLiteral("IDNO") : block.first().tag;
     if (!KLGedcomTags::individualAttributTags().contains(tag) || !isPlain(block)
         || KLGedcomRecords::valueAt(block).isEmpty())
         return false;

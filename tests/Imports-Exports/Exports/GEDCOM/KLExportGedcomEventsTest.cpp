@@ -45,7 +45,8 @@ const QList<EventCase> &eventCases()
         { 8, 30, "", "1840", { "1 RESI", "2 DATE 1840" } },
         // A type without a tag of its own: its name is the TYPE, the title
         // follows on a line of its own.
-        { 8, 27, "Dragons", "1812", { "1 EVEN", "2 TYPE Military service", "2 _SUR Dragons", "2 DATE 1812" } },
+        { 8, 27, "Dragons", "1812",
+            { "1 EVEN", "2 TYPE Military service", "2 _SUR Dragons", "2 DATE 1812" } },
         { 8, 15, "Baptême civil", "", { "1 EVEN", "2 TYPE Baptême civil" } },
         // LDS ordinances under their own tags, but the sealing of a child,
         // which needs its family.
@@ -100,8 +101,8 @@ TEST_F(KLExportGedcomFixture, EachTypeGoesOutWithItsTagAndOneTypeLineAtMost)
         EXPECT_LE(block.filter(QRegularExpression(QStringLiteral("^2 TYPE "))).size(), 1)
             << qPrintable(block.join(QLatin1Char('\n')));
     for (const EventCase &c : eventCases())
-        EXPECT_TRUE(blocks.contains(c.lines))
-            << "type " << c.type << ": no block\n" << qPrintable(c.lines.join(QLatin1Char('\n')));
+        EXPECT_TRUE(blocks.contains(c.lines)) << "type " << c.type << ": no block\n"
+                                              << qPrintable(c.lines.join(QLatin1Char('\n')));
 }
 
 // What the import reads from "1 DEAT Y" goes out the same way, and never as
@@ -114,17 +115,26 @@ protected:
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
     }
+
+    // The export of the import of a golden file of the import; empty when
+    // either fails.
+    QString exportOf(const QString &golden)
+    {
+        if (!KLGedcomGoldenImports::importInto(familyDocument(), KLGedcomGoldenImports::folder() + golden))
+            return {};
+        const QString path = root.filePath(QStringLiteral("export.ged"));
+        if (!KLGedcomGoldenImports::exportTo(familyDocument(), path).ok())
+            return {};
+        return QString::fromUtf8(readFile(path));
+    }
 };
 
 TEST_F(KLExportGedcomEventsOfImportTest, TheYOfAnEventStaysOnItsLine)
 {
-    ASSERT_TRUE(KLGedcomGoldenImports::importInto(
-        familyDocument(), KLGedcomGoldenImports::folder() + QStringLiteral("events-y.ged")));
-    const QString path = root.filePath(QStringLiteral("export.ged"));
-    ASSERT_TRUE(KLGedcomGoldenImports::exportTo(familyDocument(), path).ok());
-    const QString text = QString::fromUtf8(readFile(path));
-    for (const char *line : { "\r\n1 BIRT Y\r\n", "\r\n1 DEAT\r\n2 DATE 1900\r\n", "\r\n1 MARR Y\r\n",
-             "\r\n1 DIV Y\r\n" })
+    const QString text = exportOf(QStringLiteral("events-y.ged"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const char *line :
+        { "\r\n1 BIRT Y\r\n", "\r\n1 DEAT\r\n2 DATE 1900\r\n", "\r\n1 MARR Y\r\n", "\r\n1 DIV Y\r\n" })
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String(" NOTE Y\r\n"))) << qPrintable(text);
 }
@@ -133,11 +143,8 @@ TEST_F(KLExportGedcomEventsOfImportTest, TheYOfAnEventStaysOnItsLine)
 // of their own.
 TEST_F(KLExportGedcomEventsOfImportTest, AnOrdinanceWritesItsStatusAndTemple)
 {
-    ASSERT_TRUE(KLGedcomGoldenImports::importInto(
-        familyDocument(), KLGedcomGoldenImports::folder() + QStringLiteral("attributes.ged")));
-    const QString path = root.filePath(QStringLiteral("export.ged"));
-    ASSERT_TRUE(KLGedcomGoldenImports::exportTo(familyDocument(), path).ok());
-    const QString text = QString::fromUtf8(readFile(path));
+    const QString text = exportOf(QStringLiteral("attributes.ged"));
+    ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains(
         QLatin1String("\r\n1 BAPL\r\n2 DATE 1 JAN 1900\r\n2 TEMP SLAKE\r\n2 STAT COMPLETED\r\n1 ")))
         << qPrintable(text);

@@ -53,7 +53,8 @@ const QStringList kAcceptedExtensions {
 };
 // "Y" on the line of an event that nothing else tells took place, as GEDCOM
 // 5.5 writes it; the grammar file of the checker has no value for events.
-const QRegularExpression kAcceptedValue(QStringLiteral("^\\d+: ([A-Z]+): \\1 Can't contain a value \\(Y\\)$"));
+const QRegularExpression kAcceptedValue(
+    QStringLiteral("^\\d+: ([A-Z]+): \\1 Can't contain a value \\(Y\\)$"));
 
 bool checkerInstalled()
 {

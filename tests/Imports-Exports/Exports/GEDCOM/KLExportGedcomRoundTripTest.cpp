@@ -141,7 +141,8 @@ protected:
         ASSERT_TRUE(again.exportGedcom().ok());
         const QString charset = caracteres == 2 ? QStringLiteral("UTF-8") : QStringLiteral("Latin1");
         // The user-defined field comes back in the note (see above).
-        static const QRegularExpression inNote(QStringLiteral("\r\n2 CONT ?\r\n2 CONT ---\r\n2 CONT ?\r\n2 CONT RELI: Catholique"));
+        static const QRegularExpression inNote(
+            QStringLiteral("\r\n2 CONT ?\r\n2 CONT ---\r\n2 CONT ?\r\n2 CONT RELI: Catholique"));
         expectSameLines(renumbered(text(QStringLiteral("again.ged"), qPrintable(charset))).remove(inNote),
             renumbered(text(QStringLiteral("family.ged"), qPrintable(charset)))
                 .remove(QStringLiteral("1 RELI Catholique\r\n")));
