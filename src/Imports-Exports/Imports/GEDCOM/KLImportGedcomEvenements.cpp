@@ -74,8 +74,9 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     event.setEventType(type);
     event.setCodeProprietaire(owner);
     QString eventText = KLGedcomRecords::valueAt(block);
-    if (individu && (type == 23 || type == 33) && !is(first.tag, "EVEN")) {
-        // An occupation's or a title's value is what the event is about.
+    if (individu && (type == 23 || type == 30 || type == 33) && !is(first.tag, "EVEN")) {
+        // The value of an occupation, a residence or a title is what the
+        // event is about: its title, as a peer reads it.
         event.setTitre(eventText);
         eventText.clear();
     } else if (eventText.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) {

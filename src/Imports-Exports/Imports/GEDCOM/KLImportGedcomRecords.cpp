@@ -55,10 +55,12 @@ bool isEventBlock(const QString &tag)
     return !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO") && !is(tag, "SOUR");
 }
 
-// A tag of another program's own ("_DCAUSE") that says something.
+// A tag of another program's own ("_DCAUSE") that says something: a value,
+// not a pointer, which means nothing outside the file.
 bool isCustomWithValue(const KLGedcomRecordLines &block)
 {
-    return block.first().tag.startsWith(QLatin1Char('_')) && !KLGedcomRecords::valueAt(block).isEmpty();
+    return block.first().tag.startsWith(QLatin1Char('_')) && !block.first().valueIsPointer()
+        && !KLGedcomRecords::valueAt(block).isEmpty();
 }
 
 bool isAddressTag(const QString &tag)

@@ -43,6 +43,7 @@ const QList<EventCase> &eventCases()
         { 8, 33, "Sieur", "", { "1 TITL Sieur" } },
         // A residence has no value.
         { 8, 30, "", "1840", { "1 RESI", "2 DATE 1840" } },
+        { 8, 30, "Rue Haute", "", { "1 RESI", "2 TYPE Rue Haute" } },
         // A type without a tag of its own: its name is the TYPE, the title
         // follows on a line of its own.
         { 8, 27, "Dragons", "1812",
