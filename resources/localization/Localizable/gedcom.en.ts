@@ -68,6 +68,10 @@
         <translation>“%1” of a media kept in the media’s note</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
+        <translation>Tag %1 has no field: kept as a line of its owner’s note</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Level %1 jumps more than one level: the line and the lines under it are left out</translation>
     </message>

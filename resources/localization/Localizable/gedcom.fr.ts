@@ -68,6 +68,10 @@
         <translation>« %1 » d’un média conservé dans la note du média</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
+        <translation>La balise %1 n’a pas de champ : gardée comme une ligne de la note de son propriétaire</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Le niveau %1 saute plus d’un niveau : la ligne et ses sous-lignes sont ignorées</translation>
     </message>

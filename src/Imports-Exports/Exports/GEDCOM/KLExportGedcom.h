@@ -146,6 +146,8 @@ private:
     void traiteUnionID(qint64 unionID);
     void traiteSourceID(qint64 sourceID);
     void traiteEvent(const Lecture::Evenement &event);
+    // The note of an LDS ordinance, its status and temple on lines of their own.
+    void ordinanceNote(qint64 eventID);
     void traiteEvents(qint64 owner, bool union_);
     // One citation at the level, its source collected.
     void lienSourceGed(const Lecture::Citation &citation, int level);

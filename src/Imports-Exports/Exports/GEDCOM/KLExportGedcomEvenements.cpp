@@ -6,6 +6,8 @@
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -20,20 +22,20 @@ struct EventTag {
 // Types 0 to 38 of persons, 54 to 69 of unions.
 const EventTag *eventTag(int type)
 {
-    static const EventTag persons[] = { { "EVEN", "LDS Baptism" }, { "BAPM", nullptr }, { "BARM", nullptr },
+    static const EventTag persons[] = { { "BAPL", nullptr }, { "BAPM", nullptr }, { "BARM", nullptr },
         { "BASM", nullptr }, { "BIRT", nullptr }, { "BLES", nullptr }, { "BURI", nullptr },
-        { "EVEN", "Census" }, { "CHR", nullptr }, { "CHRA", nullptr }, { "CONF", nullptr },
-        { "EVEN", "LDS Confirmation" }, { "DEAT", nullptr }, { "EMIG", nullptr }, { "EVEN", "LDS Endowment" },
+        { "CENS", nullptr }, { "CHR", nullptr }, { "CHRA", nullptr }, { "CONF", nullptr },
+        { "CONL", nullptr }, { "DEAT", nullptr }, { "EMIG", nullptr }, { "ENDL", nullptr },
         { "EVEN", nullptr }, { "GRAD", nullptr }, { "IMMI", nullptr }, { "NATU", nullptr },
         { "ORDN", nullptr }, { "PROB", nullptr }, { "RETI", nullptr }, { "EVEN", "LDS Sealing child" },
-        { "EVEN", "Occupation" }, { "EVEN", "Acquisition" }, { "EVEN", "Honors" }, { "EVEN", "Alive" },
+        { "OCCU", nullptr }, { "EVEN", "Acquisition" }, { "EVEN", "Honors" }, { "EVEN", "Alive" },
         { "EVEN", "Military service" }, { "EVEN", "Property sale" }, { "EVEN", "Travel" },
-        { "RESI", nullptr }, { "WILL", nullptr }, { "FCOM", nullptr }, { "EVEN", "Title" },
+        { "RESI", nullptr }, { "WILL", nullptr }, { "FCOM", nullptr }, { "TITL", nullptr },
         { "ADOP", nullptr }, { "CREM", nullptr }, { "EMPL", nullptr }, { "_UNUSED01", nullptr },
         { "EVEN", "Post mortem" } };
     static const EventTag unions[] = { { "DIV", nullptr }, { "DIVF", nullptr }, { "ENGA", nullptr },
         { "EVEN", nullptr }, { "MARB", nullptr }, { "MARC", nullptr }, { "MARL", nullptr },
-        { "MARR", nullptr }, { "MARS", nullptr }, { "EVEN", "LDS Sealing spouse" }, { "EVEN", "Residence" },
+        { "MARR", nullptr }, { "MARS", nullptr }, { "SLGS", nullptr }, { "EVEN", "Residence" },
         { "EVEN", "Separation" }, { "EVEN", "Adoption" }, { "ANUL", nullptr },
         { "MARR", "Religious marriage" }, { "_OTHU", "Other union" } };
     if (type >= 0 && type <= 38)
@@ -48,6 +50,54 @@ const char *unionStatus(int typeUnion)
     static const char *const statuses[]
         = { "MARRIED", "ENGAGEMENT", "SEPARATED", "DIVORCED", "COMMON_LAW", "COHABITATION" };
     return typeUnion >= 0 && typeUnion <= 5 ? statuses[typeUnion] : "UNKNOWN";
+}
+
+// The attributes whose value is what the event is about: an occupation, a
+// title.
+bool isDescribedByValue(int type)
+{
+    return type == 23 || type == 33;
+}
+
+// The events whose line says "Y" when nothing else tells that they took
+// place.
+bool takesY(const QString &tag)
+{
+    static const QStringList tags { "BIRT", "CHR", "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM", "BASM",
+        "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD",
+        "RETI", "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
+    return tags.contains(tag);
+}
+
+// The LDS ordinances that go out under their own tag (the sealing of a
+// child needs its family, which the event does not name): they have no TYPE.
+bool isOrdinance(int type)
+{
+    return type == 0 || type == 11 || type == 14 || type == 63;
+}
+
+// The status and the temple of an ordinance, which the import keeps as
+// lines of its note ("STAT: COMPLETED"): taken out of the note's text, as
+// lines of their own.
+QList<std::pair<QString, QString>> takeOrdinanceLines(QString &note)
+{
+    static const QRegularExpression line(QStringLiteral("^(STAT|TEMP): (.+)$"));
+    QList<std::pair<QString, QString>> found;
+    QStringList rest;
+    for (const QString &l : note.split(QLatin1Char('\n'))) {
+        if (const auto m = line.match(l); m.hasMatch())
+            found.append({ m.captured(1), m.captured(2) });
+        else
+            rest << l;
+    }
+    if (found.isEmpty())
+        return found;
+    note = rest.join(QLatin1Char('\n'));
+    // The separator the import put before them.
+    static const QRegularExpression separator(QStringLiteral("\\s*---\\s*$"));
+    note.remove(separator);
+    note = note.trimmed();
+    return found;
 }
 
 bool isMainPersonEvent(int type)
@@ -260,27 +310,34 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     const QString tag = tagGedcom(event.eventType);
     if (tag.isEmpty())
         return;
-    m_w.line(1, tag);
-    if (const QString label = eventTypeSurcharge(event.eventType); !label.isEmpty())
+    const QString date = event.dateGed.isEmpty() ? QString() : dateLine(event.dateGed);
+    const auto place = event.codeLieu != 0 ? m_data.lieux.constFind(event.codeLieu) : m_data.lieux.cend();
+    const bool placed = place != m_data.lieux.cend();
+    // One TYPE line at most: the type's own when its tag is EVEN or shared,
+    // else the event's title. A title beside the type's own goes on a line
+    // of its own, which the import reads back.
+    const QString label = eventTypeSurcharge(event.eventType);
+    const QString value = isDescribedByValue(event.eventType) ? event.titre
+        : takesY(tag) && date.isEmpty() && !placed            ? QStringLiteral("Y")
+                                                              : QString();
+    if (value.isEmpty())
+        m_w.line(1, tag);
+    else
+        m_w.line(1, tag, value);
+    if (!label.isEmpty())
         m_w.line(2, u"TYPE", label);
-    if (!event.titre.isEmpty())
-        m_w.line(2, u"TYPE", event.titre);
-    if (!event.dateGed.isEmpty()) {
-        const QString date = dateLine(event.dateGed);
-        // A time belongs to its date: without one it has no line.
-        if (!date.isEmpty()) {
-            m_w.dateLine(2, u"DATE", date);
-            if (!event.timeGed.isEmpty())
-                m_w.line(3, u"TIME", event.timeGed);
-        }
+    if (!event.titre.isEmpty() && !isDescribedByValue(event.eventType))
+        m_w.line(2, label.isEmpty() && !isOrdinance(event.eventType) ? u"TYPE" : u"_SUR", event.titre);
+    // A time belongs to its date: without one it has no line.
+    if (!date.isEmpty()) {
+        m_w.dateLine(2, u"DATE", date);
+        if (!event.timeGed.isEmpty())
+            m_w.line(3, u"TIME", event.timeGed);
     }
-    if (event.codeLieu != 0) {
-        const auto place = m_data.lieux.constFind(event.codeLieu);
-        // The five fields, then the subdivision (empty when there is none):
-        // as many parts as the header's FORM names.
-        if (place != m_data.lieux.cend())
-            m_w.line(2, u"PLAC", *place + event.subdivision);
-    }
+    // The five fields, then the subdivision (empty when there is none): as
+    // many parts as the header's FORM names.
+    if (placed)
+        m_w.line(2, u"PLAC", *place + event.subdivision);
     if (!event.ageSurActe.isEmpty())
         m_w.line(2, u"AGE", event.ageSurActe);
     if (!event.cause.isEmpty())
@@ -296,9 +353,26 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
         for (const Lecture::Lien &lien : m_data.liens.value(event.codeID))
             lienEvtIndiGed(lien);
     }
-    if (m_prefs.exporteNotes)
+    if (isOrdinance(event.eventType))
+        ordinanceNote(event.codeID);
+    else if (m_prefs.exporteNotes)
         noteOf(event.codeID, 2, true);
     traiteMediaID(event.codeID, 2);
+}
+
+void KLExportGedcom::ordinanceNote(qint64 eventID)
+{
+    const auto found = m_data.notes.constFind(eventID);
+    if (found == m_data.notes.cend() || (found->privee && !m_prefs.donneesPrivees))
+        return;
+    Lecture::Note note = *found;
+    // A note with formatting keeps its lines as they are.
+    const auto lines
+        = note.noteRTF.isEmpty() ? takeOrdinanceLines(note.note) : QList<std::pair<QString, QString>> {};
+    for (const auto &[tag, value] : lines)
+        m_w.line(2, tag, value);
+    if (m_prefs.exporteNotes && !note.note.isEmpty())
+        noteGed(note, 2, true);
 }
 
 void KLExportGedcom::citationsOf(qint64 owner, int level)

@@ -505,7 +505,8 @@ void KLImportGedcom::countDroppedLines()
     QSet<qint64> lines;
     qint64 stretches = 0;
     for (const KLGedcomLogEntry &entry : std::as_const(m_report.log)) {
-        if (entry.line <= 0)
+        // A line kept in a note is not dropped.
+        if (entry.line <= 0 || entry.key == QLatin1String("KLLOC_GEDCOM_LOG_KEPT_IN_NOTE"))
             continue;
         if (entry.lineCount > 1)
             stretches += entry.lineCount; // what follows the trailer: named by no other entry

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -254,6 +255,26 @@ private:
     void addNoteGED(const Lines &block, KLNote &note);
     void addrGED(const Lines &block);
     QString mediaPathFromGedcom(const QString &file) const;
+
+    // --- What the model has no field for (KLImportGedcomKept.cpp) ----------------------
+    // Nothing under the block's line but its continuations.
+    static bool isPlain(const Lines &block);
+    // A person's attribute goes to the user field bound to its tag when it is
+    // a value alone and the field is still empty (identifiers join).
+    bool fitsUserField(const Lines &block, const KLIndividu &fiche);
+    // The block as one line of a note: its tag, its value, then the date,
+    // the place and the other lines right under it ("EDUC: Harvard, 1901,
+    // Boston"). The lines it cannot hold are added to `left`.
+    static QString keptLine(const Lines &block, QList<const KLGedcomLine *> *left = nullptr);
+    // Adds the block's line to `kept`, and says so in the log; its citations
+    // go to `citations` when given (they are its owner's).
+    void keepInNote(const Lines &block, QStringList &kept, std::deque<Lines> *citations = nullptr);
+    // The same for a record's block: its citations join the record's own
+    // blocks that come after its save.
+    void keepCitedInNote(
+        const Lines &block, QStringList &kept, std::deque<Lines> &citations, QList<const Lines *> &later);
+    // Joins the kept lines after what the note holds.
+    bool appendKept(const QStringList &kept, KLNote &note);
 
     QString m_filePath;
     QPointer<MyDocument> m_document;

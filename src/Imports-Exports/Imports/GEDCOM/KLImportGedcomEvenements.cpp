@@ -55,11 +55,13 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         return;
     qint64 type = -1;
     qint64 owner = 0;
+    // A FACT is an event of its TYPE, as an EVEN.
+    const QString eventTag = is(first.tag, "FACT") ? QStringLiteral("EVEN") : first.tag;
     if (individu) {
-        type = KLGedcomTags::individualEventTags().indexOf(first.tag);
+        type = KLGedcomTags::individualEventTags().indexOf(eventTag);
         owner = individu->codeID();
     } else if (union_) {
-        const qsizetype index = KLGedcomTags::unionEventTags().indexOf(first.tag);
+        const qsizetype index = KLGedcomTags::unionEventTags().indexOf(eventTag);
         type = index < 0 ? -1 : 54 + index;
         owner = union_->codeID();
     }
@@ -72,7 +74,18 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     KLNote note(m_document, 3);
     event.setEventType(type);
     event.setCodeProprietaire(owner);
-    const QString eventText = KLGedcomRecords::valueAt(block);
+    QString eventText = KLGedcomRecords::valueAt(block);
+    if (individu && (type == 23 || type == 30 || type == 33) && !is(first.tag, "EVEN")) {
+        // The value of an occupation, a residence or a title is what the
+        // event is about: its title, as a peer reads it.
+        event.setTitre(eventText);
+        eventText.clear();
+    } else if (eventText.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) {
+        // "Y" only says that the event took place.
+        eventText.clear();
+    }
+    // What has no field (an ordinance's status and temple), for the note.
+    QStringList kept;
     // Citations, witnesses and media need the event's row: they follow its
     // one write.
     const QList<KLGedcomRecordLines> subs = KLGedcomRecords::blocks(block, 2);
@@ -117,6 +130,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             addNoteGED(sub, note);
         } else if (is(tag, "ADDR") || is(tag, "PHON") || is(tag, "EMAIL") || is(tag, "WWW")) {
             addrGED(sub);
+        } else if (is(tag, "STAT") || is(tag, "TEMP")) {
+            keepInNote(sub, kept);
         } else {
             logLine(head, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
@@ -145,6 +160,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         else if (!check(note.appendNote(text)))
             return;
     }
+    if (!appendKept(kept, note))
+        return;
     if (!note.note().isEmpty() && !check(saveNoteOf(note, event.codeID(), 3)))
         return;
     if (m_sharedSourceCodeID) {

@@ -55,6 +55,14 @@ bool isEventBlock(const QString &tag)
     return !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO") && !is(tag, "SOUR");
 }
 
+// A tag of another program's own ("_DCAUSE") that says something: a value,
+// not a pointer, which means nothing outside the file.
+bool isCustomWithValue(const KLGedcomRecordLines &block)
+{
+    return block.first().tag.startsWith(QLatin1Char('_')) && !block.first().valueIsPointer()
+        && !KLGedcomRecords::valueAt(block).isEmpty();
+}
+
 bool isAddressTag(const QString &tag)
 {
     static const QStringList tags { "ADDR", "PHON", "EMAIL", "FAX", "_FAX", "WWW" };
@@ -201,11 +209,16 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // The person's own fields first; events, media, links and citations
     // need its row.
     QList<const KLGedcomRecordLines *> later;
-    // The citations of its name, which are the person's.
+    // The citations of its name and of the attributes kept in its note,
+    // which are the person's.
     std::deque<KLGedcomRecordLines> nameCitations;
     bool named = false;
     // The names after the first one, kept as lines of the person's note.
     QStringList otherNames;
+    bool occupied = false;
+    bool titled = false;
+    // What has no field, for the person's note.
+    QStringList kept;
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
         const QString &tag = first.tag;
@@ -230,10 +243,14 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             later << &block;
         } else if (is(tag, "ALIA")) {
             aliaGED(block, fiche);
-        } else if (is(tag, "OCCU")) {
+        } else if (is(tag, "OCCU") && isPlain(block) && !occupied) {
+            // The first occupation alone is the person's; any other, and one
+            // with a date, a place or a note, is an occupation event.
             occuGED(block, fiche);
-        } else if (is(tag, "TITL")) {
+            occupied = !fiche.profession().isEmpty();
+        } else if (is(tag, "TITL") && isPlain(block) && !titled) {
             titleGED(block, fiche);
+            titled = !fiche.titre().isEmpty();
         } else if (is(tag, "REFN")) {
             refnGED(block, fiche);
         } else if (is(tag, "SIGN")) {
@@ -258,28 +275,28 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             logUnread(block, { is(tag, "FAMC") ? "PEDI" : "" });
         } else if (isAddressTag(tag)) {
             addrGED(block);
-        } else if (is(tag, "RESI") && !first.value.isEmpty()) {
-            // A residence with a text is an attribute: what is under it has no field.
-            paraGED(block, fiche);
-        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO") || is(tag, "SOUR")
+        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO") || is(tag, "SOUR") || is(tag, "FACT")
             || KLGedcomTags::individualEventTags().contains(tag)) {
+            // A residence with a text is a residence event too, and a FACT
+            // an event of its TYPE.
             later << &block;
-        } else if (KLGedcomTags::individualAttributTags().contains(tag) || is(tag, "RIN")) {
-            paraGED(block, fiche);
+        } else if (KLGedcomTags::individualAttributTags().contains(tag) || is(tag, "RIN") || is(tag, "NMR")
+            || is(tag, "NCHI")) {
+            if (fitsUserField(block, fiche))
+                paraGED(block, fiche);
+            else
+                keepCitedInNote(block, kept, nameCitations, later);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
+        } else if (isCustomWithValue(block)) {
+            keepCitedInNote(block, kept, nameCitations, later);
         } else {
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
-    if (!otherNames.isEmpty()) {
-        KLNote names(m_document, 1);
-        names.setNote(otherNames.join(QLatin1Char('\n')));
-        if (note.note().isEmpty())
-            note = names;
-        else
-            check(note.appendNote(names));
-    }
+    // The other names, then what has no field, after the note's own text.
+    if (!appendKept(otherNames + kept, note))
+        return;
     if (fiche.titre() == fiche.prefixe())
         fiche.setPrefixe(QString());
     if (fiche.codeNom() == 0)
@@ -369,6 +386,8 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
     fiche.setEpouxID(members.husband);
     fiche.setEpouseID(members.wife);
     KLNote note(m_document, 2);
+    QStringList kept;
+    std::deque<KLGedcomRecordLines> citations;
     QList<const KLGedcomRecordLines *> later;
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     for (const KLGedcomRecordLines &block : blocks) {
@@ -383,13 +402,17 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             addrGED(block);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
-        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "SOUR")
+        } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "SOUR") || is(tag, "FACT")
             || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
+        } else if (is(tag, "NCHI") || isCustomWithValue(block)) {
+            keepCitedInNote(block, kept, citations, later);
         } else {
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
+    if (!appendKept(kept, note))
+        return;
     // The events first, as for a person: the union's one save takes its
     // main event from them.
     for (const KLGedcomRecordLines *block : std::as_const(later)) {

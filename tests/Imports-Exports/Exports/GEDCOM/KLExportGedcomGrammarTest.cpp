@@ -51,8 +51,10 @@ const QStringList kAcceptedExtensions {
     // Private data: events, notes, media, sources and addresses.
     QStringLiteral("* RESN"),
 };
-// An event of a labelled type with a title has two TYPE lines.
-const QRegularExpression kAcceptedCount(QStringLiteral("^EVEN has \\d+ TYPEs - maximum is 1$"));
+// "Y" on the line of an event that nothing else tells took place, as GEDCOM
+// 5.5 writes it; the grammar file of the checker has no value for events.
+const QRegularExpression kAcceptedValue(
+    QStringLiteral("^\\d+: ([A-Z]+): \\1 Can't contain a value \\(Y\\)$"));
 
 bool checkerInstalled()
 {
@@ -86,7 +88,7 @@ QStringList problems(const QString &path)
             && (kAcceptedExtensions.contains(m.captured(2) + QLatin1Char(' ') + m.captured(1))
                 || kAcceptedExtensions.contains(QStringLiteral("* ") + m.captured(1))))
             continue;
-        if (kAcceptedCount.match(message).hasMatch())
+        if (kAcceptedValue.match(line).hasMatch())
             continue;
         found << line;
     }

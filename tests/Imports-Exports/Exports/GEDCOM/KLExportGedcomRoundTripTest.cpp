@@ -36,6 +36,9 @@ QString renumbered(const QString &text)
     return out;
 }
 
+// The value of the user-defined field, as the import keeps it in the note.
+const QString kUserFieldInNote = QStringLiteral("\\n\\n---\\n\\nRELI: Catholique");
+
 class KLExportGedcomRoundTripTest : public KLExportGedcomFixture
 {
 protected:
@@ -90,9 +93,11 @@ protected:
     {
         for (QString &line : dump) {
             // Commas inside a place field become spaces; the definitions
-            // of user-defined fields do not go out, so their values do not
-            // come back; a union with one partner has no status.
+            // of user-defined fields do not go out, so their values come
+            // back as lines of the person's note; a union with one partner
+            // has no status.
             line.replace(QStringLiteral("Bretagne, Ouest"), QStringLiteral("Bretagne  Ouest"));
+            line.replace(kUserFieldInNote, QString());
             if (line.startsWith(QLatin1String("INDI ")))
                 line = line.section(QLatin1Char('|'), 0, 18);
             // French Republican years go out as numbers and come back so.
@@ -135,8 +140,10 @@ protected:
         again.setCaracteres(caracteres);
         ASSERT_TRUE(again.exportGedcom().ok());
         const QString charset = caracteres == 2 ? QStringLiteral("UTF-8") : QStringLiteral("Latin1");
-        expectSameLines(renumbered(text(QStringLiteral("again.ged"), qPrintable(charset))),
-            // The user-defined field does not come back (see above).
+        // The user-defined field comes back in the note (see above).
+        static const QRegularExpression inNote(
+            QStringLiteral("\r\n2 CONT ?\r\n2 CONT ---\r\n2 CONT ?\r\n2 CONT RELI: Catholique"));
+        expectSameLines(renumbered(text(QStringLiteral("again.ged"), qPrintable(charset))).remove(inNote),
             renumbered(text(QStringLiteral("family.ged"), qPrintable(charset)))
                 .remove(QStringLiteral("1 RELI Catholique\r\n")));
         second.close();

@@ -174,4 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Media, KLImportGedcomGoldenTest,
 INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "unions-alone.ged", "unions-alone.expected", "UTF-8" }));
 
+// Events and attributes the model has no field for, and events that only say
+// they took place ("Y").
+INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
+        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" }));
+
 } // namespace

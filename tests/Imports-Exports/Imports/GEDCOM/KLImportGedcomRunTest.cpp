@@ -267,14 +267,16 @@ TEST_F(KLImportGedcomRunTest, WhatIsLeftOutIsLoggedByLineAndCounted)
             logged << QStringLiteral("%1 %2 %3").arg(entry.line).arg(entry.key.mid(17), entry.argument);
     }
     EXPECT_EQ(logged,
-        QStringList({ "24 TAG_DROPPED _LOC", "25 UNDER_DROPPED NAME", "7 TAG_DROPPED _CUSTOM",
-            "8 UNDER_DROPPED CONC", "11 COORDINATES_DROPPED MAP", "12 UNDER_DROPPED LATI",
-            "13 UNDER_DROPPED LONG", "14 TAG_DROPPED _WEIRD", "18 TAG_DROPPED CHAN", "19 UNDER_DROPPED DATE",
-            "0 LINES_DROPPED 10" }))
+        QStringList({ "24 TAG_DROPPED _LOC", "25 UNDER_DROPPED NAME", "7 KEPT_IN_NOTE _CUSTOM",
+            "11 COORDINATES_DROPPED MAP", "12 UNDER_DROPPED LATI", "13 UNDER_DROPPED LONG",
+            "14 TAG_DROPPED _WEIRD", "18 TAG_DROPPED CHAN", "19 UNDER_DROPPED DATE", "0 LINES_DROPPED 8" }))
         << qPrintable(logged.join(QLatin1Char('\n')));
-    EXPECT_EQ(report.value().droppedLines, 10);
+    // A line kept in a note is named, but not counted among those left out.
+    EXPECT_EQ(report.value().droppedLines, 8);
     EXPECT_EQ(report.value().log.last().text(),
-        QStringLiteral("10 lines of the file not imported, or not whole: each is listed above"));
+        QStringLiteral("8 lines of the file not imported, or not whole: each is listed above"));
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT Note FROM Notes WHERE TypeNote = 1")),
+        QStringLiteral("_CUSTOM: valuemore"));
     // The rest of those records is imported.
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT Titre FROM Sources")), QStringLiteral("Registre"));
@@ -299,11 +301,14 @@ TEST_F(KLImportGedcomRunTest, EveryLineNotReadIsNamedOnceAndCounted)
             ++named[line];
     }
     // The lines of the file that the import reads: the header, the trailer,
-    // the names, the birth and its place, the union's spouses and marriage.
-    const QSet<qint64> read { 1, 2, 3, 4, 8, 9, 24, 25, 27, 28, 29, 31, 39 };
+    // the names, the birth and its place, the union's spouses and marriage,
+    // and the date and place of a custom tag kept in the note.
+    const QSet<qint64> read { 1, 2, 3, 4, 8, 9, 16, 17, 24, 25, 27, 28, 29, 31, 39 };
+    // The custom tags kept in notes: named once, not counted as left out.
+    const QSet<qint64> kept { 15, 30 };
     for (qint64 line = 1; line <= 39; ++line)
         EXPECT_EQ(named.value(line), read.contains(line) ? 0 : 1) << "line " << line;
-    EXPECT_EQ(report.value().droppedLines, 39 - read.size());
+    EXPECT_EQ(report.value().droppedLines, 39 - read.size() - kept.size());
 }
 
 TEST_F(KLImportGedcomRunTest, TheTextsAfterTheTrailerAreOneStretchOfTheLog)

@@ -1,0 +1,158 @@
+// How the GEDCOM export writes each type of event: with its own tag where
+// GEDCOM has one, one TYPE line at most, and "Y" on the line of an event
+// that nothing else tells took place.
+
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
+
+namespace
+{
+
+struct EventCase {
+    qint64 owner; // 8 a person, 103 a union of the fixture's family
+    int type;
+    const char *titre;
+    const char *date;
+    // The event's block as it goes out.
+    QStringList lines;
+};
+
+const QList<EventCase> &eventCases()
+{
+    static const QList<EventCase> cases {
+        { 8, 7, "Recensement", "1901", { "1 CENS", "2 TYPE Recensement", "2 DATE 1901" } },
+        { 8, 13, "", "", { "1 EMIG Y" } },
+        { 8, 16, "Licence", "", { "1 GRAD Y", "2 TYPE Licence" } },
+        { 8, 17, "", "1880", { "1 IMMI", "2 DATE 1880" } },
+        { 8, 18, "", "", { "1 NATU Y" } },
+        { 8, 20, "", "", { "1 PROB Y" } },
+        { 8, 21, "", "", { "1 RETI Y" } },
+        { 8, 31, "", "", { "1 WILL Y" } },
+        { 8, 35, "", "", { "1 CREM Y" } },
+        { 8, 34, "", "", { "1 ADOP Y" } },
+        { 8, 2, "", "", { "1 BARM Y" } },
+        { 8, 3, "", "", { "1 BASM Y" } },
+        { 8, 5, "", "", { "1 BLES Y" } },
+        { 8, 9, "", "", { "1 CHRA Y" } },
+        { 8, 10, "", "", { "1 CONF Y" } },
+        { 8, 32, "", "", { "1 FCOM Y" } },
+        { 8, 19, "", "", { "1 ORDN Y" } },
+        { 8, 12, "", "", { "1 DEAT Y" } },
+        // An occupation and a title: the value is what the event is about.
+        { 8, 23, "Meunier", "1820", { "1 OCCU Meunier", "2 DATE 1820" } },
+        { 8, 33, "Sieur", "", { "1 TITL Sieur" } },
+        // A residence has no value.
+        { 8, 30, "", "1840", { "1 RESI", "2 DATE 1840" } },
+        { 8, 30, "Rue Haute", "", { "1 RESI", "2 TYPE Rue Haute" } },
+        // A type without a tag of its own: its name is the TYPE, the title
+        // follows on a line of its own.
+        { 8, 27, "Dragons", "1812",
+            { "1 EVEN", "2 TYPE Military service", "2 _SUR Dragons", "2 DATE 1812" } },
+        { 8, 15, "Baptême civil", "", { "1 EVEN", "2 TYPE Baptême civil" } },
+        // LDS ordinances under their own tags, but the sealing of a child,
+        // which needs its family.
+        { 8, 0, "", "1900", { "1 BAPL", "2 DATE 1900" } },
+        { 8, 11, "", "", { "1 CONL" } },
+        { 8, 14, "Dotation", "", { "1 ENDL", "2 _SUR Dotation" } },
+        { 8, 22, "", "", { "1 EVEN", "2 TYPE LDS Sealing child" } },
+        { 103, 63, "", "", { "1 SLGS" } },
+        { 103, 54, "", "", { "1 DIV Y" } },
+        { 103, 55, "", "", { "1 DIVF Y" } },
+        { 103, 56, "", "", { "1 ENGA Y" } },
+        { 103, 58, "", "", { "1 MARB Y" } },
+        { 103, 59, "", "", { "1 MARC Y" } },
+        { 103, 60, "", "", { "1 MARL Y" } },
+        { 103, 62, "", "", { "1 MARS Y" } },
+        { 103, 67, "", "1900", { "1 ANUL", "2 DATE 1900" } },
+        { 103, 68, "Église", "", { "1 MARR Y", "2 TYPE Religious marriage", "2 _SUR Église" } },
+        { 103, 64, "", "", { "1 EVEN", "2 TYPE Residence" } },
+    };
+    return cases;
+}
+
+// The level-1 blocks of a record, each as its lines.
+QList<QStringList> blocksOf(const QStringList &record)
+{
+    QList<QStringList> blocks;
+    for (const QString &line : record) {
+        if (line.startsWith(QLatin1String("1 ")))
+            blocks.append(QStringList { line });
+        else if (!blocks.isEmpty())
+            blocks.last() << line;
+    }
+    return blocks;
+}
+
+TEST_F(KLExportGedcomFixture, EachTypeGoesOutWithItsTagAndOneTypeLineAtMost)
+{
+    QString sql;
+    qint64 id = 900;
+    for (const EventCase &c : eventCases())
+        sql += QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Titre, DateGed) "
+                              "VALUES (%1, %2, %3, '%4', '%5');")
+                   .arg(id++)
+                   .arg(c.owner)
+                   .arg(c.type)
+                   .arg(QString::fromUtf8(c.titre), QString::fromLatin1(c.date));
+    seed(sql);
+    ASSERT_TRUE(run(klAllOn()).ok());
+    QList<QStringList> blocks = blocksOf(record(QStringLiteral("0 @I8@ INDI")));
+    blocks += blocksOf(record(QStringLiteral("0 @F103@ FAM")));
+    for (const QStringList &block : std::as_const(blocks))
+        EXPECT_LE(block.filter(QRegularExpression(QStringLiteral("^2 TYPE "))).size(), 1)
+            << qPrintable(block.join(QLatin1Char('\n')));
+    for (const EventCase &c : eventCases())
+        EXPECT_TRUE(blocks.contains(c.lines)) << "type " << c.type << ": no block\n"
+                                              << qPrintable(c.lines.join(QLatin1Char('\n')));
+}
+
+// What the import reads from "1 DEAT Y" goes out the same way, and never as
+// a note "Y".
+class KLExportGedcomEventsOfImportTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+    }
+
+    // The export of the import of a golden file of the import; empty when
+    // either fails.
+    QString exportOf(const QString &golden)
+    {
+        if (!KLGedcomGoldenImports::importInto(familyDocument(), KLGedcomGoldenImports::folder() + golden))
+            return {};
+        const QString path = root.filePath(QStringLiteral("export.ged"));
+        if (!KLGedcomGoldenImports::exportTo(familyDocument(), path).ok())
+            return {};
+        return QString::fromUtf8(readFile(path));
+    }
+};
+
+TEST_F(KLExportGedcomEventsOfImportTest, TheYOfAnEventStaysOnItsLine)
+{
+    const QString text = exportOf(QStringLiteral("events-y.ged"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const char *line :
+        { "\r\n1 BIRT Y\r\n", "\r\n1 DEAT\r\n2 DATE 1900\r\n", "\r\n1 MARR Y\r\n", "\r\n1 DIV Y\r\n" })
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String(" NOTE Y\r\n"))) << qPrintable(text);
+}
+
+// The status and temple of an ordinance, kept in its note, go out on lines
+// of their own.
+TEST_F(KLExportGedcomEventsOfImportTest, AnOrdinanceWritesItsStatusAndTemple)
+{
+    const QString text = exportOf(QStringLiteral("attributes.ged"));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(
+        QLatin1String("\r\n1 BAPL\r\n2 DATE 1 JAN 1900\r\n2 TEMP SLAKE\r\n2 STAT COMPLETED\r\n1 ")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(
+        QLatin1String("\r\n1 SLGS\r\n2 DATE 2 FEB 1901\r\n2 TEMP SLAKE\r\n2 STAT COMPLETED\r\n")))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String("NOTE TEMP"))) << qPrintable(text);
+}
+
+} // namespace
