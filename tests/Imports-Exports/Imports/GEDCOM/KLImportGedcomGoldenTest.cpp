@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
-    ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" }));
+    ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" },
+        GoldenCase { "dates-reform.ged", "dates-reform.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
