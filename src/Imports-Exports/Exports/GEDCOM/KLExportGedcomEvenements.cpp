@@ -5,6 +5,7 @@
 #include "Database/Objets DB/KLSource.h"
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
+#include "Dates/KLGedcomDateCalendar.h"
 
 #include <QRegularExpression>
 
@@ -260,8 +261,14 @@ QString KLExportGedcom::dateGedcomByEngine(const QString &dateGed, bool gregorie
         return asStored;
     // The text of INT is part of the date; any other comment is not.
     const QString phrase = d.GetFormeGedcom() & CV5Date::kFormeInterpretee ? comment : QString();
-    if (!gregorien)
-        return dateMoteurDatesToGedcom(date).toUpper() + phrase;
+    if (!gregorien) {
+        // The file says which calendar a date before the reform is in, as
+        // GEDCOM reads a date without escape in the Gregorian calendar.
+        const QString written = dateMoteurDatesToGedcom(date).toUpper() + phrase;
+        return KLGedcomDateCalendar::isJulianBeforeReformOnly(dateGed)
+            ? KLGedcomDateCalendar::withCalendarEscape(written, u"@#DJULIAN@")
+            : written;
+    }
     // Only whole days convert to the same days in another calendar.
     bool exact = true;
     for (int half = 0; half < 2; ++half) {

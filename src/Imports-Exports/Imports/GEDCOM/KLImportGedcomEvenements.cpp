@@ -13,6 +13,7 @@
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
+#include "Dates/KLGedcomDateCalendar.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -186,6 +187,16 @@ void KLImportGedcom::dateGED(const Lines &block, KLEvenement &event)
     }
     if (date.isEmpty())
         return;
+    // A date without calendar escape is Gregorian in GEDCOM; one that the
+    // date engine would take as Julian, coming before the reform, is kept
+    // behind the Gregorian escape so that it stands for the days the file
+    // gives.
+    if (KLGedcomDateCalendar::isJulianBeforeReformOnly(date)) {
+        const QString gregorian = KLGedcomDateCalendar::withCalendarEscape(date, u"@#DGREGORIAN@");
+        CV5Date reread;
+        if (reread.Analyse(KLDate::dateTextWithoutComment(gregorian), true))
+            date = gregorian;
+    }
     // Nothing the file says about a date is lost: a text the date engine
     // does not read ("Abt. 1885", "Unknown") is kept as the date text, as
     // typed and without sort value, and the log names it. A date phrase

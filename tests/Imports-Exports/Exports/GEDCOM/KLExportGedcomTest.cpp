@@ -176,7 +176,9 @@ TEST(KLExportGedcomDatesTest, EveryFormGivesTheDateEnginesValue)
 
 // With the dates in the Gregorian calendar, only whole days are converted: a
 // Julian year or month goes out in the Julian calendar, so that it stands for
-// the same days. With the setting off, dates go out as stored.
+// the same days. With the setting off, dates go out as stored, a date that
+// the date engine reads as Julian for coming before the reform behind the
+// Julian escape (a date without escape is Gregorian in GEDCOM).
 TEST(KLExportGedcomDatesTest, OnlyWholeDaysAreConverted)
 {
     struct Case {
@@ -184,18 +186,20 @@ TEST(KLExportGedcomDatesTest, OnlyWholeDaysAreConverted)
     };
     // clang-format off
     const Case cases[] = {
-        { "ABT 1536", "@#DJULIAN@ ABT 1536", "ABT 1536" },
-        { "MAY 1536", "@#DJULIAN@ MAY 1536", "MAY 1536" },
-        { "BET 1530 AND 1540", "@#DJULIAN@ BET 1530 AND 1540", "BET 1530 AND 1540" },
-        { "BET 1 JAN 1530 AND 1540", "@#DJULIAN@ BET 1 JAN 1530 AND 1540", "BET 1 JAN 1530 AND 1540" },
+        { "ABT 1536", "@#DJULIAN@ ABT 1536", "@#DJULIAN@ ABT 1536" },
+        { "MAY 1536", "@#DJULIAN@ MAY 1536", "@#DJULIAN@ MAY 1536" },
+        { "BET 1530 AND 1540", "@#DJULIAN@ BET 1530 AND 1540", "@#DJULIAN@ BET 1530 AND 1540" },
+        { "BET 1 JAN 1530 AND 1540", "@#DJULIAN@ BET 1 JAN 1530 AND 1540",
+          "@#DJULIAN@ BET 1 JAN 1530 AND 1540" },
         { "@#DJULIAN@ MAY 1700", "@#DJULIAN@ MAY 1700", "@#DJULIAN@ MAY 1700" },
-        { "12 MAR 1536", "@#DGREGORIAN@ 22 MAR 1536", "12 MAR 1536" },
+        { "12 MAR 1536", "@#DGREGORIAN@ 22 MAR 1536", "@#DJULIAN@ 12 MAR 1536" },
         { "@#DJULIAN@ 1 MAR 1700", "12 MAR 1700", "@#DJULIAN@ 1 MAR 1700" },
         { "FROM 1 JAN 1530 TO 10 JAN 1530", "@#DGREGORIAN@ FROM 11 JAN 1530 TO 20 JAN 1530",
-          "FROM 1 JAN 1530 TO 10 JAN 1530" },
-        { "INT 1536 (the plague year)", "INT @#DJULIAN@ 1536 (the plague year)", "INT 1536 (the plague year)" },
+          "@#DJULIAN@ FROM 1 JAN 1530 TO 10 JAN 1530" },
+        { "INT 1536 (the plague year)", "INT @#DJULIAN@ 1536 (the plague year)",
+          "INT @#DJULIAN@ 1536 (the plague year)" },
         { "11 FEB 1731/32", "22 FEB 1732", "11 FEB 1731/32" },
-        { "44 B.C.", "@#DJULIAN@ 44 B.C.", "44 B.C." },
+        { "44 B.C.", "@#DJULIAN@ 44 B.C.", "@#DJULIAN@ 44 B.C." },
         { "@#DFRENCH R@ 1 VEND 3", "22 SEP 1794", "@#DFRENCH R@ 1 VEND 3" },
         { "@#DFRENCH R@ VEND an III", "@#DFRENCH R@ VEND 3", "@#DFRENCH R@ VEND 3" },
         { "@#DHEBREW@ NSN 5500", "@#DHEBREW@ NSN 5500", "@#DHEBREW@ NSN 5500" },

@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Names, KLImportGedcomGoldenTest,
         GoldenCase { "names-alia.ged", "names-alia.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
-    ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" }));
+    ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" },
+        GoldenCase { "dates-reform.ged", "dates-reform.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
