@@ -64,6 +64,10 @@
         <translation>Family %1 not imported: it names no partner and no child and holds nothing</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_FAMC_IN_NOTE</source>
+        <translation>Family link “%1” has no kind of its own: kept in the person's note</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Level %1 jumps more than one level: the line and the lines under it are left out</translation>
     </message>

@@ -64,6 +64,10 @@
         <translation>Famille %1 non importée : elle ne nomme ni partenaire ni enfant et ne contient rien</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_FAMC_IN_NOTE</source>
+        <translation>Lien familial « %1 » sans type correspondant : gardé dans la note de la personne</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Le niveau %1 saute plus d’un niveau : la ligne et ses sous-lignes sont ignorées</translation>
     </message>

@@ -477,7 +477,7 @@ void KLImportGedcom::countDroppedLines()
     QSet<qint64> lines;
     qint64 stretches = 0;
     for (const KLGedcomLogEntry &entry : std::as_const(m_report.log)) {
-        if (entry.line <= 0)
+        if (entry.line <= 0 || isKeptInNote(entry.key))
             continue;
         if (entry.lineCount > 1)
             stretches += entry.lineCount; // what follows the trailer: named by no other entry
@@ -520,4 +520,10 @@ void KLImportGedcom::notifyAvancement()
         m_progress->step();
     if (m_avancementMax > 1 && m_avancementCpt % 10 == 0)
         m_delegate->progressGedcom(100.0 * double(done) / double(m_avancementMax - 1));
+}
+
+bool KLImportGedcom::isKeptInNote(const QString &key)
+{
+    // What these entries name was read, into the owner's note.
+    return key == QLatin1String("KLLOC_GEDCOM_LOG_FAMC_IN_NOTE");
 }

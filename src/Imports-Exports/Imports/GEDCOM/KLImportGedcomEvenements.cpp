@@ -116,6 +116,9 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             addNoteGED(sub, note);
         } else if (is(tag, "ADDR") || is(tag, "PHON") || is(tag, "EMAIL") || is(tag, "WWW")) {
             addrGED(sub);
+        } else if (is(tag, "FAMC") && is(block.first().tag, "ADOP")) {
+            // The adoptive family, read with the child's families (readAdoptions).
+            logUnread(sub, { "ADOP" });
         } else {
             logLine(head, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }

@@ -4,6 +4,7 @@
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
+#include "Database/Objets DB/KLAdresse.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
@@ -203,6 +204,9 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     QList<const KLGedcomRecordLines *> later;
     // The citations of its name, which are the person's.
     std::deque<KLGedcomRecordLines> nameCitations;
+    QList<KLAdresse> adresses;
+    QList<std::pair<qint64, int>> parentLinks;
+    bool filiationGiven = false;
     bool named = false;
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
@@ -238,6 +242,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         } else if (is(tag, "_FIL") || is(tag, "_CLS") || is(tag, "_ULS") || is(tag, "_SEC") || is(tag, "RESN")
             || is(tag, "FAMC") || is(tag, "FAMS")) {
             if (is(tag, "_FIL")) {
+                filiationGiven = true;
                 fiche.setFiliation(filiationCode(first.value));
                 // Another program's _FIL, whose value the table does not know.
                 if (filiationCode(first.value) == 8 && first.value != QLatin1String("RELATIONSHIP_UNKNOW"))
@@ -252,9 +257,12 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 fiche.setConfidentiel(true);
             // FAMC and FAMS: family links come from the FAM records; the
             // pedigree of a FAMC line chose among them ahead (readFamcLines).
-            logUnread(block, { is(tag, "FAMC") ? "PEDI" : "" });
-        } else if (isAddressTag(tag)) {
-            addrGED(block);
+            if (is(tag, "FAMC"))
+                logUnread(block, { "PEDI", "_FREL", "_MREL" });
+            else
+                logUnread(block, {});
+        } else if (isAddressTag(tag) || is(tag, "_URL")) {
+            personAddressGED(block, adresses);
         } else if (is(tag, "RESI") && !first.value.isEmpty()) {
             // A residence with a text is an attribute: what is under it has no field.
             paraGED(block, fiche);
@@ -269,6 +277,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
+    childFamilies(fiche, note, parentLinks, filiationGiven);
     if (fiche.titre() == fiche.prefixe())
         fiche.setPrefixe(QString());
     if (fiche.codeNom() == 0)
@@ -290,6 +299,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         return;
     if (m_idNum1Sosa == 0)
         m_idNum1Sosa = ref.codeID;
+    savePersonAddresses(adresses, ref.codeID);
+    saveParentLinks(ref.codeID, parentLinks);
     for (const KLGedcomRecordLines *block : std::as_const(later)) {
         if (failed())
             return;
@@ -409,13 +420,20 @@ void KLImportGedcom::readFamcLines()
     // Read from the lines as they stand: only FAMC lines and the PEDI lines
     // under them are decoded.
     m_famcUnions.clear();
+    m_pedigrees.clear();
+    m_individualLines.clear();
     const qint32 count = m_lines.count();
     for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Individual)) {
         if (!carryOn())
             return;
+        m_individualLines.insert(ref.codeID, ref.line);
         QList<qint64> unions;
         bool birthFound = false;
-        for (qint32 i = ref.line + 1; i < count && !m_lines.line(i).startsWith(u"0 "); ++i) {
+        qint32 end = ref.line + 1;
+        while (end < count && !m_lines.line(end).startsWith(u"0 "))
+            ++end;
+        readAdoptions(ref.codeID, ref.line + 1, end);
+        for (qint32 i = ref.line + 1; i < end; ++i) {
             if (!m_lines.line(i).startsWith(u"1 FAMC"))
                 continue;
             const KLGedcomLine famc = m_lines.decode(i);
@@ -433,6 +451,7 @@ void KLImportGedcom::readFamcLines()
             }
             if (union_ == 0 || unions.contains(union_))
                 continue;
+            readPedigree(ref.codeID, i, union_);
             if (birth && !birthFound) {
                 unions.prepend(union_);
                 birthFound = true;
@@ -472,6 +491,9 @@ QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
             links.append(ChildLink {
                 child, members.husband, members.wife, ref.codeID, 0, famcRank(child, ref.codeID) });
     }
+    m_linksOfChild.clear();
+    for (const ChildLink &link : std::as_const(links))
+        m_linksOfChild[link.child] << link;
     return links;
 }
 
