@@ -2,6 +2,8 @@
 // user-defined fields, events, person links, family links, media, address.
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
+#include "Database/Objets DB/KLLienIndividu.h"
+
 namespace
 {
 
@@ -19,6 +21,8 @@ const char *roleText(int type)
         "Attending", "Witness", "Other", "Notary", "Bailiff", "Mentioned", "Heir", "Legator", "Twin" };
     return type >= 101 && type <= 113 ? texts[type - 101] : "Other";
 }
+
+constexpr int kFiliationAdopted = 5;
 
 const char *filiationText(int filiation)
 {
@@ -111,6 +115,8 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
         if (m_prefs.exporteIndisLies) {
             for (const Lecture::Lien &lien : m_data.liens.value(codeID))
                 lienIndiIndiGed(lien);
+            for (const Lecture::Lien &lien : m_data.liensVers.value(codeID))
+                lienIndiIndiGed(lien);
         }
     }
     famS(codeID);
@@ -175,6 +181,9 @@ void KLExportGedcom::famC(const Lecture::Individu &p)
     if (!m_selection.contient(p.codePere) && !m_selection.contient(p.codeMere) && (u.epoux || u.epouse))
         return;
     m_w.pointer(1, u"FAMC", 'F', p.codeUnionParents);
+    // An adopted child's family is its adoptive one, as the import reads it.
+    if (p.filiation == kFiliationAdopted && !m_filtre.masque(p.confidentiel).detailsRetenus)
+        m_w.line(2, u"PEDI", QStringLiteral("adopted"));
     collecteUnion(p.codeUnionParents);
 }
 
@@ -182,14 +191,15 @@ void KLExportGedcom::lienIndiIndiGed(const Lecture::Lien &lien)
 {
     if (!m_selection.contient(lien.destination))
         return;
-    const char *relation = relationText(lien.type);
-    if (!relation)
+    // A link of no kind has no relation; another link says its own.
+    if (lien.type != 0 && !relationText(lien.type))
         return;
     m_w.pointer(1, u"ASSO", 'I', lien.destination);
     m_w.line(2, u"TYPE", QStringLiteral("INDI"));
-    m_w.line(2, u"RELA", QString::fromLatin1(relation));
-    if (lien.type == 15 && !lien.titre.isEmpty())
-        m_w.line(2, u"TITL", lien.titre);
+    if (lien.type == KLLienIndividu::kAutreIndi && !lien.titre.isEmpty())
+        m_w.line(2, u"RELA", lien.titre);
+    else if (lien.type != 0)
+        m_w.line(2, u"RELA", QString::fromLatin1(relationText(lien.type)));
     if (m_prefs.exporteNotes && !lien.commentaire.isEmpty())
         noteGed(Lecture::Note { lien.commentaire, {}, false }, 2, true);
 }

@@ -7,6 +7,7 @@
 #include "Database/Objets DB/KLAdresse.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienAdresse.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLMedia.h"
@@ -136,8 +137,9 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
             const int found = ownerIsEvent ? eventRoleKind(line.value) : personLinkKind(line.value);
             if (found >= 0) {
                 kind = found;
-            } else if (ownerIsEvent) {
-                kind = 107;
+            } else if (!line.value.isEmpty()) {
+                // A relation of its own wording: another link (or role), under its title.
+                kind = ownerIsEvent ? 107 : 15;
                 titre = line.value;
             }
         } else if (is(line.tag, "TITL")) {
@@ -151,7 +153,12 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
     }
     if (!titl.isEmpty() && (kind == 107 || kind == 15))
         titre = titl;
-    insertPersonLink(owner, linked, kind, titre, commentaire);
+    // "1 ASSO @I2@ / 2 RELA Adoptive parent": I2 is the owner's adoptive
+    // parent, the origin of the link that holds the role.
+    if (!ownerIsEvent && KLLienIndividu::isOrientedType(kind))
+        insertPersonLink(linked, owner, kind, titre, commentaire);
+    else
+        insertPersonLink(owner, linked, kind, titre, commentaire);
 }
 
 void KLImportGedcom::insertPersonLink(
@@ -161,11 +168,11 @@ void KLImportGedcom::insertPersonLink(
     const qint64 codeID = nextID();
     if (!checkWrite(codeID > 0, QStringLiteral("person link identifier")))
         return;
-    checkWrite(
-        requete.insertIntoTable(QStringLiteral("LiensIndividus"),
-            { { QStringLiteral("CodeID"), codeID }, { QStringLiteral("XrefOrigine"), origin },
-                { QStringLiteral("XrefDestination"), destination }, { QStringLiteral("TypeLienIndividu"), kind },
-                { QStringLiteral("Titre"), titre }, { QStringLiteral("Commentaire"), commentaire } }),
+    checkWrite(requete.insertIntoTable(QStringLiteral("LiensIndividus"),
+                   { { QStringLiteral("CodeID"), codeID }, { QStringLiteral("XrefOrigine"), origin },
+                       { QStringLiteral("XrefDestination"), destination },
+                       { QStringLiteral("TypeLienIndividu"), kind }, { QStringLiteral("Titre"), titre },
+                       { QStringLiteral("Commentaire"), commentaire } }),
         QStringLiteral("person link"));
 }
 
@@ -437,7 +444,11 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
         logUnread(block, {});
         if (value.isEmpty())
             return;
+        // The lines that follow an ADDR are its own, as the 5.5 address
+        // structure has them.
         const QList<KLAdresse::Texte> fields = contactFields(first.tag);
+        if (!adresses.isEmpty() && putContact(adresses.last(), fields, value))
+            return;
         for (KLAdresse &adresse : adresses) {
             if (putContact(adresse, fields, value))
                 return;
@@ -446,11 +457,22 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
         putContact(adresses.last(), fields, value);
         return;
     }
-    KLAdresse adresse(m_document);
+    // Contact lines read before it join the address it gives.
+    const auto contactOnly = [](const KLAdresse &a) {
+        for (const KLAdresse::Texte field :
+            { KLAdresse::NomsIndividus, KLAdresse::Adresse1, KLAdresse::Adresse2, KLAdresse::CodePostal,
+                KLAdresse::Ville, KLAdresse::Departement, KLAdresse::Pays }) {
+            if (!a.texte(field).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    KLAdresse adresse
+        = !adresses.isEmpty() && contactOnly(adresses.last()) ? adresses.takeLast() : KLAdresse(m_document);
     const int level = first.level + 1;
     logUnread(block,
-        { "ADR1", "ADR2", "ADR3", "CITY", "STAE", "STAT", "POST", "CTRY", "PHON", "EMAIL", "_EMAIL", "WWW", "_URL",
-            "_WWW", "FAX", "_FAX", "RESN" });
+        { "ADR1", "ADR2", "ADR3", "CITY", "STAE", "STAT", "POST", "CTRY", "PHON", "EMAIL", "_EMAIL", "WWW",
+            "_URL", "_WWW", "FAX", "_FAX", "RESN" });
     QStringList extra;
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
@@ -459,7 +481,8 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
         const QString value = KLGedcomRecords::valueAt(block, k);
         if (is(line.tag, "RESN")) {
             adresse.setPrive(true);
-        } else if (const KLAdresse::Texte field = structuredField(line.tag); field != KLAdresse::NombreTextes) {
+        } else if (const KLAdresse::Texte field = structuredField(line.tag);
+                   field != KLAdresse::NombreTextes) {
             if (adresse.texte(field).isEmpty())
                 adresse.setTexte(field, value);
             else if (!value.isEmpty())
@@ -486,7 +509,9 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
     for (const QString &line : KLGedcomRecords::valueAt(block).split(QLatin1Char('\n')))
         freeForm << line.simplified();
     const QString firstLine = freeForm.first();
-    freeForm.removeIf([&](const QString &line) { return line.isEmpty() || structured.contains(line, Qt::CaseInsensitive); });
+    freeForm.removeIf([&](const QString &line) {
+        return line.isEmpty() || structured.contains(line, Qt::CaseInsensitive);
+    });
     if (!adresse.adresse1().isEmpty()) {
         if (!freeForm.isEmpty() && freeForm.first() == firstLine)
             adresse.setNomsIndividus(firstLine);

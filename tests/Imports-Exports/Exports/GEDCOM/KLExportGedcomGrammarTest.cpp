@@ -35,9 +35,10 @@ print @messages;
 const QStringList kAcceptedExtensions {
     // Whether the person signed the deeds.
     QStringLiteral("INDI SIGN"),
-    // The e-mail of a person's address (a 5.5.1 line) and its county.
+    // The e-mails, fax and web page of a person's addresses (5.5.1 lines).
     QStringLiteral("INDI EMAIL"),
-    QStringLiteral("ADDR STAT"),
+    QStringLiteral("INDI FAX"),
+    QStringLiteral("INDI WWW"),
     // The kind of source, and a call number without a repository (REPO
     // without a pointer).
     QStringLiteral("SOUR TYPE"),
@@ -51,8 +52,11 @@ const QStringList kAcceptedExtensions {
     // Private data: events, notes, media, sources and addresses.
     QStringLiteral("* RESN"),
 };
-// An event of a labelled type with a title has two TYPE lines.
-const QRegularExpression kAcceptedCount(QStringLiteral("^EVEN has \\d+ TYPEs - maximum is 1$"));
+// An event of a labelled type with a title has two TYPE lines; a person
+// with several addresses has an ADDR structure for each (5.5 allows one); a
+// person link of no kind, read from an ASSO without relation, has none.
+const QRegularExpression kAcceptedCount(QStringLiteral(
+    "^((EVEN has \\d+ TYPEs|INDI \\S+ has \\d+ ADDRs) - maximum is 1|ASSO has 0 RELAs - minimum is 1)$"));
 
 bool checkerInstalled()
 {
