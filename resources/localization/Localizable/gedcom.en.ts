@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_ADDRESS_DROPPED</source>
-        <translation>Address line %1 not imported: the family file keeps no addresses from GEDCOM files</translation>
+        <translation>Address line %1 not imported: only the addresses of persons are kept, not those of events or families</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_AFTER_TRAILER</source>

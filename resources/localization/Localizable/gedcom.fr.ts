@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_ADDRESS_DROPPED</source>
-        <translation>Ligne d’adresse %1 non importée : le fichier familial ne garde pas les adresses des fichiers GEDCOM</translation>
+        <translation>Ligne d’adresse %1 non importée : seules les adresses des personnes sont gardées, pas celles des événements ou des familles</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_AFTER_TRAILER</source>

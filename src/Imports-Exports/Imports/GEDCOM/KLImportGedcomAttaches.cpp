@@ -439,7 +439,8 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
 {
     const KLGedcomLine &first = block.first();
     if (!is(first.tag, "ADDR")) {
-        // A contact line of the person: into the first address with room for it.
+        // A contact line of the person: into the address it follows, else the
+        // first one with room for it.
         const QString value = KLGedcomRecords::valueAt(block);
         logUnread(block, {});
         if (value.isEmpty())

@@ -14,6 +14,7 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace
@@ -478,6 +479,7 @@ QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
     // As the unions pass reads them (see traiteUnion), without a word in the log.
     readFamcLines();
     QList<ChildLink> links;
+    QHash<qint64, std::pair<qint64, qint64>> partners;
     for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Family)) {
         if (!carryOn())
             return {};
@@ -487,6 +489,7 @@ QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
         const FamilyMembers members = familyMembers(record, nullptr);
         if (members.sameSpouses())
             continue;
+        partners.insert(ref.codeID, { members.husband, members.wife });
         for (const qint64 child : std::as_const(members.children))
             links.append(ChildLink {
                 child, members.husband, members.wife, ref.codeID, 0, famcRank(child, ref.codeID) });
@@ -494,6 +497,19 @@ QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
     m_linksOfChild.clear();
     for (const ChildLink &link : std::as_const(links))
         m_linksOfChild[link.child] << link;
+    // A family that only the child's FAMC line names is one of its families
+    // too, though it gives it no parents.
+    for (auto it = m_famcUnions.cbegin(); it != m_famcUnions.cend(); ++it) {
+        QList<ChildLink> &own = m_linksOfChild[it.key()];
+        for (const qint64 union_ : it.value()) {
+            const bool listed = std::any_of(
+                own.cbegin(), own.cend(), [&](const ChildLink &l) { return l.union_ == union_; });
+            if (!listed && partners.contains(union_)) {
+                const auto [father, mother] = partners.value(union_);
+                own << ChildLink { it.key(), father, mother, union_, 0, famcRank(it.key(), union_) };
+            }
+        }
+    }
     return links;
 }
 
