@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_ADDRESS_DROPPED</source>
-        <translation>Address line %1 not imported: the family file keeps no addresses from GEDCOM files</translation>
+        <translation>Address line %1 not imported: only the addresses of persons are kept, not those of events or families</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_AFTER_TRAILER</source>
@@ -70,6 +70,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
         <translation>Tag %1 has no field: kept as a line of its owner’s note</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_FAMC_IN_NOTE</source>
+        <translation>Family link “%1” has no kind of its own: kept in the person's note</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>

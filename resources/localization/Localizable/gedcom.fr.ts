@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_ADDRESS_DROPPED</source>
-        <translation>Ligne d’adresse %1 non importée : le fichier familial ne garde pas les adresses des fichiers GEDCOM</translation>
+        <translation>Ligne d’adresse %1 non importée : seules les adresses des personnes sont gardées, pas celles des événements ou des familles</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_AFTER_TRAILER</source>
@@ -70,6 +70,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
         <translation>La balise %1 n’a pas de champ : gardée comme une ligne de la note de son propriétaire</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_FAMC_IN_NOTE</source>
+        <translation>Lien familial « %1 » sans type correspondant : gardé dans la note de la personne</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>

@@ -5,6 +5,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -154,6 +155,12 @@ QString KLLienIndividu::keyStemForType(qint64 type)
 {
     const TypeEntry *entry = entryForType(type);
     return entry ? QString::fromLatin1(entry->stem) : QString();
+}
+
+bool KLLienIndividu::isOrientedType(qint64 type)
+{
+    static constexpr std::array<qint64, 8> oriented { 1, 4, 10, 11, 13, 14, 16, 17 };
+    return std::find(oriented.begin(), oriented.end(), type) != oriented.end();
 }
 
 QString KLLienIndividu::strTypeRole(qint64 type, qint64 sexe, const QString &titre)

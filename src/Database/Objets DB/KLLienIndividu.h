@@ -57,6 +57,10 @@ public:
     // The stem of the type's wording keys ("FRERE" for 8, "TEMOIN" for 106),
     // empty for a type outside the two tables.
     static QString keyStemForType(qint64 type);
+    // A person link whose two ends have different roles (a grandfather and
+    // his grandson, an adoptive parent and the adopted child): the origin
+    // holds the first role. False for a link worded alike from both ends.
+    static bool isOrientedType(qint64 type);
     // A person link turns round; a role is left as it is.
     void swapIndis();
 

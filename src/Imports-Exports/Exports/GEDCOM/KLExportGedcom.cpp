@@ -148,6 +148,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
 
     m_unions.clear();
     m_unionSet.clear();
+    m_autresEnfants.clear();
     m_sources.clear();
     m_sourceDico.clear();
     m_dateLines.clear();

@@ -136,7 +136,12 @@ private:
     // --- Individuals (KLExportGedcomIndividus.cpp) -------------------------------------
     void traiteIndividuID(qint64 codeID);
     void famS(qint64 codeID);
-    void famC(const Lecture::Individu &individu);
+    void famC(qint64 codeID, const Lecture::Individu &individu, const QList<std::pair<qint64, int>> &autres);
+    // The child's other families that its links give whole: unions whose
+    // every partner is its adoptive (16) or birth (17) parent by a link of
+    // one kind, with that kind.
+    QList<std::pair<qint64, int>> autresFamillesC(qint64 codeID, const Lecture::Individu &individu) const;
+    void famCParents(const Lecture::Individu &individu);
     void lienIndiIndiGed(const Lecture::Lien &lien);
     void lienEvtIndiGed(const Lecture::Lien &lien);
     bool unionEcrite(qint64 unionID) const;
@@ -198,6 +203,8 @@ private:
     QHash<QString, QString> m_dateLines;
     QList<qint64> m_unions;
     QSet<qint64> m_unionSet;
+    // By union, the children whose FAMC lines name it beside their parents' union.
+    QHash<qint64, QList<qint64>> m_autresEnfants;
     QList<qint64> m_sources;
     // Every source met in a citation: true when it is left out.
     QHash<qint64, bool> m_sourceDico;

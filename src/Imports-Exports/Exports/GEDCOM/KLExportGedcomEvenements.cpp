@@ -442,6 +442,9 @@ void KLExportGedcom::traiteUnionID(qint64 unionID)
         if (m_selection.contient(child))
             m_w.pointer(1, u"CHIL", 'I', child);
     }
+    // The children it is another family of (KLExportGedcom::famC).
+    for (const qint64 child : m_autresEnfants.value(unionID))
+        m_w.pointer(1, u"CHIL", 'I', child);
     if (!husband || !wife)
         return;
     const auto confidentiel = [this](qint64 id) {

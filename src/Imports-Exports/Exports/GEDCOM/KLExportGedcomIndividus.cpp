@@ -5,6 +5,9 @@
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLNom.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 
@@ -22,6 +25,8 @@ const char *roleText(int type)
         "Attending", "Witness", "Other", "Notary", "Bailiff", "Mentioned", "Heir", "Legator", "Twin" };
     return type >= 101 && type <= 113 ? texts[type - 101] : "Other";
 }
+
+constexpr int kFiliationAdopted = 5;
 
 const char *filiationText(int filiation)
 {
@@ -80,6 +85,7 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     // A surname left empty is stored as a text that is no one's name.
     const QString surname = masque.nomRemplace ? confidentiel : p.nom == m_texteSansNom ? QString() : p.nom;
 
+    QList<std::pair<qint64, int>> autres;
     m_w.record('I', codeID, u"INDI");
     QString name = given + QLatin1Char('/') + surname + QLatin1Char('/');
     // The suffix follows the surname, as peers that read only the value expect it.
@@ -136,12 +142,23 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
         }
         traiteEvents(codeID, false);
         if (m_prefs.exporteIndisLies) {
+            autres = autresFamillesC(codeID, p);
             for (const Lecture::Lien &lien : m_data.liens.value(codeID))
                 lienIndiIndiGed(lien);
+            for (const Lecture::Lien &lien : m_data.liensVers.value(codeID)) {
+                // The parents of a family it goes out in are said by its FAMC line.
+                const bool inFamily = std::any_of(autres.cbegin(), autres.cend(), [&](const auto &autre) {
+                    const Lecture::Union u = m_data.unions.value(autre.first);
+                    return autre.second == lien.type
+                        && (u.epoux == lien.destination || u.epouse == lien.destination);
+                });
+                if (!inFamily)
+                    lienIndiIndiGed(lien);
+            }
         }
     }
     famS(codeID);
-    famC(p);
+    famC(codeID, p, autres);
     if (full) {
         traiteMediaID(codeID, 1);
         if (m_prefs.exporteAdresses)
@@ -193,7 +210,47 @@ void KLExportGedcom::famS(qint64 codeID)
     }
 }
 
-void KLExportGedcom::famC(const Lecture::Individu &p)
+void KLExportGedcom::famC(
+    qint64 codeID, const Lecture::Individu &p, const QList<std::pair<qint64, int>> &autres)
+{
+    famCParents(p);
+    // Then its other families, as another program reads them; a birth
+    // family says nothing, so that the import gives the child its own
+    // family first again.
+    for (const auto &[unionID, type] : autres) {
+        m_w.pointer(1, u"FAMC", 'F', unionID);
+        if (type == 16)
+            m_w.line(2, u"PEDI", QStringLiteral("adopted"));
+        m_autresEnfants[unionID] << codeID;
+        collecteUnion(unionID);
+    }
+}
+
+QList<std::pair<qint64, int>> KLExportGedcom::autresFamillesC(qint64 codeID, const Lecture::Individu &p) const
+{
+    QHash<qint64, int> parents;
+    for (const Lecture::Lien &lien : m_data.liensVers.value(codeID)) {
+        if ((lien.type == 16 || lien.type == 17) && m_selection.contient(lien.destination))
+            parents.insert(lien.destination, int(lien.type));
+    }
+    QList<std::pair<qint64, int>> autres;
+    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+        for (const qint64 unionID : m_data.unionsDe.value(it.key())) {
+            const Lecture::Union u = m_data.unions.value(unionID);
+            const bool whole = (u.epoux == 0 || parents.value(u.epoux) == it.value())
+                && (u.epouse == 0 || parents.value(u.epouse) == it.value());
+            const bool known = std::any_of(
+                autres.cbegin(), autres.cend(), [&](const auto &autre) { return autre.first == unionID; });
+            if (unionID != p.codeUnionParents && whole && !known && unionEcrite(unionID))
+                autres << std::pair { unionID, it.value() };
+        }
+    }
+    // In the order of the unions, whatever the order of the links.
+    std::sort(autres.begin(), autres.end());
+    return autres;
+}
+
+void KLExportGedcom::famCParents(const Lecture::Individu &p)
 {
     if (p.codeUnionParents == 0 || !unionEcrite(p.codeUnionParents))
         return;
@@ -202,6 +259,9 @@ void KLExportGedcom::famC(const Lecture::Individu &p)
     if (!m_selection.contient(p.codePere) && !m_selection.contient(p.codeMere) && (u.epoux || u.epouse))
         return;
     m_w.pointer(1, u"FAMC", 'F', p.codeUnionParents);
+    // An adopted child's family is its adoptive one, as the import reads it.
+    if (p.filiation == kFiliationAdopted && !m_filtre.masque(p.confidentiel).detailsRetenus)
+        m_w.line(2, u"PEDI", QStringLiteral("adopted"));
     collecteUnion(p.codeUnionParents);
 }
 
@@ -215,14 +275,15 @@ void KLExportGedcom::lienIndiIndiGed(const Lecture::Lien &lien)
         m_w.pointer(1, u"ALIA", 'I', lien.destination);
         return;
     }
-    const char *relation = relationText(lien.type);
-    if (!relation)
+    // A link of no kind has no relation; another link says its own.
+    if (lien.type != 0 && !relationText(lien.type))
         return;
     m_w.pointer(1, u"ASSO", 'I', lien.destination);
     m_w.line(2, u"TYPE", QStringLiteral("INDI"));
-    m_w.line(2, u"RELA", QString::fromLatin1(relation));
-    if (lien.type == 15 && !lien.titre.isEmpty())
-        m_w.line(2, u"TITL", lien.titre);
+    if (lien.type == KLLienIndividu::kAutreIndi && !lien.titre.isEmpty())
+        m_w.line(2, u"RELA", lien.titre);
+    else if (lien.type != 0)
+        m_w.line(2, u"RELA", QString::fromLatin1(relationText(lien.type)));
     if (m_prefs.exporteNotes && !lien.commentaire.isEmpty())
         noteGed(Lecture::Note { lien.commentaire, {}, false }, 2, true);
 }

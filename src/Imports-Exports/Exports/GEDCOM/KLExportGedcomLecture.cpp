@@ -1,5 +1,7 @@
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomLecture.h"
 
+#include "Database/Objets DB/KLLienIndividu.h"
+
 #include "Database/Moteur SQL/KLDatabase.h"
 
 #include <algorithm>
@@ -205,15 +207,12 @@ bool KLExportGedcomLecture::readRecords(KLDatabase &db, const std::function<bool
         return false;
     ok = each(db,
         "SELECT la.IndiPtr, a.Private, a.NomsIndividus, a.Adresse1, a.Adresse2, a.CodePostal, a.Ville, "
-        "a.Departement, a.Pays, a.Tel, a.Email FROM LiensAdresses la "
-        "JOIN Adresses a ON a.CodeID = la.AdressePtr ORDER BY la.IndiPtr, a.CodeID DESC",
+        "a.Departement, a.Pays, a.Tel, a.Email, a.TelPro, a.TelPortable, a.Fax, a.Email2, a.PageWeb "
+        "FROM LiensAdresses la JOIN Adresses a ON a.CodeID = la.AdressePtr ORDER BY la.IndiPtr, a.CodeID",
         [this](sqlite3_stmt *s) {
-            const qint64 owner = int64(s, 0);
-            if (adresses.contains(owner))
-                return;
-            adresses.insert(owner,
-                Adresse { sqlite3_column_int(s, 1) != 0, text(s, 2), text(s, 3), text(s, 4), text(s, 5),
-                    text(s, 6), text(s, 7), text(s, 8), text(s, 9), text(s, 10) });
+            adresses[int64(s, 0)] << Adresse { sqlite3_column_int(s, 1) != 0, text(s, 2), text(s, 3),
+                text(s, 4), text(s, 5), text(s, 6), text(s, 7), text(s, 8), text(s, 9), text(s, 10),
+                text(s, 11), text(s, 12), text(s, 13), text(s, 14), text(s, 15) };
         });
     if (!ok)
         return false;
@@ -295,7 +294,11 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
         "SELECT XrefOrigine, XrefDestination, TypeLienIndividu, Titre, Commentaire FROM LiensIndividus "
         "ORDER BY CodeID",
         [this](sqlite3_stmt *s) {
-            liens[int64(s, 0)] << Lien { int64(s, 1), sqlite3_column_int(s, 2), text(s, 3), text(s, 4) };
+            const int type = sqlite3_column_int(s, 2);
+            if (KLLienIndividu::isOrientedType(type))
+                liensVers[int64(s, 1)] << Lien { int64(s, 0), type, text(s, 3), text(s, 4) };
+            else
+                liens[int64(s, 0)] << Lien { int64(s, 1), type, text(s, 3), text(s, 4) };
         });
     if (!ok)
         return false;

@@ -109,6 +109,11 @@ public:
         QString pays;
         QString tel;
         QString email;
+        QString telPro;
+        QString telPortable;
+        QString fax;
+        QString email2;
+        QString pageWeb;
     };
     struct ChampUtilisateur {
         int numOrdre = 0;
@@ -129,6 +134,10 @@ public:
     QHash<qint64, QList<Citation>> citations;
     // Person links and event roles, by their origin.
     QHash<qint64, QList<Lien>> liens;
+    // The person links of the oriented types (KLLienIndividu::isOrientedType)
+    // by destination, each with its origin as `destination`: written in the
+    // record of the person the role is not, pointing to the one who holds it.
+    QHash<qint64, QList<Lien>> liensVers;
     QHash<qint64, QList<LienMedia>> liensMedias;
     QHash<qint64, Media> medias;
     QHash<qint64, Union> unions;
@@ -140,7 +149,8 @@ public:
     QHash<qint64, QList<qint64>> enfants;
     QHash<qint64, Source> sources;
     // The address of the highest identifier linked to each person.
-    QHash<qint64, Adresse> adresses;
+    // By person, in the order they were made.
+    QHash<qint64, QList<Adresse>> adresses;
     // Town, code, county, region and country, each followed by a comma.
     QHash<qint64, QString> lieux;
     QList<ChampUtilisateur> champs;

@@ -506,7 +506,7 @@ void KLImportGedcom::countDroppedLines()
     qint64 stretches = 0;
     for (const KLGedcomLogEntry &entry : std::as_const(m_report.log)) {
         // A line kept in a note is not dropped.
-        if (entry.line <= 0 || entry.key == QLatin1String("KLLOC_GEDCOM_LOG_KEPT_IN_NOTE"))
+        if (entry.line <= 0 || isKeptInNote(entry.key))
             continue;
         if (entry.lineCount > 1)
             stretches += entry.lineCount; // what follows the trailer: named by no other entry
@@ -549,4 +549,11 @@ void KLImportGedcom::notifyAvancement()
         m_progress->step();
     if (m_avancementMax > 1 && m_avancementCpt % 10 == 0)
         m_delegate->progressGedcom(100.0 * double(done) / double(m_avancementMax - 1));
+}
+
+bool KLImportGedcom::isKeptInNote(const QString &key)
+{
+    // What these entries name was read, into the owner's note.
+    return key == QLatin1String("KLLOC_GEDCOM_LOG_FAMC_IN_NOTE")
+        || key == QLatin1String("KLLOC_GEDCOM_LOG_KEPT_IN_NOTE");
 }

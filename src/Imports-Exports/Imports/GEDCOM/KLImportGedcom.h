@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <memory>
 
+class KLAdresse;
 class KLIndividu;
 class KLMedia;
 class KLProgressMonitor;
@@ -146,6 +147,8 @@ private:
         const char *key = "KLLOC_GEDCOM_LOG_TAG_DROPPED");
     // The end of the log: how many lines of the file it names.
     void countDroppedLines();
+    // A log entry of a line kept in its owner's note, which is no dropped line.
+    static bool isKeptInNote(const QString &key);
     // Between steps of the work that are not records: the progress, and
     // whether to go on.
     bool carryOn();
@@ -243,6 +246,8 @@ private:
     void sourceGED(const Lines &block, qint64 owner, qint64 ownerKind);
     void repoGED(const Lines &block, KLSource &source);
     void assoGED(const Lines &block, qint64 owner, bool ownerIsEvent);
+    void insertPersonLink(
+        qint64 origin, qint64 destination, int kind, const QString &titre, const QString &commentaire);
     void paraGED(const Lines &block, KLIndividu &fiche);
     void mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID);
     void lienMedia(qint64 mediaID, qint64 owner, bool principal);
@@ -254,6 +259,10 @@ private:
     // Adds the note of the block to what the note holds, joined after it.
     void addNoteGED(const Lines &block, KLNote &note);
     void addrGED(const Lines &block);
+    // A person's ADDR block, or a level-1 PHON, EMAIL, WWW, "_URL" or FAX
+    // line, into the person's addresses; saved and linked after the person.
+    void personAddressGED(const Lines &block, QList<KLAdresse> &adresses);
+    void savePersonAddresses(QList<KLAdresse> &adresses, qint64 owner);
     QString mediaPathFromGedcom(const QString &file) const;
 
     // --- What the model has no field for (KLImportGedcomKept.cpp) ----------------------
@@ -324,4 +333,24 @@ private:
     // The pairs of persons linked by an ALIA, lower identifier first: two
     // records that point to each other make one link.
     QSet<QPair<qint64, qint64>> m_aliasPairs;
+
+    // --- A child's families (KLImportGedcomChildLinks.cpp) -------------------------------
+    // What a child's FAMC lines (PEDI, "_FREL", "_MREL") and its ADOP
+    // events say of its link to each of its families, by side.
+    struct Pedigree {
+        QString father;
+        QString mother;
+    };
+    void readPedigree(qint64 child, qint32 famcLine, qint64 union_);
+    void readAdoptions(qint64 child, qint32 from, qint32 to);
+    // The links of the families the child is not given: person links of
+    // the matching kind, or lines of its note; the filiation of the one it
+    // is given.
+    void childFamilies(
+        KLIndividu &fiche, KLNote &note, QList<std::pair<qint64, int>> &parentLinks, bool filiationGiven);
+    void saveParentLinks(qint64 child, const QList<std::pair<qint64, int>> &parentLinks);
+    QString personName(qint64 codeID);
+    QHash<qint64, QHash<qint64, Pedigree>> m_pedigrees;
+    QHash<qint64, QList<ChildLink>> m_linksOfChild;
+    QHash<qint64, qint32> m_individualLines;
 };

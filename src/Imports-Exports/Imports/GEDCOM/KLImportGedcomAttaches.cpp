@@ -5,7 +5,10 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
+#include "Database/Objets DB/KLAdresse.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienAdresse.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLMedia.h"
@@ -135,8 +138,9 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
             const int found = ownerIsEvent ? eventRoleKind(line.value) : personLinkKind(line.value);
             if (found >= 0) {
                 kind = found;
-            } else if (ownerIsEvent) {
-                kind = 107;
+            } else if (!line.value.isEmpty()) {
+                // A relation of its own wording: another link (or role), under its title.
+                kind = ownerIsEvent ? 107 : 15;
                 titre = line.value;
             }
         } else if (is(line.tag, "TITL")) {
@@ -150,15 +154,26 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
     }
     if (!titl.isEmpty() && (kind == 107 || kind == 15))
         titre = titl;
+    // "1 ASSO @I2@ / 2 RELA Adoptive parent": I2 is the owner's adoptive
+    // parent, the origin of the link that holds the role.
+    if (!ownerIsEvent && KLLienIndividu::isOrientedType(kind))
+        insertPersonLink(linked, owner, kind, titre, commentaire);
+    else
+        insertPersonLink(owner, linked, kind, titre, commentaire);
+}
+
+void KLImportGedcom::insertPersonLink(
+    qint64 origin, qint64 destination, int kind, const QString &titre, const QString &commentaire)
+{
     KLRequete requete(m_document);
     const qint64 codeID = nextID();
     if (!checkWrite(codeID > 0, QStringLiteral("person link identifier")))
         return;
-    checkWrite(
-        requete.insertIntoTable(QStringLiteral("LiensIndividus"),
-            { { QStringLiteral("CodeID"), codeID }, { QStringLiteral("XrefOrigine"), owner },
-                { QStringLiteral("XrefDestination"), linked }, { QStringLiteral("TypeLienIndividu"), kind },
-                { QStringLiteral("Titre"), titre }, { QStringLiteral("Commentaire"), commentaire } }),
+    checkWrite(requete.insertIntoTable(QStringLiteral("LiensIndividus"),
+                   { { QStringLiteral("CodeID"), codeID }, { QStringLiteral("XrefOrigine"), origin },
+                       { QStringLiteral("XrefDestination"), destination },
+                       { QStringLiteral("TypeLienIndividu"), kind }, { QStringLiteral("Titre"), titre },
+                       { QStringLiteral("Commentaire"), commentaire } }),
         QStringLiteral("person link"));
 }
 
@@ -408,4 +423,166 @@ void KLImportGedcom::addrGED(const Lines &block)
     // GEDCOM file: said in the log rather than lost without a word.
     const KLGedcomLine &first = block.first();
     logLine(first, "KLLOC_GEDCOM_LOG_ADDRESS_DROPPED", first.tag);
+}
+
+namespace
+{
+
+// The fields that a contact line fills, in the order they are taken.
+QList<KLAdresse::Texte> contactFields(const QString &tag)
+{
+    if (tag == QLatin1String("PHON"))
+        return { KLAdresse::Tel, KLAdresse::TelPro, KLAdresse::TelPortable };
+    if (tag == QLatin1String("EMAIL") || tag == QLatin1String("_EMAIL"))
+        return { KLAdresse::Email, KLAdresse::Email2 };
+    if (tag == QLatin1String("WWW") || tag == QLatin1String("_URL") || tag == QLatin1String("_WWW"))
+        return { KLAdresse::PageWeb };
+    if (tag == QLatin1String("FAX") || tag == QLatin1String("_FAX"))
+        return { KLAdresse::Fax };
+    return {};
+}
+
+// Puts the value in the first free field of the address; false when every
+// field it may take is full.
+bool putContact(KLAdresse &adresse, const QList<KLAdresse::Texte> &fields, const QString &value)
+{
+    for (const KLAdresse::Texte field : fields) {
+        if (adresse.texte(field).isEmpty()) {
+            adresse.setTexte(field, value);
+            return true;
+        }
+    }
+    return false;
+}
+
+KLAdresse::Texte structuredField(const QString &tag)
+{
+    static const QHash<QString, KLAdresse::Texte> fields { { "ADR1", KLAdresse::Adresse1 },
+        { "ADR2", KLAdresse::Adresse2 }, { "CITY", KLAdresse::Ville }, { "POST", KLAdresse::CodePostal },
+        { "CTRY", KLAdresse::Pays }, { "STAE", KLAdresse::Departement }, { "STAT", KLAdresse::Departement } };
+    return fields.value(tag, KLAdresse::NombreTextes);
+}
+
+} // namespace
+
+void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adresses)
+{
+    const KLGedcomLine &first = block.first();
+    if (!is(first.tag, "ADDR")) {
+        // A contact line of the person: into the address it follows, else the
+        // first one with room for it.
+        const QString value = KLGedcomRecords::valueAt(block);
+        logUnread(block, {});
+        if (value.isEmpty())
+            return;
+        // The lines that follow an ADDR are its own, as the 5.5 address
+        // structure has them.
+        const QList<KLAdresse::Texte> fields = contactFields(first.tag);
+        if (!adresses.isEmpty() && putContact(adresses.last(), fields, value))
+            return;
+        for (KLAdresse &adresse : adresses) {
+            if (putContact(adresse, fields, value))
+                return;
+        }
+        adresses << KLAdresse(m_document);
+        putContact(adresses.last(), fields, value);
+        return;
+    }
+    // Contact lines read before it join the address it gives.
+    const auto contactOnly = [](const KLAdresse &a) {
+        for (const KLAdresse::Texte field :
+            { KLAdresse::NomsIndividus, KLAdresse::Adresse1, KLAdresse::Adresse2, KLAdresse::CodePostal,
+                KLAdresse::Ville, KLAdresse::Departement, KLAdresse::Pays }) {
+            if (!a.texte(field).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    KLAdresse adresse
+        = !adresses.isEmpty() && contactOnly(adresses.last()) ? adresses.takeLast() : KLAdresse(m_document);
+    const int level = first.level + 1;
+    logUnread(block,
+        { "ADR1", "ADR2", "ADR3", "CITY", "STAE", "STAT", "POST", "CTRY", "PHON", "EMAIL", "_EMAIL", "WWW",
+            "_URL", "_WWW", "FAX", "_FAX", "RESN" });
+    QStringList extra;
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (line.level != level || KLGedcomRecords::isContinuation(line))
+            continue;
+        const QString value = KLGedcomRecords::valueAt(block, k);
+        if (is(line.tag, "RESN")) {
+            adresse.setPrive(true);
+        } else if (const KLAdresse::Texte field = structuredField(line.tag);
+                   field != KLAdresse::NombreTextes) {
+            if (adresse.texte(field).isEmpty())
+                adresse.setTexte(field, value);
+            else if (!value.isEmpty())
+                extra << value;
+        } else if (is(line.tag, "ADR3")) {
+            extra << value;
+        } else if (const QList<KLAdresse::Texte> fields = contactFields(line.tag); !fields.isEmpty()) {
+            if (!value.isEmpty() && !putContact(adresse, fields, value))
+                extra << value;
+        }
+    }
+    // The free-form lines of the ADDR line, less those the structured lines
+    // repeat. Beside a structured street (ADR1) they show the address the
+    // structured lines give, but for a first line of their own: the persons
+    // who live there, as this program writes it. Without one, the free-form
+    // lines are the street lines.
+    QStringList structured;
+    for (const KLAdresse::Texte field : { KLAdresse::Adresse1, KLAdresse::Adresse2, KLAdresse::Ville,
+             KLAdresse::CodePostal, KLAdresse::Departement, KLAdresse::Pays }) {
+        if (!adresse.texte(field).isEmpty())
+            structured << adresse.texte(field).simplified();
+    }
+    QStringList freeForm;
+    for (const QString &line : KLGedcomRecords::valueAt(block).split(QLatin1Char('\n')))
+        freeForm << line.simplified();
+    const QString firstLine = freeForm.first();
+    freeForm.removeIf([&](const QString &line) {
+        return line.isEmpty() || structured.contains(line, Qt::CaseInsensitive);
+    });
+    if (!adresse.adresse1().isEmpty()) {
+        if (!freeForm.isEmpty() && freeForm.first() == firstLine)
+            adresse.setNomsIndividus(firstLine);
+    } else if (!freeForm.isEmpty()) {
+        adresse.setAdresse1(freeForm.takeFirst());
+        if (!freeForm.isEmpty() && adresse.adresse2().isEmpty())
+            adresse.setAdresse2(freeForm.join(QStringLiteral(", ")));
+    }
+    // Nothing the file says is lost: a line without a field of its own
+    // joins the second street line.
+    if (!extra.isEmpty()) {
+        extra.prepend(adresse.adresse2());
+        extra.removeAll(QString());
+        adresse.setAdresse2(extra.join(QStringLiteral(", ")));
+    }
+    adresses << adresse;
+}
+
+void KLImportGedcom::savePersonAddresses(QList<KLAdresse> &adresses, qint64 owner)
+{
+    KLRequeteAdresses requete(m_document);
+    for (KLAdresse &adresse : adresses) {
+        if (failed())
+            return;
+        adresse.verifVarAdresse();
+        // The address of several persons (spouses who live together) is one
+        // entry of the address book.
+        qint64 codeID = requete.codeIDAdresseWithoutCreation(adresse);
+        if (codeID == 0) {
+            codeID = nextID();
+            if (!checkWrite(codeID > 0, QStringLiteral("address identifier")))
+                return;
+            adresse.setCodeID(codeID);
+            if (!check(adresse.saveAdresse()))
+                return;
+        }
+        KLLienAdresse lien(m_document);
+        lien.setIndiPtr(owner);
+        lien.setAdressePtr(codeID);
+        if (!checkWrite(lien.saveLienAdresse(), QStringLiteral("address link")))
+            return;
+    }
 }

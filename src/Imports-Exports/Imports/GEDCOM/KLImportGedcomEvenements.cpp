@@ -133,6 +133,9 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             addrGED(sub);
         } else if (is(tag, "STAT") || is(tag, "TEMP")) {
             keepInNote(sub, kept);
+        } else if (is(tag, "FAMC") && is(block.first().tag, "ADOP")) {
+            // The adoptive family, read with the child's families (readAdoptions).
+            logUnread(sub, { "ADOP" });
         } else {
             logLine(head, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }

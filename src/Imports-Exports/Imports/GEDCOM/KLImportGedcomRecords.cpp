@@ -4,6 +4,7 @@
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
+#include "Database/Objets DB/KLAdresse.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
@@ -13,6 +14,7 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace
@@ -212,6 +214,9 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // The citations of its name and of the attributes kept in its note,
     // which are the person's.
     std::deque<KLGedcomRecordLines> nameCitations;
+    QList<KLAdresse> adresses;
+    QList<std::pair<qint64, int>> parentLinks;
+    bool filiationGiven = false;
     bool named = false;
     // The names after the first one, kept as lines of the person's note.
     QStringList otherNames;
@@ -258,6 +263,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         } else if (is(tag, "_FIL") || is(tag, "_CLS") || is(tag, "_ULS") || is(tag, "_SEC") || is(tag, "RESN")
             || is(tag, "FAMC") || is(tag, "FAMS")) {
             if (is(tag, "_FIL")) {
+                filiationGiven = true;
                 fiche.setFiliation(filiationCode(first.value));
                 // Another program's _FIL, whose value the table does not know.
                 if (filiationCode(first.value) == 8 && first.value != QLatin1String("RELATIONSHIP_UNKNOW"))
@@ -272,9 +278,12 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 fiche.setConfidentiel(true);
             // FAMC and FAMS: family links come from the FAM records; the
             // pedigree of a FAMC line chose among them ahead (readFamcLines).
-            logUnread(block, { is(tag, "FAMC") ? "PEDI" : "" });
-        } else if (isAddressTag(tag)) {
-            addrGED(block);
+            if (is(tag, "FAMC"))
+                logUnread(block, { "PEDI", "_FREL", "_MREL" });
+            else
+                logUnread(block, {});
+        } else if (isAddressTag(tag) || is(tag, "_URL")) {
+            personAddressGED(block, adresses);
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO") || is(tag, "SOUR") || is(tag, "FACT")
             || KLGedcomTags::individualEventTags().contains(tag)) {
             // A residence with a text is a residence event too, and a FACT
@@ -297,6 +306,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // The other names, then what has no field, after the note's own text.
     if (!appendKept(otherNames + kept, note))
         return;
+    childFamilies(fiche, note, parentLinks, filiationGiven);
     if (fiche.titre() == fiche.prefixe())
         fiche.setPrefixe(QString());
     if (fiche.codeNom() == 0)
@@ -318,6 +328,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         return;
     if (m_idNum1Sosa == 0)
         m_idNum1Sosa = ref.codeID;
+    savePersonAddresses(adresses, ref.codeID);
+    saveParentLinks(ref.codeID, parentLinks);
     for (const KLGedcomRecordLines *block : std::as_const(later)) {
         if (failed())
             return;
@@ -445,13 +457,20 @@ void KLImportGedcom::readFamcLines()
     // Read from the lines as they stand: only FAMC lines and the PEDI lines
     // under them are decoded.
     m_famcUnions.clear();
+    m_pedigrees.clear();
+    m_individualLines.clear();
     const qint32 count = m_lines.count();
     for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Individual)) {
         if (!carryOn())
             return;
+        m_individualLines.insert(ref.codeID, ref.line);
         QList<qint64> unions;
         bool birthFound = false;
-        for (qint32 i = ref.line + 1; i < count && !m_lines.line(i).startsWith(u"0 "); ++i) {
+        qint32 end = ref.line + 1;
+        while (end < count && !m_lines.line(end).startsWith(u"0 "))
+            ++end;
+        readAdoptions(ref.codeID, ref.line + 1, end);
+        for (qint32 i = ref.line + 1; i < end; ++i) {
             if (!m_lines.line(i).startsWith(u"1 FAMC"))
                 continue;
             const KLGedcomLine famc = m_lines.decode(i);
@@ -469,6 +488,7 @@ void KLImportGedcom::readFamcLines()
             }
             if (union_ == 0 || unions.contains(union_))
                 continue;
+            readPedigree(ref.codeID, i, union_);
             if (birth && !birthFound) {
                 unions.prepend(union_);
                 birthFound = true;
@@ -495,6 +515,7 @@ QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
     // As the unions pass reads them (see traiteUnion), without a word in the log.
     readFamcLines();
     QList<ChildLink> links;
+    QHash<qint64, std::pair<qint64, qint64>> partners;
     for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Family)) {
         if (!carryOn())
             return {};
@@ -504,9 +525,26 @@ QList<KLImportGedcom::ChildLink> KLImportGedcom::childLinksAhead()
         const FamilyMembers members = familyMembers(record, nullptr);
         if (members.sameSpouses())
             continue;
+        partners.insert(ref.codeID, { members.husband, members.wife });
         for (const qint64 child : std::as_const(members.children))
             links.append(ChildLink {
                 child, members.husband, members.wife, ref.codeID, 0, famcRank(child, ref.codeID) });
+    }
+    m_linksOfChild.clear();
+    for (const ChildLink &link : std::as_const(links))
+        m_linksOfChild[link.child] << link;
+    // A family that only the child's FAMC line names is one of its families
+    // too, though it gives it no parents.
+    for (auto it = m_famcUnions.cbegin(); it != m_famcUnions.cend(); ++it) {
+        QList<ChildLink> &own = m_linksOfChild[it.key()];
+        for (const qint64 union_ : it.value()) {
+            const bool listed = std::any_of(
+                own.cbegin(), own.cend(), [&](const ChildLink &l) { return l.union_ == union_; });
+            if (!listed && partners.contains(union_)) {
+                const auto [father, mother] = partners.value(union_);
+                own << ChildLink { it.key(), father, mother, union_, 0, famcRank(it.key(), union_) };
+            }
+        }
     }
     return links;
 }

@@ -35,9 +35,10 @@ print @messages;
 const QStringList kAcceptedExtensions {
     // Whether the person signed the deeds.
     QStringLiteral("INDI SIGN"),
-    // The e-mail of a person's address (a 5.5.1 line) and its county.
+    // The e-mails, fax and web page of a person's addresses (5.5.1 lines).
     QStringLiteral("INDI EMAIL"),
-    QStringLiteral("ADDR STAT"),
+    QStringLiteral("INDI FAX"),
+    QStringLiteral("INDI WWW"),
     // The kind of source, and a call number without a repository (REPO
     // without a pointer).
     QStringLiteral("SOUR TYPE"),
@@ -55,6 +56,11 @@ const QStringList kAcceptedExtensions {
 // 5.5 writes it; the grammar file of the checker has no value for events.
 const QRegularExpression kAcceptedValue(
     QStringLiteral("^\\d+: ([A-Z]+): \\1 Can't contain a value \\(Y\\)$"));
+// A person with several addresses has an ADDR structure for each (5.5
+// allows one); a person link of no kind, read from an ASSO without
+// relation, has none.
+const QRegularExpression kAcceptedCount(QStringLiteral(
+    "^(INDI \\S+ has \\d+ ADDRs - maximum is 1|ASSO has 0 RELAs - minimum is 1)$"));
 
 bool checkerInstalled()
 {
@@ -89,6 +95,8 @@ QStringList problems(const QString &path)
                 || kAcceptedExtensions.contains(QStringLiteral("* ") + m.captured(1))))
             continue;
         if (kAcceptedValue.match(line).hasMatch())
+            continue;
+        if (kAcceptedCount.match(message).hasMatch())
             continue;
         found << line;
     }

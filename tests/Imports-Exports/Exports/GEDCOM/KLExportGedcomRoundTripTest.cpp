@@ -117,8 +117,6 @@ protected:
     {
         KLExportKinloomPrefs p = klAllOn();
         p.donneesPrivees = true;
-        // The import keeps a person's address apart from the person: known loss.
-        p.exporteAdresses = false;
         // Every person with a filiation the format writes.
         seed(QStringLiteral("UPDATE Individus SET Filiation = 0 WHERE Filiation = 9;"));
         // The counters of the family as the import computes them.

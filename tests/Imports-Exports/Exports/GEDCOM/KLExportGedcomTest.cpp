@@ -641,6 +641,51 @@ TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
     EXPECT_TRUE(record(QStringLiteral("0 @F105@ FAM")).isEmpty());
 }
 
+// A person link goes out as ASSO with its relation in the record of the
+// person it does not describe, so that a reader takes "RELA Adoptive parent"
+// for the pointed person; a person's every address goes out in the 5.5
+// structure with its phones, then its e-mails, fax and web page.
+TEST_F(KLExportGedcomFixture, WritesPersonLinksAndAddressesAsAPeerReadsThem)
+{
+    seed(QStringLiteral(
+        "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, Titre) VALUES "
+        "(450, 5, 7, 16, ''), (451, 5, 3, 0, ''), (452, 5, 6, 15, 'Parrain');"
+        "INSERT INTO Adresses (CodeID, NomsIndividus, Adresse1, Ville, Departement, Tel, TelPro, "
+        "TelPortable, "
+        "Fax, Email, Email2, PageWeb) VALUES (902, '', '5 quai C', 'Morlaix', 'Finistère', 'T1', 'T2', 'T3', "
+        "'F1', 'a@x.org', 'b@x.org', 'https://w.org');"
+        "INSERT INTO LiensAdresses (IndiPtr, AdressePtr) VALUES (5, 902);"));
+    ASSERT_TRUE(run(klAllOn()).ok());
+    const QString yves = record(QStringLiteral("0 @I5@ INDI")).join(QLatin1Char('\n'));
+    const QString pierre = record(QStringLiteral("0 @I7@ INDI")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(pierre.contains(QStringLiteral("\n1 ASSO @I5@\n2 TYPE INDI\n2 RELA Adoptive parent\n")))
+        << qPrintable(pierre);
+    EXPECT_FALSE(yves.contains(QStringLiteral("1 ASSO @I7@"))) << qPrintable(yves);
+    // A link of no kind has no relation; another link has its own words.
+    EXPECT_TRUE(yves.contains(QStringLiteral("\n1 ASSO @I3@\n2 TYPE INDI\n1 "))) << qPrintable(yves);
+    EXPECT_TRUE(yves.contains(QStringLiteral("\n1 ASSO @I6@\n2 TYPE INDI\n2 RELA Parrain\n")))
+        << qPrintable(yves);
+    EXPECT_TRUE(yves.contains(QStringLiteral(
+        "\n1 ADDR 5 quai C\n2 ADR1 5 quai C\n2 CITY Morlaix\n2 STAE Finistère\n1 PHON T1\n1 PHON T2\n"
+        "1 PHON T3\n1 EMAIL a@@x.org\n1 EMAIL b@@x.org\n1 FAX F1\n1 WWW https://w.org")))
+        << qPrintable(yves);
+}
+
+// A union whose both partners are a child's adoptive parents by links is
+// one of its families: a FAMC line with its pedigree, a CHIL line in the
+// union, and no ASSO for those links.
+TEST_F(KLExportGedcomFixture, WritesAFamilyThatLinksGiveWholeAsAnotherFamily)
+{
+    seed(QStringLiteral(
+        "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, Titre) VALUES "
+        "(450, 5, 7, 16, ''), (451, 4, 7, 16, '');"));
+    ASSERT_TRUE(run(klAllOn()).ok());
+    const QString pierre = record(QStringLiteral("0 @I7@ INDI")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(pierre.contains(QStringLiteral("\n1 FAMC @F101@\n2 PEDI adopted"))) << qPrintable(pierre);
+    EXPECT_FALSE(pierre.contains(QStringLiteral("1 ASSO"))) << qPrintable(pierre);
+    EXPECT_TRUE(record(QStringLiteral("0 @F101@ FAM")).contains(QStringLiteral("1 CHIL @I7@")));
+}
+
 TEST_F(KLExportGedcomFixture, AnUnwritableTargetGivesTheError)
 {
     writeFile(outDir + QStringLiteral("/plain"), "a file");

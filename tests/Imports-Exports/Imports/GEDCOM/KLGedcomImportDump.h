@@ -114,6 +114,16 @@ inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
                                   "FROM LiensIndividus l"),
              5))
         out << QStringLiteral("ASSO ") + row;
+    // A person's address: its owner, then the texts of its first address,
+    // its phones, e-mails and web page, and its private flag.
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT ") + who(QStringLiteral("la.IndiPtr"))
+                 + QStringLiteral(", a.NomsIndividus, a.Adresse1, a.Adresse2, a.CodePostal, a.Ville, "
+                                  "a.Departement, a.Pays, a.Tel, a.TelPro, a.TelPortable, a.Fax, a.Email, "
+                                  "a.Email2, a.PageWeb, a.Private FROM LiensAdresses la JOIN Adresses a ON "
+                                  "a.CodeID = la.AdressePtr"),
+             16))
+        out << QStringLiteral("ADDR ") + row;
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "citations-owners.ged", "citations-owners.expected", "UTF-8" },
         GoldenCase { "families-partial.ged", "families-partial.expected", "UTF-8" },
         GoldenCase { "famc-choice.ged", "famc-choice.expected", "UTF-8" },
+        GoldenCase { "famc-kinds.ged", "famc-kinds.expected", "UTF-8" },
+        GoldenCase { "addresses-persons.ged", "addresses-persons.expected", "UTF-8" },
+        GoldenCase { "asso-relations.ged", "asso-relations.expected", "UTF-8" },
         GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
 
