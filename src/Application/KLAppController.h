@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/KLDocumentRegistry.h"
+#include "Outils/Controls/KLMenuItemDescription.h"
 
 #include <QColor>
 #include <QObject>
@@ -8,11 +9,13 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
 
 class KLAppControllerServices;
+class KLArbreInfo;
 class KLProgressBarWindowHandle;
 class KLSynchronisationService;
 class KLVolumeMountWatcher;
@@ -22,6 +25,7 @@ class KLAppSupport;
 class QFileInfo;
 class KLUserDefaults;
 class MyDocument;
+class QColorSpace;
 class QThread;
 
 // The application controller: start-up and quit, the shared interface state
@@ -211,6 +215,75 @@ public:
     KLProgressBarWindowHandle *progressBarSychroController() const { return m_progressBarSychro.get(); }
     MyDocument *documentEnCoursDEdition() const { return m_documentEnCoursDEdition; }
     bool synchronisationWindowUp() const { return m_synchroWindowUp; }
+
+    // --- Options kept in the application database (KLAppControllerOptions.cpp) -------
+    // The entry owners, whose display mode and optional items are stored.
+    enum OwnerCode { ownerSaisieFlash = 0, ownerSaisieParente = 1, ownerSaisieIndi = 2 };
+    // Display modes of an owner.
+    enum ModeAffichage { modeSimple = 0, modeComplet = 1, modePersonnel = 2 };
+
+    // The column of "Preferences" that holds the owner's display mode; a
+    // null text for any other code.
+    static QString preferencesFieldNameForOwner(int owner);
+    // The stored display mode; 0 without a row or for another code.
+    int loadOptionsModeForOwner(int owner) const;
+    // Stores the mode; the open documents are told for owners 1 and 2.
+    // Nothing happens for another code.
+    void saveOptionsModeForOwner(int owner, int mode);
+    // Every optional item of the owner: tag text -> shown in the personal
+    // mode (bool).
+    QVariantMap loadItemsAffichablesForOwner(int owner) const;
+    // The tag texts (keys; the values are empty texts) of the items shown in
+    // the owner's current mode; empty for an unknown mode.
+    QVariantMap loadDisplayedItemsForOwner(int owner) const;
+    // Stores, for each one-entry dictionary {tag text: bool}, whether that
+    // item shows in the personal mode. A tag text that is not a number is
+    // skipped; a tag without a row changes nothing.
+    void saveDisplayedItemsForOwner(int owner, const QList<QVariantMap> &params);
+    // The display-mode menu of the owner's options button, its current mode
+    // checked.
+    KLMenuDescription menuOptionsAffichageForOwner(int owner) const;
+
+    // The last options used for the kind of tree: stored in the row of its
+    // type (none stored without a row), read back into the object (left as
+    // it is without a row).
+    void saveOptionsArbre(const KLArbreInfo &info);
+    void loadOptionsArbre(KLArbreInfo &info) const;
+
+    // The user-defined-fields panel: collapsed or not, and its splitter's
+    // position (NO and 0 without a row).
+    void saveChampsCollapsed(bool collapsed);
+    bool loadChampsCollapsed() const;
+    void savePositionSplitterChamps(double position);
+    double loadPositionSplitterChamps() const;
+
+    // The stored capitalisation exception lists (see KLAppSupport); the
+    // built-in lists without an application database, and saves fail.
+    QStringList loadExceptionsPrenoms() const;
+    QStringList loadExceptionsNoms() const;
+    QStringList loadExceptionsLieux() const;
+    bool saveExceptionsPrenoms(const QStringList &exceptions);
+    bool saveExceptionsNoms(const QStringList &exceptions);
+    bool saveExceptionsLieux(const QStringList &exceptions);
+    QString strExceptionPrenomForExceptionUC(const QString &exceptionUC) const;
+    QString strExceptionNomForExceptionUC(const QString &exceptionUC) const;
+    QString strExceptionLieuForExceptionUC(const QString &exceptionUC) const;
+    bool isExceptionPrenoms(const QString &word) const;
+
+    // The preferences command.
+    void preferences();
+    // The variable interface font size chosen with a control.
+    void changeAppFontVarSize(float value);
+    // Every view reloads ("KLDatabaseHasChanged" with no sender and no URL).
+    void changeAffichage();
+    // Sets the consistency thresholds back to their defaults, then
+    // announces it as optionsIncoherenceChanged() does.
+    void razParametreControleCoherence();
+    // Posts "KLPrefsOptionsIncoherenceChanged" with the front document's URL,
+    // or with no user info when no document is open.
+    void optionsIncoherenceChanged();
+    // The generic RGB colour space, made once and kept for the process.
+    static const QColorSpace &genericRGBSpace();
 
 private:
     void observeSynchronisation();

@@ -64,6 +64,11 @@ void KLAppControllerServices::convertOlderFormat(
         done(QString());
 }
 
+void KLAppControllerServices::showPreferencesWindow(KLAppController &)
+{
+    showUnderDevelopment();
+}
+
 std::unique_ptr<KLProgressBarWindowHandle> KLAppControllerServices::makeProgressBarWindow()
 {
     return std::make_unique<KLSilentProgressBarWindow>();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class KLAppController;
 class KLProgressBarWindowHandle;
 
 class MyDocument;
@@ -93,6 +94,9 @@ public:
     // The documents' main windows redraw (after a font-size change).
     virtual void refreshDocumentsMainTabView() { }
     virtual void beep() { }
+    // Shows the preferences window of the application, made on the first
+    // request for the controller and kept for the life of the program.
+    virtual void showPreferencesWindow(KLAppController &controller);
 
     // --- Synchronisation and the maker's message service ---------------------------
     // True when the synchronisation service takes the opening of the family

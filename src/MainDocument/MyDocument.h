@@ -365,6 +365,22 @@ public:
     bool canProceedEvent(int key, int modifiers);
     // The centre person changed: the person-entry tab lays itself out again.
     void pcChanged();
+    // The display mode (0 simple, 1 complete, 2 personal) of the person
+    // entry tab and of the grouped family entry panel, as the application
+    // last chose it; each choice is signalled, and the entry views read
+    // their displayed items again.
+    void changeModeAffichageSaisieIndiByCode(int mode)
+    {
+        m_modeAffichageSaisieIndi = mode;
+        emit modeAffichageSaisieChanged(2, mode);
+    }
+    void changeModeAffichageSaisieParenteByCode(int mode)
+    {
+        m_modeAffichageSaisieParente = mode;
+        emit modeAffichageSaisieChanged(1, mode);
+    }
+    int modeAffichageSaisieIndi() const { return m_modeAffichageSaisieIndi; }
+    int modeAffichageSaisieParente() const { return m_modeAffichageSaisieParente; }
     // The development buttons: reveals the working copy in the file browser;
     // rebuilds every media thumbnail (counts one change).
     void revealTmpDB();
@@ -452,6 +468,9 @@ signals:
     void integrityChecked(bool sound);
     // The tear-down is over: the document may be dropped.
     void closed();
+    // A display mode was chosen for the entry owner (1 the grouped family
+    // entry panel, 2 the person entry tab).
+    void modeAffichageSaisieChanged(int owner, int mode);
 
 private:
     bool openPackage(const QString &packagePath, bool create);
@@ -484,6 +503,8 @@ private:
     bool m_hiddenMainWindow = false;
     int m_newIndiType = 16;
     QStringList m_professionDico;
+    int m_modeAffichageSaisieIndi = 0;
+    int m_modeAffichageSaisieParente = 0;
     ProfessionRecognition m_professionRecognition;
     std::function<void()> m_endEditingInWindow;
     std::function<void()> m_consistencyCheckOpener;

@@ -134,26 +134,6 @@ void addCases(Table &t, const QString &language)
     t.integer("KLPrefsCasePays", 1);
 }
 
-// Consistency thresholds: ages in years, gaps in days.
-void addConsistency(Table &t)
-{
-    t.integers({
-        { "KLPrefsAgeMiniNaissanceHomme", 15 },
-        { "KLPrefsAgeMaxiNaissanceHomme", 70 },
-        { "KLPrefsAgeMiniNaissanceFemme", 13 },
-        { "KLPrefsAgeMaxiNaissanceFemme", 50 },
-        { "KLPrefsNbJoursEntreDeuxNaissances_Uniques", 240 },
-        { "KLPrefsNbJoursEntreDeuxNaissances_Jumeaux", 5 },
-        { "KLPrefsAgeMaxiAuDecesHomme", 90 },
-        { "KLPrefsAgeMaxiAuDecesFemme", 100 },
-        { "KLPrefsEcartAgeEntreEpoux", 30 },
-        { "KLPrefsAgeMiniAuMariageHomme", 15 },
-        { "KLPrefsAgeMiniAuMariageFemme", 12 },
-        { "KLPrefsAgeMaxiAuMariageHomme", 70 },
-        { "KLPrefsAgeMaxiAuMariageFemme", 60 },
-    });
-}
-
 void addNavigationNodes(Table &t)
 {
     t.flags(
@@ -238,6 +218,28 @@ void addSearchesAndOthers(QVariantMap &map, Table &t, const QString &language)
 
 } // namespace
 
+QVariantMap KLDefaultSettings::consistencyThresholds()
+{
+    QVariantMap map;
+    Table t(map);
+    t.integers({
+        { "KLPrefsAgeMiniNaissanceHomme", 15 },
+        { "KLPrefsAgeMaxiNaissanceHomme", 70 },
+        { "KLPrefsAgeMiniNaissanceFemme", 13 },
+        { "KLPrefsAgeMaxiNaissanceFemme", 50 },
+        { "KLPrefsNbJoursEntreDeuxNaissances_Uniques", 240 },
+        { "KLPrefsNbJoursEntreDeuxNaissances_Jumeaux", 5 },
+        { "KLPrefsAgeMaxiAuDecesHomme", 90 },
+        { "KLPrefsAgeMaxiAuDecesFemme", 100 },
+        { "KLPrefsEcartAgeEntreEpoux", 30 },
+        { "KLPrefsAgeMiniAuMariageHomme", 15 },
+        { "KLPrefsAgeMiniAuMariageFemme", 12 },
+        { "KLPrefsAgeMaxiAuMariageHomme", 70 },
+        { "KLPrefsAgeMaxiAuMariageFemme", 60 },
+    });
+    return map;
+}
+
 QVariantMap KLDefaultSettings::defaultsForLanguage(const QString &language)
 {
     QVariantMap map;
@@ -248,7 +250,7 @@ QVariantMap KLDefaultSettings::defaultsForLanguage(const QString &language)
     addWindowsAndTrees(t);
     addNumberingEntryAndAutoSave(t);
     addCases(t, language);
-    addConsistency(t);
+    map.insert(consistencyThresholds());
     addNavigationNodes(t);
     addListPrinting(t);
     addCardsAndBooks(t);

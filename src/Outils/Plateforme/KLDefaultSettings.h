@@ -14,4 +14,7 @@ public:
     // language: "KLJourMoisAnnee", "ImpGedcomPrenom", "KLPrefsCaseRegion" and
     // "KLPrefsCompletionLieux".
     static QVariantMap defaultsForLanguage(const QString &language);
+    // The thresholds of the consistency check, as registered (the same in
+    // every language): ages in years, the two gaps between births in days.
+    static QVariantMap consistencyThresholds();
 };

@@ -1,0 +1,46 @@
+#include "Outils/Controls/Fenetres/KLDescribedMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+
+namespace KLDescribedMenu
+{
+
+QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    bool greyTitles = false;
+    for (const KLMenuItemDescription &item : description) {
+        using Kind = KLMenuItemDescription::Kind;
+        if (item.kind == Kind::Face)
+            continue;
+        if (item.kind == Kind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        auto *action = menu->addAction(QString(item.indentation * 2, QLatin1Char(' ')) + item.title);
+        action->setData(item.tag);
+        action->setEnabled(item.enabled);
+        action->setCheckable(item.checkable);
+        action->setChecked(item.checkable && item.checked);
+        if (item.pointSize > 0) {
+            QFont font = QApplication::font();
+            font.setPointSize(item.pointSize);
+            action->setFont(font);
+        }
+        greyTitles = greyTitles || item.greyTitle;
+    }
+    if (greyTitles) {
+        // Qt draws disabled items in the palette's disabled colours: every
+        // disabled item of a menu with grey titles is drawn dark grey.
+        QPalette palette = menu->palette();
+        for (QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
+            palette.setColor(QPalette::Disabled, role, QColor(Qt::darkGray));
+        menu->setPalette(palette);
+    }
+    return menu;
+}
+
+} // namespace KLDescribedMenu
