@@ -59,8 +59,8 @@ const QRegularExpression kAcceptedValue(
 // A person with several addresses has an ADDR structure for each (5.5
 // allows one); a person link of no kind, read from an ASSO without
 // relation, has none.
-const QRegularExpression kAcceptedCount(QStringLiteral(
-    "^(INDI \\S+ has \\d+ ADDRs - maximum is 1|ASSO has 0 RELAs - minimum is 1)$"));
+const QRegularExpression kAcceptedCount(
+    QStringLiteral("^(INDI \\S+ has \\d+ ADDRs - maximum is 1|ASSO has 0 RELAs - minimum is 1)$"));
 
 bool checkerInstalled()
 {
