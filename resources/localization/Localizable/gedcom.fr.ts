@@ -44,6 +44,10 @@
         <translation>Citation de la source %1 sur une personne ou une union non importée : seules les citations des événements sont gardées</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_CITATION_MEDIA</source>
+        <translation>Média d’une citation lié à ce que la citation documente : une citation n’a pas de média</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_CONTROL_CHARACTERS</source>
         <translation>%1 caractères de contrôle (NUL, ESC…) retirés des textes, le premier sur cette ligne</translation>
     </message>
@@ -62,6 +66,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_EMPTY_FAMILY</source>
         <translation>Famille %1 non importée : elle ne nomme ni partenaire ni enfant et ne contient rien</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_CITATION</source>
+        <translation>%1 d’une citation gardé dans le texte de la citation : une citation n’a pas de champ pour cela</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
@@ -86,6 +94,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_PARENT_LOOP</source>
         <translation>Un enfant qui est son propre parent ou ancêtre : non lié à ces parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT</source>
+        <translation>Note d’un dépôt gardée dans la note de chaque source qui le nomme, après « REPO NOTE: »</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_RESI_DROPPED</source>
