@@ -44,6 +44,10 @@
         <translation>Citation of source %1 on a person or a union not imported: only the citations of events are kept</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_CITATION_MEDIA</source>
+        <translation>Media of a citation linked to what the citation documents: a citation holds no media</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_CONTROL_CHARACTERS</source>
         <translation>%1 control characters (NUL, ESC …) left out of the texts, the first on this line</translation>
     </message>
@@ -76,6 +80,10 @@
         <translation>Family link “%1” has no kind of its own: kept in the person's note</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_CITATION</source>
+        <translation>%1 of a citation kept in the citation’s text: a citation has no field for it</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Level %1 jumps more than one level: the line and the lines under it are left out</translation>
     </message>
@@ -102,6 +110,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_PARENT_LOOP</source>
         <translation>A child who is its own parent or ancestor: not linked to these parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT</source>
+        <translation>Note of a repository kept in the note of each source that names it, after “REPO NOTE:”</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_RESI_DROPPED</source>

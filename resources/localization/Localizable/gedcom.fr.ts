@@ -44,6 +44,10 @@
         <translation>Citation de la source %1 sur une personne ou une union non importée : seules les citations des événements sont gardées</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_CITATION_MEDIA</source>
+        <translation>Média d’une citation lié à ce que la citation documente : une citation n’a pas de média</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_CONTROL_CHARACTERS</source>
         <translation>%1 caractères de contrôle (NUL, ESC…) retirés des textes, le premier sur cette ligne</translation>
     </message>
@@ -76,6 +80,10 @@
         <translation>Lien familial « %1 » sans type correspondant : gardé dans la note de la personne</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_CITATION</source>
+        <translation>%1 d’une citation gardé dans le texte de la citation : une citation n’a pas de champ pour cela</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
         <translation>Le niveau %1 saute plus d’un niveau : la ligne et ses sous-lignes sont ignorées</translation>
     </message>
@@ -102,6 +110,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_PARENT_LOOP</source>
         <translation>Un enfant qui est son propre parent ou ancêtre : non lié à ces parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT</source>
+        <translation>Note d’un dépôt gardée dans la note de chaque source qui le nomme, après « REPO NOTE: »</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_RESI_DROPPED</source>

@@ -158,6 +158,10 @@ private:
     void lienSourceGed(const Lecture::Citation &citation, int level);
     // The citations of a person, a union or an event at the level.
     void citationsOf(qint64 owner, int level);
+    // What a citation's text holds, at the level: its page, data, quality
+    // and notes (KLGedcomCitationText).
+    void citationLines(const QString &citation, int level);
+    static bool isGedcomQuality(const QString &text);
     QString dateLine(const QString &dateGed);
 
     // --- Notes, media and addresses (KLExportGedcomAttaches.cpp) -------------------------

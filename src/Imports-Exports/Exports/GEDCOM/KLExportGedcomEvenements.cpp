@@ -2,6 +2,8 @@
 // and unions with their dates, places, citations and roles.
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
+
 #include "Database/Objets DB/KLSource.h"
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
@@ -412,10 +414,7 @@ void KLExportGedcom::lienSourceGed(const Lecture::Citation &citation, int level)
     if (leftOut)
         return;
     m_w.pointer(level, u"SOUR", 'S', citation.source);
-    if (!citation.citation.isEmpty())
-        m_w.textLines(level + 1, u"NOTE", citation.citation);
-    if (found->certitude >= 0 && found->certitude <= 3)
-        m_w.line(level + 1, u"QUAY", QString::number(found->certitude));
+    citationLines(citation.citation, level + 1);
 }
 
 // --- Unions ----------------------------------------------------------------------------------
@@ -479,10 +478,16 @@ void KLExportGedcom::traiteSourceID(qint64 sourceID)
     m_w.record('S', sourceID, u"SOUR");
     if (s.privee)
         m_w.line(1, u"RESN", QStringLiteral("privacy"));
-    if (!s.document.isEmpty())
-        m_w.longLine(1, u"TITL", s.document);
-    if (!s.titre.isEmpty())
+    // The full title, else the short one, so that a reader finds a title;
+    // the short one apart only when it says something else.
+    const QString &title = s.document.isEmpty() ? s.titre : s.document;
+    if (!title.isEmpty())
+        m_w.longLine(1, u"TITL", title);
+    if (!s.titre.isEmpty() && s.titre != title)
         m_w.line(1, u"ABBR", s.titre);
+    // The certainty the user gave the source, which its citations do not hold.
+    if (s.certitude != 0)
+        m_w.line(1, u"QUAY", QString::number(s.certitude));
     m_w.line(1, u"TYPE", names.strTypeSource());
     if (!s.auteur.isEmpty())
         m_w.longLine(1, u"AUTH", s.auteur);
@@ -509,4 +514,37 @@ void KLExportGedcom::traiteSourceID(qint64 sourceID)
     traiteMediaID(sourceID, 1);
     if (m_prefs.exporteNotes)
         noteOf(sourceID, 1, false);
+}
+
+// --- Citation texts --------------------------------------------------------------------------
+
+void KLExportGedcom::citationLines(const QString &citation, int level)
+{
+    // The parts of the text in their order, each on its own line: the data's
+    // date and texts under one DATA line while they follow each other. A
+    // quality that is no GEDCOM quality goes out as a note, with its tag.
+    bool inData = false;
+    for (const KLGedcomCitationText::Part &part : KLGedcomCitationText::split(citation)) {
+        const bool data = part.tag == QLatin1String("DATE") || part.tag == QLatin1String("TEXT");
+        if (data && !inData)
+            m_w.line(level, u"DATA");
+        inData = data;
+        if (part.tag == QLatin1String("PAGE")) {
+            m_w.longLine(level, u"PAGE", part.text);
+        } else if (part.tag == QLatin1String("DATE")) {
+            m_w.dateLine(level + 1, u"DATE", part.text);
+        } else if (part.tag == QLatin1String("TEXT")) {
+            m_w.textLines(level + 1, u"TEXT", part.text);
+        } else if (part.tag == QLatin1String("QUAY") && isGedcomQuality(part.text)) {
+            m_w.line(level, u"QUAY", part.text);
+        } else {
+            m_w.textLines(level, u"NOTE",
+                part.tag == QLatin1String("NOTE") ? part.text : part.tag + QStringLiteral(": ") + part.text);
+        }
+    }
+}
+
+bool KLExportGedcom::isGedcomQuality(const QString &text)
+{
+    return text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'3';
 }

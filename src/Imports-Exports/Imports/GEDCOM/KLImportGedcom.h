@@ -2,6 +2,7 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLNote.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
@@ -178,7 +179,8 @@ private:
     void traiteRepository(const KLGedcomRecordRef &ref);
     void traiteSource(const KLGedcomRecordRef &ref);
     void traiteMedia(const KLGedcomRecordRef &ref);
-    bool InverseTitleAndAbbr() const;
+    // Deletes the rows of the note records whose texts went only into copies.
+    void dropCopiedNoteRecords();
     // The family links of the unions pass: resolved at its end
     // (KLGedcomParentLinks), and written where they differ from the links
     // the persons were saved with, which the same resolution gave ahead of
@@ -264,6 +266,16 @@ private:
     void personAddressGED(const Lines &block, QList<KLAdresse> &adresses);
     void savePersonAddresses(QList<KLAdresse> &adresses, qint64 owner);
     QString mediaPathFromGedcom(const QString &file) const;
+    // What a citation says beyond its source, in file order; the positions
+    // of its media lines in `media`.
+    QList<KLGedcomCitationText::Part> citationParts(const Lines &block, QList<qsizetype> &media);
+    // The source of the import that a citation without pointer describes.
+    qint64 inlineSource(const QString &description);
+    // The text of a NOTE line with what is under it: its own, or the text of
+    // the note record it points to.
+    QString noteText(const Lines &block);
+    // Joins a text after what the note holds.
+    void appendNoteText(KLNote &note, const QString &text);
 
     // --- What the model has no field for (KLImportGedcomKept.cpp) ----------------------
     // Nothing under the block's line but its continuations.
@@ -314,6 +326,8 @@ private:
     qint64 m_idNum1Sosa = 0;
     qint64 m_sharedSourceCodeID = 0;
     QHash<QString, QHash<QString, QString>> m_dicoRepositories;
+    // The note texts of each repository record, by its cross-reference.
+    QHash<QString, QStringList> m_repositoryNotes;
     QHash<QString, qint64> m_surnames;
     QHash<QString, qint64> m_places;
     QHash<QString, qint64> m_filePlaces;
@@ -322,6 +336,8 @@ private:
     QSet<qint64> m_takenNoteRecords;
     // The note records met, as the file gives them.
     QHash<qint64, KLNote> m_noteRecords;
+    // The sources made of the descriptions of citations without pointer.
+    QHash<QString, qint64> m_inlineSources;
     QList<ChildLink> m_childLinks;
     QHash<qint64, QList<qint64>> m_famcUnions;
     // The events of the person being read, as they were stored.

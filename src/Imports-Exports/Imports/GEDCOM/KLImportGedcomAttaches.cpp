@@ -3,6 +3,7 @@
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLAdresse.h"
@@ -69,34 +70,32 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
     if (!m_options.importSources)
         return;
     const KLGedcomLine &first = block.first();
-    const qint64 source
-        = m_records.idFor(first.value, KLGedcomKind::Source, m_lines.fileLine(first.index), &m_report.log);
+    // A citation without pointer describes its source in its own text: that
+    // text becomes a source of the import, one for each description.
+    const qint64 source = first.valueIsPointer()
+        ? m_records.idFor(first.value, KLGedcomKind::Source, m_lines.fileLine(first.index), &m_report.log)
+        : inlineSource(KLGedcomRecords::valueAt(block));
     if (source == 0)
         return;
     KLLienSource lien(m_document);
     lien.setXrefSource(source);
     lien.setXrefProprietaire(owner);
     lien.setTypeProprietaire(ownerKind);
-    QString citation;
-    logUnread(block, { "PAGE", "NOTE" });
-    for (qsizetype k = 1; k < block.size(); ++k) {
-        const KLGedcomLine &line = block.at(k);
-        if (is(line.tag, "PAGE")) {
-            citation
-                = KLStringCat::stringByAppendingStringAndSpace(citation, KLGedcomRecords::valueAt(block, k));
-        } else if (is(line.tag, "NOTE")) {
-            const QString text = noteGED(subBlock(block, k), nullptr);
-            if (!text.isEmpty())
-                citation = KLStringCat::stringByAppendingStringAndSpace(citation, text);
-        }
+    QList<qsizetype> media;
+    lien.setCitation(KLGedcomCitationText::join(citationParts(block, media)));
+    if (!check(lien.saveLienSource()))
+        return;
+    // A citation holds no media: they go to what it documents.
+    for (const qsizetype at : std::as_const(media)) {
+        logLine(block.at(at), "KLLOC_GEDCOM_LOG_CITATION_MEDIA");
+        mediaGED(subBlock(block, at), owner, 0);
     }
-    lien.setCitation(citation);
-    check(lien.saveLienSource());
 }
 
 void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
 {
-    logUnread(block, { "CALN" });
+    // Its notes join the source's (traiteSource).
+    logUnread(block, { "CALN", "NOTE" });
     for (qsizetype k = 0; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
         if (is(line.tag, "REPO")) {
@@ -147,7 +146,7 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
             titl = KLGedcomRecords::valueAt(block, k);
         } else if (is(line.tag, "NOTE")) {
             // Every note of the link, in file order.
-            const QString text = noteGED(subBlock(block, k), nullptr);
+            const QString text = noteText(subBlock(block, k));
             if (!text.isEmpty())
                 commentaire = commentaire.isEmpty() ? text : commentaire + KLNote::kSeparateurNotes + text;
         }
@@ -585,4 +584,94 @@ void KLImportGedcom::savePersonAddresses(QList<KLAdresse> &adresses, qint64 owne
         if (!checkWrite(lien.saveLienAdresse(), QStringLiteral("address link")))
             return;
     }
+}
+
+// --- Citation texts and note texts -----------------------------------------------------------
+
+QList<KLGedcomCitationText::Part> KLImportGedcom::citationParts(const Lines &block, QList<qsizetype> &media)
+{
+    using Part = KLGedcomCitationText::Part;
+    QList<Part> parts;
+    const auto add = [&](const KLGedcomLine &line, const char *tag, const QString &text) {
+        if (text.isEmpty())
+            return;
+        parts << Part { QString::fromLatin1(tag), text };
+        // The page is the citation's own text; the rest has no field of its own.
+        if (!is(line.tag, "PAGE"))
+            logLine(line, "KLLOC_GEDCOM_LOG_KEPT_IN_CITATION", line.tag);
+    };
+    const int level = block.first().level + 1;
+    for (qsizetype k = 1; k < block.size(); ++k) {
+        const KLGedcomLine &line = block.at(k);
+        if (line.level != level || KLGedcomRecords::isContinuation(line))
+            continue;
+        if (is(line.tag, "PAGE")) {
+            add(line, "PAGE", KLGedcomRecords::valueAt(block, k));
+        } else if (is(line.tag, "QUAY")) {
+            add(line, "QUAY", line.value.trimmed());
+        } else if (is(line.tag, "NOTE")) {
+            add(line, "NOTE", noteText(subBlock(block, k)));
+        } else if (is(line.tag, "TEXT")) {
+            // The text of a source written in the citation.
+            add(line, "TEXT", KLGedcomRecords::valueAt(block, k));
+        } else if (is(line.tag, "DATA")) {
+            const Lines data = subBlock(block, k);
+            logUnread(data, { "DATE", "TEXT" });
+            for (qsizetype d = 1; d < data.size(); ++d) {
+                const KLGedcomLine &under = data.at(d);
+                if (under.level != level + 1)
+                    continue;
+                if (is(under.tag, "DATE"))
+                    add(under, "DATE", under.value.trimmed());
+                else if (is(under.tag, "TEXT"))
+                    add(under, "TEXT", KLGedcomRecords::valueAt(data, d));
+            }
+        } else if (is(line.tag, "OBJE")) {
+            media << k;
+        } else {
+            logLine(line, "KLLOC_GEDCOM_LOG_TAG_DROPPED", line.tag);
+        }
+    }
+    return parts;
+}
+
+qint64 KLImportGedcom::inlineSource(const QString &description)
+{
+    if (description.trimmed().isEmpty())
+        return 0;
+    if (const qint64 known = m_inlineSources.value(description))
+        return known;
+    // Its description is its title, as a source record's TITL is.
+    KLSource source(m_document);
+    source.setTypeSource(11);
+    source.setNatureActe(5);
+    source.setDocument(description);
+    source.setTitre(description);
+    if (!check(source.saveSource()))
+        return 0;
+    ++m_report.sources;
+    m_inlineSources.insert(description, source.codeID());
+    return source.codeID();
+}
+
+QString KLImportGedcom::noteText(const Lines &block)
+{
+    const KLGedcomLine &first = block.first();
+    if (!first.valueIsPointer())
+        return noteGED(block, nullptr);
+    // A note record gives its text, as the file gives it, to every owner
+    // that has no note row of its own to take it.
+    KLNote note(m_document, 0);
+    noteGedRtf(block, note, false);
+    return note.note();
+}
+
+void KLImportGedcom::appendNoteText(KLNote &note, const QString &text)
+{
+    KLNote more(m_document, note.typeNote());
+    more.decodeGedcom(text, false);
+    if (note.note().isEmpty())
+        note = more;
+    else
+        check(note.appendNote(more));
 }

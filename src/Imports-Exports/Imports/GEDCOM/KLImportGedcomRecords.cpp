@@ -97,12 +97,6 @@ KLResult<void> KLImportGedcom::saveNoteOf(KLNote &note, qint64 owner, qint64 typ
     return note.saveNote();
 }
 
-bool KLImportGedcom::InverseTitleAndAbbr() const
-{
-    return logiciel().startsWith(QLatin1String("KINLOOM"))
-        || logiciel().startsWith(QLatin1String("RootsMagic"));
-}
-
 // --- Passes ------------------------------------------------------------------------------------
 
 #define KL_PASS(kind, handler, progress)                                                                     \
@@ -153,6 +147,7 @@ void KLImportGedcom::traiteSources()
 void KLImportGedcom::traiteMedias()
 {
     KL_PASS(KLGedcomKind::Media, traiteMedia, (void)0)
+    dropCopiedNoteRecords();
 }
 
 #undef KL_PASS
@@ -176,6 +171,24 @@ void KLImportGedcom::traiteNote(const KLGedcomRecordRef &ref)
     note.setNotePrivee(prive);
     if (check(saveNoteOf(note, 0, 12)))
         ++m_report.notes;
+}
+
+void KLImportGedcom::dropCopiedNoteRecords()
+{
+    // A note record that only owners without a note row of their own point
+    // to (citations, person links, repositories, owners whose note holds
+    // more) lives on in their texts: its own row, which nothing shows or
+    // writes out, goes.
+    KLRequete requete(m_document);
+    for (auto it = m_noteRecords.cbegin(); it != m_noteRecords.cend(); ++it) {
+        if (failed())
+            return;
+        if (it->isStored() && !m_takenNoteRecords.contains(it.key()))
+            checkWrite(requete.executeSQL(
+                           QStringLiteral("DELETE FROM Notes WHERE CodeID = ? AND CodeProprietaire = 0"),
+                           { it.key() }),
+                QStringLiteral("note record"));
+    }
 }
 
 // --- Shared source -----------------------------------------------------------------------------
@@ -606,19 +619,29 @@ void KLImportGedcom::traiteRepository(const KLGedcomRecordRef &ref)
     if (record.isEmpty())
         return;
     // Its values with their continuations; the source reads its name and
-    // its web address.
+    // its web address, and joins its notes to its own.
     QHash<QString, QString> values;
-    for (qsizetype k = 1; k < record.size(); ++k) {
-        const KLGedcomLine &line = record.at(k);
-        if (line.level != 1 || KLGedcomRecords::isContinuation(line))
+    QStringList notes;
+    for (const KLGedcomRecordLines &block : KLGedcomRecords::blocks(record)) {
+        const KLGedcomLine &line = block.first();
+        if (KLGedcomRecords::isContinuation(line))
             continue;
+        if (is(line.tag, "NOTE")) {
+            if (const QString text = noteText(block); !text.isEmpty()) {
+                notes << text;
+                logLine(line, "KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT");
+            }
+            continue;
+        }
         if (!is(line.tag, "NAME") && !is(line.tag, "WWW"))
             logLine(line, "KLLOC_GEDCOM_LOG_TAG_DROPPED", line.tag);
-        if (const QString value = KLGedcomRecords::valueAt(record, k); !value.isEmpty())
+        if (const QString value = KLGedcomRecords::valueAt(block); !value.isEmpty())
             values.insert(line.tag, value);
     }
     if (!values.isEmpty())
         m_dicoRepositories.insert(record.first().reference, values);
+    if (!notes.isEmpty())
+        m_repositoryNotes.insert(record.first().reference, notes);
 }
 
 // --- SOUR --------------------------------------------------------------------------------------
@@ -632,7 +655,13 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     source.setTypeSource(11);
     source.setNatureActe(5);
     KLNote note(m_document, 7);
-    const bool inverse = InverseTitleAndAbbr();
+    // TITL is the full title (the document), ABBR the short one (the title),
+    // as the export writes them; a source with only one of them has it for
+    // both, so that the export writes back what it read.
+    QString titl;
+    QString abbr;
+    // The notes of its repository, after its own.
+    QStringList repositoryNotes;
     QList<const KLGedcomRecordLines *> media;
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     for (const KLGedcomRecordLines &block : blocks) {
@@ -640,9 +669,9 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
         const QString &tag = first.tag;
         const QString value = KLGedcomRecords::valueAt(block);
         if (is(tag, "ABBR")) {
-            inverse ? source.setTitre(value) : source.setDocument(value);
+            abbr = value;
         } else if (is(tag, "TITL")) {
-            inverse ? source.setDocument(value) : source.setTitre(value);
+            titl = value;
         } else if (is(tag, "_ARCH")) {
             source.setArchivage(value);
         } else if (is(tag, "TYPE")) {
@@ -651,6 +680,15 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
             source.setStrNatureActe(value);
         } else if (is(tag, "REPO")) {
             repoGED(block, source);
+            repositoryNotes << m_repositoryNotes.value(first.value);
+            for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
+                if (!is(sub.first().tag, "NOTE"))
+                    continue;
+                if (const QString text = noteText(sub); !text.isEmpty()) {
+                    repositoryNotes << text;
+                    logLine(sub.first(), "KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT");
+                }
+            }
         } else if (is(tag, "QUAY")) {
             source.setCertitude(value.toLongLong());
         } else if (is(tag, "CALN")) {
@@ -669,6 +707,10 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
             logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
         }
     }
+    for (const QString &text : std::as_const(repositoryNotes))
+        appendNoteText(note, QStringLiteral("REPO NOTE: ") + text);
+    source.setDocument(titl.isEmpty() ? abbr : titl);
+    source.setTitre(abbr.isEmpty() ? titl : abbr);
     if (failed() || !check(source.saveSource()))
         return;
     ++m_report.sources;

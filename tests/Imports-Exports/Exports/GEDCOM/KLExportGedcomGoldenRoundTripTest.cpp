@@ -42,15 +42,12 @@ protected:
                     fields[5].replace(QLatin1Char(','), QLatin1Char(' '));
                 line = fields.join(QLatin1Char('|'));
             }
-            // Known losses: a source's certainty goes out on its citations,
-            // where the import does not read it, and the web address of its
-            // repository has no line in GEDCOM 5.5.
+            // Known loss: the web address of a source's repository has no
+            // line in GEDCOM 5.5.
             if (line.startsWith(QLatin1String("SOUR "))) {
                 QStringList fields = line.split(QLatin1Char('|'));
-                if (fields.size() == 10) {
-                    fields[4] = QStringLiteral("<certainty>");
+                if (fields.size() == 10)
                     fields[8] = QStringLiteral("<url>");
-                }
                 line = fields.join(QLatin1Char('|'));
             }
         }

@@ -58,10 +58,6 @@ protected:
     // The first line where two texts differ.
     static void expectSameLines(QString again, QString first)
     {
-        // Certainty does not come back from citations (see above).
-        static const QRegularExpression quay(QStringLiteral("\r\n3 QUAY \\d"));
-        again.replace(quay, QStringLiteral("\r\n3 QUAY <n>"));
-        first.replace(quay, QStringLiteral("\r\n3 QUAY <n>"));
         const QStringList a = again.split(QStringLiteral("\r\n"));
         const QStringList b = first.split(QStringLiteral("\r\n"));
         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
@@ -105,10 +101,12 @@ protected:
             if (line.startsWith(QLatin1String("FAM ")) && line.contains(QLatin1String("|-|")))
                 line = line.section(QLatin1Char('|'), 0, 1) + QStringLiteral("|<status>|")
                     + line.section(QLatin1Char('|'), 3);
-            // Certainty goes on citations, which the import does not read back.
-            if (line.startsWith(QLatin1String("SOUR ")))
-                line = line.section(QLatin1Char('|'), 0, 3) + QStringLiteral("|<certitude>|")
-                    + line.section(QLatin1Char('|'), 5);
+            // A source with a short title only goes out with it as its TITL,
+            // and comes back with it as its full title too.
+            if (line.startsWith(QLatin1String("SOUR ")) && line.section(QLatin1Char('|'), 1, 1).isEmpty())
+                line = line.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|')
+                    + line.section(QLatin1Char('|'), 0, 0).mid(5) + QLatin1Char('|')
+                    + line.section(QLatin1Char('|'), 2);
         }
         return dump;
     }

@@ -622,10 +622,9 @@ TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
     EXPECT_TRUE(lucien.contains(QStringLiteral("1 DEAT\n2 DATE 1920\n2 PLAC Brest,29200,Finistère,Bretagne  "
                                                "Ouest,France,\n2 AGE 69 ans\n")))
         << qPrintable(lucien);
-    EXPECT_TRUE(lucien.contains(QStringLiteral("\n1 SOUR @S500@\n2 NOTE p. 7\n2 QUAY 3\n")))
-        << qPrintable(lucien);
+    EXPECT_TRUE(lucien.contains(QStringLiteral("\n1 SOUR @S500@\n2 PAGE p. 7\n1 "))) << qPrintable(lucien);
     const QString marriage = record(QStringLiteral("0 @F100@ FAM")).join(QLatin1Char('\n'));
-    EXPECT_TRUE(marriage.contains(QStringLiteral("\n1 SOUR @S502@\n2 QUAY 0\n"))) << qPrintable(marriage);
+    EXPECT_TRUE(marriage.contains(QStringLiteral("\n1 SOUR @S502@\n1 "))) << qPrintable(marriage);
     EXPECT_EQ(record(QStringLiteral("0 @F105@ FAM")),
         (QStringList {
             QStringLiteral("0 @F105@ FAM"), QStringLiteral("1 MARR"), QStringLiteral("2 DATE 1900") }));
@@ -633,7 +632,7 @@ TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
     EXPECT_EQ(record(QStringLiteral("0 @F106@ FAM")),
         (QStringList { QStringLiteral("0 @F106@ FAM"), QStringLiteral("1 CHIL @I12@") }));
     EXPECT_TRUE(record(QStringLiteral("0 @I12@ INDI")).contains(QStringLiteral("1 FAMC @F106@")));
-    EXPECT_TRUE(record(QStringLiteral("0 @S503@ SOUR")).contains(QStringLiteral("1 ABBR Jamais citée")));
+    EXPECT_TRUE(record(QStringLiteral("0 @S503@ SOUR")).contains(QStringLiteral("1 TITL Jamais citée")));
     EXPECT_TRUE(record(QStringLiteral("0 @S504@ SOUR")).isEmpty());
     // A branch takes the sources its records cite, nothing more.
     ASSERT_TRUE(run(klAllOn(), 2, 4).ok());
@@ -742,6 +741,65 @@ TEST_F(KLExportGedcomFixture, AFinishedExportSaysNothingMoreWhenItGoes)
     }
     EXPECT_EQ(delegate.last, 0);
     EXPECT_EQ(delegate.aborts, 0);
+}
+
+// --- Sources and citations -------------------------------------------------------------------
+
+// A citation writes what its text holds, each part once and in its order;
+// nothing of its source's (no quality it does not hold).
+TEST_F(KLExportGedcomFixture, CitationsWriteOnlyWhatTheyHold)
+{
+    const struct {
+        const char *name;
+        const char *citation;
+        QStringList lines;
+    } cases[] = {
+        { "nothing", "", {} },
+        { "a page only", "p. 7", { QStringLiteral("2 PAGE p. 7") } },
+        { "everything",
+            "folio 12 verso\nDATE: 4 MAR 1802\nTEXT: The third of March\nJean, son of Pierre\nQUAY: 2\n"
+            "NOTE: Read on microfilm",
+            { QStringLiteral("2 PAGE folio 12 verso"), QStringLiteral("2 DATA"),
+                QStringLiteral("3 DATE 4 MAR 1802"), QStringLiteral("3 TEXT The third of March"),
+                QStringLiteral("4 CONT Jean, son of Pierre"), QStringLiteral("2 QUAY 2"),
+                QStringLiteral("2 NOTE Read on microfilm") } },
+        { "file order, the page after the quality", "QUAY: 3\nPAGE: p. 40",
+            { QStringLiteral("2 QUAY 3"), QStringLiteral("2 PAGE p. 40") } },
+        { "a quality GEDCOM has no value for", "QUAY: good", { QStringLiteral("2 NOTE QUAY: good") } },
+    };
+    for (const auto &c : cases) {
+        seed(QStringLiteral("DELETE FROM LiensSources; INSERT INTO LiensSources (CodeID, XrefSource, "
+                            "XrefProprietaire, TypeProprietaire, Citation) VALUES (406, 500, 7, 1, '%1');")
+                 .arg(QString::fromUtf8(c.citation)));
+        ASSERT_TRUE(run(klAllOn()).ok()) << c.name;
+        const QStringList pierre = record(QStringLiteral("0 @I7@ INDI"));
+        const qsizetype at = pierre.indexOf(QStringLiteral("1 SOUR @S500@"));
+        ASSERT_GE(at, 0) << c.name;
+        QStringList under;
+        for (qsizetype k = at + 1; k < pierre.size() && !pierre.at(k).startsWith(QLatin1String("1 ")); ++k)
+            under << pierre.at(k);
+        EXPECT_EQ(under, c.lines) << c.name;
+    }
+}
+
+// A source writes its full title as TITL (its short title when it has no
+// full one) and its short title as ABBR only when it says something else; its
+// certainty goes in the record.
+TEST_F(KLExportGedcomFixture, SourcesWriteATitleAndAnAbbreviationThatDiffers)
+{
+    seed(QStringLiteral("INSERT INTO Sources (CodeID, Document, Titre) VALUES (503, '', 'Jamais citée'), "
+                        "(504, 'Même titre', 'Même titre'), (505, 'Sans abrégé', '');"));
+    ASSERT_TRUE(run(klAllOn()).ok());
+    const auto titles = [this](const char *head) {
+        return record(QString::fromLatin1(head))
+            .filter(QRegularExpression(QStringLiteral("^1 (TITL|ABBR|QUAY) ")));
+    };
+    EXPECT_EQ(titles("0 @S500@ SOUR"),
+        (QStringList { QStringLiteral("1 TITL Registre paroissial de Brest"),
+            QStringLiteral("1 ABBR BMS Brest"), QStringLiteral("1 QUAY 3") }));
+    EXPECT_EQ(titles("0 @S503@ SOUR"), QStringList { QStringLiteral("1 TITL Jamais citée") });
+    EXPECT_EQ(titles("0 @S504@ SOUR"), QStringList { QStringLiteral("1 TITL Même titre") });
+    EXPECT_EQ(titles("0 @S505@ SOUR"), QStringList { QStringLiteral("1 TITL Sans abrégé") });
 }
 
 } // namespace

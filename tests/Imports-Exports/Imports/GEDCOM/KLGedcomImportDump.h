@@ -95,7 +95,8 @@ inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
     for (const QString &row : rows(db,
              QStringLiteral("SELECT (SELECT s.Titre FROM Sources s WHERE s.CodeID = c.XrefSource), ")
                  + owner(QStringLiteral("c.XrefProprietaire"))
-                 + QStringLiteral(", c.TypeProprietaire, c.Citation FROM LiensSources c"),
+                 + QStringLiteral(
+                     ", c.TypeProprietaire, replace(c.Citation, char(10), '\\n') FROM LiensSources c"),
              4))
         out << QStringLiteral("CITE ") + row;
     for (const QString &row :

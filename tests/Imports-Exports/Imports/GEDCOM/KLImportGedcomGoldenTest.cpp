@@ -184,4 +184,11 @@ INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
         GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" }));
 
+// Sources as the export writes them (TITL and ABBR), notes that point to a
+// note record from every kind of owner, and everything a citation says.
+INSTANTIATE_TEST_SUITE_P(SourcesAndCitations, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "sources-titl-abbr.ged", "sources-titl-abbr.expected", "UTF-8" },
+        GoldenCase { "notes-pointers.ged", "notes-pointers.expected", "UTF-8" },
+        GoldenCase { "citations-data.ged", "citations-data.expected", "UTF-8" }));
+
 } // namespace

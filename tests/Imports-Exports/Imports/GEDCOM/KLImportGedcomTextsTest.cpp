@@ -30,14 +30,14 @@ TEST_F(KLImportGedcomTextsTest, ValuesTakeTheirContinuationLines)
         const char *sql;
         QString expected;
     } cases[] = {
-        { "source title over 200 characters", "SELECT Titre FROM Sources WHERE Titre LIKE 'aaa%'",
+        { "source title over 200 characters", "SELECT Document FROM Sources WHERE Document LIKE 'aaa%'",
             QString::fromLatin1(a125 + b125) },
-        { "abbreviation", "SELECT Document FROM Sources WHERE Titre LIKE 'aaa%'",
+        { "abbreviation", "SELECT Titre FROM Sources WHERE Document LIKE 'aaa%'",
             QStringLiteral("Reg. paroissial") },
-        { "author on two lines", "SELECT Auteur FROM Sources WHERE Titre LIKE 'aaa%'",
+        { "author on two lines", "SELECT Auteur FROM Sources WHERE Document LIKE 'aaa%'",
             QStringLiteral("Curé Martin\net son vicaire") },
-        { "archive", "SELECT Archivage FROM Sources WHERE Titre LIKE 'aaa%'", QStringLiteral("Boîte 4") },
-        { "repository record's name", "SELECT Repository FROM Sources WHERE Titre LIKE 'aaa%'",
+        { "archive", "SELECT Archivage FROM Sources WHERE Document LIKE 'aaa%'", QStringLiteral("Boîte 4") },
+        { "repository record's name", "SELECT Repository FROM Sources WHERE Document LIKE 'aaa%'",
             QStringLiteral("Archives départementales de la Loire") },
         { "source text", "SELECT Note FROM Notes WHERE TypeNote = 7",
             QStringLiteral("First line\nsecond line") },
