@@ -2,8 +2,8 @@
 // attributes, media, notes and addresses.
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
-#include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLAdresse.h"
