@@ -366,7 +366,8 @@ private:
         KLIndividu &fiche, KLNote &note, QList<std::pair<qint64, int>> &parentLinks, bool filiationGiven);
     void saveParentLinks(qint64 child, const QList<std::pair<qint64, int>> &parentLinks);
     QString personName(qint64 codeID);
-    QHash<qint64, QHash<qint64, Pedigree>> m_pedigrees;
+    // By child and family; only the links that say a word of their own.
+    QHash<std::pair<qint64, qint64>, Pedigree> m_pedigrees;
     QHash<qint64, QList<ChildLink>> m_linksOfChild;
     QHash<qint64, qint32> m_individualLines;
 };

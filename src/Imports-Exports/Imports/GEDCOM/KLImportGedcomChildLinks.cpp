@@ -55,9 +55,12 @@ void KLImportGedcom::readPedigree(qint64 child, qint32 famcLine, qint64 union_)
         else if (line.tag == QLatin1String("_MREL"))
             mrel = line.value.trimmed();
     }
+    // A link without a word is a birth link, which needs no entry.
+    if (pedi.isEmpty() && frel.isEmpty() && mrel.isEmpty())
+        return;
     // A side's own word wins over the pedigree of both; an adoption read
     // from an ADOP event stays.
-    Pedigree &pedigree = m_pedigrees[child][union_];
+    Pedigree &pedigree = m_pedigrees[{ child, union_ }];
     if (pedigree.father.isEmpty())
         pedigree.father = frel.isEmpty() ? pedi : frel;
     if (pedigree.mother.isEmpty())
@@ -84,7 +87,7 @@ void KLImportGedcom::readAdoptions(qint64 child, qint32 from, qint32 to)
                 if (line.tag == QLatin1String("ADOP"))
                     who = line.value.trimmed().toUpper();
             }
-            Pedigree &pedigree = m_pedigrees[child][union_];
+            Pedigree &pedigree = m_pedigrees[{ child, union_ }];
             if (who != QLatin1String("WIFE"))
                 pedigree.father = QStringLiteral("adopted");
             if (who != QLatin1String("HUSB"))
@@ -114,13 +117,12 @@ void KLImportGedcom::childFamilies(
     if (links == m_linksOfChild.cend())
         return;
     const qint64 given = m_presetLinks.unions.value(child);
-    const QHash<qint64, Pedigree> pedigrees = m_pedigrees.value(child);
     QSet<qint64> seen;
     for (const ChildLink &link : *links) {
         if (seen.contains(link.union_))
             continue;
         seen.insert(link.union_);
-        const Pedigree pedigree = pedigrees.value(link.union_);
+        const Pedigree pedigree = m_pedigrees.value({ child, link.union_ });
         const bool isGiven = given != 0 && link.union_ == given;
         // The parents whose link has no kind of its own, by pedigree text.
         QList<std::pair<QString, QStringList>> unkinded;
