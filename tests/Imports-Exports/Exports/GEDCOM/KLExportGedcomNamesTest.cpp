@@ -93,7 +93,7 @@ protected:
 
 TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndTheSuffix)
 {
-    const QStringList lines = exported("names-pieces.ged");
+    const QStringList lines = exported("names-components.ged");
     const struct {
         const char *name;
         QStringList under;

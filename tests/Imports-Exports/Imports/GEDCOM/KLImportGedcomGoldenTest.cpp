@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
 // Names: the pieces of a NAME and its sub-lines, further names kept in the
 // person's note with their notes and citations, aliases as links or texts.
 INSTANTIATE_TEST_SUITE_P(Names, KLImportGedcomGoldenTest,
-    ::testing::Values(GoldenCase { "names-pieces.ged", "names-pieces.expected", "UTF-8" },
+    ::testing::Values(GoldenCase { "names-components.ged", "names-components.expected", "UTF-8" },
         GoldenCase { "names-other.ged", "names-other.expected", "UTF-8" },
         GoldenCase { "names-alia.ged", "names-alia.expected", "UTF-8" }));
 
