@@ -283,6 +283,9 @@ private:
     // A person's attribute goes to the user field bound to its tag when it is
     // a value alone and the field is still empty (identifiers join).
     bool fitsUserField(const Lines &block, const KLIndividu &fiche);
+    // The user field bound to an attribute tag, -1 for none; the family
+    // file's fields are read once a run.
+    int userFieldForTag(const QString &tag);
     // The block as one line of a note: its tag, its value, then the date,
     // the place and the other lines right under it ("EDUC: Harvard, 1901,
     // Boston"). The lines it cannot hold are added to `left`.
@@ -338,6 +341,7 @@ private:
     QHash<qint64, KLNote> m_noteRecords;
     // The sources made of the descriptions of citations without pointer.
     QHash<QString, qint64> m_inlineSources;
+    QHash<QString, int> m_userFieldForTag;
     QList<ChildLink> m_childLinks;
     QHash<qint64, QList<qint64>> m_famcUnions;
     // The events of the person being read, as they were stored.

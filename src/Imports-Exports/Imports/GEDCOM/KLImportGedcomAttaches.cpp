@@ -191,8 +191,7 @@ void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
         const QString value = KLGedcomRecords::valueAt(block, k);
         if (value.isEmpty())
             return;
-        KLRequeteAdresses requete(m_document);
-        const int field = requete.numChampUtilisateurForTag(tag);
+        const int field = userFieldForTag(tag);
         if (field < 0 || field >= KLIndividu::kNombreChamps) {
             logLine(line, "KLLOC_GEDCOM_LOG_NO_USER_FIELD", tag);
             return;
@@ -201,7 +200,7 @@ void KLImportGedcom::paraGED(const Lines &block, KLIndividu &fiche)
         fiche.setChamp(field,
             tag == QLatin1String("IDNO") && !old.isEmpty() ? QStringLiteral("%1 - %2").arg(old, value)
                                                            : value);
-        check(requete.activeChampUtilisateurForTag(tag));
+        check(KLRequeteAdresses(m_document).activeChampUtilisateurForTag(tag));
         return;
     }
 }

@@ -154,12 +154,7 @@ void KLImportGedcom::childFamilies(
             QStringList parts { text };
             parts << names;
             parts.removeAll(QString());
-            KLNote line(m_document, note.typeNote());
-            line.setNote(QStringLiteral("FAMC: ") + parts.join(QStringLiteral(", ")));
-            if (note.note().isEmpty())
-                note = line;
-            else
-                check(note.appendNote(line));
+            appendKept({ QStringLiteral("FAMC: ") + parts.join(QStringLiteral(", ")) }, note);
             m_report.log << KLGedcomLogEntry { m_lines.fileLine(m_individualLines.value(child)),
                 QStringLiteral("KLLOC_GEDCOM_LOG_FAMC_IN_NOTE"), text };
         }

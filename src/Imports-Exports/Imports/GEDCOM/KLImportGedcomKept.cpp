@@ -26,11 +26,20 @@ bool KLImportGedcom::fitsUserField(const Lines &block, const KLIndividu &fiche)
     if (!KLGedcomTags::individualAttributTags().contains(tag) || !isPlain(block)
         || KLGedcomRecords::valueAt(block).isEmpty())
         return false;
-    const int field = KLRequeteAdresses(m_document).numChampUtilisateurForTag(tag);
+    const int field = userFieldForTag(tag);
     if (field < 0 || field >= KLIndividu::kNombreChamps)
         return false;
     // A second value of the tag would replace the first; identifiers join.
     return fiche.champ(field).isEmpty() || tag == QLatin1String("IDNO");
+}
+
+int KLImportGedcom::userFieldForTag(const QString &tag)
+{
+    if (const auto known = m_userFieldForTag.constFind(tag); known != m_userFieldForTag.cend())
+        return *known;
+    const int field = KLRequeteAdresses(m_document).numChampUtilisateurForTag(tag);
+    m_userFieldForTag.insert(tag, field);
+    return field;
 }
 
 QString KLImportGedcom::keptLine(const Lines &block, QList<const KLGedcomLine *> *left)
