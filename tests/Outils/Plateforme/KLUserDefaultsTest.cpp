@@ -1,5 +1,6 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLDefaultSettings.h"
+#include "Outils/Plateforme/KLWebAddresses.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,27 @@ TEST(KLUserDefaults, AStoreMadeOnAWorkerThreadStillWritesItsChanges)
     // Read as bytes: another QSettings of this process would share the unwritten changes.
     EXPECT_TRUE(iniFileText(dir).contains(QStringLiteral("KLPrefsAutoSaveMinute=42")))
         << iniFileText(dir).toStdString();
+}
+
+TEST(KLWebAddresses, ShipsEmptyAndKeepsWhatIsConfiguredAcrossReopening)
+{
+    QTemporaryDir dir;
+    {
+        auto store = storeIn(dir);
+        EXPECT_TRUE(KLWebAddresses::addressForKey(*store, QStringLiteral("SiteKinloom")).isEmpty());
+        KLWebAddresses::setAddressForKey(
+            *store, QStringLiteral("SiteKinloom"), QStringLiteral("  https://example.org/kinloom  "));
+        KLWebAddresses::setAddressForKey(
+            *store, QStringLiteral("LienAide"), QStringLiteral("https://example.org/help"));
+        KLWebAddresses::setAddressForKey(*store, QStringLiteral("LienAide"), QStringLiteral("   "));
+        store->synchronize();
+    }
+    auto store = storeIn(dir);
+    EXPECT_EQ(KLWebAddresses::addressForKey(*store, QStringLiteral("SiteKinloom")),
+        QStringLiteral("https://example.org/kinloom"));
+    EXPECT_TRUE(KLWebAddresses::addressForKey(*store, QStringLiteral("LienAide")).isEmpty());
+    EXPECT_FALSE(store->hasStoredValueForKey(QStringLiteral("KLWebAddresses/LienAide")));
+    EXPECT_TRUE(KLWebAddresses::addressForKey(*store, QString()).isEmpty());
 }
 
 TEST(KLUserDefaults, ChangesToTheStandardStoreSurviveTheEndOfTheProgram)
