@@ -1,0 +1,31 @@
+#pragma once
+
+// Helpers shared by the pictures of the windows (scripts/screens): each file
+// of this folder adds the windows of one part of the program.
+#include "support/KLFamilyFileFixture.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace KLScreenShots
+{
+// The text of a localisation key in the current language.
+QString text(const char *key);
+// A text as a control shows it: without the mnemonic marks.
+QString shown(QString value);
+// The texts a window shows, one line each; every text that its control cuts
+// is added to `cut`.
+QStringList shownTexts(QWidget *window, QStringList &cut);
+// Writes <folder>/<name>.png and <name>.txt; a cut text fails the test.
+void writeScreen(QWidget *window, const QString &folder, const QString &name);
+// The folder of the pictures of the language (made when missing); empty
+// when KINLOOM_SCREENS_DIR is not set, and the test should then skip.
+QString screensFolder(const char *language);
+} // namespace KLScreenShots
+
+// The fixture of every picture test: the shipped template family file.
+class KLScreens : public KLShippedFamilyFileFixture
+{
+};
