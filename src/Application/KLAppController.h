@@ -285,6 +285,20 @@ public:
     // The generic RGB colour space, made once and kept for the process.
     static const QColorSpace &genericRGBSpace();
 
+    // --- Home page (KLAppControllerHomePage.cpp) ------------------------------------------
+    // Makes the home page, hidden, when there is none yet.
+    void createHomePage();
+    // The command that shows the home page.
+    void showHomePage();
+    // Closes the home page while a document is open, shows it otherwise.
+    void autoHideHomePage();
+    // A document window has loaded: the home page goes behind the other windows.
+    void autoHideHomePageBeforeOpeningWindow();
+    // A document window is about to close. When it is the last one, the home
+    // page shows at once and reloads its recent files 0.5 s later, once the
+    // closing document is among them; otherwise the home page closes.
+    void autoHideHomePageBeforeClosingWindow();
+
 private:
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);

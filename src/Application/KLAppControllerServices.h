@@ -119,6 +119,12 @@ public:
     // to discover the service (false), and hides the other.
     virtual void showOnlineBackupMenus(bool sauvegarder) { (void)sauvegarder; }
 
+    // --- Home page, shown and sent back ---------------------------------------------
+    // Shows the home page and brings it to the front.
+    virtual void showHomePage() { }
+    // Sends the home page behind the other windows, still shown.
+    virtual void orderHomePageBack() { }
+
     // The alert of a command whose window is not built yet.
     static void showUnderDevelopment();
 };

@@ -76,6 +76,9 @@ public:
     {
         log << (documentOpen ? QStringLiteral("home page hidden") : QStringLiteral("home page shown"));
     }
+    void reloadRecentFiles() override { ++recentReloads; }
+    void showHomePage() override { log << QStringLiteral("home page brought forward"); }
+    void orderHomePageBack() override { log << QStringLiteral("home page sent back"); }
     void pruneMenusForLanguage(const QString &language) override
     {
         log << QStringLiteral("menus ") + language;
@@ -109,6 +112,7 @@ public:
     QByteArray treeData;
     QStringList hostAddresses;
     std::function<void(bool)> pendingImport;
+    int recentReloads = 0;
 };
 
 class KLAppControllerFixture : public KLFamilyFileFixture

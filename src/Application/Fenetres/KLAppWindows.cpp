@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 KLAppWindows::KLAppWindows()
     : m_menuFormatLieux(std::make_unique<QMenu>())
@@ -26,7 +27,13 @@ void KLAppWindows::createHomePage()
 {
     if (m_homePage)
         return;
-    m_homePage = std::make_unique<KLHomePageController>();
+    m_homePage = std::make_unique<KLHomePageController>(m_controller);
+    // Made hidden, centred on the screen, so that it shows there later.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = m_homePage->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        m_homePage->move(frame.topLeft());
+    }
     // Closing the home page with no family file open asks to quit.
     QObject::connect(m_homePage.get(), &KLHomePageController::closeRequested, m_homePage.get(), [this] {
         if (!m_controller || m_controller->documents().documents().isEmpty())
@@ -44,6 +51,27 @@ void KLAppWindows::autoHideHomePage(bool documentOpen)
         m_homePage->hide();
     else
         m_homePage->show();
+}
+
+void KLAppWindows::reloadRecentFiles()
+{
+    if (m_homePage)
+        m_homePage->loadRecentFiles();
+}
+
+void KLAppWindows::showHomePage()
+{
+    if (!m_homePage)
+        return;
+    m_homePage->show();
+    m_homePage->raise();
+    m_homePage->activateWindow();
+}
+
+void KLAppWindows::orderHomePageBack()
+{
+    if (m_homePage)
+        m_homePage->lower();
 }
 
 void KLAppWindows::pruneMenusForLanguage(const QString &language)

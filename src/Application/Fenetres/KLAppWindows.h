@@ -31,6 +31,11 @@ public:
     std::unique_ptr<KLProgressBarWindowHandle> makeProgressBarWindow() override;
     void requestUserAttention(bool critical) override;
 
+    // --- Home page ---------------------------------------------------------------------
+    void reloadRecentFiles() override;
+    void showHomePage() override;
+    void orderHomePageBack() override;
+
     KLHomePageController *homePage() const { return m_homePage.get(); }
     // The place-format menu that list, tree and card windows copy.
     QMenu *menuFormatLieux() const { return m_menuFormatLieux.get(); }
