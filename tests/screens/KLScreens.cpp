@@ -77,10 +77,11 @@ TEST_F(KLScreens, HomeWindowAndAFakeModalDialog)
         const QString folder = root + QLatin1Char('/') + QString::fromLatin1(language);
         ASSERT_TRUE(QDir().mkpath(folder));
 
+        // The dialog's owner; the home page's own picture is made with its
+        // recent files (KLScreensHome.cpp).
         KLHomePageController home;
         home.show();
         ASSERT_TRUE(klWaitFor([&] { return home.windowHandle() && home.windowHandle()->isExposed(); }));
-        writeScreen(&home, folder, QStringLiteral("home"));
 
         EntryDialog dialog(familyName);
         dialog.openModalFirstLevelWithOwner(&home);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QMenu>
 #include <QScreen>
 
 namespace
@@ -50,9 +51,16 @@ KLHomePageController::KLHomePageController(
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     d->form.labelTitle->setFont(titleFont);
-    // The open actions are a pull-down: the pop-up shows its title, and
-    // choosing an item runs it.
-    d->form.popupOpenTypes->setCurrentIndex(-1);
+    // The open actions are a pull-down: choosing an item runs it.
+    auto *openTypes = new QMenu(d->form.popupOpenTypes);
+    QAction *const items[]
+        = { d->form.actionOpenFamilyFile, d->form.actionOpenTreeFile, d->form.actionOpenGedcomFile };
+    for (int index = 0; index < 3; ++index) {
+        QAction *item = items[index];
+        openTypes->addAction(item);
+        connect(item, &QAction::triggered, this, [this, index] { openFile(index); });
+    }
+    d->form.popupOpenTypes->setMenu(openTypes);
     d->form.labelVersion->setText(strRevision());
 
     connect(d->form.buttonRecentFiles, &QPushButton::clicked, this, &KLHomePageController::openRecentFile);
@@ -60,15 +68,11 @@ KLHomePageController::KLHomePageController(
         m_recent.select(index);
         majStrPath();
     });
-    connect(d->form.popupOpenTypes, &QComboBox::activated, this, [this](int index) {
-        d->form.popupOpenTypes->setCurrentIndex(-1);
-        openFile(index);
-    });
     connect(d->form.buttonSamples, &QPushButton::clicked, this, &KLHomePageController::downloadSamples);
     connect(d->form.btnTestDebug, &QPushButton::clicked, this, &KLHomePageController::testDebug);
 
     loadRecentFiles();
-    resize(sizeHint().expandedTo(QSize(560, 340)));
+    resize(sizeHint().expandedTo(QSize(560, 300)));
 }
 
 KLHomePageController::~KLHomePageController()
@@ -217,9 +221,9 @@ QPushButton *KLHomePageController::buttonRecentFiles() const
     return d->form.buttonRecentFiles;
 }
 
-QComboBox *KLHomePageController::popupOpenTypes() const
+QMenu *KLHomePageController::popupOpenTypes() const
 {
-    return d->form.popupOpenTypes;
+    return d->form.popupOpenTypes->menu();
 }
 
 QPushButton *KLHomePageController::buttonSamples() const

@@ -11,6 +11,7 @@ class KLDebugWindowController;
 class KLUserDefaults;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 // The window shown when no family file is open (form "HomePage"): the
@@ -56,7 +57,8 @@ public:
 
     QComboBox *popupRecentFiles() const;
     QPushButton *buttonRecentFiles() const;
-    QComboBox *popupOpenTypes() const;
+    // The pull-down of the open actions, in the order of OpenType.
+    QMenu *popupOpenTypes() const;
     QPushButton *buttonSamples() const;
     QPushButton *btnTestDebug() const;
 

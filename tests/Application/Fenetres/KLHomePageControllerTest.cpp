@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -31,6 +32,14 @@ QStringList itemTexts(const QComboBox *popUp)
     QStringList texts;
     for (int i = 0; i < popUp->count(); ++i)
         texts << popUp->itemText(i);
+    return texts;
+}
+
+QStringList itemTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *item : menu->actions())
+        texts << item->text();
     return texts;
 }
 
@@ -134,9 +143,7 @@ TEST_F(KLHomePageWindow, TheOpenButtonOpensTheSelectedFileOrOnlyBeepsUnderAnEntr
 
 TEST_F(KLHomePageWindow, OpenActionsRunTheirPanels)
 {
-    QComboBox *popUp = home->popupOpenTypes();
-    EXPECT_EQ(popUp->currentIndex(), -1);
-    EXPECT_EQ(itemTexts(popUp),
+    EXPECT_EQ(itemTexts(home->popupOpenTypes()),
         (QStringList { QStringLiteral("Open a family file…"), QStringLiteral("Open a tree-chart file…"),
             QStringLiteral("Import a GEDCOM file…") }));
 
@@ -151,7 +158,7 @@ TEST_F(KLHomePageWindow, OpenActionsRunTheirPanels)
     // The tree-chart panel: its title, start folder and filter; the chosen
     // file opens as a tree chart.
     chooser.answer(tree);
-    home->openFile(KLHomePageController::openTreeFile);
+    home->popupOpenTypes()->actions().at(KLHomePageController::openTreeFile)->trigger();
     ASSERT_EQ(chooser.requests.size(), 1);
     const KLFileChooserRequest treePanel = chooser.requests.at(0);
     EXPECT_EQ(treePanel.title, QStringLiteral("Choose a Kinloom tree file (.kax)"));
@@ -232,8 +239,8 @@ TEST_F(KLHomePageWindow, FormTextsAreLocalised)
             texts << label->text();
         for (const QPushButton *button : page.findChildren<QPushButton *>())
             texts << button->text();
-        texts << itemTexts(page.popupOpenTypes()) << page.popupOpenTypes()->placeholderText()
-              << page.popupRecentFiles()->placeholderText() << page.windowTitle();
+        texts << itemTexts(page.popupOpenTypes()) << page.popupRecentFiles()->placeholderText()
+              << page.windowTitle();
         for (const QString &text : texts) {
             EXPECT_FALSE(text.startsWith(QStringLiteral("KL"))) << text.toStdString();
             EXPECT_FALSE(text.startsWith(QStringLiteral("xxx"))) << text.toStdString();
