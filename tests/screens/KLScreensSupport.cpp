@@ -14,7 +14,6 @@
 #include <QTabBar>
 #include <QWidget>
 
-
 QString KLScreenShots::text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
