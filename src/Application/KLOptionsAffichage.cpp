@@ -24,9 +24,10 @@ Element option(int tag)
 const QList<KLOptionsAffichage::Element> &KLOptionsAffichage::optionTableForOwner(int owner)
 {
     static const QList<Element> saisieFlash { section("KLLOC_MENU_IDENTITE"), option(tagPrefixe),
-        option(tagSuffixe), option(tagSurnom), option(tagTitre), option(tagNumeroUtilisateur), option(tagInfos),
-        section("KLLOC_MENU_EVENEMENTS"), option(tagHeure), option(tagAge), option(tagSubdivision),
-        option(tagCause), option(tagInfosEvenement), option(tagTemoins), option(tagSources) };
+        option(tagSuffixe), option(tagSurnom), option(tagTitre), option(tagNumeroUtilisateur),
+        option(tagInfos), section("KLLOC_MENU_EVENEMENTS"), option(tagHeure), option(tagAge),
+        option(tagSubdivision), option(tagCause), option(tagInfosEvenement), option(tagTemoins),
+        option(tagSources) };
     static const QList<Element> saisieParente { section("KLLOC_MENU_IDENTITE"), option(tagMediasIndi),
         option(tagPrefixe), option(tagSuffixe), option(tagSurnom), option(tagTitre),
         option(tagNumeroUtilisateur), option(tagInfos), option(tagNoteIndividuelle) };

@@ -2,9 +2,9 @@
 // application database's template: each owner's items in order under their
 // sections, the stored personal states, and a click that stores every item
 // of the owner and tells the owner.
-#include "Application/KLAppControllerFixture.h"
-#include "Application/KLOptionsAffichage.h"
 #include "Application/KLOptionsAffichageModel.h"
+#include "Application/KLOptionsAffichage.h"
+#include "Application/KLOptionsAffichageFixture.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -18,27 +18,9 @@
 namespace
 {
 
-class KLOptionsAffichageModelTest : public KLAppControllerFixture
+class KLOptionsAffichageModelTest : public KLOptionsAffichageFixture
 {
 protected:
-    void SetUp() override
-    {
-        KLAppControllerFixture::SetUp();
-        ASSERT_TRUE(useAppSupport().connectDbPreferencesApplication(false));
-        db = support->connexionAppBase();
-        token = KLNotificationCenter::defaultCenter().addObserver(
-            QString(), nullptr, [this](const KLNotification &n) {
-                if (n.name.startsWith(QLatin1String("KLPrefsOptionsSaisie")))
-                    posted.append(n);
-            });
-    }
-
-    void TearDown() override
-    {
-        KLNotificationCenter::defaultCenter().removeObserver(token);
-        KLAppControllerFixture::TearDown();
-    }
-
     // The rows as the sheet shows them: a section as "[title]", an item as
     // its label with "+" when checked and "-" when not.
     static QStringList shown(const KLOptionsAffichageModel &model)
@@ -68,15 +50,12 @@ protected:
     QString otherOwnersStates(int owner) const
     {
         return scalar(db,
-            QStringLiteral("SELECT group_concat(TypeProprietaire || ':' || TagMenu || '=' || State, ' ') FROM "
-                           "(SELECT * FROM MenusSaisieOptions WHERE TypeProprietaire <> %1 "
-                           "ORDER BY TypeProprietaire, TagMenu)")
+            QStringLiteral(
+                "SELECT group_concat(TypeProprietaire || ':' || TagMenu || '=' || State, ' ') FROM "
+                "(SELECT * FROM MenusSaisieOptions WHERE TypeProprietaire <> %1 "
+                "ORDER BY TypeProprietaire, TagMenu)")
                 .arg(owner));
     }
-
-    Database db;
-    KLNotificationCenter::Token token = 0;
-    QList<KLNotification> posted;
 };
 
 TEST_F(KLOptionsAffichageModelTest, EachOwnerShowsItsItemsInOrderUnderTheirSections)
@@ -172,7 +151,8 @@ TEST_F(KLOptionsAffichageModelTest, AClickStoresEveryItemOfTheOwnerAndTellsTheOw
         const char *stored; // the owner's states after the click
     } clicks[] = {
         // The age of the quick entry, among its thirteen items.
-        { 0, 9, "21", KLPrefsOptionsSaisieFlashChanged, "0=1 1=1 2=1 4=1 5=1 6=1 20=1 21=0 22=1 23=1 24=1 25=1 26=1" },
+        { 0, 9, "21", KLPrefsOptionsSaisieFlashChanged,
+            "0=1 1=1 2=1 4=1 5=1 6=1 20=1 21=0 22=1 23=1 24=1 25=1 26=1" },
         { 1, 8, "7", KLPrefsOptionsSaisieGroupeChanged, "0=1 1=1 2=1 4=1 5=1 6=1 7=0 8=1" },
         { 2, 11, "42", KLPrefsOptionsSaisieIndiChanged,
             "0=1 1=1 2=1 4=1 5=1 6=1 7=1 8=1 20=1 21=1 22=1 23=1 26=1 27=1 41=1 42=0" },
@@ -183,8 +163,10 @@ TEST_F(KLOptionsAffichageModelTest, AClickStoresEveryItemOfTheOwnerAndTellsTheOw
         KLOptionsAffichageModel model(*controller, c.owner);
         ASSERT_EQ(model.index(c.row).data(KLOptionsAffichageModel::TagRole).toString(), QLatin1String(c.tag));
         // Changed behind the sheet's back: the click stores what the sheet shows.
-        seed(db, QStringLiteral("UPDATE MenusSaisieOptions SET State = 0 WHERE TypeProprietaire = %1 AND TagMenu = 2;")
-                     .arg(c.owner));
+        seed(db,
+            QStringLiteral(
+                "UPDATE MenusSaisieOptions SET State = 0 WHERE TypeProprietaire = %1 AND TagMenu = 2;")
+                .arg(c.owner));
         const QString others = otherOwnersStates(c.owner);
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -243,7 +225,8 @@ TEST_F(KLOptionsAffichageModelTest, AnotherOwnerCodeHasNoSheetOfItsOwn)
 {
     EXPECT_EQ(KLOptionsAffichage::sheetHeightForOwner(3), 0);
     EXPECT_TRUE(KLOptionsAffichage::notificationNameForOwner(3).isEmpty());
-    EXPECT_EQ(KLOptionsAffichage::titleKeyForOwner(3), QStringLiteral("KLLOC_OPTION_AFFICHAGE_TITRE_SAISIE_INDI"));
+    EXPECT_EQ(
+        KLOptionsAffichage::titleKeyForOwner(3), QStringLiteral("KLLOC_OPTION_AFFICHAGE_TITRE_SAISIE_INDI"));
     EXPECT_TRUE(KLOptionsAffichage::optionTableForOwner(3).isEmpty());
 }
 
@@ -263,7 +246,8 @@ TEST_F(KLOptionsAffichageModelTest, EveryLabelHasItsTextInBothLanguages)
         for (const char *key : { "KLLOC_MENU_IDENTITE", "KLLOC_MENU_EVENEMENTS", "KLLOC_UNION_PL_CAP",
                  "KLLOC_OPTION_AFFICHAGE_TITRE_SAISIE_FLASH", "KLLOC_OPTION_AFFICHAGE_TITRE_SAISIE_GROUPE",
                  "KLLOC_OPTION_AFFICHAGE_TITRE_SAISIE_INDI", "KLLOC_OPTION_AFFICHAGE_FERMER" })
-            EXPECT_FALSE(KLStringCat::localizedStringForKey(QLatin1String(key)).startsWith(QLatin1String("xxx")))
+            EXPECT_FALSE(
+                KLStringCat::localizedStringForKey(QLatin1String(key)).startsWith(QLatin1String("xxx")))
                 << language << " " << key;
     }
     // Any other tag is labelled "test", whatever the language.

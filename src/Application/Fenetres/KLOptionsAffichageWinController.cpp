@@ -91,6 +91,13 @@ void KLOptionsAffichageWinController::windowDidLoad()
     m_labelTitre->setText(KLStringCat::localizedStringForKey(KLOptionsAffichage::titleKeyForOwner(m_type)));
     m_model = std::make_unique<KLOptionsAffichageModel>(m_appController, m_type);
     m_table->setModel(m_model.get());
+    // The keyboard starts on the first item, never on a section title.
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->shouldSelectRow(row)) {
+            m_table->selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::NoUpdate);
+            break;
+        }
+    }
 }
 
 void KLOptionsAffichageWinController::beginSheetOnWindow(QWidget *ownerWindow, std::function<void()> done)

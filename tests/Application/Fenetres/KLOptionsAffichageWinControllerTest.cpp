@@ -2,11 +2,11 @@
 // application database's template: its rows and height per owner, the
 // check boxes clicked with the mouse, and the fake-modal level it takes over
 // its owner's window.
-#include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLOptionsAffichageWinController.h"
+#include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLWindow.h"
-#include "Application/KLAppControllerFixture.h"
 #include "Application/KLFauxModal.h"
+#include "Application/KLOptionsAffichageFixture.h"
 #include "Application/KLOptionsAffichageModel.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -28,28 +28,9 @@
 namespace
 {
 
-class KLOptionsAffichageWinControllerTest : public KLAppControllerFixture
+class KLOptionsAffichageWinControllerTest : public KLOptionsAffichageFixture
 {
 protected:
-    void SetUp() override
-    {
-        KLAppControllerFixture::SetUp();
-        ASSERT_TRUE(useAppSupport().connectDbPreferencesApplication(false));
-        db = support->connexionAppBase();
-        token = KLNotificationCenter::defaultCenter().addObserver(
-            QString(), nullptr, [this](const KLNotification &n) {
-                if (n.name.startsWith(QLatin1String("KLPrefsOptionsSaisie")))
-                    posted.append(n);
-            });
-    }
-
-    void TearDown() override
-    {
-        KLNotificationCenter::defaultCenter().removeObserver(token);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KLAppControllerFixture::TearDown();
-    }
-
     // The middle of the row's check box, in the table's viewport.
     static QPoint checkBoxOf(QTableView *table, int row)
     {
@@ -71,10 +52,6 @@ protected:
         window->show();
         return window;
     }
-
-    Database db;
-    KLNotificationCenter::Token token = 0;
-    QList<KLNotification> posted;
 };
 
 TEST_F(KLOptionsAffichageWinControllerTest, EachOwnersSheetHasItsRowsHeightAndTitle)
@@ -109,6 +86,8 @@ TEST_F(KLOptionsAffichageWinControllerTest, EachOwnersSheetHasItsRowsHeightAndTi
             EXPECT_LE(table->visualRect(table->model()->index(o.rows - 1, 0)).bottom(),
                 table->viewport()->height());
             EXPECT_TRUE(sheet.model()->isGroupRow(0)) << "the table opens on a section";
+            EXPECT_EQ(table->currentIndex().row(), 1) << "the keyboard starts on the first item";
+            EXPECT_FALSE(table->selectionModel()->hasSelection());
         }
         sheet.close();
     }
@@ -126,10 +105,12 @@ TEST_F(KLOptionsAffichageWinControllerTest, ClickingACheckBoxStoresItAndSections
     ASSERT_EQ(table->model()->index(9, 0).data().toString(), QStringLiteral("Age"));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, checkBoxOf(table, 9));
     EXPECT_EQ(table->model()->index(9, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT State FROM MenusSaisieOptions WHERE TypeProprietaire = 0 AND "
-                                        "TagMenu = 21")),
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT State FROM MenusSaisieOptions WHERE TypeProprietaire = 0 AND "
+                                 "TagMenu = 21")),
         QStringLiteral("0"));
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT sum(State) FROM MenusSaisieOptions WHERE TypeProprietaire = 0")),
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT sum(State) FROM MenusSaisieOptions WHERE TypeProprietaire = 0")),
         QStringLiteral("12"));
     ASSERT_EQ(posted.size(), 1);
     EXPECT_EQ(posted.at(0).name, KLPrefsOptionsSaisieFlashChanged);
@@ -218,7 +199,8 @@ TEST_F(KLOptionsAffichageWinControllerTest, TheCustomiseItemOpensTheOwnersSheetI
     KLAppController application(windows, *defaults);
     const std::unique_ptr<KLWindow> owner = ownerWindow();
     application.customiseOptionsAffichageForOwner(KLAppController::ownerSaisieIndi, owner.get());
-    EXPECT_EQ(application.loadOptionsModeForOwner(KLAppController::ownerSaisieIndi), KLAppController::modePersonnel);
+    EXPECT_EQ(application.loadOptionsModeForOwner(KLAppController::ownerSaisieIndi),
+        KLAppController::modePersonnel);
 
     KLOptionsAffichageWinController *sheet = nullptr;
     for (KLWindowController *open : KLWindowController::openControllers()) {
