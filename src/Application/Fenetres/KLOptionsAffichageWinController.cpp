@@ -1,6 +1,7 @@
 #include "Application/Fenetres/KLOptionsAffichageWinController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLFauxModal.h"
 #include "Application/KLOptionsAffichage.h"
 #include "Application/KLOptionsAffichageModel.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -35,6 +36,14 @@ KLOptionsAffichageWinController::~KLOptionsAffichageWinController()
 KLOptionsAffichageWinController *KLOptionsAffichageWinController::open(
     KLAppController &appController, int type, QWidget *ownerWindow, std::function<void()> done)
 {
+    // Over a window that waits for an entry, or over one entry dialog
+    // inside another, no sheet opens: the user finishes the entry first.
+    QWidget *owner = ownerWindow ? ownerWindow->window() : nullptr;
+    if (KLFauxModal::fauxModalEnCours()
+        && (owner != KLFauxModal::modalWindow() || KLFauxModal::topWindow())) {
+        KLFauxModal::saisieEnCours();
+        return nullptr;
+    }
     auto *sheet = new KLOptionsAffichageWinController(appController, type);
     connect(sheet, &KLWindowController::closed, sheet, &QObject::deleteLater);
     sheet->beginSheetOnWindow(ownerWindow, std::move(done));

@@ -34,7 +34,10 @@ public:
 
     // Opens the owner's sheet over its window; the sheet is deleted once
     // closed, after `done` has run. The caller stores the personal mode
-    // first (see KLAppController::customiseOptionsAffichageForOwner).
+    // first (see KLAppController::customiseOptionsAffichageForOwner). While
+    // an entry is up, only the entry dialog itself (with no dialog over it)
+    // takes a sheet: otherwise the entry-in-progress alert shows, nothing
+    // opens (null) and `done` never runs.
     static KLOptionsAffichageWinController *open(
         KLAppController &appController, int type, QWidget *ownerWindow, std::function<void()> done = {});
 

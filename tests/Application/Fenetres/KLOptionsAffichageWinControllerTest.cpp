@@ -183,6 +183,15 @@ TEST_F(KLOptionsAffichageWinControllerTest, OverAFakeModalWindowTheSheetTakesThe
     EXPECT_EQ(KLFauxModal::topWindow(), sheet->window());
     EXPECT_FALSE(entryButton->isEnabled()) << "the entry window waits for the sheet";
 
+    // Neither the window behind the entry nor the entry under its sheet
+    // takes another sheet.
+    KLScriptedAlertService alerts;
+    for (QWidget *other : { static_cast<QWidget *>(document.get()), static_cast<QWidget *>(entry.window()) })
+        EXPECT_FALSE(
+            KLOptionsAffichageWinController::open(*controller, KLAppController::ownerSaisieIndi, other));
+    EXPECT_EQ(alerts.requests.size(), 2) << "the entry-in-progress alert, each time";
+    EXPECT_EQ(KLFauxModal::topWindow(), sheet->window());
+
     // Closed from its title bar: the entry window has its level back.
     sheet->window()->close();
     EXPECT_EQ(done, 1);
