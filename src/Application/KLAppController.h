@@ -299,6 +299,13 @@ public:
     // closing document is among them; otherwise the home page closes.
     void autoHideHomePageBeforeClosingWindow();
 
+    // --- Display options of the entry owners (KLAppControllerOptionsAffichage.cpp) -----
+    // The customise item of an owner's display-mode menu: the owner goes to
+    // the personal mode (as saveOptionsModeForOwner), then its
+    // display-options sheet opens over the owner's window (a widget, or
+    // null). Nothing happens for a code that is no owner.
+    void customiseOptionsAffichageForOwner(int owner, QObject *ownerWindow);
+
 private:
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);

@@ -73,3 +73,8 @@ std::unique_ptr<KLProgressBarWindowHandle> KLAppControllerServices::makeProgress
 {
     return std::make_unique<KLSilentProgressBarWindow>();
 }
+
+void KLAppControllerServices::showOptionsAffichage(KLAppController &, int, QObject *)
+{
+    showUnderDevelopment();
+}

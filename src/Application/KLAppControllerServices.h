@@ -9,6 +9,7 @@
 #include <memory>
 
 class KLAppController;
+class QObject;
 class KLProgressBarWindowHandle;
 
 class MyDocument;
@@ -127,4 +128,10 @@ public:
 
     // The alert of a command whose window is not built yet.
     static void showUnderDevelopment();
+
+    // --- Display options of the entry owners ----------------------------------------
+    // Opens the display-options sheet of the owner (0 quick entry, 1 grouped
+    // entry, 2 person entry) over the owner's window (a widget of the windows
+    // layer, or null).
+    virtual void showOptionsAffichage(KLAppController &controller, int owner, QObject *ownerWindow);
 };

@@ -89,6 +89,11 @@ public:
         return synchronisationTakesOver.contains(path);
     }
     void setHostAddresses(const QStringList &addresses) override { hostAddresses = addresses; }
+    void showOptionsAffichage(KLAppController &, int owner, QObject *ownerWindow) override
+    {
+        log << QStringLiteral("display options %1").arg(owner);
+        optionsAffichageOwnerWindow = ownerWindow;
+    }
 
     // The entries of the log that begin with the prefix.
     QStringList entries(const QString &prefix) const
@@ -113,6 +118,7 @@ public:
     QStringList hostAddresses;
     std::function<void(bool)> pendingImport;
     int recentReloads = 0;
+    QObject *optionsAffichageOwnerWindow = nullptr;
 };
 
 class KLAppControllerFixture : public KLFamilyFileFixture

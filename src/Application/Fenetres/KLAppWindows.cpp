@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLHomePageController.h"
 #include "Application/Fenetres/KLMenuPruning.h"
+#include "Application/Fenetres/KLOptionsAffichageWinController.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/KLAppController.h"
 
@@ -100,4 +101,9 @@ void KLAppWindows::requestUserAttention(bool critical)
         window = QApplication::topLevelWidgets().first();
     if (window)
         QApplication::alert(window, critical ? 0 : kInformationalMs);
+}
+
+void KLAppWindows::showOptionsAffichage(KLAppController &controller, int owner, QObject *ownerWindow)
+{
+    KLOptionsAffichageWinController::open(controller, owner, qobject_cast<QWidget *>(ownerWindow));
 }

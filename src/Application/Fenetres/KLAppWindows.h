@@ -40,6 +40,10 @@ public:
     // The place-format menu that list, tree and card windows copy.
     QMenu *menuFormatLieux() const { return m_menuFormatLieux.get(); }
 
+    // --- Display options of the entry owners ----------------------------------------
+    // The owner's display-options sheet over its window; deleted once closed.
+    void showOptionsAffichage(KLAppController &controller, int owner, QObject *ownerWindow) override;
+
 private:
     KLAppController *m_controller = nullptr;
     std::unique_ptr<KLHomePageController> m_homePage;
