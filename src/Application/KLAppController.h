@@ -319,7 +319,10 @@ public:
     // Every open document but the given one reloads its palettes, through
     // the reloader the windows install (nothing without one).
     void updateConfigPalettesInOpenedDocuments(MyDocument *document);
-    void setPalettesReloader(std::function<void(MyDocument *)> reloader) { m_palettesReloader = std::move(reloader); }
+    void setPalettesReloader(std::function<void(MyDocument *)> reloader)
+    {
+        m_palettesReloader = std::move(reloader);
+    }
     // The palette name of the row; empty without one.
     QString paletteNameWithCodeID(qint64 codeID) const;
     // The owner's palettes not in use within its identifier limit, less the

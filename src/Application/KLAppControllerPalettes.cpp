@@ -72,7 +72,8 @@ KLPaletteLayoutEntry entryFromRow(const KLResultSet &rs)
     constexpr int intMax = std::numeric_limits<int>::max();
     KLPaletteLayoutEntry entry;
     entry.nom = rs.stringForColumn(QStringLiteral("Nom"));
-    const std::optional<int> bloc = boundedNumber(rs, QStringLiteral("Bloc"), 0, KLAppController::maxPaletteBloc);
+    const std::optional<int> bloc
+        = boundedNumber(rs, QStringLiteral("Bloc"), 0, KLAppController::maxPaletteBloc);
     const std::optional<int> colonne
         = boundedNumber(rs, QStringLiteral("Colonne"), 0, KLAppController::maxPaletteColonne);
     entry.bloc = bloc.value_or(0);
@@ -190,7 +191,8 @@ bool KLAppController::savePositionPalettes(
         for (const KLPaletteLayoutEntry &entry : entries) {
             std::optional<qint64> codeID;
             std::unique_ptr<KLResultSet> rs = db.executeQuery(
-                QStringLiteral("SELECT CodeID FROM Palettes WHERE Nom = ? AND Proprietaire = ?"), { entry.nom, owner });
+                QStringLiteral("SELECT CodeID FROM Palettes WHERE Nom = ? AND Proprietaire = ?"),
+                { entry.nom, owner });
             if (!rs)
                 return false;
             while (rs->next())
@@ -207,8 +209,8 @@ bool KLAppController::savePositionPalettes(
             if (columns.isEmpty())
                 continue;
             values << *codeID;
-            if (!db.executeUpdate(
-                    QStringLiteral("UPDATE Palettes SET %1 WHERE CodeID = ?").arg(columns.join(QStringLiteral(", "))),
+            if (!db.executeUpdate(QStringLiteral("UPDATE Palettes SET %1 WHERE CodeID = ?")
+                                      .arg(columns.join(QStringLiteral(", "))),
                     values))
                 return false;
         }
@@ -240,11 +242,12 @@ QList<KLPaletteDisponible> KLAppController::arrayLocalizedPalettesNonUtilisees(
     QVariantList values;
     const QString condition = ownerRowsCondition(owner, values);
     QList<KLPaletteDisponible> entries;
-    forEachRow(QStringLiteral("SELECT CodeID, Nom FROM Palettes WHERE %1 AND Utilisee = 0").arg(condition), values,
-        [&](KLResultSet &rs) {
+    forEachRow(QStringLiteral("SELECT CodeID, Nom FROM Palettes WHERE %1 AND Utilisee = 0").arg(condition),
+        values, [&](KLResultSet &rs) {
             const QString name = rs.stringForColumnIndex(1);
             if (!excluded.contains(name))
-                entries << KLPaletteDisponible { rs.longLongIntForColumnIndex(0), KLStringCat::localizedStringForKey(name) };
+                entries << KLPaletteDisponible { rs.longLongIntForColumnIndex(0),
+                    KLStringCat::localizedStringForKey(name) };
         });
     return entries;
 }
@@ -253,10 +256,12 @@ KLPaletteColumnCounts KLAppController::listNumbersForDocument() const
 {
     // Column numbers in use, the largest of each block; -1 while none.
     int largest[] = { -1, -1 };
-    const bool read = forEachRow(QStringLiteral("SELECT Bloc, Colonne FROM Palettes WHERE Proprietaire = ? AND Utilisee = 1"),
+    const bool read = forEachRow(
+        QStringLiteral("SELECT Bloc, Colonne FROM Palettes WHERE Proprietaire = ? AND Utilisee = 1"),
         { QLatin1String(ownerMainDocPalettes) }, [&](KLResultSet &rs) {
             const std::optional<int> bloc = boundedNumber(rs, QStringLiteral("Bloc"), 0, maxPaletteBloc);
-            const std::optional<int> colonne = boundedNumber(rs, QStringLiteral("Colonne"), 0, maxPaletteColonne);
+            const std::optional<int> colonne
+                = boundedNumber(rs, QStringLiteral("Colonne"), 0, maxPaletteColonne);
             if (bloc && colonne)
                 largest[*bloc] = std::max(largest[*bloc], *colonne);
         });

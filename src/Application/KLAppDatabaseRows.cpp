@@ -19,8 +19,8 @@ std::shared_ptr<KLDatabase> appDatabase()
 
 } // namespace
 
-bool KLAppDatabaseRows::forEachRow(
-    const QString &sql, const QVariantList &values, const std::function<void(KLResultSet &)> &row, bool firstOnly)
+bool KLAppDatabaseRows::forEachRow(const QString &sql, const QVariantList &values,
+    const std::function<void(KLResultSet &)> &row, bool firstOnly)
 {
     const std::shared_ptr<KLDatabase> db = appDatabase();
     if (!db)
@@ -52,5 +52,6 @@ bool KLAppDatabaseRows::updateRows(KLDatabase &db, const QString &sql, const QVa
 bool KLAppDatabaseRows::runUpdate(const QString &sql, const QVariantList &values)
 {
     KLAppSupport *support = KLAppController::appSupport();
-    return support && support->performTransaction([&](KLDatabase &db) { return updateRows(db, sql, values); });
+    return support
+        && support->performTransaction([&](KLDatabase &db) { return updateRows(db, sql, values); });
 }

@@ -19,7 +19,8 @@ namespace KLAppDatabaseRows
 // is closed on return. False when there is no database or the query failed.
 bool forEachRow(const QString &sql, const QVariantList &values, const std::function<void(KLResultSet &)> &row,
     bool firstOnly = false);
-inline bool firstRow(const QString &sql, const QVariantList &values, const std::function<void(KLResultSet &)> &row)
+inline bool firstRow(
+    const QString &sql, const QVariantList &values, const std::function<void(KLResultSet &)> &row)
 {
     return forEachRow(sql, values, row, true);
 }

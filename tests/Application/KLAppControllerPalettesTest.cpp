@@ -32,12 +32,14 @@ protected:
     // "Utilisee|Bloc|Colonne|Rang|Deplier|Hauteur" of the row.
     QString row(qint64 codeID) const
     {
-        return scalar(db, QStringLiteral("SELECT Utilisee || '|' || Bloc || '|' || Colonne || '|' || Rang || '|' "
-                                         "|| Deplier || '|' || Hauteur FROM Palettes WHERE CodeID = %1")
-                              .arg(codeID));
+        return scalar(db,
+            QStringLiteral("SELECT Utilisee || '|' || Bloc || '|' || Colonne || '|' || Rang || '|' "
+                           "|| Deplier || '|' || Hauteur FROM Palettes WHERE CodeID = %1")
+                .arg(codeID));
     }
 
-    static KLPaletteLayoutEntry shown(const char *name, int bloc, int colonne, int rang, bool deplier, int hauteur)
+    static KLPaletteLayoutEntry shown(
+        const char *name, int bloc, int colonne, int rang, bool deplier, int hauteur)
     {
         return { QLatin1String(name), bloc, colonne, rang, true, deplier, hauteur };
     }
@@ -92,7 +94,8 @@ TEST_F(KLAppControllerPalettes, ARowAWindowCannotShowIsReadAsNotInUse)
     const struct {
         const char *bloc;
         const char *colonne;
-    } cases[] = { { "0", "99" }, { "5", "0" }, { "-1", "0" }, { "0", "'deux'" }, { "0", "1.5" }, { "0", "NULL" } };
+    } cases[]
+        = { { "0", "99" }, { "5", "0" }, { "-1", "0" }, { "0", "'deux'" }, { "0", "1.5" }, { "0", "NULL" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.bloc) + " " + c.colonne);
         seed(db,
@@ -108,7 +111,8 @@ TEST_F(KLAppControllerPalettes, ARowAWindowCannotShowIsReadAsNotInUse)
 
 TEST_F(KLAppControllerPalettes, ExcludedNamesAreNeitherLoadedNorReset)
 {
-    const QStringList excluded { QStringLiteral("KLLOC_PALETTE_RESUME"), QStringLiteral("KLLOC_PALETTE_MEDIAS") };
+    const QStringList excluded { QStringLiteral("KLLOC_PALETTE_RESUME"),
+        QStringLiteral("KLLOC_PALETTE_MEDIAS") };
     const QStringList loaded = names(controller->loadPositionPalettesForOwner(mainDoc, excluded));
     EXPECT_FALSE(loaded.contains(QStringLiteral("KLLOC_PALETTE_RESUME")));
     EXPECT_FALSE(loaded.contains(QStringLiteral("KLLOC_PALETTE_MEDIAS")));
@@ -125,11 +129,13 @@ TEST_F(KLAppControllerPalettes, ExcludedNamesAreNeitherLoadedNorReset)
 TEST_F(KLAppControllerPalettes, AnEmptySaveLeavesNoneOfTheOwnersPalettesInUse)
 {
     ASSERT_TRUE(controller->savePositionPalettes({}, mainDoc, {}));
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Palettes WHERE Proprietaire = 'KLMainDocPalettes' "
-                                        "AND Utilisee = 1")),
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT COUNT(*) FROM Palettes WHERE Proprietaire = 'KLMainDocPalettes' "
+                                 "AND Utilisee = 1")),
         QStringLiteral("0"));
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Palettes WHERE Proprietaire = 'KLArbrePalettes' "
-                                        "AND Utilisee = 1")),
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT COUNT(*) FROM Palettes WHERE Proprietaire = 'KLArbrePalettes' "
+                                 "AND Utilisee = 1")),
         QStringLiteral("6"));
 }
 
@@ -137,14 +143,16 @@ TEST_F(KLAppControllerPalettes, ASaveStoresEachEntryInItsOwnersRowAndSkipsNamesW
 {
     const QList<KLPaletteLayoutEntry> entries { shown("KLLOC_PALETTE_DATES", 0, 2, 0, false, 90),
         // No row of that name, one of another owner, one made to break the SQL.
-        shown("KLLOC_PALETTE_INCONNUE", 0, 0, 1, true, 100), shown("KLLOC_PALETTE_ARBRE_CASES", 0, 0, 2, true, 100),
-        shown("x' OR '1'='1", 0, 0, 3, true, 100), shown("KLLOC_PALETTE_NAVIGATION", 1, 1, 4, true, 333) };
+        shown("KLLOC_PALETTE_INCONNUE", 0, 0, 1, true, 100),
+        shown("KLLOC_PALETTE_ARBRE_CASES", 0, 0, 2, true, 100), shown("x' OR '1'='1", 0, 0, 3, true, 100),
+        shown("KLLOC_PALETTE_NAVIGATION", 1, 1, 4, true, 333) };
     ASSERT_TRUE(controller->savePositionPalettes(entries, mainDoc, {}));
     EXPECT_EQ(row(9), QStringLiteral("1|0|2|0|0|90"));
     EXPECT_EQ(row(3), QStringLiteral("1|1|1|4|1|333"));
     EXPECT_EQ(row(104), QStringLiteral("1|1|0|1|1|220"));
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Palettes WHERE Utilisee = 1 AND "
-                                        "Proprietaire = 'KLMainDocPalettes'")),
+    EXPECT_EQ(scalar(db,
+                  QStringLiteral("SELECT COUNT(*) FROM Palettes WHERE Utilisee = 1 AND "
+                                 "Proprietaire = 'KLMainDocPalettes'")),
         QStringLiteral("2"));
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM Palettes")), QStringLiteral("15"));
 
@@ -196,7 +204,8 @@ TEST_F(KLAppControllerPalettes, ABlockMenuOffersItsOwnUnusedPalettesWithinItsLim
         (QList<KLPaletteDisponible> { { 6, QStringLiteral("Places") }, { 8, QStringLiteral("Links") },
             { 9, QStringLiteral("Dates") } }));
     EXPECT_EQ(controller->arrayLocalizedPalettesNonUtilisees(arbre, {}),
-        (QList<KLPaletteDisponible> { { 104, QStringLiteral("Boxes") }, { 113, QStringLiteral("xxxTREE_113") } }));
+        (QList<KLPaletteDisponible> {
+            { 104, QStringLiteral("Boxes") }, { 113, QStringLiteral("xxxTREE_113") } }));
 }
 
 TEST_F(KLAppControllerPalettes, ColumnCountsFollowTheLargestColumnInUse)
@@ -208,11 +217,13 @@ TEST_F(KLAppControllerPalettes, ColumnCountsFollowTheLargestColumnInUse)
     } cases[] = {
         { "", 1, 1 }, // the template: every palette in the first columns
         { "UPDATE Palettes SET Colonne = 2 WHERE CodeID = 2;", 3, 1 },
-        { "UPDATE Palettes SET Colonne = 1 WHERE CodeID = 3; UPDATE Palettes SET Utilisee = 0 WHERE CodeID = 2;",
+        { "UPDATE Palettes SET Colonne = 1 WHERE CodeID = 3; UPDATE Palettes SET Utilisee = 0 WHERE CodeID = "
+          "2;",
             1, 2 },
         { "UPDATE Palettes SET Utilisee = 0 WHERE Bloc = 1;", 1, 1 },
         // Values no window can have are left out of the count.
-        { "UPDATE Palettes SET Colonne = 99 WHERE CodeID = 1; UPDATE Palettes SET Colonne = 'x' WHERE CodeID = 3;",
+        { "UPDATE Palettes SET Colonne = 99 WHERE CodeID = 1; UPDATE Palettes SET Colonne = 'x' WHERE CodeID "
+          "= 3;",
             1, 1 },
         // Rows of the tree window do not count.
         { "UPDATE Palettes SET Colonne = 2 WHERE CodeID = 101;", 1, 1 },
@@ -263,13 +274,32 @@ TEST_F(KLAppControllerPalettes, ABlockWithoutAReadableRowKeepsItsOwnValues)
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM MultiPalettes")), QStringLiteral("4"));
 
     // A row whose values are not what a block stores leaves those values.
-    seed(db, QStringLiteral("UPDATE MultiPalettes SET LargeursListes = NULL, Visible = 'oui', ModeSolo = 1 "
-                            "WHERE Proprietaire = 'KLArbrePalettes' AND Position = 0;"));
+    seed(db,
+        QStringLiteral("UPDATE MultiPalettes SET LargeursListes = NULL, Visible = 'oui', ModeSolo = 1 "
+                       "WHERE Proprietaire = 'KLArbrePalettes' AND Position = 0;"));
     KLMultiPalettesState tree { arbre, 0, QStringLiteral("0.25%0.75"), false, false };
     controller->loadMultiPalettes(tree);
     EXPECT_EQ(tree.largeursListesStr, QStringLiteral("0.25%0.75"));
     EXPECT_FALSE(tree.visible);
     EXPECT_TRUE(tree.modeSolo);
+}
+
+TEST_F(KLAppControllerPalettes, EveryOtherOpenDocumentReloadsItsPalettes)
+{
+    MyDocument *first = controller->documents().addDocument(std::make_unique<MyDocument>());
+    MyDocument *second = controller->documents().addDocument(std::make_unique<MyDocument>());
+    MyDocument *third = controller->documents().addDocument(std::make_unique<MyDocument>());
+    controller->updateConfigPalettesInOpenedDocuments(second); // no reloader yet: nothing
+    QList<MyDocument *> reloaded;
+    controller->setPalettesReloader([&](MyDocument *document) { reloaded << document; });
+    controller->updateConfigPalettesInOpenedDocuments(second);
+    // In the order the controller keeps its documents.
+    QList<MyDocument *> others = controller->documents().documents();
+    others.removeOne(second);
+    EXPECT_EQ(reloaded, others);
+    EXPECT_EQ(others.size(), 2);
+    EXPECT_TRUE(others.contains(first) && others.contains(third));
+    controller->documents().removeAllDocuments();
 }
 
 } // namespace

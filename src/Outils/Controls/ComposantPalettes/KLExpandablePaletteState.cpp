@@ -21,7 +21,8 @@ void KLExpandablePaletteState::toggleByUser()
 
 QRect KLExpandablePaletteState::unfoldedBoxFrame(int width, int reservedBelow) const
 {
-    return QRect(0, m_collapsedHeight, width, std::max(0, m_expandedHeight - m_collapsedHeight - reservedBelow));
+    return QRect(
+        0, m_collapsedHeight, width, std::max(0, m_expandedHeight - m_collapsedHeight - reservedBelow));
 }
 
 bool KLExpandablePaletteState::startsDrag(

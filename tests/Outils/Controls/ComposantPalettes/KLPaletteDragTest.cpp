@@ -11,7 +11,8 @@ namespace
 
 TEST(KLPaletteDrag, APaletteTravelsUnderTheProgramsOwnTypeOnly)
 {
-    const std::unique_ptr<QMimeData> data(KLPaletteDrag::mimeDataForPalette(QStringLiteral("KLLOC_PALETTE_LIEUX")));
+    const std::unique_ptr<QMimeData> data(
+        KLPaletteDrag::mimeDataForPalette(QStringLiteral("KLLOC_PALETTE_LIEUX")));
     EXPECT_EQ(data->formats(), QStringList { KLPaletteDrag::mimeType() });
     EXPECT_FALSE(data->hasText());
     EXPECT_EQ(KLPaletteDrag::paletteName(data.get()), QStringLiteral("KLLOC_PALETTE_LIEUX"));

@@ -31,9 +31,11 @@ void KLEndPalette::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     const KLAppController *controller = KLAppController::shared();
-    painter.fillRect(event->rect(), controller ? controller->paletteBackgroundColor() : palette().window().color());
+    painter.fillRect(
+        event->rect(), controller ? controller->paletteBackgroundColor() : palette().window().color());
     if (m_showDropPosition)
-        KLDropMarkerGeometry::alongTop(rect()).draw(painter, palette().color(QPalette::Active, QPalette::Highlight));
+        KLDropMarkerGeometry::alongTop(rect()).draw(
+            painter, palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void KLEndPalette::dragEnterEvent(QDragEnterEvent *event)

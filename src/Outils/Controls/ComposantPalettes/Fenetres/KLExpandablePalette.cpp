@@ -133,7 +133,8 @@ void KLExpandablePalette::placeChildren()
     if (m_band)
         m_band->setGeometry(0, 0, w, m_state.collapsedHeight());
     if (m_box && m_boxFollows)
-        m_box->setGeometry(0, m_state.collapsedHeight(), w, std::max(0, height() - m_state.collapsedHeight() - reservedBelowBox()));
+        m_box->setGeometry(0, m_state.collapsedHeight(), w,
+            std::max(0, height() - m_state.collapsedHeight() - reservedBelowBox()));
     if (m_splitter) {
         m_splitter->setGeometry(0, height() - m_splitter->height(), w, m_splitter->height());
         m_splitter->setVisible(m_boxFollows);
@@ -272,7 +273,8 @@ bool KLExpandablePalette::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::MouseMove: {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if ((mouse->buttons() & Qt::LeftButton) && moveTo(m_band->mapTo(this, mouse->position().toPoint())))
+            if ((mouse->buttons() & Qt::LeftButton)
+                && moveTo(m_band->mapTo(this, mouse->position().toPoint())))
                 return true;
             break;
         }
@@ -315,7 +317,8 @@ void KLExpandablePalette::pressAt(const QPoint &point)
 
 bool KLExpandablePalette::moveTo(const QPoint &point)
 {
-    if (!m_pressed || !m_state.startsDrag(KLAppController::fauxModalEnCours(), m_pressInDragZone, m_pressPoint, point))
+    if (!m_pressed
+        || !m_state.startsDrag(KLAppController::fauxModalEnCours(), m_pressInDragZone, m_pressPoint, point))
         return false;
     m_pressed = false;
     startDrag();

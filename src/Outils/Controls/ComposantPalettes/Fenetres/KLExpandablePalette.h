@@ -42,7 +42,8 @@ public:
 
     // Starts a palette drag with its data, image and hot spot; by default a
     // QDrag offering the move.
-    using DragStarter = std::function<void(KLExpandablePalette *, QMimeData *, const QPixmap &, const QPoint &)>;
+    using DragStarter
+        = std::function<void(KLExpandablePalette *, QMimeData *, const QPixmap &, const QPoint &)>;
     void setDragStarter(DragStarter starter) { m_dragStarter = std::move(starter); }
 
     explicit KLExpandablePalette(QWidget *parent = nullptr);

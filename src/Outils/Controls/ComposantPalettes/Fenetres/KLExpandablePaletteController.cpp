@@ -188,7 +188,8 @@ int KLExpandablePaletteController::paletteExpandedHeight() const
 void KLExpandablePaletteController::changePaletteExpandedHeight(int height)
 {
     if (m_palette
-        && KLPaletteControllerRules::acceptsExpandedHeight(m_palette->resizable(), m_palette->minHeight(), height))
+        && KLPaletteControllerRules::acceptsExpandedHeight(
+            m_palette->resizable(), m_palette->minHeight(), height))
         m_palette->setExpandedHeight(height);
 }
 

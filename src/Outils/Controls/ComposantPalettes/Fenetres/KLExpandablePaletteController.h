@@ -31,7 +31,8 @@ class KLExpandablePaletteController : public QObject, public KLImageViewDelegate
     Q_OBJECT
 public:
     // The palette of that name, made by that manager (not owned); unfolded.
-    KLExpandablePaletteController(const QString &name, KLGestionPalettes *mainCtrl, QObject *parent = nullptr);
+    KLExpandablePaletteController(
+        const QString &name, KLGestionPalettes *mainCtrl, QObject *parent = nullptr);
     ~KLExpandablePaletteController() override;
 
     KLGestionPalettes *mainCtrl() const { return m_mainCtrl; }

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 namespace
@@ -47,7 +48,8 @@ KLExpandablePaletteOutlets ExpandablePalette()
     title->setObjectName(QStringLiteral("titre"));
     auto *close = bandButton(band);
     close->setObjectName(QStringLiteral("btnClose"));
-    close->setText(QStringLiteral("\u00d7"));
+    close->setIcon(close->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setIconSize(QSize(10, 10));
     row->addWidget(disclosure);
     row->addWidget(title, 1);
     row->addWidget(close);

@@ -19,7 +19,8 @@ TEST_F(KLEndPaletteTest, APaletteDroppedOnTheEndZoneGoesToTheEndOfItsColumn)
     KLEndPalette zone(columnView);
     zone.setGeometry(0, 300, 198, 31);
     zone.setOwner(column.get());
-    const std::unique_ptr<QMimeData> data(KLPaletteDrag::mimeDataForPalette(QStringLiteral("KLLOC_PALETTE_LIENS")));
+    const std::unique_ptr<QMimeData> data(
+        KLPaletteDrag::mimeDataForPalette(QStringLiteral("KLLOC_PALETTE_LIENS")));
     const QPoint inside(20, 10);
 
     QDragEnterEvent enter(inside, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);

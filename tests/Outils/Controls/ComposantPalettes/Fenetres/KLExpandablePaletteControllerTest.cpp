@@ -41,7 +41,8 @@ TEST_F(KLExpandablePaletteControllerTest, UnfoldingByTheTitleBandReloadsOnceAndF
     EXPECT_EQ(palette.reloads, 1);
     EXPECT_EQ(palette.loads, 0);
     EXPECT_EQ(column->log,
-        QStringList({ QStringLiteral("redraw KLLOC_PALETTE_SOURCES"), QStringLiteral("redraw KLLOC_PALETTE_SOURCES") }));
+        QStringList({ QStringLiteral("redraw KLLOC_PALETTE_SOURCES"),
+            QStringLiteral("redraw KLLOC_PALETTE_SOURCES") }));
 }
 
 TEST_F(KLExpandablePaletteControllerTest, APaletteIsVisibleOnlyUnfoldedInItsColumnAndNotLeftOfItsWindow)

@@ -25,12 +25,13 @@ protected:
         KLPaletteWindowTest::SetUp();
         palette = std::make_unique<KLStubPalette>(QStringLiteral("KLLOC_PALETTE_LIEUX"));
         view = palette->palette();
-        view->setDragStarter([this](KLExpandablePalette *, QMimeData *data, const QPixmap &image, const QPoint &hot) {
-            drags << KLPaletteDrag::paletteName(data).value_or(QStringLiteral("?"));
-            dragImage = image.size();
-            hotSpot = hot;
-            delete data;
-        });
+        view->setDragStarter(
+            [this](KLExpandablePalette *, QMimeData *data, const QPixmap &image, const QPoint &hot) {
+                drags << KLPaletteDrag::paletteName(data).value_or(QStringLiteral("?"));
+                dragImage = image.size();
+                hotSpot = hot;
+                delete data;
+            });
         column->add(palette.get());
     }
     void TearDown() override
