@@ -62,10 +62,12 @@ TEST_F(KLScreens, PalettesUnfoldedAndFolded)
         column->setGeometry(0, 0, 220, 420);
         std::vector<std::unique_ptr<ListPalette>> palettes;
         palettes.push_back(std::make_unique<ListPalette>("KLLOC_PALETTE_LIEUX",
-            QStringList { QStringLiteral("Lyon"), QStringLiteral("Annecy"), QStringLiteral("Chamonix") }, 150));
+            QStringList { QStringLiteral("Lyon"), QStringLiteral("Annecy"), QStringLiteral("Chamonix") },
+            150));
         palettes.push_back(std::make_unique<ListPalette>("KLLOC_PALETTE_DATES", QStringList {}, 120));
         palettes.push_back(std::make_unique<ListPalette>("KLLOC_PALETTE_SOURCES",
-            QStringList { QStringLiteral("Registre paroissial, 1788"), QStringLiteral("Recensement 1836") }, 120));
+            QStringList { QStringLiteral("Registre paroissial, 1788"), QStringLiteral("Recensement 1836") },
+            120));
         palettes[1]->changeBoxExpanded(false);
         int y = 0;
         for (const auto &palette : palettes) {
