@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/KLDocumentRegistry.h"
+#include "Application/KLPaletteLayout.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KLAppControllerServices;
 class KLArbreInfo;
@@ -306,6 +308,53 @@ public:
     // null). Nothing happens for a code that is no owner.
     void customiseOptionsAffichageForOwner(int owner, QObject *ownerWindow);
 
+    // --- Palette layouts kept in the application database (KLAppControllerPalettes.cpp) ---
+    // Owner tags of the stored layouts: a document's main window reads its
+    // rows below 12, a tree window those below 114; any other tag reads all
+    // of its rows. Rows are only read and updated, never inserted.
+    static constexpr const char *ownerMainDocPalettes = "KLMainDocPalettes";
+    static constexpr const char *ownerArbrePalettes = "KLArbrePalettes";
+    // The largest column number and block number a stored row may give; a
+    // row beyond them is read as not in use.
+    static constexpr int maxPaletteColonne = 15;
+    static constexpr int maxPaletteBloc = 1;
+
+    // The block's stored widths text, visibility and solo mode; the block
+    // keeps its values without a row (or with a widths text that is NULL).
+    void loadMultiPalettes(KLMultiPalettesState &block) const;
+    // Stores the block's values in its row; false when nothing was stored
+    // (no row, no database, a failed statement).
+    bool saveMultiPalettes(const KLMultiPalettesState &block);
+    // The first row of that palette name, whatever its owner; none without one.
+    std::optional<KLPaletteLayoutEntry> infosForPaletteName(const QString &name) const;
+    // The owner's rows within its identifier limit, by rank, less the
+    // excluded names; rows not in use are returned too.
+    QList<KLPaletteLayoutEntry> loadPositionPalettesForOwner(
+        const QString &owner, const QStringList &excluded) const;
+    // Marks every row of the owner not in use, except the excluded names,
+    // then stores each entry in the owner's row of its name (an entry without
+    // a row stores nothing), all in one transaction. False when it failed:
+    // nothing is then changed.
+    bool savePositionPalettes(
+        const QList<KLPaletteLayoutEntry> &entries, const QString &owner, const QStringList &excluded);
+    // Every open document but the given one reloads its palettes, through
+    // the reloader the windows install (nothing without one).
+    void updateConfigPalettesInOpenedDocuments(MyDocument *document);
+    void setPalettesReloader(std::function<void(MyDocument *)> reloader)
+    {
+        m_palettesReloader = std::move(reloader);
+    }
+    // The palette name of the row; empty without one.
+    QString paletteNameWithCodeID(qint64 codeID) const;
+    // The owner's palettes not in use within its identifier limit, less the
+    // excluded names, in the database's order, with their titles in the
+    // user's language: what a block of that owner offers in its menu.
+    QList<KLPaletteDisponible> arrayLocalizedPalettesNonUtilisees(
+        const QString &owner, const QStringList &excluded) const;
+    // The columns in use in each block of the main window: the largest
+    // column number in use plus 1, and 1 when none is in use.
+    KLPaletteColumnCounts listNumbersForDocument() const;
+
 private:
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);
@@ -359,4 +408,5 @@ private:
     MyDocument *m_documentEnCoursDEdition = nullptr;
     bool m_synchroWindowUp = false;
     std::unique_ptr<KLVolumeMountWatcher> m_volumeWatcher;
+    std::function<void(MyDocument *)> m_palettesReloader;
 };

@@ -6,6 +6,7 @@
 #include "Application/KLAppController.h"
 
 #include "Application/KLAppControllerServices.h"
+#include "Application/KLAppDatabaseRows.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Moteur SQL/KLDatabase.h"
@@ -27,58 +28,10 @@
 namespace
 {
 
-std::shared_ptr<KLDatabase> appDatabase()
-{
-    KLAppSupport *support = KLAppController::appSupport();
-    std::shared_ptr<KLDatabase> db = support ? support->connexionAppBase() : nullptr;
-    return db && db->isOpen() ? db : nullptr;
-}
-
-// Runs one query of the application database and hands each row (or the
-// first one only) to the callback; nothing without a database. The row set
-// is closed on return.
-void forEachRow(const QString &sql, const QVariantList &values, const std::function<void(KLResultSet &)> &row,
-    bool firstOnly = false)
-{
-    const std::shared_ptr<KLDatabase> db = appDatabase();
-    if (!db)
-        return;
-    const auto lock = db->lockConnection();
-    std::unique_ptr<KLResultSet> rs = db->executeQuery(sql, values);
-    if (!rs)
-        return;
-    while (rs->next()) {
-        row(*rs);
-        if (firstOnly)
-            break;
-    }
-    rs->close();
-}
-
-void firstRow(const QString &sql, const QVariantList &values, const std::function<void(KLResultSet &)> &row)
-{
-    forEachRow(sql, values, row, true);
-}
-
-// One update inside the work of a transaction. An update that finds no row
-// stores nothing and is logged; only a failing statement gives false.
-bool updateRows(KLDatabase &db, const QString &sql, const QVariantList &values)
-{
-    if (!db.executeUpdate(sql, values)) {
-        qWarning().noquote() << "Application database: update failed:" << sql << db.lastErrorMessage();
-        return false;
-    }
-    if (db.changes() == 0)
-        qWarning().noquote() << "Application database: no row to update:" << sql << values;
-    return true;
-}
-
-// One update as a transaction of its own; nothing without a database.
-void runUpdate(const QString &sql, const QVariantList &values)
-{
-    if (KLAppSupport *support = KLAppController::appSupport())
-        support->performTransaction([&](KLDatabase &db) { return updateRows(db, sql, values); });
-}
+using KLAppDatabaseRows::firstRow;
+using KLAppDatabaseRows::forEachRow;
+using KLAppDatabaseRows::runUpdate;
+using KLAppDatabaseRows::updateRows;
 
 // The stored generations and model index are 32-bit integers.
 int storedInt(qint64 value)

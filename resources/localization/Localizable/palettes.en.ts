@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_ARBRE</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_CASES</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_IMPRESSION</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_INDIVIDUS</source>
+        <translation>Individuals</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_RESUME</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_VIGNETTE</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_DATES</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_FAVORIS</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_INDIVIDUS</source>
+        <translation>Individuals</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_LIENS</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_LIEUX</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_MEDIAS</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_NAVIGATION</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_RESUME</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_SOURCES</source>
+        <translation>Sources</translation>
+    </message>
+</context>
+</TS>

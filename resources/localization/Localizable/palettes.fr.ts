@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_ARBRE</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_CASES</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_IMPRESSION</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_INDIVIDUS</source>
+        <translation>Individus</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_RESUME</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_ARBRE_VIGNETTE</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_DATES</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_FAVORIS</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_INDIVIDUS</source>
+        <translation>Individus</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_LIENS</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_LIEUX</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_MEDIAS</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_NAVIGATION</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_RESUME</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTE_SOURCES</source>
+        <translation>Sources</translation>
+    </message>
+</context>
+</TS>
