@@ -9,6 +9,7 @@
 #include <memory>
 
 class KLAppController;
+struct KLListCommand;
 class KLProgressBarWindowHandle;
 
 class MyDocument;
@@ -121,4 +122,10 @@ public:
 
     // The alert of a command whose window is not built yet.
     static void showUnderDevelopment();
+
+    // --- Application menus and commands ---------------------------------------------
+    // The list commands of the Document menu were rebuilt.
+    virtual void setListCommands(const QList<KLListCommand> &commands) { (void)commands; }
+    // The active window closes as if its close button were pressed.
+    virtual void closeKeyWindow() { }
 };

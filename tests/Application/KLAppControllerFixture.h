@@ -86,6 +86,7 @@ public:
         return synchronisationTakesOver.contains(path);
     }
     void setHostAddresses(const QStringList &addresses) override { hostAddresses = addresses; }
+    void closeKeyWindow() override { log << QStringLiteral("close key window"); }
 
     // The entries of the log that begin with the prefix.
     QStringList entries(const QString &prefix) const
