@@ -1,6 +1,7 @@
 #include "Application/Fenetres/KLAppWindows.h"
 
 #include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLMenuFactory.h"
 #include "Application/Fenetres/KLMenuPruning.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/KLAppController.h"
@@ -27,6 +28,7 @@ void KLAppWindows::createHomePage()
     if (m_homePage)
         return;
     m_homePage = std::make_unique<KLHomePageController>();
+    menuFactory().installMenuBar(m_homePage.get());
     // Closing the home page with no family file open asks to quit.
     QObject::connect(m_homePage.get(), &KLHomePageController::closeRequested, m_homePage.get(), [this] {
         if (!m_controller || m_controller->documents().documents().isEmpty())
@@ -72,4 +74,22 @@ void KLAppWindows::requestUserAttention(bool critical)
         window = QApplication::topLevelWidgets().first();
     if (window)
         QApplication::alert(window, critical ? 0 : kInformationalMs);
+}
+
+KLMenuFactory &KLAppWindows::menuFactory()
+{
+    if (!m_menuFactory)
+        m_menuFactory = std::make_unique<KLMenuFactory>(m_controller, *this);
+    return *m_menuFactory;
+}
+
+void KLAppWindows::setListCommands(const QList<KLListCommand> &commands)
+{
+    menuFactory().setListCommands(commands);
+}
+
+void KLAppWindows::closeKeyWindow()
+{
+    if (QWidget *window = QApplication::activeWindow())
+        window->close();
 }
