@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLMenuPruning.h"
 #include "Application/KLAppControllerFixture.h"
 #include "Application/KLCommandTarget.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLWebAddresses.h"
@@ -218,6 +219,16 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).last(),
         QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
     EXPECT_FALSE(factory->router().perform(QStringLiteral("showListeEclair")));
+    EXPECT_EQ(target.performed.size(), 2);
+
+    // With a document open they run, to the under-development alert until
+    // list windows exist.
+    controller->documents().addDocument(std::make_unique<MyDocument>());
+    EXPECT_EQ(
+        opened(KLMenuFactory::documentMenuName).last(), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+    factory->actions().listActions().last()->trigger();
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests.at(1).messageText, QStringLiteral("Kinloom beta"));
     EXPECT_EQ(target.performed.size(), 2);
 }
 
