@@ -397,7 +397,9 @@ private:
     bool m_synchroWindowUp = false;
     std::unique_ptr<KLVolumeMountWatcher> m_volumeWatcher;
 
-    // Application menus and commands.
+    // Application menus and commands. The address of the key opens in the
+    // browser; false when none is configured.
+    bool openWebAddress(const QString &key) const;
     void openWebAddressOrAlert(const QString &key);
     QString m_builtInPresetsRoot;
     QList<KLListCommand> m_listCommands;

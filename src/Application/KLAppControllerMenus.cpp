@@ -21,6 +21,8 @@ namespace
 
 const QLatin1String kToggleMediaPanel("toggleIMediaPanel");
 constexpr int kTagEnablesNextItem = 111;
+const QLatin1String kSiteKinloom("SiteKinloom");
+const QLatin1String kLienAide("LienAide");
 
 QString text(const char *key)
 {
@@ -86,20 +88,26 @@ void KLAppController::aaDevEnCours()
     KLAppControllerServices::showUnderDevelopment();
 }
 
-void KLAppController::openWebAddressOrAlert(const QString &key)
+bool KLAppController::openWebAddress(const QString &key) const
 {
     const QString address = KLWebAddresses::addressForKey(m_defaults, key);
-    if (!address.isEmpty()) {
-        KLDesktopServices::current().openUrl(QUrl(address));
+    if (address.isEmpty())
+        return false;
+    KLDesktopServices::current().openUrl(QUrl(address));
+    return true;
+}
+
+void KLAppController::openWebAddressOrAlert(const QString &key)
+{
+    if (openWebAddress(key))
         return;
-    }
     KLAlertService::open(KLAlertRequest::Style::Informational, text("KLLOC_ALERT_PAS_INTERNET_HEADER"),
         text("KLLOC_ALERT_PAS_INTERNET"));
 }
 
 void KLAppController::accesSiteKinloom()
 {
-    openWebAddressOrAlert(QStringLiteral("SiteKinloom"));
+    openWebAddressOrAlert(kSiteKinloom);
 }
 
 void KLAppController::accesAssistanceKinloom()
@@ -114,26 +122,22 @@ void KLAppController::accesVideoAccueil()
 
 bool KLAppController::hasPdfHelp() const
 {
-    return !KLWebAddresses::addressForKey(m_defaults, QStringLiteral("LienAide")).isEmpty();
+    return !KLWebAddresses::addressForKey(m_defaults, kLienAide).isEmpty();
 }
 
 void KLAppController::launchPdfHelp()
 {
-    const QString address = KLWebAddresses::addressForKey(m_defaults, QStringLiteral("LienAide"));
-    if (!address.isEmpty())
-        KLDesktopServices::current().openUrl(QUrl(address));
+    openWebAddress(kLienAide);
 }
 
 bool KLAppController::hasProductPage() const
 {
-    return !KLWebAddresses::addressForKey(m_defaults, QStringLiteral("SiteKinloom")).isEmpty();
+    return !KLWebAddresses::addressForKey(m_defaults, kSiteKinloom).isEmpty();
 }
 
 void KLAppController::miseAJourAuto()
 {
-    const QString address = KLWebAddresses::addressForKey(m_defaults, QStringLiteral("SiteKinloom"));
-    if (!address.isEmpty())
-        KLDesktopServices::current().openUrl(QUrl(address));
+    openWebAddress(kSiteKinloom);
 }
 
 QUrl KLAppController::placeLookupUrl(const QString &address, const KLLieu &lieu, const QString &subdivision)

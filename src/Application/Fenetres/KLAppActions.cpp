@@ -33,6 +33,13 @@ const CommandTitle kCommands[] = {
 };
 
 const QLatin1String kRepresentedObject("representedObject");
+
+// A title shown as it is: a preset named after its file may hold "&",
+// which a menu would otherwise take for a mnemonic mark.
+QString menuText(QString title)
+{
+    return title.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 const char kHasPresets[] = "hasPresets";
 
 } // namespace
@@ -142,7 +149,7 @@ void KLAppActions::setListCommands(const QList<KLListCommand> &commands)
 void KLAppActions::setListCommand(QAction *action, const KLListCommand &command)
 {
     const int tag = tagOf(action);
-    action->setText(command.item.title);
+    action->setText(menuText(command.item.title));
     action->setProperty(kRepresentedObject.data(), command.item.representedObject);
     action->setProperty(kHasPresets, command.item.enabled);
     action->setEnabled(command.item.enabled);
@@ -157,8 +164,11 @@ void KLAppActions::setListCommand(QAction *action, const KLListCommand &command)
     if (command.submenu.isEmpty())
         return;
 
-    QMenu *submenu = KLDescribedMenu::menuForDescription(command.submenu);
-    submenu->setTitle(command.item.title);
+    KLMenuDescription presets = command.submenu;
+    for (KLMenuItemDescription &item : presets)
+        item.title = menuText(item.title);
+    QMenu *submenu = KLDescribedMenu::menuForDescription(presets);
+    submenu->setTitle(menuText(command.item.title));
     const QString id = command.command;
     for (QAction *item : submenu->actions()) {
         if (item->isSeparator())

@@ -7,6 +7,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "Outils/Plateforme/KLWebAddresses.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
@@ -230,6 +231,24 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     ASSERT_EQ(alerts.requests.size(), 2);
     EXPECT_EQ(alerts.requests.at(1).messageText, QStringLiteral("Kinloom beta"));
     EXPECT_EQ(target.performed.size(), 2);
+}
+
+// A preset named with "&" shows it as it is, not as a mnemonic mark.
+TEST_F(KLMenuFactoryTest, PresetTitlesShowAmpersands)
+{
+    const QString users = KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(6).toLocalFile();
+    const auto rebuild = [this] {
+        controller->loadMenuDocuments();
+        factory->setListCommands(controller->listCommands());
+        return factory->actions().action(QStringLiteral("showListeUnion"));
+    };
+    writeFile(users + QStringLiteral("/Smith & Jones.kdx"), "preset");
+    EXPECT_EQ(rebuild()->text(), QStringLiteral("Smith && Jones..."));
+    writeFile(users + QStringLiteral("/B&B.kdx"), "preset");
+    QMenu *submenu = rebuild()->menu();
+    QDir(users).removeRecursively();
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(items(submenu).first(), QStringLiteral("B&&B..."));
 }
 
 // Under English, an item tagged French-only stays hidden through the
