@@ -123,11 +123,12 @@ void KLMenuFactory::validateMenu(QMenu *menu)
             item.enabled = target && target->validateCommand(item.action);
         items << item;
     }
-    if (m_controller)
+    if (m_controller) {
         m_controller->validateMenuItems(items);
-    else
+    } else {
         for (KLAppController::MenuItemState &item : items)
             item.enabled = item.enabled && !item.controllerTarget;
+    }
 
     for (qsizetype i = 0; i < actions.size(); ++i) {
         QAction *action = actions.at(i);
