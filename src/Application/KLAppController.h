@@ -2,6 +2,7 @@
 
 #include "Application/KLDocumentRegistry.h"
 #include "Application/KLPaletteLayout.h"
+#include "Application/KLListCommands.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@
 
 class KLAppControllerServices;
 class KLArbreInfo;
+class KLLieu;
 class KLProgressBarWindowHandle;
 class KLSynchronisationService;
 class KLVolumeMountWatcher;
@@ -355,6 +357,62 @@ public:
     // column number in use plus 1, and 1 when none is in use.
     KLPaletteColumnCounts listNumbersForDocument() const;
 
+    // --- Application menus and commands (KLAppControllerMenus.cpp) ----------------------
+    // Rebuilds the seven list commands of the Document menu from the preset
+    // folders and hands them to the windows. Run at start-up; from its first
+    // run on, every KLPresetListeHasChanged runs it again.
+    void loadMenuDocuments();
+    // One list command from the built-in and user preset folders of its kind.
+    KLListCommand metAJourMenuItem(
+        int tag, const QString &folderName, const QString &title, const QString &command) const;
+    // The list commands of the last rebuild, in the order of rebuilding.
+    const QList<KLListCommand> &listCommands() const { return m_listCommands; }
+    // The folder of the built-in presets: the program's resources unless
+    // another one is set (tests).
+    QString builtInPresetsRoot() const;
+    void setBuiltInPresetsRoot(const QString &root) { m_builtInPresetsRoot = root; }
+
+    // One item of a menu as validation sees it: its command, its tag, and
+    // whether the controller is its target (other items are left alone).
+    struct MenuItemState {
+        QString action;
+        int tag = 0;
+        bool enabled = true;
+        bool controllerTarget = true;
+    };
+    // Whether a command of the controller may run: not while launching, and
+    // not while a fake-modal window is up, except the media panel's toggle.
+    bool validateUserInterfaceItem(const QString &action) const;
+    // Validates the items of one menu in their order: each item whose target
+    // is the controller gets validateUserInterfaceItem(); an item tagged 111
+    // also enables the item after it only while no fake-modal window is up.
+    void validateMenuItems(QList<MenuItemState> &items) const;
+
+    // -1, 0 or 1 as the first dotted version is older, equal or newer.
+    static int compareNumVersion(const QString &numVersion1, const QString &numVersion2);
+
+    // The alert of a command that is not finished yet.
+    void aaDevEnCours();
+    // The web commands of the Help menu: the address of their key opens in
+    // the browser; without one the no-internet alert shows.
+    void accesSiteKinloom();
+    void accesAssistanceKinloom();
+    void accesVideoAccueil();
+    // The online help ("LienAide"); nothing without an address.
+    void launchPdfHelp();
+    bool hasPdfHelp() const;
+    // The product page, where new versions are announced ("SiteKinloom");
+    // the command is hidden while that address is empty.
+    void miseAJourAuto();
+    bool hasProductPage() const;
+    // The web place look-up ("RechercheLieuWeb"): the address with
+    // version=k12, then the town, place code, country, department, region
+    // and subdivision that are not empty. Nothing without an address.
+    void launchQZ_Lieu(const KLLieu &lieu, const QString &subdivision);
+    static QUrl placeLookupUrl(const QString &address, const KLLieu &lieu, const QString &subdivision);
+    // The active window closes as if its close button were pressed.
+    void customClose();
+
 private:
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);
@@ -409,4 +467,12 @@ private:
     bool m_synchroWindowUp = false;
     std::unique_ptr<KLVolumeMountWatcher> m_volumeWatcher;
     std::function<void(MyDocument *)> m_palettesReloader;
+
+    // Application menus and commands. The address of the key opens in the
+    // browser; false when none is configured.
+    bool openWebAddress(const QString &key) const;
+    void openWebAddressOrAlert(const QString &key);
+    QString m_builtInPresetsRoot;
+    QList<KLListCommand> m_listCommands;
+    bool m_observesPresets = false;
 };

@@ -66,6 +66,8 @@ void KLAppController::applicationWillFinishLaunching()
 
     // Menu items and place formats that only the French interface has.
     m_services.pruneMenusForLanguage(KLLocaleCat::currentAppLanguage());
+    // The list commands of the Document menu, from the preset folders.
+    loadMenuDocuments();
 
     // The application folder, moved from its older name when only that exists.
     KLVTL_URL::urlDirUserAppSupportKinloom();

@@ -10,6 +10,7 @@
 
 class KLAppController;
 class QObject;
+struct KLListCommand;
 class KLProgressBarWindowHandle;
 
 class MyDocument;
@@ -134,4 +135,10 @@ public:
     // entry, 2 person entry) over the owner's window (a widget of the windows
     // layer, or null).
     virtual void showOptionsAffichage(KLAppController &controller, int owner, QObject *ownerWindow);
+
+    // --- Application menus and commands ---------------------------------------------
+    // The list commands of the Document menu were rebuilt.
+    virtual void setListCommands(const QList<KLListCommand> &commands) { (void)commands; }
+    // The active window closes as if its close button were pressed.
+    virtual void closeKeyWindow() { }
 };

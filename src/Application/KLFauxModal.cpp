@@ -2,6 +2,8 @@
 
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 
 namespace
 {
@@ -19,6 +21,12 @@ State &state()
 {
     static State s;
     return s;
+}
+
+// Menus validate their commands again whenever a level opens or ends.
+void postChange()
+{
+    KLNotificationCenter::defaultCenter().post(KLFauxModalHasChanged);
 }
 
 } // namespace
@@ -40,10 +48,12 @@ void KLFauxModal::setModalWindow(QObject *window)
             current.modalWindow = nullptr;
             if (current.enabler)
                 current.enabler(true);
+            postChange();
         });
     }
     if (s.enabler)
         s.enabler(window == nullptr);
+    postChange();
 }
 
 QObject *KLFauxModal::topWindow()
@@ -54,6 +64,7 @@ QObject *KLFauxModal::topWindow()
 void KLFauxModal::setTopWindow(QObject *window)
 {
     state().topWindow = window;
+    postChange();
 }
 
 QObject *KLFauxModal::previousMainWindow()

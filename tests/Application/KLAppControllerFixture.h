@@ -94,6 +94,7 @@ public:
         log << QStringLiteral("display options %1").arg(owner);
         optionsAffichageOwnerWindow = ownerWindow;
     }
+    void closeKeyWindow() override { log << QStringLiteral("close key window"); }
 
     // The entries of the log that begin with the prefix.
     QStringList entries(const QString &prefix) const

@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSaveFile>
 #include <QTabBar>
 #include <QWidget>
@@ -46,7 +49,13 @@ QStringList KLScreenShots::shownTexts(QWidget *window, QStringList &cut)
     for (QWidget *widget : widgets) {
         if (!widget->isVisibleTo(window) && widget != window)
             continue;
-        if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+        if (auto *menu = qobject_cast<QMenu *>(widget)) {
+            // An open menu: its items as shown, each with the room it has.
+            for (QAction *action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator())
+                    add("item", shown(action->text()), menu, menu->actionGeometry(action).width());
+            }
+        } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
             for (QAction *action : bar->actions()) {
                 if (action->isVisible())
                     add("menu", shown(action->text()), bar, bar->actionGeometry(action).width());
@@ -88,6 +97,37 @@ void KLScreenShots::writeScreen(QWidget *window, const QString &folder, const QS
     const QStringList lines = shownTexts(window, cut);
     EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QLatin1Char('\n')));
     ASSERT_TRUE(window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    QSaveFile file(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    ASSERT_TRUE(file.commit());
+}
+
+void KLScreenShots::writeScreenWithMenus(
+    QWidget *window, const QList<QMenu *> &menus, const QString &folder, const QString &name)
+{
+    SCOPED_TRACE(qPrintable(name));
+    QApplication::processEvents();
+    QStringList cut;
+    QStringList lines = shownTexts(window, cut);
+    // The canvas holds the window and every menu at its place on the screen.
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    QRect area(QPoint(0, 0), window->size());
+    for (QMenu *menu : menus) {
+        // A menu of the window's own menu bar is listed with the window.
+        if (!window->findChildren<QMenu *>().contains(menu))
+            lines += shownTexts(menu, cut);
+        area |= QRect(menu->mapToGlobal(QPoint(0, 0)) - origin, menu->size());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QLatin1Char('\n')));
+    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawPixmap(-area.topLeft(), window->grab());
+    for (QMenu *menu : menus)
+        painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - origin - area.topLeft(), menu->grab());
+    painter.end();
+    ASSERT_TRUE(canvas.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     QSaveFile file(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());

@@ -4,9 +4,11 @@
 // of this folder adds the windows of one part of the program.
 #include "support/KLFamilyFileFixture.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class QMenu;
 class QWidget;
 
 namespace KLScreenShots
@@ -20,6 +22,11 @@ QString shown(QString value);
 QStringList shownTexts(QWidget *window, QStringList &cut);
 // Writes <folder>/<name>.png and <name>.txt; a cut text fails the test.
 void writeScreen(QWidget *window, const QString &folder, const QString &name);
+// Writes the window with its open menus drawn over it where they stand on
+// the screen, and the texts of the window then of each menu; a cut text
+// fails the test.
+void writeScreenWithMenus(
+    QWidget *window, const QList<QMenu *> &menus, const QString &folder, const QString &name);
 // The folder of the pictures of the language (made when missing); empty
 // when KINLOOM_SCREENS_DIR is not set, and the test should then skip.
 QString screensFolder(const char *language);

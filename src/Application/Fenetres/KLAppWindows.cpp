@@ -1,6 +1,7 @@
 #include "Application/Fenetres/KLAppWindows.h"
 
 #include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLMenuFactory.h"
 #include "Application/Fenetres/KLMenuPruning.h"
 #include "Application/Fenetres/KLOptionsAffichageWinController.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
@@ -29,6 +30,7 @@ void KLAppWindows::createHomePage()
     if (m_homePage)
         return;
     m_homePage = std::make_unique<KLHomePageController>(m_controller);
+    menuFactory().installMenuBar(m_homePage.get());
     // Made hidden, centred on the screen, so that it shows there later.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = m_homePage->frameGeometry();
@@ -106,4 +108,22 @@ void KLAppWindows::requestUserAttention(bool critical)
 void KLAppWindows::showOptionsAffichage(KLAppController &controller, int owner, QObject *ownerWindow)
 {
     KLOptionsAffichageWinController::open(controller, owner, qobject_cast<QWidget *>(ownerWindow));
+}
+
+KLMenuFactory &KLAppWindows::menuFactory()
+{
+    if (!m_menuFactory)
+        m_menuFactory = std::make_unique<KLMenuFactory>(m_controller, *this);
+    return *m_menuFactory;
+}
+
+void KLAppWindows::setListCommands(const QList<KLListCommand> &commands)
+{
+    menuFactory().setListCommands(commands);
+}
+
+void KLAppWindows::closeKeyWindow()
+{
+    if (QWidget *window = QApplication::activeWindow())
+        window->close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/KLAppControllerServices.h"
+#include "Application/KLListCommands.h"
 
 #include <QPointer>
 
@@ -8,6 +9,7 @@
 
 class KLAppController;
 class KLHomePageController;
+class KLMenuFactory;
 class QMenu;
 
 // The windows of the application controller in the program: the home page
@@ -44,8 +46,16 @@ public:
     // The owner's display-options sheet over its window; deleted once closed.
     void showOptionsAffichage(KLAppController &controller, int owner, QObject *ownerWindow) override;
 
+    // --- Application menus and commands -----------------------------------------------
+    // The menu bars of the top-level windows over the shared commands, made
+    // on first use.
+    KLMenuFactory &menuFactory();
+    void setListCommands(const QList<KLListCommand> &commands) override;
+    void closeKeyWindow() override;
+
 private:
     KLAppController *m_controller = nullptr;
     std::unique_ptr<KLHomePageController> m_homePage;
     std::unique_ptr<QMenu> m_menuFormatLieux;
+    std::unique_ptr<KLMenuFactory> m_menuFactory;
 };

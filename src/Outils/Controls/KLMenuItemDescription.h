@@ -28,6 +28,9 @@ struct KLMenuItemDescription {
     // size when not 0.
     bool greyTitle = false;
     int pointSize = 0;
+    // What the item stands for (a file path, for instance), handed back
+    // with the tag when it is chosen; empty for most items.
+    QString representedObject;
 
     static KLMenuItemDescription separator()
     {

@@ -31,6 +31,8 @@ inline constexpr QLatin1String KLEndProgress("KLEndProgress");
 inline constexpr QLatin1String KLTaillePoliceChanged("KLTaillePoliceChanged");
 inline constexpr QLatin1String KLKinloomFolderChanged("KLKinloomFolderChanged");
 inline constexpr QLatin1String KLPrefsOptionsIncoherenceChanged("KLPrefsOptionsIncoherenceChanged");
+// A fake-modal level opened or ended (no sender, no user information).
+inline constexpr QLatin1String KLFauxModalHasChanged("KLFauxModalHasChanged");
 inline constexpr QLatin1String KLPrefsOptionsSaisieFlashChanged("KLPrefsOptionsSaisieFlashChanged");
 inline constexpr QLatin1String KLPrefsOptionsSaisieGroupeChanged("KLPrefsOptionsSaisieGroupeChanged");
 inline constexpr QLatin1String KLPrefsOptionsSaisieIndiChanged("KLPrefsOptionsSaisieIndiChanged");

@@ -22,6 +22,8 @@ QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent)
         }
         auto *action = menu->addAction(QString(item.indentation * 2, QLatin1Char(' ')) + item.title);
         action->setData(item.tag);
+        if (!item.representedObject.isEmpty())
+            action->setProperty("representedObject", item.representedObject);
         action->setEnabled(item.enabled);
         action->setCheckable(item.checkable);
         action->setChecked(item.checkable && item.checked);

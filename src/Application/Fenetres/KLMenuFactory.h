@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Application/Fenetres/KLAppActions.h"
+#include "Application/Fenetres/KLAppCommands.h"
+#include "Application/Fenetres/KLCommandRouter.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class KLAppController;
+class KLAppWindows;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+
+// Makes the menu bar of every top-level window over the shared commands:
+// File, Edit, Document, Window and Help. A chosen command goes through the
+// command router. Enabling is one validation pass per window, run when any
+// of its menus is about to show and whenever a fake-modal level opens or
+// ends.
+class KLMenuFactory : public QObject
+{
+    Q_OBJECT
+public:
+    KLMenuFactory(KLAppController *controller, KLAppWindows &windows, QObject *parent = nullptr);
+    ~KLMenuFactory() override;
+
+    // Gives the window its menu bar (replacing any it had) and returns it.
+    QMenuBar *installMenuBar(QMainWindow *window);
+    // The validation pass of one window's menu bar.
+    void validateWindow(QMainWindow *window);
+    void validateAllWindows();
+
+    void setListCommands(const QList<KLListCommand> &commands) { m_actions.setListCommands(commands); }
+
+    KLAppActions &actions() { return m_actions; }
+    KLCommandRouter &router() { return m_router; }
+
+    // The names of the menus, by which windows and tests find them.
+    static const char *const fileMenuName;
+    static const char *const editMenuName;
+    static const char *const documentMenuName;
+    static const char *const windowMenuName;
+    static const char *const helpMenuName;
+
+private:
+    QMenu *addMenu(QMenuBar *bar, QMainWindow *window, const char *name, const char *titleKey,
+        const QList<QAction *> &actions);
+    QList<QAction *> actionsFor(const QStringList &commands, QMenu *owner) const;
+    void validateMenu(QMenu *menu);
+
+    QPointer<KLAppController> m_controller;
+    KLAppActions m_actions;
+    KLAppCommands m_commands;
+    KLCommandRouter m_router;
+    QList<QPointer<QMainWindow>> m_windows;
+};

@@ -1,0 +1,292 @@
+#include "Application/Fenetres/KLMenuFactory.h"
+#include "Application/Fenetres/KLAppWindows.h"
+#include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLMenuPruning.h"
+#include "Application/KLAppControllerFixture.h"
+#include "Application/KLCommandTarget.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
+#include "Outils/Plateforme/KLWebAddresses.h"
+#include "support/KLScriptedServices.h"
+#include "support/KLWaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace
+{
+
+// A window's own target: it handles the list commands and one of the File
+// menu, and records what it is asked to do.
+class FakeWindowTarget : public KLCommandTarget
+{
+public:
+    bool handlesCommand(const QString &command) const override
+    {
+        return command.startsWith(QLatin1String("showListe")) || command == QLatin1String("customClose");
+    }
+    void performCommand(const QString &command, const QVariant &argument) override
+    {
+        performed << command + QLatin1Char(' ') + argument.toString();
+    }
+    bool validateCommand(const QString &) const override { return enabled; }
+
+    bool enabled = true;
+    QStringList performed;
+};
+
+// The items a menu shows: their titles, "-" for a separator, "(off)" after
+// a disabled item. As the menu draws them, separators at either end or
+// next to each other collapse.
+QStringList items(const QMenu *menu)
+{
+    QStringList result;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        if (!action->isSeparator())
+            result << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        else if (!result.isEmpty() && result.last() != QLatin1String("-"))
+            result << QStringLiteral("-");
+    }
+    if (!result.isEmpty() && result.last() == QLatin1String("-"))
+        result.removeLast();
+    return result;
+}
+
+class KLMenuFactoryTest : public KLAppControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLAppControllerFixture::SetUp();
+        factory = std::make_unique<KLMenuFactory>(controller.get(), appWindows);
+        factory->router().setActiveWindowSource([this] { return active; });
+        bar = factory->installMenuBar(&window);
+    }
+    void TearDown() override
+    {
+        factory.reset();
+        KLAppControllerFixture::TearDown();
+    }
+
+    QMenu *menu(const char *name) const { return bar->findChild<QMenu *>(QLatin1String(name)); }
+    // What the window's menus show once validated, as the user opens them.
+    QStringList opened(const char *name)
+    {
+        QMenu *found = menu(name);
+        emit found->aboutToShow();
+        return items(found);
+    }
+
+    KLAppWindows appWindows;
+    QMainWindow window;
+    QWidget *active = nullptr;
+    std::unique_ptr<KLMenuFactory> factory;
+    QMenuBar *bar = nullptr;
+};
+
+// The menu bar's menus and items in English, enabled once launching is
+// over; the online help and the product page show only with an address;
+// the list commands without a preset or a document are disabled.
+TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
+{
+    QStringList titles;
+    for (const QAction *action : bar->actions())
+        titles << action->text();
+    EXPECT_EQ(titles,
+        QStringList({ QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Document"),
+            QStringLiteral("Window"), QStringLiteral("Help") }));
+    EXPECT_EQ(opened(KLMenuFactory::fileMenuName),
+        QStringList({ QStringLiteral("New Family File…"), QStringLiteral("Open…"),
+            QStringLiteral("Clear Recent Files"), QStringLiteral("-"), QStringLiteral("Close Window"),
+            QStringLiteral("-"), QStringLiteral("Quit Kinloom") }));
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName), QStringList({ QStringLiteral("Preferences…") }));
+    EXPECT_EQ(opened(KLMenuFactory::windowMenuName), QStringList({ QStringLiteral("Home Page") }));
+    EXPECT_EQ(opened(KLMenuFactory::helpMenuName),
+        QStringList({ QStringLiteral("Kinloom Web Site"), QStringLiteral("Kinloom Support"),
+            QStringLiteral("Welcome Video") }));
+    EXPECT_EQ(opened(KLMenuFactory::documentMenuName),
+        QStringList({ QStringLiteral("List of Individuals... (off)"),
+            QStringLiteral("Ancestry List... (off)"), QStringLiteral("Descendancy List... (off)"),
+            QStringLiteral("List of Events... (off)"), QStringLiteral("Birthday List... (off)"),
+            QStringLiteral("List of Unions... (off)"), QStringLiteral("Quick List... (off)") }));
+
+    KLWebAddresses::setAddressForKey(
+        *defaults, QStringLiteral("LienAide"), QStringLiteral("https://help.example"));
+    KLWebAddresses::setAddressForKey(
+        *defaults, QStringLiteral("SiteKinloom"), QStringLiteral("https://site.example"));
+    const QStringList help = opened(KLMenuFactory::helpMenuName);
+    EXPECT_EQ(help.first(), QStringLiteral("Kinloom Help"));
+    EXPECT_EQ(help.last(), QStringLiteral("New Versions on the Web Site…"));
+
+    // A chosen web command opens its address.
+    KLScriptedDesktopServices desktop;
+    factory->actions().action(QStringLiteral("miseAJourAuto"))->trigger();
+    EXPECT_EQ(desktop.openedUrls, QList<QUrl>({ QUrl(QStringLiteral("https://site.example")) }));
+}
+
+// Every command is disabled while launching and while a fake-modal window
+// is up, which the menus learn as the level opens and ends.
+TEST_F(KLMenuFactoryTest, ValidationWhileLaunchingAndUnderFakeModal)
+{
+    QAction *open = factory->actions().action(QStringLiteral("openKinloom"));
+    QAction *preferences = factory->actions().action(QStringLiteral("preferences"));
+    controller->applicationWillFinishLaunching();
+    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(1), QStringLiteral("Open… (off)"));
+    controller->applicationDidFinishLaunching();
+    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(1), QStringLiteral("Open…"));
+
+    services.fauxModal = true;
+    KLNotificationCenter::defaultCenter().post(KLFauxModalHasChanged);
+    EXPECT_FALSE(open->isEnabled());
+    EXPECT_FALSE(preferences->isEnabled());
+    // A command chosen by its shortcut meanwhile does not run.
+    KLScriptedDesktopServices desktop;
+    KLWebAddresses::setAddressForKey(
+        *defaults, QStringLiteral("SiteKinloom"), QStringLiteral("https://site.example"));
+    EXPECT_FALSE(factory->router().perform(QStringLiteral("accesSiteKinloom")));
+    EXPECT_TRUE(desktop.openedUrls.isEmpty());
+
+    services.fauxModal = false;
+    KLNotificationCenter::defaultCenter().post(KLFauxModalHasChanged);
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(preferences->isEnabled());
+}
+
+// The list commands follow the presets: a sub-menu with several, one item
+// with one; their choice goes to the active window's target with the
+// preset file, and other commands fall back to the application.
+TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
+{
+    QTemporaryDir presets;
+    const QString folder = presets.filePath(QStringLiteral("Documents/Liste d'individus"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/A.kdx"), "a");
+    writeFile(folder + QStringLiteral("/B.kdx"), "b");
+    const QString quick = presets.filePath(QStringLiteral("Documents/Liste eclair"));
+    ASSERT_TRUE(QDir().mkpath(quick));
+    writeFile(quick + QStringLiteral("/Rapide.kdx"), "r");
+    controller->setBuiltInPresetsRoot(presets.filePath(QStringLiteral("Documents")));
+    controller->loadMenuDocuments();
+    factory->setListCommands(controller->listCommands());
+
+    QWidget documentWindow;
+    FakeWindowTarget target;
+    factory->router().setTarget(&documentWindow, &target);
+    active = &documentWindow;
+
+    const QStringList document = opened(KLMenuFactory::documentMenuName);
+    EXPECT_EQ(document.first(), QStringLiteral("List of Individuals"));
+    EXPECT_EQ(document.last(), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+    EXPECT_EQ(document.at(1), QStringLiteral("Ancestry List... (off)"));
+    QAction *individus = factory->actions().listActions().first();
+    ASSERT_NE(individus->menu(), nullptr);
+    EXPECT_EQ(items(individus->menu()),
+        QStringList({ QStringLiteral("xxxKLLOC_LISTES_1_A_MENU..."),
+            QStringLiteral("xxxKLLOC_LISTES_1_B_MENU...") }));
+
+    individus->menu()->actions().at(1)->trigger();
+    factory->actions().listActions().last()->trigger();
+    EXPECT_EQ(target.performed,
+        QStringList(
+            { QStringLiteral("showListeIndividus ") + QDir(folder).absoluteFilePath(QStringLiteral("B.kdx")),
+                QStringLiteral("showListeEclair ")
+                    + QDir(quick).absoluteFilePath(QStringLiteral("Rapide.kdx")) }));
+
+    // The window's target decides its commands' enabling.
+    target.enabled = false;
+    EXPECT_EQ(opened(KLMenuFactory::documentMenuName).last(),
+        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
+    EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU... (off)"));
+    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(4), QStringLiteral("Close Window (off)"));
+
+    // Commands it does not handle reach the application.
+    KLScriptedAlertService alerts;
+    factory->actions().action(QStringLiteral("accesVideoAccueil"))->trigger();
+    EXPECT_EQ(alerts.requests.size(), 1);
+
+    // Without a target of its own the front window leaves the list
+    // commands to the application: disabled while no document is open.
+    active = nullptr;
+    EXPECT_EQ(opened(KLMenuFactory::documentMenuName).last(),
+        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
+    EXPECT_FALSE(factory->router().perform(QStringLiteral("showListeEclair")));
+    EXPECT_EQ(target.performed.size(), 2);
+
+    // With a document open they run, to the under-development alert until
+    // list windows exist.
+    controller->documents().addDocument(std::make_unique<MyDocument>());
+    EXPECT_EQ(
+        opened(KLMenuFactory::documentMenuName).last(), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+    factory->actions().listActions().last()->trigger();
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests.at(1).messageText, QStringLiteral("Kinloom beta"));
+    EXPECT_EQ(target.performed.size(), 2);
+}
+
+// A preset named with "&" shows it as it is, not as a mnemonic mark.
+TEST_F(KLMenuFactoryTest, PresetTitlesShowAmpersands)
+{
+    const QString users = KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(6).toLocalFile();
+    const auto rebuild = [this] {
+        controller->loadMenuDocuments();
+        factory->setListCommands(controller->listCommands());
+        return factory->actions().action(QStringLiteral("showListeUnion"));
+    };
+    writeFile(users + QStringLiteral("/Smith & Jones.kdx"), "preset");
+    EXPECT_EQ(rebuild()->text(), QStringLiteral("Smith && Jones..."));
+    writeFile(users + QStringLiteral("/B&B.kdx"), "preset");
+    QMenu *submenu = rebuild()->menu();
+    QDir(users).removeRecursively();
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(items(submenu).first(), QStringLiteral("B&&B..."));
+}
+
+// Under English, an item tagged French-only stays hidden through the
+// validation passes; the list commands' negative tags stay shown.
+TEST_F(KLMenuFactoryTest, FrenchOnlyItemsStayHidden)
+{
+    QAction *video = factory->actions().action(QStringLiteral("accesVideoAccueil"));
+    KLMenuPruning::setTag(video, 65536);
+    QMainWindow other;
+    factory->installMenuBar(&other);
+    const QStringList help = opened(KLMenuFactory::helpMenuName);
+    EXPECT_FALSE(help.contains(QStringLiteral("Welcome Video")));
+    EXPECT_TRUE(opened(KLMenuFactory::documentMenuName).contains(QStringLiteral("Ancestry List... (off)")));
+}
+
+// The close command asks the windows to close the active window, which
+// closes as its close button would.
+TEST_F(KLMenuFactoryTest, CloseClosesTheActiveWindow)
+{
+    factory->actions().action(QStringLiteral("customClose"))->trigger();
+    EXPECT_EQ(services.entries(QStringLiteral("close")), QStringList({ QStringLiteral("close key window") }));
+
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(klWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    appWindows.closeKeyWindow();
+    EXPECT_FALSE(window.isVisible());
+}
+
+// The home page gets its menu bar when it is made.
+TEST(KLAppWindowsMenus, HomePageHasTheMenuBar)
+{
+    KLAppWindows windows;
+    windows.createHomePage();
+    ASSERT_NE(windows.homePage(), nullptr);
+    QMenuBar *bar = windows.homePage()->menuBar();
+    EXPECT_EQ(bar->actions().size(), 5);
+    EXPECT_NE(bar->findChild<QMenu *>(QLatin1String(KLMenuFactory::documentMenuName)), nullptr);
+}
+
+} // namespace
