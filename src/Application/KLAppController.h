@@ -285,6 +285,11 @@ public:
     // The generic RGB colour space, made once and kept for the process.
     static const QColorSpace &genericRGBSpace();
 
+    // --- Preferences window (KLPrefsState, KLPrefsWinController) ------------------------
+    // The settings store the controller was made with, which the preferences
+    // window edits.
+    KLUserDefaults &userDefaults() const { return m_defaults; }
+
 private:
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);

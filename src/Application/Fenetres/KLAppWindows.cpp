@@ -2,12 +2,15 @@
 
 #include "Application/Fenetres/KLHomePageController.h"
 #include "Application/Fenetres/KLMenuPruning.h"
+#include "Application/Fenetres/KLPrefsWinController.h"
+#include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/KLAppController.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 KLAppWindows::KLAppWindows()
     : m_menuFormatLieux(std::make_unique<QMenu>())
@@ -72,4 +75,22 @@ void KLAppWindows::requestUserAttention(bool critical)
         window = QApplication::topLevelWidgets().first();
     if (window)
         QApplication::alert(window, critical ? 0 : kInformationalMs);
+}
+
+// --- Preferences window -----------------------------------------------------------------------
+
+void KLAppWindows::showPreferencesWindow(KLAppController &controller)
+{
+    if (!m_prefs) {
+        m_prefs = std::make_unique<KLPrefsWinController>(controller, controller.userDefaults());
+        // Centred on the screen the first time; where the user left it afterwards.
+        KLWindow *window = m_prefs->window();
+        if (QScreen *screen = window->screen()) {
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            window->move(frame.topLeft());
+        }
+    }
+    m_prefs->window()->show();
+    m_prefs->window()->orderFront();
 }

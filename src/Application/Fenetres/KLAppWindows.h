@@ -8,6 +8,7 @@
 
 class KLAppController;
 class KLHomePageController;
+class KLPrefsWinController;
 class QMenu;
 
 // The windows of the application controller in the program: the home page
@@ -35,8 +36,14 @@ public:
     // The place-format menu that list, tree and card windows copy.
     QMenu *menuFormatLieux() const { return m_menuFormatLieux.get(); }
 
+    // --- Preferences window -------------------------------------------------------
+    // Made on the first request and kept for the run; brought to the front.
+    void showPreferencesWindow(KLAppController &controller) override;
+    KLPrefsWinController *preferencesWindow() const { return m_prefs.get(); }
+
 private:
     KLAppController *m_controller = nullptr;
     std::unique_ptr<KLHomePageController> m_homePage;
     std::unique_ptr<QMenu> m_menuFormatLieux;
+    std::unique_ptr<KLPrefsWinController> m_prefs;
 };
