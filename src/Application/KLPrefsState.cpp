@@ -149,8 +149,8 @@ int KLPrefsState::changeAutoSaveMinutesText(const QString &text)
 
 int KLPrefsState::autoSaveMinutes() const
 {
-    return int(std::clamp<qint64>(m_defaults.integerForKey(kAutoSaveMinute), kAutoSaveMinutesMin,
-        kAutoSaveMinutesMax));
+    return int(std::clamp<qint64>(
+        m_defaults.integerForKey(kAutoSaveMinute), kAutoSaveMinutesMin, kAutoSaveMinutesMax));
 }
 
 void KLPrefsState::restartAutoSaveTimers()

@@ -1,5 +1,5 @@
-#include "Application/KLAppControllerFixture.h"
 #include "Application/KLPrefsExceptionList.h"
+#include "Application/KLAppControllerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +51,16 @@ protected:
         return again.loadExceptionsLieux();
     }
 
-    const QStringList six { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-        QStringLiteral("e"), QStringLiteral("f") };
+    const QStringList six { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+        QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f") };
 };
 
 } // namespace
 
 TEST_F(KLPrefsExceptionListTest, AnAddedEntryIsSavedWhenItsEditEndsAndOutlivesARestart)
 {
-    for (const auto kind : { KLPrefsExceptionList::prenoms, KLPrefsExceptionList::noms, KLPrefsExceptionList::lieux }) {
+    for (const auto kind :
+        { KLPrefsExceptionList::prenoms, KLPrefsExceptionList::noms, KLPrefsExceptionList::lieux }) {
         KLPrefsExceptionList list = loaded(kind, { QStringLiteral("de"), QStringLiteral("du") });
         const int row = list.add();
         EXPECT_EQ(row, 2);
@@ -70,7 +71,8 @@ TEST_F(KLPrefsExceptionListTest, AnAddedEntryIsSavedWhenItsEditEndsAndOutlivesAR
         bool saved = false;
         list.endEditing(row, QStringLiteral("  Jean-Marie "), &saved);
         EXPECT_TRUE(saved);
-        const QStringList expected { QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("Jean-Marie") };
+        const QStringList expected { QStringLiteral("de"), QStringLiteral("du"),
+            QStringLiteral("Jean-Marie") };
         EXPECT_EQ(list.entries(), expected) << "kind " << kind;
         EXPECT_EQ(storedAfterRestart(kind), expected) << "kind " << kind;
     }
@@ -78,7 +80,8 @@ TEST_F(KLPrefsExceptionListTest, AnAddedEntryIsSavedWhenItsEditEndsAndOutlivesAR
 
 TEST_F(KLPrefsExceptionListTest, AnEntryLeftEmptyIsNeverSaved)
 {
-    KLPrefsExceptionList list = loaded(KLPrefsExceptionList::prenoms, { QStringLiteral("de"), QStringLiteral("du") });
+    KLPrefsExceptionList list
+        = loaded(KLPrefsExceptionList::prenoms, { QStringLiteral("de"), QStringLiteral("du") });
     const int row = list.add();
     EXPECT_EQ(list.endEditing(row, QString()), 0); // no entry is the empty text: row 0
     EXPECT_EQ(list.entries(), (QStringList { QStringLiteral("de"), QStringLiteral("du") }));
@@ -92,13 +95,14 @@ TEST_F(KLPrefsExceptionListTest, AnEntryLeftEmptyIsNeverSaved)
 
 TEST_F(KLPrefsExceptionListTest, AfterAnEditTheFirstNameListSelectsTheEntryEdited)
 {
-    KLPrefsExceptionList prenoms
-        = loaded(KLPrefsExceptionList::prenoms, { QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("le") });
+    KLPrefsExceptionList prenoms = loaded(
+        KLPrefsExceptionList::prenoms, { QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("le") });
     EXPECT_EQ(prenoms.endEditing(0, QStringLiteral("le")), 0); // a repeat: "de" becomes "le", kept once
     EXPECT_EQ(prenoms.entries(), (QStringList { QStringLiteral("le"), QStringLiteral("du") }));
     EXPECT_EQ(prenoms.endEditing(1, QStringLiteral("van")), 1);
 
-    KLPrefsExceptionList noms = loaded(KLPrefsExceptionList::noms, { QStringLiteral("de"), QStringLiteral("du") });
+    KLPrefsExceptionList noms
+        = loaded(KLPrefsExceptionList::noms, { QStringLiteral("de"), QStringLiteral("du") });
     EXPECT_EQ(noms.endEditing(1, QStringLiteral("von")), 1);
     EXPECT_EQ(noms.entries(), (QStringList { QStringLiteral("de"), QStringLiteral("von") }));
 }

@@ -1,5 +1,5 @@
-#include "Application/KLAppControllerFixture.h"
 #include "Application/KLPrefsState.h"
+#include "Application/KLAppControllerFixture.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/KLDocumentServices.h"
 #include "MainDocument/MyDocument.h"
@@ -109,7 +109,8 @@ TEST(KLPrefsStatePanels, TheWindowKeepsItsTopEdgeAndGrowsEvenlyOnBothSides)
     };
     for (const auto &c : cases) {
         const QRect next = KLPrefsState::frameForPanel(frame, content, c.panel);
-        EXPECT_EQ(next, QRect(c.left, c.top, c.width, c.height)) << c.panel.width() << "x" << c.panel.height();
+        EXPECT_EQ(next, QRect(c.left, c.top, c.width, c.height))
+            << c.panel.width() << "x" << c.panel.height();
         EXPECT_EQ(next.top(), frame.top());
     }
     // Moved back inside the screen: the moved window's edges, the size wanted.
@@ -175,8 +176,8 @@ TEST_F(KLPrefsStateTest, TypedMinutesAreStoredAndEveryOpenDocumentRestartsItsTim
 
 TEST_F(KLPrefsStateTest, TheNumberingChoiceSetsExactlyOneKeyAndReloadsEveryView)
 {
-    const QString keys[] = { QStringLiteral("KLPrefsNumeroSosa"), QStringLiteral("KLPrefsNumeroSosaEtUtilisateur"),
-        QStringLiteral("KLPrefsNumeroUtilisateur") };
+    const QString keys[] = { QStringLiteral("KLPrefsNumeroSosa"),
+        QStringLiteral("KLPrefsNumeroSosaEtUtilisateur"), QStringLiteral("KLPrefsNumeroUtilisateur") };
     const int numeros[] = { 1, 5, 4 };
     for (int tag = 0; tag < 3; ++tag) {
         Posted reloads(KLDatabaseHasChanged);
@@ -196,9 +197,7 @@ TEST_F(KLPrefsStateTest, TheNumberingInForceFollowsTheFirstKeyThatIsOn)
         bool sosa, sosaEtUtilisateur, utilisateur;
         int numeros, tag;
     } cases[] = {
-        { true, true, true, 1, 0 },
-        { false, true, true, 5, 1 },
-        { false, false, true, 4, 2 },
+        { true, true, true, 1, 0 }, { false, true, true, 5, 1 }, { false, false, true, 4, 2 },
         { false, false, false, 0, 2 }, // nothing on: the matrix opens on the user numbers
     };
     for (const auto &c : cases) {
@@ -237,16 +236,18 @@ TEST_F(KLPrefsStateTest, TheDateOrderIsAppliedAndStoredForTheNextStart)
 
 TEST_F(KLPrefsStateTest, CountriesAreSortedByNameAndTheirCodesToggledInTheStoredList)
 {
-    defaults->setObject(QStringList { QStringLiteral("FR"), QStringLiteral("BE") },
-        QStringLiteral("KLPrefsCompletionLieux"));
+    defaults->setObject(
+        QStringList { QStringLiteral("FR"), QStringLiteral("BE") }, QStringLiteral("KLPrefsCompletionLieux"));
     state->setCountries({ { QStringLiteral("FR"), QStringLiteral("France") },
-        { QStringLiteral("BE"), QStringLiteral("belgique") }, { QStringLiteral("DE"), QStringLiteral("Allemagne") },
+        { QStringLiteral("BE"), QStringLiteral("belgique") },
+        { QStringLiteral("DE"), QStringLiteral("Allemagne") },
         { QStringLiteral("CH"), QStringLiteral("Suisse") } });
     QStringList names;
     for (const KLPrefsState::Country &country : state->countries())
         names << country.name;
-    EXPECT_EQ(names, (QStringList { QStringLiteral("Allemagne"), QStringLiteral("belgique"),
-                         QStringLiteral("France"), QStringLiteral("Suisse") }));
+    EXPECT_EQ(names,
+        (QStringList { QStringLiteral("Allemagne"), QStringLiteral("belgique"), QStringLiteral("France"),
+            QStringLiteral("Suisse") }));
     EXPECT_FALSE(state->isCountryChecked(0));
     EXPECT_TRUE(state->isCountryChecked(1));
 

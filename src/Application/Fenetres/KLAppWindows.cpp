@@ -3,8 +3,8 @@
 #include "Application/Fenetres/KLHomePageController.h"
 #include "Application/Fenetres/KLMenuPruning.h"
 #include "Application/Fenetres/KLPrefsWinController.h"
-#include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
+#include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 
 #include <QApplication>

@@ -97,15 +97,16 @@ struct ThresholdRow {
 };
 
 constexpr ThresholdRow kThresholds[] = {
-    { "KLLOC_PREFS_COHERENCE_AGE_MINI_NAISSANCE", "KLPrefsAgeMiniNaissanceHomme", "KLPrefsAgeMiniNaissanceFemme",
+    { "KLLOC_PREFS_COHERENCE_AGE_MINI_NAISSANCE", "KLPrefsAgeMiniNaissanceHomme",
+        "KLPrefsAgeMiniNaissanceFemme", 150 },
+    { "KLLOC_PREFS_COHERENCE_AGE_MAXI_NAISSANCE", "KLPrefsAgeMaxiNaissanceHomme",
+        "KLPrefsAgeMaxiNaissanceFemme", 150 },
+    { "KLLOC_PREFS_COHERENCE_AGE_MAXI_DECES", "KLPrefsAgeMaxiAuDecesHomme", "KLPrefsAgeMaxiAuDecesFemme",
         150 },
-    { "KLLOC_PREFS_COHERENCE_AGE_MAXI_NAISSANCE", "KLPrefsAgeMaxiNaissanceHomme", "KLPrefsAgeMaxiNaissanceFemme",
-        150 },
-    { "KLLOC_PREFS_COHERENCE_AGE_MAXI_DECES", "KLPrefsAgeMaxiAuDecesHomme", "KLPrefsAgeMaxiAuDecesFemme", 150 },
-    { "KLLOC_PREFS_COHERENCE_AGE_MINI_MARIAGE", "KLPrefsAgeMiniAuMariageHomme", "KLPrefsAgeMiniAuMariageFemme",
-        150 },
-    { "KLLOC_PREFS_COHERENCE_AGE_MAXI_MARIAGE", "KLPrefsAgeMaxiAuMariageHomme", "KLPrefsAgeMaxiAuMariageFemme",
-        150 },
+    { "KLLOC_PREFS_COHERENCE_AGE_MINI_MARIAGE", "KLPrefsAgeMiniAuMariageHomme",
+        "KLPrefsAgeMiniAuMariageFemme", 150 },
+    { "KLLOC_PREFS_COHERENCE_AGE_MAXI_MARIAGE", "KLPrefsAgeMaxiAuMariageHomme",
+        "KLPrefsAgeMaxiAuMariageFemme", 150 },
     { "KLLOC_PREFS_COHERENCE_ECART_EPOUX", "KLPrefsEcartAgeEntreEpoux", nullptr, 150 },
     { "KLLOC_PREFS_COHERENCE_JOURS_NAISSANCES", "KLPrefsNbJoursEntreDeuxNaissances_Uniques", nullptr, 3650 },
     { "KLLOC_PREFS_COHERENCE_JOURS_JUMEAUX", "KLPrefsNbJoursEntreDeuxNaissances_Jumeaux", nullptr, 365 },
@@ -145,7 +146,8 @@ constexpr int kFontSliderMax = 150;
 
 } // namespace
 
-KLPrefsWinController::KLPrefsWinController(KLAppController &appController, KLUserDefaults &defaults, QObject *parent)
+KLPrefsWinController::KLPrefsWinController(
+    KLAppController &appController, KLUserDefaults &defaults, QObject *parent)
     : KLWindowController(parent)
     , m_state(appController, defaults)
 {
@@ -263,8 +265,8 @@ QWidget *KLPrefsWinController::buildGeneral()
     m_textFieldMinute->setObjectName(QStringLiteral("textFieldMinute"));
     m_textFieldMinute->setAlignment(Qt::AlignRight);
     m_textFieldMinute->setMaxLength(4);
-    m_textFieldMinute->setFixedWidth(m_textFieldMinute->fontMetrics().horizontalAdvance(QStringLiteral("00000"))
-        + 12);
+    m_textFieldMinute->setFixedWidth(
+        m_textFieldMinute->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     m_stepperUp = new QToolButton(autoSave);
     m_stepperUp->setArrowType(Qt::UpArrow);
     m_stepperUp->setAutoRepeat(true);
@@ -291,7 +293,8 @@ QWidget *KLPrefsWinController::buildGeneral()
             m_textFieldMinute->setText(shown);
     });
     connect(m_textFieldMinute, &QLineEdit::textEdited, this, &KLPrefsWinController::minutesTextChanged);
-    connect(m_textFieldMinute, &QLineEdit::editingFinished, this, [this] { m_state.restartAutoSaveTimers(); });
+    connect(
+        m_textFieldMinute, &QLineEdit::editingFinished, this, [this] { m_state.restartAutoSaveTimers(); });
     connect(m_stepperUp, &QToolButton::clicked, this, [this] { resetTimeSave(1); });
     connect(m_stepperDown, &QToolButton::clicked, this, [this] { resetTimeSave(-1); });
 
@@ -303,12 +306,14 @@ QWidget *KLPrefsWinController::buildGeneral()
     m_labelDossierKinloom->setMinimumWidth(280);
     m_labelDossierKinloom->setWordWrap(true);
     m_buttonDossierKinloom = new QPushButton(text("KLLOC_PREFS_DOSSIER_CHOISIR"), folder);
-    connect(m_buttonDossierKinloom, &QPushButton::clicked, this, [] { KLVTL_URL::changeDirImpressionByUser(); });
+    connect(
+        m_buttonDossierKinloom, &QPushButton::clicked, this, [] { KLVTL_URL::changeDirImpressionByUser(); });
     folderRow->addWidget(m_labelDossierKinloom, 1);
     folderRow->addWidget(m_buttonDossierKinloom, 0, Qt::AlignTop);
 
     auto *sound = new QCheckBox(text("KLLOC_PREFS_ALERTE_SONORE"), panel);
-    KLSettingsBinding::bindCheckBox(bound(sound, key("KLPrefsAlerteSonore")), defaults, key("KLPrefsAlerteSonore"));
+    KLSettingsBinding::bindCheckBox(
+        bound(sound, key("KLPrefsAlerteSonore")), defaults, key("KLPrefsAlerteSonore"));
 
     column->addWidget(autoSave);
     column->addWidget(folder);
@@ -332,7 +337,8 @@ QWidget *KLPrefsWinController::buildAffichage()
     QStringList families = QFontDatabase::families();
     std::sort(families.begin(), families.end());
     m_fontsPopupButton->addItems(families);
-    KLSettingsBinding::bindComboText(bound(m_fontsPopupButton, key("KLAppFontName")), defaults, key("KLAppFontName"));
+    KLSettingsBinding::bindComboText(
+        bound(m_fontsPopupButton, key("KLAppFontName")), defaults, key("KLAppFontName"));
     auto *sizeRow = new QHBoxLayout;
     m_fontSizeSlider = new QSlider(Qt::Horizontal, font);
     m_fontSizeSlider->setRange(kFontSliderMin, kFontSliderMax);
@@ -366,8 +372,8 @@ QWidget *KLPrefsWinController::buildAffichage()
     auto *numberingLayout = new QVBoxLayout(numbering);
     m_checkNumerotation = new QButtonGroup(numbering);
     int tag = 0;
-    for (const char *itemKey :
-        { "KLLOC_PREFS_NUMERO_SOSA", "KLLOC_PREFS_NUMERO_SOSA_UTILISATEUR", "KLLOC_PREFS_NUMERO_UTILISATEUR" }) {
+    for (const char *itemKey : { "KLLOC_PREFS_NUMERO_SOSA", "KLLOC_PREFS_NUMERO_SOSA_UTILISATEUR",
+             "KLLOC_PREFS_NUMERO_UTILISATEUR" }) {
         auto *cell = new QRadioButton(text(itemKey), numbering);
         m_checkNumerotation->addButton(cell, tag++);
         numberingLayout->addWidget(cell);
@@ -495,9 +501,11 @@ QWidget *KLPrefsWinController::buildExceptions()
     explanation->setWordWrap(true);
     column->addWidget(explanation);
     auto *lists = new QHBoxLayout;
-    lists->addWidget(buildExceptionColumn(KLPrefsExceptionList::prenoms, "KLLOC_PREFS_EXCEPTIONS_PRENOMS", panel));
+    lists->addWidget(
+        buildExceptionColumn(KLPrefsExceptionList::prenoms, "KLLOC_PREFS_EXCEPTIONS_PRENOMS", panel));
     lists->addWidget(buildExceptionColumn(KLPrefsExceptionList::noms, "KLLOC_PREFS_EXCEPTIONS_NOMS", panel));
-    lists->addWidget(buildExceptionColumn(KLPrefsExceptionList::lieux, "KLLOC_PREFS_EXCEPTIONS_LIEUX", panel));
+    lists->addWidget(
+        buildExceptionColumn(KLPrefsExceptionList::lieux, "KLLOC_PREFS_EXCEPTIONS_LIEUX", panel));
     column->addLayout(lists, 1);
     return panel;
 }
@@ -520,17 +528,19 @@ QWidget *KLPrefsWinController::buildRegion()
         m_dateOrder->addButton(cell, column++);
         datesLayout->addWidget(cell);
     }
-    auto showOrder = [this](const QVariant &) { m_dateOrder->button(m_state.dateOrderColumn())->setChecked(true); };
+    auto showOrder
+        = [this](const QVariant &) { m_dateOrder->button(m_state.dateOrderColumn())->setChecked(true); };
     showOrder({});
     defaults.observeKey(key("KLJourMoisAnnee"), dates, showOrder);
-    connect(m_dateOrder, &QButtonGroup::idClicked, this, [this](int id) { m_state.changeDateOrder(id, this); });
+    connect(
+        m_dateOrder, &QButtonGroup::idClicked, this, [this](int id) { m_state.changeDateOrder(id, this); });
     m_boundControls.append({ key("KLJourMoisAnnee"), dates });
 
     auto *cases = new QGroupBox(text("KLLOC_PREFS_CASSE_GROUPE"), panel);
     auto *casesForm = new QFormLayout(cases);
     for (const KeyText &caseRow : kCases) {
-        QComboBox *box
-            = popUp(cases, { "KLLOC_PREFS_CASSE_INCHANGEE", "KLLOC_PREFS_CASSE_MAJUSCULES", "KLLOC_PREFS_CASSE_MOTS" });
+        QComboBox *box = popUp(cases,
+            { "KLLOC_PREFS_CASSE_INCHANGEE", "KLLOC_PREFS_CASSE_MAJUSCULES", "KLLOC_PREFS_CASSE_MOTS" });
         KLSettingsBinding::bindComboIndex(bound(box, key(caseRow.key)), defaults, key(caseRow.key));
         casesForm->addRow(text(caseRow.textKey), box);
     }
@@ -579,24 +589,27 @@ QWidget *KLPrefsWinController::buildSaisie()
     // Signature codes: 0 unknown, 1 signed, 2 did not sign; record-search
     // states: 0 none, 1 to search for, 2 not found. The stored value is the
     // item's index.
-    m_popSignature
-        = popUp(fresh, { "KLLOC_PREFS_SIGNATURE_INCONNUE", "KLLOC_PREFS_SIGNATURE_OUI", "KLLOC_PREFS_SIGNATURE_NON" });
+    m_popSignature = popUp(fresh,
+        { "KLLOC_PREFS_SIGNATURE_INCONNUE", "KLLOC_PREFS_SIGNATURE_OUI", "KLLOC_PREFS_SIGNATURE_NON" });
     KLSettingsBinding::bindComboIndex(
         bound(m_popSignature, key("KLPrefsDefaultSignature")), defaults, key("KLPrefsDefaultSignature"));
     m_popRechercheActe = popUp(fresh,
-        { "KLLOC_PALETTESINDIVIDU_EVENEMENT_PASRECHERCHERSOURCE", "KLLOC_PALETTESINDIVIDU_EVENEMENT_RECHERCHERSOURCE",
+        { "KLLOC_PALETTESINDIVIDU_EVENEMENT_PASRECHERCHERSOURCE",
+            "KLLOC_PALETTESINDIVIDU_EVENEMENT_RECHERCHERSOURCE",
             "KLLOC_PALETTESINDIVIDU_EVENEMENT_SOURCEINTROUVABLE" });
-    KLSettingsBinding::bindComboIndex(bound(m_popRechercheActe, key("KLPrefsDefaultRechercheSource")), defaults,
-        key("KLPrefsDefaultRechercheSource"));
-    QComboBox *birth = popUp(fresh, { "KLLOC_PREFS_EVENT_NAISSANCE_NAISSANCE", "KLLOC_PREFS_EVENT_NAISSANCE_BAPTEME" });
+    KLSettingsBinding::bindComboIndex(bound(m_popRechercheActe, key("KLPrefsDefaultRechercheSource")),
+        defaults, key("KLPrefsDefaultRechercheSource"));
+    QComboBox *birth
+        = popUp(fresh, { "KLLOC_PREFS_EVENT_NAISSANCE_NAISSANCE", "KLLOC_PREFS_EVENT_NAISSANCE_BAPTEME" });
     KLSettingsBinding::bindComboIndex(
         bound(birth, key("KLPrefsDefaultEventNaissance")), defaults, key("KLPrefsDefaultEventNaissance"));
-    QComboBox *death = popUp(fresh, { "KLLOC_PREFS_EVENT_DECES_DECES", "KLLOC_PREFS_EVENT_DECES_INHUMATION" });
+    QComboBox *death
+        = popUp(fresh, { "KLLOC_PREFS_EVENT_DECES_DECES", "KLLOC_PREFS_EVENT_DECES_INHUMATION" });
     KLSettingsBinding::bindComboIndex(
         bound(death, key("KLPrefsDefaultEventDeces")), defaults, key("KLPrefsDefaultEventDeces"));
     QComboBox *unionEvent = popUp(fresh,
-        { "KLLOC_PREFS_EVENT_UNION_CIVIL", "KLLOC_PREFS_EVENT_UNION_RELIGIEUX", "KLLOC_PREFS_EVENT_UNION_CONTRAT",
-            "KLLOC_PREFS_EVENT_UNION_AUTRE" });
+        { "KLLOC_PREFS_EVENT_UNION_CIVIL", "KLLOC_PREFS_EVENT_UNION_RELIGIEUX",
+            "KLLOC_PREFS_EVENT_UNION_CONTRAT", "KLLOC_PREFS_EVENT_UNION_AUTRE" });
     KLSettingsBinding::bindComboIndex(
         bound(unionEvent, key("KLPrefsDefaultEventUnion")), defaults, key("KLPrefsDefaultEventUnion"));
     form->addRow(text("KLLOC_PREFS_SIGNATURE"), m_popSignature);
@@ -653,7 +666,10 @@ void KLPrefsWinController::loadViewAndResizeWindow(KLPrefsState::Panel panel)
         m_toolbarItems.at(panel)->setChecked(true);
     }
 
-    const QSize panelSize = next->sizeHint().expandedTo(next->minimumSizeHint());
+    // Never narrower than the toolbar, whose items must all show.
+    const QSize panelSize = next->sizeHint()
+                                .expandedTo(next->minimumSizeHint())
+                                .expandedTo(QSize(m_toolbar->sizeHint().width(), 0));
     const QSize contentSize = m_contentSize;
     // The frame wanted, from the window as it is before the content changes.
     const QRect wanted = KLPrefsState::frameForPanel(win->frameGeometry(), contentSize, panelSize);
@@ -727,8 +743,8 @@ void KLPrefsWinController::minutesTextChanged(const QString &typed)
 
 void KLPrefsWinController::resetTimeSave(int step)
 {
-    const int minutes = std::clamp(
-        m_state.autoSaveMinutes() + step, KLPrefsState::kAutoSaveMinutesMin, KLPrefsState::kAutoSaveMinutesMax);
+    const int minutes = std::clamp(m_state.autoSaveMinutes() + step, KLPrefsState::kAutoSaveMinutesMin,
+        KLPrefsState::kAutoSaveMinutesMax);
     m_state.changeAutoSaveMinutesText(QString::number(minutes));
     m_textFieldMinute->setText(QString::number(minutes));
     m_state.restartAutoSaveTimers();

@@ -70,13 +70,22 @@ public:
     QComboBox *popSignature() const { return m_popSignature; }
     QComboBox *popRechercheActe() const { return m_popRechercheActe; }
     QTableWidget *tableViewCompletion() const { return m_tableViewCompletion; }
-    QTableWidget *exceptionTable(KLPrefsExceptionList::Kind kind) const { return m_exceptions.at(kind).table; }
-    QPushButton *addExceptionButton(KLPrefsExceptionList::Kind kind) const { return m_exceptions.at(kind).add; }
+    QTableWidget *exceptionTable(KLPrefsExceptionList::Kind kind) const
+    {
+        return m_exceptions.at(kind).table;
+    }
+    QPushButton *addExceptionButton(KLPrefsExceptionList::Kind kind) const
+    {
+        return m_exceptions.at(kind).add;
+    }
     QPushButton *removeExceptionButton(KLPrefsExceptionList::Kind kind) const
     {
         return m_exceptions.at(kind).remove;
     }
-    QPushButton *editExceptionButton(KLPrefsExceptionList::Kind kind) const { return m_exceptions.at(kind).edit; }
+    QPushButton *editExceptionButton(KLPrefsExceptionList::Kind kind) const
+    {
+        return m_exceptions.at(kind).edit;
+    }
     const KLPrefsExceptionList &exceptionList(KLPrefsExceptionList::Kind kind) const
     {
         return *m_exceptions.at(kind).list;

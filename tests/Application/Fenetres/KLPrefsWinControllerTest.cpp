@@ -1,4 +1,5 @@
 #include "Application/Fenetres/KLPrefsWinController.h"
+#include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppControllerFixture.h"
 #include "MainDocument/KLDocumentServices.h"
@@ -139,7 +140,8 @@ TEST_F(KLPrefsWinControllerTest, TheToolbarTagChoosesThePanelAndOtherTagsGiveThe
         EXPECT_EQ(prefs->currentPanel(), c.panel) << "tag " << c.tag;
         for (int p = KLPrefsState::panelGeneral; p <= KLPrefsState::panelSaisie; ++p) {
             const auto panel = KLPrefsState::Panel(p);
-            EXPECT_EQ(prefs->panel(panel)->isVisible(), panel == c.panel) << "tag " << c.tag << " panel " << p;
+            EXPECT_EQ(prefs->panel(panel)->isVisible(), panel == c.panel)
+                << "tag " << c.tag << " panel " << p;
             EXPECT_EQ(prefs->toolbarItem(panel)->isChecked(), panel == c.panel);
         }
     }
@@ -310,7 +312,8 @@ TEST_F(KLPrefsWinControllerTest, ExceptionsAddedAndRemovedAreStoredAndShownAfter
     // An entry left empty goes away and is never stored.
     QTest::mouseClick(prefs->addExceptionButton(Kind::noms), Qt::LeftButton);
     typeException(Kind::noms, QString());
-    EXPECT_EQ(shown(Kind::noms), (QStringList { QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("van der") }));
+    EXPECT_EQ(shown(Kind::noms),
+        (QStringList { QStringLiteral("de"), QStringLiteral("du"), QStringLiteral("van der") }));
     EXPECT_EQ(controller->loadExceptionsNoms().size(), 3);
 
     prefs->exceptionTable(Kind::noms)->selectRow(0);
@@ -324,8 +327,8 @@ TEST_F(KLPrefsWinControllerTest, ExceptionsAddedAndRemovedAreStoredAndShownAfter
 
 TEST_F(KLPrefsWinControllerTest, RemovingSelectsTheRowBeforeAndNeedsASelection)
 {
-    const QStringList six { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-        QStringLiteral("e"), QStringLiteral("f") };
+    const QStringList six { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+        QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f") };
     ASSERT_TRUE(controller->saveExceptionsLieux(six));
     open();
     QTableWidget *table = prefs->exceptionTable(Kind::lieux);
@@ -389,4 +392,25 @@ TEST_F(KLPrefsWinControllerTest, CheckingACountryTogglesItsCodeInTheCompletionLi
 
     defaults->setObject(QStringList { QStringLiteral("BE") }, key);
     EXPECT_EQ(check->checkState(), Qt::Unchecked);
+}
+
+TEST_F(KLPrefsWinControllerTest, ThePreferencesCommandMakesTheWindowOnceAndKeepsItsPanel)
+{
+    KLAppWindows windows;
+    KLAppController appController(windows, *defaults);
+    EXPECT_EQ(windows.preferencesWindow(), nullptr);
+    appController.preferences();
+    KLPrefsWinController *first = windows.preferencesWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->window()->isVisible());
+    EXPECT_EQ(&first->appController(), &appController);
+    EXPECT_EQ(first->currentPanel(), KLPrefsState::panelGeneral);
+
+    first->changePanel(7);
+    first->window()->close();
+    EXPECT_FALSE(first->window()->isVisible());
+    appController.preferences();
+    EXPECT_EQ(windows.preferencesWindow(), first);
+    EXPECT_TRUE(first->window()->isVisible());
+    EXPECT_EQ(first->currentPanel(), KLPrefsState::panelRegion);
 }
