@@ -51,11 +51,7 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
-// A key and the text of the control bound to it.
-struct KeyText {
-    const char *key;
-    const char *textKey;
-};
+using KeyText = KLPrefsWinController::BoundKey;
 
 // The toolbar items, in the toolbar's order: identifier, title, panel.
 struct ToolbarItem {
@@ -138,6 +134,24 @@ QComboBox *popUp(QWidget *parent, std::initializer_list<const char *> itemKeys)
     for (const char *itemKey : itemKeys)
         box->addItem(text(itemKey));
     return box;
+}
+
+// A panel of the window, named as the layout names it, with its margins.
+template <typename Layout> Layout *newPanel(QWidget *content, const char *name, QWidget *&panel)
+{
+    panel = new QWidget(content);
+    panel->setObjectName(QLatin1String(name));
+    auto *layout = new Layout(panel);
+    layout->setContentsMargins(20, 16, 20, 16);
+    return layout;
+}
+
+// A text above a panel's controls, wrapped to the panel's width.
+QLabel *explanation(const char *textKey, QWidget *parent)
+{
+    auto *label = new QLabel(text(textKey), parent);
+    label->setWordWrap(true);
+    return label;
 }
 
 // The interface font size factor as the slider's hundredths.
@@ -247,10 +261,8 @@ void KLPrefsWinController::buildPreferences()
 QWidget *KLPrefsWinController::buildGeneral()
 {
     KLUserDefaults &defaults = m_state.defaults();
-    auto *panel = new QWidget(m_content);
-    panel->setObjectName(QStringLiteral("viewGeneral"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(20, 16, 20, 16);
+    QWidget *panel = nullptr;
+    auto *column = newPanel<QVBoxLayout>(m_content, "viewGeneral", panel);
 
     auto *autoSave = new QGroupBox(text("KLLOC_PREFS_AUTOSAVE_GROUPE"), panel);
     auto *autoSaveLayout = new QVBoxLayout(autoSave);
@@ -325,10 +337,8 @@ QWidget *KLPrefsWinController::buildGeneral()
 QWidget *KLPrefsWinController::buildAffichage()
 {
     KLUserDefaults &defaults = m_state.defaults();
-    auto *panel = new QWidget(m_content);
-    panel->setObjectName(QStringLiteral("viewAffichage"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(20, 16, 20, 16);
+    QWidget *panel = nullptr;
+    auto *column = newPanel<QVBoxLayout>(m_content, "viewAffichage", panel);
 
     auto *font = new QGroupBox(text("KLLOC_PREFS_POLICE_GROUPE"), panel);
     auto *fontForm = new QFormLayout(font);
@@ -393,16 +403,7 @@ QWidget *KLPrefsWinController::buildAffichage()
         key("KLPrefsNumerotationPelissier"), [this] { appController().changeAffichage(); });
     numberingLayout->addWidget(pelissier);
 
-    auto *navigation = new QGroupBox(text("KLLOC_PREFS_NAVIGATION_GROUPE"), panel);
-    auto *navigationGrid = new QGridLayout(navigation);
-    int index = 0;
-    constexpr int kNodeColumns = 3;
-    for (const KeyText &node : kNavigationNodes) {
-        auto *box = new QCheckBox(text(node.textKey), navigation);
-        KLSettingsBinding::bindCheckBox(bound(box, key(node.key)), defaults, key(node.key));
-        navigationGrid->addWidget(box, index / kNodeColumns, index % kNodeColumns);
-        ++index;
-    }
+    QGroupBox *navigation = checkBoxGroup("KLLOC_PREFS_NAVIGATION_GROUPE", kNavigationNodes, 3, panel);
 
     column->addWidget(font);
     column->addWidget(names);
@@ -415,13 +416,9 @@ QWidget *KLPrefsWinController::buildAffichage()
 QWidget *KLPrefsWinController::buildCoherence()
 {
     KLUserDefaults &defaults = m_state.defaults();
-    auto *panel = new QWidget(m_content);
-    panel->setObjectName(QStringLiteral("viewCoherence"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(20, 16, 20, 16);
-    auto *explanation = new QLabel(text("KLLOC_PREFS_COHERENCE_EXPLICATION"), panel);
-    explanation->setWordWrap(true);
-    column->addWidget(explanation);
+    QWidget *panel = nullptr;
+    auto *column = newPanel<QVBoxLayout>(m_content, "viewCoherence", panel);
+    column->addWidget(explanation("KLLOC_PREFS_COHERENCE_EXPLICATION", panel));
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(text("KLLOC_PREFS_COHERENCE_HOMME"), panel), 0, 1, Qt::AlignCenter);
@@ -454,6 +451,21 @@ QWidget *KLPrefsWinController::buildCoherence()
     column->addLayout(resetRow);
     column->addStretch();
     return panel;
+}
+
+QGroupBox *KLPrefsWinController::checkBoxGroup(
+    const char *titleKey, std::span<const BoundKey> keys, int columns, QWidget *parent)
+{
+    auto *group = new QGroupBox(text(titleKey), parent);
+    auto *grid = new QGridLayout(group);
+    int index = 0;
+    for (const BoundKey &bk : keys) {
+        auto *box = new QCheckBox(text(bk.textKey), group);
+        KLSettingsBinding::bindCheckBox(bound(box, key(bk.key)), m_state.defaults(), key(bk.key));
+        grid->addWidget(box, index / columns, index % columns);
+        ++index;
+    }
+    return group;
 }
 
 QWidget *KLPrefsWinController::buildExceptionColumn(
@@ -493,13 +505,9 @@ QWidget *KLPrefsWinController::buildExceptionColumn(
 
 QWidget *KLPrefsWinController::buildExceptions()
 {
-    auto *panel = new QWidget(m_content);
-    panel->setObjectName(QStringLiteral("viewExceptions"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(20, 16, 20, 16);
-    auto *explanation = new QLabel(text("KLLOC_PREFS_EXCEPTIONS_EXPLICATION"), panel);
-    explanation->setWordWrap(true);
-    column->addWidget(explanation);
+    QWidget *panel = nullptr;
+    auto *column = newPanel<QVBoxLayout>(m_content, "viewExceptions", panel);
+    column->addWidget(explanation("KLLOC_PREFS_EXCEPTIONS_EXPLICATION", panel));
     auto *lists = new QHBoxLayout;
     lists->addWidget(
         buildExceptionColumn(KLPrefsExceptionList::prenoms, "KLLOC_PREFS_EXCEPTIONS_PRENOMS", panel));
@@ -513,10 +521,8 @@ QWidget *KLPrefsWinController::buildExceptions()
 QWidget *KLPrefsWinController::buildRegion()
 {
     KLUserDefaults &defaults = m_state.defaults();
-    auto *panel = new QWidget(m_content);
-    panel->setObjectName(QStringLiteral("viewRegion"));
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(20, 16, 20, 16);
+    QWidget *panel = nullptr;
+    auto *row = newPanel<QHBoxLayout>(m_content, "viewRegion", panel);
     auto *left = new QVBoxLayout;
 
     auto *dates = new QGroupBox(text("KLLOC_PREFS_DATES_GROUPE"), panel);
@@ -579,10 +585,8 @@ QWidget *KLPrefsWinController::buildRegion()
 QWidget *KLPrefsWinController::buildSaisie()
 {
     KLUserDefaults &defaults = m_state.defaults();
-    auto *panel = new QWidget(m_content);
-    panel->setObjectName(QStringLiteral("viewSaisie"));
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(20, 16, 20, 16);
+    QWidget *panel = nullptr;
+    auto *column = newPanel<QVBoxLayout>(m_content, "viewSaisie", panel);
 
     auto *fresh = new QGroupBox(text("KLLOC_PREFS_SAISIE_GROUPE"), panel);
     auto *form = new QFormLayout(fresh);
@@ -622,16 +626,7 @@ QWidget *KLPrefsWinController::buildSaisie()
     KLSettingsBinding::bindCheckBox(
         bound(citation, key("KLPrefsShowCitationOnDrop")), defaults, key("KLPrefsShowCitationOnDrop"));
 
-    auto *searches = new QGroupBox(text("KLLOC_PREFS_RECHERCHE_GROUPE"), panel);
-    auto *searchGrid = new QGridLayout(searches);
-    int index = 0;
-    constexpr int kSearchColumns = 2;
-    for (const KeyText &search : kDictionarySearches) {
-        auto *box = new QCheckBox(text(search.textKey), searches);
-        KLSettingsBinding::bindCheckBox(bound(box, key(search.key)), defaults, key(search.key));
-        searchGrid->addWidget(box, index / kSearchColumns, index % kSearchColumns);
-        ++index;
-    }
+    QGroupBox *searches = checkBoxGroup("KLLOC_PREFS_RECHERCHE_GROUPE", kDictionarySearches, 2, panel);
 
     column->addWidget(fresh);
     column->addWidget(citation);

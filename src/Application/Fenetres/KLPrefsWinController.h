@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 class KLAppController;
 class KLUserDefaults;
@@ -15,6 +16,7 @@ class QAction;
 class QActionGroup;
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,6 +98,12 @@ public:
     // The layout "Preferences".
     void buildPreferences();
 
+    // A settings key and the localisation key of its control's text.
+    struct BoundKey {
+        const char *key;
+        const char *textKey;
+    };
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void invalidate() override;
@@ -115,6 +123,9 @@ private:
     QWidget *buildExceptions();
     QWidget *buildRegion();
     QWidget *buildSaisie();
+    // A group of check boxes, one per key, in rows of the given number of columns.
+    QGroupBox *checkBoxGroup(
+        const char *titleKey, std::span<const BoundKey> keys, int columns, QWidget *parent);
     QWidget *buildExceptionColumn(KLPrefsExceptionList::Kind kind, const char *titleKey, QWidget *parent);
     // Remembers a bound control under its key.
     template <typename Control> Control *bound(Control *control, const QString &key);
