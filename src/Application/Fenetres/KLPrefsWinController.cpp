@@ -190,8 +190,14 @@ KLPrefsWinController::KLPrefsWinController(
 KLPrefsWinController::~KLPrefsWinController()
 {
     m_closing = true;
-    if (window())
-        window()->removeEventFilter(this);
+    if (KLWindow *win = window()) {
+        win->removeEventFilter(this);
+        // The controls go after this controller's own parts: what they would
+        // signal while they go (a field losing the focus ends its editing)
+        // must not reach it.
+        for (QObject *child : win->findChildren<QObject *>())
+            child->blockSignals(true);
+    }
 }
 
 int KLPrefsWinController::currentPreferencesNumeros()
