@@ -413,6 +413,11 @@ public:
     // The active window closes as if its close button were pressed.
     void customClose();
 
+    // --- Preferences window (KLPrefsState, KLPrefsWinController) ------------------------
+    // The settings store the controller was made with, which the preferences
+    // window edits.
+    KLUserDefaults &userDefaults() const { return m_defaults; }
+
 private:
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);

@@ -4,7 +4,9 @@
 #include "Application/Fenetres/KLMenuFactory.h"
 #include "Application/Fenetres/KLMenuPruning.h"
 #include "Application/Fenetres/KLOptionsAffichageWinController.h"
+#include "Application/Fenetres/KLPrefsWinController.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
+#include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 
 #include <QApplication>
@@ -126,4 +128,20 @@ void KLAppWindows::closeKeyWindow()
 {
     if (QWidget *window = QApplication::activeWindow())
         window->close();
+// --- Preferences window -----------------------------------------------------------------------
+
+void KLAppWindows::showPreferencesWindow(KLAppController &controller)
+{
+    if (!m_prefs) {
+        m_prefs = std::make_unique<KLPrefsWinController>(controller, controller.userDefaults());
+        // Centred on the screen the first time; where the user left it afterwards.
+        KLWindow *window = m_prefs->window();
+        if (QScreen *screen = window->screen()) {
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            window->move(frame.topLeft());
+        }
+    }
+    m_prefs->window()->show();
+    m_prefs->window()->orderFront();
 }

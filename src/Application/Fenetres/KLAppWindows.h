@@ -10,6 +10,7 @@
 class KLAppController;
 class KLHomePageController;
 class KLMenuFactory;
+class KLPrefsWinController;
 class QMenu;
 
 // The windows of the application controller in the program: the home page
@@ -53,9 +54,15 @@ public:
     void setListCommands(const QList<KLListCommand> &commands) override;
     void closeKeyWindow() override;
 
+    // --- Preferences window -------------------------------------------------------
+    // Made on the first request and kept for the run; brought to the front.
+    void showPreferencesWindow(KLAppController &controller) override;
+    KLPrefsWinController *preferencesWindow() const { return m_prefs.get(); }
+
 private:
     KLAppController *m_controller = nullptr;
     std::unique_ptr<KLHomePageController> m_homePage;
     std::unique_ptr<QMenu> m_menuFormatLieux;
     std::unique_ptr<KLMenuFactory> m_menuFactory;
+    std::unique_ptr<KLPrefsWinController> m_prefs;
 };
