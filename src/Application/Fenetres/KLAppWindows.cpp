@@ -128,6 +128,8 @@ void KLAppWindows::closeKeyWindow()
 {
     if (QWidget *window = QApplication::activeWindow())
         window->close();
+}
+
 // --- Preferences window -----------------------------------------------------------------------
 
 void KLAppWindows::showPreferencesWindow(KLAppController &controller)
