@@ -4,10 +4,13 @@
 #include "Application/Fenetres/KLMenuPruning.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/KLAppController.h"
+#include "Application/KLCommunicationLogiciel.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 KLAppWindows::KLAppWindows()
     : m_menuFormatLieux(std::make_unique<QMenu>())
@@ -72,4 +75,10 @@ void KLAppWindows::requestUserAttention(bool critical)
         window = QApplication::topLevelWidgets().first();
     if (window)
         QApplication::alert(window, critical ? 0 : kInformationalMs);
+}
+
+void KLAppWindows::updateCommunicationLogiciel()
+{
+    m_communication = std::make_unique<KLCommunicationLogiciel>(KLUserDefaults::standardUserDefaults());
+    QTimer::singleShot(0, m_communication.get(), &KLCommunicationLogiciel::checkForMessage);
 }

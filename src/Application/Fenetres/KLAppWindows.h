@@ -7,6 +7,7 @@
 #include <memory>
 
 class KLAppController;
+class KLCommunicationLogiciel;
 class KLHomePageController;
 class QMenu;
 
@@ -35,8 +36,17 @@ public:
     // The place-format menu that list, tree and card windows copy.
     QMenu *menuFormatLieux() const { return m_menuFormatLieux.get(); }
 
+    // --- The maker's message service ----------------------------------------------
+    // Asks the service whether there is a message for the users, once the
+    // event loop runs again (the home page is up by then); nothing waits for
+    // the answer, and a service that does not answer is given up silently.
+    void updateCommunicationLogiciel() override;
+    // The check of this launch; null before it was asked for.
+    KLCommunicationLogiciel *communicationLogiciel() const { return m_communication.get(); }
+
 private:
     KLAppController *m_controller = nullptr;
     std::unique_ptr<KLHomePageController> m_homePage;
     std::unique_ptr<QMenu> m_menuFormatLieux;
+    std::unique_ptr<KLCommunicationLogiciel> m_communication;
 };
