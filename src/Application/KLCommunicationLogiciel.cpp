@@ -83,8 +83,8 @@ bool isOpenableLink(const QString &link)
 // Stores the state of the message last shown.
 void storePrefs(KLUserDefaults &defaults, qint64 messageId, bool show, double when)
 {
-    defaults.setObject(QVariantMap { { kPrefsId, messageId }, { kPrefsShow, show }, { kPrefsTime, when } },
-        kPrefsKey);
+    defaults.setObject(
+        QVariantMap { { kPrefsId, messageId }, { kPrefsShow, show }, { kPrefsTime, when } }, kPrefsKey);
 }
 
 double secondsSince1970(const QDateTime &time)
@@ -121,8 +121,9 @@ void KLCommunicationLogiciel::checkForMessage()
         return;
     m_running = true;
     m_outcome = Outcome::Pending;
-    const QUrl url = requestUrl(KLWebAddresses::addressForKey(m_defaults, QStringLiteral("LienCommunication")),
-        currentLanguage(), currentLogiciel(version()), version(), revision());
+    const QUrl url
+        = requestUrl(KLWebAddresses::addressForKey(m_defaults, QStringLiteral("LienCommunication")),
+            currentLanguage(), currentLogiciel(version()), version(), revision());
     if (!url.isValid()) {
         finish(Outcome::NoAddress);
         return;
@@ -274,7 +275,8 @@ QUrl KLCommunicationLogiciel::requestUrl(const QString &address, const QString &
         { "logiciel", logiciel }, { "version", version }, { "revision", revision } };
     for (const auto &[name, value] : items) {
         if (!value.isEmpty())
-            query.addQueryItem(QString::fromLatin1(name), QString::fromLatin1(QUrl::toPercentEncoding(value)));
+            query.addQueryItem(
+                QString::fromLatin1(name), QString::fromLatin1(QUrl::toPercentEncoding(value)));
     }
     url.setQuery(query);
     return url;
@@ -313,14 +315,13 @@ void KLCommunicationLogiciel::showMessage()
     const std::function<QDateTime()> clock = m_clock;
     QPointer<KLCommunicationLogiciel> self(this);
     m_running = true;
-    KLAlertService::openWithSuppression(
-        request, [=](KLAlertButton button, bool suppressed) {
-            if (button == KLAlertButton::Alternate && isOpenableLink(link))
-                KLDesktopServices::current().openUrl(QUrl(link, QUrl::StrictMode));
-            storePrefs(*defaults, messageId, !suppressed, secondsSince1970(clock()));
-            if (self) {
-                self->m_showMessage_prefs = !suppressed;
-                self->finish(Outcome::Shown);
-            }
-        });
+    KLAlertService::openWithSuppression(request, [=](KLAlertButton button, bool suppressed) {
+        if (button == KLAlertButton::Alternate && isOpenableLink(link))
+            KLDesktopServices::current().openUrl(QUrl(link, QUrl::StrictMode));
+        storePrefs(*defaults, messageId, !suppressed, secondsSince1970(clock()));
+        if (self) {
+            self->m_showMessage_prefs = !suppressed;
+            self->finish(Outcome::Shown);
+        }
+    });
 }

@@ -28,14 +28,18 @@ struct KLEndCounter {
     {
         QObject::connect(check, &KLCommunicationLogiciel::finished, check, [this] { ++ends; });
     }
-    bool wait(int milliseconds) { return klWaitFor([this] { return ends > 0; }, milliseconds); }
+    bool wait(int milliseconds)
+    {
+        return klWaitFor([this] { return ends > 0; }, milliseconds);
+    }
     int size() const { return ends; }
     bool isEmpty() const { return ends == 0; }
     int ends = 0;
 };
 
 const QDateTime kStart = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
-const QByteArray kReply42 = "1***42***Nouveautés***Une version <b>arrive</b>.***https://example.org/news***24";
+const QByteArray kReply42
+    = "1***42***Nouveautés***Une version <b>arrive</b>.***https://example.org/news***24";
 
 class KLCommunicationLogicielTest : public ::testing::Test
 {
@@ -69,7 +73,10 @@ protected:
 
     void configureServer() { KLWebAddresses::setAddressForKey(*defaults, kAddressKey, server.address()); }
 
-    QVariantMap stored() const { return defaults->dictionaryForKey(QStringLiteral("COMMUNICATION_PREFS_DIC")); }
+    QVariantMap stored() const
+    {
+        return defaults->dictionaryForKey(QStringLiteral("COMMUNICATION_PREFS_DIC"));
+    }
 
     const QString kAddressKey = QStringLiteral("LienCommunication");
     QTemporaryDir m_dir;
@@ -94,8 +101,8 @@ TEST(KLCommunicationLogicielReply, FieldsAreReadByPosition)
     };
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     const Case cases[] = {
-        { "1***42***Titre***Texte***https://example.org***24", true, 42, "Titre", "Texte", "https://example.org",
-            24 },
+        { "1***42***Titre***Texte***https://example.org***24", true, 42, "Titre", "Texte",
+            "https://example.org", 24 },
         // Missing fields keep their defaults.
         { "1***42***Titre", true, 42, "Titre", "", "", 0 },
         { "", false, 0, "", "", "", 0 },
@@ -184,8 +191,10 @@ TEST_F(KLCommunicationLogicielTest, MessageShowsOnceThenAfterItsHoursUntilTicked
             ++alertsSeen;
         EXPECT_EQ(alerts.requests.size(), alertsSeen);
         const QVariantMap state = stored();
-        EXPECT_EQ(state.value(QStringLiteral("COMMUNICATION_PREFS_ID_MESSAGE")).toLongLong(), launch.storedId);
-        EXPECT_EQ(state.value(QStringLiteral("COMMUNICATION_PREFS_SHOW_MESSAGE")).toBool(), launch.storedShow);
+        EXPECT_EQ(
+            state.value(QStringLiteral("COMMUNICATION_PREFS_ID_MESSAGE")).toLongLong(), launch.storedId);
+        EXPECT_EQ(
+            state.value(QStringLiteral("COMMUNICATION_PREFS_SHOW_MESSAGE")).toBool(), launch.storedShow);
         EXPECT_EQ(state.value(QStringLiteral("COMMUNICATION_PREFS_SHOW_LAST_TIMEINTERVAL")).toDouble(),
             double(kStart.addSecs(launch.storedSecondsAfterStart).toSecsSinceEpoch()));
     }
@@ -218,8 +227,9 @@ TEST_F(KLCommunicationLogicielTest, AlertOpensTheLinkOnlyWhenAskedAndSecure)
         alerts.requests.clear();
         alerts.answer(c.answer);
         auto check = makeCheck();
-        check->loadParametresServeur(
-            QStringLiteral("1***%1***<b>Titre</b>***Texte & suite***%2***0").arg(++id).arg(QString::fromUtf8(c.link)));
+        check->loadParametresServeur(QStringLiteral("1***%1***<b>Titre</b>***Texte & suite***%2***0")
+                                         .arg(++id)
+                                         .arg(QString::fromUtf8(c.link)));
         KLEndCounter ended(check.get());
         check->showMessage();
         ASSERT_EQ(alerts.requests.size(), 1);
@@ -231,9 +241,10 @@ TEST_F(KLCommunicationLogicielTest, AlertOpensTheLinkOnlyWhenAskedAndSecure)
         EXPECT_EQ(request.alternateButton.isEmpty(), !c.offersLink);
         EXPECT_TRUE(request.otherButton.isEmpty());
         EXPECT_EQ(request.suppressionButton,
-            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_COMMUNICATION_LOGICIEL_NE_PLUS_AFFICHER")));
-        EXPECT_EQ(desktop.openedUrls,
-            c.opens ? QList<QUrl> { QUrl(QString::fromUtf8(c.link)) } : QList<QUrl> {});
+            KLStringCat::localizedStringForKey(
+                QStringLiteral("KLLOC_COMMUNICATION_LOGICIEL_NE_PLUS_AFFICHER")));
+        EXPECT_EQ(
+            desktop.openedUrls, c.opens ? QList<QUrl> { QUrl(QString::fromUtf8(c.link)) } : QList<QUrl> {});
         EXPECT_EQ(stored().value(QStringLiteral("COMMUNICATION_PREFS_ID_MESSAGE")).toLongLong(), id);
         EXPECT_EQ(ended.size(), 1);
         EXPECT_EQ(check->outcome(), Outcome::Shown);
@@ -292,7 +303,8 @@ TEST_F(KLCommunicationLogicielTest, ServerReceivesTheQueryOfThisProgram)
     EXPECT_EQ(runCheck(*check), Outcome::NotShown);
     ASSERT_EQ(server.requests.size(), 1);
     const QByteArray target = server.requests.first().toEncoded();
-    EXPECT_TRUE(target.startsWith("/message.php?hlangage=en&logiciel=KINLOOM_LINUX%20")) << target.constData();
+    EXPECT_TRUE(target.startsWith("/message.php?hlangage=en&logiciel=KINLOOM_LINUX%20"))
+        << target.constData();
     const QUrlQuery query(server.requests.first());
     EXPECT_EQ(query.queryItemValue(QStringLiteral("version"), QUrl::FullyDecoded),
         KLCommunicationLogiciel::version());
