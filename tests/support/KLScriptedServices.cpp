@@ -18,6 +18,16 @@ void KLScriptedAlertService::openAlert(const KLAlertRequest &request, KLAlertCom
         completion(answer);
 }
 
+void KLScriptedAlertService::openAlertWithSuppression(
+    const KLAlertRequest &request, KLAlertSuppressionCompletion completion)
+{
+    requests.append(request);
+    const KLAlertButton answer = m_answers.isEmpty() ? KLAlertButton::Default : m_answers.dequeue();
+    const bool ticked = !m_suppressions.isEmpty() && m_suppressions.dequeue();
+    if (completion)
+        completion(answer, ticked);
+}
+
 KLScriptedFileChooser::KLScriptedFileChooser()
     : m_previous(KLFileChooser::setCurrent(this))
 {

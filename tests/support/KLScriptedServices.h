@@ -30,8 +30,15 @@ public:
 
     QList<KLAlertRequest> requests;
 
+    // Alerts with a check box take their button from the same queue, and
+    // whether the box is ticked from this one (unticked once it is empty).
+    void tickSuppression(bool ticked) { m_suppressions.enqueue(ticked); }
+    void openAlertWithSuppression(
+        const KLAlertRequest &request, KLAlertSuppressionCompletion completion) override;
+
 private:
     QQueue<KLAlertButton> m_answers;
+    QQueue<bool> m_suppressions;
     KLAlertService *m_previous;
 };
 

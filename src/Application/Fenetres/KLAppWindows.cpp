@@ -8,11 +8,14 @@
 #include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
+#include "Application/KLCommunicationLogiciel.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 KLAppWindows::KLAppWindows()
     : m_menuFormatLieux(std::make_unique<QMenu>())
@@ -146,4 +149,10 @@ void KLAppWindows::showPreferencesWindow(KLAppController &controller)
     }
     m_prefs->window()->show();
     m_prefs->window()->orderFront();
+}
+
+void KLAppWindows::updateCommunicationLogiciel()
+{
+    m_communication = std::make_unique<KLCommunicationLogiciel>(KLUserDefaults::standardUserDefaults());
+    QTimer::singleShot(0, m_communication.get(), &KLCommunicationLogiciel::checkForMessage);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class KLAppController;
+class KLCommunicationLogiciel;
 class KLHomePageController;
 class KLMenuFactory;
 class KLPrefsWinController;
@@ -59,10 +60,19 @@ public:
     void showPreferencesWindow(KLAppController &controller) override;
     KLPrefsWinController *preferencesWindow() const { return m_prefs.get(); }
 
+    // --- The maker's message service ----------------------------------------------
+    // Asks the service whether there is a message for the users, once the
+    // event loop runs again (the home page is up by then); nothing waits for
+    // the answer, and a service that does not answer is given up silently.
+    void updateCommunicationLogiciel() override;
+    // The check of this launch; null before it was asked for.
+    KLCommunicationLogiciel *communicationLogiciel() const { return m_communication.get(); }
+
 private:
     KLAppController *m_controller = nullptr;
     std::unique_ptr<KLHomePageController> m_homePage;
     std::unique_ptr<QMenu> m_menuFormatLieux;
     std::unique_ptr<KLMenuFactory> m_menuFactory;
     std::unique_ptr<KLPrefsWinController> m_prefs;
+    std::unique_ptr<KLCommunicationLogiciel> m_communication;
 };

@@ -56,7 +56,7 @@ void KLAlertService::confirm(KLAlertRequest::Style style, const QString &message
     const QString &informativeText, const QString &defaultButton, const QString &alternateButton,
     std::function<void(bool)> confirmed)
 {
-    open(KLAlertRequest { style, messageText, informativeText, defaultButton, alternateButton, {} },
+    open(KLAlertRequest { style, messageText, informativeText, defaultButton, alternateButton, {}, {} },
         [confirmed = std::move(confirmed)](KLAlertButton answer) {
             if (confirmed)
                 confirmed(answer == KLAlertButton::Default);
@@ -72,4 +72,25 @@ KLAlertService &KLAlertService::fallback()
 {
     static KLLoggedAlerts logged;
     return logged;
+}
+
+void KLAlertService::openAlertWithSuppression(
+    const KLAlertRequest &request, KLAlertSuppressionCompletion completion)
+{
+    openAlert(request, [completion = std::move(completion)](KLAlertButton answer) {
+        if (completion)
+            completion(answer, false);
+    });
+}
+
+void KLAlertService::openWithSuppression(
+    const KLAlertRequest &request, KLAlertSuppressionCompletion completion)
+{
+    ++s_openAlerts;
+    current().openAlertWithSuppression(
+        request, [completion = std::move(completion)](KLAlertButton answer, bool suppressed) {
+            --s_openAlerts;
+            if (completion)
+                completion(answer, suppressed);
+        });
 }

@@ -22,6 +22,10 @@ struct KLAlertRequest {
     QString defaultButton; // empty: "OK" in the user's language
     QString alternateButton;
     QString otherButton;
+    // The title of a check box under the texts ("Do not show again"), shown
+    // unticked; empty: no check box. Its state reaches the completion of
+    // openWithSuppression().
+    QString suppressionButton;
 };
 
 // The button the user chose.
@@ -33,6 +37,9 @@ enum class KLAlertButton {
 
 // What runs once the user has answered an alert (on the GUI thread).
 using KLAlertCompletion = std::function<void(KLAlertButton)>;
+// What runs once the user has answered an alert with a check box: the button
+// and whether the box was ticked.
+using KLAlertSuppressionCompletion = std::function<void(KLAlertButton, bool suppressed)>;
 
 // Shows alerts, application-modal, without waiting: the alert is opened and
 // the call returns; the completion (when there is one) gets the user's answer
@@ -65,4 +72,14 @@ public:
 
     // Used while no service is installed: logs the alert and answers Default at once.
     static KLAlertService &fallback();
+
+    // --- Alerts with a check box ------------------------------------------------------
+    // Opens an alert whose request names a check box, without waiting, as
+    // openAlert does. A service that shows no check box answers through
+    // openAlert, the box unticked.
+    virtual void openAlertWithSuppression(
+        const KLAlertRequest &request, KLAlertSuppressionCompletion completion);
+    // The alert with its check box through the current service; counted by
+    // openAlertCount() as open() is.
+    static void openWithSuppression(const KLAlertRequest &request, KLAlertSuppressionCompletion completion);
 };

@@ -38,6 +38,33 @@ TEST(KLServices, WithoutAnInstalledServiceNothingIsShownAndTheUserCancels)
     EXPECT_EQ(KLAlertService::defaultButtonTitle(), QStringLiteral("OK"));
 }
 
+// A service that shows no check box answers an alert with one as a plain
+// alert, the box unticked; the scripted one ticks it on request. No alert
+// stays counted as open once answered.
+TEST(KLServices, AlertsWithACheckBoxAnswerButtonAndTick)
+{
+    KLAlertRequest request;
+    request.messageText = QStringLiteral("Nouvelle version");
+    request.suppressionButton = QStringLiteral("Ne plus afficher");
+    QList<std::pair<KLAlertButton, bool>> answers;
+    const auto record = [&answers](KLAlertButton button, bool ticked) { answers.append({ button, ticked }); };
+
+    KLAlertService::openWithSuppression(request, record); // the logging fallback
+    {
+        KLScriptedAlertService alerts;
+        alerts.answer(KLAlertButton::Alternate);
+        alerts.tickSuppression(true);
+        KLAlertService::openWithSuppression(request, record);
+        KLAlertService::openWithSuppression(request, record); // queues empty
+        EXPECT_EQ(alerts.requests.size(), 2);
+        EXPECT_EQ(alerts.requests.first().suppressionButton, request.suppressionButton);
+    }
+    EXPECT_EQ(answers,
+        (QList<std::pair<KLAlertButton, bool>> { { KLAlertButton::Default, false },
+            { KLAlertButton::Alternate, true }, { KLAlertButton::Default, false } }));
+    EXPECT_EQ(KLAlertService::openAlertCount(), 0);
+}
+
 TEST(KLServices, ScriptedServicesAnswerInOrderAndRestoreThePreviousOnes)
 {
     {

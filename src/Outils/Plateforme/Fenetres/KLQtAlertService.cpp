@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,6 +65,8 @@ std::unique_ptr<QMessageBox> KLQtAlertService::messageBoxFor(const KLAlertReques
         addButton(*box, request.otherButton, QMessageBox::ActionRole, KLAlertButton::Other);
     box->setDefaultButton(defaultButton);
     box->setEscapeButton(alternate ? alternate : defaultButton);
+    if (!request.suppressionButton.isEmpty())
+        box->setCheckBox(new QCheckBox(request.suppressionButton));
     return box;
 }
 
@@ -77,24 +80,34 @@ KLAlertButton KLQtAlertService::buttonOf(const QAbstractButton *clicked)
 
 void KLQtAlertService::openAlert(const KLAlertRequest &request, KLAlertCompletion completion)
 {
+    openAlertWithSuppression(request, [completion = std::move(completion)](KLAlertButton button, bool) {
+        if (completion)
+            completion(button);
+    });
+}
+
+void KLQtAlertService::openAlertWithSuppression(
+    const KLAlertRequest &request, KLAlertSuppressionCompletion completion)
+{
     auto show = [request, completion = std::move(completion)]() mutable {
         QMessageBox *box = messageBoxFor(request, QApplication::activeWindow()).release();
         // Answered once: by a button, or, when the owner window goes away and
-        // takes the box with it, as the escape button would.
-        auto pending = std::make_shared<KLAlertCompletion>(std::move(completion));
-        const auto answer = [pending](KLAlertButton button) {
-            KLAlertCompletion run = std::exchange(*pending, {});
+        // takes the box with it, as the escape button would (box unticked).
+        auto pending = std::make_shared<KLAlertSuppressionCompletion>(std::move(completion));
+        const auto answer = [pending](KLAlertButton button, bool suppressed) {
+            KLAlertSuppressionCompletion run = std::exchange(*pending, {});
             if (run)
-                run(button);
+                run(button, suppressed);
         };
         const KLAlertButton escape
             = request.alternateButton.isEmpty() ? KLAlertButton::Default : KLAlertButton::Alternate;
         QObject::connect(box, &QDialog::finished, box, [box, answer] {
             const KLAlertButton button = buttonOf(box->clickedButton());
+            const bool suppressed = box->checkBox() && box->checkBox()->isChecked();
             box->deleteLater();
-            answer(button);
+            answer(button, suppressed);
         });
-        QObject::connect(box, &QObject::destroyed, [answer, escape] { answer(escape); });
+        QObject::connect(box, &QObject::destroyed, [answer, escape] { answer(escape, false); });
         // Application-modal without exec(): shown, and answered through the signal.
         box->show();
     };

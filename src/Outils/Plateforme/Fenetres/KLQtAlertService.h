@@ -16,6 +16,9 @@ class KLQtAlertService : public KLAlertService
 {
 public:
     void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) override;
+    // The box shows the request's check box; the completion gets its state.
+    void openAlertWithSuppression(
+        const KLAlertRequest &request, KLAlertSuppressionCompletion completion) override;
 
     // The message box of a request, ready to show. Texts are shown as plain
     // text, never interpreted as markup.

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -174,6 +175,51 @@ TEST(KLQtAlertService, AlertsOpenWithoutWaitingAndAnswerThroughTheirCompletion)
     EXPECT_EQ(answeredOn.last(), QCoreApplication::instance()->thread());
     // Answered boxes go away.
     EXPECT_TRUE(klWaitFor([&] { return openBox() == nullptr; }));
+}
+
+// The check box of an alert shows unticked under the texts; its state at the
+// answer reaches the completion with the button. An alert without one has none.
+TEST(KLQtAlertService, CheckBoxStateReachesTheCompletion)
+{
+    KLQtAlertService alerts;
+    KLAlertRequest request;
+    request.messageText = QStringLiteral("Nouvelle version");
+    request.defaultButton = QStringLiteral("Fermer");
+    request.alternateButton = QStringLiteral("En savoir plus");
+    request.suppressionButton = QStringLiteral("Ne plus afficher");
+    EXPECT_EQ(KLQtAlertService::messageBoxFor(KLAlertRequest {})->checkBox(), nullptr);
+
+    const auto openBox = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                return box;
+        }
+        return static_cast<QMessageBox *>(nullptr);
+    };
+    struct Case {
+        bool tick;
+        const char *button;
+        KLAlertButton expected;
+    };
+    const Case cases[] = { { true, "Fermer", KLAlertButton::Default },
+        { false, "En savoir plus", KLAlertButton::Alternate } };
+    for (const Case &c : cases) {
+        std::optional<std::pair<KLAlertButton, bool>> answer;
+        alerts.openAlertWithSuppression(request, [&answer](KLAlertButton button, bool ticked) {
+            answer = std::pair { button, ticked };
+        });
+        QMessageBox *box = openBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->checkBox(), nullptr);
+        EXPECT_EQ(box->checkBox()->text(), request.suppressionButton);
+        EXPECT_FALSE(box->checkBox()->isChecked());
+        box->checkBox()->setChecked(c.tick);
+        buttonTitled(*box, QString::fromUtf8(c.button))->click();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->first, c.expected);
+        EXPECT_EQ(answer->second, c.tick);
+        EXPECT_TRUE(klWaitFor([&] { return openBox() == nullptr; }));
+    }
 }
 
 TEST(KLQtFileChooser, OwnerWindowDestroyedDuringTheChoice)
