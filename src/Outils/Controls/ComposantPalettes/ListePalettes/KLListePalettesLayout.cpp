@@ -44,7 +44,8 @@ double Piece::stackedHeight() const
     return expanded ? expandedHeight : collapsedHeight;
 }
 
-Piece Piece::palette(double expandedHeight, double minHeight, bool resizable, bool expanded, double collapsedHeight)
+Piece Piece::palette(
+    double expandedHeight, double minHeight, bool resizable, bool expanded, double collapsedHeight)
 {
     Piece piece;
     piece.kind = Kind::Palette;

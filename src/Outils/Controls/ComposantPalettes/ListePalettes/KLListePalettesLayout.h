@@ -29,7 +29,7 @@ struct Piece {
     double stackedHeight() const;
 
     static Piece palette(double expandedHeight, double minHeight, bool resizable = true, bool expanded = true,
-                         double collapsedHeight = 19);
+        double collapsedHeight = 19);
     static Piece splitter(double height = 9);
 };
 

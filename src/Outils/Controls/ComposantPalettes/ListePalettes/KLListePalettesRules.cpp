@@ -38,7 +38,7 @@ int splitterBottomAtPress(const Span &splitterFrame)
 }
 
 std::optional<SplitterDrag> dragSplitter(const QList<Piece> &pieces, const QList<Span> &frames, int splitter,
-                                         int splitterBottomAtPress, int offset)
+    int splitterBottomAtPress, int offset)
 {
     if (pieces.size() != frames.size() || splitter <= 0 || splitter >= pieces.size() - 1
         || pieces.at(splitter).kind != Piece::Kind::Splitter) {
@@ -75,8 +75,8 @@ std::optional<SplitterDrag> dragSplitter(const QList<Piece> &pieces, const QList
         b.y -= delta;
         b.height += delta;
     } else {
-        const double height = std::max(b.y + b.height - between - splitterBottomAtPress + offset,
-                                       pieces.at(lower).minHeight);
+        const double height
+            = std::max(b.y + b.height - between - splitterBottomAtPress + offset, pieces.at(lower).minHeight);
         const double delta = b.height - height;
         b.height = height;
         b.y += delta;
@@ -124,7 +124,7 @@ QList<float> offsetsToBottom(double columnHeight, const QList<Span> &frames)
 }
 
 std::optional<QList<double>> heightsKeepingOffsets(double visibleHeight, const QList<double> &tops,
-                                                   const QList<float> &offsets, const QList<double> &minHeights)
+    const QList<float> &offsets, const QList<double> &minHeights)
 {
     if (offsets.size() != tops.size() || minHeights.size() != tops.size())
         return std::nullopt;
@@ -134,13 +134,15 @@ std::optional<QList<double>> heightsKeepingOffsets(double visibleHeight, const Q
     return heights;
 }
 
-QList<QRectF> removalPath(const QRectF &palette, const std::optional<QRectF> &destination, double contentHeight)
+QList<QRectF> removalPath(
+    const QRectF &palette, const std::optional<QRectF> &destination, double contentHeight)
 {
-    const QPointF centre = destination ? QPointF(destination->x() + destination->width() * 0.5, destination->y())
-                                       : QPointF(0, contentHeight);
+    const QPointF centre = destination
+        ? QPointF(destination->x() + destination->width() * 0.5, destination->y())
+        : QPointF(0, contentHeight);
     const QRectF target(centre.x() - 10, centre.y() - 10, 20, 20);
     const QRectF halfway((palette.x() + target.x()) / 2, (palette.y() + target.y()) / 2,
-                         (palette.width() + target.width()) / 2, (palette.height() + target.height()) / 2);
+        (palette.width() + target.width()) / 2, (palette.height() + target.height()) / 2);
     return { palette, halfway, target };
 }
 

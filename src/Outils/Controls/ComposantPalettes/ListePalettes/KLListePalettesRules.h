@@ -46,7 +46,7 @@ struct SplitterDrag {
 // Nothing for a splitter at either end of the column or with no resizable
 // unfolded palette below it: splitters only ever stand between two.
 std::optional<SplitterDrag> dragSplitter(const QList<Piece> &pieces, const QList<Span> &frames, int splitter,
-                                         int splitterBottomAtPress, int offset);
+    int splitterBottomAtPress, int offset);
 // The bottom edge of a splitter when a drag begins, in whole points.
 int splitterBottomAtPress(const Span &splitterFrame);
 
@@ -83,12 +83,13 @@ QList<float> offsetsToBottom(double columnHeight, const QList<Span> &frames);
 // `visibleHeight` tall, each at least the palette's minimum, in whole
 // points; nothing when the number of palettes has changed meanwhile.
 std::optional<QList<double>> heightsKeepingOffsets(double visibleHeight, const QList<double> &tops,
-                                                   const QList<float> &offsets, const QList<double> &minHeights);
+    const QList<float> &offsets, const QList<double> &minHeights);
 
 // The three frames of the snapshot of a removed palette, in the window's
 // content coordinates: the palette's own frame, halfway, and a 20-point
 // square centred on the top edge of the control from which palettes are
 // added again, or on the content's lower left corner without one.
-QList<QRectF> removalPath(const QRectF &palette, const std::optional<QRectF> &destination, double contentHeight);
+QList<QRectF> removalPath(
+    const QRectF &palette, const std::optional<QRectF> &destination, double contentHeight);
 
 } // namespace KLListePalettesRules

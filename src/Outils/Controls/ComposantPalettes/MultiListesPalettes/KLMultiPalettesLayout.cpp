@@ -102,7 +102,8 @@ int columnsToMake(qsizetype storedCount)
     return static_cast<int>(std::clamp<qsizetype>(storedCount, 1, kMaxColumns));
 }
 
-std::optional<QList<double>> widthsFromFractions(const QList<float> &fractions, double blockWidth, double divider)
+std::optional<QList<double>> widthsFromFractions(
+    const QList<float> &fractions, double blockWidth, double divider)
 {
     const qsizetype count = fractions.size();
     if (count < 2)

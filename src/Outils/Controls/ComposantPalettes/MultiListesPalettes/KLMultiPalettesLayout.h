@@ -46,7 +46,8 @@ int columnsToMake(qsizetype storedCount);
 // wide, placed from the right: each column but the first takes its fraction
 // of the usable width, at least the minimum; the first takes what is left.
 // Nothing for fewer than two columns or no usable width.
-std::optional<QList<double>> widthsFromFractions(const QList<float> &fractions, double blockWidth, double divider);
+std::optional<QList<double>> widthsFromFractions(
+    const QList<float> &fractions, double blockWidth, double divider);
 
 // The fix-up after the block's divider split its width: with two or three
 // columns, each below the minimum gains one point at a time from its

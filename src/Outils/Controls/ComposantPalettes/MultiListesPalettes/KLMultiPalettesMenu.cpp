@@ -19,8 +19,8 @@ KLMenuItemDescription item(const QString &title, int tag, int indentation)
 
 } // namespace
 
-Menu optionsMenu(const QList<FreePalette> &freePalettes, std::optional<qint64> codeLimit, bool soloMode,
-                 qsizetype columns)
+Menu optionsMenu(
+    const QList<FreePalette> &freePalettes, std::optional<qint64> codeLimit, bool soloMode, qsizetype columns)
 {
     Menu menu;
     auto add = [&menu](const KLMenuItemDescription &entry, Command::Kind kind, qint64 codeID = 0) {
@@ -37,7 +37,8 @@ Menu optionsMenu(const QList<FreePalette> &freePalettes, std::optional<qint64> c
     int indentation = 0;
     if (!offered.isEmpty()) {
         indentation = kIndentation;
-        KLMenuItemDescription heading = item(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTES_ADD_TITRE")), 0, 0);
+        KLMenuItemDescription heading
+            = item(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTES_ADD_TITRE")), 0, 0);
         heading.enabled = false;
         heading.greyTitle = true;
         heading.pointSize = kHeadingPointSize;
@@ -49,16 +50,17 @@ Menu optionsMenu(const QList<FreePalette> &freePalettes, std::optional<qint64> c
     }
 
     add(item(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTES_ADD_LISTE")), kTagAddColumn,
-             indentation),
+            indentation),
         Command::Kind::AddColumn);
     KLMenuItemDescription remove
-        = item(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTES_SUPPR_LISTE")), kTagRemoveColumn,
-               indentation);
+        = item(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTES_SUPPR_LISTE")),
+            kTagRemoveColumn, indentation);
     remove.enabled = columns > 1;
     add(remove, Command::Kind::RemoveColumn);
     add(KLMenuItemDescription::separator(), Command::Kind::None);
-    KLMenuItemDescription solo = item(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTES_MODE_SOLO")),
-                                      kTagSoloMode, indentation);
+    KLMenuItemDescription solo
+        = item(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTES_MODE_SOLO")), kTagSoloMode,
+            indentation);
     solo.checkable = true;
     solo.checked = soloMode;
     add(solo, Command::Kind::SoloMode);

@@ -46,7 +46,7 @@ struct Menu {
 // remove item enabled only with more than one column; solo mode checked
 // when it is on.
 Menu optionsMenu(const QList<FreePalette> &freePalettes, std::optional<qint64> codeLimit, bool soloMode,
-                 qsizetype columns);
+    qsizetype columns);
 
 // What choosing an item does now.
 struct Action {

@@ -63,34 +63,34 @@ TEST(KLListePalettesLayoutTest, HeightPassSharesTheVisibleHeight)
     const PassCase cases[] = {
         { "an empty column is as tall as the visible area", {}, 300, false, 300, {} },
         { "palettes needing more than the visible height take their minimum and the column scrolls",
-          { flexible(200, 150), splitter(), flexible(200, 150) }, 250, false, 309, { 150, 150 } },
+            { flexible(200, 150), splitter(), flexible(200, 150) }, 250, false, 309, { 150, 150 } },
         { "a single flexible palette takes what the others leave",
-          { fixedHeight(80), folded(), flexible(100, 50) }, 400, false, 400, { 80, 200, 301 } },
+            { fixedHeight(80), folded(), flexible(100, 50) }, 400, false, 400, { 80, 200, 301 } },
         { "flexible palettes share the room in proportion to their heights",
-          { flexible(100, 50), splitter(), flexible(300, 50) }, 809, false, 809, { 200, 600 } },
+            { flexible(100, 50), splitter(), flexible(300, 50) }, 809, false, 809, { 200, 600 } },
         { "heights are taken to the nearest whole point, halves to the even one",
-          { flexible(1, 0), splitter(), flexible(3, 0) }, 19, false, 19, { 2, 8 } },
+            { flexible(1, 0), splitter(), flexible(3, 0) }, 19, false, 19, { 2, 8 } },
         { "the palette just unfolded keeps its height and the others share the rest",
-          { kept(100, 50), splitter(), flexible(100, 50), splitter(), flexible(200, 50) }, 518, false, 518,
-          { 100, 133, 267 } },
+            { kept(100, 50), splitter(), flexible(100, 50), splitter(), flexible(200, 50) }, 518, false, 518,
+            { 100, 133, 267 } },
         { "the palette just unfolded fills the column when it is the only flexible one",
-          { fixedHeight(50), kept(100, 50) }, 300, false, 300, { 50, 250 } },
+            { fixedHeight(50), kept(100, 50) }, 300, false, 300, { 50, 250 } },
         { "a palette below its minimum takes it from the others, down to the last point",
-          { flexible(300, 50), splitter(), flexible(20, 100) }, 409, false, 409, { 301, 100 } },
+            { flexible(300, 50), splitter(), flexible(20, 100) }, 409, false, 409, { 301, 100 } },
         { "a palette that gave points is scaled from its reduced height at its turn",
-          { flexible(1, 100), splitter(), flexible(100, 95) }, 209, false, 209, { 100, 188 } },
+            { flexible(1, 100), splitter(), flexible(100, 95) }, 209, false, 209, { 100, 188 } },
         { "a deficit no other palette can pay is left unpaid",
-          { flexible(10, 100), splitter(), flexible(100, 100) }, 309, false, 309, { 100, 273 } },
+            { flexible(10, 100), splitter(), flexible(100, 100) }, 309, false, 309, { 100, 273 } },
         { "palettes of no height at all share the room equally",
-          { flexible(0, 20), splitter(), flexible(0, 20) }, 209, false, 209, { 100, 100 } },
+            { flexible(0, 20), splitter(), flexible(0, 20) }, 209, false, 209, { 100, 100 } },
         { "beside a kept palette, palettes of no height share what it leaves",
-          { kept(100, 50), splitter(), flexible(0, 20) }, 309, false, 309, { 100, 200 } },
+            { kept(100, 50), splitter(), flexible(0, 20) }, 309, false, 309, { 100, 200 } },
         { "in solo mode the unfolded palette fills the column less the folded title bands",
-          { folded(), folded(), flexible(100, 50) }, 400, true, 400, { 200, 200, 362 } },
-        { "in solo mode a palette that is not resizable keeps its height",
-          { folded(), fixedHeight(80) }, 400, true, 400, { 200, 80 } },
+            { folded(), folded(), flexible(100, 50) }, 400, true, 400, { 200, 200, 362 } },
+        { "in solo mode a palette that is not resizable keeps its height", { folded(), fixedHeight(80) }, 400,
+            true, 400, { 200, 80 } },
         { "a column with no visible height keeps every height",
-          { flexible(200, 50), splitter(), flexible(120, 50) }, 0, false, 109, { 200, 120 } },
+            { flexible(200, 50), splitter(), flexible(120, 50) }, 0, false, 109, { 200, 120 } },
     };
     for (const PassCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,8 +166,8 @@ TEST(KLListePalettesLayoutTest, ScrollPositionStaysDuringLiveResizeUnlessTakenTo
 
 TEST(KLListePalettesLayoutTest, RoundsHalvesToTheEvenNeighbour)
 {
-    const std::pair<double, double> cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { 2.4999, 2 },
-                                                { 2.5001, 3 }, { -0.5, 0 }, { -1.5, -2 } };
+    const std::pair<double, double> cases[]
+        = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { 2.4999, 2 }, { 2.5001, 3 }, { -0.5, 0 }, { -1.5, -2 } };
     for (const auto &[value, rounded] : cases)
         EXPECT_EQ(KLListePalettesLayout::roundHalfEven(value), rounded) << value;
 }

@@ -79,7 +79,8 @@ TEST(KLListePalettesRulesTest, SplitterDragKeepsTheSumAndStopsAtBothMinimums)
     EXPECT_EQ(bottom, 209);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto drag = KLListePalettesRules::dragSplitter(column.pieces, column.frames, 1, bottom, c.offset);
+        const auto drag
+            = KLListePalettesRules::dragSplitter(column.pieces, column.frames, 1, bottom, c.offset);
         ASSERT_TRUE(drag.has_value());
         EXPECT_EQ(drag->upper, 0);
         EXPECT_EQ(drag->lower, 3);
@@ -118,7 +119,8 @@ TEST(KLListePalettesRulesTest, SplitterAtAnEndOfTheColumnMovesNothing)
     const DragColumn column;
     EXPECT_FALSE(KLListePalettesRules::dragSplitter(column.pieces, column.frames, 2, 209, 10));
     const QList<Piece> noLower = { resizable(), Piece::splitter(9), folded() };
-    EXPECT_FALSE(KLListePalettesRules::dragSplitter(noLower, { { 0, 200 }, { 200, 9 }, { 209, 19 } }, 1, 209, 5));
+    EXPECT_FALSE(
+        KLListePalettesRules::dragSplitter(noLower, { { 0, 200 }, { 200, 9 }, { 209, 19 } }, 1, 209, 5));
 }
 
 TEST(KLListePalettesRulesTest, DroppedPaletteGoesBeforeItsDestinationOrAtTheEnd)
@@ -137,16 +139,18 @@ TEST(KLListePalettesRulesTest, DroppedPaletteGoesBeforeItsDestinationOrAtTheEnd)
     };
     const Case cases[] = {
         { "before a palette of another column", { "A", "B" }, false, { "X", "Y" }, "X", QString("B"), true,
-          { "A", "X", "B" }, { "Y" } },
+            { "A", "X", "B" }, { "Y" } },
         { "on the drop zone of another column", { "A", "B" }, false, { "X", "Y" }, "Y", std::nullopt, true,
-          { "A", "B", "Y" }, { "X" } },
+            { "A", "B", "Y" }, { "X" } },
         { "on itself", { "A", "B", "C" }, true, {}, "B", QString("B"), false, { "A", "B", "C" }, {} },
         { "on its own column's drop zone", { "A", "B", "C" }, true, {}, "A", std::nullopt, true,
-          { "B", "C", "A" }, {} },
-        { "higher in its own column", { "A", "B", "C" }, true, {}, "C", QString("A"), true, { "C", "A", "B" }, {} },
-        { "lower in its own column", { "A", "B", "C" }, true, {}, "A", QString("C"), true, { "B", "A", "C" }, {} },
+            { "B", "C", "A" }, {} },
+        { "higher in its own column", { "A", "B", "C" }, true, {}, "C", QString("A"), true, { "C", "A", "B" },
+            {} },
+        { "lower in its own column", { "A", "B", "C" }, true, {}, "A", QString("C"), true, { "B", "A", "C" },
+            {} },
         { "before a palette that is not in the column", { "A" }, false, { "X" }, "X", QString("Q"), true,
-          { "A", "X" }, {} },
+            { "A", "X" }, {} },
         { "a palette not in use yet", { "A" }, false, {}, "N", QString("A"), true, { "N", "A" }, {} },
     };
     for (const Case &c : cases) {

@@ -128,7 +128,8 @@ TEST(KLMultiPalettesLayoutTest, StoredFractionsGiveTheColumnWidthsBack)
         SCOPED_TRACE(c.name);
         const auto widths = Layout::widthsForColumns(c.columns, c.blockWidth, c.divider);
         ASSERT_TRUE(widths);
-        const auto back = Layout::widthsFromFractions(Layout::readWidths(widths->text), c.blockWidth, c.divider);
+        const auto back
+            = Layout::widthsFromFractions(Layout::readWidths(widths->text), c.blockWidth, c.divider);
         ASSERT_TRUE(back);
         ASSERT_EQ(back->size(), c.columns.size());
         for (qsizetype i = 0; i < c.columns.size(); ++i)
@@ -181,7 +182,7 @@ TEST(KLMultiPalettesLayoutTest, FixUpKeepsColumnsAtTheirMinimumWhileTheBlockAllo
         const QList<double> after = Layout::fixUpWidths(c.before);
         EXPECT_EQ(after, c.after);
         EXPECT_EQ(std::accumulate(after.begin(), after.end(), 0.0),
-                  std::accumulate(c.before.begin(), c.before.end(), 0.0));
+            std::accumulate(c.before.begin(), c.before.end(), 0.0));
     }
 }
 
@@ -236,9 +237,9 @@ TEST(KLMultiPalettesLayoutTest, RemovedColumnsSendTheirPalettesToTheEmptiest)
     };
     const Case cases[] = {
         { "three to one: the rightmost column's palettes first", { { "a" }, { "b", "c" }, { "d" } }, 1,
-          { { "a", "d", "b", "c" } } },
+            { { "a", "d", "b", "c" } } },
         { "one at a time to whichever holds fewest", { { "a", "b" }, { "c" }, { "d", "e" } }, 2,
-          { { "a", "b", "e" }, { "c", "d" } } },
+            { { "a", "b", "e" }, { "c", "d" } } },
         { "never below one column", { { "a" }, { "b" } }, 0, { { "a", "b" } } },
         { "no change", { { "a" }, { "b" } }, 2, { { "a" }, { "b" } } },
     };

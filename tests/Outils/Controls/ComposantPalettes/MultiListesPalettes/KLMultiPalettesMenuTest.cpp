@@ -79,8 +79,8 @@ TEST(KLMultiPalettesMenuTest, OffersOnlyThePalettesWithinTheOwnersLimit)
 {
     // The tree window's palettes are numbered from 101, as high as the tags
     // of the column items: what each item does is read from its command.
-    const QList<Menu::FreePalette> free = { { 9, "Dates" }, { 12, "Beyond" }, { 101, "Persons" }, { 113, "Last" },
-                                            { 114, "Over" } };
+    const QList<Menu::FreePalette> free
+        = { { 9, "Dates" }, { 12, "Beyond" }, { 101, "Persons" }, { 113, "Last" }, { 114, "Over" } };
     const Menu::Menu trees = Menu::optionsMenu(free, 114, false, 2);
     QList<qint64> offered;
     for (const Command &command : trees.commands) {
@@ -110,10 +110,12 @@ TEST(KLMultiPalettesMenuTest, ChoosingAnItem)
     };
     const Case cases[] = {
         { "a palette", { Command::Kind::AddPalette, 101 }, false, 1, 0, Action::Kind::AddPalette },
-        { "add a column with room for one", { Command::Kind::AddColumn }, false, 1, 1, Action::Kind::AddColumn },
+        { "add a column with room for one", { Command::Kind::AddColumn }, false, 1, 1,
+            Action::Kind::AddColumn },
         { "add a column when none fits", { Command::Kind::AddColumn }, false, 1, 0,
-          Action::Kind::AlertNoColumnFits },
-        { "remove one of two columns", { Command::Kind::RemoveColumn }, false, 2, 0, Action::Kind::RemoveColumn },
+            Action::Kind::AlertNoColumnFits },
+        { "remove one of two columns", { Command::Kind::RemoveColumn }, false, 2, 0,
+            Action::Kind::RemoveColumn },
         { "remove the last column", { Command::Kind::RemoveColumn }, false, 1, 2, Action::Kind::Nothing },
         { "solo mode", { Command::Kind::SoloMode }, true, 1, 0, Action::Kind::SetSoloMode },
         { "the heading", { Command::Kind::None }, false, 1, 0, Action::Kind::Nothing },
