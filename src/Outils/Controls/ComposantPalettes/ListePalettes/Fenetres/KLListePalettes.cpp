@@ -107,8 +107,8 @@ void KLListePalettes::setResizeDebounce(int milliseconds)
     m_resizeTimer->setInterval(milliseconds);
 }
 
-void KLListePalettes::setPalettes(const QList<KLListePalettesPalette *> &palettes,
-                                  KLHorizontalSplitterOwner *splitterOwner)
+void KLListePalettes::setPalettes(
+    const QList<KLListePalettesPalette *> &palettes, KLHorizontalSplitterOwner *splitterOwner)
 {
     m_animations->stop();
     m_animations->clear();
@@ -183,7 +183,8 @@ QList<Span> KLListePalettes::frames() const
 {
     QList<Span> result;
     for (const Entry &entry : m_entries) {
-        const QWidget *widget = entry.splitter ? static_cast<QWidget *>(entry.splitter) : entry.palette->paletteView();
+        const QWidget *widget
+            = entry.splitter ? static_cast<QWidget *>(entry.splitter) : entry.palette->paletteView();
         result.append(Span { static_cast<double>(widget->y()), static_cast<double>(widget->height()) });
     }
     return result;
@@ -212,8 +213,8 @@ void KLListePalettes::positionnePalettes(bool animate)
     m_animations->clear();
     const bool animating = animate && m_animated && m_animationDuration > 0;
 
-    const KLListePalettesLayout::HeightPass pass = KLListePalettesLayout::heightPass(
-        pieces(), viewport()->height(), m_owner && m_owner->modeSolo());
+    const KLListePalettesLayout::HeightPass pass
+        = KLListePalettesLayout::heightPass(pieces(), viewport()->height(), m_owner && m_owner->modeSolo());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         KLListePalettesPalette *palette = m_entries.at(i).palette;
         if (!palette)
@@ -235,7 +236,8 @@ void KLListePalettes::positionnePalettes(bool animate)
             = KLListePalettesLayout::stackAtCurrentHeights(pass.pieces, columnHeight);
         for (qsizetype i = 0; i < m_entries.size(); ++i) {
             const Entry &entry = m_entries.at(i);
-            QWidget *widget = entry.splitter ? static_cast<QWidget *>(entry.splitter) : entry.palette->paletteView();
+            QWidget *widget
+                = entry.splitter ? static_cast<QWidget *>(entry.splitter) : entry.palette->paletteView();
             widget->setGeometry(0, whole(start.pieces.at(i).y), width, whole(start.pieces.at(i).height));
         }
         if (m_downBox)

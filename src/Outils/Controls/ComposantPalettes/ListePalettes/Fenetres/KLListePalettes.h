@@ -44,7 +44,8 @@ public:
     // Shows these palettes, top to bottom, with new splitters (owned by the
     // column, reporting to `splitterOwner`) where they belong. The views of
     // palettes no longer listed leave the column. Lays nothing out.
-    void setPalettes(const QList<KLListePalettesPalette *> &palettes, KLHorizontalSplitterOwner *splitterOwner);
+    void setPalettes(
+        const QList<KLListePalettesPalette *> &palettes, KLHorizontalSplitterOwner *splitterOwner);
     QList<Entry> entries() const { return m_entries; }
     // The pieces as the layout rules see them, and their frames.
     QList<KLListePalettesLayout::Piece> pieces() const;

@@ -35,5 +35,5 @@ public:
     virtual ~KLListePalettesOwner() = default;
 
     virtual bool modeSolo() const = 0;
-    virtual void didBeginLiveResize() {}
+    virtual void didBeginLiveResize() { }
 };

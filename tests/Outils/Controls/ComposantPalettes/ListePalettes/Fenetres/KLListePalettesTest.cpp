@@ -99,7 +99,8 @@ protected:
     {
         QList<QRect> result;
         for (const KLListePalettes::Entry &entry : column->entries())
-            result.append(entry.splitter ? entry.splitter->geometry() : entry.palette->paletteView()->geometry());
+            result.append(
+                entry.splitter ? entry.splitter->geometry() : entry.palette->paletteView()->geometry());
         return result;
     }
 
@@ -135,8 +136,9 @@ TEST_F(KLListePalettesTest, StacksPalettesSplittersAndDropZoneAsTheHeightPassSay
     EXPECT_EQ(entries.at(2).palette, &folded);
 
     // 300 less the splitter and the folded title band, shared half and half.
-    EXPECT_EQ(frames(), (QList<QRect> { QRect(0, 0, 220, 136), QRect(0, 136, 220, 9), QRect(0, 145, 220, 19),
-                                        QRect(0, 164, 220, 136) }));
+    EXPECT_EQ(frames(),
+        (QList<QRect> {
+            QRect(0, 0, 220, 136), QRect(0, 136, 220, 9), QRect(0, 145, 220, 19), QRect(0, 164, 220, 136) }));
     EXPECT_EQ(a.expandedHeight(), 136);
     EXPECT_EQ(c.expandedHeight(), 136);
     EXPECT_EQ(column->downBox()->geometry(), QRect(0, 300, 220, 0));
