@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -55,7 +54,7 @@ public:
     double collapsedHeight() const override { return 19; }
     double minHeight() const override { return m_minimum; }
     bool didExpandCollapse() const override { return false; }
-    void setDidExpandCollapse(bool) override {}
+    void setDidExpandCollapse(bool) override { }
     void changeFrame(const QRect &frame, bool) override { m_view->setGeometry(frame); }
 
 private:
@@ -71,14 +70,12 @@ class SplitterOwner : public KLHorizontalSplitterOwner
 
 TEST_F(KLScreens, PaletteColumn)
 {
-    const QString root = qEnvironmentVariable("KINLOOM_SCREENS_DIR");
-    if (root.isEmpty())
+    if (screensFolder("en").isEmpty())
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
-        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(language);
-        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString folder = screensFolder(language);
 
         ShownPalette persons("KLLOC_PALETTE_INDIVIDUS", 220, 120, true);
         ShownPalette favourites("KLLOC_PALETTE_FAVORIS", 160, 80, false);

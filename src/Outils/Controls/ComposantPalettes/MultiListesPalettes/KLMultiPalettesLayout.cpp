@@ -150,6 +150,20 @@ QList<double> fixUpWidths(QList<double> widths)
     return widths;
 }
 
+QList<int> wholeWidths(const QList<double> &widths, int total)
+{
+    QList<int> whole;
+    int used = 0;
+    for (qsizetype i = 0; i + 1 < widths.size(); ++i) {
+        const int width = static_cast<int>(std::lround(widths.at(i)));
+        whole.append(width);
+        used += width;
+    }
+    if (!widths.isEmpty())
+        whole.append(total - used);
+    return whole;
+}
+
 DividerRange dividerRange(double columnX, double nextColumnX, double nextColumnWidth)
 {
     return DividerRange { columnX + kMinColumnWidth, nextColumnX + nextColumnWidth - kMinColumnWidth };
@@ -163,6 +177,11 @@ int addableColumns(double grantedWidth, qsizetype columns)
     const auto fitting = std::min<qsizetype>(
         static_cast<qsizetype>(std::trunc(static_cast<float>(grantedWidth) / kMinWidth)), kMaxColumns);
     return static_cast<int>(std::max<qsizetype>(fitting - columns, 0));
+}
+
+int columnsToAdd(qsizetype wanted, qsizetype columns, int addableColumns)
+{
+    return static_cast<int>(std::max<qsizetype>(std::min<qsizetype>(addableColumns, wanted - columns), 0));
 }
 
 double minimumWidth(qsizetype columns)

@@ -55,6 +55,10 @@ std::optional<QList<double>> widthsFromFractions(
 // order). Other counts come back as they are.
 QList<double> fixUpWidths(QList<double> widths);
 
+// The widths in whole points for the block's divider: each column rounded,
+// the last taking the rest of `total`.
+QList<int> wholeWidths(const QList<double> &widths, int total);
+
 // How far the divider after column `index` may move: no closer than the
 // minimum width to the left edge of its column or the right edge of the next.
 struct DividerRange {
@@ -66,6 +70,9 @@ DividerRange dividerRange(double columnX, double nextColumnX, double nextColumnW
 // How many columns can still be added to a block of `columns` when the
 // window grants it `grantedWidth` points, up to the most a block holds.
 int addableColumns(double grantedWidth, qsizetype columns);
+// How many columns to add to a block of `columns` that should have
+// `wanted`: no more than fit, none when it has enough.
+int columnsToAdd(qsizetype wanted, qsizetype columns, int addableColumns);
 // The narrowest a block of `columns` may be.
 double minimumWidth(qsizetype columns);
 

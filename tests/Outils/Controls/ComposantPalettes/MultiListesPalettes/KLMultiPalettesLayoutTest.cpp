@@ -186,6 +186,14 @@ TEST(KLMultiPalettesLayoutTest, FixUpKeepsColumnsAtTheirMinimumWhileTheBlockAllo
     }
 }
 
+TEST(KLMultiPalettesLayoutTest, WholeWidthsFillTheBlock)
+{
+    EXPECT_EQ(Layout::wholeWidths({ 202.4, 198.6 }, 401), (QList<int> { 202, 199 }));
+    EXPECT_EQ(Layout::wholeWidths({ 133.3, 133.3, 133.4 }, 400), (QList<int> { 133, 133, 134 }));
+    EXPECT_EQ(Layout::wholeWidths({ 250 }, 250), (QList<int> { 250 }));
+    EXPECT_TRUE(Layout::wholeWidths({}, 250).isEmpty());
+}
+
 TEST(KLMultiPalettesLayoutTest, DividerStaysAMinimumWidthFromBothNeighboursFarEdges)
 {
     const Layout::DividerRange range = Layout::dividerRange(10, 260, 300);
@@ -214,6 +222,13 @@ TEST(KLMultiPalettesLayoutTest, ColumnsThatFitTheGrantedWidth)
     for (const Case &c : cases)
         EXPECT_EQ(Layout::addableColumns(c.granted, c.columns), c.addable) << c.granted << ' ' << c.columns;
     EXPECT_EQ(Layout::minimumWidth(2), 396);
+
+    // Columns asked for (a stored arrangement, the menu) come only as far as
+    // they fit; a block with enough columns adds none.
+    EXPECT_EQ(Layout::columnsToAdd(3, 1, 1), 1);
+    EXPECT_EQ(Layout::columnsToAdd(3, 1, 2), 2);
+    EXPECT_EQ(Layout::columnsToAdd(2, 1, 0), 0);
+    EXPECT_EQ(Layout::columnsToAdd(1, 2, 2), 0);
 }
 
 TEST(KLMultiPalettesLayoutTest, PalettesGoToTheEmptiestColumn)
