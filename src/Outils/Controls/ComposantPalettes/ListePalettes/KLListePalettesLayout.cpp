@@ -79,6 +79,11 @@ double roundHalfEven(double value)
 
 HeightPass heightPass(QList<Piece> pieces, double visibleHeight, bool soloMode)
 {
+    // A height that is no number counts as the palette's minimum.
+    for (Piece &piece : pieces) {
+        if (piece.kind == Piece::Kind::Palette && !std::isfinite(piece.expandedHeight))
+            piece.expandedHeight = piece.minHeight;
+    }
     // Resizable unfolded palettes are flexible and count at their minimum;
     // everything else counts at the height it shows.
     double needed = 0;

@@ -174,8 +174,9 @@ int addableColumns(double grantedWidth, qsizetype columns)
     if (!std::isfinite(grantedWidth) || grantedWidth <= 0)
         return 0;
     // A block holds no more columns than its rules are made for.
+    const double granted = std::min(grantedWidth, kMinColumnWidth * (kMaxColumns + 1));
     const auto fitting = std::min<qsizetype>(
-        static_cast<qsizetype>(std::trunc(static_cast<float>(grantedWidth) / kMinWidth)), kMaxColumns);
+        static_cast<qsizetype>(std::trunc(static_cast<float>(granted) / kMinWidth)), kMaxColumns);
     return static_cast<int>(std::max<qsizetype>(fitting - columns, 0));
 }
 

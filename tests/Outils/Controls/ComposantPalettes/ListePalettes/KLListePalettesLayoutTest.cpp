@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace
 {
 
@@ -89,6 +91,8 @@ TEST(KLListePalettesLayoutTest, HeightPassSharesTheVisibleHeight)
             { folded(), folded(), flexible(100, 50) }, 400, true, 400, { 200, 200, 362 } },
         { "in solo mode a palette that is not resizable keeps its height", { folded(), fixedHeight(80) }, 400,
             true, 400, { 200, 80 } },
+        { "a height that is no number counts as the minimum",
+            { flexible(std::nan(""), 50), splitter(), flexible(150, 50) }, 209, false, 209, { 50, 150 } },
         { "a column with no visible height keeps every height",
             { flexible(200, 50), splitter(), flexible(120, 50) }, 0, false, 109, { 200, 120 } },
     };

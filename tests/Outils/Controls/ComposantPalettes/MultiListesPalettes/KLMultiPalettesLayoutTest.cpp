@@ -218,6 +218,7 @@ TEST(KLMultiPalettesLayoutTest, ColumnsThatFitTheGrantedWidth)
         { 300, 1, 0 }, // the tree window
         { -50, 1, 0 },
         { std::nan(""), 1, 0 },
+        { 1e300, 1, 2 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(Layout::addableColumns(c.granted, c.columns), c.addable) << c.granted << ' ' << c.columns;

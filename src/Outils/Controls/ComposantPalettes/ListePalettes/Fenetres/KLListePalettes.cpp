@@ -139,7 +139,8 @@ void KLListePalettes::setPalettes(
     const int width = m_stack->width();
     for (qsizetype i = 0; i < palettes.size(); ++i) {
         QWidget *view = palettes.at(i)->paletteView();
-        view->setParent(m_stack);
+        if (view->parentWidget() != m_stack)
+            view->setParent(m_stack);
         view->resize(width, view->height());
         view->show();
         m_entries.append(Entry { palettes.at(i), nullptr });
