@@ -4,14 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_ALERT_PAS_INTERNET</source>
-        <translation>No web address is known for it. Check your Internet connection and the program's web addresses.</translation>
-    </message>
-    <message>
-        <source>KLLOC_ALERT_PAS_INTERNET_HEADER</source>
-        <translation>This page cannot be reached</translation>
-    </message>
-    <message>
         <source>KLLOC_CHOISIR_ARBRE</source>
         <translation>Choose a Kinloom tree file (.kax)</translation>
     </message>

@@ -4,14 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_ALERT_PAS_INTERNET</source>
-        <translation>Aucune adresse web n'est connue pour elle. Vérifiez votre connexion à Internet et les adresses web du programme.</translation>
-    </message>
-    <message>
-        <source>KLLOC_ALERT_PAS_INTERNET_HEADER</source>
-        <translation>Cette page est inaccessible</translation>
-    </message>
-    <message>
         <source>KLLOC_CHOISIR_ARBRE</source>
         <translation>Choisir un fichier d'arbre Kinloom (.kax)</translation>
     </message>

@@ -27,17 +27,5 @@
         <source>KLLOC_PALETTES_SUPPR_LISTE</source>
         <translation>Remove a column</translation>
     </message>
-    <message>
-        <source>KLLOC_PALETTE_FAVORIS</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTE_INDIVIDUS</source>
-        <translation>Individuals</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTE_NAVIGATION</source>
-        <translation>Navigation</translation>
-    </message>
 </context>
 </TS>

@@ -27,17 +27,5 @@
         <source>KLLOC_PALETTES_SUPPR_LISTE</source>
         <translation>Supprimer une colonne</translation>
     </message>
-    <message>
-        <source>KLLOC_PALETTE_FAVORIS</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTE_INDIVIDUS</source>
-        <translation>Individus</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTE_NAVIGATION</source>
-        <translation>Navigation</translation>
-    </message>
 </context>
 </TS>
