@@ -29,6 +29,18 @@ struct KLMenuItemDescription {
     bool greyTitle = false;
     int pointSize = 0;
 
+    // For menus whose items call an action back instead of handing back a
+    // tag: who performs it (the window the menu was built for, or the
+    // application controller), the action's name, and what it acts on (a
+    // file path; empty for none).
+    enum class Target {
+        Owner,
+        Application,
+    };
+    Target target = Target::Owner;
+    QString action;
+    QString representedObject;
+
     static KLMenuItemDescription separator()
     {
         KLMenuItemDescription item;
