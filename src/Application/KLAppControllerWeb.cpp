@@ -40,7 +40,7 @@ QUrl webAddressFor(const QString &text)
 // as opposed to a host and its port ("localhost:8080").
 bool namesScheme(const QString &text)
 {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9]+(/|$))"));
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9]+([/?#]|$))"));
     return scheme.match(text).hasMatch();
 }
 

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -51,6 +52,8 @@ TEST_F(KLAppControllerWebTest, WebAddressesOpenOnlyAsWebAddresses)
         { "https://example.org/a?b=c", true, { "https://example.org/a?b=c" }, false },
         { "FTP://files.example.org/x", true, { "ftp://files.example.org/x" }, false },
         { "localhost:8080/status", true, { "http://localhost:8080/status" }, false },
+        // A host and its port, not a scheme.
+        { "example.org:8080?page=2", true, { "http://example.org:8080?page=2" }, false },
         { "example.org", false, { "http://example.org" }, true },
         // A web address that does not open is not tried again.
         { "http://unreachable.example", false, { "http://unreachable.example" }, true },
@@ -78,15 +81,6 @@ TEST_F(KLAppControllerWebTest, WebAddressesOpenOnlyAsWebAddresses)
             EXPECT_TRUE(alerts.requests.first().alternateButton.isEmpty());
         }
     }
-}
-
-TEST_F(KLAppControllerWebTest, AnAddressTheDesktopRefusesAsTypedOpensWithHttpBeforeIt)
-{
-    // "example.org:8080" reads as the scheme "example.org" on its own.
-    desktop.opensUrl = [](const QUrl &url) { return url.scheme() == QLatin1String("http"); };
-    controller->openUrlWithPath(QStringLiteral("example.org:8080/index.html"));
-    EXPECT_EQ(opened(), QStringList { QStringLiteral("http://example.org:8080/index.html") });
-    EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
 TEST_F(KLAppControllerWebTest, AnEmailOpensForOneAddressOnly)
@@ -126,6 +120,8 @@ TEST_F(KLAppControllerWebTest, OnlyARegularFileThatRunsNothingOpensWithItsApplic
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeGroup);
     QFile::link(program, path(QStringLiteral("alias.jpg")));
     QFile::link(photo, path(QStringLiteral("shortcut.jpg")));
+    const QString fifo = path(QStringLiteral("pipe.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct {
         QString path;
         bool opens;
@@ -147,6 +143,7 @@ TEST_F(KLAppControllerWebTest, OnlyARegularFileThatRunsNothingOpensWithItsApplic
         { makeFile(QStringLiteral("notes.txt"), "#!/bin/sh\nrm -rf ~\n"), false },
         { makeFile(QStringLiteral("setup.pdf"), "MZ\x90\x00"), false },
         { path(QStringLiteral("missing.jpg")), false },
+        { fifo, false },
         { root.path(), false },
         { QString(), false },
     };
