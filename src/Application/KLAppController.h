@@ -3,6 +3,7 @@
 #include "Application/KLDocumentRegistry.h"
 #include "Application/KLPaletteLayout.h"
 #include "Application/KLListCommands.h"
+#include "Outils/Controls/KLDisabledLook.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@
 #include <optional>
 
 class KLAppControllerServices;
+class KLMediaMenuTarget;
 class KLArbreInfo;
 class KLLieu;
 class KLProgressBarWindowHandle;
@@ -417,6 +419,38 @@ public:
     // The settings store the controller was made with, which the preferences
     // window edits.
     KLUserDefaults &userDefaults() const { return m_defaults; }
+
+    // --- Web, e-mail and media file commands (KLAppControllerWeb.cpp) -------------------
+    // Opens a web address typed by the user (trimmed; an empty text does
+    // nothing). Only http, https and ftp addresses open; a text that names
+    // no scheme and does not begin with "http" is tried again with "http://"
+    // before it. Anything else, or an address the desktop cannot open,
+    // gives the invalid-address alert.
+    void openUrlWithPath(const QString &text);
+    // Starts a new message to the one address typed (trimmed) in the user's
+    // mail application. A text that holds more than an address ("?", "&",
+    // ",", ";", a line break) is refused; nothing is reported.
+    void createEmail(const QString &text);
+    // The attributes of menu items that must look disabled: the font, in
+    // dark grey.
+    static KLTextAttributes attributsForDisabledMenuItemFont(const QFont &font);
+    // The context menu of a media shown by the controller, with the keys
+    // held down and the fake-modal state of this moment (see
+    // KLMediaContextMenu). The media path and the original path may be empty.
+    KLMenuDescription menuForMediaStr(const QString &mediaPath, const KLMediaMenuTarget &controller,
+        const QString &nomAffichage, const QString &originalPath) const;
+    // Asks where to put a copy of the media's file and copies it there,
+    // through a temporary file in the chosen folder renamed over the chosen
+    // name: a failed copy leaves no partial file and the chosen place as it
+    // was. An existing file is replaced only as the save panel's confirmed
+    // choice (the panel asks before it returns an existing file). Done, when
+    // given, gets true once the copy is in place. No path does nothing.
+    void extract1mediaWithPath(const QString &path, std::function<void(bool)> done = {});
+    // Shows the file in the file manager.
+    void revealInFinder(const QString &path);
+    // Opens an existing regular file with its default application; a
+    // program, a script or a desktop entry is never opened, nor a folder.
+    void openInApp(const QString &path);
 
 private:
     void observeSynchronisation();

@@ -77,6 +77,12 @@ QStringList KLScreenShots::shownTexts(QWidget *window, QStringList &cut)
         } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 add("tab", shown(tabs->tabText(i)), tabs, tabs->tabRect(i).width());
+        } else if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible()) {
+            // An open menu's items (a closed one shows none).
+            for (QAction *action : menu->actions()) {
+                if (action->isVisible() && !action->isSeparator())
+                    add("menu item", shown(action->text()), menu, menu->actionGeometry(action).width());
+            }
         } else if (auto *header = qobject_cast<QHeaderView *>(widget); header && header->model()) {
             for (int i = 0; i < header->count(); ++i) {
                 if (header->isSectionHidden(i))

@@ -59,7 +59,7 @@ KLScriptedDesktopServices::~KLScriptedDesktopServices()
 bool KLScriptedDesktopServices::openUrl(const QUrl &url)
 {
     openedUrls.append(url);
-    return succeeds;
+    return opensUrl ? opensUrl(url) : succeeds;
 }
 
 bool KLScriptedDesktopServices::revealInFileBrowser(const QString &path)

@@ -67,7 +67,8 @@ private:
     KLFileChooser *m_previous;
 };
 
-// Records what would have been opened or shown; answers `succeeds`.
+// Records what would have been opened or shown; answers `succeeds`, or
+// asks `opensUrl` for each address.
 class KLScriptedDesktopServices : public KLDesktopServices
 {
 public:
@@ -78,6 +79,8 @@ public:
     bool revealInFileBrowser(const QString &path) override;
 
     bool succeeds = true;
+    // When set, answers openUrl instead of `succeeds`.
+    std::function<bool(const QUrl &)> opensUrl;
     QList<QUrl> openedUrls;
     QStringList revealedPaths;
 

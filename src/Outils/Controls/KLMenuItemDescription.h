@@ -28,9 +28,20 @@ struct KLMenuItemDescription {
     // size when not 0.
     bool greyTitle = false;
     int pointSize = 0;
-    // What the item stands for (a file path, for instance), handed back
-    // with the tag when it is chosen; empty for most items.
+    // What the item stands for or acts on (a file path, for instance),
+    // handed back with the tag or to the action when it is chosen; empty for
+    // most items.
     QString representedObject;
+
+    // For menus whose items call an action back instead of handing back a
+    // tag: who performs it (the window the menu was built for, or the
+    // application controller) and the action's name.
+    enum class Target {
+        Owner,
+        Application,
+    };
+    Target target = Target::Owner;
+    QString action;
 
     static KLMenuItemDescription separator()
     {

@@ -23,6 +23,9 @@ struct KLFileChooserRequest {
     QString fileName; // the proposed name when saving
     QStringList nameFilters; // e.g. "Family files (*.kmw *.kinloom)"; empty: every file
     bool canCreateDirectories = true;
+    // When saving, the panel asks the user before it returns an existing
+    // file, so a chosen existing file is a confirmed replacement (except
+    // for packages below).
     // Family-file packages (folders ending in ".kmw") are shown and chosen
     // as files: the panel does not enter them, and saving onto one is the
     // caller's decision (the panel asks nothing).

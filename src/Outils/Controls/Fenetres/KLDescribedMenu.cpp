@@ -1,4 +1,5 @@
 #include "Outils/Controls/Fenetres/KLDescribedMenu.h"
+#include "Outils/Controls/KLDisabledLook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,10 +24,14 @@ QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent)
         auto *action = menu->addAction(QString(item.indentation * 2, QLatin1Char(' ')) + item.title);
         action->setData(item.tag);
         if (!item.representedObject.isEmpty())
-            action->setProperty("representedObject", item.representedObject);
+            action->setProperty(kRepresentedObjectProperty, item.representedObject);
         action->setEnabled(item.enabled);
         action->setCheckable(item.checkable);
         action->setChecked(item.checkable && item.checked);
+        if (!item.action.isEmpty()) {
+            action->setProperty(kActionProperty, item.action);
+            action->setProperty(kTargetProperty, static_cast<int>(item.target));
+        }
         if (item.pointSize > 0) {
             QFont font = QApplication::font();
             font.setPointSize(item.pointSize);
@@ -39,7 +44,7 @@ QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent)
         // disabled item of a menu with grey titles is drawn dark grey.
         QPalette palette = menu->palette();
         for (QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
-            palette.setColor(QPalette::Disabled, role, QColor(Qt::darkGray));
+            palette.setColor(QPalette::Disabled, role, KLDisabledLook::foregroundColor());
         menu->setPalette(palette);
     }
     return menu;

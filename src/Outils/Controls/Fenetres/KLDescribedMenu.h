@@ -8,9 +8,16 @@ class QWidget;
 // The menu of a description: one action per item, its tag in
 // QAction::data(), indented items starting with spaces (Qt menus have no
 // indentation), a grey title drawn dark grey. The actions do nothing of
-// their own: the owner handles QMenu::triggered and reads the tag.
+// their own: the owner handles QMenu::triggered and reads the tag. An item
+// that names an action also carries it, with its represented object and its
+// target, in the properties below.
 namespace KLDescribedMenu
 {
+
+inline constexpr char kActionProperty[] = "klAction";
+inline constexpr char kRepresentedObjectProperty[] = "representedObject";
+// The item's KLMenuItemDescription::Target, as an int.
+inline constexpr char kTargetProperty[] = "klTarget";
 
 QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent = nullptr);
 

@@ -1,7 +1,25 @@
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
+
+namespace
+{
+
+const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+
+bool openFolderOf(const QFileInfo &item)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(item.absolutePath()));
+}
+
+} // namespace
 
 bool KLQtDesktopServices::openUrl(const QUrl &url)
 {
@@ -15,5 +33,26 @@ bool KLQtDesktopServices::revealInFileBrowser(const QString &path)
     const QFileInfo item(path);
     if (path.isEmpty() || !item.exists())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(item.absolutePath()));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnectionInterface *registry = bus.isConnected() ? bus.interface() : nullptr;
+    if (!registry || !registry->isServiceRegistered(kFileManagerService).value())
+        return openFolderOf(item);
+
+    // The file manager selects the item in a window of its folder. The
+    // call does not wait for it: should it fail, the folder opens instead.
+    QDBusMessage call = QDBusMessage::createMethodCall(kFileManagerService,
+        QStringLiteral("/org/freedesktop/FileManager1"), kFileManagerService, QStringLiteral("ShowItems"));
+    call << QStringList { QUrl::fromLocalFile(item.absoluteFilePath()).toString(QUrl::FullyEncoded) }
+         << QString();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher, [item](QDBusPendingCallWatcher *finished) {
+            const QDBusPendingReply<> reply = *finished;
+            if (reply.isError()) {
+                qWarning() << "reveal: the file manager refused" << reply.error().message();
+                openFolderOf(item);
+            }
+            finished->deleteLater();
+        });
+    return true;
 }

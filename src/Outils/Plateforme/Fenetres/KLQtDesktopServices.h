@@ -7,6 +7,8 @@ class KLQtDesktopServices : public KLDesktopServices
 {
 public:
     bool openUrl(const QUrl &url) override;
-    // Opens the folder that holds the item in the file browser.
+    // Shows the item selected in a window of the file manager (its
+    // freedesktop FileManager1 service), or opens the folder that holds it
+    // when no such service runs.
     bool revealInFileBrowser(const QString &path) override;
 };
