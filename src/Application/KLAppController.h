@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Application/KLDocumentRegistry.h"
-#include "Application/KLPaletteLayout.h"
 #include "Application/KLListCommands.h"
+#include "Application/KLPaletteLayout.h"
 #include "Outils/Controls/KLDisabledLook.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 
