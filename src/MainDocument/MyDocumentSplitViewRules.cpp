@@ -22,7 +22,8 @@ Frames layoutMain(const MyDocumentSplitViewState &state, const MyDocumentSplitVi
     const qreal hiddenLeft = state.leftPanelCollapsed ? left + t : 0;
     const qreal hiddenRight = state.rightPanelCollapsed ? right + t : 0;
     const qreal x0 = -hiddenLeft;
-    const qreal middle = std::max<qreal>(0, geometry.size.width() + hiddenLeft + hiddenRight - left - right - 2 * t);
+    const qreal middle
+        = std::max<qreal>(0, geometry.size.width() + hiddenLeft + hiddenRight - left - right - 2 * t);
     const qreal middleX = x0 + left + t;
     return { QRectF(x0, f[0].y(), left, height), QRectF(middleX, f[1].y(), middle, height),
         QRectF(middleX + middle + t, f[2].y(), right, height) };
@@ -42,7 +43,8 @@ Frames layoutIdentity(const MyDocumentSplitViewGeometry &geometry)
     const Frames &f = geometry.subviews;
     const qreal height = geometry.size.height();
     return { QRectF(f[0].x(), f[0].y(), f[0].width(), height),
-        QRectF(f[1].x(), f[1].y(), geometry.size.width() - f[0].width() - geometry.dividerThickness, height) };
+        QRectF(
+            f[1].x(), f[1].y(), geometry.size.width() - f[0].width() - geometry.dividerThickness, height) };
 }
 
 // The identity, unions and events zones, stacked from the top.
@@ -54,7 +56,8 @@ Frames layoutStack(
     const qreal width = geometry.size.width();
     const qreal height = geometry.size.height();
     qreal h[3] = { f[0].height(), f[1].height(), f[2].height() };
-    const qreal floors[3] = { state.minZoneIdentite, state.minZoneUnions, MyDocumentSplitViewRules::MinimumEventsZone };
+    const qreal floors[3]
+        = { state.minZoneIdentite, state.minZoneUnions, MyDocumentSplitViewRules::MinimumEventsZone };
     // A zone gives up a point only while it stays at or above its floor.
     const auto canGive = [&](int k) { return h[k] >= floors[k] + 1; };
 
@@ -180,8 +183,8 @@ qreal MyDocumentSplitViewRules::constrainMinCoordinate(KLDocumentSplitView view,
         if (dividerIndex == 1) {
             if (!state.rightPanelHasBlock)
                 return EmptyRightPanelDivider;
-            return std::min(middle.x() + MinimumMiddleWidth,
-                geometry.size.width() - rightBlockMinimumWidth(state) - t);
+            return std::min(
+                middle.x() + MinimumMiddleWidth, geometry.size.width() - rightBlockMinimumWidth(state) - t);
         }
         return proposedMin;
     }
@@ -244,11 +247,13 @@ qreal MyDocumentSplitViewRules::constrainMaxCoordinate(KLDocumentSplitView view,
     return proposedMax;
 }
 
-QRectF MyDocumentSplitViewRules::effectiveRect(KLDocumentSplitView view, const MyDocumentSplitViewState &state,
-    const QRectF &proposedEffectiveRect, const QRectF &, int dividerIndex)
+QRectF MyDocumentSplitViewRules::effectiveRect(KLDocumentSplitView view,
+    const MyDocumentSplitViewState &state, const QRectF &proposedEffectiveRect, const QRectF &,
+    int dividerIndex)
 {
     if (view == KLDocumentSplitView::Main) {
-        if ((dividerIndex == 0 && state.leftPanelCollapsed) || (dividerIndex == 1 && state.rightPanelCollapsed))
+        if ((dividerIndex == 0 && state.leftPanelCollapsed)
+            || (dividerIndex == 1 && state.rightPanelCollapsed))
             return QRectF();
     }
     return proposedEffectiveRect;

@@ -59,7 +59,8 @@ public:
     // closes, for other split views, or when the subviews are not the ones
     // expected).
     static std::optional<QList<QRectF>> resizeSubviewsWithOldSize(KLDocumentSplitView view,
-        const MyDocumentSplitViewState &state, const MyDocumentSplitViewGeometry &geometry, const QSizeF &oldSize);
+        const MyDocumentSplitViewState &state, const MyDocumentSplitViewGeometry &geometry,
+        const QSizeF &oldSize);
 
     static qreal constrainMinCoordinate(KLDocumentSplitView view, const MyDocumentSplitViewState &state,
         const MyDocumentSplitViewGeometry &geometry, qreal proposedMin, int dividerIndex);

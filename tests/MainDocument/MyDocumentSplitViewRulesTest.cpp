@@ -56,8 +56,8 @@ void expectStacked(const QList<QRectF> &f, const QSizeF &size)
         EXPECT_EQ(zone.width(), size.width());
 }
 
-QList<QRectF> relayout(View view, const MyDocumentSplitViewState &state, MyDocumentSplitViewGeometry g,
-    const QSizeF &newSize)
+QList<QRectF> relayout(
+    View view, const MyDocumentSplitViewState &state, MyDocumentSplitViewGeometry g, const QSizeF &newSize)
 {
     const QSizeF old = g.size;
     g.size = newSize;
@@ -165,10 +165,7 @@ TEST(MyDocumentSplitViewRulesTest, GrowingTheStackHandsPointsOutByRemainder)
         qreal identity, unions, events;
     };
     const Case cases[] = {
-        { 1, 0, 1, 0 },
-        { 2, 0, 1, 1 },
-        { 3, 1, 1, 1 },
-        { 5, 1, 2, 2 },
+        { 1, 0, 1, 0 }, { 2, 0, 1, 1 }, { 3, 1, 1, 1 }, { 5, 1, 2, 2 },
         { 3.9, 1, 1, 1.9 }, // the change is cut to whole points; the events zone takes the rest
     };
     const auto g = stack(800, 200, 150);
@@ -292,7 +289,8 @@ TEST(MyDocumentSplitViewRulesTest, DividerLimits)
         { "main 0", View::Main, blocks, mainGeometry, 0, 396, middle.right() - 566 },
         { "main 1", View::Main, blocks, mainGeometry, 1, middle.left() + 566, 1000 - 198 },
         // Without a left block, the right panel's block is the manager's first.
-        { "main 1, right block only", View::Main, rightOnly, mainGeometry, 1, 1400 - 594 - Divider, 1000 - 594 },
+        { "main 1, right block only", View::Main, rightOnly, mainGeometry, 1, 1400 - 594 - Divider,
+            1000 - 594 },
         { "main 0, no blocks", View::Main, empty, mainGeometry, 0, 0, 1000 },
         { "main 1, no blocks", View::Main, empty, mainGeometry, 1, 764, 1399 },
         { "main, another divider", View::Main, blocks, mainGeometry, 2, 10, 1000 },
@@ -306,7 +304,8 @@ TEST(MyDocumentSplitViewRulesTest, DividerLimits)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Rules::constrainMinCoordinate(c.view, c.state, c.geometry, 10, c.divider), c.min) << c.name;
-        EXPECT_EQ(Rules::constrainMaxCoordinate(c.view, c.state, c.geometry, 1000, c.divider), c.max) << c.name;
+        EXPECT_EQ(Rules::constrainMaxCoordinate(c.view, c.state, c.geometry, 1000, c.divider), c.max)
+            << c.name;
     }
 
     // A narrow window: the limits fall back to the blocks and the floors.
@@ -314,7 +313,9 @@ TEST(MyDocumentSplitViewRulesTest, DividerLimits)
     EXPECT_EQ(Rules::constrainMaxCoordinate(View::Main, blocks, narrow, 1000, 0), 396);
     EXPECT_EQ(Rules::constrainMinCoordinate(View::Main, blocks, narrow, 10, 1), 900 - 198 - Divider);
     const auto shortStack = stack(500, 200, 150);
-    EXPECT_EQ(Rules::constrainMaxCoordinate(View::PersonEntryStack, stackState(), stack(500, 100, 50), 1000, 0), 100);
+    EXPECT_EQ(
+        Rules::constrainMaxCoordinate(View::PersonEntryStack, stackState(), stack(500, 100, 50), 1000, 0),
+        100);
     EXPECT_EQ(Rules::constrainMinCoordinate(View::PersonEntryStack, stackState(), shortStack, 10, 1),
         500 - 235 - Divider);
 

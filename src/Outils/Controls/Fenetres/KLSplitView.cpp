@@ -25,7 +25,8 @@ qreal KLSplitViewDelegate::splitViewConstrainMaxCoordinate(KLSplitView *, qreal 
     return proposedMax;
 }
 
-QRect KLSplitViewDelegate::splitViewEffectiveRect(KLSplitView *, const QRect &proposedEffectiveRect, const QRect &, int)
+QRect KLSplitViewDelegate::splitViewEffectiveRect(
+    KLSplitView *, const QRect &proposedEffectiveRect, const QRect &, int)
 {
     return proposedEffectiveRect;
 }
@@ -165,7 +166,8 @@ void KLSplitView::adjustSubviews()
     // Hidden subviews keep their lengths for when they are shown again.
     for (int i = 0; i < count(); ++i) {
         if (m_hidden[i])
-            m_subviews[i]->setGeometry(frameAlong(start(m_subviews[i]->geometry()), length(m_subviews[i]->geometry())));
+            m_subviews[i]->setGeometry(
+                frameAlong(start(m_subviews[i]->geometry()), length(m_subviews[i]->geometry())));
     }
     update();
 }
@@ -189,7 +191,8 @@ qreal KLSplitView::minimumPositionOfDivider(int dividerIndex) const
     qreal proposed = std::max(start(before) + minimumOf(dividerIndex),
         farEdge - m_dividerThickness - std::max(minimumOf(next), maximumOf(next)));
     if (m_delegate)
-        proposed = m_delegate->splitViewConstrainMinCoordinate(const_cast<KLSplitView *>(this), proposed, dividerIndex);
+        proposed = m_delegate->splitViewConstrainMinCoordinate(
+            const_cast<KLSplitView *>(this), proposed, dividerIndex);
     return proposed;
 }
 
@@ -201,11 +204,13 @@ qreal KLSplitView::maximumPositionOfDivider(int dividerIndex) const
     const QRect before = m_subviews[dividerIndex]->geometry();
     const QRect after = m_subviews[next]->geometry();
     const int farEdge = start(after) + length(after);
-    const qint64 beforeLimit = qint64(start(before)) + std::max(minimumOf(dividerIndex), maximumOf(dividerIndex));
+    const qint64 beforeLimit
+        = qint64(start(before)) + std::max(minimumOf(dividerIndex), maximumOf(dividerIndex));
     qreal proposed = static_cast<qreal>(
         std::min<qint64>(beforeLimit, qint64(farEdge) - m_dividerThickness - minimumOf(next)));
     if (m_delegate)
-        proposed = m_delegate->splitViewConstrainMaxCoordinate(const_cast<KLSplitView *>(this), proposed, dividerIndex);
+        proposed = m_delegate->splitViewConstrainMaxCoordinate(
+            const_cast<KLSplitView *>(this), proposed, dividerIndex);
     return proposed;
 }
 

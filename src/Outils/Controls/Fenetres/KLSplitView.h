@@ -18,8 +18,10 @@ public:
     // geometries). Returning false leaves it to the split view's own adjustment.
     virtual bool splitViewResizeSubviewsWithOldSize(KLSplitView *splitView, const QSize &oldSize);
     // The nearest a divider may come to the start (left or top) and to the end.
-    virtual qreal splitViewConstrainMinCoordinate(KLSplitView *splitView, qreal proposedMin, int dividerIndex);
-    virtual qreal splitViewConstrainMaxCoordinate(KLSplitView *splitView, qreal proposedMax, int dividerIndex);
+    virtual qreal splitViewConstrainMinCoordinate(
+        KLSplitView *splitView, qreal proposedMin, int dividerIndex);
+    virtual qreal splitViewConstrainMaxCoordinate(
+        KLSplitView *splitView, qreal proposedMax, int dividerIndex);
     // Where the divider can be grabbed; an empty rectangle makes it fixed.
     virtual QRect splitViewEffectiveRect(
         KLSplitView *splitView, const QRect &proposedEffectiveRect, const QRect &drawnRect, int dividerIndex);

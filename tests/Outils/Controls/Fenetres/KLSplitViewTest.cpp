@@ -246,7 +246,8 @@ public:
     }
     QRect splitViewEffectiveRect(KLSplitView *, const QRect &proposed, const QRect &drawn, int index) override
     {
-        return MyDocumentSplitViewRules::effectiveRect(KLDocumentSplitView::Main, state, proposed, drawn, index)
+        return MyDocumentSplitViewRules::effectiveRect(
+            KLDocumentSplitView::Main, state, proposed, drawn, index)
             .toRect();
     }
     MyDocumentSplitViewState state;
