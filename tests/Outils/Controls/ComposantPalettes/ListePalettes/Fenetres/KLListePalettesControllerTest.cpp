@@ -3,6 +3,7 @@
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLEndPalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteDoubles.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteManager.h"
+#include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLInstantPaletteTimings.h"
 #include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLListePalettes.h"
 #include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLPaletteBlock.h"
 #include "support/KLWaitFor.h"
@@ -61,10 +62,6 @@ class KLListePalettesControllerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_timings = KLExpandablePalette::defaultTimings();
-        KLExpandablePalette::setDefaultTimings({ 0, 0 });
-        m_removal = KLListePalettesController::defaultRemovalDuration();
-        KLListePalettesController::setDefaultRemovalDuration(0);
         window = std::make_unique<QWidget>();
         window->resize(460, 640);
         for (int i = 0; i < 2; ++i) {
@@ -88,8 +85,6 @@ protected:
     {
         window.reset();
         m_palettes.clear();
-        KLExpandablePalette::setDefaultTimings(m_timings);
-        KLListePalettesController::setDefaultRemovalDuration(m_removal);
     }
 
     KLListePalettesController *column(int index) const { return manager.columns.at(index); }
@@ -124,6 +119,7 @@ protected:
         return window->findChildren<QLabel *>(QStringLiteral("removalSnapshot"));
     }
 
+    KLInstantPaletteTimings timings;
     FakeManager manager;
     FakeBlock block;
     std::unique_ptr<QWidget> window;
@@ -132,8 +128,6 @@ private:
     // Declared after the window: the window's columns give the palettes' views
     // back before the palettes go.
     std::vector<std::unique_ptr<KLStubPalette>> m_palettes;
-    KLExpandablePalette::Timings m_timings;
-    int m_removal = 0;
 };
 
 TEST_F(KLListePalettesControllerTest, SplittersStandOnlyBetweenResizableUnfoldedPalettes)
