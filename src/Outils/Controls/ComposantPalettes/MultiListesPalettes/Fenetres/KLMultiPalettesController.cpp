@@ -140,8 +140,16 @@ void KLMultiPalettesController::removeColonne()
 {
     if (m_columns.isEmpty())
         return;
-    // Deleting the column takes its view out of the splitter.
-    delete m_columns.takeLast();
+    // The column's view leaves the splitter now; the column itself goes once
+    // the call that removed it is over, since it may be on the stack (a
+    // change it reported to the manager).
+    KLListePalettesController *column = m_columns.takeLast();
+    if (QWidget *columnView = column->view()) {
+        columnView->hide();
+        columnView->setParent(nullptr);
+    }
+    column->setMultiPalettesCtrl(nullptr);
+    column->deleteLater();
 }
 
 void KLMultiPalettesController::addColumns(qsizetype count)

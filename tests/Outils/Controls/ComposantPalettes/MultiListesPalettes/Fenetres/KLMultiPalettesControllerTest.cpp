@@ -236,6 +236,7 @@ TEST_F(KLMultiPalettesControllerTest, ARemovedColumnsPalettesGoToTheEmptiestOnes
     EXPECT_EQ(arrangement(), (QList<QStringList> { { "A", "B", "E" }, { "C", "D" } }));
     EXPECT_EQ(palette(5)->listeCtrl(), block->arrListesCtrl().at(0));
     EXPECT_EQ(block->nombreListes(), 2);
+    EXPECT_EQ(block->splitListes()->count(), 2);
 
     // The last column never goes.
     block->choixNombreColonnes(1);
