@@ -1,6 +1,7 @@
 #include "MainDocument/KLIndiNavigation.h"
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -655,4 +656,17 @@ int KLIndiNavigation::indexOfFirstConjointOrSosaID() const
             return i;
     }
     return m_unions.isEmpty() ? -1 : 0;
+}
+
+// --- Hidden content of the person entry ----------------------------------------------------
+
+bool KLIndiNavigation::selectedUnionHasNoteAndTabUnionSelected() const
+{
+    if (m_tabMilieu != 0)
+        return false;
+    const std::optional<KLUnion> selected = currentSelectedUnion();
+    if (!selected || selected->codeID() < 1)
+        return false;
+    const KLNote note = KLNote::noteForProprietaire(selected->codeID(), KLNote::kTypeNoteUnion, m_document);
+    return !KLStringCat::stringByTrimmingWhiteSpace(note.note()).isEmpty();
 }

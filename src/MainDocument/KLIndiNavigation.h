@@ -243,6 +243,11 @@ public:
     QString backButtonToolTip() const { return m_backToolTip; }
     QString forwardButtonToolTip() const { return m_forwardToolTip; }
 
+    // --- Hidden content of the person entry ---------------------------------------------
+    // The unions tab is the one shown and the selected union has a note whose
+    // plain text is not blank.
+    bool selectedUnionHasNoteAndTabUnionSelected() const;
+
 signals:
     // The centre person is another one (the document's own reaction hangs
     // here); emitted before its relatives are loaded.

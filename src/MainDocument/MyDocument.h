@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include "Application/KLUndoManager.h"
+#include "Outils/Categories/KLRange.h"
 #include "Outils/Plateforme/KLError.h"
 
 #include <functional>
@@ -40,6 +41,11 @@ class KLDocumentListWindow;
 class KLDocumentTimer;
 class KLDocumentWindow;
 class QThreadPool;
+class KLAttributedString;
+class KLOptionsSaisieIndiHost;
+struct KLMenuItemDescription;
+struct KLNotification;
+struct KLPrenomUsuelMenuItem;
 
 // The object behind one open family file.
 //
@@ -463,6 +469,79 @@ public:
     void autoSave();
     KLDocumentTimer *autoSaveTimer() const { return m_timerAutoSave.get(); }
 
+    // --- Person-entry display options and entry helpers (MyDocumentOptionsSaisie.cpp) ---
+    // The display mode of the person-entry tab is the application's (owner 2
+    // of the application database): choosing or customising it in any
+    // document applies it to every open document.
+    //
+    // The displayed rubrics of the person-entry tab: the numbers of the shown
+    // rubrics, as decimal text, are its keys.
+    const QVariantMap &dicOptionsSaisieIndi() const { return m_dicOptionsSaisieIndi; }
+    // Reads the displayed rubrics for the current mode; the first call also
+    // starts following the mode, the sheet's ticks and the centre person.
+    void loadOptionsSaisieIndi();
+    // What the options ask of the tab (not owned; null: nothing to lay out).
+    void setOptionsSaisieIndiHost(KLOptionsSaisieIndiHost *host) { m_optionsSaisieIndiHost = host; }
+    KLOptionsSaisieIndiHost *optionsSaisieIndiHost() const { return m_optionsSaisieIndiHost; }
+    // The menu of the tab's options pop-up: the modes simple, complete and
+    // personal with a check mark on the current one, and the customise item
+    // (negative tag); empty without the application controller.
+    QList<KLMenuItemDescription> menuOptions() const;
+    // An item of that menu was chosen: a negative tag customises, any other
+    // tag becomes the mode.
+    void changeModeAffichageSaisieIndi(qint64 tag);
+    // Goes to the personal mode and opens the customisation sheet.
+    void changeOptionsAffichageSaisieIndi();
+    // A rubric was ticked or unticked in the customisation sheet: personal
+    // mode, displayed rubrics read again, the tab laid out again.
+    void reloadOptionsSaisieIndi(const KLNotification &notification);
+    // The mode saved by the application controller is applied: the
+    // displayed rubrics are read again and the tab laid out again.
+    void applyModeAffichageSaisieIndi();
+    // Whether the tab hides a rubric that holds content for the centre
+    // person (the event panel asked when none of the tab's own does);
+    // collect lists the hidden filled rubrics among 5, 7 and 42 for the
+    // layout. Nothing happens without a centre person.
+    void checkRubriquesMasquees(bool collect);
+    // The show-hidden-rubrics control: they stay shown until the options are
+    // reloaded, the centre person changes or the main tabs are switched.
+    void afficheRubriquesMasquees();
+    // Hidden rubrics are hidden again and the check runs anew (the main tabs
+    // were switched, the centre person changed).
+    void resetRubriquesMasquees();
+    // The event panel is about to show another event.
+    void selectedEventWillChange();
+    bool hasRubriquesMasquees() const { return m_hasRubriquesMasquees; }
+    bool showRubriquesMasquees() const { return m_showRubriquesMasquees; }
+    const QList<int> &arrRubriquesMasquees() const { return m_arrRubriquesMasquees; }
+    // The menu of the centre person's usual first name; empty (not to be
+    // shown) without a centre person or with fewer than two first names.
+    QList<KLPrenomUsuelMenuItem> menuPrenomUsuel();
+    // An item of that menu was chosen: the centre person's usual first name
+    // changes, in one undo group, and the change is announced. A negative tag
+    // or the current usual first name changes nothing (false).
+    bool didSelectPrenomUsuel(qint64 tag);
+    // Adds the profession selected in a profession field to the dictionary.
+    // Gives back the field's text trimmed, which the field shows at once.
+    // The selection grows to whole words; an empty one, or a profession the
+    // dictionary knows by its folded form, is refused with an alert. Once
+    // the user confirms, the entry is saved, the persons' profession texts
+    // and links are rebuilt and the centre person takes the field's text, in
+    // one undo group; added then gets true (false when refused or failed).
+    QString addSelectedTextToDicoProfession(
+        const QString &fieldText, KLRange selection, std::function<void(bool added)> added = {});
+    // The profession text with the professions of the file's dictionary that
+    // it names underlined.
+    KLAttributedString attStrWithStringProfession(const QString &text);
+    // A click in a media strip of the tab: the editing in progress ends.
+    void mouseDownInMediaViewer();
+    // A click in the background of one of the tab's views: the editing ends
+    // and the centre person's summary shows.
+    void didMouseDownInView();
+    // The disclosure controls of the unions and user-defined-field zones.
+    void expandZoneUnions() { }
+    void expandChampsUtilisateur() { }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -471,6 +550,8 @@ signals:
     // A display mode was chosen for the entry owner (1 the grouped family
     // entry panel, 2 the person entry tab).
     void modeAffichageSaisieChanged(int owner, int mode);
+    // The person-entry tab's hidden content changed (hasRubriquesMasquees).
+    void hasRubriquesMasqueesChanged(bool hasRubriques);
 
 private:
     bool openPackage(const QString &packagePath, bool create);
@@ -535,6 +616,19 @@ private:
     bool m_closeDoc = false;
     bool m_closeQuestionUp = false;
     bool m_mainWindowBuilt = false;
+
+    // Person-entry display options (MyDocumentOptionsSaisie.cpp).
+    void setHasRubriquesMasquees(bool hasRubriques);
+    // The tab laid out again after a change of the displayed rubrics.
+    void relayoutSaisieIndi(bool installButees);
+    QVariantMap m_dicOptionsSaisieIndi;
+    QList<int> m_arrRubriquesMasquees;
+    bool m_showRubriquesMasquees = false;
+    bool m_hasRubriquesMasquees = false;
+    bool m_followsOptionsSaisieIndi = false;
+    bool m_pcChangedForRubriques = false;
+    KLOptionsSaisieIndiHost *m_optionsSaisieIndiHost = nullptr;
+
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };
