@@ -322,6 +322,9 @@ public:
     // row beyond them is read as not in use.
     static constexpr int maxPaletteColonne = 15;
     static constexpr int maxPaletteBloc = 1;
+    // The limit below which the owner's row identifiers lie: 12 for the main
+    // window, 114 for a tree window; none for any other owner.
+    static std::optional<qint64> paletteCodeIDLimitForOwner(const QString &owner);
 
     // The block's stored widths text, visibility and solo mode; the block
     // keeps its values without a row (or with a widths text that is NULL).

@@ -21,23 +21,12 @@ using KLAppDatabaseRows::forEachRow;
 namespace
 {
 
-// The rows an owner reads: below 12 for the main window, below 114 for a
-// tree window, all of them for any other owner.
-std::optional<qint64> codeIDLimitForOwner(const QString &owner)
-{
-    if (owner == QLatin1String(KLAppController::ownerMainDocPalettes))
-        return 12;
-    if (owner == QLatin1String(KLAppController::ownerArbrePalettes))
-        return 114;
-    return std::nullopt;
-}
-
 // The selection of an owner's rows within its limit, with its bound values.
 QString ownerRowsCondition(const QString &owner, QVariantList &values)
 {
     QString condition = QStringLiteral("Proprietaire = ?");
     values << owner;
-    if (const std::optional<qint64> limit = codeIDLimitForOwner(owner)) {
+    if (const std::optional<qint64> limit = KLAppController::paletteCodeIDLimitForOwner(owner)) {
         condition += QStringLiteral(" AND CodeID < ?");
         values << *limit;
     }
@@ -122,6 +111,17 @@ void assignments(const KLPaletteLayoutEntry &entry, QStringList &columns, QVaria
 }
 
 } // namespace
+
+// The rows an owner reads: below 12 for the main window, below 114 for a
+// tree window, all of them for any other owner.
+std::optional<qint64> KLAppController::paletteCodeIDLimitForOwner(const QString &owner)
+{
+    if (owner == QLatin1String(ownerMainDocPalettes))
+        return 12;
+    if (owner == QLatin1String(ownerArbrePalettes))
+        return 114;
+    return std::nullopt;
+}
 
 void KLAppController::loadMultiPalettes(KLMultiPalettesState &block) const
 {

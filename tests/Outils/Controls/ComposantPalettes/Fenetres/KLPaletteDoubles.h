@@ -14,13 +14,15 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 class KLStubPalette : public KLExpandablePaletteController
 {
 public:
-    explicit KLStubPalette(const QString &name, int contentHeight = 150)
-        : KLExpandablePaletteController(name, nullptr)
+    explicit KLStubPalette(const QString &name, int contentHeight = 150, KLGestionPalettes *manager = nullptr)
+        : KLExpandablePaletteController(name, manager)
     {
         titre()->setText(name);
         auto *content = new QWidget;
@@ -32,12 +34,21 @@ public:
         setContenuBox(content);
         loadBoxContent(content);
     }
-    void loadContenu() override { ++loads; }
+    void loadContenu() override
+    {
+        ++loads;
+        if (onLoad)
+            onLoad();
+    }
     void loadContenuKeepingCriteres() override { ++reloads; }
+    void activationPourFauxModal(bool active) override { activations << active; }
 
     QLineEdit *field = nullptr;
     int loads = 0;
     int reloads = 0;
+    QList<bool> activations;
+    // Run by every full load, after it is counted.
+    std::function<void()> onLoad;
 };
 
 class KLFakeColumn : public KLPaletteColumn
