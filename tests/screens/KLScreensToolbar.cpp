@@ -2,8 +2,8 @@
 // pull-down menus open, for a centre person who has a father but no mother.
 #include "KLScreensSupport.h"
 
-#include "Application/Fenetres/KLWindowController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "MainDocument/Fenetres/MyDocumentToolbarController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "support/KLTestSupport.h"
@@ -42,10 +42,12 @@ TEST_F(KLScreens, DocumentToolbar)
         KLWindow window;
         window.setCentralWidget(new QLabel);
         window.resize(520, 360);
-        MyDocumentToolbarController *toolbar = MyDocumentToolbarController::install(&window, familyDocument());
+        MyDocumentToolbarController *toolbar
+            = MyDocumentToolbarController::install(&window, familyDocument());
         window.show();
         ASSERT_TRUE(klWaitFor([&] { return exposed(&window); }));
-        for (const char *name : { "popAjouterIndi", "popSuprimerIndi", "popDictionnaires", "popRechercher" }) {
+        for (const char *name :
+            { "popAjouterIndi", "popSuprimerIndi", "popDictionnaires", "popRechercher" }) {
             QToolButton *button = toolbar->button(QLatin1String(name));
             ASSERT_TRUE(button);
             QMenu *menu = button->menu();
