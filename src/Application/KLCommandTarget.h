@@ -22,4 +22,11 @@ public:
         (void)command;
         return true;
     }
+    // The same for a menu item, whose tag may tell what it stands for (add
+    // or remove); as validateCommand unless the target reads the tag.
+    virtual bool validateMenuItem(const QString &command, int tag) const
+    {
+        (void)tag;
+        return validateCommand(command);
+    }
 };

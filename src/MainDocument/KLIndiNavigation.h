@@ -226,6 +226,8 @@ public:
     void nextIndiHistorique();
     // The main tab changed: the current entry takes it.
     void selectedMainTabViewItemChanged();
+    // The main tab shown: the window's, or the one kept without a window.
+    int selectedMainTab() const;
     // The earlier (back) or later persons of the history, most recent first,
     // each once, the centre person left out; at most kMaxHistoryMenuItems.
     QList<KLHistoriqueMenuItem> menuHistorique(bool back) const;
@@ -272,7 +274,6 @@ signals:
 
 private:
     bool cancelLeave();
-    int selectedMainTab() const;
     void showMainTab(int index);
     void loadRelatives(bool keepSelection);
     void clearRelatives(bool keepSelection);

@@ -37,6 +37,7 @@ class KLCentrePersonNavigation;
 class KLIntegrityCheck;
 class KLSosaMaker;
 class KLWorkingCopyLock;
+struct MyDocumentValidationState;
 class KLDocumentListWindow;
 class KLDocumentTimer;
 class KLDocumentWindow;
@@ -541,6 +542,21 @@ public:
     // The disclosure controls of the unions and user-defined-field zones.
     void expandZoneUnions() { }
     void expandChampsUtilisateur() { }
+
+    // --- Command validation and undo names (MyDocumentValidation.cpp) ----------
+    // What the validation of the document's commands reads now: the
+    // fake-modal state, the centre person with its parents, selection and
+    // history, the main tab shown and the change count; the asking item is a
+    // menu item with its tag, or another control.
+    MyDocumentValidationState validationState(bool fromMenuItem = false, int tag = 0);
+    // Whether the command may run now (MyDocumentValidationRules::isEnabled).
+    bool validateUserInterfaceItem(const QString &action, bool fromMenuItem = false, int tag = 0);
+    // The undo action name of the quick entry in progress (newIndiType()),
+    // in the interface language; empty for the roles that name nothing.
+    QString strLabelMenuUndo() const;
+    // A pull-down menu of the main window is about to open (the button's
+    // name); the states of its items beyond the validation are set here.
+    void popUpNotification(const QString &buttonName);
 
 signals:
     // The background check ended: the file is sound or damaged.

@@ -18,12 +18,29 @@ const char *const KLMenuFactory::documentMenuName = "menuDocument";
 const char *const KLMenuFactory::windowMenuName = "menuFenetre";
 const char *const KLMenuFactory::helpMenuName = "menuAide";
 
+namespace
+{
+
+QPointer<KLMenuFactory> &currentFactory()
+{
+    static QPointer<KLMenuFactory> factory;
+    return factory;
+}
+
+} // namespace
+
+KLMenuFactory *KLMenuFactory::current()
+{
+    return currentFactory();
+}
+
 KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows, QObject *parent)
     : QObject(parent)
     , m_controller(controller)
     , m_commands(controller, windows)
 {
     m_router.setApplicationTarget(&m_commands);
+    currentFactory() = this;
     connect(&m_actions, &KLAppActions::commandTriggered, this,
         [this](const QString &command, const QString &representedObject) {
             m_router.perform(command, representedObject.isEmpty() ? QVariant() : QVariant(representedObject));
@@ -120,7 +137,7 @@ void KLMenuFactory::validateMenu(QMenu *menu)
         // the front document's list commands, decide theirs.
         item.controllerTarget = target == &m_commands && !KLAppCommands::isDocumentCommand(item.action);
         if (!item.controllerTarget && !item.action.isEmpty())
-            item.enabled = target && target->validateCommand(item.action);
+            item.enabled = target && target->validateMenuItem(item.action, item.tag);
         items << item;
     }
     if (m_controller) {

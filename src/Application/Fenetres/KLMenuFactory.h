@@ -35,6 +35,9 @@ public:
     void setListCommands(const QList<KLListCommand> &commands) { m_actions.setListCommands(commands); }
 
     KLAppActions &actions() { return m_actions; }
+    // The menus of the program: the factory made last and not yet gone (null
+    // before one is made). Windows made later take their menu bar from it.
+    static KLMenuFactory *current();
     KLCommandRouter &router() { return m_router; }
 
     // The names of the menus, by which windows and tests find them.

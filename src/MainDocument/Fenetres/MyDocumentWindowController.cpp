@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "MainDocument/Fenetres/MyDocumentToolbarController.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QLabel>
@@ -83,6 +84,25 @@ void MyDocumentWindowController::hideWaitingOverlay(bool animated)
     m_overlay->hideHudWithoutAnimation();
     m_overlay->close();
     m_overlay->deleteLater();
+}
+
+void MyDocumentWindowController::buildContent()
+{
+    if (!m_toolbar)
+        m_toolbar = MyDocumentToolbarController::install(window(), m_document);
+}
+
+MyDocumentToolbarController *MyDocumentWindowController::toolbarController() const
+{
+    return m_toolbar;
+}
+
+void MyDocumentWindowController::activationPourFauxModal(KLWindow *target, bool activate)
+{
+    if (target == window() && m_toolbar)
+        m_toolbar->activationPourFauxModal(activate);
+    else
+        KLWindowController::activationPourFauxModal(target, activate);
 }
 
 bool MyDocumentWindowController::windowShouldClose() const

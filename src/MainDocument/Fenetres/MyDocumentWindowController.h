@@ -7,6 +7,7 @@
 
 class KLHudAttenteWinController;
 class MyDocument;
+class MyDocumentToolbarController;
 
 // The main window of a family file over widgets: a KLWindow marked to be
 // disabled while a fake-modal window is up, whose close asks its document
@@ -32,16 +33,23 @@ public:
     void setTitle(const QString &title) override;
     void showWaitingOverlay(const QString &label, bool animated, std::function<void()> shown) override;
     void hideWaitingOverlay(bool animated) override;
-    void buildContent() override { }
+    void buildContent() override;
 
     // --- KLWindowController ----------------------------------------------------
     bool windowShouldClose() const override;
     // The window has closed: the document is torn down.
     void invalidate() override;
 
+    // --- Toolbar and fake-modal switching ----------------------------------------
+    // The main window switches its controls through its toolbar controller;
+    // other windows as the base does.
+    void activationPourFauxModal(KLWindow *window, bool activate) override;
+    MyDocumentToolbarController *toolbarController() const;
+
 private:
     MyDocument &m_document;
     QPointer<KLHudAttenteWinController> m_overlay;
+    QPointer<MyDocumentToolbarController> m_toolbar;
 };
 
 // Makes the widget main windows of documents.
