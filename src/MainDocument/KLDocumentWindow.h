@@ -49,6 +49,27 @@ public:
     }
     // The centre person changed: the person-entry tab lays itself out again.
     virtual void pcChanged() { }
+
+    // --- Side panels and palette columns ------------------------------------------
+    // Toggles the left or right side panel as their buttons and menu items do
+    // (a second toggle within 0.5 s of the last one is refused).
+    virtual void showHideLeftPanel() { }
+    virtual void showHideRightPanel() { }
+    // A side panel is hidden.
+    virtual bool leftPanelCollapsed() const { return false; }
+    virtual bool rightPanelCollapsed() const { return false; }
+    // Reads and shows the stored palette layout again, the window widened
+    // for its columns.
+    virtual void reloadPalettes() { }
+    // Shows the palette (a palette key) in its stored block or else in the
+    // given one, opening that block's side when it is hidden; true when a
+    // side was opened.
+    virtual bool showPaletteWithName(const QString &name, qint64 bloc)
+    {
+        (void)name;
+        (void)bloc;
+        return false;
+    }
 };
 
 // Makes the main window of a document. One factory is installed for the

@@ -463,6 +463,23 @@ public:
     void autoSave();
     KLDocumentTimer *autoSaveTimer() const { return m_timerAutoSave.get(); }
 
+    // --- Side panels and palette columns (MyDocumentSidePanels.cpp) -------------
+    // The main window's side panels hold the left (block 0) and right
+    // (block 1) palette columns; without a window there is nothing to do.
+    // Toggles a side; a second toggle within 0.5 s of the last one, in any
+    // window, is refused.
+    void showHideLeftPanel();
+    void showHideRightPanel();
+    bool leftPanelCollapsed() const;
+    bool rightPanelCollapsed() const;
+    // The stored palette layout changed: it is read and shown again.
+    void reloadPalettes();
+    // Makes the palette (a palette key) visible, opening its side when that
+    // side is hidden; true when a side was opened.
+    bool showPaletteWithName(const QString &name, qint64 bloc);
+    // The state of the palette blocks as a number: always 0.
+    int etatMultipalettes() const { return 0; }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
