@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class KLMultiPalettesController;
 class MyDocument;
 
 // The main window of a document as the document sees it. The windows target
@@ -70,6 +71,15 @@ public:
         (void)bloc;
         return false;
     }
+    // The largest width a block of palette columns may take while the middle
+    // keeps 566 points (0 for a block in neither side), and what follows the
+    // adding of columns to a block (its side widens when too narrow).
+    virtual float maxWidthForMultiPalette(KLMultiPalettesController *block) const
+    {
+        (void)block;
+        return 0;
+    }
+    virtual void didAddColonnesInMultiPalette(KLMultiPalettesController *block) { (void)block; }
 };
 
 // Makes the main window of a document. One factory is installed for the

@@ -25,6 +25,7 @@ class KLLienMedia;
 struct KLLienMenuItem;
 class KLLienSource;
 class KLMedia;
+class KLMultiPalettesController;
 struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
@@ -477,6 +478,11 @@ public:
     // Makes the palette (a palette key) visible, opening its side when that
     // side is hidden; true when a side was opened.
     bool showPaletteWithName(const QString &name, qint64 bloc);
+    // What the window's palette manager asks for its blocks: the largest
+    // width a block may take while the middle keeps 566 points, and a side
+    // widened after columns were added to its block.
+    float maxWidthForMultiPalette(KLMultiPalettesController *block) const;
+    void didAddColonnesInMultiPalette(KLMultiPalettesController *block);
     // The state of the palette blocks as a number: always 0.
     int etatMultipalettes() const { return 0; }
 

@@ -35,3 +35,14 @@ bool MyDocument::showPaletteWithName(const QString &name, qint64 bloc)
 {
     return m_window && m_window->showPaletteWithName(name, bloc);
 }
+
+float MyDocument::maxWidthForMultiPalette(KLMultiPalettesController *block) const
+{
+    return m_window ? m_window->maxWidthForMultiPalette(block) : 0.0F;
+}
+
+void MyDocument::didAddColonnesInMultiPalette(KLMultiPalettesController *block)
+{
+    if (m_window)
+        m_window->didAddColonnesInMultiPalette(block);
+}
