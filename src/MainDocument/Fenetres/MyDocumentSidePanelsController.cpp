@@ -91,29 +91,24 @@ void MyDocumentSidePanelsController::setMenuItems(QAction *left, QAction *right)
 
 void MyDocumentSidePanelsController::showHideLeftPanel(QObject *sender)
 {
-    if (!MyDocumentSideToggleGuard::allowToggle()) {
-        // Refused: the sender shows the side's state again.
-        syncControls(KLSidePanel::Left);
-        if (auto *item = qobject_cast<QAction *>(sender); item && item->isCheckable())
-            item->setChecked(!m_leftCollapsed);
-        return;
-    }
-    toggle(KLSidePanel::Left);
-    if (auto *item = qobject_cast<QAction *>(sender); item && item->isCheckable())
-        item->setChecked(!m_leftCollapsed);
+    toggleFrom(KLSidePanel::Left, sender);
 }
 
 void MyDocumentSidePanelsController::showHideRightPanel(QObject *sender)
 {
-    if (!MyDocumentSideToggleGuard::allowToggle()) {
-        syncControls(KLSidePanel::Right);
-        if (auto *item = qobject_cast<QAction *>(sender); item && item->isCheckable())
-            item->setChecked(!m_rightCollapsed);
-        return;
-    }
-    toggle(KLSidePanel::Right);
+    toggleFrom(KLSidePanel::Right, sender);
+}
+
+void MyDocumentSidePanelsController::toggleFrom(KLSidePanel side, QObject *sender)
+{
+    // Refused, the side stays and its button shows its state again.
+    if (MyDocumentSideToggleGuard::allowToggle())
+        toggle(side);
+    else
+        syncControls(side);
+    const bool shown = !(side == KLSidePanel::Left ? m_leftCollapsed : m_rightCollapsed);
     if (auto *item = qobject_cast<QAction *>(sender); item && item->isCheckable())
-        item->setChecked(!m_rightCollapsed);
+        item->setChecked(shown);
 }
 
 void MyDocumentSidePanelsController::toggle(KLSidePanel side)

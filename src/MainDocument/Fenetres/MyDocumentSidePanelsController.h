@@ -115,6 +115,8 @@ private:
     // The toggle past the guard: moves the side, flips its flag and brings
     // the button, pop-up, palette manager, dynamic tree and menu along.
     void toggle(KLSidePanel side);
+    // A toggle asked by a click or a menu item, past the guard or refused.
+    void toggleFrom(KLSidePanel side, QObject *sender);
     void syncControls(KLSidePanel side);
     void updateMenuTitle(KLSidePanel side);
     MyDocumentSplitViewState state() const;
