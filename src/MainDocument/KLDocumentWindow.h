@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class KLMultiPalettesController;
 class MyDocument;
 
 // The main window of a document as the document sees it. The windows target
@@ -49,6 +50,36 @@ public:
     }
     // The centre person changed: the person-entry tab lays itself out again.
     virtual void pcChanged() { }
+
+    // --- Side panels and palette columns ------------------------------------------
+    // Toggles the left or right side panel as their buttons and menu items do
+    // (a second toggle within 0.5 s of the last one is refused).
+    virtual void showHideLeftPanel() { }
+    virtual void showHideRightPanel() { }
+    // A side panel is hidden.
+    virtual bool leftPanelCollapsed() const { return false; }
+    virtual bool rightPanelCollapsed() const { return false; }
+    // Reads and shows the stored palette layout again, the window widened
+    // for its columns.
+    virtual void reloadPalettes() { }
+    // Shows the palette (a palette key) in its stored block or else in the
+    // given one, opening that block's side when it is hidden; true when a
+    // side was opened.
+    virtual bool showPaletteWithName(const QString &name, qint64 bloc)
+    {
+        (void)name;
+        (void)bloc;
+        return false;
+    }
+    // The largest width a block of palette columns may take while the middle
+    // keeps 566 points (0 for a block in neither side), and what follows the
+    // adding of columns to a block (its side widens when too narrow).
+    virtual float maxWidthForMultiPalette(KLMultiPalettesController *block) const
+    {
+        (void)block;
+        return 0;
+    }
+    virtual void didAddColonnesInMultiPalette(KLMultiPalettesController *block) { (void)block; }
 };
 
 // Makes the main window of a document. One factory is installed for the

@@ -26,6 +26,7 @@ class KLLienMedia;
 struct KLLienMenuItem;
 class KLLienSource;
 class KLMedia;
+class KLMultiPalettesController;
 struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
@@ -557,6 +558,28 @@ public:
     // A pull-down menu of the main window is about to open (the button's
     // name); the states of its items beyond the validation are set here.
     void popUpNotification(const QString &buttonName);
+
+    // --- Side panels and palette columns (MyDocumentSidePanels.cpp) -------------
+    // The main window's side panels hold the left (block 0) and right
+    // (block 1) palette columns; without a window there is nothing to do.
+    // Toggles a side; a second toggle within 0.5 s of the last one, in any
+    // window, is refused.
+    void showHideLeftPanel();
+    void showHideRightPanel();
+    bool leftPanelCollapsed() const;
+    bool rightPanelCollapsed() const;
+    // The stored palette layout changed: it is read and shown again.
+    void reloadPalettes();
+    // Makes the palette (a palette key) visible, opening its side when that
+    // side is hidden; true when a side was opened.
+    bool showPaletteWithName(const QString &name, qint64 bloc);
+    // What the window's palette manager asks for its blocks: the largest
+    // width a block may take while the middle keeps 566 points, and a side
+    // widened after columns were added to its block.
+    float maxWidthForMultiPalette(KLMultiPalettesController *block) const;
+    void didAddColonnesInMultiPalette(KLMultiPalettesController *block);
+    // The state of the palette blocks as a number: always 0.
+    int etatMultipalettes() const { return 0; }
 
 signals:
     // The background check ended: the file is sound or damaged.

@@ -30,6 +30,9 @@ const CommandTitle kCommands[] = {
     { "accesAssistanceKinloom", "KLLOC_MENU_ASSISTANCE_KINLOOM", QKeySequence::UnknownKey },
     { "accesVideoAccueil", "KLLOC_MENU_VIDEO_ACCUEIL", QKeySequence::UnknownKey },
     { "miseAJourAuto", "KLLOC_MENU_MISE_A_JOUR", QKeySequence::UnknownKey },
+    // Their titles follow the front document's side panels (hide while shown).
+    { "showHideLeftPanel", "KLLOC_LEFT_PALETTE_HIDE", QKeySequence::UnknownKey },
+    { "showHideRightPanel", "KLLOC_RIGHT_PALETTE_HIDE", QKeySequence::UnknownKey },
 };
 
 const QLatin1String kRepresentedObject("representedObject");
@@ -88,7 +91,8 @@ const QStringList &KLAppActions::editCommands()
 
 const QStringList &KLAppActions::windowCommands()
 {
-    static const QStringList commands { QStringLiteral("showHomePage") };
+    static const QStringList commands { QStringLiteral("showHomePage"), QString(),
+        QStringLiteral("showHideLeftPanel"), QStringLiteral("showHideRightPanel") };
     return commands;
 }
 

@@ -110,7 +110,10 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
             QStringLiteral("Clear Recent Files"), QStringLiteral("-"), QStringLiteral("Close Window"),
             QStringLiteral("-"), QStringLiteral("Quit Kinloom") }));
     EXPECT_EQ(opened(KLMenuFactory::editMenuName), QStringList({ QStringLiteral("Preferences…") }));
-    EXPECT_EQ(opened(KLMenuFactory::windowMenuName), QStringList({ QStringLiteral("Home Page") }));
+    // The side panels' items wait for a document window.
+    EXPECT_EQ(opened(KLMenuFactory::windowMenuName),
+        QStringList({ QStringLiteral("Home Page"), QStringLiteral("-"),
+            QStringLiteral("Hide Left Palettes (off)"), QStringLiteral("Hide Right Palettes (off)") }));
     EXPECT_EQ(opened(KLMenuFactory::helpMenuName),
         QStringList({ QStringLiteral("Kinloom Web Site"), QStringLiteral("Kinloom Support"),
             QStringLiteral("Welcome Video") }));
