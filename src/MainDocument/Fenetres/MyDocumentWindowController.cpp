@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -233,6 +234,7 @@ void MyDocumentWindowController::initSaisieIndi()
 
     // The person's note spans the identity fields and takes tables dropped
     // from the grouped entry.
+    field<QTextEdit>("textViewNote")->setPlaceholderText(text("KLLOC_SAISIE_INDI_NOTE"));
     auto *note = field<KLView>("vueNote");
     note->resize(infosIndi->width(), note->height());
     note->setADelegate(&m_document);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <map>
@@ -232,10 +233,19 @@ TEST_F(MyDocumentMainWindowTest, TextsOfTheFormAreLocalisedInBothLanguages)
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
-        MyDocumentWindowController window(familyDocument());
+        MyDocument document;
+        ASSERT_TRUE(document.createFamilyFile(
+            url(packagePath(QStringLiteral("Textes-%1").arg(QLatin1String(language))))));
+        document.setHiddenMainWindow(true);
+        document.windowControllerDidLoadNib();
+        auto &window = *static_cast<MyDocumentWindowController *>(document.documentWindow());
         QStringList texts;
         for (QLabel *label : window.content()->findChildren<QLabel *>())
             texts << label->text();
+        for (QTextEdit *edit : window.content()->findChildren<QTextEdit *>())
+            texts << edit->placeholderText();
+        for (QAbstractButton *button : window.content()->findChildren<QAbstractButton *>())
+            texts << button->text();
         auto *tabs = window.content()->findChild<QTabWidget *>(QStringLiteral("mainTabView"));
         for (int index = 0; index < tabs->count(); ++index)
             texts << tabs->tabText(index);
@@ -247,6 +257,9 @@ TEST_F(MyDocumentMainWindowTest, TextsOfTheFormAreLocalisedInBothLanguages)
         }
         EXPECT_EQ(
             tabs->tabText(0), QString::fromUtf8(language == QLatin1String("fr") ? "Famille" : "Family"));
+        EXPECT_EQ(window.content()->findChild<QTextEdit *>(QStringLiteral("textViewNote"))->placeholderText(),
+            QString::fromUtf8("Note"));
+        document.close();
     }
 }
 
