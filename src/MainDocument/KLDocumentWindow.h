@@ -80,6 +80,19 @@ public:
         return 0;
     }
     virtual void didAddColonnesInMultiPalette(KLMultiPalettesController *block) { (void)block; }
+
+    // --- Main window construction ----------------------------------------------
+    // Once built: the window becomes opaque, fading in and coming to the
+    // front when shown is true; a hidden document's window only becomes
+    // opaque and is never shown.
+    virtual void fadeIn(bool shown)
+    {
+        (void)shown;
+        setTransparent(false);
+    }
+    // The building is over (change count cleared, auto-save started): the
+    // delayed steps of the window start.
+    virtual void contentDidBuild() { }
 };
 
 // Makes the main window of a document. One factory is installed for the

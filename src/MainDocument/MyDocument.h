@@ -11,6 +11,7 @@
 
 #include "Application/KLUndoManager.h"
 #include "Outils/Categories/KLRange.h"
+#include "MainDocument/KLDocumentSubsystems.h"
 #include "Outils/Plateforme/KLError.h"
 
 #include <functional>
@@ -581,6 +582,27 @@ public:
     // The state of the palette blocks as a number: always 0.
     int etatMultipalettes() const { return 0; }
 
+    // --- Main window construction (MyDocumentMainWindow.cpp) -------------------
+    // The names under which the main window's frame and its main split view
+    // are kept in the settings: "KLMainDocWindow-<base>" and
+    // "KLMainDocSplitView-<base>", with the package's base name (its last
+    // component without the extension); two files of one base name share them.
+    struct MainWindowGeometryNames {
+        QString window;
+        QString splitView;
+    };
+    static MainWindowGeometryNames mainWindowGeometryNames(const QString &packagePath);
+    MainWindowGeometryNames mainWindowGeometryNames() const { return mainWindowGeometryNames(packagePath()); }
+    // The controllers that other parts of the program put in the main
+    // window, made by the installed KLDocumentSubsystemFactory while the
+    // window is built; empty before.
+    KLDocumentSubsystems &subsystems() { return m_subsystems; }
+    const KLDocumentSubsystems &subsystems() const { return m_subsystems; }
+    // The rubrics that the person-entry tab shows: the tag texts of the
+    // items displayed in the stored mode, read when the window is built.
+    const QVariantMap &dicOptionsSaisieIndi() const { return m_dicOptionsSaisieIndi; }
+    void setDicOptionsSaisieIndi(const QVariantMap &items) { m_dicOptionsSaisieIndi = items; }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -668,6 +690,12 @@ private:
     bool m_pcChangedForRubriques = false;
     KLOptionsSaisieIndiHost *m_optionsSaisieIndiHost = nullptr;
 
+    // Main window construction (MyDocumentMainWindow.cpp): the steps of the
+    // building that need no widget, around the window's own.
+    void localizeEventSortKeysForWindow();
+    void showRootPersonForWindow();
+    KLDocumentSubsystems m_subsystems;
+    QVariantMap m_dicOptionsSaisieIndi;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

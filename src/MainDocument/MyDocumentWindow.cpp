@@ -27,11 +27,12 @@ void MyDocument::windowControllerDidLoadNib()
     }
     m_window->setTitle(displayName());
     m_window->setTransparent(true);
-    m_window->show();
     if (m_hiddenMainWindow) {
+        // Built completely, never shown.
         buildMainWindow();
         return;
     }
+    m_window->show();
     QPointer<MyDocument> self(this);
     m_window->showWaitingOverlay(
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_OUVERTURE_FICHIER")), true, [self] {
@@ -44,16 +45,30 @@ void MyDocument::buildMainWindow()
 {
     if (m_mainWindowBuilt)
         return;
+    // The event sort keys follow the application's language; a rewrite
+    // saves the file.
+    localizeEventSortKeysForWindow();
     if (m_window) {
+        // The window's centre person, which its tabs show.
+        navigation();
+        m_dicOptionsSaisieIndi.clear();
+        if (const KLAppController *controller = KLAppController::shared())
+            m_dicOptionsSaisieIndi = controller->loadDisplayedItemsForOwner(2);
         m_window->buildContent();
-        m_window->setTransparent(false);
+        showRootPersonForWindow();
+        m_window->fadeIn(!m_hiddenMainWindow);
         m_window->hideWaitingOverlay(true);
     }
     m_mainWindowBuilt = true;
+    // Nothing done while the window was built is undone or counted: the
+    // count is cleared after every step that could count a change.
+    m_undoManager->removeAllActions();
     updateChangeCount(ChangeKind::Cleared);
     enableAutoSave();
     // The working copy and the package's database hold the same data now.
     majFolderMedia();
+    if (m_window)
+        m_window->contentDidBuild();
 }
 
 QString MyDocument::documentDisplayName() const

@@ -367,6 +367,8 @@ TEST_F(MyDocumentCloseTest, ACloseAnsweredLaterClosesTheWindowOnYes)
     KLFakeWindowFactory factory;
     familyDocument().setHiddenMainWindow(true);
     familyDocument().windowControllerDidLoadNib();
+    // Opening saved the event sort keys in the application's language.
+    saved = klSnapshot(package);
     edit();
     // An alert service that keeps the question open until the test answers.
     struct HeldAlerts : KLAlertService {

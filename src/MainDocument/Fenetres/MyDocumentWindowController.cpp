@@ -2,17 +2,93 @@
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppController.h"
+#include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/Fenetres/MyDocumentToolbarController.h"
+#include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLBackgroundView.h"
+#include "Outils/Controls/Fenetres/KLSplitView.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
+#include "ui_MyDocument.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPropertyAnimation>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-MyDocumentWindowController::MyDocumentWindowController(MyDocument &document)
+MyDocumentPaletteColumns::~MyDocumentPaletteColumns() = default;
+
+namespace
+{
+
+QString text(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+// What media strips accept: media of the file and files of the desktop.
+const QStringList &mediaDragTypes()
+{
+    static const QStringList types { QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list") };
+    return types;
+}
+
+// The host of a controller's view: the view goes in its layout, inside
+// these margins.
+QWidget *prepareHost(QWidget *host, const QMargins &margins)
+{
+    if (!host->layout()) {
+        auto *layout = new QVBoxLayout(host);
+        layout->setSpacing(0);
+        layout->setContentsMargins(margins);
+    }
+    return host;
+}
+
+// A banner: a light band behind its title, drawn across its whole width.
+void styleBanner(QLabel *banner)
+{
+    banner->setFrameShape(QFrame::NoFrame);
+    banner->setStyleSheet(
+        QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6f8, "
+                       "stop:1 #dde2e7); color: #3a4048; font-weight: bold; }"));
+}
+
+} // namespace
+
+MyDocumentWindowController::MyDocumentWindowController(
+    MyDocument &document, Timings timings, MyDocumentPaletteColumns::Maker paletteColumns)
     : m_document(document)
+    , m_timings(timings)
+    , m_paletteColumnsMaker(std::move(paletteColumns))
 {
     auto *window = new KLWindow;
     window->setNeedsDisablingWhenModal(true);
     setWindow(window);
+    m_content = new QWidget;
+    Ui::MyDocument form;
+    form.setupUi(m_content);
+    window->setCentralWidget(m_content);
+    KLFormLocalizer::localizeForm(m_content);
+    fillSplitViews();
+    m_storeGeometryTimer = new QTimer(this);
+    m_storeGeometryTimer->setSingleShot(true);
+    connect(m_storeGeometryTimer, &QTimer::timeout, this, &MyDocumentWindowController::storeGeometry);
     awakeFromNib();
 }
 
@@ -22,6 +98,259 @@ MyDocumentWindowController::~MyDocumentWindowController()
         m_overlay->close();
     delete m_overlay.data();
 }
+
+template <typename T> T *MyDocumentWindowController::field(const char *name) const
+{
+    T *widget = m_content->findChild<T *>(QLatin1String(name));
+    Q_ASSERT_X(widget, "MyDocumentWindowController", name);
+    return widget;
+}
+
+void MyDocumentWindowController::fillSplitViews()
+{
+    for (KLSplitView *split : m_content->findChildren<KLSplitView *>()) {
+        for (QObject *child : split->children()) {
+            if (auto *area = qobject_cast<QWidget *>(child); area && !area->isWindow())
+                split->addSubview(area);
+        }
+    }
+}
+
+// --- Building -------------------------------------------------------------------------
+
+void MyDocumentWindowController::buildContent()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    KLDocumentSubsystems &subsystems = m_document.subsystems();
+    KLDocumentSubsystemFactory &factory = KLDocumentSubsystemFactory::current();
+
+    // The development buttons stay hidden.
+    auto *btnTest = field<QAbstractButton>("btnTest");
+    auto *btnRevealTmpDB = field<QAbstractButton>("btnRevealTmpDB");
+    btnTest->hide();
+    btnRevealTmpDB->hide();
+    connect(btnTest, &QAbstractButton::clicked, this, [this] { m_document.test(); });
+    connect(btnRevealTmpDB, &QAbstractButton::clicked, this, [this] { m_document.revealTmpDB(); });
+
+    subsystems.gestionArbreDyn = factory.createGestionArbreDyn(m_document, field<KLView>("vueArbreDyn"));
+
+    // Behind the tabs: the family core's own colour while it is shown.
+    if (const KLAppController *controller = KLAppController::shared()) {
+        const bool noyau = field<QTabWidget>("mainTabView")->currentIndex() == 0;
+        field<KLBackgroundView>("vueFond")->setCouleurDeFond(
+            noyau ? controller->windowBackgroundColorNoyau() : controller->windowBackgroundColor());
+    }
+    // The toolbar of the window is built here (its pull-downs and their
+    // validation).
+    if (!m_toolbar)
+        m_toolbar = MyDocumentToolbarController::install(window(), m_document);
+    window()->setNeedsDisablingWhenModal(true);
+    if (KLAppController *controller = KLAppController::shared())
+        controller->autoHideHomePage();
+    // The person-entry layout starts following the frames of the tab view
+    // and the changes of user-defined fields here.
+
+    initNoyauFamilial();
+    initSaisieIndi();
+    initSaisieUnion();
+    subsystems.saisieParenteCtrl
+        = factory.createSaisieParente(m_document, prepareHost(field<KLView>("vueSaisieGroupe"), {}));
+
+    restoreGeometry();
+
+    // The palette columns: the window fits them, the palette manager fills
+    // the side containers and the sides hidden in the stored layout collapse.
+    m_paletteColumns = m_paletteColumnsMaker ? m_paletteColumnsMaker(m_document)
+                                             : std::make_unique<MyDocumentPaletteColumns>();
+    if (!m_paletteColumns)
+        m_paletteColumns = std::make_unique<MyDocumentPaletteColumns>();
+    m_content->setMouseTracking(true);
+    m_paletteColumns->install(m_content, m_document);
+}
+
+void MyDocumentWindowController::initNoyauFamilial()
+{
+    KLDocumentSubsystems &subsystems = m_document.subsystems();
+    KLDocumentSubsystemFactory &factory = KLDocumentSubsystemFactory::current();
+
+    auto *split = field<KLSplitView>("splitPCConjointEnfant");
+    split->setMinimumSizes({ { 0, 120 }, { 1, 80 } });
+    split->setMaximumSizes({ { 0, 380 } });
+
+    subsystems.pcMediaCtrl = factory.createMediaViewer(
+        m_document, 0, prepareHost(field<QWidget>("pcMediaViewer"), { 2, 2, 5, 2 }));
+    subsystems.pcMediaCtrl->changeDragTypes(mediaDragTypes());
+
+    // The lists sit one point inside their hosts, two from the left and top.
+    subsystems.conjointsCtrl = factory.createNoyauConjoints(
+        m_document, prepareHost(field<QWidget>("conjointsView"), { 2, 2, 1, 1 }));
+    subsystems.conjointsCtrl->setOwner(m_document.navigation());
+    subsystems.enfantsCtrl
+        = factory.createNoyauEnfants(m_document, prepareHost(field<QWidget>("enfantsView"), { 2, 2, 1, 1 }));
+    subsystems.enfantsCtrl->setOwner(m_document.navigation());
+    prepareHost(field<KLView>("vueNoyauFamilial"), {});
+}
+
+void MyDocumentWindowController::initSaisieIndi()
+{
+    KLDocumentSubsystems &subsystems = m_document.subsystems();
+    KLDocumentSubsystemFactory &factory = KLDocumentSubsystemFactory::current();
+
+    // The person-entry options and layout start following their changes
+    // and the frames of the identity fields and media strips here.
+    auto *identite = field<KLSplitView>("splitSaisieIndiIdentite");
+    identite->setMinimumSizes({ { 0, 175 }, { 1, 363 } });
+
+    subsystems.saisieIndiMediaCtrl
+        = factory.createMediaViewer(m_document, 0, prepareHost(field<QWidget>("saisieIndiMediaViewer"), {}));
+    subsystems.saisieIndiMediaCtrl->changeDragTypes(mediaDragTypes());
+
+    styleBanner(field<QLabel>("bandeauIdentite"));
+
+    // The display-options button shows only its badge; its menu is the
+    // display-mode menu of the person entry.
+    auto *options = field<QToolButton>("popBtnOptionsIndi");
+    options->setText({});
+    options->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    options->setIcon(options->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    options->setIconSize({ 10, 10 });
+    options->setMenu(new QMenu(options));
+    options->setToolTip(text("KLLOC_MENU_TOOLTIP_OPTIONS_AFFICHAGE"));
+
+    // The identity fields accept persons dropped from the palettes.
+    auto *infosIndi = field<KLView>("vueSaisieIndiInfosIndi");
+    infosIndi->setADelegate(&m_document);
+    infosIndi->setAcceptsDrop(true);
+    infosIndi->setProperty("klDragTypes",
+        QStringList { QStringLiteral("KLDragFavori"), QStringLiteral("KLDragPaletteIndis"),
+            QStringLiteral("KLDragPaletteLiens") });
+
+    auto *prenom = field<KLTextField>("textFieldSaisiePrenom");
+    prenom->setButtonImage(QStringLiteral("Fleche_bouton_12"), [this] { emit prenomUsuelRequested(); });
+    prenom->setButtonToolTipStr(text("KLLOC__PRENOM_USUEL_PROMPT"));
+    prenom->setHideButton(2);
+    auto *profession = field<KLTextField>("textFieldSaisieProfession");
+    profession->setButtonImage(QStringLiteral("Fleche_bouton_12"), [this] { emit addProfessionRequested(); });
+    profession->setButtonToolTipStr(text("KLLOC_PROFESSION_AJOUT_SELECTION"));
+
+    // The person's note spans the identity fields and takes tables dropped
+    // from the grouped entry.
+    field<QTextEdit>("textViewNote")->setPlaceholderText(text("KLLOC_SAISIE_INDI_NOTE"));
+    auto *note = field<KLView>("vueNote");
+    note->resize(infosIndi->width(), note->height());
+    note->setADelegate(&m_document);
+    note->setAcceptsDrop(true);
+    note->setProperty("klDragTypes", QStringList { QStringLiteral("KLDragTablesSaisieGroupee") });
+
+    subsystems.saisieIndiEventCtrl
+        = factory.createSaisieEvent(0, m_document, prepareHost(field<KLView>("vueSaisieIndiEvenements"), {}));
+    subsystems.saisieIndiEventCtrl->setCompletionsController(this);
+
+    styleBanner(field<QLabel>("bandeauChampsUtils"));
+
+    // The entry formatters of the identity fields and of places.
+    const struct {
+        const char *name;
+        int kind;
+        bool owned;
+    } formatters[] = {
+        { "textFieldSaisieNom", KLSaisieFormatterInterface::typeNom, false },
+        { "textFieldSaisiePrenom", KLSaisieFormatterInterface::typePrenom, true },
+        { "textFieldSaisieSexe", KLSaisieFormatterInterface::typeSexe, false },
+        { "textFieldSaisieProfession", KLSaisieFormatterInterface::typeProfession, true },
+        { "formatterLieu", KLSaisieFormatterInterface::typeLieu, false },
+    };
+    subsystems.formatters.clear();
+    for (const auto &entry : formatters) {
+        std::unique_ptr<KLSaisieFormatterInterface> formatter = factory.createSaisieFormatter();
+        formatter->setMainDocument(&m_document);
+        formatter->setTypeSaisie(entry.kind);
+        if (entry.owned)
+            formatter->setOwner(field<KLTextField>(entry.name));
+        subsystems.formatters[QLatin1String(entry.name)] = std::move(formatter);
+    }
+}
+
+void MyDocumentWindowController::initSaisieUnion()
+{
+    KLDocumentSubsystems &subsystems = m_document.subsystems();
+    KLDocumentSubsystemFactory &factory = KLDocumentSubsystemFactory::current();
+
+    field<KLSplitView>("splitSaisieUnions")->setMinimumSizes({ { 0, 175 }, { 1, 325 } });
+    field<KLSplitView>("splitUnionsNote")->setMinimumSizes({ { 0, 70 }, { 1, 60 } });
+    styleBanner(field<QLabel>("bandeauUnions"));
+
+    subsystems.saisieUnionMediaCtrl
+        = factory.createMediaViewer(m_document, 1, prepareHost(field<QWidget>("saisieUnionMediaViewer"), {}));
+    subsystems.saisieUnionMediaCtrl->changeDragTypes(mediaDragTypes());
+
+    // The unions of the centre person; a double click opens the union (the
+    // family-core clicks are wired by the tabs).
+    auto *unions = field<QTableView>("tableviewSaisieUnions");
+    if (const KLAppController *controller = KLAppController::shared()) {
+        QPalette palette = unions->palette();
+        palette.setColor(QPalette::Base, controller->listeBackgroundColor());
+        unions->setPalette(palette);
+    }
+    // The union types in the order of their menu.
+    auto *types = field<QComboBox>("popTypeUnion");
+    types->clear();
+    for (qint64 index = 0; index <= 6; ++index) {
+        const qint64 type = KLUnion::typeUnionByMenuIndex(index);
+        types->addItem(KLUnion::strForTypeUnion(int(type)), type);
+    }
+}
+
+// --- Stored geometry ---------------------------------------------------------------
+
+void MyDocumentWindowController::storeGeometry()
+{
+    if (!m_built || m_document.packagePath().isEmpty())
+        return;
+    const MyDocument::MainWindowGeometryNames names = m_document.mainWindowGeometryNames();
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    defaults.setObject(window()->saveGeometry(), names.window);
+    auto *split = field<KLSplitView>("mainSplitView");
+    QVariantList lengths;
+    for (const QRect &frame : split->subviewFrames())
+        lengths.append(split->orientation() == Qt::Horizontal ? frame.width() : frame.height());
+    defaults.setObject(lengths, names.splitView);
+}
+
+void MyDocumentWindowController::restoreGeometry()
+{
+    if (m_document.packagePath().isEmpty())
+        return;
+    const MyDocument::MainWindowGeometryNames names = m_document.mainWindowGeometryNames();
+    const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    const QByteArray frame = defaults.objectForKey(names.window).toByteArray();
+    if (!frame.isEmpty())
+        window()->restoreGeometry(frame);
+    auto *split = field<KLSplitView>("mainSplitView");
+    const QVariantList lengths = defaults.objectForKey(names.splitView).toList();
+    if (lengths.size() != split->count())
+        return;
+    QList<QRect> frames;
+    int start = 0;
+    for (const QVariant &length : lengths) {
+        const int along = std::max(0, length.toInt());
+        frames.append(split->orientation() == Qt::Horizontal ? QRect(start, 0, along, split->height())
+                                                             : QRect(0, start, split->width(), along));
+        start += along + split->dividerThickness();
+    }
+    split->setSubviewFrames(frames);
+}
+
+bool MyDocumentWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        m_storeGeometryTimer->start(m_timings.storeGeometry);
+    return KLWindowController::eventFilter(watched, event);
+}
+
+// --- KLDocumentWindow --------------------------------------------------------------
 
 void MyDocumentWindowController::setTransparent(bool transparent)
 {
@@ -46,6 +375,35 @@ void MyDocumentWindowController::close()
 void MyDocumentWindowController::setTitle(const QString &title)
 {
     window()->setWindowTitle(title);
+}
+
+void MyDocumentWindowController::fadeIn(bool shown)
+{
+    if (!shown || m_timings.fadeIn <= 0) {
+        setTransparent(false);
+        if (shown)
+            window()->orderFront();
+        return;
+    }
+    window()->orderFront();
+    auto *fade = new QPropertyAnimation(window(), "windowOpacity", this);
+    fade->setDuration(m_timings.fadeIn);
+    fade->setStartValue(window()->windowOpacity());
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MyDocumentWindowController::contentDidBuild()
+{
+    if (m_paletteColumns)
+        m_paletteColumns->titleSideMenuItems();
+    window()->installEventFilter(this);
+    QTimer::singleShot(m_timings.delayedSteps, this, [this] {
+        emit positionneSaisieIndiRequested();
+        window()->update();
+        if (m_paletteColumns)
+            m_paletteColumns->didPalettesChanged();
+    });
 }
 
 void MyDocumentWindowController::showWaitingOverlay(
@@ -86,12 +444,6 @@ void MyDocumentWindowController::hideWaitingOverlay(bool animated)
     m_overlay->deleteLater();
 }
 
-void MyDocumentWindowController::buildContent()
-{
-    if (!m_toolbar)
-        m_toolbar = MyDocumentToolbarController::install(window(), m_document);
-}
-
 MyDocumentToolbarController *MyDocumentWindowController::toolbarController() const
 {
     return m_toolbar;
@@ -112,10 +464,13 @@ bool MyDocumentWindowController::windowShouldClose() const
 
 void MyDocumentWindowController::invalidate()
 {
+    m_storeGeometryTimer->stop();
+    storeGeometry();
+    m_document.subsystems().invalidate();
     m_document.windowWillClose();
 }
 
 std::unique_ptr<KLDocumentWindow> MyDocumentWindowFactory::createMainWindow(MyDocument &document)
 {
-    return std::make_unique<MyDocumentWindowController>(document);
+    return std::make_unique<MyDocumentWindowController>(document, m_timings, m_paletteColumns);
 }

@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         KLShippedFamilyFileFixture::SetUp();
+        factory.setTimings({ 0, 0, 0 });
         previous = KLDocumentWindowFactory::setCurrent(&factory);
         ASSERT_TRUE(createFamilyDocument());
     }

@@ -38,7 +38,22 @@ KLSplitView::KLSplitView(Qt::Orientation orientation, QWidget *parent)
     setMouseTracking(true);
 }
 
+KLSplitView::KLSplitView(QWidget *parent)
+    : KLSplitView(Qt::Horizontal, parent)
+{
+}
+
 KLSplitView::~KLSplitView() = default;
+
+void KLSplitView::setOrientation(Qt::Orientation orientation)
+{
+    if (orientation == m_orientation)
+        return;
+    m_orientation = orientation;
+    updateGeometry();
+    adjustSubviews();
+    update();
+}
 
 void KLSplitView::addSubview(QWidget *subview)
 {

@@ -37,9 +37,13 @@ class KLSplitView : public QWidget
     Q_OBJECT
 public:
     explicit KLSplitView(Qt::Orientation orientation = Qt::Horizontal, QWidget *parent = nullptr);
+    // Side by side, as a form makes it; setOrientation turns it.
+    explicit KLSplitView(QWidget *parent);
     ~KLSplitView() override;
 
     Qt::Orientation orientation() const { return m_orientation; }
+    // Lays the subviews out again along the new direction.
+    void setOrientation(Qt::Orientation orientation);
 
     void addSubview(QWidget *subview);
     int count() const { return static_cast<int>(m_subviews.size()); }

@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_ONGLET_ARBRE_DYN</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>KLLOC_ONGLET_NOYAU</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>KLLOC_ONGLET_SAISIE_GROUPE</source>
+        <translation>Saisie familiale</translation>
+    </message>
+    <message>
+        <source>KLLOC_ONGLET_SAISIE_INDI</source>
+        <translation>Individu</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTES_REPLIEES</source>
+        <translation>Palettes repliées</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_CHAMPS_UTILISATEUR</source>
+        <translation>Champs personnalisés</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_FILIATION</source>
+        <translation>Filiation</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_IDENTITE</source>
+        <translation>Identité</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_NOM</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_NOTE</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_NUMERO</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_PREFIXE</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_PRENOMS</source>
+        <translation>Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_PROFESSION</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_SEXE</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_SIGNATURE</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_STATUT_UNION</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_SUFFIXE</source>
+        <translation>Suffixe</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_SURNOM</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_TITRE</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_TYPE_UNION</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>KLLOC_SAISIE_INDI_UNIONS</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_PANNEAU_DROIT</source>
+        <translation>Afficher ou masquer les palettes de droite</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_PANNEAU_GAUCHE</source>
+        <translation>Afficher ou masquer les palettes de gauche</translation>
+    </message>
+</context>
+</TS>
