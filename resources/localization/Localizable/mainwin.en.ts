@@ -24,6 +24,10 @@
         <translation>Collapsed palettes</translation>
     </message>
     <message>
+        <source>KLLOC_PROFESSION_AJOUT_SELECTION</source>
+        <translation>Add the selected words to the occupations</translation>
+    </message>
+    <message>
         <source>KLLOC_SAISIE_INDI_CHAMPS_UTILISATEUR</source>
         <translation>User-defined fields</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Palettes repliées</translation>
     </message>
     <message>
+        <source>KLLOC_PROFESSION_AJOUT_SELECTION</source>
+        <translation>Ajouter les mots choisis aux professions</translation>
+    </message>
+    <message>
         <source>KLLOC_SAISIE_INDI_CHAMPS_UTILISATEUR</source>
         <translation>Champs personnalisés</translation>
     </message>
