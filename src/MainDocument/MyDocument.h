@@ -598,10 +598,6 @@ public:
     // window is built; empty before.
     KLDocumentSubsystems &subsystems() { return m_subsystems; }
     const KLDocumentSubsystems &subsystems() const { return m_subsystems; }
-    // The rubrics that the person-entry tab shows: the tag texts of the
-    // items displayed in the stored mode, read when the window is built.
-    const QVariantMap &dicOptionsSaisieIndi() const { return m_dicOptionsSaisieIndi; }
-    void setDicOptionsSaisieIndi(const QVariantMap &items) { m_dicOptionsSaisieIndi = items; }
 
 signals:
     // The background check ended: the file is sound or damaged.
@@ -695,7 +691,6 @@ private:
     void localizeEventSortKeysForWindow();
     void showRootPersonForWindow();
     KLDocumentSubsystems m_subsystems;
-    QVariantMap m_dicOptionsSaisieIndi;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

@@ -51,9 +51,8 @@ void MyDocument::buildMainWindow()
     if (m_window) {
         // The window's centre person, which its tabs show.
         navigation();
-        m_dicOptionsSaisieIndi.clear();
-        if (const KLAppController *controller = KLAppController::shared())
-            m_dicOptionsSaisieIndi = controller->loadDisplayedItemsForOwner(2);
+        // The rubrics the person-entry tab shows, following their mode.
+        loadOptionsSaisieIndi();
         m_window->buildContent();
         showRootPersonForWindow();
         m_window->fadeIn(!m_hiddenMainWindow);
