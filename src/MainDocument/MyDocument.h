@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -481,10 +482,14 @@ public:
     // The current minimum heights of the identity and unions zones.
     qreal minZoneIdentite() const { return m_minZoneIdentite; }
     qreal minZoneUnions() const { return m_minZoneUnions; }
-    // The person-entry tab of the main window, not owned; null without one.
-    // Installing one starts observing the saved user-defined field definitions.
-    KLSaisieIndiLayoutHost *saisieIndiLayoutHost() const { return m_saisieIndiLayoutHost; }
-    void setSaisieIndiLayoutHost(KLSaisieIndiLayoutHost *host);
+    // The person-entry tab of the main window, not owned; null without one,
+    // and once the owner given with it has gone. Installing one starts
+    // observing the saved user-defined field definitions.
+    KLSaisieIndiLayoutHost *saisieIndiLayoutHost() const
+    {
+        return m_saisieIndiLayoutHostTied && !m_saisieIndiLayoutHostOwner ? nullptr : m_saisieIndiLayoutHost;
+    }
+    void setSaisieIndiLayoutHost(KLSaisieIndiLayoutHost *host, QObject *owner = nullptr);
     // Whether the union side of the family core is selected and its union has
     // a note; without an answer, no union note holds data.
     void setSelectedUnionHasNoteHandler(std::function<bool()> handler)
@@ -492,7 +497,10 @@ public:
         m_selectedUnionHasNoteHandler = std::move(handler);
     }
     // Reloads the user-defined field definitions of the navigation.
-    void setChampsUtilisateursLoader(std::function<void()> loader) { m_champsUtilisateursLoader = std::move(loader); }
+    void setChampsUtilisateursLoader(std::function<void()> loader)
+    {
+        m_champsUtilisateursLoader = std::move(loader);
+    }
     // Recomputes the zones' minimum heights and gives them to the tab's stack;
     // with relayout, the stack lays itself out again at once.
     void changeButeesDynamiquesSplitIndi(bool relayout);
@@ -583,6 +591,8 @@ private:
     qreal m_minZoneIdentite = 0;
     qreal m_minZoneUnions = 0;
     KLSaisieIndiLayoutHost *m_saisieIndiLayoutHost = nullptr;
+    QPointer<QObject> m_saisieIndiLayoutHostOwner;
+    bool m_saisieIndiLayoutHostTied = false;
     bool m_observesChampsUtil = false;
     std::function<bool()> m_selectedUnionHasNoteHandler;
     std::function<void()> m_champsUtilisateursLoader;

@@ -27,9 +27,11 @@ MyDocumentSaisieIndiOptions MyDocument::saisieIndiOptions()
     return options;
 }
 
-void MyDocument::setSaisieIndiLayoutHost(KLSaisieIndiLayoutHost *host)
+void MyDocument::setSaisieIndiLayoutHost(KLSaisieIndiLayoutHost *host, QObject *owner)
 {
     m_saisieIndiLayoutHost = host;
+    m_saisieIndiLayoutHostOwner = owner;
+    m_saisieIndiLayoutHostTied = owner != nullptr;
     if (!host || m_observesChampsUtil)
         return;
     m_observesChampsUtil = true;
@@ -39,26 +41,26 @@ void MyDocument::setSaisieIndiLayoutHost(KLSaisieIndiLayoutHost *host)
 
 void MyDocument::changeButeesDynamiquesSplitIndi(bool relayout)
 {
-    const qreal complementaryHeight
-        = m_saisieIndiLayoutHost ? m_saisieIndiLayoutHost->complementaryViewHeight() : 0;
+    KLSaisieIndiLayoutHost *host = saisieIndiLayoutHost();
+    const qreal complementaryHeight = host ? host->complementaryViewHeight() : 0;
     const MyDocumentSaisieIndiZoneMinimums minimums
         = MyDocumentSaisieIndiLayout::zoneMinimums(saisieIndiOptions(), complementaryHeight);
     m_minZoneIdentite = minimums.identite;
     m_minZoneUnions = minimums.unions;
-    if (m_saisieIndiLayoutHost)
-        m_saisieIndiLayoutHost->setZoneMinimums(minimums.bySubview(), relayout);
+    if (host)
+        host->setZoneMinimums(minimums.bySubview(), relayout);
 }
 
 void MyDocument::positionneSaisieIndiDebutWithAnimation(bool animate)
 {
-    if (m_saisieIndiLayoutHost)
-        m_saisieIndiLayoutHost->positionneSaisieIndiDebutWithAnimation(animate);
+    if (KLSaisieIndiLayoutHost *host = saisieIndiLayoutHost())
+        host->positionneSaisieIndiDebutWithAnimation(animate);
 }
 
 void MyDocument::positionneSaisieIndiWithDelay()
 {
-    if (m_saisieIndiLayoutHost)
-        m_saisieIndiLayoutHost->positionneSaisieIndiWithDelay();
+    if (KLSaisieIndiLayoutHost *host = saisieIndiLayoutHost())
+        host->positionneSaisieIndiWithDelay();
 }
 
 void MyDocument::prefsChampsUtilChanged(const KLNotification &notification)
@@ -69,6 +71,6 @@ void MyDocument::prefsChampsUtilChanged(const KLNotification &notification)
         updateChangeCount(ChangeKind::Done);
     if (m_champsUtilisateursLoader)
         m_champsUtilisateursLoader();
-    if (m_saisieIndiLayoutHost)
-        m_saisieIndiLayoutHost->viewFrameChanged(QStringLiteral("vueSaisieIndi"));
+    if (KLSaisieIndiLayoutHost *host = saisieIndiLayoutHost())
+        host->viewFrameChanged(QStringLiteral("vueSaisieIndi"));
 }

@@ -134,10 +134,11 @@ MyDocumentSaisieIndiLayout::NameRow MyDocumentSaisieIndiLayout::nameRow(const QR
     return row;
 }
 
-MyDocumentSaisieIndiLayout::FirstNameRow MyDocumentSaisieIndiLayout::firstNameRow(const QRectF &prenom,
-    const QRectF &sexe, const QRectF &labelSexe, const QRectF &surnom, bool surnomShown)
+MyDocumentSaisieIndiLayout::FirstNameRow MyDocumentSaisieIndiLayout::firstNameRow(
+    const QRectF &prenom, const QRectF &sexe, const QRectF &labelSexe, const QRectF &surnom, bool surnomShown)
 {
-    const qreal sexeX = surnomShown ? surnom.x() - Gap - sexe.width() : surnom.x() + surnom.width() - sexe.width();
+    const qreal sexeX
+        = surnomShown ? surnom.x() - Gap - sexe.width() : surnom.x() + surnom.width() - sexe.width();
     FirstNameRow row;
     row.sexe = withX(sexe, sexeX);
     qreal labelX = sexeX;
@@ -186,7 +187,8 @@ std::optional<QRectF> MyDocumentSaisieIndiLayout::noteFrame(
     return frame;
 }
 
-MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(const MyDocumentSaisieIndiLayoutInput &input)
+MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(
+    const MyDocumentSaisieIndiLayoutInput &input)
 {
     const MyDocumentSaisieIndiOptions &options = input.options;
     const MyDocumentSaisieIndiFrames &f = input.frames;
@@ -228,9 +230,9 @@ MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(const MyDocu
         result.tabOrder << QStringLiteral("textFieldSaisieSuffixe");
     fade(QStringLiteral("textFieldSaisiePrefixe"), QStringLiteral("labelSaisiePrefixe"), prefixe);
     fade(QStringLiteral("textFieldSaisieSuffixe"), QStringLiteral("labelSaisieSuffixe"), suffixe);
-    const NameRow name = nameRow(frame("textFieldSaisieNom"), frame("labelSaisieNom"),
-        frame("textFieldSaisiePrefixe"), frame("labelSaisiePrefixe"), frame("textFieldSaisieSuffixe"), prefixe,
-        suffixe);
+    const NameRow name
+        = nameRow(frame("textFieldSaisieNom"), frame("labelSaisieNom"), frame("textFieldSaisiePrefixe"),
+            frame("labelSaisiePrefixe"), frame("textFieldSaisieSuffixe"), prefixe, suffixe);
     result.animatedFrames.insert(QStringLiteral("textFieldSaisieNom"), name.nom);
     result.animatedFrames.insert(QStringLiteral("labelSaisieNom"), name.labelNom);
     result.animatedFrames.insert(QStringLiteral("textFieldSaisiePrefixe"), name.prefixe);
@@ -303,7 +305,8 @@ QList<QPair<QString, QString>> MyDocumentSaisieIndiLayout::tabChain(const QStrin
 {
     QList<QPair<QString, QString>> chain;
     for (qsizetype i = 0; i < order.size(); ++i)
-        chain << qMakePair(order[i], i + 1 < order.size() ? order[i + 1] : QStringLiteral("textFieldSaisieNom"));
+        chain << qMakePair(
+            order[i], i + 1 < order.size() ? order[i + 1] : QStringLiteral("textFieldSaisieNom"));
     return chain;
 }
 
@@ -311,7 +314,8 @@ bool MyDocumentSaisieIndiLayout::isHiddenAfterFade(const QString &name)
 {
     static const QStringList hidden { QStringLiteral("textFieldSaisiePrefixe"),
         QStringLiteral("textFieldSaisieSuffixe"), QStringLiteral("textFieldSaisieSurnom"),
-        QStringLiteral("textFieldSaisieTitre"), QStringLiteral("vueSaisieNumero"), QStringLiteral("vueNote") };
+        QStringLiteral("textFieldSaisieTitre"), QStringLiteral("vueSaisieNumero"),
+        QStringLiteral("vueNote") };
     return hidden.contains(name);
 }
 
@@ -332,5 +336,6 @@ QSizeF MyDocumentSaisieIndiLayout::windowWillResizeToSize(
 {
     if (previewPanel)
         return proposed;
-    return QSizeF(std::max(proposed.width(), minimumWindowWidth(leftWidth, rightWidth, divider)), proposed.height());
+    return QSizeF(
+        std::max(proposed.width(), minimumWindowWidth(leftWidth, rightWidth, divider)), proposed.height());
 }

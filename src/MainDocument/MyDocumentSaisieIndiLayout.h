@@ -174,8 +174,8 @@ public:
     // The note view, from below the number view (or the fixed block when
     // neither number nor complementary information is shown) to the bottom
     // of the identity fields; nothing when it would be 40 points high or less.
-    static std::optional<QRectF> noteFrame(const QRectF &note, const QRectF &numero, const QRectF &fixe,
-        qreal infosHeight, bool belowNumero);
+    static std::optional<QRectF> noteFrame(
+        const QRectF &note, const QRectF &numero, const QRectF &fixe, qreal infosHeight, bool belowNumero);
 
     // The whole layout of the tab.
     static MyDocumentSaisieIndiLayoutResult layout(const MyDocumentSaisieIndiLayoutInput &input);

@@ -90,7 +90,8 @@ TEST(MyDocumentSaisieIndiLayoutTest, NameRowRunsToTheShownFieldsWithSevenPointGa
         { "both: prefix before the suffix", true, true, 256, 263 },
     };
     for (const Case &c : cases) {
-        const auto row = Layout::nameRow(nom, labelNom, prefixe, labelPrefixe, suffixe, c.prefixeShown, c.suffixeShown);
+        const auto row
+            = Layout::nameRow(nom, labelNom, prefixe, labelPrefixe, suffixe, c.prefixeShown, c.suffixeShown);
         EXPECT_EQ(row.nom.left(), nom.left()) << c.what;
         EXPECT_EQ(row.nom.right(), c.nomRight) << c.what;
         EXPECT_EQ(row.prefixe.left(), c.prefixeX) << c.what;
@@ -180,7 +181,8 @@ TEST(MyDocumentSaisieIndiLayoutTest, MainWindowKeepsRoomForBothSidesAndTheMiddle
         { "the preview panel resizes freely", { 300, 200 }, true, { 300, 200 } },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Layout::windowWillResizeToSize(c.proposed, c.previewPanel, 200, 250, 1), c.expected) << c.what;
+        EXPECT_EQ(Layout::windowWillResizeToSize(c.proposed, c.previewPanel, 200, 250, 1), c.expected)
+            << c.what;
 }
 
 TEST(MyDocumentSaisieIndiLayoutTest, UnionNoteSwitchMovesTheDetailsOnlyWhenNeeded)
@@ -282,7 +284,8 @@ TEST(MyDocumentSaisieIndiLayoutTest, TabOrderChainsTheShownFieldsBackToTheSurnam
 
     const auto chain = Layout::tabChain(minimal);
     const QList<QPair<QString, QString>> expected { { "textFieldSaisieNom", "textFieldSaisiePrenom" },
-        { "textFieldSaisiePrenom", "textFieldSaisieSexe" }, { "textFieldSaisieSexe", "textFieldSaisieProfession" },
+        { "textFieldSaisiePrenom", "textFieldSaisieSexe" },
+        { "textFieldSaisieSexe", "textFieldSaisieProfession" },
         { "textFieldSaisieProfession", "textFieldSaisieNom" } };
     EXPECT_EQ(chain, expected);
 }
@@ -294,11 +297,12 @@ TEST(MyDocumentSaisieIndiLayoutTest, OptionalControlsFadeAndAreHiddenAfterwardsL
     options.content.surnom = true;
     const auto r = Layout::layout(tabInput(options));
     const QList<QPair<QString, bool>> expected { { "textFieldSaisiePrefixe", false },
-        { "textFieldSaisieSuffixe", true }, { "textFieldSaisieSurnom", true }, { "textFieldSaisieTitre", true },
-        { "vueSaisieNumero", false }, { "vueNote", false } };
+        { "textFieldSaisieSuffixe", true }, { "textFieldSaisieSurnom", true },
+        { "textFieldSaisieTitre", true }, { "vueSaisieNumero", false }, { "vueNote", false } };
     EXPECT_EQ(r.showHideAfterAnimation, expected);
     EXPECT_EQ(r.alphas.value(QStringLiteral("labelSaisiePrefixe")), 0);
-    EXPECT_EQ(r.alphas.value(QStringLiteral("labelSaisieSurnom")), 1) << "a nickname held by the person shows";
+    EXPECT_EQ(r.alphas.value(QStringLiteral("labelSaisieSurnom")), 1)
+        << "a nickname held by the person shows";
     for (const auto &pair : expected)
         EXPECT_TRUE(Layout::isHiddenAfterFade(pair.first)) << pair.first.toStdString();
     EXPECT_FALSE(Layout::isHiddenAfterFade(QStringLiteral("labelSaisiePrefixe")));
