@@ -187,7 +187,8 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
         }
     }
     for (auto it = result.frames.cbegin(); it != result.frames.cend(); ++it) {
-        if (it.key() == QLatin1String("splitSaisieIndiMain"))
+        if (it.key() == QLatin1String("splitSaisieIndiMain")
+            || it.key() == QLatin1String("vueSaisieIndiEvenements"))
             continue;
         if (QWidget *view = widget(it.key()))
             setFrame(view, it.value().toRect(), false);
@@ -209,6 +210,10 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
             m_arrayTabulations << field;
     }
     showNoteUnion(result.noteUnion);
+    // The events fill their zone as the stack's new height left it.
+    QWidget *events = widget(QStringLiteral("vueSaisieIndiEvenements"));
+    if (events && stack && stack->subview(2))
+        events->setGeometry(stack->subview(2)->rect());
 
     m_pendingShowHide = result.showHideAfterAnimation;
     if (m_hideDelay <= 0 && !animate)

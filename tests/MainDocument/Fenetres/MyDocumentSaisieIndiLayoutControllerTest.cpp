@@ -233,6 +233,7 @@ TEST(MyDocumentSaisieIndiLayoutControllerTest, StackTakesItsMinimumsAndFillsTheV
     QApplication::processEvents();
     f.show({ 5, 7, 42 });
     EXPECT_EQ(f.stack->height(), f.scroll->viewport()->height());
+    EXPECT_EQ(f.events->geometry(), f.stack->subview(2)->rect()) << "the events fill their zone as it now is";
 }
 
 TEST(MyDocumentSaisieIndiLayoutControllerTest, UnionNoteSwitchedOnTwiceMovesTheDetailsOnce)
