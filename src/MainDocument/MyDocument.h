@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,9 @@ class KLOptionsSaisieIndiHost;
 struct KLMenuItemDescription;
 struct KLNotification;
 struct KLPrenomUsuelMenuItem;
+class KLSaisieIndiLayoutHost;
+struct KLNotification;
+struct MyDocumentSaisieIndiOptions;
 
 // The object behind one open family file.
 //
@@ -599,6 +603,48 @@ public:
     KLDocumentSubsystems &subsystems() { return m_subsystems; }
     const KLDocumentSubsystems &subsystems() const { return m_subsystems; }
 
+    // --- Person-entry tab layout (MyDocumentSaisieIndi.cpp) ----------------------
+    // The shown items of the person-entry options (keys: item numbers as
+    // decimal text), whether hidden items with data are being shown, and
+    // which of items 5, 7 and 42 are hidden with data while they are.
+    void setDicOptionsSaisieIndi(const QVariantMap &options) { m_dicOptionsSaisieIndi = options; }
+    void setShowRubriquesMasquees(bool show) { m_showRubriquesMasquees = show; }
+    void setArrRubriquesMasquees(const QList<int> &items) { m_arrRubriquesMasquees = items; }
+    // The options with what the centre person holds in the items they can hide.
+    MyDocumentSaisieIndiOptions saisieIndiOptions();
+    // The current minimum heights of the identity and unions zones.
+    qreal minZoneIdentite() const { return m_minZoneIdentite; }
+    qreal minZoneUnions() const { return m_minZoneUnions; }
+    // The person-entry tab of the main window, not owned; null without one,
+    // and once the owner given with it has gone. Installing one starts
+    // observing the saved user-defined field definitions.
+    KLSaisieIndiLayoutHost *saisieIndiLayoutHost() const
+    {
+        return m_saisieIndiLayoutHostTied && !m_saisieIndiLayoutHostOwner ? nullptr : m_saisieIndiLayoutHost;
+    }
+    void setSaisieIndiLayoutHost(KLSaisieIndiLayoutHost *host, QObject *owner = nullptr);
+    // Whether the union side of the family core is selected and its union has
+    // a note; without an answer, no union note holds data.
+    void setSelectedUnionHasNoteHandler(std::function<bool()> handler)
+    {
+        m_selectedUnionHasNoteHandler = std::move(handler);
+    }
+    // Reloads the user-defined field definitions of the navigation.
+    void setChampsUtilisateursLoader(std::function<void()> loader)
+    {
+        m_champsUtilisateursLoader = std::move(loader);
+    }
+    // Recomputes the zones' minimum heights and gives them to the tab's stack;
+    // with relayout, the stack lays itself out again at once.
+    void changeButeesDynamiquesSplitIndi(bool relayout);
+    // Lays the person-entry tab out (through the tab, when there is one).
+    void positionneSaisieIndiDebutWithAnimation(bool animate);
+    void positionneSaisieIndiWithDelay();
+    // A user-defined field definition was saved: the document whose file holds
+    // it counts a change; every document reloads its definitions and lays the
+    // dynamic tree out again.
+    void prefsChampsUtilChanged(const KLNotification &notification);
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -691,6 +737,16 @@ private:
     void localizeEventSortKeysForWindow();
     void showRootPersonForWindow();
     KLDocumentSubsystems m_subsystems;
+
+    // Person-entry tab layout.
+    qreal m_minZoneIdentite = 0;
+    qreal m_minZoneUnions = 0;
+    KLSaisieIndiLayoutHost *m_saisieIndiLayoutHost = nullptr;
+    QPointer<QObject> m_saisieIndiLayoutHostOwner;
+    bool m_saisieIndiLayoutHostTied = false;
+    bool m_observesChampsUtil = false;
+    std::function<bool()> m_selectedUnionHasNoteHandler;
+    std::function<void()> m_champsUtilisateursLoader;
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

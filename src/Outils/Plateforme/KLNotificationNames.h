@@ -36,6 +36,9 @@ inline constexpr QLatin1String KLFauxModalHasChanged("KLFauxModalHasChanged");
 inline constexpr QLatin1String KLPrefsOptionsSaisieFlashChanged("KLPrefsOptionsSaisieFlashChanged");
 inline constexpr QLatin1String KLPrefsOptionsSaisieGroupeChanged("KLPrefsOptionsSaisieGroupeChanged");
 inline constexpr QLatin1String KLPrefsOptionsSaisieIndiChanged("KLPrefsOptionsSaisieIndiChanged");
+// A user-defined field definition was saved: user information "KLDOCUMENT_URL"
+// of the document whose file holds it.
+inline constexpr QLatin1String KLPrefsChampsUtilChanged("KLPrefsChampsUtilChanged");
 inline constexpr QLatin1String KLTextFieldDidBecomeFirstResponderNotification(
     "KLTextFieldDidBecomeFirstResponderNotification");
 inline constexpr QLatin1String KLCollectionViewWillDraw("KLCollectionViewWillDraw");
