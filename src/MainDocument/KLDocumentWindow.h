@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class KLMainTabsView;
 class MyDocument;
 
 // The main window of a document as the document sees it. The windows target
@@ -49,6 +50,11 @@ public:
     }
     // The centre person changed: the person-entry tab lays itself out again.
     virtual void pcChanged() { }
+
+    // --- Main tabs ---------------------------------------------------------------
+    // The tabs of the window and the views around them; null while the window
+    // has none.
+    virtual KLMainTabsView *mainTabsView() { return nullptr; }
 };
 
 // Makes the main window of a document. One factory is installed for the
