@@ -165,31 +165,6 @@ public:
     QStringList log;
 };
 
-class FakeTabsWindow : public KLFakeDocumentWindow
-{
-public:
-    using KLFakeDocumentWindow::KLFakeDocumentWindow;
-    KLMainTabsView *mainTabsView() override { return &view; }
-    FakeTabsView view;
-};
-
-class FakeTabsWindowFactory : public KLDocumentWindowFactory
-{
-public:
-    FakeTabsWindowFactory() { m_previous = setCurrent(this); }
-    ~FakeTabsWindowFactory() override { setCurrent(m_previous); }
-    std::unique_ptr<KLDocumentWindow> createMainWindow(MyDocument &document) override
-    {
-        auto window = std::make_unique<FakeTabsWindow>(document);
-        last = window.get();
-        return window;
-    }
-    FakeTabsWindow *last = nullptr;
-
-private:
-    KLDocumentWindowFactory *m_previous;
-};
-
 // The parts the tabs drive, each writing what it is asked to one shared log.
 class FakeStrip : public KLMainTabMediaStrip
 {
@@ -286,6 +261,7 @@ protected:
         doc().setHiddenMainWindow(true);
         doc().windowControllerDidLoadNib();
         ASSERT_TRUE(factory.last);
+        factory.last->tabsView = &tabsView;
         doc().setMainTabsParts(parts.parts());
         // 1 and 2 are the parents of 3; 3 married 4 in union 5000000000 (an
         // identifier beyond 32 bits); 6 has no parents.
@@ -299,7 +275,7 @@ protected:
     }
     MyDocument &doc() { return familyDocument(); }
     KLIndiNavigation &nav() { return *doc().navigation(); }
-    FakeTabsView &view() { return factory.last->view; }
+    FakeTabsView &view() { return tabsView; }
     QStringList log()
     {
         QStringList all = view().log + parts.log;
@@ -313,7 +289,8 @@ protected:
             familyConnection(), QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = %1").arg(id));
     }
 
-    FakeTabsWindowFactory factory;
+    KLFakeWindowFactory factory;
+    FakeTabsView tabsView;
     FakeParts parts;
 };
 

@@ -130,7 +130,8 @@ MyDocumentTabsController::MyDocumentTabsController(QWidget *root, MyDocument &do
         m_tabViewObject = m_tabView.data();
         m_tabBarObject = m_tabView->tabBar();
         connect(m_tabView, &QTabWidget::currentChanged, this, [this] {
-            if (!m_selecting)
+            // Tabs that go with a tab view being destroyed are no switch.
+            if (!m_selecting && qobject_cast<QTabWidget *>(m_tabViewObject.data()))
                 m_document.tabViewDidSelectTabViewItem();
         });
     }

@@ -25,31 +25,6 @@
 namespace
 {
 
-class TabsWindow : public KLFakeDocumentWindow
-{
-public:
-    using KLFakeDocumentWindow::KLFakeDocumentWindow;
-    KLMainTabsView *mainTabsView() override { return tabs; }
-    KLMainTabsView *tabs = nullptr;
-};
-
-class TabsWindowFactory : public KLDocumentWindowFactory
-{
-public:
-    TabsWindowFactory() { m_previous = setCurrent(this); }
-    ~TabsWindowFactory() override { setCurrent(m_previous); }
-    std::unique_ptr<KLDocumentWindow> createMainWindow(MyDocument &document) override
-    {
-        auto window = std::make_unique<TabsWindow>(document);
-        last = window.get();
-        return window;
-    }
-    TabsWindow *last = nullptr;
-
-private:
-    KLDocumentWindowFactory *m_previous;
-};
-
 // The widgets of the main window that the tabs use, by their names.
 struct TabsForm {
     TabsForm()
@@ -125,11 +100,11 @@ protected:
         form->split->adjustSubviews();
         form->tabView->setCurrentIndex(0);
         tabs = MyDocumentTabsController::install(&form->root, doc());
-        factory.last->tabs = tabs;
+        factory.last->tabsView = tabs;
     }
     void TearDown() override
     {
-        factory.last->tabs = nullptr;
+        factory.last->tabsView = nullptr;
         form.reset();
         KLShippedFamilyFileFixture::TearDown();
     }
@@ -154,7 +129,7 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
 
-    TabsWindowFactory factory;
+    KLFakeWindowFactory factory;
     std::unique_ptr<TabsForm> form;
     MyDocumentTabsController *tabs = nullptr;
     qint64 jean = 0;
