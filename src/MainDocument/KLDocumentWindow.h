@@ -6,6 +6,7 @@
 #include <memory>
 
 class KLMultiPalettesController;
+class KLMainTabsView;
 class MyDocument;
 
 // The main window of a document as the document sees it. The windows target
@@ -93,6 +94,11 @@ public:
     // The building is over (change count cleared, auto-save started): the
     // delayed steps of the window start.
     virtual void contentDidBuild() { }
+
+    // --- Main tabs ---------------------------------------------------------------
+    // The tabs of the window and the views around them; null while the window
+    // has none.
+    virtual KLMainTabsView *mainTabsView() { return nullptr; }
 };
 
 // Makes the main window of a document. One factory is installed for the

@@ -13,6 +13,8 @@
 #include "Application/KLUndoManager.h"
 #include "Outils/Categories/KLRange.h"
 #include "MainDocument/KLDocumentSubsystems.h"
+#include "MainDocument/KLMainTabsContracts.h"
+#include "MainDocument/KLMainTabsRules.h"
 #include "Outils/Plateforme/KLError.h"
 
 #include <functional>
@@ -645,6 +647,99 @@ public:
     // dynamic tree out again.
     void prefsChampsUtilChanged(const KLNotification &notification);
 
+    // --- Main tabs, family-core clicks and field delegation (MyDocumentOnglets.cpp)
+    // The main tabs by index: 0 family core, 1 person entry, 2 grouped
+    // entry, 3 dynamic tree (KLMainTabs::Onglet).
+    // Shows the tab (0 to 3), or with -1 refreshes the tab shown: the
+    // slideshow of the tab left is closed, the background takes the colour
+    // of the tab shown, the tab lays itself out and the floating controls
+    // of its media strips are hidden. A switch to another tab is dropped
+    // when the editing in progress cannot end (false then).
+    bool navigateToMainTabItem(int index);
+    // The menu commands of the four tabs.
+    void afficheNoyauFamilial() { navigateToMainTabItem(KLMainTabs::kOngletNoyau); }
+    void afficheSaisieIndividu() { navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi); }
+    void afficheSaisieGroupe() { navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe); }
+    void afficheAscendanceDynamique() { navigateToMainTabItem(KLMainTabs::kOngletArbreDyn); }
+    // The tab before or after the one shown; nothing on the first (last).
+    void afficheOngletPrecedent();
+    void afficheOngletSuivant();
+    // Shows the person entry; above 0, for that person made the centre
+    // person (0 or below: for the current centre person). Nothing when the
+    // switch is refused.
+    void navigateToSaisieIndi(qint64 codeID);
+    // Shows the grouped entry.
+    void navigateToSaisieUnion() { navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe); }
+    // Makes that person the centre person, the selection reset.
+    void indiCentralChangedWithId(qint64 codeID);
+    // Accepted and done by the tab view itself.
+    void selectTabViewItem() { }
+    // The index of the tab shown.
+    int selectedMainTabIndex() const;
+    bool isOngletNoyauSelected() const { return selectedMainTabIndex() == KLMainTabs::kOngletNoyau; }
+    bool isOngletSaisieIndiSelected() const
+    {
+        return selectedMainTabIndex() == KLMainTabs::kOngletSaisieIndi;
+    }
+    bool isOngletSaisieGRPSelected() const
+    {
+        return selectedMainTabIndex() == KLMainTabs::kOngletSaisieGroupe;
+    }
+    bool isOngletArbreDynSelected() const { return selectedMainTabIndex() == KLMainTabs::kOngletArbreDyn; }
+    // The guard of the main tab view: false when the editing in progress
+    // cannot end, so the tab shown stays. After a switch by the user, the
+    // tab shown is refreshed.
+    bool tabViewShouldSelectTabViewItem();
+    void tabViewDidSelectTabViewItem() { navigateToMainTabItem(-1); }
+    // A click in a box of the family core: in the union area of a spouse
+    // box it publishes that union ("KLSelectionUnionHasChanged"); otherwise
+    // it shows the summary of the box's person (the spouses box first
+    // clears the spouse selection).
+    void didClickInBoxNoyau(const KLBoxNoyauInfo &box);
+    // A double click: opens the box's person in the person entry, or
+    // creates the missing person (KLBoxNoyauAction).
+    void didDoubleClickInBoxNoyau(const KLBoxNoyauInfo &box);
+    // The relatives of the centre person that the boxes show.
+    KLNoyauRelatives noyauRelatives();
+    // A double click in the unions table of the person entry opens the
+    // selected spouse.
+    void didDoubleClickInListeUnions();
+    // The family core's background redraws.
+    void refreshVueFondNoyau();
+    // The document as delegate of the person-entry fields (the field's
+    // object name is its name). The text at the beginning of an edit is
+    // kept; each change asks for its completion; the field may end editing
+    // once its completion allows it; at the end, changed first names are
+    // saved trimmed with single spaces and changed professions are saved,
+    // each with undo and "KLDatabaseHasChanged". An unchanged profession
+    // field is given back the person's profession: the value to show is
+    // returned then.
+    void controlTextDidBeginEditing(QObject *field, const QString &text);
+    void controlTextDidChange(QObject *field);
+    bool controlTextShouldEndEditing(QObject *field);
+    std::optional<KLAttributedString> controlTextDidEndEditing(
+        QObject *field, const QString &text, const KLAttributedString &value);
+    // Completion callback: nothing to do.
+    void completionDidChangeField(QObject *field, qint64 idSelectedElt)
+    {
+        (void)field;
+        (void)idSelectedElt;
+    }
+    // A field took the focus: inside the identity zone of the person entry
+    // it shows the centre person's summary.
+    void didBecomeFirstResponder(bool insideInfosIndi);
+    const std::optional<QString> &stringWhenEditingBegins() const { return m_stringWhenEditingBegins; }
+    // The parts of the main window that the tabs drive (not owned).
+    const KLMainTabsParts &mainTabsParts() const { return m_mainTabsParts; }
+    void setMainTabsParts(const KLMainTabsParts &parts) { m_mainTabsParts = parts; }
+    // Creating persons and unions from the family core: under development.
+    void nouveauPersonnage();
+    void creerPere();
+    void creerMere();
+    void newPersonnageOfType(int type, const QVariantMap &fields);
+    void creerUnion();
+    void creerEnfant();
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -747,6 +842,14 @@ private:
     bool m_observesChampsUtil = false;
     std::function<bool()> m_selectedUnionHasNoteHandler;
     std::function<void()> m_champsUtilisateursLoader;
+
+    // Main tabs and field delegation (MyDocumentOnglets.cpp).
+    KLMainTabsView *mainTabsView() const;
+    std::optional<QString> m_stringWhenEditingBegins;
+    KLMainTabsParts m_mainTabsParts;
+    // The tab shown when the window has no tabs.
+    int m_mainTabSansFenetre = 0;
+
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
 };

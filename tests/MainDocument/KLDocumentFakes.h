@@ -5,6 +5,7 @@
 
 #include "MainDocument/KLDocumentServices.h"
 #include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLMainTabsContracts.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QByteArray>
@@ -44,10 +45,13 @@ public:
     void hideWaitingOverlay(bool) override { events << "overlay hidden"; }
     void buildContent() override { events << "build"; }
     bool cancelLeave() override { return refusesLeave; }
+    KLMainTabsView *mainTabsView() override { return tabsView; }
 
     QStringList events;
     std::function<void()> overlayShown;
     bool refusesLeave = false;
+    // The tabs of the window, when the test gives some.
+    KLMainTabsView *tabsView = nullptr;
 
 private:
     MyDocument &m_document;
