@@ -4,6 +4,9 @@
 #include "Application/KLSingleInstance.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Dates/CV5Date.h"
+#include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
+#include "MainDocument/Fenetres/MyDocumentWindowController.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 #include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
@@ -72,11 +75,17 @@ int main(int argc, char *argv[])
     KLAppController::setAppSupport(&appSupport);
     KLGrowlWarningPresenter warnings; // date warnings and other notices, until the end of main
 
+    // Each family file opens in its main window, with its palette columns.
+    MyDocumentWindowFactory documentWindows;
+    documentWindows.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
+    KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
+
     int status = 0;
     {
         KLAppWindows windows;
         KLAppController controller(windows, KLUserDefaults::standardUserDefaults());
         windows.setController(&controller);
+        controller.setPalettesReloader([](MyDocument *document) { document->reloadPalettes(); });
         controller.setResetPreferencesRequested(parser.isSet(resetPreferences));
 
         controller.applicationWillFinishLaunching();
@@ -106,6 +115,7 @@ int main(int argc, char *argv[])
         status = app.exec();
         controller.waitForStartupThreads();
     }
+    KLDocumentWindowFactory::setCurrent(previousWindows);
     KLAppController::setAppSupport(nullptr);
     KLAlertService::setCurrent(nullptr);
     KLFileChooser::setCurrent(nullptr);

@@ -11,10 +11,10 @@
 #include <QVariantMap>
 
 #include "Application/KLUndoManager.h"
-#include "Outils/Categories/KLRange.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLMainTabsContracts.h"
 #include "MainDocument/KLMainTabsRules.h"
+#include "Outils/Categories/KLRange.h"
 #include "Outils/Plateforme/KLError.h"
 
 #include <functional>

@@ -1,9 +1,11 @@
 // Pictures of a family file's main window: the family-core tab and the
-// person-entry tab, with the other parts' controllers still empty.
+// person-entry tab with their palette columns, with the other parts'
+// controllers still empty.
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyRecords.h"
@@ -25,6 +27,7 @@ TEST_F(KLScreens, MainWindow)
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
     MyDocumentWindowFactory factory;
     factory.setTimings({ 0, 0, 0 });
+    factory.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
     KLDocumentWindowFactory *previous = KLDocumentWindowFactory::setCurrent(&factory);
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);

@@ -4,8 +4,15 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
+#include "MainDocument/Fenetres/MyDocumentOptionsSaisieController.h"
+#include "MainDocument/Fenetres/MyDocumentSaisieIndiLayoutController.h"
+#include "MainDocument/Fenetres/MyDocumentSidePanelsController.h"
+#include "MainDocument/Fenetres/MyDocumentTabsController.h"
 #include "MainDocument/Fenetres/MyDocumentToolbarController.h"
+#include "MainDocument/Fenetres/MyDocumentWindowParts.h"
 #include "MainDocument/KLDocumentSubsystems.h"
+#include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLBackgroundView.h"
@@ -94,6 +101,8 @@ MyDocumentWindowController::MyDocumentWindowController(
 
 MyDocumentWindowController::~MyDocumentWindowController()
 {
+    // The document no longer reaches the parts of this window.
+    m_document.setMainTabsParts({});
     if (m_overlay)
         m_overlay->close();
     delete m_overlay.data();
@@ -168,6 +177,119 @@ void MyDocumentWindowController::buildContent()
         m_paletteColumns = std::make_unique<MyDocumentPaletteColumns>();
     m_content->setMouseTracking(true);
     m_paletteColumns->install(m_content, m_document);
+    joinParts();
+}
+
+void MyDocumentWindowController::joinParts()
+{
+    // The toolbar's palette menus and its fake-modal switching reach the
+    // palette manager.
+    auto *palettes = dynamic_cast<MyDocumentMainPalettes *>(m_paletteColumns.get());
+    if (m_toolbar) {
+        if (palettes)
+            m_toolbar->setPalettes(palettes);
+        MyDocumentCommands &commands = m_toolbar->commands();
+        MyDocument *document = &m_document;
+        const std::pair<const char *, std::function<void()>> handlers[] = {
+            { "showHideLeftPanel", [document] { document->showHideLeftPanel(); } },
+            { "showHideRightPanel", [document] { document->showHideRightPanel(); } },
+            { "afficheNoyauFamilial", [document] { document->afficheNoyauFamilial(); } },
+            { "afficheSaisieIndividu", [document] { document->afficheSaisieIndividu(); } },
+            { "afficheSaisieGroupe", [document] { document->afficheSaisieGroupe(); } },
+            { "afficheAscendanceDynamique", [document] { document->afficheAscendanceDynamique(); } },
+            { "afficheOngletPrecedent", [document] { document->afficheOngletPrecedent(); } },
+            { "afficheOngletSuivant", [document] { document->afficheOngletSuivant(); } },
+        };
+        for (const auto &[command, run] : handlers)
+            commands.setHandler(QLatin1String(command), [run](const QVariant &) { run(); });
+    }
+    if (palettes && palettes->sidePanels()) {
+        palettes->sidePanels()->setDynamicTreeLayout([this] {
+            if (auto *tree = m_document.subsystems().gestionArbreDyn.get())
+                tree->positionneCases();
+        });
+    }
+
+    // The main tabs and the identity fields.
+    m_tabs = MyDocumentTabsController::install(m_content, m_document);
+    m_parts = std::make_unique<MyDocumentWindowParts>(m_document, window());
+    m_document.setMainTabsParts(m_parts->mainTabsParts());
+
+    // The person-entry tab: its display options and its layout.
+    if (auto *options = MyDocumentOptionsSaisieController::install(m_content, m_document))
+        options->setLayoutHost(m_parts.get());
+    if (auto *layout = MyDocumentSaisieIndiLayoutController::install(m_content, m_document)) {
+        layout->setDynamicTreeRelayout([this] {
+            if (auto *tree = m_document.subsystems().gestionArbreDyn.get())
+                tree->positionneCases();
+        });
+        layout->setCheckRubriquesMasquees(
+            [this](bool collect) { m_document.checkRubriquesMasquees(collect); });
+    }
+    QPointer<MyDocument> document(&m_document);
+    m_document.setSelectedUnionHasNoteHandler(
+        [document] { return document && document->navigation()->selectedUnionHasNoteAndTabUnionSelected(); });
+    connect(this, &MyDocumentWindowController::positionneSaisieIndiRequested, this,
+        [this] { m_document.positionneSaisieIndiWithDelay(); });
+}
+
+KLMainTabsView *MyDocumentWindowController::mainTabsView()
+{
+    return m_tabs;
+}
+
+MyDocumentSidePanelsController *MyDocumentWindowController::sidePanels() const
+{
+    auto *palettes = dynamic_cast<MyDocumentMainPalettes *>(m_paletteColumns.get());
+    return palettes ? palettes->sidePanels() : nullptr;
+}
+
+void MyDocumentWindowController::showHideLeftPanel()
+{
+    if (MyDocumentSidePanelsController *sides = sidePanels())
+        sides->showHideLeftPanel();
+}
+
+void MyDocumentWindowController::showHideRightPanel()
+{
+    if (MyDocumentSidePanelsController *sides = sidePanels())
+        sides->showHideRightPanel();
+}
+
+bool MyDocumentWindowController::leftPanelCollapsed() const
+{
+    MyDocumentSidePanelsController *sides = sidePanels();
+    return sides && sides->leftPanelCollapsed();
+}
+
+bool MyDocumentWindowController::rightPanelCollapsed() const
+{
+    MyDocumentSidePanelsController *sides = sidePanels();
+    return sides && sides->rightPanelCollapsed();
+}
+
+void MyDocumentWindowController::reloadPalettes()
+{
+    if (MyDocumentSidePanelsController *sides = sidePanels())
+        sides->reloadPalettes();
+}
+
+bool MyDocumentWindowController::showPaletteWithName(const QString &name, qint64 bloc)
+{
+    MyDocumentSidePanelsController *sides = sidePanels();
+    return sides && sides->showPaletteWithName(name, bloc);
+}
+
+float MyDocumentWindowController::maxWidthForMultiPalette(KLMultiPalettesController *block) const
+{
+    MyDocumentSidePanelsController *sides = sidePanels();
+    return sides ? sides->maxWidthForMultiPalette(block) : 0.0F;
+}
+
+void MyDocumentWindowController::didAddColonnesInMultiPalette(KLMultiPalettesController *block)
+{
+    if (MyDocumentSidePanelsController *sides = sidePanels())
+        sides->didAddColonnesInMultiPalette(block);
 }
 
 void MyDocumentWindowController::initNoyauFamilial()

@@ -11,7 +11,10 @@
 class KLHudAttenteWinController;
 class KLSplitView;
 class MyDocument;
+class MyDocumentSidePanelsController;
+class MyDocumentTabsController;
 class MyDocumentToolbarController;
+class MyDocumentWindowParts;
 class QTimer;
 class QWidget;
 
@@ -81,6 +84,19 @@ public:
     // other windows as the base does.
     void activationPourFauxModal(KLWindow *window, bool activate) override;
     MyDocumentToolbarController *toolbarController() const;
+
+    // --- The main tabs and the side panels ---------------------------------------
+    KLMainTabsView *mainTabsView() override;
+    // The side panels of the palette columns; null without palette columns.
+    MyDocumentSidePanelsController *sidePanels() const;
+    void showHideLeftPanel() override;
+    void showHideRightPanel() override;
+    bool leftPanelCollapsed() const override;
+    bool rightPanelCollapsed() const override;
+    void reloadPalettes() override;
+    bool showPaletteWithName(const QString &name, qint64 bloc) override;
+    float maxWidthForMultiPalette(KLMultiPalettesController *block) const override;
+    void didAddColonnesInMultiPalette(KLMultiPalettesController *block) override;
 signals:
     // The button of the first-names field: the usual first name is chosen.
     void prenomUsuelRequested();
@@ -99,6 +115,9 @@ private:
     void initSaisieUnion();
     // The split views of the form take their areas, in the form's order.
     void fillSplitViews();
+    // Joins the parts made apart: toolbar, palettes, side panels, tabs,
+    // person-entry options and layout.
+    void joinParts();
     template <typename T> T *field(const char *name) const;
 
     MyDocument &m_document;
@@ -107,6 +126,8 @@ private:
     std::unique_ptr<MyDocumentPaletteColumns> m_paletteColumns;
     QPointer<KLHudAttenteWinController> m_overlay;
     QPointer<MyDocumentToolbarController> m_toolbar;
+    QPointer<MyDocumentTabsController> m_tabs;
+    std::unique_ptr<MyDocumentWindowParts> m_parts;
     QWidget *m_content = nullptr;
     QTimer *m_storeGeometryTimer = nullptr;
     bool m_built = false;

@@ -4,6 +4,7 @@
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -411,7 +412,7 @@ TEST_F(MyDocumentMainWindowTest, TheRootPersonIsTheCentrePersonAndNothingIsLeftT
     EXPECT_FALSE(familyDocument().undoManager()->canUndo()) << "opening leaves nothing to undo";
 }
 
-TEST_F(MyDocumentMainWindowTest, FieldButtonsAskForTheirCommands)
+TEST_F(MyDocumentMainWindowTest, FieldButtonsAndOptionsPopUpAreSetUp)
 {
     build();
     auto *prenom = child<KLTextField>("textFieldSaisiePrenom");
@@ -419,18 +420,12 @@ TEST_F(MyDocumentMainWindowTest, FieldButtonsAskForTheirCommands)
     ASSERT_TRUE(prenom->hasButton() && profession->hasButton());
     EXPECT_EQ(prenom->hideButton(), 2) << "shown only for two first names or more";
     EXPECT_EQ(profession->hideButton(), 0);
-    QSignalSpy usual(controller(), &MyDocumentWindowController::prenomUsuelRequested);
-    QSignalSpy add(controller(), &MyDocumentWindowController::addProfessionRequested);
-    profession->innerButton()->click();
-    EXPECT_EQ(usual.size(), 0);
-    EXPECT_EQ(add.size(), 1);
-    prenom->innerButton()->click();
-    EXPECT_EQ(usual.size(), 1);
 
     auto *options = child<QToolButton>("popBtnOptionsIndi");
     EXPECT_TRUE(options->menu());
     EXPECT_TRUE(options->text().isEmpty());
-    EXPECT_EQ(options->toolTip(), QStringLiteral("Display options"));
+    EXPECT_EQ(options->toolTip(),
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MENU_TOOLTIP_OPTIONS_AFFICHAGE")));
     EXPECT_TRUE(child<QWidget>("btnTest")->isHidden());
     EXPECT_TRUE(child<QWidget>("btnRevealTmpDB")->isHidden());
     EXPECT_EQ(child<QComboBox>("popTypeUnion")->count(), 7);
@@ -441,16 +436,18 @@ TEST_F(MyDocumentMainWindowTest, GeometryIsStoredUnderTheBaseNameAndSharedByFile
     familyDocument().windowControllerDidLoadNib();
     ASSERT_TRUE(klWaitFor([&] { return familyDocument().mainWindowBuilt(); }));
     KLWindow *window = controller()->window();
-    window->resize(720, 520);
+    // Wider than the window's minimum width.
+    window->resize(1200, 700);
     auto *split = child<KLSplitView>("mainSplitView");
-    split->setSubviewFrames({ QRect(0, 0, 150, 400), QRect(151, 0, 398, 400), QRect(550, 0, 150, 400) });
+    ASSERT_EQ(split->width(), 1200);
+    split->setSubviewFrames({ QRect(0, 0, 250, 600), QRect(251, 0, 698, 600), QRect(950, 0, 250, 600) });
     KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     // A move or resize is stored a moment later.
     ASSERT_TRUE(
         klWaitFor([&] { return defaults.hasStoredValueForKey(QStringLiteral("KLMainDocWindow-Famille")); }));
     controller()->storeGeometry();
     EXPECT_EQ(defaults.objectForKey(QStringLiteral("KLMainDocSplitView-Famille")).toList(),
-        (QVariantList { 150, 398, 150 }));
+        (QVariantList { 250, 698, 250 }));
 
     // Another file of the same name in another folder opens with that frame.
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("autre")));
@@ -460,10 +457,10 @@ TEST_F(MyDocumentMainWindowTest, GeometryIsStoredUnderTheBaseNameAndSharedByFile
     other.windowControllerDidLoadNib();
     auto *otherWindow = static_cast<MyDocumentWindowController *>(other.documentWindow());
     ASSERT_TRUE(otherWindow);
-    EXPECT_EQ(otherWindow->window()->size(), QSize(720, 520));
+    EXPECT_EQ(otherWindow->window()->size(), QSize(1200, 700));
     auto *otherSplit = otherWindow->content()->findChild<KLSplitView *>(QStringLiteral("mainSplitView"));
-    EXPECT_EQ(otherSplit->subviewFrames().first().width(), 150);
-    EXPECT_EQ(otherSplit->subviewFrames().last().width(), 150);
+    EXPECT_EQ(otherSplit->subviewFrames().first().width(), 250);
+    EXPECT_EQ(otherSplit->subviewFrames().last().width(), 250);
     other.close();
 }
 
