@@ -4,9 +4,11 @@
 #include "MainDocument/MyDocumentSaisieIndiLayout.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -152,8 +154,13 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
     input.options = m_document.saisieIndiOptions();
     input.minimums = { m_document.minZoneIdentite(), m_document.minZoneUnions(), Layout::MinimumEventsZone };
     for (const QString &name : laidOutViews()) {
-        if (const QWidget *view = widget(name))
-            input.frames.insert(name, QRectF(view->geometry()));
+        QWidget *view = widget(name);
+        if (!view)
+            continue;
+        // A label is as wide as its text in the interface language.
+        if (auto *label = qobject_cast<QLabel *>(view); label && label->width() < label->sizeHint().width())
+            label->resize(label->sizeHint().width(), label->height());
+        input.frames.insert(name, QRectF(view->geometry()));
     }
     if (stack) {
         input.stackDividerThickness = stack->dividerThickness();
@@ -351,6 +358,12 @@ void MyDocumentSaisieIndiLayoutController::setFrame(QWidget *target, const QRect
 
 void MyDocumentSaisieIndiLayoutController::setAlpha(QWidget *target, qreal alpha, bool animated)
 {
+    // An opacity effect over a text view paints its viewport black: such a
+    // view is shown or hidden at once instead of fading.
+    if (qobject_cast<QAbstractScrollArea *>(target) || target->findChild<QAbstractScrollArea *>()) {
+        target->setVisible(alpha >= 1);
+        return;
+    }
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(target->graphicsEffect());
     if (!effect) {
         if (alpha >= 1)
@@ -361,10 +374,23 @@ void MyDocumentSaisieIndiLayoutController::setAlpha(QWidget *target, qreal alpha
     }
     if (animated && m_animationDuration > 0) {
         animate(effect, "opacity", alpha);
+        QPropertyAnimation *running = m_animations.value({ effect, QByteArrayLiteral("opacity") });
+        if (alpha >= 1 && running) {
+            connect(running, &QPropertyAnimation::finished, target, [target = QPointer<QWidget>(target)] {
+                if (target)
+                    target->setGraphicsEffect(nullptr);
+            });
+        }
         return;
     }
     if (QPropertyAnimation *running = m_animations.value({ effect, QByteArrayLiteral("opacity") }))
         running->stop();
+    if (alpha >= 1) {
+        // A widget shown in full draws without an effect: an effect left on
+        // a text view paints its viewport black.
+        target->setGraphicsEffect(nullptr);
+        return;
+    }
     effect->setOpacity(alpha);
 }
 
