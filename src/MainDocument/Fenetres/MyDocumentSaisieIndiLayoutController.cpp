@@ -9,6 +9,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -261,6 +262,14 @@ void MyDocumentSaisieIndiLayoutController::showNoteUnion(bool show)
         beside->setVisible(show);
     if (alone)
         alone->setVisible(!show);
+    // The details fill the view that holds them now, at its laid-out size.
+    if (details && alone && details->parentWidget() == alone) {
+        if (QWidget *holder = alone->parentWidget(); holder && holder->layout())
+            holder->layout()->activate();
+        QRect frame = alone->rect();
+        frame.setHeight(frame.height() + static_cast<int>(Layout::UnionDetailsOverlap));
+        details->setGeometry(frame);
+    }
 }
 
 void MyDocumentSaisieIndiLayoutController::showHideControlsAfterAnimation(
