@@ -84,7 +84,6 @@ KLHomePageController::~KLHomePageController()
 void KLHomePageController::loadRecentFiles()
 {
     const QList<QUrl> recent = m_controller ? m_controller->documents().recentDocumentURLs() : QList<QUrl>();
-    qDebug() << "loadRecentFiles" << recent;
     m_recent.load(recent);
 
     QComboBox *popUp = d->form.popupRecentFiles;
