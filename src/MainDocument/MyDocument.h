@@ -626,7 +626,7 @@ public:
     }
     void setSaisieIndiLayoutHost(KLSaisieIndiLayoutHost *host, QObject *owner = nullptr);
     // Whether the union side of the family core is selected and its union has
-    // a note; without an answer, no union note holds data.
+    // a note; by default the navigation answers.
     void setSelectedUnionHasNoteHandler(std::function<bool()> handler)
     {
         m_selectedUnionHasNoteHandler = std::move(handler);

@@ -17,7 +17,9 @@ MyDocumentSaisieIndiOptions MyDocument::saisieIndiOptions()
     options.arrRubriquesMasquees = m_arrRubriquesMasquees;
     // The data of the centre person matter only while hidden items are shown.
     if (m_showRubriquesMasquees) {
-        const bool noteUnion = m_selectedUnionHasNoteHandler && m_selectedUnionHasNoteHandler();
+        const bool noteUnion = m_selectedUnionHasNoteHandler
+            ? m_selectedUnionHasNoteHandler()
+            : navigation()->selectedUnionHasNoteAndTabUnionSelected();
         const std::optional<KLIndividu> &pc = navigation()->indiCentral();
         if (pc)
             options.content = MyDocumentSaisieIndiContent::of(*pc, noteUnion);

@@ -51,8 +51,6 @@ void MyDocument::buildMainWindow()
     if (m_window) {
         // The window's centre person, which its tabs show.
         navigation();
-        // The rubrics the person-entry tab shows, following their mode.
-        loadOptionsSaisieIndi();
         m_window->buildContent();
         showRootPersonForWindow();
         m_window->fadeIn(!m_hiddenMainWindow);

@@ -77,11 +77,6 @@ void MyDocumentMainPalettes::didPalettesChanged()
         m_gestion->didPalettesChanged();
 }
 
-void MyDocumentMainPalettes::titleSideMenuItems()
-{
-    // The side panels title the menu items as they restore and toggle the sides.
-}
-
 bool MyDocumentMainPalettes::isMultiPaletteVisibleAtIndex(int index) const
 {
     return m_gestion && m_gestion->isMultiPaletteVisibleAtIndex(index);

@@ -31,7 +31,6 @@ public:
     // --- MyDocumentPaletteColumns ---------------------------------------------------
     void install(QWidget *root, MyDocument &document) override;
     void didPalettesChanged() override;
-    void titleSideMenuItems() override;
 
     // --- KLSidePanelsPalettes ---------------------------------------------------------
     bool isMultiPaletteVisibleAtIndex(int index) const override;

@@ -128,8 +128,7 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiDebutWithAnimatio
 
 void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiWithDelay()
 {
-    if (m_checkRubriquesMasquees)
-        m_checkRubriquesMasquees(false);
+    m_document.checkRubriquesMasquees(false);
     if (auto *stack = qobject_cast<KLSplitView *>(widget(QStringLiteral("splitSaisieIndiMain"))))
         stack->resizeSubviewsWithOldSize(stack->size());
     positionneSaisieIndiDebutWithAnimation(false);

@@ -46,12 +46,6 @@ public:
     {
         m_dynamicTreeRelayout = std::move(relayout);
     }
-    // Finds which hidden items hold data (without showing them); asked
-    // before the first layout.
-    void setCheckRubriquesMasquees(std::function<void(bool)> check)
-    {
-        m_checkRubriquesMasquees = std::move(check);
-    }
 
     // --- KLSaisieIndiLayoutHost -------------------------------------------------
     qreal complementaryViewHeight() const override;
@@ -100,7 +94,6 @@ private:
     int m_animationDuration = 300;
     int m_hideDelay = 250;
     std::function<void()> m_dynamicTreeRelayout;
-    std::function<void(bool)> m_checkRubriquesMasquees;
     QList<QWidget *> m_arrayTabulations;
     // The keyboard chain as last chained.
     QList<QPointer<QWidget>> m_chainedTabulations;

@@ -203,12 +203,12 @@ void MyDocumentWindowController::joinParts()
         for (const auto &[command, run] : handlers)
             commands.setHandler(QLatin1String(command), [run](const QVariant &) { run(); });
     }
-    if (palettes && palettes->sidePanels()) {
-        palettes->sidePanels()->setDynamicTreeLayout([this] {
-            if (auto *tree = m_document.subsystems().gestionArbreDyn.get())
-                tree->positionneCases();
-        });
-    }
+    const auto positionneCases = [this] {
+        if (auto *tree = m_document.subsystems().gestionArbreDyn.get())
+            tree->positionneCases();
+    };
+    if (palettes && palettes->sidePanels())
+        palettes->sidePanels()->setDynamicTreeLayout(positionneCases);
 
     // The main tabs and the identity fields.
     m_tabs = MyDocumentTabsController::install(m_content, m_document);
@@ -218,17 +218,8 @@ void MyDocumentWindowController::joinParts()
     // The person-entry tab: its display options and its layout.
     if (auto *options = MyDocumentOptionsSaisieController::install(m_content, m_document))
         options->setLayoutHost(m_parts.get());
-    if (auto *layout = MyDocumentSaisieIndiLayoutController::install(m_content, m_document)) {
-        layout->setDynamicTreeRelayout([this] {
-            if (auto *tree = m_document.subsystems().gestionArbreDyn.get())
-                tree->positionneCases();
-        });
-        layout->setCheckRubriquesMasquees(
-            [this](bool collect) { m_document.checkRubriquesMasquees(collect); });
-    }
-    QPointer<MyDocument> document(&m_document);
-    m_document.setSelectedUnionHasNoteHandler(
-        [document] { return document && document->navigation()->selectedUnionHasNoteAndTabUnionSelected(); });
+    if (auto *layout = MyDocumentSaisieIndiLayoutController::install(m_content, m_document))
+        layout->setDynamicTreeRelayout(positionneCases);
     connect(this, &MyDocumentWindowController::positionneSaisieIndiRequested, this,
         [this] { m_document.positionneSaisieIndiWithDelay(); });
 }
@@ -338,8 +329,6 @@ void MyDocumentWindowController::initSaisieIndi()
     options->setToolButtonStyle(Qt::ToolButtonIconOnly);
     options->setIcon(options->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     options->setIconSize({ 10, 10 });
-    options->setMenu(new QMenu(options));
-    options->setToolTip(text("KLLOC_MENU_TOOLTIP_OPTIONS_AFFICHAGE"));
 
     // The identity fields accept persons dropped from the palettes.
     auto *infosIndi = field<KLView>("vueSaisieIndiInfosIndi");
@@ -349,13 +338,13 @@ void MyDocumentWindowController::initSaisieIndi()
         QStringList { QStringLiteral("KLDragFavori"), QStringLiteral("KLDragPaletteIndis"),
             QStringLiteral("KLDragPaletteLiens") });
 
+    // The buttons of these fields are given their actions by the display
+    // options of the person entry.
     auto *prenom = field<KLTextField>("textFieldSaisiePrenom");
-    prenom->setButtonImage(QStringLiteral("Fleche_bouton_12"), [this] { emit prenomUsuelRequested(); });
     prenom->setButtonToolTipStr(text("KLLOC__PRENOM_USUEL_PROMPT"));
     prenom->setHideButton(2);
-    auto *profession = field<KLTextField>("textFieldSaisieProfession");
-    profession->setButtonImage(QStringLiteral("Fleche_bouton_12"), [this] { emit addProfessionRequested(); });
-    profession->setButtonToolTipStr(text("KLLOC_PROFESSION_AJOUT_SELECTION"));
+    field<KLTextField>("textFieldSaisieProfession")
+        ->setButtonToolTipStr(text("KLLOC_PROFESSION_AJOUT_SELECTION"));
 
     // The person's note spans the identity fields and takes tables dropped
     // from the grouped entry.

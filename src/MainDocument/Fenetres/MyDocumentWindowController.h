@@ -98,11 +98,6 @@ public:
     float maxWidthForMultiPalette(KLMultiPalettesController *block) const override;
     void didAddColonnesInMultiPalette(KLMultiPalettesController *block) override;
 signals:
-    // The button of the first-names field: the usual first name is chosen.
-    void prenomUsuelRequested();
-    // The button of the occupation field: the selected words become an
-    // occupation of the file.
-    void addProfessionRequested();
     // The delayed layout of the person-entry tab, a moment after the building.
     void positionneSaisieIndiRequested();
 
