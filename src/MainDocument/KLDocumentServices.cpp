@@ -1,6 +1,8 @@
 #include "MainDocument/KLDocumentServices.h"
 
 #include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLDocumentWindowMakers.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLAlertService.h"
 
 #include <QPointer>
@@ -57,6 +59,12 @@ void runWhenNoAlert(QPointer<QObject> context, std::function<void()> call)
 
 KLDocumentWindowFactory *s_windowFactory = nullptr;
 
+MyDocument::DeferScheduler &deferScheduler()
+{
+    static MyDocument::DeferScheduler scheduler;
+    return scheduler;
+}
+
 } // namespace
 
 quint64 KLFreeSpace::bytesAvailable(const QString &path)
@@ -96,6 +104,7 @@ void klDeferCall(QObject *context, int delayMs, std::function<void()> call)
         [guard, call = std::move(call)]() mutable { runWhenNoAlert(guard, std::move(call)); });
 }
 
+KLDocumentWindowHandle::~KLDocumentWindowHandle() = default;
 KLDocumentWindow::~KLDocumentWindow() = default;
 KLDocumentWindowFactory::~KLDocumentWindowFactory() = default;
 KLDocumentListWindow::~KLDocumentListWindow() = default;
@@ -108,4 +117,18 @@ KLDocumentWindowFactory *KLDocumentWindowFactory::current()
 KLDocumentWindowFactory *KLDocumentWindowFactory::setCurrent(KLDocumentWindowFactory *factory)
 {
     return std::exchange(s_windowFactory, factory);
+}
+
+void MyDocument::deferCall(int delayMs, std::function<void()> call)
+{
+    if (deferScheduler()) {
+        deferScheduler()(*this, delayMs, std::move(call));
+        return;
+    }
+    klDeferCall(this, delayMs, std::move(call));
+}
+
+MyDocument::DeferScheduler MyDocument::setDeferScheduler(DeferScheduler scheduler)
+{
+    return std::exchange(deferScheduler(), std::move(scheduler));
 }

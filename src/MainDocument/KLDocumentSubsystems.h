@@ -107,6 +107,31 @@ public:
     }
     virtual void positionneVuesWithAnimationDebut(bool animate) { (void)animate; }
     virtual void invalidate() { }
+
+    // --- What the document's commands ask of the panel -----------------------
+    // A new empty spouse row or child row (each its own undo group).
+    virtual void ajoutLigneUnion() { }
+    virtual void ajoutLigneEnfant() { }
+    // A new father or mother row (after the current edit ends).
+    virtual void ajoutPere() { }
+    virtual void ajoutMere() { }
+    // A parent row is being created; it is the father's.
+    virtual bool creationParentEnCours() const { return false; }
+    virtual bool creationPereEnCours() const { return false; }
+    // The document created a child: the children table reloads and editing
+    // moves to the next cell.
+    virtual void documentDidCreateEnfant() { }
+    // Opens the notes of the panel's person.
+    virtual void editNote() { }
+    // The minus button of the father or mother row: a row being created is
+    // cancelled, otherwise the panel calls the document's father (mother)
+    // command with itself as sender.
+    virtual void removePere() { }
+    virtual void removeMere() { }
+    // What the new-person window gave back (0 after a cancellation).
+    virtual void retourSaisieFlash(qint64 codeID) { (void)codeID; }
+    // The field values of the row being created.
+    virtual QVariantMap tempParams() const { return {}; }
 };
 
 // The entry formatter of a field: its case and completion rules follow its

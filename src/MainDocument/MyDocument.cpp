@@ -1,5 +1,7 @@
 #include "MainDocument/MyDocument.h"
 
+#include "MainDocument/KLNewIndiWindowContract.h"
+
 #include "Database/Moteur SQL/KLBackgroundRemoval.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
@@ -341,4 +343,19 @@ void MyDocument::postDatabaseHasChanged(const void *sender) const
 {
     KLNotificationCenter::defaultCenter().post(
         KLDatabaseHasChanged, sender, { { KLDOCUMENT_URL, fileURL() } });
+}
+
+void MyDocument::setNewIndiWinController(std::unique_ptr<KLNewIndiWindow> window)
+{
+    m_newIndiWinController = std::move(window);
+}
+
+void MyDocument::forgetNewIndiWinController()
+{
+    // Taken out first: closing may bring the window back to the document.
+    std::unique_ptr<KLNewIndiWindow> window = std::move(m_newIndiWinController);
+    if (!window)
+        return;
+    window->closeModalFirstLevel();
+    window->close();
 }

@@ -31,6 +31,7 @@ struct KLLienMenuItem;
 class KLLienSource;
 class KLMedia;
 class KLMultiPalettesController;
+class KLNewIndiWindow;
 struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
@@ -332,6 +333,17 @@ public:
 
     // Posts "KLDatabaseHasChanged" with the document's URL.
     void postDatabaseHasChanged(const void *sender) const;
+
+    // --- Delayed calls (KLDocumentServices.cpp) ---------------------------------
+    // Runs the call on the GUI thread after the delay, once no alert is
+    // waiting for its answer; dropped when the document goes first. Every
+    // delayed step of the document's commands goes through here, so that
+    // tests install a scheduler that keeps the calls and runs them by hand.
+    void deferCall(int delayMs, std::function<void()> call);
+    using DeferScheduler = std::function<void(MyDocument &document, int delayMs, std::function<void()> call)>;
+    // Installs a scheduler (empty: the timers of the event loop) and gives
+    // back the one it replaces.
+    static DeferScheduler setDeferScheduler(DeferScheduler scheduler);
 
     // --- What records ask of the document's window ---------------------------------
     // The window installs how each is done; a document without a window has
@@ -740,6 +752,26 @@ public:
     void creerUnion();
     void creerEnfant();
 
+    // --- The new-person window and the linking of its person -------------------
+    // The open new-person window (at most one), null when none.
+    KLNewIndiWindow *newIndiWinController() const { return m_newIndiWinController.get(); }
+    void setNewIndiWinController(std::unique_ptr<KLNewIndiWindow> window);
+    // Closes the window (its fake-modal level first) and forgets it.
+    void forgetNewIndiWinController();
+    // The last person-creating command came from the grouped entry panel.
+    bool senderForCreationIsSaisieParente() const { return m_senderForCreationIsSaisieParente; }
+    void setSenderForCreationIsSaisieParente(bool fromPanel)
+    {
+        m_senderForCreationIsSaisieParente = fromPanel;
+    }
+    // The child of the dynamic tree whose parent is being created.
+    qint64 currentEnfantFromArbreDyn() const { return m_currentEnfantFromArbreDyn; }
+    void setCurrentEnfantFromArbreDyn(qint64 codeID) { m_currentEnfantFromArbreDyn = codeID; }
+    // True while an existing person (picked or dropped) is being linked:
+    // only then is the rule against making a person his own ancestor tested.
+    bool didLinkExistingIndi() const { return m_didLinkExistingIndi; }
+    void setDidLinkExistingIndi(bool existing) { m_didLinkExistingIndi = existing; }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -849,6 +881,12 @@ private:
     KLMainTabsParts m_mainTabsParts;
     // The tab shown when the window has no tabs.
     int m_mainTabSansFenetre = 0;
+
+    // The new-person window and the linking of its person.
+    std::unique_ptr<KLNewIndiWindow> m_newIndiWinController;
+    bool m_senderForCreationIsSaisieParente = false;
+    qint64 m_currentEnfantFromArbreDyn = 0;
+    bool m_didLinkExistingIndi = false;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;

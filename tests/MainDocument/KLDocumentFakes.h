@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -139,6 +140,52 @@ public:
 };
 
 // The free space every volume reports for the lifetime of the object.
+// Keeps the delayed calls of every document; the test runs them when it
+// chooses. A call of a document that has gone is dropped, as the event
+// loop's would be.
+class KLFakeDeferredCalls
+{
+public:
+    struct Call {
+        int delayMs = 0;
+        QPointer<MyDocument> document;
+        std::function<void()> call;
+    };
+    KLFakeDeferredCalls()
+    {
+        m_previous = MyDocument::setDeferScheduler(
+            [this](MyDocument &document, int delayMs, std::function<void()> call) {
+                pending.append({ delayMs, &document, std::move(call) });
+            });
+    }
+    ~KLFakeDeferredCalls() { MyDocument::setDeferScheduler(std::move(m_previous)); }
+    KLFakeDeferredCalls(const KLFakeDeferredCalls &) = delete;
+    KLFakeDeferredCalls &operator=(const KLFakeDeferredCalls &) = delete;
+
+    QList<int> delays() const
+    {
+        QList<int> result;
+        for (const Call &call : pending)
+            result << call.delayMs;
+        return result;
+    }
+    // Runs the calls kept so far, in the order they were deferred, then those
+    // they deferred in turn, until none is left.
+    void runAll()
+    {
+        while (!pending.isEmpty()) {
+            Call next = pending.takeFirst();
+            if (next.document)
+                next.call();
+        }
+    }
+
+    QList<Call> pending;
+
+private:
+    MyDocument::DeferScheduler m_previous;
+};
+
 class KLFakeFreeSpace
 {
 public:
