@@ -219,6 +219,9 @@ public:
     bool majMenuSauvegardeEnLigne();
     // The progress window of the running pass; null between passes.
     KLProgressBarWindowHandle *progressBarSychroController() const { return m_progressBarSychro.get(); }
+    // A new progress window of the windows target (silent without one), for
+    // the documents' long operations.
+    std::unique_ptr<KLProgressBarWindowHandle> makeProgressBarWindow();
     MyDocument *documentEnCoursDEdition() const { return m_documentEnCoursDEdition; }
     bool synchronisationWindowUp() const { return m_synchroWindowUp; }
 

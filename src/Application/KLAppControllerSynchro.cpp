@@ -244,3 +244,8 @@ void KLAppController::startVolumeMountWatch(const QString &mountTable)
         &KLAppController::didReceiveVolumeMountNotification);
     didReceiveVolumeMountNotification();
 }
+
+std::unique_ptr<KLProgressBarWindowHandle> KLAppController::makeProgressBarWindow()
+{
+    return m_services.makeProgressBarWindow();
+}

@@ -90,6 +90,10 @@ public:
     // Ends the modal state of a window that was run as a modal one.
     virtual void fermeFenetreModale() = 0;
     virtual void close() = 0;
+
+    // Hides or shows the window again; a window is shown once made.
+    virtual void setVisible(bool visible) { (void)visible; }
+    virtual bool isVisible() const { return true; }
 };
 
 class KLSilentProgressBarWindow : public KLProgressBarWindowHandle
@@ -101,7 +105,10 @@ public:
     void orderFront() override { }
     void fermeFenetreModale() override { }
     void close() override { }
+    void setVisible(bool visible) override { m_visible = visible; }
+    bool isVisible() const override { return m_visible; }
 
 private:
     KLProgressBarState m_state;
+    bool m_visible = true;
 };

@@ -111,6 +111,18 @@ void KLProgressBarWindowController::orderFront()
     }
 }
 
+void KLProgressBarWindowController::setVisible(bool visible)
+{
+    if (KLWindow *win = window())
+        win->setVisible(visible);
+}
+
+bool KLProgressBarWindowController::isVisible() const
+{
+    const KLWindow *win = window();
+    return win && win->isVisible();
+}
+
 void KLProgressBarWindowController::invalidate()
 {
     m_progressBar = nullptr;

@@ -28,6 +28,8 @@ public:
     // The window never runs a modal loop of its own: nothing to end.
     void fermeFenetreModale() override { }
     void close() override { KLWindowController::close(); }
+    void setVisible(bool visible) override;
+    bool isVisible() const override;
 
     // The layout "KLProgressBar".
     void buildKLProgressBar();
