@@ -575,8 +575,11 @@ public:
     // in the interface language; empty for the roles that name nothing.
     QString strLabelMenuUndo() const;
     // A pull-down menu of the main window is about to open (the button's
-    // name); the states of its items beyond the validation are set here.
-    void popUpNotification(const QString &buttonName);
+    // name): the enabled state of each of its items, in the menu's order
+    // (the item the button shows is not among them), from the centre person,
+    // its parents and the selection (MyDocumentPopUpRules); empty for a menu
+    // whose items are left as validated.
+    QList<bool> popUpNotification(const QString &buttonName);
 
     // --- Side panels and palette columns (MyDocumentSidePanels.cpp) -------------
     // The main window's side panels hold the left (block 0) and right

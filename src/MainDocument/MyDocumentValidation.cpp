@@ -1,6 +1,7 @@
 #include "Application/KLFauxModal.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/MyDocumentPopUpRules.h"
 #include "MainDocument/MyDocumentValidationRules.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -38,10 +39,7 @@ QString MyDocument::strLabelMenuUndo() const
     return key.isEmpty() ? QString() : KLStringCat::localizedStringForKey(key);
 }
 
-void MyDocument::popUpNotification(const QString &buttonName)
+QList<bool> MyDocument::popUpNotification(const QString &buttonName)
 {
-    // The additions and removals around the centre person set their items'
-    // states when their commands are built; the dictionaries and searches
-    // change nothing.
-    Q_UNUSED(buttonName)
+    return MyDocumentPopUpRules::itemStates(buttonName, validationState(true));
 }

@@ -142,13 +142,20 @@ void MyDocumentToolbarController::registerWithMenus(KLMenuFactory &factory)
 
 void MyDocumentToolbarController::validateMenu(QMenu *menu, const QString &buttonName)
 {
+    // The document's states of the menu's items, in order, narrow what the
+    // validation allows.
+    const QList<bool> states = m_document.popUpNotification(buttonName);
+    qsizetype index = 0;
     for (QAction *action : menu->actions()) {
         if (action->isSeparator())
             continue;
-        action->setEnabled(m_document.validateUserInterfaceItem(
-            KLAppActions::commandOf(action), true, KLAppActions::tagOf(action)));
+        bool enabled = m_document.validateUserInterfaceItem(
+            KLAppActions::commandOf(action), true, KLAppActions::tagOf(action));
+        if (index < states.size())
+            enabled = enabled && states.at(index);
+        ++index;
+        action->setEnabled(enabled);
     }
-    m_document.popUpNotification(buttonName);
 }
 
 void MyDocumentToolbarController::runItem(const QString &command, int tag)

@@ -60,7 +60,8 @@ public:
     MyDocumentCommands &commands() { return m_commands; }
 
     // Sets each item of a toolbar menu enabled as the document validates it
-    // (a menu item with its tag), then tells the document the menu opens.
+    // (a menu item with its tag) and as the document's states of the opening
+    // menu allow (MyDocument::popUpNotification).
     void validateMenu(QMenu *menu, const QString &buttonName);
 
     // The palette manager, not owned.
