@@ -51,6 +51,7 @@ MyDocument::MyDocument(QObject *parent)
         this, KLCalculSosaWillBegin, nullptr, [this](const KLNotification &) { calculSosaWillBegin(); });
     center.addObserver(
         this, KLCalculSosaDidEnd, nullptr, [this](const KLNotification &) { calculSosaDidEnd(); });
+    observeProgress();
 }
 
 MyDocument::~MyDocument()

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include "Application/KLProgressBarState.h"
 #include "Application/KLUndoManager.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLMainTabsContracts.h"
@@ -775,6 +776,23 @@ public:
     bool didLinkExistingIndi() const { return m_didLinkExistingIndi; }
     void setDidLinkExistingIndi(bool existing) { m_didLinkExistingIndi = existing; }
 
+    // --- Progress of long operations (MyDocumentProgress.cpp) -------------------
+    // Long operations report through "KLProgress" (one step each) and
+    // "KLEndProgress". Only notices that name this document under
+    // "mainDocument" count. The first makes the progress window, hidden:
+    // it shows once more than "waitTime" seconds have passed and the work
+    // left is still long (maximum / (steps done + 1) above "waitTime"), and
+    // comes forward at each fifth of the maximum. "KLEndProgress" closes it;
+    // a later notice makes a new one.
+    // Makes the window when there is none: hidden, borderless, titled, with
+    // the cancel action that invokes the target's method of that name (none
+    // without a target).
+    void progressBarwWithTitle(
+        const QString &title, const QString &message, QObject *target, const QByteArray &selector);
+    void changeProgressBarNotification(const KLNotification &notification);
+    void endProgressBarNotification(const KLNotification &notification);
+    KLProgressBarWindowHandle *progressBarWinController() const { return m_progressBarWinController.get(); }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -890,6 +908,10 @@ private:
     bool m_senderForCreationIsSaisieParente = false;
     qint64 m_currentEnfantFromArbreDyn = 0;
     bool m_didLinkExistingIndi = false;
+
+    // Progress of long operations.
+    void observeProgress();
+    std::unique_ptr<KLProgressBarWindowHandle> m_progressBarWinController;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;
