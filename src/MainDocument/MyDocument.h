@@ -15,6 +15,7 @@
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLMainTabsContracts.h"
 #include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/KLNewTemoinWindowContract.h"
 #include "Outils/Categories/KLRange.h"
 #include "Outils/Plateforme/KLError.h"
 
@@ -79,7 +80,7 @@ struct MyDocumentSaisieIndiOptions;
 // loading of a person, the Sosa numbering and saving hold documentLock()
 // while they run. The lock is recursive, so an operation holding it may call
 // another that takes it too.
-class MyDocument : public QObject, public KLUndoManagerDocument
+class MyDocument : public QObject, public KLUndoManagerDocument, public KLNewTemoinController
 {
     Q_OBJECT
 public:
@@ -776,6 +777,30 @@ public:
     bool didLinkExistingIndi() const { return m_didLinkExistingIndi; }
     void setDidLinkExistingIndi(bool existing) { m_didLinkExistingIndi = existing; }
 
+    // --- Person links of the centre person (MyDocumentLiensIndi.cpp) -----------
+    // The witness and person-link window, with the document as the
+    // controller it answers: for a new link of the centre person, for a new
+    // link towards the given person (the list of individuals hidden), or on
+    // a link to edit (the list hidden). Each command first ends the editing
+    // in progress and stops when it cannot end (creerLienIndi sent by the
+    // grouped entry panel does not ask). Nothing happens without a centre
+    // person or while the window is open; without a window maker the
+    // under-development alert is shown.
+    void creerLienIndi(KLSaisieParenteInterface *fromPanel = nullptr);
+    void creerLienIndiWithIndiLienId(qint64 codeID);
+    void editLienIndi(const KLLienIndividu &lien);
+    // Asks with the names of both ends; once confirmed the link is deleted
+    // with undo and the change announced.
+    void removeLienIndi(const KLLienIndividu &lien);
+    // The window's return: it is closed and forgotten; a given link is saved
+    // with undo and the change announced once (a failed save shows its
+    // alert and announces nothing); a new link's row is then selected in
+    // the person-links table. None (a cancel) saves and announces nothing.
+    void didChooseNewTemoin(std::optional<KLLienIndividu> lien) override;
+    void didEditTemoin(std::optional<KLLienIndividu> lien) override;
+    // The open witness and person-link window, null when none.
+    KLNewTemoinWindow *lienIndiWinController() const { return m_lienIndiWinController.get(); }
+
     // --- Progress of long operations (MyDocumentProgress.cpp) -------------------
     // Long operations report through "KLProgress" (one step each) and
     // "KLEndProgress". Only notices that name this document under
@@ -909,8 +934,14 @@ private:
     qint64 m_currentEnfantFromArbreDyn = 0;
     bool m_didLinkExistingIndi = false;
 
-    // Progress of long operations.
+    // Person links and progress.
+    void openLienIndiWindow(const KLLienIndividu *editing, bool hidesListeIndis, qint64 newTemoinID);
+    void closeLienIndiWindow();
+    // Saves a link the window returned and announces it; false (after its
+    // alert) when the save failed.
+    bool saveReturnedLien(KLLienIndividu &lien);
     void observeProgress();
+    std::unique_ptr<KLNewTemoinWindow> m_lienIndiWinController;
     std::unique_ptr<KLProgressBarWindowHandle> m_progressBarWinController;
 
     // Last, so that its threads end before the rest of the document goes.

@@ -24,6 +24,7 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument("navigateToSelectedChild", [](MyDocument &d) { d.navigation()->navigateToSelectedChild(); });
     onDocument("previousIndiHistorique", [](MyDocument &d) { d.navigation()->previousIndiHistorique(); });
     onDocument("nextIndiHistorique", [](MyDocument &d) { d.navigation()->nextIndiHistorique(); });
+    onDocument("creerLienIndi", [](MyDocument &d) { d.creerLienIndi(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const
