@@ -15,9 +15,12 @@
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLMainTabsContracts.h"
 #include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/KLMediasLocaterContract.h"
 #include "MainDocument/KLNewTemoinWindowContract.h"
+#include "MainDocument/KLNotesWindowContract.h"
 #include "Outils/Categories/KLRange.h"
 #include "Outils/Plateforme/KLError.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <functional>
 #include <memory>
@@ -801,6 +804,30 @@ public:
     // The open witness and person-link window, null when none.
     KLNewTemoinWindow *lienIndiWinController() const { return m_lienIndiWinController.get(); }
 
+    // --- Notes, toolbar menus and media helpers (MyDocumentNotes.cpp) -----------
+    // The notes command: once the editing in progress has ended, the grouped
+    // entry tab edits its person's note, any other tab the centre person's
+    // (editNote).
+    void afficheNotes();
+    // The notes of the centre person opened on the selected union.
+    void afficheNotesAndShowSelectedUnion();
+    // Ends the editing in the window, then opens the notes of the centre
+    // person with no union selected.
+    void editNote();
+    // Opens the notes window on the union at that index (-1 for none). Nothing
+    // when it is already open or without a centre person; without a window
+    // maker the under-development alert is shown.
+    void afficheNotesAndSelectUnion(int index);
+    // The notes window closed: its fake-modal level ends and it is forgotten.
+    void retourSaisieNotes();
+    KLNotesWindow *noteRtfWinController() const { return m_noteRtfWinController.get(); }
+    // Asks a locater to find the missing file of the media; nothing without
+    // a media. Without a locater maker the under-development alert is shown.
+    void locateMedia(const KLMedia *media);
+    // Makes the media the only main image of its owner, with undo through
+    // the document's undo manager when asked.
+    KLResult<void> makeMediaImagePrincipale(qint64 mediaID, qint64 proprietaireID, bool withUndo);
+
     // --- Progress of long operations (MyDocumentProgress.cpp) -------------------
     // Long operations report through "KLProgress" (one step each) and
     // "KLEndProgress". Only notices that name this document under
@@ -934,7 +961,7 @@ private:
     qint64 m_currentEnfantFromArbreDyn = 0;
     bool m_didLinkExistingIndi = false;
 
-    // Person links and progress.
+    // Person links, notes, progress and media helpers.
     void openLienIndiWindow(const KLLienIndividu *editing, bool hidesListeIndis, qint64 newTemoinID);
     void closeLienIndiWindow();
     // Saves a link the window returned and announces it; false (after its
@@ -942,7 +969,9 @@ private:
     bool saveReturnedLien(KLLienIndividu &lien);
     void observeProgress();
     std::unique_ptr<KLNewTemoinWindow> m_lienIndiWinController;
+    std::unique_ptr<KLNotesWindow> m_noteRtfWinController;
     std::unique_ptr<KLProgressBarWindowHandle> m_progressBarWinController;
+    std::unique_ptr<KLMediasLocater> m_mediasLocater;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;

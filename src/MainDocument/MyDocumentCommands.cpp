@@ -25,6 +25,10 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument("previousIndiHistorique", [](MyDocument &d) { d.navigation()->previousIndiHistorique(); });
     onDocument("nextIndiHistorique", [](MyDocument &d) { d.navigation()->nextIndiHistorique(); });
     onDocument("creerLienIndi", [](MyDocument &d) { d.creerLienIndi(); });
+    onDocument("afficheNotes", [](MyDocument &d) { d.afficheNotes(); });
+    onDocument(
+        "afficheNotesAndShowSelectedUnion", [](MyDocument &d) { d.afficheNotesAndShowSelectedUnion(); });
+    onDocument("editNote", [](MyDocument &d) { d.editNote(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const
