@@ -40,7 +40,7 @@ public:
     // writes what it attaches as it goes. editingLien: the link being edited
     // (null for a new one). hidesListeIndis: the list of individuals is not
     // shown. newTemoinID: the person already chosen at the other end (0 for
-    // none).
+    // none); the window copies the records it is given.
     virtual std::unique_ptr<KLNewTemoinWindow> make(MyDocument &document, const KLEvenement *event,
         const KLIndividu *owner, KLNewTemoinController &temoinController, bool saveDatabase,
         const KLLienIndividu *editingLien, bool hidesListeIndis, qint64 newTemoinID)

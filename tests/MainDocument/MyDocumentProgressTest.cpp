@@ -65,8 +65,8 @@ protected:
     void post(const QVariantMap &extra = {}, MyDocument *named = nullptr)
     {
         QVariantMap info = extra;
-        info.insert(QStringLiteral("mainDocument"),
-            QVariant::fromValue(static_cast<QObject *>(named ? named : &doc)));
+        // The document as posters hold it, a pointer to the document itself.
+        info.insert(QStringLiteral("mainDocument"), QVariant::fromValue(named ? named : &doc));
         KLNotificationCenter::defaultCenter().post(KLProgress, nullptr, info);
     }
     // The first notice of an operation of that many steps, started now, then

@@ -20,6 +20,13 @@ TEST(KLProgressBarWindowControllerTest, TheWindowShowsItsState)
     KLProgressBarWindowController controller;
     ASSERT_TRUE(controller.window());
     EXPECT_TRUE(controller.window()->isVisible()) << "shown once built";
+    // Its owner may hide it until the work turns out long, and show it again.
+    KLProgressBarWindowHandle &handle = controller;
+    handle.setVisible(false);
+    EXPECT_FALSE(handle.isVisible());
+    EXPECT_FALSE(controller.window()->isVisible());
+    handle.setVisible(true);
+    EXPECT_TRUE(handle.isVisible());
     QProgressBar *bar = controller.progressBar();
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_GT(bar->maximum(), 0) << "determinate";
