@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -19,6 +20,7 @@
 #include "MainDocument/KLNewTemoinWindowContract.h"
 #include "MainDocument/KLNotesWindowContract.h"
 #include "Outils/Categories/KLRange.h"
+#include "Outils/Controls/KLMenuItemDescription.h"
 #include "Outils/Plateforme/KLError.h"
 #include "Outils/Plateforme/KLResult.h"
 
@@ -37,6 +39,10 @@ class KLLienSource;
 class KLMedia;
 class KLMultiPalettesController;
 class KLNewIndiWindow;
+class KLDocumentDropView;
+class KLPreviewPanel;
+class KLPreviewPanelClient;
+class QMimeData;
 struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
@@ -55,7 +61,6 @@ class KLDocumentWindow;
 class QThreadPool;
 class KLAttributedString;
 class KLOptionsSaisieIndiHost;
-struct KLMenuItemDescription;
 struct KLNotification;
 struct KLPrenomUsuelMenuItem;
 class KLSaisieIndiLayoutHost;
@@ -845,6 +850,63 @@ public:
     void endProgressBarNotification(const KLNotification &notification);
     KLProgressBarWindowHandle *progressBarWinController() const { return m_progressBarWinController.get(); }
 
+    // --- Navigation menu, persons dropped on the identity block, preview panel ---
+    // The menu of a person's relatives (MyDocumentNavigationMenu.cpp): ten
+    // groups, grandparents, parents, parents-in-law, uncles and aunts,
+    // spouses, brothers and sisters, cousins, children, nephews and nieces,
+    // grandchildren, each opening the list of those relatives (a relative
+    // reached twice is listed twice); a group without anyone is disabled.
+    // Then, when asked for and the centre person has at least two unions
+    // (children) in a stored order, the entry that gives their ordering back
+    // to the program. None while a fake-modal window is up; an empty menu
+    // for the identifier 0.
+    std::optional<KLMenuDescription> menuNavigationWithCodeID(
+        qint64 codeID, bool showOrdreConjoints, bool showOrdreEnfants);
+    // One group's sub-menu: an item per person (0 skipped) with the name and
+    // short dates, the sex marker and the person's CodeID. Empty when nobody
+    // is left; the parent item is then disabled.
+    KLMenuDescription sousMenuNavigationWithArray(
+        const QList<qint64> &codeIDs, KLMenuItemDescription &father);
+    // Appends the CodeID (0 too) to the list; nothing without a list.
+    static void addMember(QList<qint64> *members, qint64 codeID);
+    // A person chosen in the navigation menu becomes the centre person, the
+    // selected union and child reset.
+    void loadPCWithCodeID(qint64 codeID);
+    // The command identifiers of the two order entries of the menu.
+    static QString commandOrdreUnions() { return QStringLiteral("letKinloomChooseOrdreUnions"); }
+    static QString commandOrdreEnfants() { return QStringLiteral("letKinloomChooseOrdreEnfants"); }
+
+    // Persons dropped on the identity block of the person entry
+    // (MyDocumentDrop.cpp). The window gives the block; null forgets it.
+    void setVueSaisieIndiInfosIndi(KLDocumentDropView *view) { m_vueSaisieIndiInfosIndi = view; }
+    KLDocumentDropView *vueSaisieIndiInfosIndi() const { return m_vueSaisieIndiInfosIndi; }
+    // A person of this family file (the same file once links are resolved)
+    // who is in it, dragged from the individuals, favourites or links
+    // palette over the identity block while there is a centre person: the
+    // block is highlighted and the drop is a move. Anything else is refused
+    // without highlight.
+    Qt::DropAction validateDropOnView(KLDocumentDropView *view, const QMimeData *data);
+    void draggingExitedFromView(KLDocumentDropView *view);
+    // The dropped person, when the drop is one the block takes, becomes the
+    // centre person with the selection reset; the highlight goes off in any
+    // case.
+    void didDropOnView(KLDocumentDropView *view, const QMimeData *data);
+
+    // The preview panel (MyDocumentPreviewPanel.cpp), which the document
+    // lends to the view that last asked for a preview.
+    KLPreviewPanelClient *currentQuickLookClient() const { return m_currentQuickLookClient; }
+    void setCurrentQuickLookClient(KLPreviewPanelClient *client) { m_currentQuickLookClient = client; }
+    // A client that goes: no longer current, and the panel taken back from it.
+    void forgetQuickLookClient(KLPreviewPanelClient *client);
+    // Only with a current client; the panel is then given its minimum size.
+    bool acceptsPreviewPanelControl(KLPreviewPanel *panel);
+    // Lends the panel to the current client, which feeds it.
+    void beginPreviewPanelControl(KLPreviewPanel *panel);
+    // Takes the panel back from the client it was lent to.
+    void endPreviewPanelControl(KLPreviewPanel *panel);
+    // The smallest size of the panel.
+    static QSize previewPanelMinimumSize() { return { 320, 250 }; }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -972,6 +1034,14 @@ private:
     std::unique_ptr<KLNotesWindow> m_noteRtfWinController;
     std::unique_ptr<KLProgressBarWindowHandle> m_progressBarWinController;
     std::unique_ptr<KLMediasLocater> m_mediasLocater;
+
+    // Navigation menu, drops on the identity block, preview panel.
+    KLMenuItemDescription navigationGroup(const char *titleKey, const QList<qint64> &members);
+    bool acceptsIndividuDrop(KLDocumentDropView *view, const QMimeData *data);
+    KLDocumentDropView *m_vueSaisieIndiInfosIndi = nullptr;
+    KLPreviewPanelClient *m_currentQuickLookClient = nullptr;
+    KLPreviewPanelClient *m_previewPanelLentTo = nullptr;
+    KLPreviewPanel *m_previewPanel = nullptr;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;

@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "MainDocument/Fenetres/MyDocumentInfosIndiDrop.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentOptionsSaisieController.h"
 #include "MainDocument/Fenetres/MyDocumentSaisieIndiLayoutController.h"
@@ -330,10 +331,10 @@ void MyDocumentWindowController::initSaisieIndi()
     options->setIcon(options->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     options->setIconSize({ 10, 10 });
 
-    // The identity fields accept persons dropped from the palettes.
+    // The identity fields accept persons dropped from the palettes: the
+    // document decides and highlights them.
     auto *infosIndi = field<KLView>("vueSaisieIndiInfosIndi");
-    infosIndi->setADelegate(&m_document);
-    infosIndi->setAcceptsDrop(true);
+    new MyDocumentInfosIndiDrop(infosIndi, m_document);
     infosIndi->setProperty("klDragTypes",
         QStringList { QStringLiteral("KLDragFavori"), QStringLiteral("KLDragPaletteIndis"),
             QStringLiteral("KLDragPaletteLiens") });

@@ -43,6 +43,13 @@ struct KLMenuItemDescription {
     Target target = Target::Owner;
     QString action;
 
+    // The menu that opens from the item; empty for none.
+    QList<KLMenuItemDescription> submenu;
+    // The image shown before the title (a resource path); empty for none.
+    QString image;
+    // The person the item stands for (a CodeID), 0 for none.
+    qint64 codeID = 0;
+
     static KLMenuItemDescription separator()
     {
         KLMenuItemDescription item;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QPalette>
 
@@ -21,8 +22,20 @@ QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent)
             menu->addSeparator();
             continue;
         }
-        auto *action = menu->addAction(QString(item.indentation * 2, QLatin1Char(' ')) + item.title);
+        const QString title = QString(item.indentation * 2, QLatin1Char(' ')) + item.title;
+        QAction *action = nullptr;
+        if (!item.submenu.isEmpty()) {
+            QMenu *submenu = menuForDescription(item.submenu, menu);
+            submenu->setTitle(title);
+            action = menu->addMenu(submenu);
+        } else {
+            action = menu->addAction(title);
+        }
         action->setData(item.tag);
+        if (!item.image.isEmpty())
+            action->setIcon(QIcon(item.image));
+        if (item.codeID != 0)
+            action->setProperty(kCodeIDProperty, item.codeID);
         if (!item.representedObject.isEmpty())
             action->setProperty(kRepresentedObjectProperty, item.representedObject);
         action->setEnabled(item.enabled);

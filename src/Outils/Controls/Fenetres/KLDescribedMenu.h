@@ -10,7 +10,9 @@ class QWidget;
 // indentation), a grey title drawn dark grey. The actions do nothing of
 // their own: the owner handles QMenu::triggered and reads the tag. An item
 // that names an action also carries it, with its represented object and its
-// target, in the properties below.
+// target, in the properties below, and an item that stands for a person
+// carries its CodeID. An item with a sub-menu opens the sub-menu's
+// described menu.
 namespace KLDescribedMenu
 {
 
@@ -18,6 +20,8 @@ inline constexpr char kActionProperty[] = "klAction";
 inline constexpr char kRepresentedObjectProperty[] = "representedObject";
 // The item's KLMenuItemDescription::Target, as an int.
 inline constexpr char kTargetProperty[] = "klTarget";
+// The item's KLMenuItemDescription::codeID, as a qint64.
+inline constexpr char kCodeIDProperty[] = "klCodeID";
 
 QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent = nullptr);
 

@@ -364,7 +364,8 @@ void KLView::dragEnterEvent(QDragEnterEvent *event)
         if (KLViewDragAndDrop *delegate = dropDelegate())
             answer = delegate->validateDropOnView(this, event);
     }
-    m_drawGradientDragOver = true;
+    // Only a drag the delegate takes is highlighted.
+    m_drawGradientDragOver = answer != Qt::IgnoreAction;
     m_currentDragOperation = answer;
     // Accepted in any case so that movements keep coming; the answer of
     // each movement decides the drop.

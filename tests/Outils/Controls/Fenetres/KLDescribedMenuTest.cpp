@@ -88,4 +88,36 @@ TEST(KLDescribedMenu, KeepsThePaletteWithoutGreyTitles)
     EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("One"));
 }
 
+TEST(KLDescribedMenu, OpensSubMenusAndCarriesTheImageAndPersonOfAnItem)
+{
+    KLMenuItemDescription person;
+    person.title = QStringLiteral("Jeanne");
+    person.image = QStringLiteral(":/data/Images/IconeFemmeSosa.jpg");
+    person.codeID = 5000000000LL; // beyond 32 bits
+    person.action = QStringLiteral("loadPCWithCodeID");
+    KLMenuItemDescription group;
+    group.title = QStringLiteral("Parents");
+    group.submenu = { person };
+    KLMenuItemDescription empty;
+    empty.title = QStringLiteral("Cousins");
+    empty.enabled = false;
+
+    const std::unique_ptr<QMenu> menu(KLDescribedMenu::menuForDescription({ group, empty }));
+    ASSERT_EQ(menu->actions().size(), 2);
+    QMenu *submenu = menu->actions().at(0)->menu();
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Parents"));
+    EXPECT_EQ(menu->actions().at(1)->menu(), nullptr);
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled());
+
+    ASSERT_EQ(submenu->actions().size(), 1);
+    const QAction *chosen = submenu->actions().at(0);
+    EXPECT_EQ(chosen->text(), QStringLiteral("Jeanne"));
+    EXPECT_FALSE(chosen->icon().isNull());
+    EXPECT_EQ(chosen->property(KLDescribedMenu::kCodeIDProperty).toLongLong(), 5000000000LL);
+    EXPECT_EQ(
+        chosen->property(KLDescribedMenu::kActionProperty).toString(), QStringLiteral("loadPCWithCodeID"));
+    EXPECT_FALSE(menu->actions().at(1)->property(KLDescribedMenu::kCodeIDProperty).isValid());
+}
+
 } // namespace
