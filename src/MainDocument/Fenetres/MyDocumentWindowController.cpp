@@ -283,6 +283,21 @@ void MyDocumentWindowController::didAddColonnesInMultiPalette(KLMultiPalettesCon
         sides->didAddColonnesInMultiPalette(block);
 }
 
+KLDocumentPalette *MyDocumentWindowController::paletteWithName(const QString &name)
+{
+    auto *palettes = dynamic_cast<MyDocumentMainPalettes *>(m_paletteColumns.get());
+    KLGestionPalMainDoc *gestion = palettes ? palettes->gestionPalettes() : nullptr;
+    // A palette answers the document's commands when it offers them.
+    return gestion ? dynamic_cast<KLDocumentPalette *>(gestion->paletteWithName(name)) : nullptr;
+}
+
+void MyDocumentWindowController::addPaletteInBlock(int bloc, const QString &name)
+{
+    auto *palettes = dynamic_cast<MyDocumentMainPalettes *>(m_paletteColumns.get());
+    if (KLGestionPalMainDoc *gestion = palettes ? palettes->gestionPalettes() : nullptr)
+        gestion->addPaletteInMultiPalettesAtIndex(bloc, name);
+}
+
 void MyDocumentWindowController::initNoyauFamilial()
 {
     KLDocumentSubsystems &subsystems = m_document.subsystems();
