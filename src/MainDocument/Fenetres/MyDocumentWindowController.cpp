@@ -11,6 +11,8 @@
 #include "MainDocument/Fenetres/MyDocumentTabsController.h"
 #include "MainDocument/Fenetres/MyDocumentToolbarController.h"
 #include "MainDocument/Fenetres/MyDocumentWindowParts.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
