@@ -16,7 +16,8 @@ class KLControleCoherenceWindow : public KLDocumentWindowHandle
 class KLControleCoherenceWindowMaker : public KLWindowMakerSlot<KLControleCoherenceWindowMaker>
 {
 public:
-    virtual std::unique_ptr<KLControleCoherenceWindow> make(MyDocument &document, const KLIndividu &indiReference)
+    virtual std::unique_ptr<KLControleCoherenceWindow> make(
+        MyDocument &document, const KLIndividu &indiReference)
         = 0;
 };
 

@@ -21,11 +21,13 @@ class KLOptionsLivresWindow : public KLDocumentWindowHandle
 class KLOptionsFichesWindowMaker : public KLWindowMakerSlot<KLOptionsFichesWindowMaker>
 {
 public:
-    virtual std::unique_ptr<KLOptionsFichesWindow> make(MyDocument &document, qint64 indiID, qint64 unionID) = 0;
+    virtual std::unique_ptr<KLOptionsFichesWindow> make(MyDocument &document, qint64 indiID, qint64 unionID)
+        = 0;
 };
 
 class KLOptionsLivresWindowMaker : public KLWindowMakerSlot<KLOptionsLivresWindowMaker>
 {
 public:
-    virtual std::unique_ptr<KLOptionsLivresWindow> make(MyDocument &document, qint64 indiID, qint64 unionID) = 0;
+    virtual std::unique_ptr<KLOptionsLivresWindow> make(MyDocument &document, qint64 indiID, qint64 unionID)
+        = 0;
 };

@@ -1009,6 +1009,9 @@ private:
     void releaseListWindow(KLDocumentListWindow *window);
     // The windows still open close with the document.
     void closeOpenedWindows();
+    // The merge window opened over the main window; its end is told to the
+    // owner (null: the document).
+    void openFusion(std::unique_ptr<KLFusionWindow> window, KLFusionOriginOwner *owner);
     void fusionDidEnd(bool valid);
     mutable std::unique_ptr<OpenedWindows, OpenedWindowsDeleter> m_openedWindows;
 

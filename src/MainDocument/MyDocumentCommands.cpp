@@ -53,12 +53,15 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
         return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
     };
     const std::pair<const char *, KLListeKind> listes[] = { { "showListeIndividus", KLListeKind::Individus },
-        { "showListeAscendance", KLListeKind::Ascendance }, { "showListeDescendance", KLListeKind::Descendance },
-        { "showListeEvenements", KLListeKind::Evenements }, { "showListeAnniversaire", KLListeKind::Anniversaire },
-        { "showListeUnion", KLListeKind::Unions }, { "showListeEclair", KLListeKind::Eclair } };
+        { "showListeAscendance", KLListeKind::Ascendance },
+        { "showListeDescendance", KLListeKind::Descendance },
+        { "showListeEvenements", KLListeKind::Evenements },
+        { "showListeAnniversaire", KLListeKind::Anniversaire }, { "showListeUnion", KLListeKind::Unions },
+        { "showListeEclair", KLListeKind::Eclair } };
     for (const auto &[command, kind] : listes) {
-        setHandler(QLatin1String(command),
-            [doc, kind, presetFile](const QVariant &argument) { doc->showListe(kind, presetFile(argument)); });
+        setHandler(QLatin1String(command), [doc, kind, presetFile](const QVariant &argument) {
+            doc->showListe(kind, presetFile(argument));
+        });
     }
     setHandler(QStringLiteral("rechercherIndividu"),
         [doc](const QVariant &argument) { doc->rechercherIndividu(argument.toInt()); });

@@ -135,34 +135,23 @@ typename Maker::WindowType *openDico(
 
 void MyDocument::fusionAvecPC()
 {
-    KLFusionWindowMaker *maker = installedMaker<KLFusionWindowMaker>();
-    if (!maker)
-        return;
-    std::unique_ptr<KLFusionWindow> window = maker->make(*this);
-    if (!window)
-        return;
-    OpenedWindows &w = openedWindows();
-    closeAndForget(w.fusionController, true);
-    w.fusionOwner = nullptr;
-    w.fusionOwnerGone = false;
-    if (!w.fusionRelay)
-        w.fusionRelay = std::make_unique<KLFusionRelay>([this](bool valid) { fusionDidEnd(valid); });
-    w.fusionController = std::move(window);
-    w.fusionController->setOriginOwner(w.fusionRelay.get());
-    w.fusionController->openModalFirstLevel();
+    if (KLFusionWindowMaker *maker = installedMaker<KLFusionWindowMaker>())
+        openFusion(maker->make(*this), nullptr);
 }
 
 void MyDocument::fusionCoupleWithCodeID1(qint64 codeID1, qint64 codeID2, KLFusionOriginOwner *originOwner)
 {
-    KLFusionWindowMaker *maker = installedMaker<KLFusionWindowMaker>();
-    if (!maker)
-        return;
-    std::unique_ptr<KLFusionWindow> window = maker->make(codeID1, codeID2, *this);
+    if (KLFusionWindowMaker *maker = installedMaker<KLFusionWindowMaker>())
+        openFusion(maker->make(codeID1, codeID2, *this), originOwner);
+}
+
+void MyDocument::openFusion(std::unique_ptr<KLFusionWindow> window, KLFusionOriginOwner *owner)
+{
     if (!window)
         return;
     OpenedWindows &w = openedWindows();
     closeAndForget(w.fusionController, true);
-    w.fusionOwner = originOwner;
+    w.fusionOwner = owner;
     w.fusionOwnerGone = false;
     if (!w.fusionRelay)
         w.fusionRelay = std::make_unique<KLFusionRelay>([this](bool valid) { fusionDidEnd(valid); });
@@ -262,7 +251,8 @@ namespace
 {
 
 // The centre person and the selected union (0 when none).
-std::pair<qint64, qint64> centreAndUnion(const KLCentrePersonNavigation *centre, const KLIndiNavigation *navigation)
+std::pair<qint64, qint64> centreAndUnion(
+    const KLCentrePersonNavigation *centre, const KLIndiNavigation *navigation)
 {
     const qint64 indi = centre ? centre->indiCentralCodeID() : 0;
     qint64 unionID = 0;
@@ -456,9 +446,8 @@ void MyDocument::releaseListWindow(KLDocumentListWindow *window)
     if (!m_openedWindows)
         return;
     std::vector<std::unique_ptr<KLListesWindow>> &listes = m_openedWindows->listes;
-    std::erase_if(listes, [window](const auto &list) {
-        return static_cast<KLDocumentListWindow *>(list.get()) == window;
-    });
+    std::erase_if(listes,
+        [window](const auto &list) { return static_cast<KLDocumentListWindow *>(list.get()) == window; });
 }
 
 // --- Dictionaries ------------------------------------------------------------------------
@@ -517,7 +506,8 @@ void MyDocument::dicoSourcesWithSelectedSource(qint64 codeID)
 void MyDocument::dicoMediasWithSelectedMedia(qint64 codeID)
 {
     OpenedWindows &w = openedWindows();
-    if (KLDicoMediasWindow *dico = openDico<KLDicoMediasWindowMaker>(*this, w.dicoMediasWinController, w.dicos))
+    if (KLDicoMediasWindow *dico
+        = openDico<KLDicoMediasWindowMaker>(*this, w.dicoMediasWinController, w.dicos))
         dico->selectMediaWithId(codeID);
 }
 
@@ -542,7 +532,8 @@ namespace
 // Shows the palette in the left block and, once its side has opened, runs
 // the focusing on it; the palette is looked up again then, since it may
 // have left its column meanwhile.
-void showAndFocusPalette(MyDocument &document, const QString &name, std::function<void(KLDocumentPalette &)> focus)
+void showAndFocusPalette(
+    MyDocument &document, const QString &name, std::function<void(KLDocumentPalette &)> focus)
 {
     const bool sideOpened = document.showPaletteWithName(name, 0);
     KLDocumentWindow *window = document.documentWindow();
@@ -560,8 +551,8 @@ void showAndFocusPalette(MyDocument &document, const QString &name, std::functio
 
 void MyDocument::rechercherIndividu(int tag)
 {
-    showAndFocusPalette(
-        *this, kPaletteIndividus, [tag](KLDocumentPalette &palette) { palette.focusAndSelectPanelAtIndex(tag); });
+    showAndFocusPalette(*this, kPaletteIndividus,
+        [tag](KLDocumentPalette &palette) { palette.focusAndSelectPanelAtIndex(tag); });
 }
 
 void MyDocument::showPaletteMedias()
@@ -609,8 +600,8 @@ void MyDocument::closeOpenedWindows()
     closeAll(windows->fusionController, windows->controleCoherence, windows->rechercheNumero,
         windows->doublonsController, windows->winArbreController, windows->winFichesController,
         windows->winLivresController, windows->dicoNomsWinController, windows->dicoPrenomsWinController,
-        windows->dicoProfessionsWinController, windows->dicoLieuxWinController, windows->dicoSourcesWinController,
-        windows->dicoMediasWinController);
+        windows->dicoProfessionsWinController, windows->dicoLieuxWinController,
+        windows->dicoSourcesWinController, windows->dicoMediasWinController);
 }
 
 KLFusionWindow *MyDocument::fusionController() const

@@ -4,6 +4,7 @@
 // family: Anne, her husband Paul and a third person.
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "KLDocumentFakes.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/KLCoherenceWindowContract.h"
 #include "MainDocument/KLDicoWindowContract.h"
@@ -19,7 +20,6 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
-#include "KLDocumentFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,10 @@ class ScriptedDoublons : public Scripted<KLGestionDoublonsWindow>, public KLFusi
 public:
     using Scripted::Scripted;
     void showSheetPickRecherche() override { m_log << (m_name + " sheet"); }
-    void retourFusionWithValid(bool valid) override { m_log << (m_name + (valid ? " merged" : " not merged")); }
+    void retourFusionWithValid(bool valid) override
+    {
+        m_log << (m_name + (valid ? " merged" : " not merged"));
+    }
 };
 
 template <class Base> class ScriptedDico : public Scripted<Base>
@@ -194,7 +197,8 @@ struct ScriptedMakers {
     struct Listes : KLListesWindowMaker {
         ScriptedMakers *m = nullptr;
         QList<ScriptedListe *> made;
-        std::unique_ptr<KLListesWindow> make(MyDocument &, KLListeKind kind, qint64 racine, const QUrl &preset) override
+        std::unique_ptr<KLListesWindow> make(
+            MyDocument &, KLListeKind kind, qint64 racine, const QUrl &preset) override
         {
             auto window = std::make_unique<ScriptedListe>(m->name("liste")
                     + QStringLiteral("(%1,%2,%3)").arg(int(kind)).arg(racine).arg(preset.toLocalFile()),
@@ -355,7 +359,8 @@ using Command = std::function<void(MyDocument &)>;
 
 TEST_F(MyDocumentFenetresTest, WithoutAMakerEachCommandSaysItIsNotAvailableAndHoldsNothing)
 {
-    const QString underDevelopment = KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS"));
+    const QString underDevelopment
+        = KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS"));
     const std::pair<const char *, Command> commands[] = {
         { "fusionAvecPC", [](MyDocument &d) { d.fusionAvecPC(); } },
         { "fusionCouple", [this](MyDocument &d) { d.fusionCoupleWithCodeID1(anne, paul, nullptr); } },
@@ -366,7 +371,8 @@ TEST_F(MyDocumentFenetresTest, WithoutAMakerEachCommandSaysItIsNotAvailableAndHo
         { "creerLivre", [](MyDocument &d) { d.creerLivre(); } },
         { "gestionDoublons", [](MyDocument &d) { d.gestionDoublons(); } },
         { "showListeIndividus", [](MyDocument &d) { d.showListeIndividus(); } },
-        { "showListeIndividus with persons", [this](MyDocument &d) { d.showListeIndividus(QUrl(), { anne }); } },
+        { "showListeIndividus with persons",
+            [this](MyDocument &d) { d.showListeIndividus(QUrl(), { anne }); } },
         { "showListeAscendance", [](MyDocument &d) { d.showListeAscendance(); } },
         { "showListeDescendance", [](MyDocument &d) { d.showListeDescendance(); } },
         { "showListeEvenements", [](MyDocument &d) { d.showListeEvenements(); } },
@@ -392,8 +398,8 @@ TEST_F(MyDocumentFenetresTest, WithoutAMakerEachCommandSaysItIsNotAvailableAndHo
     EXPECT_FALSE(doc().winArbreController() || doc().winFichesController() || doc().winLivresController());
     EXPECT_FALSE(doc().doublonsController());
     EXPECT_TRUE(doc().controllerListe().isEmpty());
-    EXPECT_FALSE(doc().dicoNomsWinController() || doc().dicoLieuxWinController() || doc().dicoSourcesWinController()
-        || doc().dicoMediasWinController());
+    EXPECT_FALSE(doc().dicoNomsWinController() || doc().dicoLieuxWinController()
+        || doc().dicoSourcesWinController() || doc().dicoMediasWinController());
     EXPECT_TRUE(navigation.loads.isEmpty());
 }
 
@@ -403,17 +409,20 @@ TEST_F(MyDocumentFenetresTest, ConsistencyAndSearchByNumberOpenOnceAndComeForwar
     doc().controlerLaCoherence();
     doc().controlerLaCoherence();
     EXPECT_EQ(takeLog(),
-        (QStringList { QStringLiteral("coherence#1(%1) modal").arg(anne), QStringLiteral("coherence#1(%1) show").arg(anne),
+        (QStringList { QStringLiteral("coherence#1(%1) modal").arg(anne),
+            QStringLiteral("coherence#1(%1) show").arg(anne),
             QStringLiteral("coherence#1(%1) show").arg(anne) }))
         << "made for the centre person, then only brought forward";
     doc().closeControlerLaCoherence();
     EXPECT_EQ(takeLog(),
         (QStringList { QStringLiteral("coherence#1(%1) end modal").arg(anne),
-            QStringLiteral("coherence#1(%1) close").arg(anne), QStringLiteral("coherence#1(%1) gone").arg(anne) }));
+            QStringLiteral("coherence#1(%1) close").arg(anne),
+            QStringLiteral("coherence#1(%1) gone").arg(anne) }));
     EXPECT_FALSE(doc().controleCoherence());
     navigation.centre = paul;
     doc().controlerLaCoherence();
-    EXPECT_EQ(takeLog().first(), QStringLiteral("coherence#2(%1) modal").arg(paul)) << "a new one once closed";
+    EXPECT_EQ(takeLog().first(), QStringLiteral("coherence#2(%1) modal").arg(paul))
+        << "a new one once closed";
 
     const QString title = doc().displayName() + QStringLiteral(" - ")
         + KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_NOM_RECHERCHE_NUMERO"));
@@ -477,16 +486,17 @@ TEST_F(MyDocumentFenetresTest, TheTreeChooserCardAndBookAreReplacedByEachCommand
     doc().creerFiche();
     doc().creerLivre();
     const QString both = QStringLiteral("(%1,%2)").arg(anne).arg(mariage);
-    EXPECT_EQ(
-        takeLog(), (QStringList { "fiche#3" + both + " show", "fiche#3" + both + " modal", "livre#4" + both + " show",
-                       "livre#4" + both + " modal" }));
+    EXPECT_EQ(takeLog(),
+        (QStringList { "fiche#3" + both + " show", "fiche#3" + both + " modal", "livre#4" + both + " show",
+            "livre#4" + both + " modal" }));
     doc().retourCreationFiche();
     doc().retourCreationLivre();
     doc().navigation()->selectUnionByIndex(-1);
     doc().creerFiche();
     EXPECT_EQ(takeLog(),
-        (QStringList { "fiche#3" + both + " end modal", "livre#4" + both + " end modal", "fiche#3" + both + " gone",
-            QStringLiteral("fiche#5(%1,0) show").arg(anne), QStringLiteral("fiche#5(%1,0) modal").arg(anne) }))
+        (QStringList { "fiche#3" + both + " end modal", "livre#4" + both + " end modal",
+            "fiche#3" + both + " gone", QStringLiteral("fiche#5(%1,0) show").arg(anne),
+            QStringLiteral("fiche#5(%1,0) modal").arg(anne) }))
         << "without a selected union the card gets none";
 }
 
@@ -502,8 +512,8 @@ TEST_F(MyDocumentFenetresTest, ListWindowsAccumulateAndEachLeavesAlone)
     const QString centre = QString::number(anne);
     EXPECT_EQ(takeLog(),
         (QStringList { "liste#1(0," + centre + ",) show", "liste#2(0," + centre + ",) show",
-            "liste#3(4," + centre + "," + preset + ") show", "liste#4(0," + centre + ",) limit "
-                + QStringLiteral("%1,%2").arg(paul).arg(anne),
+            "liste#3(4," + centre + "," + preset + ") show",
+            "liste#4(0," + centre + ",) limit " + QStringLiteral("%1,%2").arg(paul).arg(anne),
             "liste#4(0," + centre + ",) show" }))
         << "the kind, the centre person as root, the menu item's preset, the persons before showing";
     ASSERT_EQ(makers.listes.made.size(), 4);
@@ -517,7 +527,8 @@ TEST_F(MyDocumentFenetresTest, ListWindowsAccumulateAndEachLeavesAlone)
     EXPECT_EQ(doc().controllerListe(), held());
 
     doc().closeWindowListes(made[1]);
-    EXPECT_EQ(takeLog(), (QStringList { "liste#2(0," + centre + ",) close", "liste#2(0," + centre + ",) gone" }));
+    EXPECT_EQ(
+        takeLog(), (QStringList { "liste#2(0," + centre + ",) close", "liste#2(0," + centre + ",) gone" }));
     EXPECT_EQ(doc().controllerListe(), (QList<KLDocumentListWindow *> { made[0], made[2], made[3] }));
 
     // Closing the document asks them from the last: one that refuses keeps
@@ -551,7 +562,8 @@ TEST_F(MyDocumentFenetresTest, EachDictionaryIsMadeOnceAndSelectsWhatItIsGiven)
         { [](MyDocument &d) { d.dicoPrenoms(); }, { "prenoms#2 show" } },
         { [](MyDocument &d) { d.dicoProfessions(); }, { "professions#3 show" } },
         { [](MyDocument &d) { d.dicoLieuxWithSelectedLieu(7); }, { "lieux#4 show", "lieux#4 select 7" } },
-        { [](MyDocument &d) { d.dicoSourcesWithSelectedSource(8); }, { "sources#5 show", "sources#5 select 8" } },
+        { [](MyDocument &d) { d.dicoSourcesWithSelectedSource(8); },
+            { "sources#5 show", "sources#5 select 8" } },
         { [](MyDocument &d) { d.dicoMediasWithSelectedMedia(9); }, { "medias#6 show", "medias#6 select 9" } },
     };
     for (int round = 0; round < 2; ++round) {
@@ -570,8 +582,9 @@ TEST_F(MyDocumentFenetresTest, EachDictionaryIsMadeOnceAndSelectsWhatItIsGiven)
     takeLog();
     doc().windowWillClose();
     const QStringList closed = takeLog();
-    for (const QString &name : { QStringLiteral("coherence#7(%1) close").arg(anne), QStringLiteral("noms#1 close"),
-             QStringLiteral("medias#6 close"), QStringLiteral("medias#6 gone") })
+    for (const QString &name :
+        { QStringLiteral("coherence#7(%1) close").arg(anne), QStringLiteral("noms#1 close"),
+            QStringLiteral("medias#6 close"), QStringLiteral("medias#6 gone") })
         EXPECT_TRUE(closed.contains(name)) << qPrintable(name);
 }
 
@@ -604,7 +617,8 @@ TEST_F(MyDocumentFenetresTest, AMergeFromTheDuplicatesWindowAnswersThatWindow)
     const QString fusion = QStringLiteral("fusion#2(%1,%2)").arg(anne).arg(paul);
     EXPECT_EQ(takeLog(), QStringList { fusion + " modal" });
     makers.fusion.last->originOwner->retourFusionWithValid(true);
-    EXPECT_EQ(takeLog(), (QStringList { fusion + " end modal", fusion + " close", fusion + " gone", "doublons#1 merged" }))
+    EXPECT_EQ(takeLog(),
+        (QStringList { fusion + " end modal", fusion + " close", fusion + " gone", "doublons#1 merged" }))
         << "the merge window is closed before its owner hears of the end";
     EXPECT_FALSE(doc().fusionController());
     EXPECT_TRUE(navigation.loads.isEmpty()) << "the centre person is the document's business only";
@@ -664,8 +678,10 @@ TEST_F(MyDocumentFenetresTest, AddingTheSummaryPaletteShowsTheCentrePersonsSumma
     klEndTurn();
     QStringList summaries;
     QObject observer;
-    KLNotificationCenter::defaultCenter().addObserver(&observer, KLSelectionIndiHasChanged, nullptr,
-        [&](const KLNotification &notification) { summaries << notification.userInfo.value(QStringLiteral("CodeID")).toString(); });
+    KLNotificationCenter::defaultCenter().addObserver(
+        &observer, KLSelectionIndiHasChanged, nullptr, [&](const KLNotification &notification) {
+            summaries << notification.userInfo.value(QStringLiteral("CodeID")).toString();
+        });
     MyDocumentCommands commands(doc());
     const QString summary = QString::number(anne);
     const std::tuple<const char *, const char *, QString, QStringList> cases[] = {
@@ -683,6 +699,44 @@ TEST_F(MyDocumentFenetresTest, AddingTheSummaryPaletteShowsTheCentrePersonsSumma
         EXPECT_EQ(window().events, QStringList { added });
         EXPECT_EQ(summaries, shown);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MyDocumentFenetresTest, TheMainWindowsCommandsReachTheirWindows)
+{
+    ScriptedMakers makers(log);
+    MyDocumentCommands commands(doc());
+    const std::pair<const char *, QString> cases[] = {
+        { "fusionAvecPC", "fusion#1 modal" },
+        { "controlerLaCoherence", QStringLiteral("coherence#2(%1) modal").arg(anne) },
+        { "rechercheParNumero", "numero#3 title " },
+        { "creerArbre", "arbre#4(0) show" },
+        { "creerFiche", QStringLiteral("fiche#5(%1,0) show").arg(anne) },
+        { "creerLivre", QStringLiteral("livre#6(%1,0) show").arg(anne) },
+        { "gestionDoublons", "doublons#7 show" },
+        { "showListeDescendance", QStringLiteral("liste#8(2,%1,) show").arg(anne) },
+        { "showListeUnion", QStringLiteral("liste#9(5,%1,) show").arg(anne) },
+        { "dicoNoms", "noms#10 show" },
+        { "dicoPrenoms", "prenoms#11 show" },
+        { "dicoProfessions", "professions#12 show" },
+        { "dicoLieux", "lieux#13 show" },
+        { "dicoSources", "sources#14 show" },
+        { "dicoMedias", "medias#15 show" },
+    };
+    for (const auto &[command, first] : cases) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(commands.handlesCommand(QLatin1String(command)));
+        commands.performCommand(QLatin1String(command), QVariant());
+        const QStringList done = takeLog();
+        ASSERT_FALSE(done.isEmpty());
+        EXPECT_TRUE(done.first().startsWith(first)) << qPrintable(done.first());
+    }
+    EXPECT_TRUE(commands.handlesCommand(QStringLiteral("showHelp")));
+    EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The palettes that the document's commands reach in a real main window:
 // found by name in its palette manager, focused when they offer it, and
 // quiet when the window shows none of that name.
+#include "../KLDocumentFakes.h"
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
@@ -12,7 +13,6 @@
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLWaitFor.h"
-#include "../KLDocumentFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +96,8 @@ TEST_F(MyDocumentFenetresPalettesTest, WithoutSuchPalettesTheCommandsDoNothing)
 
 TEST_F(MyDocumentFenetresPalettesTest, TheIndividualsPaletteShownIsFocusedOnTheCriterion)
 {
-    KLGestionPalMainDoc::paletteMakers().add(QStringLiteral("KLLOC_PALETTE_INDIVIDUS"),
-        [this](KLGestionPalettes *manager) {
+    KLGestionPalMainDoc::paletteMakers().add(
+        QStringLiteral("KLLOC_PALETTE_INDIVIDUS"), [this](KLGestionPalettes *manager) {
             return new FocusablePalette(QStringLiteral("KLLOC_PALETTE_INDIVIDUS"), manager, log);
         });
     MyDocument &document = openDocument();
