@@ -6,6 +6,21 @@
 #include <memory>
 
 class KLMultiPalettesController;
+
+// A palette of the main window as the document's commands focus it: the
+// individuals palette selects one of its search criteria, the media palette
+// its search. A palette implements what it offers.
+class KLDocumentPalette
+{
+public:
+    virtual ~KLDocumentPalette() = default;
+    // Selects the search-criterion panel at that index, shows it and puts
+    // the keyboard focus in its name field.
+    virtual void focusAndSelectPanelAtIndex(int index) { (void)index; }
+    // Brings the palette forward, focuses its search field and reloads it
+    // keeping the criteria.
+    virtual void focusPalette() { }
+};
 class KLMainTabsView;
 class MyDocument;
 
@@ -99,6 +114,23 @@ public:
     // The tabs of the window and the views around them; null while the window
     // has none.
     virtual KLMainTabsView *mainTabsView() { return nullptr; }
+
+    // --- Palettes reached by the document's commands -------------------------------
+    // The palette of that name (a palette key) as shown in the window; null
+    // when it is not shown, or is not one the commands focus. Not kept: the
+    // palette may leave its column at any time.
+    virtual KLDocumentPalette *paletteWithName(const QString &name)
+    {
+        (void)name;
+        return nullptr;
+    }
+    // Adds the named palette to a block (0 left column, 1 right column),
+    // stores the layout and shows the palettes again.
+    virtual void addPaletteInBlock(int bloc, const QString &name)
+    {
+        (void)bloc;
+        (void)name;
+    }
 };
 
 // Makes the main window of a document. One factory is installed for the

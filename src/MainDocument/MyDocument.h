@@ -43,6 +43,20 @@ class KLDocumentDropView;
 class KLPreviewPanel;
 class KLPreviewPanelClient;
 class QMimeData;
+class KLControleCoherenceWindow;
+class KLDicoLieuxWindow;
+class KLDicoMediasWindow;
+class KLDicoSourcesWindow;
+class KLDicoWindow;
+class KLFusionOriginOwner;
+class KLFusionWindow;
+class KLGestionDoublonsWindow;
+class KLListesWindow;
+class KLModeleArbreWindow;
+class KLOptionsFichesWindow;
+class KLOptionsLivresWindow;
+class KLRechercheNumeroWindow;
+enum class KLListeKind;
 struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
@@ -366,13 +380,10 @@ public:
             m_endEditingInWindow();
     }
     void setEndEditingInWindow(std::function<void()> handler) { m_endEditingInWindow = std::move(handler); }
-    // Opens the consistency check of the centre person; refused while a
-    // quick entry is in progress.
-    void controlerLaCoherence()
-    {
-        if (!saisieFlashEnCours() && m_consistencyCheckOpener)
-            m_consistencyCheckOpener();
-    }
+    // Opens the consistency check of the centre person (the command of
+    // MyDocumentFenetres.cpp); refused while a quick entry is in progress.
+    void controlerLaCoherence();
+    // Replaces what opening the consistency check does (the callers' tests).
     void setConsistencyCheckOpener(std::function<void()> opener)
     {
         m_consistencyCheckOpener = std::move(opener);
@@ -907,6 +918,103 @@ public:
     // The smallest size of the panel.
     static QSize previewPanelMinimumSize() { return { 320, 250 }; }
 
+    // --- Commands that open other windows (MyDocumentFenetres.cpp) --------------
+    // Each window is made by the installed maker of its kind (the
+    // KL...WindowContract.h headers); while none is installed the command
+    // shows the under-development alert and changes nothing. The document
+    // owns the windows it opens; a window tells it of its end through the
+    // return operation named with it, which closes and forgets it.
+    //
+    // The merge window over the main window (first level of the fake-modal
+    // state), with its two individuals not yet set; its end comes back to
+    // retourFusionWithValid.
+    void fusionAvecPC();
+    // The merge window of two individuals; its end is told to the owner
+    // (null: the document) once the window is closed and forgotten.
+    void fusionCoupleWithCodeID1(qint64 codeID1, qint64 codeID2, KLFusionOriginOwner *originOwner);
+    // The end of a merge opened for the document, validated or not: the
+    // window is closed and forgotten, and the centre person loaded again
+    // with its selection kept.
+    void retourFusionWithValid(bool valid);
+    // The consistency window of the centre person and the search by number:
+    // unless leaving is refused, made and opened on the first command and
+    // brought forward by the next ones while open; their return operations
+    // close and forget them.
+    void closeControlerLaCoherence();
+    void rechercheParNumero();
+    void closeRechercheParNumero();
+    // The new-tree chooser (unless leaving is refused), and the card and
+    // book options of the centre person and the selected union: a new one
+    // for each command, replacing the previous; their return operations end
+    // the fake-modal level and keep the window until the next command.
+    void creerArbre();
+    void retourCreationArbre();
+    void creerFiche();
+    void retourCreationFiche();
+    void creerLivre();
+    void retourCreationLivre();
+    // The duplicates window: made on the first command (its search sheet
+    // shown then), brought forward by the next ones; closeGestionDoublons
+    // closes and forgets it.
+    void gestionDoublons();
+    void closeGestionDoublons();
+    // A new list window of that kind on each command, rooted on the centre
+    // person, with the preset file of the menu item (or none); the list
+    // windows accumulate in controllerListe() until each closes.
+    void showListe(KLListeKind kind, const QUrl &presetFile = QUrl());
+    void showListeIndividus(const QUrl &presetFile = QUrl());
+    // The same, the list limited to those individuals.
+    void showListeIndividus(const QUrl &presetFile, const QList<qint64> &arrayIndi);
+    void showListeAscendance(const QUrl &presetFile = QUrl());
+    void showListeDescendance(const QUrl &presetFile = QUrl());
+    void showListeEvenements(const QUrl &presetFile = QUrl());
+    void showListeAnniversaire(const QUrl &presetFile = QUrl());
+    void showListeUnion(const QUrl &presetFile = QUrl());
+    void showListeEclair(const QUrl &presetFile = QUrl());
+    // A list window closed by the user: it leaves controllerListe() and is
+    // closed and released; nothing for a window the document does not hold.
+    void closeWindowListes(KLListesWindow *window);
+    // The dictionaries: each made on first use and kept for the document's
+    // life; every command brings it forward as it was left.
+    void dicoNoms();
+    void dicoPrenoms();
+    void dicoProfessions();
+    void dicoLieux();
+    void dicoSources();
+    void dicoMedias();
+    // The dictionary, then that place, source or media selected in it.
+    void dicoLieuxWithSelectedLieu(qint64 codeID);
+    void dicoSourcesWithSelectedSource(qint64 codeID);
+    void selectSourceById(qint64 codeID) { dicoSourcesWithSelectedSource(codeID); }
+    void dicoMediasWithSelectedMedia(qint64 codeID);
+    // Shows the individuals palette in the left block and, 0.5 s later (0.8 s
+    // when its side had to be opened), puts the focus on its search
+    // criterion of that index; nothing more when the palette is not shown.
+    void rechercherIndividu(int tag);
+    // The same for the media palette, which then focuses its search.
+    void showPaletteMedias();
+    // Adds the named palette to the left (block 0) or right (block 1) column;
+    // the summary palette then shows the centre person's summary.
+    void ajoutPaletteGauche(const QString &name);
+    void ajoutPaletteDroite(const QString &name);
+    void updateAfterAddPaletteResume();
+    // Opens the online help.
+    void showHelp();
+    // The windows held now (null: none).
+    KLFusionWindow *fusionController() const;
+    KLControleCoherenceWindow *controleCoherence() const;
+    KLRechercheNumeroWindow *rechercheNumero() const;
+    KLGestionDoublonsWindow *doublonsController() const;
+    KLModeleArbreWindow *winArbreController() const;
+    KLOptionsFichesWindow *winFichesController() const;
+    KLOptionsLivresWindow *winLivresController() const;
+    KLDicoWindow *dicoNomsWinController() const;
+    KLDicoWindow *dicoPrenomsWinController() const;
+    KLDicoWindow *dicoProfessionsWinController() const;
+    KLDicoLieuxWindow *dicoLieuxWinController() const;
+    KLDicoSourcesWindow *dicoSourcesWinController() const;
+    KLDicoMediasWindow *dicoMediasWinController() const;
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -1042,6 +1150,25 @@ private:
     KLPreviewPanelClient *m_currentQuickLookClient = nullptr;
     KLPreviewPanelClient *m_previewPanelLentTo = nullptr;
     KLPreviewPanel *m_previewPanel = nullptr;
+
+    // The windows opened by the commands of MyDocumentFenetres.cpp, made on
+    // first use.
+    struct OpenedWindows;
+    struct OpenedWindowsDeleter {
+        void operator()(OpenedWindows *windows) const;
+    };
+    OpenedWindows &openedWindows() const;
+    // The first dictionary that cannot be left now comes forward: true.
+    bool dicoRefusesLeave();
+    // A list window closed by the document: released when it made it.
+    void releaseListWindow(KLDocumentListWindow *window);
+    // The windows still open close with the document.
+    void closeOpenedWindows();
+    // The merge window opened over the main window; its end is told to the
+    // owner (null: the document).
+    void openFusion(std::unique_ptr<KLFusionWindow> window, KLFusionOriginOwner *owner);
+    void fusionDidEnd(bool valid);
+    mutable std::unique_ptr<OpenedWindows, OpenedWindowsDeleter> m_openedWindows;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;

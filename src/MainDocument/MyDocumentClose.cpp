@@ -82,6 +82,12 @@ bool MyDocument::cancelLeave(bool *editing)
             *editing = true;
         return true;
     }
+    // Then the document's other windows that may hold an edit.
+    if (dicoRefusesLeave()) {
+        if (editing)
+            *editing = true;
+        return true;
+    }
     endEditingInWindow();
     return false;
 }
@@ -200,6 +206,7 @@ bool MyDocument::askForCloseListes()
             return false;
         m_controllerListe.removeLast();
         list->close();
+        releaseListWindow(list);
     }
     return true;
 }
@@ -229,6 +236,7 @@ void MyDocument::windowWillClose()
     KLNotificationCenter::defaultCenter().removeObserver(this);
     while (!m_controllerListe.isEmpty())
         m_controllerListe.takeLast()->close();
+    closeOpenedWindows();
     m_closeDoc = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [package] {
         if (fermetureHandler())

@@ -2,8 +2,13 @@
 
 #include "Application/KLAppControllerServices.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLListesWindowContract.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/MyDocumentValidationRules.h"
+
+#include <QUrl>
+
+#include <utility>
 
 MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     : m_document(document)
@@ -29,6 +34,46 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument(
         "afficheNotesAndShowSelectedUnion", [](MyDocument &d) { d.afficheNotesAndShowSelectedUnion(); });
     onDocument("editNote", [](MyDocument &d) { d.editNote(); });
+
+    // The windows the document opens; a list item's preset file, the search
+    // criterion's tag and a palette name come as the argument.
+    onDocument("fusionAvecPC", [](MyDocument &d) { d.fusionAvecPC(); });
+    onDocument("rechercheParNumero", [](MyDocument &d) { d.rechercheParNumero(); });
+    onDocument("creerArbre", [](MyDocument &d) { d.creerArbre(); });
+    onDocument("creerFiche", [](MyDocument &d) { d.creerFiche(); });
+    onDocument("creerLivre", [](MyDocument &d) { d.creerLivre(); });
+    onDocument("gestionDoublons", [](MyDocument &d) { d.gestionDoublons(); });
+    onDocument("dicoNoms", [](MyDocument &d) { d.dicoNoms(); });
+    onDocument("dicoPrenoms", [](MyDocument &d) { d.dicoPrenoms(); });
+    onDocument("dicoProfessions", [](MyDocument &d) { d.dicoProfessions(); });
+    onDocument("dicoLieux", [](MyDocument &d) { d.dicoLieux(); });
+    onDocument("dicoSources", [](MyDocument &d) { d.dicoSources(); });
+    onDocument("dicoMedias", [](MyDocument &d) { d.dicoMedias(); });
+    onDocument("showPaletteMedias", [](MyDocument &d) { d.showPaletteMedias(); });
+    onDocument("showHelp", [](MyDocument &d) { d.showHelp(); });
+    const auto presetFile = [](const QVariant &argument) {
+        if (argument.metaType() == QMetaType::fromType<QUrl>())
+            return argument.toUrl();
+        const QString path = argument.toString();
+        return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+    };
+    const std::pair<const char *, KLListeKind> listes[] = { { "showListeIndividus", KLListeKind::Individus },
+        { "showListeAscendance", KLListeKind::Ascendance },
+        { "showListeDescendance", KLListeKind::Descendance },
+        { "showListeEvenements", KLListeKind::Evenements },
+        { "showListeAnniversaire", KLListeKind::Anniversaire }, { "showListeUnion", KLListeKind::Unions },
+        { "showListeEclair", KLListeKind::Eclair } };
+    for (const auto &[command, kind] : listes) {
+        setHandler(QLatin1String(command), [doc, kind, presetFile](const QVariant &argument) {
+            doc->showListe(kind, presetFile(argument));
+        });
+    }
+    setHandler(QStringLiteral("rechercherIndividu"),
+        [doc](const QVariant &argument) { doc->rechercherIndividu(argument.toInt()); });
+    setHandler(QStringLiteral("ajoutPaletteGauche"),
+        [doc](const QVariant &argument) { doc->ajoutPaletteGauche(argument.toString()); });
+    setHandler(QStringLiteral("ajoutPaletteDroite"),
+        [doc](const QVariant &argument) { doc->ajoutPaletteDroite(argument.toString()); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const

@@ -16,6 +16,8 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 #include "Outils/Controls/Fenetres/KLBackgroundView.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -282,6 +284,21 @@ void MyDocumentWindowController::didAddColonnesInMultiPalette(KLMultiPalettesCon
 {
     if (MyDocumentSidePanelsController *sides = sidePanels())
         sides->didAddColonnesInMultiPalette(block);
+}
+
+KLDocumentPalette *MyDocumentWindowController::paletteWithName(const QString &name)
+{
+    auto *palettes = dynamic_cast<MyDocumentMainPalettes *>(m_paletteColumns.get());
+    KLGestionPalMainDoc *gestion = palettes ? palettes->gestionPalettes() : nullptr;
+    // A palette answers the document's commands when it offers them.
+    return gestion ? dynamic_cast<KLDocumentPalette *>(gestion->paletteWithName(name)) : nullptr;
+}
+
+void MyDocumentWindowController::addPaletteInBlock(int bloc, const QString &name)
+{
+    auto *palettes = dynamic_cast<MyDocumentMainPalettes *>(m_paletteColumns.get());
+    if (KLGestionPalMainDoc *gestion = palettes ? palettes->gestionPalettes() : nullptr)
+        gestion->addPaletteInMultiPalettesAtIndex(bloc, name);
 }
 
 void MyDocumentWindowController::initNoyauFamilial()

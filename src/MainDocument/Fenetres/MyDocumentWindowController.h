@@ -97,6 +97,9 @@ public:
     bool showPaletteWithName(const QString &name, qint64 bloc) override;
     float maxWidthForMultiPalette(KLMultiPalettesController *block) const override;
     void didAddColonnesInMultiPalette(KLMultiPalettesController *block) override;
+    // --- Palettes reached by the document's commands -------------------------------
+    KLDocumentPalette *paletteWithName(const QString &name) override;
+    void addPaletteInBlock(int bloc, const QString &name) override;
 signals:
     // The delayed layout of the person-entry tab, a moment after the building.
     void positionneSaisieIndiRequested();
