@@ -24,6 +24,10 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument("navigateToSelectedChild", [](MyDocument &d) { d.navigation()->navigateToSelectedChild(); });
     onDocument("previousIndiHistorique", [](MyDocument &d) { d.navigation()->previousIndiHistorique(); });
     onDocument("nextIndiHistorique", [](MyDocument &d) { d.navigation()->nextIndiHistorique(); });
+    onDocument("letKinloomChooseOrdreEnfants", [](MyDocument &d) { d.letKinloomChooseOrdreEnfants(); });
+    onDocument("letKinloomChooseOrdreUnions", [](MyDocument &d) { d.letKinloomChooseOrdreUnions(); });
+    onDocument("arbreDynChangeGeneration", [](MyDocument &d) { d.arbreDynChangeGeneration(); });
+    onDocument("printArbreDyn", [](MyDocument &d) { d.printArbreDyn(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const
