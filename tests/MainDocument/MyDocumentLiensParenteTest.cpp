@@ -129,6 +129,8 @@ TEST_F(MyDocumentLiensParenteTest, ATypedParentOrGrandparentIsLinkedInOneNamedUn
         bool asFather;
         const char *undoName;
     };
+    // Only the groups the window and the commands open hold steps together.
+    doc().undoManager()->setGroupsByEvent(false);
     const Case cases[] = {
         { 2, lucie, lucie, true, "KLLOC_UNDO_NEW_PERE" },
         { 5, lucie, lucie, false, "KLLOC_UNDO_NEW_MERE" },
@@ -264,6 +266,7 @@ TEST_F(MyDocumentLiensParenteTest, AChildOfACoupleGetsBothParentsInOneUndoGroup)
     centre(julie);
     nav().selectUnionByIndex(0);
     ASSERT_TRUE(nav().selectedConjoint());
+    doc().undoManager()->setGroupsByEvent(false);
 
     const qint64 enfant = typed(11, "Léa", KLIndividu::kSexeFeminin);
     EXPECT_EQ(father(enfant), paul);
