@@ -299,6 +299,32 @@ TEST_F(MyDocumentUnionsTest, BeforeAnyNewPersonTheSpouseIsOfferedToTheChildrenAn
     EXPECT_EQ(warnings.warnings.size(), 1);
 }
 
+TEST_F(MyDocumentUnionsTest, ThroughTheWindowAChildDeclinedOnceIsNotAskedAgain)
+{
+    ScriptedInfosUnionMaker maker;
+    KLInstalledWindowMaker<KLInfosUnionWindowMaker> installed(&maker);
+    const qint64 paul = person("Paul", KLIndividu::kSexeMasculin);
+    const qint64 kim = person("Kim", KLIndividu::kSexeMasculin);
+    const qint64 max = person("Max", KLIndividu::kSexeMasculin);
+    const qint64 julie = person("Julie", KLIndividu::kSexeFeminin);
+    KLRequeteUnions requete(&doc());
+    ASSERT_TRUE(klShown(requete.addLienPereID(paul, kim)));
+    ASSERT_TRUE(klShown(requete.addLienPereID(paul, max)));
+    centre(paul);
+    ASSERT_EQ(doc().newIndiType(), 16);
+    // Both the union and the window's return look at the children: Kim is
+    // declined, Max accepted, and each is asked once.
+    alerts.answer(KLAlertButton::Alternate);
+    alerts.answer(KLAlertButton::Default);
+    doc().addUnionDragAndDrop(julie);
+    doc().retourInfosUnion(true);
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("Kim")));
+    EXPECT_TRUE(messages()[1].contains(QStringLiteral("Max")));
+    EXPECT_EQ(KLIndividu(kim, &doc()).codeMere(), 0);
+    EXPECT_EQ(KLIndividu(max, &doc()).codeMere(), julie);
+}
+
 TEST_F(MyDocumentUnionsTest, AUnionForAGivenPersonIsAnnouncedHalfASecondLater)
 {
     KLFakeDeferredCalls deferred;
