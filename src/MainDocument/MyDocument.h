@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QPair>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QString>

@@ -277,8 +277,9 @@ void MyDocument::addLien(qint64 codeID, int type, std::function<void()> done)
                 return;
             }
             const bool centreIsFather = centre.sexe() == KLIndividu::kSexeMasculin;
-            made = linked(requete.addLiensParentsForPereID(centreIsFather ? centre.codeID() : conjoint->codeID(),
-                centreIsFather ? conjoint->codeID() : centre.codeID(), codeID));
+            made = linked(
+                requete.addLiensParentsForPereID(centreIsFather ? centre.codeID() : conjoint->codeID(),
+                    centreIsFather ? conjoint->codeID() : centre.codeID(), codeID));
         } else if (centre.sexe() == KLIndividu::kSexeMasculin) {
             made = linked(requete.addLienPereID(centre.codeID(), codeID));
         } else {
@@ -420,8 +421,8 @@ void MyDocument::checkAutreParentApresAjoutParent(
                     && !groupHolds(self, enfant.codeID(),
                         asFather ? &KLControleurCoherence::isPereIndividuPrincipalCoherent
                                  : &KLControleurCoherence::isMereIndividuPrincipalCoherente))
-                    klShowCoherenceNotice(
-                        self, asFather ? "KLLOC_COHERENCE_GROWL_ERREUR_PERE" : "KLLOC_COHERENCE_GROWL_ERREUR_MERE");
+                    klShowCoherenceNotice(self,
+                        asFather ? "KLLOC_COHERENCE_GROWL_ERREUR_PERE" : "KLLOC_COHERENCE_GROWL_ERREUR_MERE");
                 // At most one spouse becomes the other parent.
                 next(true);
             });
@@ -459,8 +460,8 @@ void MyDocument::checkEnfantsApresAjoutConjoint(qint64 conjointID, std::function
                     next(false);
                     return;
                 }
-                self->addLienToIndi(
-                    conjoint.codeID(), enfant.codeID(), enfant.codePere() > 0 ? 5 : 2, [next] { next(false); });
+                self->addLienToIndi(conjoint.codeID(), enfant.codeID(), enfant.codePere() > 0 ? 5 : 2,
+                    [next] { next(false); });
             });
         },
         done);
@@ -510,10 +511,11 @@ void MyDocument::checkFratrieApresAddLienParent(qint64 parentID, qint64 enfantID
 
 // --- The alerts ---------------------------------------------------------------------------
 
-void MyDocument::alertIsParent(const KLIndividu &parent, const KLIndividu &enfant, std::function<void(bool)> done)
+void MyDocument::alertIsParent(
+    const KLIndividu &parent, const KLIndividu &enfant, std::function<void(bool)> done)
 {
     const char *key = parent.sexe() == KLIndividu::kSexeFeminin ? "KL_LOC_ALERT_IS_MERE_OF_CHILD"
-                                                                 : "KL_LOC_ALERT_IS_PERE_OF_CHILD";
+                                                                : "KL_LOC_ALERT_IS_PERE_OF_CHILD";
     const QString message = KLFamilyFileAlerts::withArguments(
         localized(key), { parent.strNomPrenomsDatesCourtes(true), enfant.strNomPrenomsDatesCourtes(true) });
     KLAlertService::confirm(KLAlertRequest::Style::Warning, message, QString(), localized("KLLOC_OUI_CAP"),

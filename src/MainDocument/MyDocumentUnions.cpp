@@ -218,7 +218,8 @@ void MyDocument::letKinloomChooseOrdreEnfants()
     const std::optional<KLIndividu> centre = navigation()->indiCentral();
     if (!centre)
         return;
-    const QList<qint64> ordre = KLRequeteIndividus(this).enfantsIdForIndividu(centre->codeID(), centre->sexe(), {});
+    const QList<qint64> ordre
+        = KLRequeteIndividus(this).enfantsIdForIndividu(centre->codeID(), centre->sexe(), {});
     showIfFailed(KLRequeteUnions(this).clearOrdreEnfants(ordre));
 }
 
@@ -227,7 +228,8 @@ void MyDocument::letKinloomChooseOrdreUnions()
     const std::optional<KLIndividu> centre = navigation()->indiCentral();
     if (!centre)
         return;
-    const QList<qint64> ordre = KLRequeteIndividus(this).unionsIdForIndividu(centre->codeID(), centre->sexe(), {});
+    const QList<qint64> ordre
+        = KLRequeteIndividus(this).unionsIdForIndividu(centre->codeID(), centre->sexe(), {});
     showIfFailed(KLRequeteUnions(this).saveOrdreUnions(ordre));
 }
 

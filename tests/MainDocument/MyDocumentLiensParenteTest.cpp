@@ -145,7 +145,8 @@ TEST_F(MyDocumentLiensParenteTest, ATypedParentOrGrandparentIsLinkedInOneNamedUn
         SCOPED_TRACE(c.type);
         centre(c.centre);
         doc().setCurrentEnfantFromArbreDyn(lucie);
-        const qint64 made = typed(c.type, "Nouveau", c.asFather ? KLIndividu::kSexeMasculin : KLIndividu::kSexeFeminin);
+        const qint64 made
+            = typed(c.type, "Nouveau", c.asFather ? KLIndividu::kSexeMasculin : KLIndividu::kSexeFeminin);
         EXPECT_EQ(c.asFather ? father(c.child) : mother(c.child), made);
         KLUndoManager *undo = doc().undoManager();
         EXPECT_TRUE(undo->beginEqualsEnd());

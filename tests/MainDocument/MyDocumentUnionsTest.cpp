@@ -2,9 +2,11 @@
 // area, through the union-information window), the orders the program
 // chooses for children and unions, and the dynamic tree's commands.
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "Dates/KLDate.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLInfosUnionWindowContract.h"
@@ -13,8 +15,6 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
-#include "Dates/KLDate.h"
-#include "Database/Moteur SQL/KLResultSet.h"
 #include "support/KLCoherenceRulesDouble.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
@@ -182,8 +182,9 @@ TEST_F(MyDocumentUnionsTest, ADropMakesTheUnionItsTypeAndItsEventInOneGroupWithA
     const qint64 unionID = KLRequeteUnions(&doc()).unionIDForEpouxID(paul, julie);
     ASSERT_GT(unionID, 0);
     EXPECT_EQ(sql(QStringLiteral("SELECT TypeUnion FROM Unions WHERE CodeID = %1").arg(unionID)), "5");
-    EXPECT_EQ(sql(QStringLiteral("SELECT EventType || ' ' || DateGed FROM Evenements WHERE CodeProprietaire = %1")
-                      .arg(unionID)),
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT EventType || ' ' || DateGed FROM Evenements WHERE CodeProprietaire = %1")
+                .arg(unionID)),
         QStringLiteral("68 ") + KLDate::dateTextGedcomFromSaisie(QStringLiteral("12/5/1900")));
     const QString lieu
         = sql(QStringLiteral("SELECT CodeLieu FROM Evenements WHERE CodeProprietaire = %1").arg(unionID));
@@ -199,7 +200,8 @@ TEST_F(MyDocumentUnionsTest, ADropMakesTheUnionItsTypeAndItsEventInOneGroupWithA
     doc().addUnionDragAndDrop(rose);
     doc().retourInfosUnion(true);
     const qint64 second = KLRequeteUnions(&doc()).unionIDForEpouxID(paul, rose);
-    EXPECT_EQ(sql(QStringLiteral("SELECT CodeLieu FROM Evenements WHERE CodeProprietaire = %1").arg(second)), lieu);
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT CodeLieu FROM Evenements WHERE CodeProprietaire = %1").arg(second)), lieu);
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Lieux")), "1");
 
     // One undo takes the last union with its event away, and only it.
@@ -207,7 +209,8 @@ TEST_F(MyDocumentUnionsTest, ADropMakesTheUnionItsTypeAndItsEventInOneGroupWithA
     doc().undoManager()->undo();
     klEndTurn();
     EXPECT_EQ(KLRequeteUnions(&doc()).unionIDForEpouxID(paul, rose), 0);
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = %1").arg(second)), "0");
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = %1").arg(second)), "0");
     EXPECT_EQ(KLRequeteUnions(&doc()).unionIDForEpouxID(paul, julie), unionID);
 }
 
@@ -259,7 +262,8 @@ TEST_F(MyDocumentUnionsTest, DropsOfAnExistingCoupleOrOfNobodyAreRefused)
     doc().addUnionDragAndDrop(marc);
     EXPECT_TRUE(maker.comments.isEmpty());
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains(QStringLiteral("Anne")) && messages()[0].contains(QStringLiteral("Marc")));
+    EXPECT_TRUE(
+        messages()[0].contains(QStringLiteral("Anne")) && messages()[0].contains(QStringLiteral("Marc")));
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Unions")), "1");
 }
 
@@ -276,7 +280,8 @@ TEST_F(MyDocumentUnionsTest, BeforeAnyNewPersonTheSpouseIsOfferedToTheChildrenAn
     // The unions hold while Paul has none.
     rules.setJudge([this, paul](MyDocument *, qint64 codeID, Group group) {
         return !(codeID == paul && group == Group::Unions
-            && sql(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE Epoux = %1 AND Epouse > 0").arg(paul)) != "0");
+            && sql(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE Epoux = %1 AND Epouse > 0").arg(paul))
+                != "0");
     });
     ASSERT_EQ(doc().newIndiType(), 16);
     alerts.answer(KLAlertButton::Default);
@@ -363,7 +368,8 @@ TEST_F(MyDocumentUnionsTest, TheProgramOrdersChildrenByBirthAndASingleUnionIsLef
 
     klEndTurn();
     const qint64 compteur = doc().undoManager()->compteur();
-    const QStringList before = KLFamilyFileFixture::dumpTable(familyConnection(), QStringLiteral("OrdreUnions"));
+    const QStringList before
+        = KLFamilyFileFixture::dumpTable(familyConnection(), QStringLiteral("OrdreUnions"));
     commands.performCommand(QStringLiteral("letKinloomChooseOrdreUnions"), {});
     EXPECT_EQ(doc().undoManager()->compteur(), compteur);
     EXPECT_EQ(KLFamilyFileFixture::dumpTable(familyConnection(), QStringLiteral("OrdreUnions")), before);
