@@ -979,6 +979,10 @@ private:
     // (parent, person), kept while it lasts.
     std::function<void()> beginKinshipCommand(std::function<void()> done);
     bool offerAlreadyMade(qint64 parentID, qint64 personID);
+    // Offers the parent, one question each, to the persons who lack a parent
+    // (read afresh at their turn); a yes links him.
+    void offerParentInTurn(const KLIndividu &parent, const QList<qint64> &persons,
+        std::function<bool(const KLIndividu &)> lacksParent, std::function<void()> done);
     QSet<QPair<qint64, qint64>> m_kinshipOffersMade;
     int m_kinshipCommandDepth = 0;
     // Unions by drop.

@@ -430,6 +430,34 @@ void MyDocument::checkAutreParentApresAjoutParent(
         done);
 }
 
+void MyDocument::offerParentInTurn(const KLIndividu &parent, const QList<qint64> &persons,
+    std::function<bool(const KLIndividu &)> lacksParent, std::function<void()> done)
+{
+    QPointer<MyDocument> self(this);
+    klRunInTurn(
+        this, int(persons.size()),
+        [self, persons, parent, lacksParent](int index, std::function<void(bool)> next) {
+            // Read afresh: an earlier answer of this command may have linked him.
+            const KLIndividu person(persons.at(index), self);
+            if (!person.isStored() || person.codeID() == parent.codeID() || !lacksParent(person)
+                || self->offerAlreadyMade(parent.codeID(), person.codeID())) {
+                next(false);
+                return;
+            }
+            self->alertIsParent(parent, person, [self, parent, person, next](bool yes) {
+                if (!self)
+                    return;
+                if (!yes) {
+                    next(false);
+                    return;
+                }
+                self->addLienToIndi(
+                    parent.codeID(), person.codeID(), person.codePere() > 0 ? 5 : 2, [next] { next(false); });
+            });
+        },
+        std::move(done));
+}
+
 void MyDocument::checkEnfantsApresAjoutConjoint(qint64 conjointID, std::function<void()> done)
 {
     done = beginKinshipCommand(std::move(done));
@@ -441,30 +469,9 @@ void MyDocument::checkEnfantsApresAjoutConjoint(qint64 conjointID, std::function
     QList<qint64> enfants;
     for (const KLIndividu &enfant : navigation()->enfants())
         enfants << enfant.codeID();
-    QPointer<MyDocument> self(this);
-    klRunInTurn(
-        this, int(enfants.size()),
-        [self, enfants, conjoint](int index, std::function<void(bool)> next) {
-            // Read afresh: an earlier answer of this command may have linked him.
-            const KLIndividu enfant(enfants.at(index), self);
-            if (!enfant.isStored() || (enfant.codePere() > 0 && enfant.codeMere() > 0)
-                || enfant.codeID() == conjoint.codeID()
-                || self->offerAlreadyMade(conjoint.codeID(), enfant.codeID())) {
-                next(false);
-                return;
-            }
-            self->alertIsParent(conjoint, enfant, [self, conjoint, enfant, next](bool yes) {
-                if (!self)
-                    return;
-                if (!yes) {
-                    next(false);
-                    return;
-                }
-                self->addLienToIndi(conjoint.codeID(), enfant.codeID(), enfant.codePere() > 0 ? 5 : 2,
-                    [next] { next(false); });
-            });
-        },
-        done);
+    offerParentInTurn(
+        conjoint, enfants,
+        [](const KLIndividu &enfant) { return enfant.codePere() < 1 || enfant.codeMere() < 1; }, done);
 }
 
 void MyDocument::checkFratrieApresAddLienParent(qint64 parentID, qint64 enfantID, std::function<void()> done)
@@ -483,28 +490,11 @@ void MyDocument::checkFratrieApresAddLienParent(qint64 parentID, qint64 enfantID
         if (frere.codeID() != enfantID)
             fratrie << frere.codeID();
     }
-    QPointer<MyDocument> self(this);
-    klRunInTurn(
-        this, int(fratrie.size()),
-        [self, fratrie, parent, sexe](int index, std::function<void(bool)> next) {
-            const KLIndividu frere(fratrie.at(index), self);
-            const bool lacks = (frere.codePere() < 1 && sexe == KLIndividu::kSexeMasculin)
+    offerParentInTurn(
+        parent, fratrie,
+        [sexe](const KLIndividu &frere) {
+            return (frere.codePere() < 1 && sexe == KLIndividu::kSexeMasculin)
                 || (frere.codeMere() < 1 && sexe == KLIndividu::kSexeFeminin);
-            if (!frere.isStored() || !lacks || frere.codeID() == parent.codeID()
-                || self->offerAlreadyMade(parent.codeID(), frere.codeID())) {
-                next(false);
-                return;
-            }
-            self->alertIsParent(parent, frere, [self, parent, frere, next](bool yes) {
-                if (!self)
-                    return;
-                if (!yes) {
-                    next(false);
-                    return;
-                }
-                self->addLienToIndi(
-                    parent.codeID(), frere.codeID(), frere.codePere() > 0 ? 5 : 2, [next] { next(false); });
-            });
         },
         done);
 }

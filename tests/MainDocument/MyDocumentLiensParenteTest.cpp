@@ -356,7 +356,7 @@ TEST_F(MyDocumentLiensParenteTest, APickedOrDroppedDescendantIsRefusedAsAncestor
     EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
-TEST_F(MyDocumentLiensParenteTest, ALoopOfParentsInDamagedDataEndsTheTest)
+TEST_F(MyDocumentLiensParenteTest, ALoopOfParentsInDamagedDataEndsTheAncestryWalk)
 {
     const qint64 x = person("X", KLIndividu::kSexeMasculin);
     const qint64 y = person("Y", KLIndividu::kSexeMasculin);
