@@ -1,5 +1,6 @@
 #include "MainDocument/MyDocument.h"
 
+#include "MainDocument/KLInfosUnionWindowContract.h"
 #include "MainDocument/KLNewIndiWindowContract.h"
 
 #include "Database/Moteur SQL/KLBackgroundRemoval.h"

@@ -3,9 +3,11 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QRecursiveMutex>
 #include <QSize>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -57,6 +59,8 @@ class KLOptionsFichesWindow;
 class KLOptionsLivresWindow;
 class KLRechercheNumeroWindow;
 enum class KLListeKind;
+class KLInfosUnionWindow;
+class KLControleurCoherence;
 struct KLDeletedAdresse;
 struct KLDeletedEvent;
 class KLProfession;
@@ -1015,6 +1019,89 @@ public:
     KLDicoSourcesWindow *dicoSourcesWinController() const;
     KLDicoMediasWindow *dicoMediasWinController() const;
 
+    // --- Linking relatives and kinship checks (MyDocumentLiensParente.cpp) ------
+    // Roles are the new-person types: 2 father, 5 mother, 6 and 7 paternal
+    // grandfather and grandmother, 8 and 9 maternal grandfather and
+    // grandmother, 10 spouse, 11 child, 14 and 15 father and mother of the
+    // child of the dynamic tree. Operations that may ask questions go on in
+    // the answers' completions and call done (when given) once at their end;
+    // nothing more happens once the document has gone. Within one command, a
+    // person declined as the parent of someone is not offered again for him.
+    //
+    // The new-person window's return: the window is closed and forgotten; for
+    // a person (codeID not 0) the person is linked in the role of
+    // newIndiType(), and the undo group the window opened is closed once the
+    // linking has finished, named by strLabelMenuUndo(); then the main tabs
+    // redraw, a new spouse is offered to the children and a new parent to the
+    // siblings, and the grouped entry panel gets the person back when it
+    // asked for him. A cancelled window (0) closes no group.
+    void didChooseNewIndi(qint64 codeID, qint64 unionID, bool creation);
+    // Loads that person again as the centre person, the selection reset (the
+    // first person of an empty file, 0.5 s after he was made).
+    void reloadAfterFirstCreation(qint64 codeID);
+    // Whether a union of the two may be made; false, after the union record's
+    // own alert, when they already form one.
+    bool alertAddExistingUnionForEpoux(qint64 epouxID, qint64 epouseID);
+    // Before a person who already has parents is made a child of the centre
+    // person: done(true) to go on (at once when he has none).
+    void alertNewChildWithParents(const KLIndividu &individu, std::function<void(bool)> done);
+    // Links the person to the centre person in the role.
+    void addLien(qint64 codeID, int type, std::function<void()> done = {});
+    // Links the person to another in the role: he becomes that person's
+    // father or mother, or one of his grandparents (nothing is made when the
+    // parent through whom the grandparent is reached is missing). A picked or
+    // dropped person (didLinkExistingIndi()) who would become his own
+    // ancestor is refused with an alert; a failing consistency check after a
+    // link brings a transient notification; a link touching a Sosa holder
+    // numbers the file again.
+    void addLienToIndi(qint64 codeID, qint64 toIndiID, int type, std::function<void()> done = {});
+    // The new parent's spouses offered, one question each, as the child's
+    // other parent; at most one is taken.
+    void checkAutreParentApresAjoutParent(
+        const KLIndividu &parent, const KLIndividu &enfant, std::function<void()> done = {});
+    // The new spouse offered as parent of each child the navigation shows who
+    // lacks a parent.
+    void checkEnfantsApresAjoutConjoint(qint64 conjointID, std::function<void()> done = {});
+    // The new parent offered to each sibling of the child who lacks a parent
+    // of his sex; a parent of undetermined sex is offered to nobody.
+    void checkFratrieApresAddLienParent(qint64 parentID, qint64 enfantID, std::function<void()> done = {});
+    // The question of every offer: done(true) for yes.
+    void alertIsParent(const KLIndividu &parent, const KLIndividu &enfant, std::function<void(bool)> done);
+    // Tells that the link would make the person his own ancestor.
+    void alerteLienRecursifForIndi(qint64 codeID, qint64 descendantID);
+
+    // --- Unions, orders and the dynamic tree (MyDocumentUnions.cpp) ---------------
+    // The husband is the centre person (or the given person) when his sex is
+    // 'm'; otherwise he is the wife.
+    //
+    // A union of the centre person with the spouse: its identifier (0 when
+    // refused, after the alert). In a document where no new-person command
+    // has run yet the spouse is offered to the children; done gets the
+    // union's identifier once that is over. A union that breaks the
+    // consistency of the centre person's unions is told 0.2 s later.
+    qint64 addUnion(qint64 conjointID, std::function<void(qint64 unionID)> done = {});
+    // The delayed end of that check; frees the checker.
+    void addUnionWithDelay(KLControleurCoherence &controleur);
+    // A union of the person with the spouse, announced 0.5 s later: its
+    // identifier (0 when refused, after the alert).
+    qint64 addUnionForIndi(const KLIndividu &individu, qint64 conjointID);
+    // A person dropped on the spouse area: opens the union-information
+    // window for a union with him. Refused for an identifier below 1 or of
+    // nobody, for a couple that already exists, and while the window is open.
+    void addUnionDragAndDrop(qint64 codeID);
+    // The union-information window's return: when validated, the union, its
+    // type and its main event (when a date or a place was given) form one
+    // undo group; the window is closed and forgotten either way.
+    void retourInfosUnion(bool validated);
+    KLInfosUnionWindow *winInfosUnionController() const { return m_winInfosUnionController.get(); }
+    // Stores the default order of the centre person's children (undated
+    // last, the others by birth) or unions (by marriage) as their order.
+    void letKinloomChooseOrdreEnfants();
+    void letKinloomChooseOrdreUnions();
+    // The dynamic tree: rebuilt for a new number of generations; printed.
+    void arbreDynChangeGeneration();
+    void printArbreDyn();
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -1169,6 +1256,19 @@ private:
     void openFusion(std::unique_ptr<KLFusionWindow> window, KLFusionOriginOwner *owner);
     void fusionDidEnd(bool valid);
     mutable std::unique_ptr<OpenedWindows, OpenedWindowsDeleter> m_openedWindows;
+
+    // Linking relatives: the offers already put in the command under way
+    // (parent, person), kept while it lasts.
+    std::function<void()> beginKinshipCommand(std::function<void()> done);
+    bool offerAlreadyMade(qint64 parentID, qint64 personID);
+    // Offers the parent, one question each, to the persons who lack a parent
+    // (read afresh at their turn); a yes links him.
+    void offerParentInTurn(const KLIndividu &parent, const QList<qint64> &persons,
+        std::function<bool(const KLIndividu &)> lacksParent, std::function<void()> done);
+    QSet<QPair<qint64, qint64>> m_kinshipOffersMade;
+    int m_kinshipCommandDepth = 0;
+    // Unions by drop.
+    std::unique_ptr<KLInfosUnionWindow> m_winInfosUnionController;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;

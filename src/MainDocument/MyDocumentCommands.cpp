@@ -74,6 +74,10 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
         [doc](const QVariant &argument) { doc->ajoutPaletteGauche(argument.toString()); });
     setHandler(QStringLiteral("ajoutPaletteDroite"),
         [doc](const QVariant &argument) { doc->ajoutPaletteDroite(argument.toString()); });
+    onDocument("letKinloomChooseOrdreEnfants", [](MyDocument &d) { d.letKinloomChooseOrdreEnfants(); });
+    onDocument("letKinloomChooseOrdreUnions", [](MyDocument &d) { d.letKinloomChooseOrdreUnions(); });
+    onDocument("arbreDynChangeGeneration", [](MyDocument &d) { d.arbreDynChangeGeneration(); });
+    onDocument("printArbreDyn", [](MyDocument &d) { d.printArbreDyn(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const
