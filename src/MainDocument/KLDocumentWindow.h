@@ -99,6 +99,11 @@ public:
     // The tabs of the window and the views around them; null while the window
     // has none.
     virtual KLMainTabsView *mainTabsView() { return nullptr; }
+
+    // --- Exchanges ---------------------------------------------------------------
+    // Shows the palettes again with their content reloaded, the layout neither
+    // stored nor animated (after an import).
+    virtual void reloadPalettesContent() { }
 };
 
 // Makes the main window of a document. One factory is installed for the

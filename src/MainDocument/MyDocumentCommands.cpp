@@ -24,6 +24,13 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument("navigateToSelectedChild", [](MyDocument &d) { d.navigation()->navigateToSelectedChild(); });
     onDocument("previousIndiHistorique", [](MyDocument &d) { d.navigation()->previousIndiHistorique(); });
     onDocument("nextIndiHistorique", [](MyDocument &d) { d.navigation()->nextIndiHistorique(); });
+    onDocument("importGedcom", [](MyDocument &d) { d.importGedcom(); });
+    onDocument("importKinloom", [](MyDocument &d) { d.importKinloom(); });
+    onDocument("exportGedcom", [](MyDocument &d) { d.exportGedcom(); });
+    onDocument("exportKinloom", [](MyDocument &d) { d.exportKinloom(); });
+    onDocument("synchronise", [](MyDocument &d) { d.synchronise(); });
+    onDocument("publicationQZ", [](MyDocument &d) { d.publicationQZ(); });
+    onDocument("rechercheQZ", [](MyDocument &d) { d.rechercheQZ(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const

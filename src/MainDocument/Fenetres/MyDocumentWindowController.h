@@ -97,6 +97,8 @@ public:
     bool showPaletteWithName(const QString &name, qint64 bloc) override;
     float maxWidthForMultiPalette(KLMultiPalettesController *block) const override;
     void didAddColonnesInMultiPalette(KLMultiPalettesController *block) override;
+    // The palette manager shows the palettes again with their content.
+    void reloadPalettesContent() override;
 signals:
     // The delayed layout of the person-entry tab, a moment after the building.
     void positionneSaisieIndiRequested();
