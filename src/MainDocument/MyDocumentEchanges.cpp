@@ -68,7 +68,8 @@ void chooseImportFile(MyDocument &document, const char *titleKey, const QString 
             KLFileChooserRequest request;
             request.mode = KLFileChooserRequest::Mode::OpenFile;
             request.title = klText(titleKey);
-            request.directory = KLHomePageRecentFiles::panelStartFolder(KLUserDefaults::standardUserDefaults());
+            request.directory
+                = KLHomePageRecentFiles::panelStartFolder(KLUserDefaults::standardUserDefaults());
             request.nameFilters = { QStringLiteral("*.%1").arg(suffix) };
             request.packagesAsFiles = true;
             request.acceptsPath = accepts;
@@ -130,8 +131,8 @@ void MyDocument::importGedcom()
 {
     if (m_exchangeWindow || !makerInstalled<KLImportGedcomControllerMaker>())
         return;
-    chooseImportFile(*this, "KLLOC_CHOISIR_GEDCOM", QStringLiteral("ged"),
-        [](MyDocument &doc, const QString &path) {
+    chooseImportFile(
+        *this, "KLLOC_CHOISIR_GEDCOM", QStringLiteral("ged"), [](MyDocument &doc, const QString &path) {
             storeLastFolder(path);
             doc.disableAutoSave();
             doc.WaitUntilCalculSosaFinish();
@@ -154,11 +155,12 @@ void MyDocument::importKinloom()
 {
     if (m_exchangeWindow || !makerInstalled<KLImportKinloomControllerMaker>())
         return;
-    chooseImportFile(*this, "KLLOC_CHOISIR_KINLOOM", QStringLiteral("kmw"),
-        [](MyDocument &doc, const QString &path) {
+    chooseImportFile(
+        *this, "KLLOC_CHOISIR_KINLOOM", QStringLiteral("kmw"), [](MyDocument &doc, const QString &path) {
             // A family file is never imported into itself.
             if (comparablePath(path) == comparablePath(doc.packagePath())) {
-                KLAlertService::open(KLAlertRequest::Style::Critical, klText("KLLOC_IMPORT_KINLOOM_IMPOSSIBLE"),
+                KLAlertService::open(KLAlertRequest::Style::Critical,
+                    klText("KLLOC_IMPORT_KINLOOM_IMPOSSIBLE"),
                     klText("KLLOC_IMPORT_KINLOOM_IMPOSSIBLE_MEME_FICHIER"));
                 return;
             }

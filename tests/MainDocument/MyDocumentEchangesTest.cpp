@@ -140,7 +140,10 @@ struct ScriptedMakers {
         ~SearchWindow() override { m.log << QStringLiteral("search %1 destroyed").arg(n); }
         void show() override { m.log << QStringLiteral("search %1 show").arg(n); }
         void close() override { m.log << QStringLiteral("search %1 close").arg(n); }
-        void setTitle(const QString &title) override { m.log << QStringLiteral("search %1 title %2").arg(n).arg(title); }
+        void setTitle(const QString &title) override
+        {
+            m.log << QStringLiteral("search %1 title %2").arg(n).arg(title);
+        }
         ScriptedMakers &m;
         int n;
     };
@@ -158,8 +161,10 @@ struct ScriptedMakers {
 
     GedcomImport gedcomImportMaker { *this };
     KinloomImport kinloomImportMaker { *this };
-    Plain<KLExportGedcomControllerMaker, KLExportGedcomController> gedcomExportMaker { *this, "gedcom export" };
-    Plain<KLExportKinloomControllerMaker, KLExportKinloomController> kinloomExportMaker { *this, "kinloom export" };
+    Plain<KLExportGedcomControllerMaker, KLExportGedcomController> gedcomExportMaker { *this,
+        "gedcom export" };
+    Plain<KLExportKinloomControllerMaker, KLExportKinloomController> kinloomExportMaker { *this,
+        "kinloom export" };
     Plain<KLExportQZControllerMaker, KLExportQZController> qzExportMaker { *this, "qz export" };
     Search searchMaker { *this };
 };
@@ -261,9 +266,13 @@ protected:
     KLScriptedFileChooser chooser;
     ScriptedMakers makers;
     KLInstalledWindowMaker<KLImportGedcomControllerMaker> gedcomImportInstalled { &makers.gedcomImportMaker };
-    KLInstalledWindowMaker<KLImportKinloomControllerMaker> kinloomImportInstalled { &makers.kinloomImportMaker };
+    KLInstalledWindowMaker<KLImportKinloomControllerMaker> kinloomImportInstalled {
+        &makers.kinloomImportMaker
+    };
     KLInstalledWindowMaker<KLExportGedcomControllerMaker> gedcomExportInstalled { &makers.gedcomExportMaker };
-    KLInstalledWindowMaker<KLExportKinloomControllerMaker> kinloomExportInstalled { &makers.kinloomExportMaker };
+    KLInstalledWindowMaker<KLExportKinloomControllerMaker> kinloomExportInstalled {
+        &makers.kinloomExportMaker
+    };
     KLInstalledWindowMaker<KLExportQZControllerMaker> qzExportInstalled { &makers.qzExportMaker };
     KLInstalledWindowMaker<KLRechercherQZControllerMaker> searchInstalled { &makers.searchMaker };
     QString gedFile;
@@ -350,8 +359,7 @@ TEST_F(MyDocumentEchangesTest, ThePanelStartsInTheLastFolderWhenItCanBeReachedAn
         ASSERT_EQ(chooser.requests.size(), 1);
         EXPECT_EQ(chooser.requests[0].directory, root.filePath(QStringLiteral("Imports")));
     }
-    EXPECT_EQ(makers.made,
-        QStringList({ "gedcom import " + gedFile, "kinloom import " + otherFamily }));
+    EXPECT_EQ(makers.made, QStringList({ "gedcom import " + gedFile, "kinloom import " + otherFamily }));
 }
 
 // --- GEDCOM import ------------------------------------------------------------------------
@@ -403,8 +411,8 @@ TEST_F(MyDocumentEchangesTest, TheOpenFamilyFileIsRefusedForTheImportWhateverIts
 {
     const QString link = root.filePath(QStringLiteral("Lien.kmw"));
     ASSERT_TRUE(QFile::link(doc().packagePath(), link));
-    const QString spellings[] = { doc().packagePath(), link,
-        root.filePath(QStringLiteral("Imports/../Famille.kmw")) };
+    const QString spellings[]
+        = { doc().packagePath(), link, root.filePath(QStringLiteral("Imports/../Famille.kmw")) };
     for (const QString &path : spellings) {
         SCOPED_TRACE(path.toStdString());
         alerts.requests.clear();
@@ -523,7 +531,9 @@ TEST_F(MyDocumentEchangesTest, ASecondPersonSearchReplacesTheFirstAndItsReturnFo
     EXPECT_EQ(makers.log, QStringList({ title, "search 1 show" }));
     doc().rechercheQZ();
     EXPECT_NE(doc().rechercheQZController(), nullptr);
-    EXPECT_EQ(makers.log.mid(2, 3), QStringList({ "search 1 close", "search 1 destroyed", "search 2 title " + doc().displayName() + " - " + text("KLLOC_NOM_RECHERCHE_QZ") }));
+    EXPECT_EQ(makers.log.mid(2, 3),
+        QStringList({ "search 1 close", "search 1 destroyed",
+            "search 2 title " + doc().displayName() + " - " + text("KLLOC_NOM_RECHERCHE_QZ") }));
     makers.log.clear();
     doc().retourRechercheQZ();
     EXPECT_EQ(doc().rechercheQZController(), nullptr);

@@ -31,9 +31,11 @@ TEST_F(KLScreens, HintCard)
     ASSERT_TRUE(createFamilyDocument());
     MyDocument &document = familyDocument();
     const qint64 person = klNewPerson(document, QStringLiteral("Jean Baptiste"), KLIndividu::kSexeMasculin);
-    ASSERT_TRUE(klInsertEvent(document, 900001, person, KLEvenement::kNaissance, QStringLiteral("12 MAR 1871")));
+    ASSERT_TRUE(
+        klInsertEvent(document, 900001, person, KLEvenement::kNaissance, QStringLiteral("12 MAR 1871")));
     ASSERT_TRUE(document.connection()->executeUpdate(
-        QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (777, 'MARTIN', 'MARTIN', 'MARTIN')"),
+        QStringLiteral(
+            "INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (777, 'MARTIN', 'MARTIN', 'MARTIN')"),
         {}));
     KLIndividu described(person, &document);
     described.setCodeNom(777);

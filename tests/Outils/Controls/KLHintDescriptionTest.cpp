@@ -1,9 +1,9 @@
 // The description card of the list windows' result cell: which record an
 // identifier names, what each kind of card holds, the card's size over a
 // cell, and the card kept for the last identifier shown.
+#include "Outils/Controls/KLHintDescription.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Requetes/KLRequeteUnions.h"
-#include "Outils/Controls/KLHintDescription.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
@@ -81,7 +81,8 @@ TEST(KLHintDescriptionTest, TheTextTakesOneLinePerLineOfTheDescription)
     const QFont font;
     const QSizeF one = KLHintDescription::textSize(KLAttributedString("Jean Martin"), font);
     const QSizeF three = KLHintDescription::textSize(KLAttributedString("Jean Martin\nb. 1900\nParis"), font);
-    const QSizeF returns = KLHintDescription::textSize(KLAttributedString("Jean Martin\rb. 1900\rParis"), font);
+    const QSizeF returns
+        = KLHintDescription::textSize(KLAttributedString("Jean Martin\rb. 1900\rParis"), font);
     EXPECT_GT(one.width(), 0);
     EXPECT_NEAR(three.height(), 3 * one.height(), 1.0);
     EXPECT_EQ(returns, three) << "lines ending with a carriage return";
@@ -123,7 +124,8 @@ TEST_F(KLHintDescriptionCardTest, EachKindOfRecordHasItsCard)
     EXPECT_EQ(pair.kind, Kind::Union);
     EXPECT_EQ(pair.text.string(), fullText(jean) + "\n\n" + fullText(marie));
     const KLHintDescriptionCard alone = KLHintDescription::build(doc(), widow);
-    EXPECT_EQ(alone.text.string(), KLIndividu(0, &doc()).attStrCompleteMedium().string() + "\n\n" + fullText(marie));
+    EXPECT_EQ(alone.text.string(),
+        KLIndividu(0, &doc()).attStrCompleteMedium().string() + "\n\n" + fullText(marie));
 
     // An undated event without a place still has its three lines.
     const KLHintDescriptionCard event = KLHintDescription::build(doc(), birth);

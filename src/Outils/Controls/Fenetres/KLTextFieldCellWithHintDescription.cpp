@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHelpEvent>
-#include <QLinearGradient>
 #include <QHoverEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
@@ -17,7 +17,8 @@
 class KLHintDescriptionCardWindow : public QWidget
 {
 public:
-    KLHintDescriptionCardWindow(KLTextFieldCellWithHintDescription &cell, QWidget *viewport, const QFont &font)
+    KLHintDescriptionCardWindow(
+        KLTextFieldCellWithHintDescription &cell, QWidget *viewport, const QFont &font)
         : QWidget(viewport, Qt::ToolTip | Qt::FramelessWindowHint)
         , m_cell(cell)
         , m_viewport(viewport)
@@ -108,10 +109,12 @@ void KLTextFieldCellWithHintDescription::drawWithExpansionFrame(
     QPainter *painter, const QRectF &frame, const QFont &font) const
 {
     QLinearGradient gradient(frame.topLeft(), frame.bottomLeft());
-    gradient.setColorAt(0, QColor(KLHintDescription::kGradientTop, KLHintDescription::kGradientTop,
-                               KLHintDescription::kGradientTop));
-    gradient.setColorAt(1, QColor(KLHintDescription::kGradientBottom, KLHintDescription::kGradientBottom,
-                               KLHintDescription::kGradientBottom));
+    gradient.setColorAt(0,
+        QColor(KLHintDescription::kGradientTop, KLHintDescription::kGradientTop,
+            KLHintDescription::kGradientTop));
+    gradient.setColorAt(1,
+        QColor(KLHintDescription::kGradientBottom, KLHintDescription::kGradientBottom,
+            KLHintDescription::kGradientBottom));
     painter->fillRect(frame, gradient);
     if (!m_card.text.isEmpty()) {
         const QRectF textFrame = KLHintDescription::textFrame(frame);

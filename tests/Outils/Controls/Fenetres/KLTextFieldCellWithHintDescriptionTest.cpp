@@ -1,7 +1,7 @@
 // The result cell of the list windows over a table: the card of a row's
 // record in place of the tooltip, none for a row without a record.
-#include "Database/Objets DB/KLIndividu.h"
 #include "Outils/Controls/Fenetres/KLTextFieldCellWithHintDescription.h"
+#include "Database/Objets DB/KLIndividu.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 
@@ -90,8 +90,8 @@ TEST_F(KLTextFieldCellWithHintDescriptionTest, ARowWithARecordShowsItsCardOverTh
         QPointF(view.viewport()->mapToGlobal(rect.center())), QPointF(rect.center()));
     QApplication::sendEvent(view.viewport(), &within);
     EXPECT_NE(cell.cardWindow(), nullptr) << "still over its cell";
-    QHoverEvent move(
-        QEvent::HoverMove, QPointF(next), QPointF(view.viewport()->mapToGlobal(next)), QPointF(rect.center()));
+    QHoverEvent move(QEvent::HoverMove, QPointF(next), QPointF(view.viewport()->mapToGlobal(next)),
+        QPointF(rect.center()));
     QApplication::sendEvent(view.viewport(), &move);
     EXPECT_TRUE(QTest::qWaitFor([&] { return cell.cardWindow() == nullptr; }));
 }
