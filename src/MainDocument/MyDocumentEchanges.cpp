@@ -58,7 +58,8 @@ void chooseImportFile(MyDocument &document, const char *titleKey, const QString 
     KLAlertService::confirm(KLAlertRequest::Style::Informational, klText("KLLOC_ATTENTION"),
         klText("KLLOC_INFO_IMPORT_GEDCOM"), KLAlertService::defaultButtonTitle(), klText("KLLOC_ANNULER"),
         [doc, titleKey, suffix, chosen = std::move(chosen)](bool confirmed) {
-            if (!confirmed || !doc)
+            // Nothing either when another exchange window opened meanwhile.
+            if (!confirmed || !doc || doc->exchangeWindow())
                 return;
             const auto accepts = [suffix](const QString &path) {
                 const QFileInfo info(path);
