@@ -198,6 +198,12 @@ public:
     // file with changes is saved first when the user agrees ("No" cancels),
     // then the synchronisation window opens.
     void synchroniseFileAtPath(const QString &path);
+    // Whether the maker's publishing application is installed: it never is
+    // on this platform. With showAlert, says so in an alert first.
+    static bool isQZInstalled(bool showAlert);
+    // Installs where that application is looked for (empty: nowhere, the
+    // default) and gives back the one it replaces; tests put one in.
+    static std::function<bool()> setQZInstalledProbe(std::function<bool()> probe);
     // The service's notices of a pass: its start (a progress window, unless
     // the file is open in a document: the pass is stopped), its progress, and
     // its end (an alert of the end cause, then a received file opened).

@@ -131,6 +131,11 @@ public:
         (void)bloc;
         (void)name;
     }
+
+    // --- Exchanges ---------------------------------------------------------------
+    // Shows the palettes again with their content reloaded, the layout neither
+    // stored nor animated (after an import).
+    virtual void reloadPalettesContent() { }
 };
 
 // Makes the main window of a document. One factory is installed for the

@@ -16,6 +16,7 @@
 #include "Application/KLProgressBarState.h"
 #include "Application/KLUndoManager.h"
 #include "MainDocument/KLDocumentSubsystems.h"
+#include "MainDocument/KLEchangesWindowContract.h"
 #include "MainDocument/KLMainTabsContracts.h"
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/KLMediasLocaterContract.h"
@@ -1102,6 +1103,43 @@ public:
     void arbreDynChangeGeneration();
     void printArbreDyn();
 
+    // --- Exchanges with the outside (MyDocumentEchanges.cpp) --------------------
+    // The commands hand the work to the exchange windows (made by their
+    // installed makers; without one the under-development alert shows and
+    // nothing changes). The imports and the exports of commands importGedcom
+    // to exportKinloom suspend auto-save while their window is up and resume
+    // it on every way out. One exchange window is up at a time.
+    //
+    // Imports a GEDCOM file into the family file after a confirmation and
+    // the choice of the file (its folder is remembered under
+    // "KLLastGedcomFolder"). Once the window has ended without an abort or a
+    // cancellation: one change counted, the palettes' content reloaded and
+    // "KLDatabaseHasChanged" posted with the document's URL.
+    void importGedcom();
+    // Imports another family file (never this one) after the same
+    // confirmation and choice. Once its window has ended: one change counted
+    // unless aborted; in any case the palettes' content reloaded,
+    // "KLDatabaseHasChanged" posted without user information, and the
+    // centre person loaded again with its selection.
+    void importKinloom();
+    // The GEDCOM export and the export of a selection to a new family file:
+    // their windows ask for what they need; nothing changes here.
+    void exportGedcom();
+    void exportKinloom();
+    // Synchronises the family file with the companion application (the
+    // application controller asks to save first).
+    void synchronise();
+    // The export to the publishing application and its person search, when
+    // that application is installed (otherwise its alert shows). The search
+    // window is not modal; a second search replaces the first window.
+    void publicationQZ();
+    void rechercheQZ();
+    // The search window closed: it is closed and forgotten.
+    void retourRechercheQZ();
+    KLRechercherQZController *rechercheQZController() const { return m_rechercheQZController.get(); }
+    // The exchange window up, null when none.
+    KLExchangeWindow *exchangeWindow() const { return m_exchangeWindow.get(); }
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -1269,6 +1307,15 @@ private:
     int m_kinshipCommandDepth = 0;
     // Unions by drop.
     std::unique_ptr<KLInfosUnionWindow> m_winInfosUnionController;
+
+    // Exchanges (MyDocumentEchanges.cpp).
+    // Opens the window (centred) and, once it has ended, runs afterwards with
+    // its response, closes and destroys it, and resumes auto-save when it was
+    // suspended. A null window only resumes auto-save.
+    void runExchangeWindow(std::unique_ptr<KLExchangeWindow> window, bool suspendsAutoSave,
+        std::function<void(int response, KLExchangeWindow &window)> afterwards = {});
+    std::unique_ptr<KLExchangeWindow> m_exchangeWindow;
+    std::unique_ptr<KLRechercherQZController> m_rechercheQZController;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;

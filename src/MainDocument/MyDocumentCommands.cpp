@@ -78,6 +78,13 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument("letKinloomChooseOrdreUnions", [](MyDocument &d) { d.letKinloomChooseOrdreUnions(); });
     onDocument("arbreDynChangeGeneration", [](MyDocument &d) { d.arbreDynChangeGeneration(); });
     onDocument("printArbreDyn", [](MyDocument &d) { d.printArbreDyn(); });
+    onDocument("importGedcom", [](MyDocument &d) { d.importGedcom(); });
+    onDocument("importKinloom", [](MyDocument &d) { d.importKinloom(); });
+    onDocument("exportGedcom", [](MyDocument &d) { d.exportGedcom(); });
+    onDocument("exportKinloom", [](MyDocument &d) { d.exportKinloom(); });
+    onDocument("synchronise", [](MyDocument &d) { d.synchronise(); });
+    onDocument("publicationQZ", [](MyDocument &d) { d.publicationQZ(); });
+    onDocument("rechercheQZ", [](MyDocument &d) { d.rechercheQZ(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const

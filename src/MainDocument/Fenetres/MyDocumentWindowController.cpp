@@ -603,3 +603,9 @@ std::unique_ptr<KLDocumentWindow> MyDocumentWindowFactory::createMainWindow(MyDo
 {
     return std::make_unique<MyDocumentWindowController>(document, m_timings, m_paletteColumns);
 }
+
+void MyDocumentWindowController::reloadPalettesContent()
+{
+    if (auto *palettes = dynamic_cast<MyDocumentMainPalettes *>(m_paletteColumns.get()))
+        palettes->affichePalettesAndLoadContent(true, false, false);
+}

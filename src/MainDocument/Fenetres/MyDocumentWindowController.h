@@ -100,6 +100,9 @@ public:
     // --- Palettes reached by the document's commands -------------------------------
     KLDocumentPalette *paletteWithName(const QString &name) override;
     void addPaletteInBlock(int bloc, const QString &name) override;
+
+    // The palette manager shows the palettes again with their content.
+    void reloadPalettesContent() override;
 signals:
     // The delayed layout of the person-entry tab, a moment after the building.
     void positionneSaisieIndiRequested();
