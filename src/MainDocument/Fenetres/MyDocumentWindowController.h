@@ -103,6 +103,7 @@ public:
 
     // The palette manager shows the palettes again with their content.
     void reloadPalettesContent() override;
+
 signals:
     // The delayed layout of the person-entry tab, a moment after the building.
     void positionneSaisieIndiRequested();
