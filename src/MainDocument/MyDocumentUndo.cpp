@@ -92,6 +92,11 @@ void MyDocument::undoDeleteIndividu(const KLIndividuDeletion &deletion)
 {
     writeLocked(
         *this, "the deleted person", [&] { return KLRequeteIndividus(this).undoDeleteIndividu(deletion); });
+    // A person who held Sosa numbers brings his ancestors' numbers back.
+    const bool heldNumbers = std::any_of(deletion.deleted.cbegin(), deletion.deleted.cend(),
+        [](const KLStoredRow &row) { return row.table == QLatin1String("NumerosSosa"); });
+    if (heldNumbers)
+        notifChangeShowNumeroSosa();
     postDatabaseHasChanged(this);
 }
 

@@ -227,7 +227,15 @@ KLResult<void> KLRequeteIndividus::undoDeleteIndividu(const KLIndividuDeletion &
             if (!unions.restoreUnionDeletionWithin(*it))
                 return writeFailed(db, QStringLiteral("put a union back"));
         }
-        if (!KLRowSnapshot::restore(*this, deletion.deleted))
+        // A numbering run since the deletion may have given the person's
+        // former number rows' identifiers to others: those rows come back
+        // under new identifiers (the numbering is redone after the undo).
+        QList<KLStoredRow> rows = deletion.deleted;
+        for (KLStoredRow &row : rows) {
+            if (row.table == QLatin1String("NumerosSosa") || row.table == QLatin1String("NumerosDescendance"))
+                row.columns.remove(QStringLiteral("CodeID"));
+        }
+        if (!KLRowSnapshot::restore(*this, rows))
             return writeFailed(db, QStringLiteral("put the person back"));
         if (!tx.commit())
             return writeFailed(db, QStringLiteral("commit"));
