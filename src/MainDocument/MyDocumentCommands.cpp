@@ -24,6 +24,15 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument("navigateToSelectedChild", [](MyDocument &d) { d.navigation()->navigateToSelectedChild(); });
     onDocument("previousIndiHistorique", [](MyDocument &d) { d.navigation()->previousIndiHistorique(); });
     onDocument("nextIndiHistorique", [](MyDocument &d) { d.navigation()->nextIndiHistorique(); });
+    onDocument("nouveauPersonnage", [](MyDocument &d) { d.nouveauPersonnage(); });
+    onDocument("supprimerPC", [](MyDocument &d) { d.supprimerPC(); });
+    onDocument("creerPere", [](MyDocument &d) { d.creerPere(); });
+    onDocument("creerMere", [](MyDocument &d) { d.creerMere(); });
+    onDocument("creerUnion", [](MyDocument &d) { d.creerUnion(); });
+    onDocument("creerEnfant", [](MyDocument &d) { d.creerEnfant(); });
+    onDocument("creerConjointEnfant", [](MyDocument &d) { d.creerConjointEnfant(); });
+    onDocument("supprLienSelectedEnfant", [](MyDocument &d) { d.supprLienSelectedEnfant(); });
+    onDocument("removeUnion", [](MyDocument &d) { d.removeUnion(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const
