@@ -238,6 +238,30 @@ TEST_F(MyDocumentPersonnesTest, TheWindowWaitsForTheCompletionListAndLeaving)
     doc().setEndEditingInWindow({});
 }
 
+TEST_F(MyDocumentPersonnesTest, AnEventPanelThatCannotEndItsEditingKeepsThePersonEntryTab)
+{
+    struct RefusingPanel : KLSaisieEventInterface {
+        bool makeEndEditing() override { return ends; }
+        bool ends = false;
+    };
+    KLScriptedNewIndiMaker maker;
+    KLInstalledWindowMaker<KLNewIndiWindowMaker> installed(&maker);
+    auto owned = std::make_unique<RefusingPanel>();
+    RefusingPanel &events = *owned;
+    doc().subsystems().saisieIndiEventCtrl = std::move(owned);
+    centreOn(hugo);
+    ASSERT_TRUE(doc().navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi));
+    doc().nouveauPersonnage();
+    doc().supprimerPC();
+    EXPECT_TRUE(maker.made.isEmpty());
+    EXPECT_TRUE(exists(hugo));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    events.ends = true;
+    doc().nouveauPersonnage();
+    EXPECT_EQ(maker.made.size(), 1);
+    doc().forgetNewIndiWinController();
+}
+
 TEST_F(MyDocumentPersonnesTest, WithoutTheWindowTheCommandSaysItIsNotAvailableAndChangesNothing)
 {
     centreOn(anne);
