@@ -975,6 +975,9 @@ private:
     // (MyDocumentPersonnes.cpp, MyDocumentParente.cpp).
     // leaveRefused() with the flag set when an edit was in progress.
     bool leaveRefused(bool *editing);
+    // False for a person who may be deleted; otherwise lockMaj() is cleared
+    // and, for the root person, the refusal shown.
+    bool deletionRefused(const KLIndividu &individu);
     void deleteIndiConfirmed(qint64 codeID);
     // The creation or removal of the centre person's father (mother).
     void creerParent(bool father, KLSaisieParenteInterface *fromPanel);
@@ -982,6 +985,12 @@ private:
     // The spouse, child and child's-spouse commands once their questions
     // are answered: a new row of the grouped entry panel, or the window.
     void openRoleOrPanelRow(int type, bool fromPanel, const QVariantMap &fields, bool editing);
+    // Records the sender and ends the editing unless the panel sent the
+    // command; the centre person, none when the command stops.
+    std::optional<KLIndividu> centreForCreation(KLSaisieParenteInterface *fromPanel, bool *editing);
+    // Asks the question first when there is one (nothing on "Cancel").
+    void openRoleAfterQuestion(
+        int type, KLSaisieParenteInterface *fromPanel, const QString &question, bool editing);
     void alertAddLieuForEvent(
         const KLEvenement &evenement, const QString &ownerName, std::function<void(bool)> answer);
     std::function<bool()> m_completionCanEndEditing;

@@ -74,11 +74,8 @@ void MyDocument::creerMere(KLSaisieParenteInterface *fromPanel)
 
 void MyDocument::creerParent(bool father, KLSaisieParenteInterface *fromPanel)
 {
-    setSenderForCreationIsSaisieParente(fromPanel != nullptr);
-    if (!fromPanel && leaveRefused())
-        return;
-    const std::optional<KLIndividu> centre = navigation()->indiCentral();
-    if (!centre || centre->codeID() < 1)
+    const std::optional<KLIndividu> centre = centreForCreation(fromPanel, nullptr);
+    if (!centre)
         return;
     const bool groupedTab = isOngletSaisieGRPSelected();
     KLSaisieParenteInterface *panel = subsystems().saisieParenteCtrl.get();
@@ -187,42 +184,55 @@ void MyDocument::openRoleOrPanelRow(int type, bool fromPanel, const QVariantMap 
     newPersonnageOfType(type, fields);
 }
 
-void MyDocument::creerUnion(KLSaisieParenteInterface *fromPanel)
+std::optional<KLIndividu> MyDocument::centreForCreation(KLSaisieParenteInterface *fromPanel, bool *editing)
 {
     setSenderForCreationIsSaisieParente(fromPanel != nullptr);
-    bool editing = false;
-    if (!fromPanel && leaveRefused(&editing))
-        return;
-    const std::optional<KLIndividu> centre = navigation()->indiCentral();
+    if (!fromPanel && leaveRefused(editing))
+        return std::nullopt;
+    std::optional<KLIndividu> centre = navigation()->indiCentral();
     if (!centre || centre->codeID() < 1)
+        return std::nullopt;
+    return centre;
+}
+
+void MyDocument::openRoleAfterQuestion(
+    int type, KLSaisieParenteInterface *fromPanel, const QString &question, bool editing)
+{
+    const bool panelSent = fromPanel != nullptr;
+    const QVariantMap fields = fromPanel ? fromPanel->tempParams() : QVariantMap();
+    if (question.isEmpty()) {
+        openRoleOrPanelRow(type, panelSent, fields, editing);
+        return;
+    }
+    QPointer<MyDocument> self(this);
+    askToGoOn(KLAlertRequest::Style::Informational, question, text("KLLOC_ALERT_CONTINUER"),
+        [self, type, panelSent, fields, editing](bool confirmed) {
+            if (confirmed && self)
+                self->openRoleOrPanelRow(type, panelSent, fields, editing);
+        });
+}
+
+void MyDocument::creerUnion(KLSaisieParenteInterface *fromPanel)
+{
+    bool editing = false;
+    const std::optional<KLIndividu> centre = centreForCreation(fromPanel, &editing);
+    if (!centre)
         return;
     if (isUndetermined(*centre)) {
         alertIndividuSexeIndeterminePourCreationConjoint(*centre);
         return;
     }
-    const bool panelSent = fromPanel != nullptr;
-    const QVariantMap fields = fromPanel ? fromPanel->tempParams() : QVariantMap();
-    if (!centre->sansAlliance()) {
-        openRoleOrPanelRow(10, panelSent, fields, editing);
-        return;
-    }
-    QPointer<MyDocument> self(this);
-    askToGoOn(KLAlertRequest::Style::Informational,
-        textWithNames("KLLOC_ALERT_ADD_ENFANT_SANS_ALLIANCE", { nameWithDates(*centre) }),
-        text("KLLOC_ALERT_CONTINUER"), [self, panelSent, fields, editing](bool confirmed) {
-            if (confirmed && self)
-                self->openRoleOrPanelRow(10, panelSent, fields, editing);
-        });
+    const QString question = centre->sansAlliance()
+        ? textWithNames("KLLOC_ALERT_ADD_ENFANT_SANS_ALLIANCE", { nameWithDates(*centre) })
+        : QString();
+    openRoleAfterQuestion(10, fromPanel, question, editing);
 }
 
 void MyDocument::creerEnfant(KLSaisieParenteInterface *fromPanel)
 {
-    setSenderForCreationIsSaisieParente(fromPanel != nullptr);
     bool editing = false;
-    if (!fromPanel && leaveRefused(&editing))
-        return;
-    const std::optional<KLIndividu> centre = navigation()->indiCentral();
-    if (!centre || centre->codeID() < 1)
+    const std::optional<KLIndividu> centre = centreForCreation(fromPanel, &editing);
+    if (!centre)
         return;
     if (isUndetermined(*centre)) {
         KLAlertService::open(KLAlertRequest::Style::Informational,
@@ -230,26 +240,18 @@ void MyDocument::creerEnfant(KLSaisieParenteInterface *fromPanel)
             text("KLLOC_ALERT_NO_SEXE_ADD_ENFANT_INFO"));
         return;
     }
-    const bool panelSent = fromPanel != nullptr;
-    const QVariantMap fields = fromPanel ? fromPanel->tempParams() : QVariantMap();
+    // Only the marks are read: the sex of the selected spouse is not tested.
     const std::optional<KLIndividu> conjoint = navigation()->selectedConjoint();
     const bool centreMarked = centre->sansPosterite();
     const bool conjointMarked = conjoint && conjoint->sansPosterite();
-    if (!centreMarked && !conjointMarked) {
-        openRoleOrPanelRow(11, panelSent, fields, editing);
-        return;
-    }
-    const QString message = centreMarked && conjointMarked
-        ? textWithNames(
-            "KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_2", { nameWithDates(*centre), nameWithDates(*conjoint) })
-        : textWithNames("KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_1",
+    QString question;
+    if (centreMarked && conjointMarked)
+        question = textWithNames("KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_2",
+            { nameWithDates(*centre), nameWithDates(*conjoint) });
+    else if (centreMarked || conjointMarked)
+        question = textWithNames("KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_1",
             { nameWithDates(conjointMarked ? *conjoint : *centre) });
-    QPointer<MyDocument> self(this);
-    askToGoOn(KLAlertRequest::Style::Informational, message, text("KLLOC_ALERT_CONTINUER"),
-        [self, panelSent, fields, editing](bool confirmed) {
-            if (confirmed && self)
-                self->openRoleOrPanelRow(11, panelSent, fields, editing);
-        });
+    openRoleAfterQuestion(11, fromPanel, question, editing);
 }
 
 void MyDocument::creerConjointEnfant(KLSaisieParenteInterface *fromPanel)

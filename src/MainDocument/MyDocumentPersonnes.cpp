@@ -116,16 +116,8 @@ void MyDocument::supprimerIndi(qint64 codeID, bool withAlert)
 {
     // Views skip their reloads from here on; every way out clears it.
     m_lockMaj = true;
-    const KLIndividu individu(codeID, this);
-    if (codeID < 1 || !individu.isStored()) {
-        m_lockMaj = false;
+    if (deletionRefused(KLIndividu(codeID, this)))
         return;
-    }
-    if (individu.numSosa() == 1) {
-        m_lockMaj = false;
-        alertSuppressionDeCujus(individu);
-        return;
-    }
     if (!withAlert) {
         deleteIndiConfirmed(codeID);
         return;
@@ -142,19 +134,22 @@ void MyDocument::supprimerIndi(qint64 codeID, bool withAlert)
     });
 }
 
+bool MyDocument::deletionRefused(const KLIndividu &individu)
+{
+    if (individu.codeID() >= 1 && individu.isStored() && individu.numSosa() != 1)
+        return false;
+    m_lockMaj = false;
+    if (individu.isStored())
+        alertSuppressionDeCujus(individu);
+    return true;
+}
+
 void MyDocument::deleteIndiConfirmed(qint64 codeID)
 {
     // Read again: the file may have changed while the question was up.
     KLIndividu individu(codeID, this);
-    if (!connection() || !individu.isStored()) {
-        m_lockMaj = false;
+    if (deletionRefused(individu))
         return;
-    }
-    if (individu.numSosa() == 1) {
-        m_lockMaj = false;
-        alertSuppressionDeCujus(individu);
-        return;
-    }
     const bool heldSosa = individu.isSosa();
     const qint64 next = indiToNavigateAfterDeleteOfIndi(individu);
     m_newIndiType = 1;

@@ -227,13 +227,17 @@ KLResult<void> KLRequeteIndividus::undoDeleteIndividu(const KLIndividuDeletion &
             if (!unions.restoreUnionDeletionWithin(*it))
                 return writeFailed(db, QStringLiteral("put a union back"));
         }
-        // A numbering run since the deletion may have given the person's
-        // former number rows' identifiers to others: those rows come back
-        // under new identifiers (the numbering is redone after the undo).
+        // A numbering run since the deletion may have given the identifiers
+        // of the person's former number rows to others: such a row comes
+        // back under a new identifier (the numbering is redone after the
+        // undo); the others keep theirs.
         QList<KLStoredRow> rows = deletion.deleted;
         for (KLStoredRow &row : rows) {
-            if (row.table == QLatin1String("NumerosSosa") || row.table == QLatin1String("NumerosDescendance"))
-                row.columns.remove(QStringLiteral("CodeID"));
+            const bool numbers = row.table == QLatin1String("NumerosSosa")
+                || row.table == QLatin1String("NumerosDescendance");
+            const QString idColumn = QStringLiteral("CodeID");
+            if (numbers && isCodeIDInTable(row.table, row.columns.value(idColumn).toLongLong()))
+                row.columns.remove(idColumn);
         }
         if (!KLRowSnapshot::restore(*this, rows))
             return writeFailed(db, QStringLiteral("put the person back"));
