@@ -773,13 +773,8 @@ public:
     // The parts of the main window that the tabs drive (not owned).
     const KLMainTabsParts &mainTabsParts() const { return m_mainTabsParts; }
     void setMainTabsParts(const KLMainTabsParts &parts) { m_mainTabsParts = parts; }
-    // Creating persons and unions from the family core: under development.
-    void nouveauPersonnage();
-    void creerPere();
-    void creerMere();
-    void newPersonnageOfType(int type, const QVariantMap &fields);
-    void creerUnion();
-    void creerEnfant();
+    // Creating persons and unions from the family core: see the section on
+    // new persons and relatives below.
 
     // --- The new-person window and the linking of its person -------------------
     // The open new-person window (at most one), null when none.
@@ -1140,6 +1135,94 @@ public:
     // The exchange window up, null when none.
     KLExchangeWindow *exchangeWindow() const { return m_exchangeWindow.get(); }
 
+    // --- New persons and deletion (MyDocumentPersonnes.cpp) ---------------------
+    // The command that creates a person without a role: once the editing in
+    // progress has ended, the new-person window opens with type 0.
+    void nouveauPersonnage();
+    // Opens the new-person window in a role (the new-person types), with the
+    // initial field values (the grouped entry's row values, or none; an
+    // "indiReference" entry holding a KLIndividu names the reference person
+    // of types 0 to 5, 10, 11, 14 and 15). Nothing happens while the
+    // completion list refuses to end its editing or while a new-person
+    // window is open; without a maker of that window the under-development
+    // alert is shown and nothing changes.
+    void newPersonnageOfType(int type, const QVariantMap &fields);
+    // Deletes the centre person after confirmation; the root person is
+    // refused with its alert.
+    void supprimerPC();
+    // Deletes a person, after confirmation when withAlert is set. The root
+    // person of the numbering (Sosa 1) is refused with its alert from every
+    // caller. The deletion, the move to the next centre person and the
+    // renumbering (only when the person held a Sosa number) form one undo
+    // group named by strLabelMenuUndo(); lockMaj() is set from the start and
+    // cleared on every way out, before "KLDatabaseHasChanged" is posted.
+    void supprimerIndi(qint64 codeID, bool withAlert);
+    // The centre person after the person's deletion: the first spouse, else
+    // the first child (stored order), else 0 (the history decides).
+    qint64 indiToNavigateAfterDeleteOfIndi(KLIndividu &individu);
+    // Asks to confirm the deletion of the person; answer gets true for "OK".
+    void alertSuppressionIndividu(qint64 codeID, std::function<void(bool)> answer);
+    // Tells that the root person cannot be deleted.
+    void alertSuppressionDeCujus(const KLIndividu &individu);
+    // Whether the main window may be left: false, after ending the editing
+    // in the window, while the completion list refuses to end its editing
+    // (a typed place not settled). Without a completion list, true.
+    bool canLeaveWindow();
+    // What the completion list answers when asked to end its editing
+    // (empty: no completion list).
+    void setCompletionCanEndEditing(std::function<bool()> canEndEditing)
+    {
+        m_completionCanEndEditing = std::move(canEndEditing);
+    }
+
+    // --- Parents, spouses and children (MyDocumentParente.cpp) -------------------
+    // A command whose fromPanel is set was sent by the grouped entry panel
+    // for one of its rows; it then keeps no pending-edit check and takes the
+    // panel's row values as initial fields. Sent from anywhere else while the
+    // grouped-entry tab is shown, a creation becomes a new row of the panel.
+    //
+    // The father (mother) of the centre person: created through the
+    // new-person window (type 2, 5) when he has none; otherwise the link is
+    // removed, after a critical confirmation outside the grouped-entry tab,
+    // named by strLabelMenuUndo() (types 3, 4), and the numbering redone
+    // when the removed parent held a Sosa number.
+    void creerPere(KLSaisieParenteInterface *fromPanel = nullptr);
+    void creerMere(KLSaisieParenteInterface *fromPanel = nullptr);
+    // The father (mother) of a child shown in the dynamic tree (types 14, 15).
+    void creerPereForEnfant(const KLIndividu &child);
+    void creerMereForEnfant(const KLIndividu &child);
+    // A spouse of the centre person (type 10); refused for a person of
+    // undetermined sex, asked for one marked without union.
+    void creerUnion(KLSaisieParenteInterface *fromPanel = nullptr);
+    // A child of the centre person and the selected spouse (type 11);
+    // refused for a centre person of undetermined sex, asked when either
+    // parent is marked without descendants.
+    void creerEnfant(KLSaisieParenteInterface *fromPanel = nullptr);
+    // A spouse of the selected child (type 12).
+    void creerConjointEnfant(KLSaisieParenteInterface *fromPanel = nullptr);
+    // Removes the selected child from the centre person, after confirmation.
+    void supprLienSelectedEnfant();
+    // Removes the link between a child and one of his parents, after a
+    // critical confirmation when avecAlerte is set; done (when given) gets
+    // true once removed, false when declined or failed. The removal is one
+    // undo group named as the removal of a father (mother) link; the
+    // numbering is redone when the parent held a Sosa number.
+    void supprLienEnfant(const KLIndividu &child, const KLIndividu &parent, bool avecAlerte,
+        std::function<void(bool)> done = {});
+    // Deletes the selected union of the centre person, after confirmation
+    // outside the grouped-entry tab; a union with children is refused.
+    void removeUnion();
+    // Tells that a spouse cannot be created for a person of undetermined sex.
+    void alertIndividuSexeIndeterminePourCreationConjoint(const KLIndividu &individu);
+    // False, after an alert, when the union has children; true otherwise.
+    bool alertSuppressionUnionImpossible(const KLUnion &union_);
+    // Asks whether to replace the place of an event that has one; answer
+    // gets true for "OK". The owner is the event's person or union.
+    void alertAddLieuForEvent(
+        const KLEvenement &evenement, const KLIndividu &owner, std::function<void(bool)> answer);
+    void alertAddLieuForEvent(
+        const KLEvenement &evenement, const KLUnion &owner, std::function<void(bool)> answer);
+
 signals:
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
@@ -1316,6 +1399,30 @@ private:
         std::function<void(int response, KLExchangeWindow &window)> afterwards = {});
     std::unique_ptr<KLExchangeWindow> m_exchangeWindow;
     std::unique_ptr<KLRechercherQZController> m_rechercheQZController;
+
+    // New persons, deletion, parents, spouses and children
+    // (MyDocumentPersonnes.cpp, MyDocumentParente.cpp).
+    // leaveRefused() with the flag set when an edit was in progress.
+    bool leaveRefused(bool *editing);
+    // False for a person who may be deleted; otherwise lockMaj() is cleared
+    // and, for the root person, the refusal shown.
+    bool deletionRefused(const KLIndividu &individu);
+    void deleteIndiConfirmed(qint64 codeID);
+    // The creation or removal of the centre person's father (mother).
+    void creerParent(bool father, KLSaisieParenteInterface *fromPanel);
+    void removeParentOfCentre(bool father);
+    // The spouse, child and child's-spouse commands once their questions
+    // are answered: a new row of the grouped entry panel, or the window.
+    void openRoleOrPanelRow(int type, bool fromPanel, const QVariantMap &fields, bool editing);
+    // Records the sender and ends the editing unless the panel sent the
+    // command; the centre person, none when the command stops.
+    std::optional<KLIndividu> centreForCreation(KLSaisieParenteInterface *fromPanel, bool *editing);
+    // Asks the question first when there is one (nothing on "Cancel").
+    void openRoleAfterQuestion(
+        int type, KLSaisieParenteInterface *fromPanel, const QString &question, bool editing);
+    void alertAddLieuForEvent(
+        const KLEvenement &evenement, const QString &ownerName, std::function<void(bool)> answer);
+    std::function<bool()> m_completionCanEndEditing;
 
     // Last, so that its threads end before the rest of the document goes.
     std::unique_ptr<KLSosaMaker> m_sosaMaker;

@@ -88,6 +88,16 @@ bool MyDocument::cancelLeave(bool *editing)
             *editing = true;
         return true;
     }
+
+    // The tab shown ends its own editing: the event panel of the person
+    // entry, the tables of the grouped entry (which tell whether a cell was
+    // being edited).
+    if (isOngletSaisieIndiSelected() && m_subsystems.saisieIndiEventCtrl
+        && !m_subsystems.saisieIndiEventCtrl->makeEndEditing())
+        return true;
+    if (isOngletSaisieGRPSelected() && m_subsystems.saisieParenteCtrl
+        && m_subsystems.saisieParenteCtrl->endEditionAndCreationIfNeeded(editing))
+        return true;
     endEditingInWindow();
     return false;
 }

@@ -85,6 +85,15 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument("synchronise", [](MyDocument &d) { d.synchronise(); });
     onDocument("publicationQZ", [](MyDocument &d) { d.publicationQZ(); });
     onDocument("rechercheQZ", [](MyDocument &d) { d.rechercheQZ(); });
+    onDocument("nouveauPersonnage", [](MyDocument &d) { d.nouveauPersonnage(); });
+    onDocument("supprimerPC", [](MyDocument &d) { d.supprimerPC(); });
+    onDocument("creerPere", [](MyDocument &d) { d.creerPere(); });
+    onDocument("creerMere", [](MyDocument &d) { d.creerMere(); });
+    onDocument("creerUnion", [](MyDocument &d) { d.creerUnion(); });
+    onDocument("creerEnfant", [](MyDocument &d) { d.creerEnfant(); });
+    onDocument("creerConjointEnfant", [](MyDocument &d) { d.creerConjointEnfant(); });
+    onDocument("supprLienSelectedEnfant", [](MyDocument &d) { d.supprLienSelectedEnfant(); });
+    onDocument("removeUnion", [](MyDocument &d) { d.removeUnion(); });
 }
 
 bool MyDocumentCommands::handlesCommand(const QString &command) const

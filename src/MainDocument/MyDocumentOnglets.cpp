@@ -1,7 +1,6 @@
 // The main tabs of the document's window, the clicks in the boxes of the
 // family core and the document as delegate of the person-entry fields.
 #include "Application/KLAppController.h"
-#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
@@ -237,40 +236,6 @@ void MyDocument::refreshVueFondNoyau()
 {
     if (KLMainTabsView *view = mainTabsView())
         view->refreshVueFond();
-}
-
-// --- Commands of the family core that are not there yet ------------------------------------
-
-void MyDocument::nouveauPersonnage()
-{
-    KLAppControllerServices::showUnderDevelopment();
-}
-
-void MyDocument::creerPere()
-{
-    KLAppControllerServices::showUnderDevelopment();
-}
-
-void MyDocument::creerMere()
-{
-    KLAppControllerServices::showUnderDevelopment();
-}
-
-void MyDocument::newPersonnageOfType(int type, const QVariantMap &fields)
-{
-    (void)fields;
-    m_newIndiType = type;
-    KLAppControllerServices::showUnderDevelopment();
-}
-
-void MyDocument::creerUnion()
-{
-    KLAppControllerServices::showUnderDevelopment();
-}
-
-void MyDocument::creerEnfant()
-{
-    KLAppControllerServices::showUnderDevelopment();
 }
 
 // --- The person-entry fields ------------------------------------------------------------------

@@ -90,8 +90,19 @@ void MyDocument::undoUpdateIndividu(const KLIndividu &individu)
 
 void MyDocument::undoDeleteIndividu(const KLIndividuDeletion &deletion)
 {
-    writeLocked(
-        *this, "the deleted person", [&] { return KLRequeteIndividus(this).undoDeleteIndividu(deletion); });
+    // When the numbering has run since the deletion (the identifiers of the
+    // person's number rows went to others), it runs again once he is back,
+    // so that his ancestors are numbered again.
+    KLRequeteIndividus requete(this);
+    const bool renumbered
+        = std::any_of(deletion.deleted.cbegin(), deletion.deleted.cend(), [&requete](const KLStoredRow &row) {
+              return row.table == QLatin1String("NumerosSosa")
+                  && requete.isCodeIDInTable(
+                      row.table, row.columns.value(QStringLiteral("CodeID")).toLongLong());
+          });
+    writeLocked(*this, "the deleted person", [&] { return requete.undoDeleteIndividu(deletion); });
+    if (renumbered)
+        notifChangeShowNumeroSosa();
     postDatabaseHasChanged(this);
 }
 

@@ -5,6 +5,7 @@
 #include "MainDocument/KLDocumentFakes.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/KLNewIndiWindowFakes.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -443,11 +444,19 @@ TEST_F(MyDocumentOngletsTest, DoubleClicksOpenTheSpouseOrTheCentrePersonOrAskFor
     doc().didDoubleClickInBoxNoyau({ 3, 0 });
     EXPECT_EQ(alerts.requests.size(), 1) << "creating a father is not there yet";
 
-    // 3's father has no parents: a new person in the grandfather's role.
+    // 3's father has no parents: a new person in the grandfather's role,
+    // through the new-person window once there is one.
     nav().loadPCWithCodeID(3, false);
     doc().didDoubleClickInBoxNoyau({ 5, 0 });
-    EXPECT_EQ(doc().newIndiType(), 6);
     EXPECT_EQ(alerts.requests.size(), 2);
+    KLScriptedNewIndiMaker maker;
+    KLInstalledWindowMaker<KLNewIndiWindowMaker> installed(&maker);
+    doc().didDoubleClickInBoxNoyau({ 5, 0 });
+    EXPECT_EQ(doc().newIndiType(), 6);
+    ASSERT_EQ(maker.made.size(), 1);
+    EXPECT_EQ(maker.made[0].type, 6);
+    EXPECT_EQ(maker.made[0].reference, nav().lePere()->codeID());
+    doc().forgetNewIndiWinController();
 }
 
 TEST_F(MyDocumentOngletsTest, ADoubleClickInTheUnionsTableOpensTheSelectedSpouse)

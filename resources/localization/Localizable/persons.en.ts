@@ -60,6 +60,82 @@
         <translation>Sex changed</translation>
     </message>
     <message>
+        <source>KLLOC_ALERT_ADD_ENFANT_SANS_ALLIANCE</source>
+        <translation>%1 is marked as never having married.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_1</source>
+        <translation>%1 is marked as having no descendants.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_2</source>
+        <translation>%1 and %2 are both marked as having no descendants.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_CONTINUER</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_NO_SEXE_ADD_CONJOINT_INFO</source>
+        <translation>Enter this person’s sex before adding a spouse.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_NO_SEXE_ADD_ENFANT_INFO</source>
+        <translation>Enter this person’s sex before adding a child.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_NO_SEXE_MESS</source>
+        <translation>The sex of %1 is not known.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_ENFANT_INFO</source>
+        <translation>%2 will no longer be recorded as a child of %1. Neither person is deleted.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_ENFANT_MESS</source>
+        <translation>Remove this child?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_MERE_INFO</source>
+        <translation>%2 will no longer be recorded as the mother of %1. Neither person is deleted.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_MERE_MESS</source>
+        <translation>Remove the mother?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_PERE_INFO</source>
+        <translation>%2 will no longer be recorded as the father of %1. Neither person is deleted.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_PERE_MESS</source>
+        <translation>Remove the father?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_UNION_AVEC_ENFANT_INFO</source>
+        <translation>The union of %1 has children and cannot be deleted. Remove its children first.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_UNION_INFO</source>
+        <translation>The union of %1 and its events will be deleted. Both spouses are kept.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_UNION_MESS</source>
+        <translation>Delete this union?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRIMER_DE_CUJUS_INFO</source>
+        <translation>Choose another root person first, then delete this person.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRIMER_DE_CUJUS_MESS</source>
+        <translation>The root person cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRIMER_PC_MESS</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
         <source>KLLOC_A_L_AGE_DE</source>
         <translation>at the age of %1 %an</translation>
     </message>
@@ -238,6 +314,14 @@
     <message>
         <source>KLLOC_SOSA_INTITULE</source>
         <translation>Sosa</translation>
+    </message>
+    <message>
+        <source>KLLOC_USED_LIEU_INFO</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>KLLOC_USED_LIEU_MESS</source>
+        <translation>%1 of %2 already has a place: %3.</translation>
     </message>
     <message>
         <source>KLLOC_XANS_ENVIRON</source>

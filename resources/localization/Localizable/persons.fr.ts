@@ -60,6 +60,82 @@
         <translation>Changement de sexe</translation>
     </message>
     <message>
+        <source>KLLOC_ALERT_ADD_ENFANT_SANS_ALLIANCE</source>
+        <translation>%1 est indiqué(e) comme sans alliance.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_1</source>
+        <translation>%1 est indiqué(e) comme sans postérité.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_ADD_ENFANT_SANS_DESCENDANCE_2</source>
+        <translation>%1 et %2 sont tous deux indiqués comme sans postérité.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_CONTINUER</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_NO_SEXE_ADD_CONJOINT_INFO</source>
+        <translation>Indiquez le sexe de cette personne avant de lui ajouter un conjoint.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_NO_SEXE_ADD_ENFANT_INFO</source>
+        <translation>Indiquez le sexe de cette personne avant de lui ajouter un enfant.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_NO_SEXE_MESS</source>
+        <translation>Le sexe de %1 n’est pas connu.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_ENFANT_INFO</source>
+        <translation>%2 ne sera plus enregistré(e) comme enfant de %1. Aucune des deux personnes n’est supprimée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_ENFANT_MESS</source>
+        <translation>Retirer cet enfant ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_MERE_INFO</source>
+        <translation>%2 ne sera plus enregistrée comme la mère de %1. Aucune des deux personnes n’est supprimée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_MERE_MESS</source>
+        <translation>Retirer la mère ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_PERE_INFO</source>
+        <translation>%2 ne sera plus enregistré comme le père de %1. Aucune des deux personnes n’est supprimée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_PERE_MESS</source>
+        <translation>Retirer le père ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_UNION_AVEC_ENFANT_INFO</source>
+        <translation>L’union de %1 a des enfants et ne peut pas être supprimée. Retirez d’abord ses enfants.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_UNION_INFO</source>
+        <translation>L’union de %1 et ses événements seront supprimés. Les deux conjoints sont conservés.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRESSION_UNION_MESS</source>
+        <translation>Supprimer cette union ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRIMER_DE_CUJUS_INFO</source>
+        <translation>Choisissez d’abord une autre personne racine, puis supprimez cette personne.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRIMER_DE_CUJUS_MESS</source>
+        <translation>La personne racine ne peut pas être supprimée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_ALERT_SUPPRIMER_PC_MESS</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
         <source>KLLOC_A_L_AGE_DE</source>
         <translation>à l'âge de %1 %an</translation>
     </message>
@@ -238,6 +314,14 @@
     <message>
         <source>KLLOC_SOSA_INTITULE</source>
         <translation>Sosa</translation>
+    </message>
+    <message>
+        <source>KLLOC_USED_LIEU_INFO</source>
+        <translation>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_USED_LIEU_MESS</source>
+        <translation>L’événement « %1 » de %2 a déjà un lieu : %3.</translation>
     </message>
     <message>
         <source>KLLOC_XANS_ENVIRON</source>

@@ -227,7 +227,19 @@ KLResult<void> KLRequeteIndividus::undoDeleteIndividu(const KLIndividuDeletion &
             if (!unions.restoreUnionDeletionWithin(*it))
                 return writeFailed(db, QStringLiteral("put a union back"));
         }
-        if (!KLRowSnapshot::restore(*this, deletion.deleted))
+        // A numbering run since the deletion may have given the identifiers
+        // of the person's former number rows to others: such a row comes
+        // back under a new identifier (the numbering is redone after the
+        // undo); the others keep theirs.
+        QList<KLStoredRow> rows = deletion.deleted;
+        for (KLStoredRow &row : rows) {
+            const bool numbers = row.table == QLatin1String("NumerosSosa")
+                || row.table == QLatin1String("NumerosDescendance");
+            const QString idColumn = QStringLiteral("CodeID");
+            if (numbers && isCodeIDInTable(row.table, row.columns.value(idColumn).toLongLong()))
+                row.columns.remove(idColumn);
+        }
+        if (!KLRowSnapshot::restore(*this, rows))
             return writeFailed(db, QStringLiteral("put the person back"));
         if (!tx.commit())
             return writeFailed(db, QStringLiteral("commit"));
