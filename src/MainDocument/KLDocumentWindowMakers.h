@@ -34,8 +34,7 @@ public:
 // KLWindowMakerSlot<itself>, declares its make operation, and is installed
 // with setCurrent (tests use KLInstalledWindowMaker, which puts the
 // previous maker back when it goes).
-template <class Maker>
-class KLWindowMakerSlot
+template <class Maker> class KLWindowMakerSlot
 {
 public:
     virtual ~KLWindowMakerSlot() = default;
@@ -53,8 +52,7 @@ private:
     static inline Maker *s_current = nullptr;
 };
 
-template <class Maker>
-class KLInstalledWindowMaker
+template <class Maker> class KLInstalledWindowMaker
 {
 public:
     explicit KLInstalledWindowMaker(Maker *maker)

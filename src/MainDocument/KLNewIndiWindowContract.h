@@ -44,5 +44,6 @@ public:
     // The window for that role; reference is the person the role is taken
     // from (the centre person, a parent, the selected child or the given
     // one), null when there is none.
-    virtual std::unique_ptr<KLNewIndiWindow> make(MyDocument &document, int type, const KLIndividu *reference) = 0;
+    virtual std::unique_ptr<KLNewIndiWindow> make(MyDocument &document, int type, const KLIndividu *reference)
+        = 0;
 };

@@ -6,8 +6,8 @@
 #include <QPair>
 #include <QPointer>
 #include <QRecursiveMutex>
-#include <QSize>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
