@@ -1,41 +1,29 @@
 // Picture of the navigation menu of a person, open on the person entry of
 // the main window with the children's group unfolded.
+#include "KLScreensMainWindowSupport.h"
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
-#include "Application/Fenetres/KLWindow.h"
-#include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
-#include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLTestSupport.h"
-#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QTabWidget>
-#include <QWindow>
 
 namespace
 {
 using namespace KLScreenShots;
 
-bool exposed(QWidget *widget)
-{
-    return widget->windowHandle() && widget->windowHandle()->isExposed();
-}
-
 TEST_F(KLScreens, NavigationMenu)
 {
     if (screensFolder("en").isEmpty())
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
-    MyDocumentWindowFactory factory;
-    factory.setTimings({ 0, 0, 0 });
-    factory.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
-    KLDocumentWindowFactory *previous = KLDocumentWindowFactory::setCurrent(&factory);
+    KLScreensWindowFactory factory;
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
@@ -62,12 +50,9 @@ TEST_F(KLScreens, NavigationMenu)
                 .arg(louis)
                 .arg(paul)
                 .arg(claire));
-        document.windowControllerDidLoadNib();
-        ASSERT_TRUE(klWaitFor([&] { return document.mainWindowBuilt(); }));
-        auto *controller = static_cast<MyDocumentWindowController *>(document.documentWindow());
+        MyDocumentWindowController *controller = openMainWindow(document);
+        ASSERT_NE(controller, nullptr);
         KLWindow *window = controller->window();
-        window->resize(1180, 760);
-        ASSERT_TRUE(klWaitFor([&] { return exposed(window); }));
         document.navigation()->loadPCWithCodeID(jeanne, false);
         auto *tabs = controller->content()->findChild<QTabWidget *>(QStringLiteral("mainTabView"));
         tabs->setCurrentIndex(1);
@@ -91,7 +76,6 @@ TEST_F(KLScreens, NavigationMenu)
         menu.reset();
         document.close();
     }
-    KLDocumentWindowFactory::setCurrent(previous);
 }
 
 } // namespace
