@@ -4,6 +4,7 @@
 #include "Application/KLSingleInstance.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Dates/CV5Date.h"
+#include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
@@ -79,6 +80,9 @@ int main(int argc, char *argv[])
     MyDocumentWindowFactory documentWindows;
     documentWindows.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
+    // The GEDCOM import window, for the document's command and the ".ged" files opened.
+    KLImportGedcomWindowMaker gedcomImportWindows;
+    KLImportGedcomControllerMaker *previousGedcomImport = KLImportGedcomControllerMaker::setCurrent(&gedcomImportWindows);
 
     int status = 0;
     {
@@ -115,6 +119,7 @@ int main(int argc, char *argv[])
         status = app.exec();
         controller.waitForStartupThreads();
     }
+    KLImportGedcomControllerMaker::setCurrent(previousGedcomImport);
     KLDocumentWindowFactory::setCurrent(previousWindows);
     KLAppController::setAppSupport(nullptr);
     KLAlertService::setCurrent(nullptr);

@@ -2,10 +2,12 @@
 
 #include "Application/KLAppControllerServices.h"
 #include "Application/KLListCommands.h"
+#include "MainDocument/KLEchangesWindowContract.h"
 
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class KLAppController;
 class KLCommunicationLogiciel;
@@ -68,8 +70,17 @@ public:
     // The check of this launch; null before it was asked for.
     KLCommunicationLogiciel *communicationLogiciel() const { return m_communication.get(); }
 
+    // --- GEDCOM files given at start-up or opened --------------------------------------
+    // The import runs in the import window when its maker is installed.
+    bool hasGedcomImport() const override;
+    // Runs the import window over the (new, hidden) document; done gets true
+    // when the import was committed. The auto-save waits meanwhile.
+    void runGedcomImport(MyDocument *document, const QString &gedPath, std::function<void(bool)> done) override;
+
 private:
     KLAppController *m_controller = nullptr;
+    // The GEDCOM import windows that run, until each ends.
+    std::vector<std::unique_ptr<KLImportGedcomController>> m_gedcomImports;
     std::unique_ptr<KLHomePageController> m_homePage;
     std::unique_ptr<QMenu> m_menuFormatLieux;
     std::unique_ptr<KLMenuFactory> m_menuFactory;

@@ -379,7 +379,8 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
     m_progressBegun = false;
     m_delegate->changeImportEnCours(false);
     // One announcement for the whole import.
-    document->postDatabaseHasChanged(this);
+    if (m_announcesChange)
+        document->postDatabaseHasChanged(this);
     m_delegate->importDidFinishWithLocalizedPlaces(m_report.localizedPlaces);
     m_delegate->importDidStop();
     return m_report;

@@ -107,6 +107,10 @@ public:
     const QString &filePath() const { return m_filePath; }
     void setOptions(const KLImportGedcomOptions &options) { m_options = options; }
     void setLocaliseLieu(KLLocaliseLieu *locator) { m_localiseLieu = locator; }
+    // Whether a committed import posts "KLDatabaseHasChanged" itself (the
+    // default); a caller that announces the change once the import's window
+    // has closed turns it off.
+    void setAnnouncesChange(bool announces) { m_announcesChange = announces; }
     bool afficheChoixOrdre() const { return m_afficheChoixOrdre; }
     bool isImportCancelled() const { return m_cancelled.load(); }
     const QString &logiciel() const { return m_records.logiciel(); }
@@ -306,6 +310,7 @@ private:
     KLImportGedcomHeadlessDelegate m_headless;
     KLProgressMonitor *m_progress;
     KLLocaliseLieu *m_localiseLieu = nullptr;
+    bool m_announcesChange = true;
     KLImportGedcomOptions m_options;
 
     KLGedcomDecoder::Decoded m_decodingInfo;
