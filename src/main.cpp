@@ -82,7 +82,8 @@ int main(int argc, char *argv[])
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
     // The GEDCOM import window, for the document's command and the ".ged" files opened.
     KLImportGedcomWindowMaker gedcomImportWindows;
-    KLImportGedcomControllerMaker *previousGedcomImport = KLImportGedcomControllerMaker::setCurrent(&gedcomImportWindows);
+    KLImportGedcomControllerMaker *previousGedcomImport
+        = KLImportGedcomControllerMaker::setCurrent(&gedcomImportWindows);
 
     int status = 0;
     {

@@ -75,7 +75,8 @@ public:
     bool hasGedcomImport() const override;
     // Runs the import window over the (new, hidden) document; done gets true
     // when the import was committed. The auto-save waits meanwhile.
-    void runGedcomImport(MyDocument *document, const QString &gedPath, std::function<void(bool)> done) override;
+    void runGedcomImport(
+        MyDocument *document, const QString &gedPath, std::function<void(bool)> done) override;
 
 private:
     KLAppController *m_controller = nullptr;

@@ -11,10 +11,12 @@ bool KLAppWindows::hasGedcomImport() const
     return KLImportGedcomControllerMaker::current() != nullptr;
 }
 
-void KLAppWindows::runGedcomImport(MyDocument *document, const QString &gedPath, std::function<void(bool)> done)
+void KLAppWindows::runGedcomImport(
+    MyDocument *document, const QString &gedPath, std::function<void(bool)> done)
 {
     KLImportGedcomControllerMaker *maker = KLImportGedcomControllerMaker::current();
-    std::unique_ptr<KLImportGedcomController> window = maker && document ? maker->make(*document, gedPath) : nullptr;
+    std::unique_ptr<KLImportGedcomController> window
+        = maker && document ? maker->make(*document, gedPath) : nullptr;
     if (!window) {
         if (done)
             done(false);

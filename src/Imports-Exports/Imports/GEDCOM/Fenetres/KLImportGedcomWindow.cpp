@@ -16,7 +16,6 @@
 #include "ui_ImportGedcom.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -181,7 +181,8 @@ private:
     template <class F> void toWindow(F f)
     {
         KLImportGedcomWindow *window = m_window;
-        QMetaObject::invokeMethod(window, [window, f] { f(*window); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            window, [window, f] { f(*window); }, Qt::QueuedConnection);
     }
     void setTotal(qint64 ImportTotals::*field, qint64 count)
     {
@@ -227,7 +228,8 @@ KLImportGedcomWindow::KLImportGedcomWindow(MyDocument &document, const QString &
     d->rows.setColumnCount(1 + kExampleCount);
     d->rows.setHorizontalHeaderItem(0, new QStandardItem(text("KLLOC_IMPORT_GEDCOM_CHAMP")));
     for (int i = 0; i < kExampleCount; ++i)
-        d->rows.setHorizontalHeaderItem(1 + i, new QStandardItem(text("KLLOC_IMPORT_GEDCOM_EXEMPLE").arg(i + 1)));
+        d->rows.setHorizontalHeaderItem(
+            1 + i, new QStandardItem(text("KLLOC_IMPORT_GEDCOM_EXEMPLE").arg(i + 1)));
     QTableView *table = d->form.tableLieux;
     table->setModel(&d->rows);
     d->codeDelegate = new PlaceCodeDelegate(table);
@@ -278,8 +280,10 @@ void KLImportGedcomWindow::close()
 void KLImportGedcomWindow::centre()
 {
     QWidget *owner = d->dialog->parentWidget();
-    const QRect area = owner ? owner->frameGeometry()
-        : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect());
+    const QRect area = owner
+        ? owner->frameGeometry()
+        : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                            : QRect());
     d->dialog->adjustSize();
     QRect frame = d->dialog->frameGeometry();
     frame.moveCenter(area.center());
@@ -439,7 +443,8 @@ void KLImportGedcomWindow::progressGedcom(double value)
 
 void KLImportGedcomWindow::lanceGedcom()
 {
-    if (!d->import || !d->state.launchEnabled() || d->state.state() == KLImportGedcomWindowState::State::Aborted)
+    if (!d->import || !d->state.launchEnabled()
+        || d->state.state() == KLImportGedcomWindowState::State::Aborted)
         return;
     // A field code still being chosen counts.
     d->codeDelegate->commitOpenEditor();
@@ -570,8 +575,9 @@ void KLImportGedcomWindow::offerMedia()
                 self->finishCommitted();
                 return;
             }
-            KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical, text("KLLOC_IMPORT_GEDCOM"),
-                                     failureText(copied.error()), {}, {}, {}, {} },
+            KLAlertService::open(
+                KLAlertRequest { KLAlertRequest::Style::Critical, text("KLLOC_IMPORT_GEDCOM"),
+                    failureText(copied.error()), {}, {}, {}, {} },
                 [self](KLAlertButton) {
                     if (self)
                         self->finishCommitted();

@@ -72,7 +72,8 @@ TEST_F(KLImportGedcomOpenersTest, TheDocumentsCommandImportsMarksTheFileChangedA
     const qint64 editedBefore = familyDocument().checkEdited();
     familyDocument().importGedcom();
     ASSERT_NE(maker.last, nullptr);
-    ASSERT_TRUE(klWaitFor([this] { return maker.last->state().state() == KLImportGedcomWindowState::State::Ready; }));
+    ASSERT_TRUE(
+        klWaitFor([this] { return maker.last->state().state() == KLImportGedcomWindowState::State::Ready; }));
     maker.last->launchButton()->click();
     ASSERT_TRUE(klWaitFor([this] { return announced > 0; }));
     QCoreApplication::processEvents();
@@ -91,8 +92,8 @@ TEST_F(KLImportGedcomOpenersTest, AGedcomFileOpenedRunsTheWindowAndTellsWhetherI
         announced = 0;
         windows.runGedcomImport(&familyDocument(), gedPath, [&imported](bool done) { imported = done; });
         ASSERT_NE(maker.last, nullptr);
-        ASSERT_TRUE(
-            klWaitFor([this] { return maker.last->state().state() == KLImportGedcomWindowState::State::Ready; }));
+        ASSERT_TRUE(klWaitFor(
+            [this] { return maker.last->state().state() == KLImportGedcomWindowState::State::Ready; }));
         (cancel ? maker.last->cancelButton() : maker.last->launchButton())->click();
         ASSERT_TRUE(klWaitFor([&imported] { return imported.has_value(); }));
         EXPECT_EQ(*imported, !cancel);

@@ -1,8 +1,8 @@
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 
 #include "Database/Objets DB/KLMediaImportCandidates.h"
-#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "Database/Requetes/KLRequeteLieux.h"
+#include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -183,7 +183,8 @@ TEST_F(KLImportGedcomWindowTest, ThePlacePanelShowsForTheSoftwareThatAsksAndGrow
 
 TEST_F(KLImportGedcomWindowTest, ThePanelKeepsTheWindowWhereItIs)
 {
-    window = std::make_unique<KLImportGedcomWindow>(familyDocument(), ged("1 SOUR GENEATIQUE\n", kTwoPersons));
+    window
+        = std::make_unique<KLImportGedcomWindow>(familyDocument(), ged("1 SOUR GENEATIQUE\n", kTwoPersons));
     window->dialog()->move(200, 150);
     window->open([this](int r) { response = r; });
     const QPoint before = window->dialog()->pos();
@@ -221,14 +222,13 @@ TEST_F(KLImportGedcomWindowTest, TheQuoteModeReachesTheImport)
     for (const Case c : { Case { 0, "Pierre", "" }, Case { 1, "Paul", "Polo" } }) {
         SCOPED_TRACE(c.item);
         response.reset();
-        openOn(ged("1 SOUR OTHER\n",
-            "0 @I1@ INDI\n1 NAME " + QByteArray(c.given) + " \"Polo\" /Martin/\n"));
+        openOn(ged("1 SOUR OTHER\n", "0 @I1@ INDI\n1 NAME " + QByteArray(c.given) + " \"Polo\" /Martin/\n"));
         window->firstNameMode()->setCurrentIndex(c.item);
         window->launchButton()->click();
         ASSERT_TRUE(waitForEnd());
         EXPECT_EQ(response, KLModalResponseStop);
         EXPECT_EQ(value(QStringLiteral("SELECT coalesce(Surnom, '') FROM Individus WHERE Prenoms LIKE '%1%'")
-                      .arg(QLatin1String(c.given))),
+                            .arg(QLatin1String(c.given))),
             QLatin1String(c.nickname));
         window.reset();
     }
@@ -250,7 +250,8 @@ TEST_F(KLImportGedcomWindowTest, AFieldCodeBeingEditedAtLaunchIsTaken)
     window->launchButton()->click();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(window->placeRows()->index(0, 0).data(Qt::UserRole).toInt(), 4);
-    EXPECT_EQ(value(QStringLiteral("SELECT Pays FROM Lieux WHERE Pays <> '' LIMIT 1")), QStringLiteral("Lyon"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Pays FROM Lieux WHERE Pays <> '' LIMIT 1")), QStringLiteral("Lyon"));
 }
 
 TEST_F(KLImportGedcomWindowTest, AFinishedImportReportsItsPlacesAndAsksNothingWithoutMedia)
@@ -282,7 +283,8 @@ TEST_F(KLImportGedcomWindowTest, AFinishedImportReportsItsPlacesAndAsksNothingWi
 
 TEST_F(KLImportGedcomWindowTest, TheMediaFoundAreListedAndTheSecondAnswerCopiesNothing)
 {
-    writeFile(root.filePath(QStringLiteral("photo.jpg")), QByteArray("\xFF\xD8\xFF\xE0 not much of a picture", 25));
+    writeFile(
+        root.filePath(QStringLiteral("photo.jpg")), QByteArray("\xFF\xD8\xFF\xE0 not much of a picture", 25));
     const QString path = ged("1 SOUR OTHER\n",
         "0 @I1@ INDI\n1 NAME Jean /Martin/\n1 OBJE\n2 FILE photo.jpg\n2 FORM jpg\n"
         "1 OBJE\n2 FILE gone.jpg\n2 FORM jpg\n");
@@ -294,7 +296,9 @@ TEST_F(KLImportGedcomWindowTest, TheMediaFoundAreListedAndTheSecondAnswerCopiesN
     EXPECT_EQ(response, KLModalResponseStop);
     ASSERT_EQ(alerts.requests.size(), 2);
     const QString list = alerts.requests[1].informativeText;
-    EXPECT_TRUE(list.contains(text("KLLOC_IMPORT_GEDCOM_MEDIA_TROUVE").arg(QFileInfo(root.filePath(QStringLiteral("photo.jpg"))).canonicalFilePath())))
+    EXPECT_TRUE(
+        list.contains(text("KLLOC_IMPORT_GEDCOM_MEDIA_TROUVE")
+                          .arg(QFileInfo(root.filePath(QStringLiteral("photo.jpg"))).canonicalFilePath())))
         << list.toStdString();
     EXPECT_TRUE(list.contains(text("KLLOC_IMPORT_GEDCOM_MEDIA_MANQUANT").arg(QStringLiteral("gone.jpg"))))
         << list.toStdString();
