@@ -4,12 +4,32 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_EXPORT</source>
+        <translation>-export</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM</source>
+        <translation>The GEDCOM export is finished.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ATTENTE_ASC</source>
+        <translation>Export waits: the number of generations of ascendants must be at least 1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ATTENTE_DESC</source>
+        <translation>Export waits: the number of generations of descendants must be at least 1.</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_AUTEUR_INCONNU</source>
         <translation>Unknown submitter</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_CARACTERE_ABSENT</source>
         <translation>The character “%1” cannot be written in %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_CIBLE_DOSSIER</source>
+        <translation>“%1” is a folder: choose a file name for the GEDCOM file.</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_COPIE_MEDIAS</source>
@@ -28,8 +48,100 @@
         <translation>The GEDCOM file “%1” could not be written.</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPERATION</source>
+        <translation>The family file has been written to the GEDCOM file.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_AGE_EXCLUS</source>
+        <translation>Persons younger than %1 years are left out.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_AGE_INCLUS</source>
+        <translation>Persons of every age are exported.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_EXCLUS</source>
+        <translation>Confidential persons are left out.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_INCLUS</source>
+        <translation>Confidential persons are exported in full.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_MASQUES</source>
+        <translation>Confidential persons are exported without name or details.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_NOM</source>
+        <translation>Confidential persons are exported with their surname only, without details.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_NOMS</source>
+        <translation>Confidential persons are exported with their names only, without details.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_EXCLUES</source>
+        <translation>Private data are not exported.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_INCLUSES</source>
+        <translation>Private data are exported.</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_ANS</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_MASQUE</source>
+        <translation>Neither surname nor first names</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_NOM</source>
+        <translation>Surname only</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_NOMS</source>
+        <translation>Surname and first names</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_USUEL</source>
+        <translation>As usual</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS</source>
+        <translation>Confidential persons, shown:</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_MARQUES</source>
+        <translation>Marked persons</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_MOINS_DE</source>
+        <translation>Persons younger than</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_SECONDAIRES</source>
+        <translation>Secondary persons</translation>
+    </message>
+    <message>
         <source>KLLOC_INDIVIDUS_CONFIDENTIEL</source>
         <translation>Confidential</translation>
+    </message>
+    <message>
+        <source>KLLOC_NOM_FICHIER_GEDCOM</source>
+        <translation>Name of the GEDCOM file</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_COLLATERAUX</source>
+        <translation>Number of generations of collaterals to export</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_GENERATION_ASC</source>
+        <translation>Number of generations of ascendants to export</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_GENERATION_DESC</source>
+        <translation>Number of generations of descendants to export</translation>
     </message>
 </context>
 </TS>

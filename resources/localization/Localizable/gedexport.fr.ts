@@ -4,12 +4,32 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_EXPORT</source>
+        <translation>-export</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM</source>
+        <translation>L’export GEDCOM est terminé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ATTENTE_ASC</source>
+        <translation>L’export attend : le nombre de générations d’ascendants doit être au moins 1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ATTENTE_DESC</source>
+        <translation>L’export attend : le nombre de générations de descendants doit être au moins 1.</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_AUTEUR_INCONNU</source>
         <translation>Auteur inconnu</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_CARACTERE_ABSENT</source>
         <translation>Le caractère « %1 » ne peut pas être écrit en %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_CIBLE_DOSSIER</source>
+        <translation>« %1 » est un dossier : choisissez un nom de fichier pour le fichier GEDCOM.</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_COPIE_MEDIAS</source>
@@ -28,8 +48,100 @@
         <translation>Le fichier GEDCOM « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPERATION</source>
+        <translation>Le fichier familial a été écrit dans le fichier GEDCOM.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_AGE_EXCLUS</source>
+        <translation>Les personnes de moins de %1 ans sont exclues.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_AGE_INCLUS</source>
+        <translation>Les personnes de tout âge sont exportées.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_EXCLUS</source>
+        <translation>Les personnes confidentielles sont exclues.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_INCLUS</source>
+        <translation>Les personnes confidentielles sont exportées en entier.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_MASQUES</source>
+        <translation>Les personnes confidentielles sont exportées sans nom ni détails.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_NOM</source>
+        <translation>Les personnes confidentielles sont exportées avec leur seul nom, sans détails.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_NOMS</source>
+        <translation>Les personnes confidentielles sont exportées avec leurs seuls noms et prénoms, sans détails.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_EXCLUES</source>
+        <translation>Les données privées ne sont pas exportées.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_INCLUSES</source>
+        <translation>Les données privées sont exportées.</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_ANS</source>
+        <translation> ans</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_MASQUE</source>
+        <translation>Ni nom ni prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_NOM</source>
+        <translation>Nom seul</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_NOMS</source>
+        <translation>Nom et prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_CONFIDENTIELS_USUEL</source>
+        <translation>Comme les autres</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS</source>
+        <translation>Personnes confidentielles, affichées :</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_MARQUES</source>
+        <translation>Personnes marquées</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_MOINS_DE</source>
+        <translation>Personnes de moins de</translation>
+    </message>
+    <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_SECONDAIRES</source>
+        <translation>Personnes secondaires</translation>
+    </message>
+    <message>
         <source>KLLOC_INDIVIDUS_CONFIDENTIEL</source>
         <translation>Confidentiel</translation>
+    </message>
+    <message>
+        <source>KLLOC_NOM_FICHIER_GEDCOM</source>
+        <translation>Nom du fichier GEDCOM</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_COLLATERAUX</source>
+        <translation>Nombre de générations de collatéraux à exporter</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_GENERATION_ASC</source>
+        <translation>Nombre de générations d’ascendants à exporter</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLTIP_GENERATION_DESC</source>
+        <translation>Nombre de générations de descendants à exporter</translation>
     </message>
 </context>
 </TS>
