@@ -3,6 +3,7 @@
 #include "Application/KLAppController.h"
 #include "Application/KLSingleInstance.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Dates/CV5Date.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
@@ -79,6 +80,9 @@ int main(int argc, char *argv[])
     MyDocumentWindowFactory documentWindows;
     documentWindows.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
+    // The GEDCOM export window of the document's command.
+    KLExportGedcomWinController::Maker exportGedcomMaker;
+    KLInstalledWindowMaker<KLExportGedcomControllerMaker> exportGedcomInstalled(&exportGedcomMaker);
 
     int status = 0;
     {

@@ -12,6 +12,22 @@
         <translation>The GEDCOM export is finished.</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_ANSI</source>
+        <translation>ANSI (Windows)</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ARRET</source>
+        <translation>Stopping the export…</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ASCENDANCE</source>
+        <translation>The ascendancy of the centre person</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ASC_DESC</source>
+        <translation>Its ascendancy and descendancy</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_ATTENTE_ASC</source>
         <translation>Export waits: the number of generations of ascendants must be at least 1.</translation>
     </message>
@@ -22,6 +38,14 @@
     <message>
         <source>KLLOC_EXPORT_GEDCOM_AUTEUR_INCONNU</source>
         <translation>Unknown submitter</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_BOUTON</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_CARACTERES</source>
+        <translation>Character set</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_CARACTERE_ABSENT</source>
@@ -36,6 +60,14 @@
         <translation>Copying the media…</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_DESCENDANCE</source>
+        <translation>The descendancy of the centre person</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ECHEC</source>
+        <translation>The GEDCOM export failed.</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_ENCODAGE_UTF8</source>
         <translation>The GEDCOM file has been written in UTF-8.</translation>
     </message>
@@ -48,8 +80,80 @@
         <translation>The GEDCOM file “%1” could not be written.</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_EXPORTER</source>
+        <translation>Export:</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_GEN_ASC</source>
+        <translation>Generations of ascendants:</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_GEN_COLLATERAUX</source>
+        <translation>Generations of collaterals:</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_GEN_DESC</source>
+        <translation>Generations of descendants:</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_INDIVIDUS</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_MACINTOSH</source>
+        <translation>Macintosh</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_NOTES_MISE_EN_FORME</source>
+        <translation>With their line layout</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_NOTES_TEXTE</source>
+        <translation>As plain text</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_OPERATION</source>
         <translation>The family file has been written to the GEDCOM file.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPTIONS</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_ADRESSES</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_DATES_GREGORIEN</source>
+        <translation>Dates in the Gregorian calendar</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_DONNEES_PRIVEES</source>
+        <translation>Private data</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_EVENEMENTS_MINEURS</source>
+        <translation>Minor events</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_MEDIAS</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_MEDIAS_DOSSIER</source>
+        <translation>Copy the media into a folder beside the file</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_NOTES</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_SOURCES</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_TEMOINS</source>
+        <translation>Witnesses and linked persons</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_RESUME_AGE_EXCLUS</source>
@@ -86,6 +190,18 @@
     <message>
         <source>KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_INCLUSES</source>
         <translation>Private data are exported.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_TITRE</source>
+        <translation>GEDCOM export</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_TOUT_FICHIER</source>
+        <translation>The whole family file</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_UTF8</source>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>KLLOC_FILTRE_ANS</source>

@@ -12,6 +12,22 @@
         <translation>L’export GEDCOM est terminé.</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_ANSI</source>
+        <translation>ANSI (Windows)</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ARRET</source>
+        <translation>Arrêt de l’export…</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ASCENDANCE</source>
+        <translation>L’ascendance de la personne centrale</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ASC_DESC</source>
+        <translation>Son ascendance et sa descendance</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_ATTENTE_ASC</source>
         <translation>L’export attend : le nombre de générations d’ascendants doit être au moins 1.</translation>
     </message>
@@ -22,6 +38,14 @@
     <message>
         <source>KLLOC_EXPORT_GEDCOM_AUTEUR_INCONNU</source>
         <translation>Auteur inconnu</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_BOUTON</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_CARACTERES</source>
+        <translation>Jeu de caractères</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_CARACTERE_ABSENT</source>
@@ -36,6 +60,14 @@
         <translation>Copie des médias…</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_DESCENDANCE</source>
+        <translation>La descendance de la personne centrale</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_ECHEC</source>
+        <translation>L’export GEDCOM a échoué.</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_ENCODAGE_UTF8</source>
         <translation>Le fichier GEDCOM a été écrit en UTF-8.</translation>
     </message>
@@ -48,8 +80,80 @@
         <translation>Le fichier GEDCOM « %1 » n’a pas pu être écrit.</translation>
     </message>
     <message>
+        <source>KLLOC_EXPORT_GEDCOM_EXPORTER</source>
+        <translation>Exporter :</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_GEN_ASC</source>
+        <translation>Générations d’ascendants :</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_GEN_COLLATERAUX</source>
+        <translation>Générations de collatéraux :</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_GEN_DESC</source>
+        <translation>Générations de descendants :</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_INDIVIDUS</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_MACINTOSH</source>
+        <translation>Macintosh</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_NOTES_MISE_EN_FORME</source>
+        <translation>Avec leur mise en lignes</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_NOTES_TEXTE</source>
+        <translation>En texte simple</translation>
+    </message>
+    <message>
         <source>KLLOC_EXPORT_GEDCOM_OPERATION</source>
         <translation>Le fichier familial a été écrit dans le fichier GEDCOM.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPTIONS</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_ADRESSES</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_DATES_GREGORIEN</source>
+        <translation>Dates dans le calendrier grégorien</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_DONNEES_PRIVEES</source>
+        <translation>Données privées</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_EVENEMENTS_MINEURS</source>
+        <translation>Événements mineurs</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_MEDIAS</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_MEDIAS_DOSSIER</source>
+        <translation>Copier les médias dans un dossier à côté du fichier</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_NOTES</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_SOURCES</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_OPT_TEMOINS</source>
+        <translation>Témoins et personnes liées</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_GEDCOM_RESUME_AGE_EXCLUS</source>
@@ -86,6 +190,18 @@
     <message>
         <source>KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_INCLUSES</source>
         <translation>Les données privées sont exportées.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_TITRE</source>
+        <translation>Export GEDCOM</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_TOUT_FICHIER</source>
+        <translation>Tout le fichier familial</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_GEDCOM_UTF8</source>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>KLLOC_FILTRE_ANS</source>
