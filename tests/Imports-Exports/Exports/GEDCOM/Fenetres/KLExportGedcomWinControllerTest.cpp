@@ -193,3 +193,54 @@ TEST_F(KLExportGedcomWindowTest, CancelWithoutARunEndsAtOnce)
     window->btnCancel()->click();
     EXPECT_EQ(responses, QList<int> { KLModalResponseStop });
 }
+
+// The document's command opens the installed window; the export writes and
+// reveals its file, and the window is gone once it has ended.
+TEST_F(KLExportGedcomWindowTest, DocumentCommandExportsThroughTheInstalledWindow)
+{
+    struct Maker : KLExportGedcomControllerMaker {
+        QPointer<KLExportGedcomWinController> made;
+        std::unique_ptr<KLExportGedcomController> make(MyDocument &document) override
+        {
+            auto window = std::make_unique<KLExportGedcomWinController>(document);
+            made = window.get();
+            return window;
+        }
+    } maker;
+    KLInstalledWindowMaker<KLExportGedcomControllerMaker> installed(&maker);
+    familyDocument().exportGedcom();
+    ASSERT_TRUE(maker.made);
+    const QString path = outDir + QStringLiteral("/Famille.ged");
+    chooser.answer(path);
+    maker.made->btnExport()->click();
+    ASSERT_TRUE(klWaitFor([&] { return !maker.made; }));
+    EXPECT_EQ(desktop.revealedPaths, QStringList { path });
+    EXPECT_TRUE(readFile(path).contains("0 TRLR"));
+    // A second command opens a new window: the first has ended.
+    familyDocument().exportGedcom();
+    EXPECT_TRUE(maker.made);
+}
+
+// Hiding the display choice or the age option changes nothing but the view.
+TEST(KLIndividusAExporterView, HiddenFlagsHideTheirControlsOnly)
+{
+    KLIndividusAExporterController controller;
+    KLIndividusAExporter f;
+    f.parametreIndiConfidentiels = 3;
+    f.parametreIndiConfidentielsIsHidden = true;
+    controller.setIndividusAExporter(f);
+    controller.view()->show();
+    EXPECT_FALSE(controller.popConfidentiels()->isVisible());
+    EXPECT_TRUE(controller.checkMoinsDeXAns()->isVisible());
+    EXPECT_TRUE(controller.fieldAge()->isVisible());
+    EXPECT_EQ(controller.individusAExporter().parametreIndiConfidentiels, 3);
+    EXPECT_TRUE(controller.checkConfidentiels()->isChecked());
+
+    f.parametreIndiConfidentielsIsHidden = false;
+    f.parametreWithMoinsDeXAnsIsHidden = true;
+    controller.setIndividusAExporter(f);
+    EXPECT_TRUE(controller.popConfidentiels()->isVisible());
+    EXPECT_FALSE(controller.fieldAge()->isVisible());
+    EXPECT_FALSE(controller.checkMoinsDeXAns()->isVisible());
+    EXPECT_EQ(controller.individusAExporter().ageMoinsDeXAns, 75);
+}
