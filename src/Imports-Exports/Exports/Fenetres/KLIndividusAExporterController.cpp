@@ -8,7 +8,8 @@
 #include <QSpinBox>
 #include <QWidget>
 
-namespace {
+namespace
+{
 QString text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
@@ -27,8 +28,9 @@ KLIndividusAExporterController::KLIndividusAExporterController(QObject *parent)
     m_marques = new QCheckBox(text("KLLOC_FILTRE_INDIVIDUS_MARQUES"), m_view);
     m_confidentiels = new QCheckBox(text("KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS"), m_view);
     m_popConfidentiels = new QComboBox(m_view);
-    m_popConfidentiels->addItems({ text("KLLOC_FILTRE_CONFIDENTIELS_USUEL"), text("KLLOC_FILTRE_CONFIDENTIELS_NOM"),
-        text("KLLOC_FILTRE_CONFIDENTIELS_NOMS"), text("KLLOC_FILTRE_CONFIDENTIELS_MASQUE") });
+    m_popConfidentiels->addItems(
+        { text("KLLOC_FILTRE_CONFIDENTIELS_USUEL"), text("KLLOC_FILTRE_CONFIDENTIELS_NOM"),
+            text("KLLOC_FILTRE_CONFIDENTIELS_NOMS"), text("KLLOC_FILTRE_CONFIDENTIELS_MASQUE") });
     m_moinsDeXAns = new QCheckBox(text("KLLOC_FILTRE_INDIVIDUS_MOINS_DE"), m_view);
     m_age = new QSpinBox(m_view);
     m_age->setRange(0, 200);

@@ -5,9 +5,11 @@
 
 #include <QFileInfo>
 
-namespace KLExportGedcomChoix {
+namespace KLExportGedcomChoix
+{
 
-namespace {
+namespace
+{
 QString texte(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
@@ -95,8 +97,8 @@ QStringList resumeConfidentialite(const KLIndividusAExporter &f, bool donneesPri
         lignes << texte("KLLOC_EXPORT_GEDCOM_RESUME_AGE_INCLUS");
     else
         lignes << texte("KLLOC_EXPORT_GEDCOM_RESUME_AGE_EXCLUS").arg(f.ageMoinsDeXAns);
-    lignes << texte(
-        donneesPrivees ? "KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_INCLUSES" : "KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_EXCLUES");
+    lignes << texte(donneesPrivees ? "KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_INCLUSES"
+                                   : "KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_EXCLUES");
     return lignes;
 }
 

@@ -12,7 +12,8 @@ class KLUserDefaults;
 // proposed file name, the filter kept in the settings, the privacy summary
 // shown at the window's top, whether a chosen path may be written, and how
 // the bar shows a progress value.
-namespace KLExportGedcomChoix {
+namespace KLExportGedcomChoix
+{
 
 // Scopes of the pop-up: 0 the whole file, 1 the ancestors, 2 the
 // descendants, 3 both.

@@ -10,7 +10,8 @@
 
 using namespace KLExportGedcomChoix;
 
-namespace {
+namespace
+{
 QString text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
@@ -59,7 +60,8 @@ TEST(KLExportGedcomChoix, ProposedNameAppendsTheExportTextToTheBaseName)
 {
     const QString suffix = text("KLLOC_EXPORT");
     EXPECT_EQ(nomPropose(QStringLiteral("Famille.kmw")), QStringLiteral("Famille") + suffix + ".ged");
-    EXPECT_EQ(nomPropose(QStringLiteral("Dupont v2.old.kmw")), QStringLiteral("Dupont v2.old") + suffix + ".ged");
+    EXPECT_EQ(
+        nomPropose(QStringLiteral("Dupont v2.old.kmw")), QStringLiteral("Dupont v2.old") + suffix + ".ged");
 }
 
 TEST(KLExportGedcomChoix, FilterRoundTripsThroughItsSixKeys)
@@ -97,7 +99,8 @@ TEST(KLExportGedcomChoix, PrivacySummaryNamesEachChoice)
     QStringList lines = resumeConfidentialite(f, false);
     EXPECT_EQ(lines,
         QStringList({ text("KLLOC_EXPORT_GEDCOM_RESUME_CONFIDENTIELS_INCLUS"),
-            text("KLLOC_EXPORT_GEDCOM_RESUME_AGE_INCLUS"), text("KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_EXCLUES") }));
+            text("KLLOC_EXPORT_GEDCOM_RESUME_AGE_INCLUS"),
+            text("KLLOC_EXPORT_GEDCOM_RESUME_PRIVEES_EXCLUES") }));
 
     f.withIndiConfidentiels = false;
     f.parametreIndiConfidentiels = 3; // no display when they are left out
@@ -148,8 +151,9 @@ TEST(KLExportGedcomChoix, ProgressValuesShowOnTheBar)
         int valeur;
         bool fin;
     };
-    for (const Case &c : { Case { -2, true, 0, false }, Case { 0, false, 0, false }, Case { 37.6, false, 37, false },
-             Case { 100, false, 100, false }, Case { -5, false, 0, true }, Case { -3, false, 0, false } }) {
+    for (const Case &c :
+        { Case { -2, true, 0, false }, Case { 0, false, 0, false }, Case { 37.6, false, 37, false },
+            Case { 100, false, 100, false }, Case { -5, false, 0, true }, Case { -3, false, 0, false } }) {
         const Barre b = barre(c.progress);
         EXPECT_EQ(b.indeterminee, c.indeterminee) << c.progress;
         EXPECT_EQ(b.valeur, c.valeur) << c.progress;

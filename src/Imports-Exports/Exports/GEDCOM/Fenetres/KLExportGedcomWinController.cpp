@@ -28,7 +28,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 QString text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
@@ -109,8 +110,9 @@ void KLExportGedcomWinController::buildExportGedcom()
 
     auto *scope = new QFormLayout;
     m_popToutLeFichier = new QComboBox(content);
-    m_popToutLeFichier->addItems({ text("KLLOC_EXPORT_GEDCOM_TOUT_FICHIER"), text("KLLOC_EXPORT_GEDCOM_ASCENDANCE"),
-        text("KLLOC_EXPORT_GEDCOM_DESCENDANCE"), text("KLLOC_EXPORT_GEDCOM_ASC_DESC") });
+    m_popToutLeFichier->addItems(
+        { text("KLLOC_EXPORT_GEDCOM_TOUT_FICHIER"), text("KLLOC_EXPORT_GEDCOM_ASCENDANCE"),
+            text("KLLOC_EXPORT_GEDCOM_DESCENDANCE"), text("KLLOC_EXPORT_GEDCOM_ASC_DESC") });
     scope->addRow(text("KLLOC_EXPORT_GEDCOM_EXPORTER"), m_popToutLeFichier);
     // Each number field carries its own stepper arrows.
     const auto generations = [content](const char *tooltip) {
@@ -151,8 +153,10 @@ void KLExportGedcomWinController::buildExportGedcom()
     auto *notes = option("KLLOC_EXPORT_GEDCOM_OPT_NOTES", "ExpGedNotes");
     auto *notesPopup = new QComboBox(options);
     notesPopup->setObjectName(QStringLiteral("ExpGedNotesPopup"));
-    notesPopup->addItems({ text("KLLOC_EXPORT_GEDCOM_NOTES_TEXTE"), text("KLLOC_EXPORT_GEDCOM_NOTES_MISE_EN_FORME") });
-    notesPopup->setCurrentIndex(int(qBound<qint64>(qint64(0), defaults().integerForKey(key("ExpGedNotesPopup")), qint64(1))));
+    notesPopup->addItems(
+        { text("KLLOC_EXPORT_GEDCOM_NOTES_TEXTE"), text("KLLOC_EXPORT_GEDCOM_NOTES_MISE_EN_FORME") });
+    notesPopup->setCurrentIndex(
+        int(qBound<qint64>(qint64(0), defaults().integerForKey(key("ExpGedNotesPopup")), qint64(1))));
     notesPopup->setEnabled(notes->isChecked());
     connect(notes, &QCheckBox::toggled, notesPopup, &QWidget::setEnabled);
     connect(notesPopup, &QComboBox::currentIndexChanged, this,
@@ -173,7 +177,8 @@ void KLExportGedcomWinController::buildExportGedcom()
     auto *caracteres = new QGroupBox(text("KLLOC_EXPORT_GEDCOM_CARACTERES"), content);
     auto *caracteresLayout = new QHBoxLayout(caracteres);
     m_matrixCaracteres = new QButtonGroup(this);
-    const char *sets[] = { "KLLOC_EXPORT_GEDCOM_MACINTOSH", "KLLOC_EXPORT_GEDCOM_ANSI", "KLLOC_EXPORT_GEDCOM_UTF8" };
+    const char *sets[]
+        = { "KLLOC_EXPORT_GEDCOM_MACINTOSH", "KLLOC_EXPORT_GEDCOM_ANSI", "KLLOC_EXPORT_GEDCOM_UTF8" };
     for (int i = 0; i < 3; ++i) {
         auto *radio = new QRadioButton(text(sets[i]), caracteres);
         m_matrixCaracteres->addButton(radio, i);
@@ -230,7 +235,8 @@ void KLExportGedcomWinController::windowDidLoad()
     m_fieldAsc->setValue(int(defaults().integerForKey(key("ExpGedNbGenAsc"))));
     m_fieldDesc->setValue(int(defaults().integerForKey(key("ExpGedNbGenDesc"))));
     m_fieldCollateraux->setValue(int(defaults().integerForKey(key("ExpGedNbCollateraux"))));
-    const int scope = int(qBound<qint64>(qint64(0), defaults().integerForKey(key("ExpGedToutFichier")), qint64(3)));
+    const int scope
+        = int(qBound<qint64>(qint64(0), defaults().integerForKey(key("ExpGedToutFichier")), qint64(3)));
     m_popToutLeFichier->setCurrentIndex(scope);
     changePopToutLeFichier();
     m_progressIndicator->hide();
@@ -249,7 +255,8 @@ void KLExportGedcomWinController::changePopToutLeFichier()
 
 void KLExportGedcomWinController::updateAttente()
 {
-    const QString reason = KLExportGedcomChoix::raisonAttente(m_popValue, m_fieldAsc->value(), m_fieldDesc->value());
+    const QString reason
+        = KLExportGedcomChoix::raisonAttente(m_popValue, m_fieldAsc->value(), m_fieldDesc->value());
     m_labelAttente->setText(reason);
     m_labelAttente->setVisible(!reason.isEmpty());
     if (!m_writer)
@@ -258,10 +265,9 @@ void KLExportGedcomWinController::updateAttente()
 
 void KLExportGedcomWinController::updateConfidentialite()
 {
-    m_labelConfidentialite->setText(
-        KLExportGedcomChoix::resumeConfidentialite(m_filtreController->individusAExporter(),
-            defaults().boolForKey(key("ExpGedDonneesPrivees")))
-            .join(QLatin1Char('\n')));
+    m_labelConfidentialite->setText(KLExportGedcomChoix::resumeConfidentialite(
+        m_filtreController->individusAExporter(), defaults().boolForKey(key("ExpGedDonneesPrivees")))
+                                        .join(QLatin1Char('\n')));
 }
 
 void KLExportGedcomWinController::lanceGedcom()
@@ -378,7 +384,8 @@ void KLExportGedcomWinController::exportReturned(const KLResult<KLExportGedcomRe
         // Nothing was written: the window stays, idle, for another try.
         annuleExport();
         const KLError &error = result.error();
-        QString detail = error.messageKey.isEmpty() ? QString() : KLStringCat::localizedStringForKey(error.messageKey);
+        QString detail
+            = error.messageKey.isEmpty() ? QString() : KLStringCat::localizedStringForKey(error.messageKey);
         for (const QString &argument : error.arguments)
             detail = detail.arg(argument);
         KLAlertService::open(KLAlertRequest::Style::Critical, text("KLLOC_EXPORT_GEDCOM_ECHEC"), detail);

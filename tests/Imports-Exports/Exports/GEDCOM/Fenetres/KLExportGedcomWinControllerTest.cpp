@@ -1,5 +1,5 @@
-#include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
+#include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLScriptedServices.h"
@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace {
+namespace
+{
 QString tr(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
@@ -146,7 +147,8 @@ TEST_F(KLExportGedcomWindowTest, FallBackToUtf8BeepsAndShowsTwoAlertsInOrder)
     // The fixture's family holds characters that no 8-bit set has.
     auto window = openWindow();
     window->matrixCaracteres()->button(1)->click();
-    EXPECT_EQ(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLExportGedcomCaracteres")), 1);
+    EXPECT_EQ(
+        KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLExportGedcomCaracteres")), 1);
     chooser.answer(outDir + QStringLiteral("/ansi.ged"));
     window->lanceGedcom();
     ASSERT_TRUE(klWaitFor([&] { return !responses.isEmpty(); }));
