@@ -303,8 +303,6 @@ void KLExportGedcomWinController::lanceGedcom()
         annuleExport();
         return;
     }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ged");
     const QString refus = KLExportGedcomChoix::refusCible(path);
     if (!refus.isEmpty()) {
         annuleExport();
@@ -422,16 +420,18 @@ void KLExportGedcomWinController::finalAlert(const QString &path, const QString 
         });
 }
 
+QWidget *KLExportGedcomWinController::ownerWindow() const
+{
+    if (m_document)
+        if (auto *controller = dynamic_cast<KLWindowController *>(m_document->documentWindow()))
+            return controller->window();
+    return nullptr;
+}
+
 void KLExportGedcomWinController::open(Completion done)
 {
     m_done = std::move(done);
-    QWidget *owner = nullptr;
-    if (m_document)
-        if (auto *controller = dynamic_cast<KLWindowController *>(m_document->documentWindow()))
-            owner = controller->window();
-    if (owner)
-        window()->setParent(owner, window()->windowFlags() | Qt::Dialog);
-    openModalFirstLevelWithOwner(owner);
+    openModalFirstLevelWithOwner(ownerWindow());
     window()->show();
 }
 
@@ -454,7 +454,7 @@ void KLExportGedcomWinController::close()
 void KLExportGedcomWinController::centre()
 {
     window()->adjustSize();
-    const QWidget *owner = window()->parentWidget();
+    const QWidget *owner = ownerWindow();
     const QRect area = owner ? owner->frameGeometry() : window()->screen()->availableGeometry();
     QRect frame = window()->frameGeometry();
     frame.moveCenter(area.center());

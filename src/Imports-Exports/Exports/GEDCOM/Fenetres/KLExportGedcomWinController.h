@@ -16,6 +16,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QWidget;
 
 // The GEDCOM export window (layout "ExportGedcom"): the scope and its
 // generations, the individuals filter, the writer's options and character
@@ -78,6 +79,8 @@ private:
     void exportReturned(const KLResult<KLExportGedcomReport> &result);
     void finalAlert(const QString &path, const QString &folder);
     void end();
+    // The document's main window, over which this one opens.
+    QWidget *ownerWindow() const;
 
     QPointer<MyDocument> m_document;
     KLIndividusAExporterController *m_filtreController = nullptr;

@@ -175,6 +175,16 @@ TEST_F(KLExportGedcomWindowTest, WhatIsAtTheChosenPathSurvivesARefusalOrACancel)
     EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
     EXPECT_TRUE(window->btnExport()->isEnabled());
 
+    // A run that cannot write says so and leaves the window idle for another try.
+    chooser.answer(outDir + QStringLiteral("/missing/x.ged"));
+    window->lanceGedcom();
+    ASSERT_TRUE(klWaitFor([&] { return !window->isExporting(); }));
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests[1].style, KLAlertRequest::Style::Critical);
+    EXPECT_TRUE(window->btnExport()->isEnabled());
+    EXPECT_TRUE(responses.isEmpty());
+    EXPECT_TRUE(desktop.revealedPaths.isEmpty());
+
     const QString existing = outDir + QStringLiteral("/old.ged");
     writeFile(existing, "old bytes");
     chooser.answer(existing);
@@ -186,7 +196,7 @@ TEST_F(KLExportGedcomWindowTest, WhatIsAtTheChosenPathSurvivesARefusalOrACancel)
     EXPECT_EQ(responses, QList<int> { KLModalResponseStop });
     EXPECT_FALSE(window->isExporting());
     EXPECT_TRUE(desktop.revealedPaths.isEmpty());
-    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.size(), 2);
 }
 
 TEST_F(KLExportGedcomWindowTest, CancelWithoutARunEndsAtOnce)
