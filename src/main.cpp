@@ -4,6 +4,7 @@
 #include "Application/KLSingleInstance.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Dates/CV5Date.h"
+#include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
@@ -82,8 +83,11 @@ int main(int argc, char *argv[])
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
     // The GEDCOM import window, for the document's command and the ".ged" files opened.
     KLImportGedcomWindowMaker gedcomImportWindows;
-    KLImportGedcomControllerMaker *previousGedcomImport
-        = KLImportGedcomControllerMaker::setCurrent(&gedcomImportWindows);
+    KLInstalledWindowMaker<KLImportGedcomControllerMaker> gedcomImportInstalled(&gedcomImportWindows);
+
+    // The GEDCOM export window of the document's command.
+    KLExportGedcomWinController::Maker exportGedcomMaker;
+    KLInstalledWindowMaker<KLExportGedcomControllerMaker> exportGedcomInstalled(&exportGedcomMaker);
 
     int status = 0;
     {
@@ -120,7 +124,6 @@ int main(int argc, char *argv[])
         status = app.exec();
         controller.waitForStartupThreads();
     }
-    KLImportGedcomControllerMaker::setCurrent(previousGedcomImport);
     KLDocumentWindowFactory::setCurrent(previousWindows);
     KLAppController::setAppSupport(nullptr);
     KLAlertService::setCurrent(nullptr);
