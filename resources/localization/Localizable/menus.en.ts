@@ -64,6 +64,10 @@
         <translation>Clear Recent Files</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_EXPORT_GEDCOM</source>
+        <translation>Export GEDCOM File…</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_FENETRE</source>
         <translation>Window</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source>KLLOC_MENU_FICHIER</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_IMPORT_GEDCOM</source>
+        <translation>Import GEDCOM File…</translation>
     </message>
     <message>
         <source>KLLOC_MENU_MISE_A_JOUR</source>

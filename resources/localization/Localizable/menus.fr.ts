@@ -64,6 +64,10 @@
         <translation>Effacer les fichiers récents</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_EXPORT_GEDCOM</source>
+        <translation>Exporter un fichier GEDCOM…</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_FENETRE</source>
         <translation>Fenêtre</translation>
     </message>
@@ -74,6 +78,10 @@
     <message>
         <source>KLLOC_MENU_FICHIER</source>
         <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_IMPORT_GEDCOM</source>
+        <translation>Importer un fichier GEDCOM…</translation>
     </message>
     <message>
         <source>KLLOC_MENU_MISE_A_JOUR</source>

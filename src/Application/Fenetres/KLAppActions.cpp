@@ -21,6 +21,8 @@ const CommandTitle kCommands[] = {
     { "newSQLDocument", "KLLOC_MENU_NOUVEAU", QKeySequence::New },
     { "openKinloom", "KLLOC_MENU_OUVRIR", QKeySequence::Open },
     { "clearRecentDocuments", "KLLOC_MENU_EFFACER_RECENTS", QKeySequence::UnknownKey },
+    { "importGedcom", "KLLOC_MENU_IMPORT_GEDCOM", QKeySequence::UnknownKey },
+    { "exportGedcom", "KLLOC_MENU_EXPORT_GEDCOM", QKeySequence::UnknownKey },
     { "customClose", "KLLOC_MENU_FERMER", QKeySequence::Close },
     { "terminate", "KLLOC_MENU_QUITTER", QKeySequence::Quit },
     { "preferences", "KLLOC_MENU_PREFERENCES", QKeySequence::Preferences },
@@ -78,7 +80,8 @@ KLAppActions::~KLAppActions()
 const QStringList &KLAppActions::fileCommands()
 {
     static const QStringList commands { QStringLiteral("newSQLDocument"), QStringLiteral("openKinloom"),
-        QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("customClose"), QString(),
+        QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("importGedcom"),
+        QStringLiteral("exportGedcom"), QString(), QStringLiteral("customClose"), QString(),
         QStringLiteral("terminate") };
     return commands;
 }

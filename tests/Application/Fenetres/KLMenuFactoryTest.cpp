@@ -107,8 +107,10 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
             QStringLiteral("Window"), QStringLiteral("Help") }));
     EXPECT_EQ(opened(KLMenuFactory::fileMenuName),
         QStringList({ QStringLiteral("New Family File…"), QStringLiteral("Open…"),
-            QStringLiteral("Clear Recent Files"), QStringLiteral("-"), QStringLiteral("Close Window"),
-            QStringLiteral("-"), QStringLiteral("Quit Kinloom") }));
+            QStringLiteral("Clear Recent Files"), QStringLiteral("-"),
+            QStringLiteral("Import GEDCOM File… (off)"), QStringLiteral("Export GEDCOM File… (off)"),
+            QStringLiteral("-"), QStringLiteral("Close Window"), QStringLiteral("-"),
+            QStringLiteral("Quit Kinloom") }));
     EXPECT_EQ(opened(KLMenuFactory::editMenuName), QStringList({ QStringLiteral("Preferences…") }));
     // The side panels' items wait for a document window.
     EXPECT_EQ(opened(KLMenuFactory::windowMenuName),
@@ -210,7 +212,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).last(),
         QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
     EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU... (off)"));
-    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(4), QStringLiteral("Close Window (off)"));
+    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(7), QStringLiteral("Close Window (off)"));
 
     // Commands it does not handle reach the application.
     KLScriptedAlertService alerts;

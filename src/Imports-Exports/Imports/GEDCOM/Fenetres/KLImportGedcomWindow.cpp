@@ -2,6 +2,8 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLAppController.h"
+#include "Database/Moteur SQL/KLSharedData.h"
 #include "Database/Objets DB/KLMediaImportCandidates.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "MainDocument/KLDocumentWindow.h"
@@ -15,6 +17,7 @@
 
 #include "ui_ImportGedcom.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -174,6 +178,23 @@ public:
         });
     }
     int modeTraitementGuillemetPrenoms() const override { return mode; }
+    void prepareImportEnCours() override
+    {
+        toWindow([](KLImportGedcomWindow &) {
+            KLAppController::klGrowlAlertWithMessage(
+                text("KLLOC_ANALYSE_GEDCOM"), text("KLLOC_IMPORT_GEDCOM"));
+        });
+    }
+    // The import may bring new professions: the application's lists are
+    // built again at their next use. The shared data guards its values, so
+    // the worker may clear them itself.
+    void resetSharedDicosProfessions() override
+    {
+        if (const auto shared = KLSharedData::sharedData()) {
+            shared->setProfessionDicoMutable(QStringList {});
+            shared->setDicoProfessionToUCD(QHash<QString, QString> {});
+        }
+    }
 
     int mode = 1;
 
@@ -380,6 +401,7 @@ void KLImportGedcomWindow::prepareImport()
         }
         d->rows.appendRow(items);
     }
+    fitPlaceRows();
     d->state.setPlaceOrderAsked(d->import->afficheChoixOrdre());
     d->state.setState(KLImportGedcomWindowState::State::Ready);
     progressGedcom(0);
@@ -400,6 +422,21 @@ void KLImportGedcomWindow::showState()
             hideOrdreLieux();
     }
     emit stateChanged();
+}
+
+// Every field of the place order stays in sight: only the examples scroll
+// sideways.
+void KLImportGedcomWindow::fitPlaceRows()
+{
+    QTableView *table = d->form.tableLieux;
+    const int rowsHeight = table->verticalHeader()->defaultSectionSize() * d->rows.rowCount();
+    const int scrollBar = table->horizontalScrollBar()->sizeHint().height();
+    const int height
+        = table->horizontalHeader()->sizeHint().height() + rowsHeight + scrollBar + 2 * table->frameWidth();
+    table->setMinimumHeight(qMax(height, 170));
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (d->form.boxOrdre->isVisibleTo(d->dialog))
+        d->dialog->adjustSize();
 }
 
 // The panel grows and shrinks the window downwards; the window keeps its
@@ -526,6 +563,9 @@ void KLImportGedcomWindow::importEnded(bool committed, const QString &failure)
     d->state.setState(State::Finished);
     d->form.labelProgression->setText(QString());
     showState();
+    // A long import may have ended while the user was elsewhere.
+    constexpr int kAttentionMs = 3000;
+    QApplication::alert(d->dialog, kAttentionMs);
     KLAlertRequest request { KLAlertRequest::Style::Informational, text("KLLOC_IMPORT_GEDCOM"),
         KLImportGedcomWindowState::endText(d->report), {}, {}, {}, {} };
     const bool offersLog = d->report.droppedLines > 0 && !d->report.logPath.isEmpty();

@@ -71,6 +71,7 @@ private:
 
     void prepareImport();
     void showState();
+    void fitPlaceRows();
     void hideOrdreLieux();
     void showOrdreLieux();
     void progressGedcom(double value);
