@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace
@@ -17,11 +19,10 @@ using namespace KLScreenShots;
 
 TEST_F(KLScreens, ImportGedcom)
 {
-    const QString root = qEnvironmentVariable("KINLOOM_SCREENS_DIR");
-    if (root.isEmpty())
+    if (screensFolder("en").isEmpty())
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
     ASSERT_TRUE(createFamilyDocument());
-    const QString ged = this->root.filePath(QStringLiteral("Martin.ged"));
+    const QString ged = root.filePath(QStringLiteral("Martin.ged"));
     writeFile(ged,
         "0 HEAD\n1 SOUR GENEATIQUE\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jean /Martin/\n1 BIRT\n"
         "2 PLAC Lyon,69123,Rhône,Auvergne-Rhône-Alpes,France,Croix-Rousse\n"
@@ -29,8 +30,7 @@ TEST_F(KLScreens, ImportGedcom)
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
-        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(language);
-        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString folder = screensFolder(language);
         KLImportGedcomWindow window(familyDocument(), ged);
         window.open([](int) {});
         ASSERT_TRUE(
@@ -38,6 +38,45 @@ TEST_F(KLScreens, ImportGedcom)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.dialog()));
         writeScreen(window.dialog(), folder, QStringLiteral("import-gedcom"));
         window.cancelImportGedcom();
+    }
+}
+
+// The window while a file of some thousands of persons is being imported:
+// the progress, and the cancel that rolls it back.
+TEST_F(KLScreens, ImportGedcomRunning)
+{
+    if (screensFolder("en").isEmpty())
+        GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
+    ASSERT_TRUE(createFamilyDocument());
+    const QString ged = root.filePath(QStringLiteral("Durand.ged"));
+    QByteArray text = "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n";
+    constexpr int kFamilies = 4000;
+    for (int f = 1; f <= kFamilies; ++f) {
+        const QByteArray n = QByteArray::number(f);
+        text += "0 @H" + n
+            + "@ INDI\n1 NAME Pierre /Durand/\n1 SEX M\n1 BIRT\n2 DATE 12 MAR 1850\n"
+              "2 PLAC Lyon,69123,Rhône,Auvergne-Rhône-Alpes,France\n1 FAMS @F"
+            + n + "@\n";
+        text += "0 @W" + n + "@ INDI\n1 NAME Marie /Blanc/\n1 SEX F\n1 FAMS @F" + n + "@\n";
+        text += "0 @F" + n + "@ FAM\n1 HUSB @H" + n + "@\n1 WIFE @W" + n + "@\n1 MARR\n2 DATE 1875\n";
+    }
+    text += "0 TRLR\n";
+    writeFile(ged, text);
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        const QString folder = screensFolder(language);
+        KLImportGedcomWindow window(familyDocument(), ged);
+        bool ended = false;
+        window.open([&ended](int) { ended = true; });
+        ASSERT_TRUE(
+            klWaitFor([&] { return window.state().state() == KLImportGedcomWindowState::State::Ready; }));
+        window.launchButton()->click();
+        ASSERT_TRUE(klWaitFor([&] { return window.progressBar()->value() > 5 || ended; }, 60000));
+        ASSERT_FALSE(ended) << "the import ended before its progress could be seen";
+        writeScreen(window.dialog(), folder, QStringLiteral("import-gedcom-running"));
+        window.cancelButton()->click();
+        ASSERT_TRUE(klWaitFor([&] { return ended; }, 60000));
     }
 }
 

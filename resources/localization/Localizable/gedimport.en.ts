@@ -24,6 +24,10 @@
         <translation>Stopping the import…</translation>
     </message>
     <message>
+        <source>KLLOC_IMPORT_GEDCOM_AVANCEMENT</source>
+        <translation>Persons: %1 of %2   Unions: %3 of %4   Sources: %5 of %6</translation>
+    </message>
+    <message>
         <source>KLLOC_IMPORT_GEDCOM_CHAMP</source>
         <translation>Field</translation>
     </message>

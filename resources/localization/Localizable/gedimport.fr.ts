@@ -24,6 +24,10 @@
         <translation>Arrêt de l'import…</translation>
     </message>
     <message>
+        <source>KLLOC_IMPORT_GEDCOM_AVANCEMENT</source>
+        <translation>Individus : %1 sur %2   Unions : %3 sur %4   Sources : %5 sur %6</translation>
+    </message>
+    <message>
         <source>KLLOC_IMPORT_GEDCOM_CHAMP</source>
         <translation>Champ</translation>
     </message>

@@ -32,6 +32,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 
 namespace
 {
@@ -127,6 +128,15 @@ struct ImportTotals {
     qint64 sources = 0;
 };
 
+// How many records of each kind the running import has written: shown
+// beside the totals once it has begun.
+struct ImportCounts {
+    qint64 individus = 0;
+    qint64 unions = 0;
+    qint64 sources = 0;
+    bool started = false;
+};
+
 } // namespace
 
 struct KLImportGedcomWindow::Private {
@@ -143,10 +153,21 @@ struct KLImportGedcomWindow::Private {
     Completion done;
     KLImportGedcomReport report;
     ImportTotals totals;
+    ImportCounts counts;
     bool prepareScheduled = false;
 
     void showTotals()
     {
+        if (counts.started) {
+            form.labelTotaux->setText(text("KLLOC_IMPORT_GEDCOM_AVANCEMENT")
+                                          .arg(counts.individus)
+                                          .arg(totals.individus)
+                                          .arg(counts.unions)
+                                          .arg(totals.unions)
+                                          .arg(counts.sources)
+                                          .arg(totals.sources));
+            return;
+        }
         form.labelTotaux->setText(
             text("KLLOC_IMPORT_GEDCOM_TOTAUX").arg(totals.individus).arg(totals.unions).arg(totals.sources));
     }
@@ -178,6 +199,11 @@ public:
         });
     }
     int modeTraitementGuillemetPrenoms() const override { return mode; }
+    // Called for every record: the counts are kept here and the window shows
+    // the latest of them, one update waiting at a time.
+    void changeProgressionIndividu(double count) override { setCount(m_individus, count); }
+    void changeProgressionUnion(double count) override { setCount(m_unions, count); }
+    void changeProgressionSource(double count) override { setCount(m_sources, count); }
     void prepareImportEnCours() override
     {
         toWindow([](KLImportGedcomWindow &) {
@@ -213,7 +239,23 @@ private:
         });
     }
 
+    void setCount(std::atomic<qint64> &field, double count)
+    {
+        field = qint64(count);
+        if (m_countsPending.exchange(true))
+            return;
+        toWindow([this](KLImportGedcomWindow &w) {
+            m_countsPending = false;
+            w.d->counts = ImportCounts { m_individus, m_unions, m_sources, true };
+            w.d->showTotals();
+        });
+    }
+
     KLImportGedcomWindow *m_window;
+    std::atomic<qint64> m_individus { 0 };
+    std::atomic<qint64> m_unions { 0 };
+    std::atomic<qint64> m_sources { 0 };
+    std::atomic<bool> m_countsPending { false };
 };
 
 KLImportGedcomWindow::KLImportGedcomWindow(MyDocument &document, const QString &gedPath)
