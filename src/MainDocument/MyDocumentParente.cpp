@@ -319,8 +319,8 @@ void MyDocument::supprLienEnfant(
             finish(false);
             return;
         }
+        // The link's removal announced the change itself.
         undo->setActionName(document.strLabelMenuUndo());
-        document.postDatabaseHasChanged(&document);
         finish(true);
     };
     if (!avecAlerte) {
