@@ -5,9 +5,12 @@
 // window built and shown at the size of the pictures.
 
 #include "Application/Fenetres/KLWindow.h"
+#include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 #include "support/KLWaitFor.h"
 
 #include <QWindow>
@@ -24,14 +27,22 @@ public:
         m_factory.setTimings({ 0, 0, 0 });
         m_factory.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
         m_previous = KLDocumentWindowFactory::setCurrent(&m_factory);
+        // The content palettes, as the program registers them.
+        m_previousMakers = KLGestionPalMainDoc::paletteMakers();
+        KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
     }
-    ~KLScreensWindowFactory() { KLDocumentWindowFactory::setCurrent(m_previous); }
+    ~KLScreensWindowFactory()
+    {
+        KLGestionPalMainDoc::paletteMakers() = m_previousMakers;
+        KLDocumentWindowFactory::setCurrent(m_previous);
+    }
     KLScreensWindowFactory(const KLScreensWindowFactory &) = delete;
     KLScreensWindowFactory &operator=(const KLScreensWindowFactory &) = delete;
 
 private:
     MyDocumentWindowFactory m_factory;
     KLDocumentWindowFactory *m_previous = nullptr;
+    KLPaletteMakers m_previousMakers;
 };
 
 inline bool exposed(QWidget *widget)
