@@ -3,6 +3,7 @@
 // titles and user-defined fields), and the resets of the panels.
 #include "MainDocument/Palettes/KLIndividusCriteres.h"
 
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLPrefsChampUtilisateur.h"
 #include "Database/Requetes/KLRequeteAdresses.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -359,6 +361,70 @@ TEST_F(KLIndividusCriteresDocumentTest, UserDefinedFieldsInUseKeepTheChosenOne)
     ASSERT_TRUE(filtres.ok());
     ASSERT_EQ(filtres.value().size(), 1);
     EXPECT_EQ(filtres.value().at(0).getTypeFiltre(), 27);
+}
+
+TEST_F(KLIndividusCriteresDocumentTest, InitialStateOfAWakingPalette)
+{
+    useField(2, "Blason", true);
+    KLIndividusCriteres criteres;
+    criteres.setCbEventDivers(true);
+    criteres.setCritGen(0);
+    criteres.changeCriteresCalcules(1);
+    criteres.initialise(&familyDocument());
+    EXPECT_EQ(tags(criteres.menuFiliationOuiNon()), (QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
+    EXPECT_EQ(tags(criteres.menuEventDiversOuiNon()), (QList<int> { 4, 3, sep, 1, 0, 2 }));
+    EXPECT_EQ(tags(criteres.menuRubriquesPerso()), QList<int> { 2 });
+    EXPECT_FALSE(criteres.cbEventDivers());
+    EXPECT_FALSE(criteres.cbIdentiteDivers());
+    EXPECT_TRUE(criteres.isChampsEvenementEnabled());
+    EXPECT_TRUE(criteres.isChampsUnionHidden());
+    EXPECT_EQ(criteres.values().critGen, 6);
+    EXPECT_EQ(criteres.values().champCalcule, 0);
+    EXPECT_TRUE(criteres.isChampCalculeOperateurHidden());
+    EXPECT_EQ(criteres.values().evenement.tag, 1);
+}
+
+TEST_F(KLIndividusCriteresDocumentTest, EventKindSubMenusListTheTypesUsedWithTheirLabels)
+{
+    MyDocument &doc = familyDocument();
+    const qint64 a = klNewPerson(doc, QStringLiteral("A"));
+    KLEvenement communion(&doc);
+    communion.setCodeProprietaire(a);
+    communion.setEventType(16);
+    communion.setTitre(QStringLiteral("Communion"));
+    ASSERT_TRUE(communion.saveEvenement().ok());
+
+    KLIndividusCriteres criteres;
+    const KLMenuDescription indi = criteres.menuEvenementType(&doc).at(1).submenu;
+    ASSERT_GE(indi.size(), 4);
+    EXPECT_EQ(indi.at(0).tag, 2);
+    const KLMenuItemDescription &birth = indi.at(2);
+    EXPECT_EQ(birth.tag, 0);
+    EXPECT_EQ(birth.codeID, KLEvenement::kNaissance) << "the main types follow the group";
+    const auto death = std::find_if(indi.cbegin(), indi.cend(), [](const auto &i) { return i.tag == 6; });
+    ASSERT_NE(death, indi.cend());
+    EXPECT_EQ((death - 1)->tag, 5) << "birth or baptism, then death or burial";
+    ASSERT_EQ((death + 1)->kind, KLMenuItemDescription::Kind::Separator) << "then the other types used";
+    const KLMenuItemDescription &other = *(death + 2);
+    EXPECT_EQ(other.codeID, 16);
+    ASSERT_FALSE(other.submenu.isEmpty()) << "a type with a label opens its labels";
+    const KLMenuItemDescription &labelled = other.submenu.constLast();
+    EXPECT_EQ(labelled.representedObject, QStringLiteral("Communion"));
+
+    criteres.changeCriteresRecherche(3);
+    criteres.changePopUpEvenementType(KLIndividusCriteres::evenementForMenuItem(labelled));
+    const auto filtres = KLIndividusFiltres::filtresEvenements(criteres.values());
+    ASSERT_EQ(filtres.size(), 1);
+    EXPECT_EQ(filtres.at(0).getTypeFiltre(), 204);
+    EXPECT_EQ(filtres.at(0).getOption().value(QStringLiteral("typeEvent")).toLongLong(), 16);
+    EXPECT_EQ(
+        filtres.at(0).getOption().value(QStringLiteral("surcharge")).toString(), QStringLiteral("Communion"));
+    EXPECT_TRUE(criteres.menuEvenementType(&doc)
+                    .at(1)
+                    .submenu.at(std::distance(indi.cbegin(), death) + 2)
+                    .submenu.constLast()
+                    .checked)
+        << "the chosen label bears the check mark at the next opening";
 }
 
 TEST_F(KLIndividusCriteresDocumentTest, WitnessAndLinkMenusCarryTheDocumentsTitles)
