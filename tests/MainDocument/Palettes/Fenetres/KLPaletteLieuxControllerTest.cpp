@@ -4,12 +4,17 @@
 
 #include "../KLPaletteLieuxFixture.h"
 
+#include "Application/Fenetres/KLHudAttenteWinController.h"
+#include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
 #include "Application/KLFauxModal.h"
 #include "Application/KLUndoManager.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
+#include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
+#include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -19,6 +24,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLWebAddresses.h"
 #include "support/KLTestSupport.h"
+#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +318,61 @@ TEST_F(KLPaletteLieuxControllerTest, TheMapLooksTheSelectedPlaceUpOnTheWeb)
         query.queryItemValue(QStringLiteral("ville"), QUrl::FullyDecoded), QStringLiteral("Sainte-Croix"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("codelieu")), QStringLiteral("01120"));
     EXPECT_FALSE(query.hasQueryItem(QStringLiteral("region")));
+}
+
+} // namespace
+
+namespace
+{
+
+// The palette as the program makes it in a document's main window: its
+// maker finds the document through the window's palette manager.
+class KLPaletteLieuxMainWindowTest : public KLPaletteLieuxFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLPaletteLieuxFixture::SetUp();
+        support = std::make_unique<KLAppSupport>(root.filePath(QStringLiteral("internalDb.sqlite")));
+        KLAppController::setAppSupport(support.get());
+        ASSERT_TRUE(support->connectDbPreferencesApplication(false));
+        savedMakers = KLGestionPalMainDoc::paletteMakers();
+        KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
+        factory.setTimings({ 0, 0, 0 });
+        factory.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
+        previous = KLDocumentWindowFactory::setCurrent(&factory);
+    }
+    void TearDown() override
+    {
+        KLPaletteLieuxFixture::TearDown();
+        KLDocumentWindowFactory::setCurrent(previous);
+        KLGestionPalMainDoc::paletteMakers() = savedMakers;
+        KLAppController::setAppSupport(nullptr);
+        support.reset();
+    }
+
+    std::unique_ptr<KLAppSupport> support;
+    KLPaletteMakers savedMakers;
+    MyDocumentWindowFactory factory;
+    KLDocumentWindowFactory *previous = nullptr;
+};
+
+TEST_F(KLPaletteLieuxMainWindowTest, TheMainWindowsManagerMakesItForItsDocument)
+{
+    MyDocument &document = doc();
+    document.setHiddenMainWindow(true);
+    document.windowControllerDidLoadNib();
+    ASSERT_TRUE(klWaitFor([&] { return document.mainWindowBuilt(); }));
+    auto *controller = static_cast<MyDocumentWindowController *>(document.documentWindow());
+    auto *columns = dynamic_cast<MyDocumentMainPalettes *>(controller->paletteColumns());
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(columns->gestionPalettes(), nullptr);
+    document.ajoutPaletteGauche(QStringLiteral("KLLOC_PALETTE_LIEUX"));
+    klEndTurn();
+    auto *palette = qobject_cast<KLPaletteLieuxController *>(
+        columns->gestionPalettes()->paletteWithName(QStringLiteral("KLLOC_PALETTE_LIEUX")));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->mainDocument(), &document);
 }
 
 } // namespace
