@@ -74,6 +74,8 @@ KLPaletteLieuxController::~KLPaletteLieuxController()
 {
     if (m_observing)
         KLNotificationCenter::defaultCenter().removeObserver(this);
+    if (m_tableViewLieux)
+        m_tableViewLieux->setModel(nullptr);
 }
 
 KLPaletteLieuxController *KLPaletteLieuxController::make(KLGestionPalettes *owner)
