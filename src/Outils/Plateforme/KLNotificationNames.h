@@ -17,6 +17,8 @@ inline constexpr QLatin1String KLCalculSosaWillBegin("KLCalculSosaWillBegin");
 inline constexpr QLatin1String KLCalculSosaDidEnd("KLCalculSosaDidEnd");
 inline constexpr QLatin1String KLPresetListeHasChanged("KLPresetListeHasChanged");
 inline constexpr QLatin1String KLImportDidEnd("KLImportDidEnd");
+// A place was added to a family file by completion (no user information).
+inline constexpr QLatin1String KLAddedLieuInFile("KLAddedLieuInFile");
 // An undo changed an event (its roles): user information "mainDocument" and "evenement".
 inline constexpr QLatin1String KLEvenementDidUndo("KLEvenementDidUndo");
 
