@@ -1,5 +1,7 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 
+#include "MainDocument/Palettes/Fenetres/KLPaletteDateController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -8,6 +10,9 @@ namespace KLMainDocContentPalettes
 void registerMakers(KLPaletteMakers &makers)
 {
     (void)makers;
+    makers.add(QStringLiteral("KLLOC_PALETTE_SOURCES"),
+        [](KLGestionPalettes *m) { return KLPaletteSourcesController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_DATES"), [](KLGestionPalettes *m) { return KLPaletteDateController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes
