@@ -181,9 +181,10 @@ QWidget *KLPaletteSourcesController::buildContent()
         m_options->addItem(loc(key));
     layout->addWidget(m_options);
 
-    m_model = new KLPaletteSourcesModel(this);
-    m_model->setDocument(m_document);
     m_table = new KLTableView(content);
+    // The model goes with the table, which the palette's view owns.
+    m_model = new KLPaletteSourcesModel(m_table);
+    m_model->setDocument(m_document);
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
