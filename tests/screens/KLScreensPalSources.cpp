@@ -4,13 +4,12 @@
 
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
-#include "Database/Objets DB/KLLienSource.h"
-#include "Database/Objets DB/KLSource.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteDateController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "MainDocument/Palettes/KLSourceRecords.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteDoubles.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "support/KLFamilyRecords.h"
@@ -46,20 +45,13 @@ void fillFamily(MyDocument &document)
         "État civil, naissances 1850-1860", "Minutes du notaire Dupré", "Registre matricule militaire",
         "Acte de mariage Martin-Durand", "Livret de famille" };
     QList<qint64> sources;
-    for (const char *title : titles) {
-        KLSource source(&document);
-        source.setTitre(QString::fromUtf8(title));
-        EXPECT_TRUE(source.saveSource().ok());
-        sources << source.codeID();
-    }
+    for (const char *title : titles)
+        sources << klNewSource(document, QString::fromUtf8(title));
     int i = 0;
     for (const char *name : persons) {
         const qint64 person = klNewPerson(document, QString::fromLatin1(name));
         EXPECT_TRUE(klInsertEvent(document, ++event, person, 1, QStringLiteral("1 JAN 1850")));
-        KLLienSource lien(&document);
-        lien.setXrefSource(sources.at(i++ % 5));
-        lien.setXrefProprietaire(event);
-        EXPECT_TRUE(lien.saveLienSource().ok());
+        klCiteSource(document, sources.at(i++ % 5), event);
     }
 }
 
@@ -90,8 +82,8 @@ TEST_F(KLScreens, SourcesAndDatesPalettes)
         };
         auto *sources = KLPaletteSourcesController::make(&manager);
         auto *dates = KLPaletteDateController::make(&manager);
-        for (const Shot &shot : { Shot { QStringLiteral("palsources"), sources },
-                 Shot { QStringLiteral("paldates"), dates } }) {
+        for (const Shot &shot :
+            { Shot { QStringLiteral("palsources"), sources }, Shot { QStringLiteral("paldates"), dates } }) {
             QWidget window;
             window.resize(230, shot.palette == sources ? 330 : 560);
             window.setStyleSheet(QStringLiteral("QWidget#column { background: rgb(224, 229, 236); }"));
@@ -101,7 +93,8 @@ TEST_F(KLScreens, SourcesAndDatesPalettes)
             KLFakeColumn column(view);
             column.add(shot.palette);
             window.show();
-            ASSERT_TRUE(klWaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+            ASSERT_TRUE(
+                klWaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
             if (shot.palette == sources) {
                 sources->loadContenu();
                 sources->tableViewSources()->selectRow(1);

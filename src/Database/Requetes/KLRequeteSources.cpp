@@ -1,5 +1,6 @@
 #include "Database/Requetes/KLRequeteSources.h"
 
+#include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
@@ -8,13 +9,12 @@
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNotes.h"
-#include "Application/KLUndoManager.h"
 #include "MainDocument/MyDocument.h"
-#include "Outils/Plateforme/KLNotificationCenter.h"
-#include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <QMutexLocker>
 #include <QPointer>
@@ -199,7 +199,8 @@ KLResult<void> KLRequeteSources::deleteSource(qint64 codeID, bool withUndo)
             { id(codeID) });
         for (const AttachedToSource &attached : attachedToSource) {
             const QString table = QString::fromLatin1(attached.table);
-            auto rows = KLRowSnapshot::rows(db, table, QString::fromLatin1(attached.condition), { id(codeID) });
+            auto rows
+                = KLRowSnapshot::rows(db, table, QString::fromLatin1(attached.condition), { id(codeID) });
             if (!rows)
                 return writeFailed(db, table);
             deleted.rows << *rows;

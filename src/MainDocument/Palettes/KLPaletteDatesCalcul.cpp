@@ -111,7 +111,8 @@ Conversion conversion(const QString &texte)
     const QString none = texteSansCorrespondance();
     auto orNone = [&](const QString &s) { return c.complete && !s.isEmpty() ? s : none; };
     c.gregorien = orNone(c.complete ? KLDate::strDateGregorienConvertionWithYear(t7) : QString());
-    c.republicain = orNone(c.complete ? KLDate::strDateRepublicainConvertionWithYear(date.dateGed()) : QString());
+    c.republicain
+        = orNone(c.complete ? KLDate::strDateRepublicainConvertionWithYear(date.dateGed()) : QString());
     c.julien = orNone(c.complete ? KLDate::strDateJulienConvertionWithYear(t7) : QString());
     c.hebraique = orNone(c.complete ? KLDate::strDateHebraiqueConvertionWithYear(t7) : QString());
     return c;

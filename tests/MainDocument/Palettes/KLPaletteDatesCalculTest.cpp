@@ -1,7 +1,7 @@
 // The dates calculator: feasts of a year within their bounds, stepping, a
 // typed date in four calendars with its weekday, and the copied texts.
-#include "Dates/CV5Date.h"
 #include "MainDocument/Palettes/KLPaletteDatesCalcul.h"
+#include "Dates/CV5Date.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,8 @@ TEST_F(KLPaletteDatesCalculTest, CaptionsTellTheStateOfEachEntry)
 
 TEST_F(KLPaletteDatesCalculTest, ACopyLeavesTheLeadOutAndNothingForNoCorrespondence)
 {
-    EXPECT_EQ(texteACopier(texteAffiche(QStringLiteral("21 January 1793"))), QStringLiteral("21 January 1793"));
+    EXPECT_EQ(
+        texteACopier(texteAffiche(QStringLiteral("21 January 1793"))), QStringLiteral("21 January 1793"));
     EXPECT_EQ(texteACopier(texteAffiche(texteSansCorrespondance())), QString());
 }
 

@@ -1,10 +1,9 @@
 // What the sources palette lists under each criterion and search text, and
 // its count label, on a small family file built through the records.
-#include "Database/Objets DB/KLLienSource.h"
-#include "Database/Objets DB/KLSource.h"
+#include "MainDocument/Palettes/KLPaletteSourcesListe.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/MyDocument.h"
-#include "MainDocument/Palettes/KLPaletteSourcesListe.h"
+#include "MainDocument/Palettes/KLSourceRecords.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 
@@ -36,32 +35,20 @@ protected:
         registre = newSource(QStringLiteral("Registre paroissial"));
         mariage = newSource(QStringLiteral("Acte de mariage"));
         recensement = newSource(QStringLiteral("Recensement de l'an XIII"), true);
-        notaire = newSource(QStringLiteral("Minutes du notaire"), false, QStringLiteral("Dupré"),
-            QStringLiteral("3E 45/12"));
+        notaire = newSource(
+            QStringLiteral("Minutes du notaire"), false, QStringLiteral("Dupré"), QStringLiteral("3E 45/12"));
         cite(registre, 9001);
         cite(registre, 9002); // twice for Anne: still listed once
         cite(mariage, 9002);
         cite(notaire, 9003);
     }
     MyDocument &doc() { return familyDocument(); }
-    qint64 newSource(const QString &titre, bool privee = false, const QString &auteur = {},
-        const QString &archivage = {})
+    qint64 newSource(
+        const QString &titre, bool privee = false, const QString &auteur = {}, const QString &archivage = {})
     {
-        KLSource source(&doc());
-        source.setTitre(titre);
-        source.setSourcePrivee(privee);
-        source.setAuteur(auteur);
-        source.setArchivage(archivage);
-        EXPECT_TRUE(source.saveSource().ok());
-        return source.codeID();
+        return klNewSource(doc(), titre, privee, auteur, archivage);
     }
-    void cite(qint64 source, qint64 owner)
-    {
-        KLLienSource lien(&doc());
-        lien.setXrefSource(source);
-        lien.setXrefProprietaire(owner);
-        EXPECT_TRUE(lien.saveLienSource().ok());
-    }
+    void cite(qint64 source, qint64 evenement) { klCiteSource(doc(), source, evenement); }
     QList<qint64> list(int critere, const QString &texte = {}, qint64 centre = 0)
     {
         return codeIDs(&doc(), texte, critere, centre);

@@ -12,7 +12,8 @@ void registerMakers(KLPaletteMakers &makers)
     (void)makers;
     makers.add(QStringLiteral("KLLOC_PALETTE_SOURCES"),
         [](KLGestionPalettes *m) { return KLPaletteSourcesController::make(m); });
-    makers.add(QStringLiteral("KLLOC_PALETTE_DATES"), [](KLGestionPalettes *m) { return KLPaletteDateController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_DATES"),
+        [](KLGestionPalettes *m) { return KLPaletteDateController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes

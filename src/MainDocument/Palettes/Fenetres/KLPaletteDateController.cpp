@@ -81,17 +81,16 @@ QWidget *KLPaletteDateController::buildContent()
     const char *calendriers[] = { "KLLOC_PALDATES_GREGORIEN", "KLLOC_PALDATES_REPUBLICAIN",
         "KLLOC_PALDATES_JULIEN", "KLLOC_PALDATES_HEBRAIQUE" };
     for (int i = 0; i < 4; ++i) {
-        grid->addWidget(new QLabel(loc(calendriers[i]), content), i, 0);
+        grid->addWidget(new QLabel(loc(calendriers[i]), content), 2 * i, 0);
         m_resultats << resultField(content);
-        grid->addWidget(m_resultats.last(), i, 1);
+        grid->addWidget(m_resultats.last(), 2 * i + 1, 0, 1, 2);
         auto *copie = new QToolButton(content);
-        copie->setText(QStringLiteral("⧉"));
-        copie->setToolTip(loc("KLLOC_PALDATES_COPIER"));
+        copie->setText(loc("KLLOC_PALDATES_COPIER"));
         m_copies << copie;
-        grid->addWidget(copie, i, 2);
+        grid->addWidget(copie, 2 * i, 1);
         connect(copie, &QToolButton::clicked, this, [this, i] { copyDate(Calendrier(i)); });
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 1);
     layout->addLayout(grid);
 
     // The feasts.

@@ -67,7 +67,10 @@ public:
     }
     const QList<qint64> &codes() const { return m_codes; }
 
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_codes.size()); }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_codes.size());
+    }
     int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -84,7 +87,8 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
+        return QAbstractTableModel::flags(index)
+            | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
     }
     QStringList mimeTypes() const override { return { QLatin1String(dragType) }; }
     // The first dragged source with the family file it comes from.
@@ -317,13 +321,19 @@ void KLPaletteSourcesController::addSource()
     KLAppControllerServices::showUnderDevelopment();
 }
 
+bool KLPaletteSourcesController::refusedDuringEntry() const
+{
+    if (!m_document)
+        return true;
+    if (!m_document->saisieFlashEnCours())
+        return false;
+    KLAppController::saisieEnCours();
+    return true;
+}
+
 void KLPaletteSourcesController::editSource()
 {
-    if (m_document && m_document->saisieFlashEnCours()) {
-        KLAppController::saisieEnCours();
-        return;
-    }
-    if (KLAppController::fauxModalEnCours() || selectedCodeID() == 0)
+    if (refusedDuringEntry() || KLAppController::fauxModalEnCours() || selectedCodeID() == 0)
         return;
     KLAppControllerServices::showUnderDevelopment();
 }
@@ -344,12 +354,8 @@ void KLPaletteSourcesController::retourSaisieSource(const QVariantMap &retour)
 
 void KLPaletteSourcesController::deleteSource()
 {
-    if (!m_document)
+    if (refusedDuringEntry())
         return;
-    if (m_document->saisieFlashEnCours()) {
-        KLAppController::saisieEnCours();
-        return;
-    }
     const qint64 codeID = selectedCodeID();
     if (codeID == 0 || KLAppController::fauxModalEnCours())
         return;
@@ -372,12 +378,8 @@ void KLPaletteSourcesController::deleteSource()
 
 void KLPaletteSourcesController::dicoSource()
 {
-    if (!m_document)
+    if (refusedDuringEntry())
         return;
-    if (m_document->saisieFlashEnCours()) {
-        KLAppController::saisieEnCours();
-        return;
-    }
     if (const qint64 codeID = selectedCodeID(); codeID != 0 && !KLAppController::fauxModalEnCours())
         m_document->dicoSourcesWithSelectedSource(codeID);
 }

@@ -71,6 +71,9 @@ private:
     QWidget *buildContent(); // the layout "PaletteSources"
     void updateInterface();
     void controlTextDidChange();
+    // During a quick entry the entry-in-progress alert, and true: the command
+    // stops. True as well without a document.
+    bool refusedDuringEntry() const;
 
     QPointer<MyDocument> m_document;
     KLPaletteSourcesModel *m_model = nullptr;

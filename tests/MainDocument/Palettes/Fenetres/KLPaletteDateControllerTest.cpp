@@ -1,9 +1,9 @@
 // The dates palette: it opens on this year's feasts, converts a typed date
 // as it is typed, steps the year within its bounds, shows the state of each
 // entry in its caption and copies a result without its lead.
+#include "MainDocument/Palettes/Fenetres/KLPaletteDateController.h"
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
-#include "MainDocument/Palettes/Fenetres/KLPaletteDateController.h"
 #include "MainDocument/Palettes/KLPaletteDatesCalcul.h"
 
 #include <QClipboard>

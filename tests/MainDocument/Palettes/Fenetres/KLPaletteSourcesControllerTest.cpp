@@ -1,14 +1,13 @@
 // The sources palette in a column of a window: what it lists and counts,
 // its delayed search, its buttons, the deletion of a cited source with its
 // undo, the notifications it follows and the drag of its rows.
+#include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
 #include "Application/KLFauxModal.h"
-#include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLSource.h"
-#include "Database/Requetes/KLRequeteSources.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
 #include "MainDocument/MyDocument.h"
-#include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "MainDocument/Palettes/KLSourceRecords.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteDoubles.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -78,21 +77,8 @@ protected:
         KLShippedFamilyFileFixture::TearDown();
     }
     MyDocument &doc() { return familyDocument(); }
-    qint64 newSource(const QString &titre)
-    {
-        KLSource source(&doc());
-        source.setTitre(titre);
-        EXPECT_TRUE(source.saveSource().ok());
-        return source.codeID();
-    }
-    void cite(qint64 source, qint64 owner)
-    {
-        KLLienSource lien(&doc());
-        lien.setXrefSource(source);
-        lien.setXrefProprietaire(owner);
-        EXPECT_TRUE(lien.saveLienSource().ok());
-        EXPECT_TRUE(KLRequeteSources(&doc()).majNbSourcesForEvenementId(owner));
-    }
+    qint64 newSource(const QString &titre) { return klNewSource(doc(), titre); }
+    void cite(qint64 source, qint64 evenement) { klCiteSource(doc(), source, evenement); }
     void select(qint64 codeID)
     {
         const qsizetype row = palette->arrayCodesSources().indexOf(codeID);
@@ -174,7 +160,8 @@ TEST_F(KLPaletteSourcesControllerTest, ButtonsFollowTheSelectionAndFakeModalWind
     QObject modal;
     KLFauxModal::setModalWindow(&modal);
     palette->activationPourFauxModal(false);
-    for (QToolButton *b : { palette->btnAdd(), palette->btnEdit(), palette->btnDelete(), palette->btnDicoSources() })
+    for (QToolButton *b :
+        { palette->btnAdd(), palette->btnEdit(), palette->btnDelete(), palette->btnDicoSources() })
         EXPECT_FALSE(b->isEnabled());
     // The double click does nothing under a fake-modal window.
     palette->editSource();
@@ -192,8 +179,10 @@ TEST_F(KLPaletteSourcesControllerTest, ButtonsFollowTheSelectionAndFakeModalWind
 
 TEST_F(KLPaletteSourcesControllerTest, ACitedSourceGoesWithItsCitationsAndComesBackByUndo)
 {
-    const QString citations = QStringLiteral("SELECT COUNT(*) FROM LiensSources WHERE XrefSource = %1").arg(registre);
-    const QString counts = QStringLiteral("SELECT group_concat(NombreSources) FROM Evenements ORDER BY CodeID");
+    const QString citations
+        = QStringLiteral("SELECT COUNT(*) FROM LiensSources WHERE XrefSource = %1").arg(registre);
+    const QString counts
+        = QStringLiteral("SELECT group_concat(NombreSources) FROM Evenements ORDER BY CodeID");
     const QStringList rowsBefore = dumpTable(QStringLiteral("LiensSources"));
     ASSERT_EQ(value(citations), QStringLiteral("2"));
     ASSERT_EQ(value(counts), QStringLiteral("1,1"));
@@ -273,7 +262,8 @@ TEST_F(KLPaletteSourcesControllerTest, ADraggedRowCarriesTheSourceAndItsFamilyFi
     std::unique_ptr<QMimeData> data(model->mimeData({ model->index(row, 0), model->index(row, 1) }));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->formats(), QStringList { QStringLiteral("KLDragPaletteSources") });
-    const QJsonArray payload = QJsonDocument::fromJson(data->data(QStringLiteral("KLDragPaletteSources"))).array();
+    const QJsonArray payload
+        = QJsonDocument::fromJson(data->data(QStringLiteral("KLDragPaletteSources"))).array();
     ASSERT_EQ(payload.size(), 2);
     EXPECT_EQ(payload.at(0).toString(), QString::number(registre));
     EXPECT_EQ(payload.at(1).toString(), doc().fileURL().toLocalFile());
