@@ -6,6 +6,7 @@
 #include "Database/Objets DB/KLSource.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
+#include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/KLSourceRecords.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteDoubles.h"
@@ -110,10 +111,14 @@ TEST_F(KLPaletteSourcesControllerTest, TheCriteriaChooseTheRowsAndTheLabelCounts
     EXPECT_EQ(palette->arrayCodesSources(), QList<qint64> { recensement });
     EXPECT_EQ(palette->textFieldNbSources()->text(), QStringLiteral("1/2 sources"));
 
-    // The centre person's criterion without a centre person lists every source.
+    // The centre person's criterion without a centre person lists every
+    // source; with Anne, those cited on her events, after her change.
     palette->popOptions()->setCurrentIndex(4);
     emit palette->popOptions()->activated(4);
     EXPECT_EQ(palette->arrayCodesSources().size(), 2);
+    doc().navigation()->loadPCWithCodeID(anne, false);
+    KLNotificationCenter::defaultCenter().post(KLNoyauPCChanged, &doc(), {});
+    EXPECT_EQ(palette->arrayCodesSources(), QList<qint64> { registre });
 
     // A full load puts the criteria back.
     palette->textFieldRecherche()->setText(QStringLiteral("zzz"));
@@ -194,6 +199,7 @@ TEST_F(KLPaletteSourcesControllerTest, ACitedSourceGoesWithItsCitationsAndComesB
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_TRUE(alerts.requests.first().informativeText.contains(QStringLiteral("Registre paroissial")));
     EXPECT_EQ(value(citations), QStringLiteral("2"));
+    EXPECT_FALSE(doc().isDocumentEdited());
 
     alerts.answer(KLAlertButton::Default);
     palette->btnDelete()->click();
@@ -201,6 +207,7 @@ TEST_F(KLPaletteSourcesControllerTest, ACitedSourceGoesWithItsCitationsAndComesB
     EXPECT_EQ(palette->textFieldNbSources()->text(), QStringLiteral("1/1 source"));
     EXPECT_EQ(value(citations), QStringLiteral("0"));
     EXPECT_EQ(value(counts), QStringLiteral("0,0"));
+    EXPECT_TRUE(doc().isDocumentEdited());
 
     klEndTurn();
     ASSERT_TRUE(doc().undoManager()->canUndo());
@@ -233,10 +240,16 @@ TEST_F(KLPaletteSourcesControllerTest, OnlyItsOwnDocumentsChangesReloadAVisibleP
     column->layOut(false);
     center.post(KLDatabaseHasChanged, nullptr, { { KLDOCUMENT_URL, doc().fileURL() } });
     EXPECT_EQ(palette->arrayCodesSources().first(), added);
-    // A change of the centre person reloads as well.
+    // A change of the centre person reloads as well, and so does a change
+    // made while the document's update lock is on.
     const qint64 second = newSource(QStringLiteral("Bans"));
     center.post(KLNoyauPCChanged, nullptr, {});
     EXPECT_TRUE(palette->arrayCodesSources().contains(second));
+    const qint64 third = newSource(QStringLiteral("Cadastre"));
+    doc().setLockMaj(true);
+    center.post(KLDatabaseHasChanged, nullptr, { { KLDOCUMENT_URL, doc().fileURL() } });
+    doc().setLockMaj(false);
+    EXPECT_TRUE(palette->arrayCodesSources().contains(third));
 }
 
 TEST_F(KLPaletteSourcesControllerTest, ASavedSourceIsSelectedWhenTheCriteriaListIt)
