@@ -244,11 +244,15 @@ QWidget *KLPaletteSourcesController::buildContent()
 
 const QList<qint64> &KLPaletteSourcesController::arrayCodesSources() const
 {
-    return m_model->codes();
+    static const QList<qint64> none;
+    return palette() ? m_model->codes() : none;
 }
 
 qint64 KLPaletteSourcesController::selectedCodeID() const
 {
+    // The controls go with the palette's view.
+    if (!palette())
+        return 0;
     const QModelIndexList rows = m_table->selectionModel()->selectedRows();
     if (rows.isEmpty() || rows.first().row() >= m_model->codes().size())
         return 0;
@@ -303,6 +307,8 @@ void KLPaletteSourcesController::controlTextDidChange()
 
 void KLPaletteSourcesController::updateInterface()
 {
+    if (!palette())
+        return;
     m_nombre->setText(KLPaletteSourcesListe::labelNombre(m_model->codes().size(), m_total));
     const KLPaletteSourcesListe::Boutons b
         = KLPaletteSourcesListe::boutons(KLAppController::fauxModalEnCours(), selectedCodeID() != 0);
@@ -341,7 +347,7 @@ void KLPaletteSourcesController::editSource()
 void KLPaletteSourcesController::retourSaisieSource(const QVariantMap &retour)
 {
     const qint64 codeID = retour.value(QStringLiteral("CodeID")).toLongLong();
-    if (codeID < 1)
+    if (codeID < 1 || !palette())
         return;
     loadListe();
     const qsizetype row = m_model->codes().indexOf(codeID);
@@ -393,6 +399,8 @@ void KLPaletteSourcesController::effacerCriteres()
 void KLPaletteSourcesController::resetCriteres()
 {
     m_timer->stop();
+    if (!palette())
+        return;
     m_recherche->clear();
     m_options->setCurrentIndex(KLPaletteSourcesListe::Toutes);
 }

@@ -223,6 +223,39 @@ TEST_F(KLPaletteSourcesControllerTest, ACitedSourceGoesWithItsCitationsAndComesB
     EXPECT_EQ(palette->arrayCodesSources(), QList<qint64> { recensement });
 }
 
+// Keeps the answer of every alert for the test to give later.
+class HeldAlerts : public KLAlertService
+{
+public:
+    HeldAlerts()
+        : m_previous(KLAlertService::setCurrent(this))
+    {
+    }
+    ~HeldAlerts() override { KLAlertService::setCurrent(m_previous); }
+    void openAlert(const KLAlertRequest &, KLAlertCompletion completion) override
+    {
+        completions << std::move(completion);
+    }
+    QList<KLAlertCompletion> completions;
+
+private:
+    KLAlertService *m_previous;
+};
+
+TEST_F(KLPaletteSourcesControllerTest, AConfirmationAnsweredAfterThePaletteWentStillDeletes)
+{
+    HeldAlerts held;
+    select(registre);
+    palette->btnDelete()->click(); // the question stays open
+    ASSERT_EQ(held.completions.size(), 1);
+    palette->invalidate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the palette's view is gone
+    held.completions.first()(KLAlertButton::Default);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Sources WHERE CodeID = %1").arg(registre)),
+        QStringLiteral("0"));
+    EXPECT_TRUE(palette->arrayCodesSources().isEmpty());
+}
+
 TEST_F(KLPaletteSourcesControllerTest, OnlyItsOwnDocumentsChangesReloadAVisiblePalette)
 {
     const qint64 added = newSource(QStringLiteral("Acte notarié"));
