@@ -1,5 +1,6 @@
 #include "Database/Requetes/KLRequeteSources.h"
 
+#include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
@@ -12,8 +13,11 @@
 #include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <QMutexLocker>
+#include <QPointer>
 
 #include <optional>
 
@@ -147,6 +151,109 @@ KLResult<void> KLRequeteSources::deleteSource(qint64 codeID)
         && executeSQL(QStringLiteral("DELETE FROM Sources WHERE CodeID = ?"), { id(codeID) });
     if (!ok || !tx.commit())
         return writeFailed(db, QStringLiteral("delete source"));
+    return {};
+}
+
+namespace
+{
+
+// The rows that go with a source, each table with its condition on the
+// source's identifier; the source's own row comes first, so that it is back
+// before the rows that point at it.
+struct AttachedToSource {
+    const char *table;
+    const char *condition;
+};
+constexpr AttachedToSource attachedToSource[] = {
+    { "Sources", "CodeID = ?" },
+    { "LiensSources", "XrefSource = ?" },
+    { "LiensMedias", "XrefProprietaire = ?" },
+    { "Notes", "CodeProprietaire = ?" },
+};
+
+void announce(MyDocument *document)
+{
+    KLNotificationCenter::defaultCenter().post(
+        KLDatabaseHasChanged, document, { { KLDOCUMENT_URL, document->fileURL() } });
+}
+
+} // namespace
+
+KLResult<void> KLRequeteSources::deleteSource(qint64 codeID, bool withUndo)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    KLDeletedSource deleted { codeID, {}, {} };
+    {
+        QMutexLocker documentLock(&document->documentLock());
+        KLTransaction tx(db);
+        if (!tx)
+            return writeFailed(db, QStringLiteral("begin"));
+        if (!isCodeIDInTable(QStringLiteral("Sources"), codeID))
+            return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no source %1").arg(codeID));
+        deleted.evenements = KLRecordAccess::codeIDs(db,
+            QStringLiteral("SELECT DISTINCT XrefProprietaire FROM LiensSources WHERE XrefSource = ? "
+                           "ORDER BY XrefProprietaire"),
+            { id(codeID) });
+        for (const AttachedToSource &attached : attachedToSource) {
+            const QString table = QString::fromLatin1(attached.table);
+            auto rows
+                = KLRowSnapshot::rows(db, table, QString::fromLatin1(attached.condition), { id(codeID) });
+            if (!rows)
+                return writeFailed(db, table);
+            deleted.rows << *rows;
+        }
+        bool ok = deleteLiensSourcesForSourceID(codeID)
+            && KLRequeteMedias(document).deleteLiensMediaForProprietaireID(codeID)
+            && KLRequeteNotes(document).deleteNoteForProprietaireID(codeID)
+            && executeSQL(QStringLiteral("DELETE FROM Sources WHERE CodeID = ?"), { id(codeID) });
+        for (qint64 evenement : std::as_const(deleted.evenements))
+            ok = ok && majNbSourcesForEvenementId(evenement);
+        if (!ok || !tx.commit())
+            return writeFailed(db, QStringLiteral("delete source"));
+    }
+    if (withUndo && document->undoManager()) {
+        QPointer<MyDocument> owner(document);
+        document->undoManager()->registerUndoWithTarget(document, [owner, deleted] {
+            if (owner)
+                (void)KLRequeteSources(owner).restoreDeletedSource(deleted, true);
+        });
+    }
+    announce(document);
+    return {};
+}
+
+KLResult<void> KLRequeteSources::restoreDeletedSource(const KLDeletedSource &deleted, bool withUndo)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    {
+        QMutexLocker documentLock(&document->documentLock());
+        KLTransaction tx(db);
+        if (!tx)
+            return writeFailed(db, QStringLiteral("begin"));
+        if (isCodeIDInTable(QStringLiteral("Sources"), deleted.codeID))
+            return klError(KLErrorCode::RecordWriteFailed, {},
+                QStringLiteral("the source %1 is already in the file").arg(deleted.codeID));
+        bool ok = KLRowSnapshot::restore(*this, deleted.rows);
+        for (qint64 evenement : deleted.evenements)
+            ok = ok && majNbSourcesForEvenementId(evenement);
+        if (!ok || !tx.commit())
+            return writeFailed(db, QStringLiteral("restore source"));
+    }
+    if (withUndo && document->undoManager()) {
+        QPointer<MyDocument> owner(document);
+        const qint64 codeID = deleted.codeID;
+        document->undoManager()->registerUndoWithTarget(document, [owner, codeID] {
+            if (owner)
+                (void)KLRequeteSources(owner).deleteSource(codeID, true);
+        });
+    }
+    announce(document);
     return {};
 }
 

@@ -2,12 +2,21 @@
 
 #include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRowSnapshot.h"
 
 #include <QList>
 #include <QStringList>
 
 class KLLienSource;
 class KLSource;
+
+// A deleted source as it stood: its row, its citations, its media links and
+// its notes, and the events whose citation counts the deletion changed.
+struct KLDeletedSource {
+    qint64 codeID = 0;
+    QList<KLStoredRow> rows;
+    QList<qint64> evenements;
+};
 
 // Data access for sources and their citations: loading, saving and deleting
 // them, the identical-source lookup, completion lists and citation counters.
@@ -47,6 +56,14 @@ public:
     // Deletes the source with its citations, media links and notes, in one
     // transaction.
     KLResult<void> deleteSource(qint64 codeID);
+    // The same deletion, which also brings the citation counts of the events
+    // that cited the source up to date; with undo, the action that puts
+    // everything back is registered once the deletion is written, and its
+    // undo deletes again. Each step posts "KLDatabaseHasChanged".
+    KLResult<void> deleteSource(qint64 codeID, bool withUndo);
+    // Puts a deleted source back as it stood, identifiers included; refused
+    // when a source of that identifier is in the file.
+    KLResult<void> restoreDeletedSource(const KLDeletedSource &deleted, bool withUndo);
     // The distinct texts of one source field that begin with the text
     // (e-mail and address: match the text as a LIKE pattern), in order.
     QStringList sourceTextBeginningWith(const QString &text, int champ);

@@ -1,6 +1,8 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 
 #include "MainDocument/Palettes/Fenetres/KLPaletteLieuxController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteDateController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -11,6 +13,10 @@ void registerMakers(KLPaletteMakers &makers)
     (void)makers;
     makers.add(QStringLiteral("KLLOC_PALETTE_LIEUX"),
         [](KLGestionPalettes *m) { return KLPaletteLieuxController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_SOURCES"),
+        [](KLGestionPalettes *m) { return KLPaletteSourcesController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_DATES"),
+        [](KLGestionPalettes *m) { return KLPaletteDateController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes
