@@ -1,5 +1,7 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 
+#include "MainDocument/Palettes/Fenetres/KLPaletteLiensController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -8,6 +10,10 @@ namespace KLMainDocContentPalettes
 void registerMakers(KLPaletteMakers &makers)
 {
     (void)makers;
+    makers.add(QStringLiteral("KLLOC_PALETTE_LIENS"),
+        [](KLGestionPalettes *m) { return KLPaletteLiensController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_NAVIGATION"),
+        [](KLGestionPalettes *m) { return KLPaletteNavigationController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes
