@@ -67,6 +67,7 @@ KLPaletteNavigationController::KLPaletteNavigationController(MyDocument *documen
     m_pad->setObjectName(QStringLiteral("PaletteNavigation"));
     m_pad->resize(kPadSize);
     m_pad->setMinimumSize(kPadSize);
+    m_pad->setAutoFillBackground(true);
     for (int i = 0; i < Pad::kButtonCount; ++i) {
         auto *button = new QToolButton(m_pad);
         button->setObjectName(QLatin1String(kButtonNames[i]));
