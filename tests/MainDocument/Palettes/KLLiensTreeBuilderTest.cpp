@@ -10,6 +10,7 @@
 #include "KLLiensFamilyFixture.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,28 @@ TEST_F(KLLiensTreeBuilderTest, RolesAndLinksGetTheirRowsAndMarkTheirGroup)
         const bool marked = g == 3 || g == 5 || g == 10;
         EXPECT_EQ(tree.titles[size_t(g)]->nodeIcon() == marker, marked) << g;
         EXPECT_EQ(tree.titles[size_t(g)]->nodeIcon().isNull(), !marked) << g;
+    }
+}
+
+TEST_F(KLLiensTreeBuilderTest, ALinksCommentFollowsItsLabelWithTheColonOfTheLanguage)
+{
+    KLLienIndividu friendship(family.friendLink, &familyDocument());
+    friendship.setCommentaire(QStringLiteral("voisin"));
+    ASSERT_TRUE(friendship.saveLienIndividu().ok());
+    struct Case {
+        const char *language;
+        const char *comment;
+    };
+    for (const Case &c : { Case { "en", ": voisin" }, Case { "fr", " : voisin" } }) {
+        SCOPED_TRACE(c.language);
+        KLScopedLanguage language(QString::fromLatin1(c.language));
+        const Builder::Tree tree = build(family.centre);
+        const KLNode *uncle = rowWithin(tree.titles[3], family.uncle);
+        ASSERT_EQ(uncle->children().size(), size_t(1));
+        EXPECT_EQ(uncle->children()[0]->stringValue(),
+            QStringLiteral("- ")
+                + KLIndividu(family.uncle, &familyDocument()).lienIndiIndiSens2(KLLienIndividu::kAmi)
+                + QLatin1String(c.comment));
     }
 }
 
