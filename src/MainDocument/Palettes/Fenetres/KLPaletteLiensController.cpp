@@ -102,7 +102,8 @@ KLPaletteLiensController::KLPaletteLiensController(MyDocument *document, KLGesti
             m_outline->setPalette(colours);
         }
     }
-    m_model = new KLLiensNodeModel(this);
+    // The model goes with the outline, so that the outline never outlives it.
+    m_model = new KLLiensNodeModel(m_outline);
     m_model->setDocumentPath(document->fileURL().toLocalFile());
     m_outline->setModel(m_model);
     m_outline->setItemDelegate(new LiensRowDelegate(m_model, m_outline));
@@ -146,7 +147,9 @@ void KLPaletteLiensController::invalidate()
     disconnect(&KLUserDefaults::standardUserDefaults(), nullptr, this, nullptr);
     m_document = nullptr;
     m_merger.reset();
+    m_tree = {};
     m_outline = nullptr;
+    m_model = nullptr;
 }
 
 void KLPaletteLiensController::loadContenu()
@@ -187,7 +190,7 @@ void KLPaletteLiensController::runScheduledLoad()
 
 void KLPaletteLiensController::loadLiens()
 {
-    if (!m_document || !m_outline || !isPaletteVisible())
+    if (!m_document || !m_outline || !m_model || !isPaletteVisible())
         return;
     KLIndiNavigation *navigation = m_document->navigation();
     const qint64 centreID = navigation ? navigation->indiCentralID() : 0;
