@@ -3,6 +3,8 @@
 #include "MainDocument/Palettes/Fenetres/KLPaletteLieuxController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteDateController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteLiensController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -17,6 +19,10 @@ void registerMakers(KLPaletteMakers &makers)
         [](KLGestionPalettes *m) { return KLPaletteSourcesController::make(m); });
     makers.add(QStringLiteral("KLLOC_PALETTE_DATES"),
         [](KLGestionPalettes *m) { return KLPaletteDateController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_LIENS"),
+        [](KLGestionPalettes *m) { return KLPaletteLiensController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_NAVIGATION"),
+        [](KLGestionPalettes *m) { return KLPaletteNavigationController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes
