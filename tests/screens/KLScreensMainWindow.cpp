@@ -5,6 +5,11 @@
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
+#include "Outils/Plateforme/KLDefaultSettings.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLTestSupport.h"
@@ -22,6 +27,15 @@ TEST_F(KLScreens, MainWindow)
     if (screensFolder("en").isEmpty())
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
     KLScreensWindowFactory factory;
+    // The application database and controller of the program: the stored
+    // palette layout decides which palettes the window shows.
+    KLUserDefaults defaults(root.filePath(QStringLiteral("settings.ini")));
+    defaults.registerDefaults(KLDefaultSettings::defaultsForLanguage(QStringLiteral("en")));
+    KLAppSupport support(root.filePath(QStringLiteral("internalDb.sqlite")));
+    KLAppController::setAppSupport(&support);
+    ASSERT_TRUE(support.connectDbPreferencesApplication(false));
+    KLAppControllerServices services;
+    KLAppController controller(services, defaults);
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
@@ -41,6 +55,7 @@ TEST_F(KLScreens, MainWindow)
         writeScreen(window, folder, QStringLiteral("main-window-person-entry"));
         document.close();
     }
+    KLAppController::setAppSupport(nullptr);
 }
 
 } // namespace
