@@ -279,6 +279,8 @@ void KLPaletteFavorisController::invalidate()
 void KLPaletteFavorisController::selectionDidChange()
 {
     showResumeOfSelection();
+    // A separator selected alone is removable too.
+    enableControls();
 }
 
 void KLPaletteFavorisController::showResumeOfSelection()

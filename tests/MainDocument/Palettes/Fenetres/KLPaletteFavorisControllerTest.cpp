@@ -277,6 +277,7 @@ TEST_F(KLPaletteFavorisControllerTest, ClicksShowNavigateAndOpenTheMenuOfPersons
     EXPECT_NE(table()->menuForEvent(cell(0, 1).center()), nullptr);
     EXPECT_EQ(table()->menuForEvent(cell(1, 1).center()), nullptr);
     EXPECT_EQ(palette->selectedRow(), 1);
+    EXPECT_TRUE(palette->btnRemoveFavori()->isEnabled()) << "a selected separator can be removed";
     KLNotificationCenter::defaultCenter().removeObserver(token);
 }
 
