@@ -42,8 +42,10 @@ qint64 addPerson(MyDocument &document, const Person &person, qint64 nomID, qint6
     const qint64 codeID = klNewPerson(document, QString::fromUtf8(person.prenoms), person.sexe);
     EXPECT_TRUE(document.connection()->executeUpdate(
         QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (?, ?, ?, ?)"),
-        { nomID, QString::fromUtf8(person.nom), QString::fromUtf8(person.nom), QString::fromUtf8(person.nom) }));
-    EXPECT_TRUE(klInsertEvent(document, eventID, codeID, KLEvenement::kNaissance, QLatin1String(person.naissance)));
+        { nomID, QString::fromUtf8(person.nom), QString::fromUtf8(person.nom),
+            QString::fromUtf8(person.nom) }));
+    EXPECT_TRUE(
+        klInsertEvent(document, eventID, codeID, KLEvenement::kNaissance, QLatin1String(person.naissance)));
     KLIndividu individu(codeID, &document);
     individu.setCodeNom(nomID);
     individu.setMainEventNaissanceID(eventID);
@@ -67,11 +69,11 @@ TEST_F(KLScreens, FavouritesPaletteWithASeparator)
     QList<qint64> ids;
     for (int i = 0; i < 4; ++i)
         ids << addPerson(document, persons[i], 900 + i, 800000 + i);
-    ASSERT_TRUE(KLRequeteAdresses(&document)
-                    .saveFavoris({ KLFavori(ids[0], {}), KLFavori(ids[1], {}),
-                        KLFavori(-1, QStringLiteral("Louis & Jeanne")), KLFavori(ids[2], {}),
-                        KLFavori(ids[3], {}) })
-                    .ok());
+    ASSERT_TRUE(
+        KLRequeteAdresses(&document)
+            .saveFavoris({ KLFavori(ids[0], {}), KLFavori(ids[1], {}),
+                KLFavori(-1, QStringLiteral("Louis & Jeanne")), KLFavori(ids[2], {}), KLFavori(ids[3], {}) })
+            .ok());
 
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);

@@ -1,10 +1,10 @@
 #include "Database/Requetes/KLRequeteAdresses.h"
 
+#include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLRecordAccess.h"
-#include "Application/KLUndoManager.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QMutexLocker>

@@ -84,9 +84,9 @@ std::optional<int> KLPaletteFavorisListe::addFavori(qint64 codeID, int selectedR
     if (codeID < 1 && codeID != -1)
         return std::nullopt;
     const int position = insertPosition(selectedRow, count());
-    const QString titre
-        = codeID == -1 ? KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTESFAVORIS_SEPARATEUR"))
-                       : QString();
+    const QString titre = codeID == -1
+        ? KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTESFAVORIS_SEPARATEUR"))
+        : QString();
     QList<KLFavori> favoris = m_favoris;
     favoris.insert(qMin(position, count()), KLFavori(codeID, titre));
     return save(favoris, position);
@@ -169,7 +169,8 @@ std::optional<KLPaletteFavorisListe::Move> KLPaletteFavorisListe::moveIn(const Q
 
 std::optional<qint64> KLPaletteFavorisListe::droppedPerson(const QMimeData *data) const
 {
-    const std::optional<KLIndividuDrag::Payload> payload = KLIndividuDrag::readFirstOf(data, personDropTypes());
+    const std::optional<KLIndividuDrag::Payload> payload
+        = KLIndividuDrag::readFirstOf(data, personDropTypes());
     if (!payload || !isThisFile(payload->path))
         return std::nullopt;
     const qint64 codeID = payload->codeID();

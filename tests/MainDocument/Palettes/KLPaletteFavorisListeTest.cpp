@@ -223,7 +223,8 @@ TEST_F(KLPaletteFavorisListeTest, ForeignStaleAndUnknownDropsAreRefused)
     const QString other = root.filePath(QStringLiteral("Autre.kmw"));
     std::unique_ptr<QMimeData> move(liste->mimeDataForRow(2));
     const QJsonObject position
-        = QJsonDocument::fromJson(move->data(QLatin1String(KLPaletteFavorisListe::kTypeFavoriPosition))).object();
+        = QJsonDocument::fromJson(move->data(QLatin1String(KLPaletteFavorisListe::kTypeFavoriPosition)))
+              .object();
     auto moveWith = [&](const char *key, const QJsonValue &value) {
         QJsonObject changed = position;
         changed.insert(QLatin1String(key), value);
@@ -245,7 +246,8 @@ TEST_F(KLPaletteFavorisListeTest, ForeignStaleAndUnknownDropsAreRefused)
     cases.push_back({ "a row whose entry changed", moveWith("index", 0) });
     cases.push_back({ "a row without index", moveWith("index", QStringLiteral("2")) });
     auto unknownType = std::make_unique<QMimeData>();
-    unknownType->setData(QStringLiteral("KLDragMedia"), KLIndividuDrag::encode(QString::number(p(3)), ownPath()));
+    unknownType->setData(
+        QStringLiteral("KLDragMedia"), KLIndividuDrag::encode(QString::number(p(3)), ownPath()));
     cases.push_back({ "a type the list does not take", std::move(unknownType) });
     // A move marker of another file is not taken for the person it carries.
     std::unique_ptr<QMimeData> foreignMove = moveWith("path", other);

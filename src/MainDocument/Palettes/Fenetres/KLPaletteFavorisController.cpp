@@ -92,7 +92,8 @@ KLPaletteFavorisController::KLPaletteFavorisController(MyDocument *document, KLG
     connect(m_btnAdd, &QToolButton::clicked, this, &KLPaletteFavorisController::addFavori);
     connect(m_btnRemove, &QToolButton::clicked, this, &KLPaletteFavorisController::removeFavori);
     connect(m_btnSeparateur, &QToolButton::clicked, this, &KLPaletteFavorisController::addSeparateur);
-    connect(m_table, &QAbstractItemView::doubleClicked, this, &KLPaletteFavorisController::doubleClicInTableView);
+    connect(
+        m_table, &QAbstractItemView::doubleClicked, this, &KLPaletteFavorisController::doubleClicInTableView);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLPaletteFavorisController::selectionDidChange);
     connect(m_model, &KLPaletteFavorisModel::rowChanged, this, [this](int row) {
@@ -111,7 +112,8 @@ KLPaletteFavorisController::KLPaletteFavorisController(MyDocument *document, KLG
 
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
     center.addObserver(this, KLDatabaseHasChanged, nullptr, &KLPaletteFavorisController::databaseChanged);
-    center.addObserver(this, KLSelectionIndiHasChanged, nullptr, [this](const KLNotification &) { enableControls(); });
+    center.addObserver(
+        this, KLSelectionIndiHasChanged, nullptr, [this](const KLNotification &) { enableControls(); });
     enableControls();
 }
 

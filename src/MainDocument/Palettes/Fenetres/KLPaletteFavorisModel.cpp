@@ -69,7 +69,8 @@ Qt::ItemFlags KLPaletteFavorisModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    Qt::ItemFlags flags
+        = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
     if (index.column() == kColumnDescription && m_liste.isValidRow(index.row())
         && KLPaletteFavorisListe::isSeparateur(m_liste.favoris().at(index.row())))
         flags |= Qt::ItemIsEditable;

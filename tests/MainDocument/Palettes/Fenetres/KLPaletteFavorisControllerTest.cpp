@@ -154,7 +154,8 @@ TEST_F(KLPaletteFavorisControllerTest, ShowsPersonsAndSeparatorsAsStored)
     // Only a separator's label is edited.
     for (int row : { 0, 1, 2 }) {
         for (int col : { 0, 1 }) {
-            const bool editable = palette->model()->flags(palette->model()->index(row, col)) & Qt::ItemIsEditable;
+            const bool editable
+                = palette->model()->flags(palette->model()->index(row, col)) & Qt::ItemIsEditable;
             EXPECT_EQ(editable, row == 1 && col == 1) << row << "," << col;
             EXPECT_EQ(palette->tableViewShouldEditColumn(table(), col, row), row == 1 && col == 1);
         }
@@ -226,7 +227,8 @@ TEST_F(KLPaletteFavorisControllerTest, ANewSeparatorOpensItsWholeLabelForEditing
     QTest::keyClicks(editor, QStringLiteral("Branche Martin"));
     QTest::keyClick(editor, Qt::Key_Return);
     klEndTurn();
-    EXPECT_EQ(KLRequeteAdresses(&familyDocument()).loadFavoris().at(1).titre(), QStringLiteral("Branche Martin"));
+    EXPECT_EQ(
+        KLRequeteAdresses(&familyDocument()).loadFavoris().at(1).titre(), QStringLiteral("Branche Martin"));
     EXPECT_EQ(text(1), QStringLiteral("Branche Martin"));
     EXPECT_EQ(palette->labelEditor(), nullptr);
 
@@ -251,10 +253,8 @@ TEST_F(KLPaletteFavorisControllerTest, ClicksShowNavigateAndOpenTheMenuOfPersons
     store({ p(0), -1, p(1) });
     palette->loadContenu();
     qint64 shown = 0;
-    const auto token = KLNotificationCenter::defaultCenter().addObserver(
-        KLSelectionIndiHasChanged, nullptr, [&](const KLNotification &n) {
-            shown = n.userInfo.value(QStringLiteral("CodeID")).toLongLong();
-        });
+    const auto token = KLNotificationCenter::defaultCenter().addObserver(KLSelectionIndiHasChanged, nullptr,
+        [&](const KLNotification &n) { shown = n.userInfo.value(QStringLiteral("CodeID")).toLongLong(); });
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell(2, 1).center());
     klEndTurn();
     EXPECT_EQ(palette->selectedRow(), 2);
@@ -297,8 +297,8 @@ TEST_F(KLPaletteFavorisControllerTest, RowsMoveByDragAndForeignDropsAreRefused)
 
     // A person of another file: refused, nothing changes.
     QMimeData foreign;
-    KLIndividuDrag::write(&foreign, QStringLiteral("KLDragPaletteIndis"), p(3),
-        root.filePath(QStringLiteral("Autre.kmw")));
+    KLIndividuDrag::write(
+        &foreign, QStringLiteral("KLDragPaletteIndis"), p(3), root.filePath(QStringLiteral("Autre.kmw")));
     EXPECT_FALSE(model->canDropMimeData(&foreign, Qt::CopyAction, 0, 0, {}));
     EXPECT_FALSE(model->dropMimeData(&foreign, Qt::CopyAction, 0, 0, {}));
     EXPECT_EQ(stored().size(), 3);
