@@ -1,5 +1,6 @@
 #include "Database/Requetes/KLRequeteAdresses.h"
 
+#include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
@@ -24,7 +25,7 @@ KLRequeteAdresses::KLRequeteAdresses(MyDocument *document)
 
 // --- Favourites ---------------------------------------------------------------------
 
-KLResult<void> KLRequeteAdresses::saveFavoris(const QList<KLFavori> &favoris)
+KLResult<void> KLRequeteAdresses::saveFavoris(const QList<KLFavori> &favoris, bool withUndo)
 {
     MyDocument *document = mainDocument();
     const auto db = connection();
@@ -80,8 +81,24 @@ KLResult<void> KLRequeteAdresses::saveFavoris(const QList<KLFavori> &favoris)
     }
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));
-    if (changed && document->undoManager())
-        document->undoManager()->setCompteur(document->undoManager()->compteur() + 1);
+    KLUndoManager *undo = document->undoManager();
+    if (!changed || !undo)
+        return {};
+    if (!withUndo) {
+        undo->setCompteur(undo->compteur() + 1);
+        return {};
+    }
+    // The registration marks the document; the undo writes the list back
+    // (registering the redo) and tells the views, which reload.
+    QList<KLFavori> previous;
+    for (const Row &row : rows)
+        previous << row.favori;
+    undo->registerUndoWithTarget(document, [document, previous] {
+        const KLResult<void> restored = KLRequeteAdresses(document).saveFavoris(previous, true);
+        if (!restored.ok())
+            qWarning("The favourites could not be put back: %s", qPrintable(restored.error().detail));
+        document->postDatabaseHasChanged(document);
+    });
     return {};
 }
 

@@ -97,8 +97,10 @@ public:
     // and in place: the rows kept in their order of identifiers take the
     // list's entries in turn (a row is written only when its entry changed),
     // entries beyond them get new rows, rows beyond the list go. Marks the
-    // document edited when anything changed. No undo.
-    KLResult<void> saveFavoris(const QList<KLFavori> &favoris);
+    // document edited when anything changed. With undo, a change registers
+    // the action that writes the previous list back and posts
+    // "KLDatabaseHasChanged" so that the favourites shown reload.
+    KLResult<void> saveFavoris(const QList<KLFavori> &favoris, bool withUndo = false);
     // The favourites in the stored order.
     QList<KLFavori> loadFavoris();
     // Writes the definition into the row of its number; a number without a

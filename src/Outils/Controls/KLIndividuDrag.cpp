@@ -32,9 +32,14 @@ void write(QMimeData *data, const QString &type, qint64 codeID, const QString &p
 
 std::optional<Payload> read(const QMimeData *data)
 {
+    return readFirstOf(data, typesByPreference());
+}
+
+std::optional<Payload> readFirstOf(const QMimeData *data, const QStringList &types)
+{
     if (!data)
         return std::nullopt;
-    for (const QString &type : typesByPreference()) {
+    for (const QString &type : types) {
         if (!data->hasFormat(type))
             continue;
         // Only the preferred type counts: a malformed one is not made good by

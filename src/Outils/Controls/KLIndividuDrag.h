@@ -38,5 +38,8 @@ void write(QMimeData *data, const QString &type, qint64 codeID, const QString &p
 // it holds none of them, or when what it holds is not an array of exactly
 // two texts.
 std::optional<Payload> read(const QMimeData *data);
+// The same over another list of types (views that take more kinds of dragged
+// persons), tried in its order.
+std::optional<Payload> readFirstOf(const QMimeData *data, const QStringList &types);
 
 } // namespace KLIndividuDrag

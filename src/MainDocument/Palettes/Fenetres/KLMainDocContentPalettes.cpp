@@ -5,6 +5,7 @@
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteLiensController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteFavorisController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -12,7 +13,6 @@ namespace KLMainDocContentPalettes
 
 void registerMakers(KLPaletteMakers &makers)
 {
-    (void)makers;
     makers.add(QStringLiteral("KLLOC_PALETTE_LIEUX"),
         [](KLGestionPalettes *m) { return KLPaletteLieuxController::make(m); });
     makers.add(QStringLiteral("KLLOC_PALETTE_SOURCES"),
@@ -23,6 +23,8 @@ void registerMakers(KLPaletteMakers &makers)
         [](KLGestionPalettes *m) { return KLPaletteLiensController::make(m); });
     makers.add(QStringLiteral("KLLOC_PALETTE_NAVIGATION"),
         [](KLGestionPalettes *m) { return KLPaletteNavigationController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_FAVORIS"),
+        [](KLGestionPalettes *m) { return KLPaletteFavorisController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes
