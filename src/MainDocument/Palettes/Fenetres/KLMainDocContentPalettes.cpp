@@ -1,5 +1,6 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 
+#include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -7,7 +8,8 @@ namespace KLMainDocContentPalettes
 
 void registerMakers(KLPaletteMakers &makers)
 {
-    (void)makers;
+    makers.add(QStringLiteral("KLLOC_PALETTE_INDIVIDUS"),
+        [](KLGestionPalettes *m) { return KLPaletteListeIndisController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes
