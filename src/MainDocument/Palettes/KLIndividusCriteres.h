@@ -332,6 +332,9 @@ private:
 
     KLIndividusCriteresValues m_values;
     bool m_isChampsUnionHidden = true;
+    // The last relative whose sub-fields were shown (spouse or linked
+    // person): the note field keeps its place while the sub-fields hide.
+    int m_noteFrameRelative = 2;
     QString m_cbIndiLiesStatutUnionTitle;
     QString m_indiLiesLabelNote;
     bool m_champCalculeOperateurHidden = true;
