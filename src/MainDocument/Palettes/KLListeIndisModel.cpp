@@ -99,6 +99,7 @@ QMimeData *KLListeIndisModel::mimeData(const QModelIndexList &indexes) const
     if (codeID == 0 || !m_document)
         return nullptr;
     auto *data = new QMimeData;
-    KLIndividuDrag::write(data, QString::fromLatin1(KLIndividuDrag::kTypePaletteIndis), codeID, m_document->packagePath());
+    KLIndividuDrag::write(
+        data, QString::fromLatin1(KLIndividuDrag::kTypePaletteIndis), codeID, m_document->packagePath());
     return data;
 }

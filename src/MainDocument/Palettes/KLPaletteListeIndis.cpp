@@ -30,7 +30,8 @@ QVariantMap paramsForTri(int tri)
         order = OrderBy::PaletteModification;
         break;
     default:
-        Q_ASSERT_X(false, "_loadListe", "_addColonnesTri (KLPaletteListeIndisController) : type de tri non traité !");
+        Q_ASSERT_X(false, "_loadListe",
+            "_addColonnesTri (KLPaletteListeIndisController) : type de tri non traité !");
         break;
     }
     return { { QStringLiteral("OrderBy"), QVariant::fromValue(order) } };
@@ -40,7 +41,8 @@ KLResult<QList<qint64>> identifiants(MyDocument *document, const KLIndividusCrit
     const KLIndividusFiltresContexte &contexte, std::shared_ptr<KLDatabase> connection)
 {
     if (!KLIndividusFiltres::needsRequester(criteres)) {
-        KLRequeteIndividus requete = connection ? KLRequeteIndividus(connection) : KLRequeteIndividus(document);
+        KLRequeteIndividus requete
+            = connection ? KLRequeteIndividus(connection) : KLRequeteIndividus(document);
         return requete.arrayCodeIDIndividusWithParams(paramsForTri(criteres.tri));
     }
     return KLIndividusFiltres::rechercher(document, criteres, contexte, std::move(connection));
@@ -72,11 +74,13 @@ Buttons buttons(bool fauxModal, bool rowSelected)
 QString libelleTraitementParLot(MyDocument *document, const QList<qint64> &listed)
 {
     if (listed.size() >= 2)
-        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTESINDIVIDU_LABEL_TRAITEMENTPARLOT_PL"))
+        return KLStringCat::localizedStringForKey(
+            QStringLiteral("KLLOC_PALETTESINDIVIDU_LABEL_TRAITEMENTPARLOT_PL"))
             .arg(listed.size())
             .arg(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_INDIVIDU_PL")));
     if (listed.size() == 1)
-        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTESINDIVIDU_LABEL_TRAITEMENTPARLOT"))
+        return KLStringCat::localizedStringForKey(
+            QStringLiteral("KLLOC_PALETTESINDIVIDU_LABEL_TRAITEMENTPARLOT"))
             .arg(KLIndividu(listed.first(), document).strNomPrenomsWithPrefsOrder(false));
     return {};
 }
@@ -89,7 +93,8 @@ QString nomFlag(int flag)
     case KLRequeteIndividus::FlagSecondaire:
         return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTESINDIVIDU_FLAG_SECONDAIRE"));
     case KLRequeteIndividus::FlagConfidentiel:
-        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTESINDIVIDU_FLAG_CONFIDENTIELLES"));
+        return KLStringCat::localizedStringForKey(
+            QStringLiteral("KLLOC_PALETTESINDIVIDU_FLAG_CONFIDENTIELLES"));
     default:
         return {};
     }

@@ -60,8 +60,8 @@ QString nomFlag(int flag);
 // first. An undo that gives every touched person its former value back is
 // registered, and the change is announced for the document with sender as
 // the notification's object.
-KLResult<void> changeFlag(
-    MyDocument &document, int flag, bool value, const QList<qint64> &listed, bool replace, const void *sender);
+KLResult<void> changeFlag(MyDocument &document, int flag, bool value, const QList<qint64> &listed,
+    bool replace, const void *sender);
 
 } // namespace KLPaletteListeIndis
 

@@ -57,9 +57,11 @@ protected:
             ASSERT_GT(codeID, 0);
             ids.insert(QString::fromUtf8(p.prenoms), codeID);
             if (p.naissanceTri != 0)
-                ASSERT_TRUE(db()->executeUpdate(QStringLiteral("UPDATE Individus SET MainEventNaissanceTri = ? WHERE CodeID = ?"),
+                ASSERT_TRUE(db()->executeUpdate(
+                    QStringLiteral("UPDATE Individus SET MainEventNaissanceTri = ? WHERE CodeID = ?"),
                     { p.naissanceTri, QVariant::fromValue(codeID) }));
-            ASSERT_TRUE(db()->executeUpdate(QStringLiteral("UPDATE Individus SET DateModification = ? WHERE CodeID = ?"),
+            ASSERT_TRUE(db()->executeUpdate(
+                QStringLiteral("UPDATE Individus SET DateModification = ? WHERE CodeID = ?"),
                 { QString::fromLatin1(p.modification), QVariant::fromValue(codeID) }));
         }
     }
@@ -109,7 +111,8 @@ protected:
     QString flagsOf(const QString &column)
     {
         return scalar(db(),
-            QStringLiteral("SELECT group_concat(CodeID) FROM (SELECT CodeID FROM Individus WHERE %1 = 1 ORDER BY CodeID)")
+            QStringLiteral("SELECT group_concat(CodeID) FROM (SELECT CodeID FROM Individus WHERE %1 = 1 "
+                           "ORDER BY CodeID)")
                 .arg(column));
     }
 

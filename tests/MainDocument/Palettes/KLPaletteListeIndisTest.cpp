@@ -46,8 +46,7 @@ protected:
 TEST_F(KLPaletteListeIndisTest, TheUnfilteredListComesInEachOfTheThreeOrders)
 {
     // By name: surname, then first names (folded: Émile among the E).
-    EXPECT_EQ(listed(0).mid(0, 6),
-        (QStringList { "Claire", "Henri", "Jeanne", "Lucie", "Pierre", "Alice" }));
+    EXPECT_EQ(listed(0).mid(0, 6), (QStringList { "Claire", "Henri", "Jeanne", "Lucie", "Pierre", "Alice" }));
     // By birth: the earliest first, the undated last by name.
     const QStringList byBirth = listed(1);
     EXPECT_EQ(byBirth.mid(0, 3), (QStringList { "Émile", "Claire", "Henri" }));
@@ -94,7 +93,8 @@ TEST_F(KLPaletteListeIndisTest, TheBatchHeadingNamesTheOnePersonOrCountsThem)
     EXPECT_EQ(libelleTraitementParLot(&familyDocument(), {}), QString());
     EXPECT_EQ(libelleTraitementParLot(&familyDocument(), idsOf({ "Anne", "Paul", "Rose" })),
         QStringLiteral("Apply to the 3 listed individuals:"));
-    EXPECT_EQ(libelleTraitementParLot(&familyDocument(), idsOf({ "Rose" })), QStringLiteral("Apply to DURAND Rose:"));
+    EXPECT_EQ(libelleTraitementParLot(&familyDocument(), idsOf({ "Rose" })),
+        QStringLiteral("Apply to DURAND Rose:"));
 }
 
 TEST(KLListeIndisLoadStateTest, ChangesDuringALoadBringExactlyOneMoreLoad)
@@ -116,8 +116,8 @@ TEST_F(KLPaletteListeIndisTest, FlagsAreAddedReplacedRemovedAndUndone)
 {
     MyDocument &doc = familyDocument();
     int announced = 0;
-    const auto token = KLNotificationCenter::defaultCenter().addObserver(KLDatabaseHasChanged, nullptr,
-        [&](const KLNotification &n) {
+    const auto token = KLNotificationCenter::defaultCenter().addObserver(
+        KLDatabaseHasChanged, nullptr, [&](const KLNotification &n) {
             EXPECT_EQ(n.userInfo.value(KLDOCUMENT_URL).toUrl(), doc.fileURL());
             ++announced;
         });

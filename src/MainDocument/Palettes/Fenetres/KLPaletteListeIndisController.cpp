@@ -21,10 +21,10 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QHeaderView>
 #include <QCoreApplication>
 #include <QDrag>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,7 +120,8 @@ KLPaletteListeIndisController::KLPaletteListeIndisController(KLGestionPalettes *
             }
         });
     }
-    connect(m_w.listeIndis, &QAbstractItemView::doubleClicked, this, [this] { didDoubleClickInListeIndis(); });
+    connect(
+        m_w.listeIndis, &QAbstractItemView::doubleClicked, this, [this] { didDoubleClickInListeIndis(); });
     connect(m_w.listeIndis->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         [this] { selectionDidChange(); });
     connect(m_w.listeIndis, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
@@ -162,7 +163,8 @@ void KLPaletteListeIndisController::awakeFromNib()
         enlever->addAction(KLPaletteListeIndis::nomFlag(flag), this, [this, flag] { enleverFlag(flag); });
     }
     m_menuTraitementParLot->addSeparator();
-    m_menuImpressionTraitementParLot = m_menuTraitementParLot->addMenu(loc("KLLOC_PALETTESINDIVIDU_IMPRIMER"));
+    m_menuImpressionTraitementParLot
+        = m_menuTraitementParLot->addMenu(loc("KLLOC_PALETTESINDIVIDU_IMPRIMER"));
     m_w.boutonTraitementParLot->setMenu(m_menuTraitementParLot);
     loadMenuImpressionTraitementParLot();
 }
@@ -321,7 +323,8 @@ void KLPaletteListeIndisController::updateInterface()
     m_w.boutonSupprimer->setEnabled(b.supprimer);
     m_w.boutonEditer->setEnabled(b.editer);
     m_w.boutonTraitementParLot->setEnabled(b.traitementParLot);
-    m_menuLabelTraitementParLot->setText(KLPaletteListeIndis::libelleTraitementParLot(m_document, arrayCodesIndi()));
+    m_menuLabelTraitementParLot->setText(
+        KLPaletteListeIndis::libelleTraitementParLot(m_document, arrayCodesIndi()));
 }
 
 void KLPaletteListeIndisController::invalidate()
@@ -493,7 +496,8 @@ void KLPaletteListeIndisController::enleverFlag(int flag)
 {
     if (!m_document)
         return;
-    if (const auto done = KLPaletteListeIndis::changeFlag(*m_document, flag, false, arrayCodesIndi(), false, this);
+    if (const auto done
+        = KLPaletteListeIndis::changeFlag(*m_document, flag, false, arrayCodesIndi(), false, this);
         !done)
         showError(done.error());
 }
@@ -503,7 +507,8 @@ void KLPaletteListeIndisController::ajouterFlag(int flag)
     if (!m_document)
         return;
     if (!KLRequeteIndividus(m_document).isIndiInFileWithFlag(flag)) {
-        if (const auto done = KLPaletteListeIndis::changeFlag(*m_document, flag, true, arrayCodesIndi(), false, this);
+        if (const auto done
+            = KLPaletteListeIndis::changeFlag(*m_document, flag, true, arrayCodesIndi(), false, this);
             !done)
             showError(done.error());
         return;
@@ -526,7 +531,8 @@ void KLPaletteListeIndisController::askThenSetFlag(int flag)
         if (!guard || !guard->m_document || button == KLAlertButton::Alternate)
             return;
         const bool replace = button == KLAlertButton::Other;
-        if (const auto done = KLPaletteListeIndis::changeFlag(*guard->m_document, flag, true, listed, replace, guard);
+        if (const auto done
+            = KLPaletteListeIndis::changeFlag(*guard->m_document, flag, true, listed, replace, guard);
             !done)
             guard->showError(done.error());
     });

@@ -89,9 +89,8 @@ QComboBox *boundCombo(QWidget *parent, Bindings &b, std::function<KLMenuDescript
 {
     auto *combo = new QComboBox(parent);
     auto shown = std::make_shared<QStringList>();
-    QObject::connect(combo, &QComboBox::activated, combo, [combo, set](int index) {
-        set(combo->itemData(index).toInt());
-    });
+    QObject::connect(combo, &QComboBox::activated, combo,
+        [combo, set](int index) { set(combo->itemData(index).toInt()); });
     b.syncs.push_back([combo, value, menu, shown] {
         const KLMenuDescription items = menu();
         if (const QStringList now = titles(items); now != *shown) {
@@ -129,7 +128,8 @@ QCheckBox *boundCheck(QWidget *parent, Bindings &b, const QString &title, std::f
 
 // A search field: a line edit whose leading menu (known by its title)
 // offers contains, empty and not empty, checked on the field's type.
-QLineEdit *searchField(QWidget *parent, Bindings &b, KLIndividusCriteres &criteres, KLIndividusSearchField kind)
+QLineEdit *searchField(
+    QWidget *parent, Bindings &b, KLIndividusCriteres &criteres, KLIndividusSearchField kind)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(KLIndividusCriteres::menuTitleForSearchField(kind));
@@ -153,8 +153,11 @@ QLineEdit *searchField(QWidget *parent, Bindings &b, KLIndividusCriteres &criter
             action->setChecked(tag == criteres.values().searchValue(kind).typeSearch);
         }
     });
-    QAction *leading = field->addAction(QIcon(QStringLiteral(":/images/loupe.png")), QLineEdit::LeadingPosition);
+    QAction *leading
+        = field->addAction(QIcon(QStringLiteral(":/images/loupe.png")), QLineEdit::LeadingPosition);
     leading->setMenu(menu);
+    // The menu is known by its title; the action does not keep it.
+    menu->setTitle(KLIndividusCriteres::menuTitleForSearchField(kind));
     QObject::connect(leading, &QAction::triggered, field,
         [field, menu] { menu->popup(field->mapToGlobal(QPoint(0, field->height()))); });
     QObject::connect(field, &QLineEdit::textEdited, field,
@@ -234,64 +237,83 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
     layout->setSpacing(4);
 
     // --- Quick search, always shown.
-    w.txtFieldNom = boundText(w.content, b, [v] { return v().nom; }, [&criteres](const QString &t) { criteres.setNom(t); },
+    w.txtFieldNom = boundText(
+        w.content, b, [v] { return v().nom; }, [&criteres](const QString &t) { criteres.setNom(t); },
         loc("KLLOC_PALETTESINDIVIDU_NOM"));
-    w.txtFieldPrenoms = boundText(w.content, b, [v] { return v().prenoms; },
-        [&criteres](const QString &t) { criteres.setPrenoms(t); }, loc("KLLOC_PALETTESINDIVIDU_PRENOMS"));
-    w.popUpSexe = boundCombo(w.content, b, [] { return C::menuSexe(); }, [v] { return v().sexeIndex; },
+    w.txtFieldPrenoms = boundText(
+        w.content, b, [v] { return v().prenoms; }, [&criteres](const QString &t) { criteres.setPrenoms(t); },
+        loc("KLLOC_PALETTESINDIVIDU_PRENOMS"));
+    w.popUpSexe = boundCombo(
+        w.content, b, [] { return C::menuSexe(); }, [v] { return v().sexeIndex; },
         [&criteres](int t) { criteres.setSexeIndex(t); });
     w.boutonRazCriteres = new QToolButton(w.content);
     w.boutonRazCriteres->setText(QStringLiteral("×"));
     w.boutonRazCriteres->setToolTip(loc("KLLOC_PALETTESINDIVIDU_EFFACER"));
     layout->addWidget(row(w.content, { w.txtFieldNom, w.txtFieldPrenoms }));
-    w.popUpChoixTri = boundCombo(w.content, b, [] { return C::menuChoixTri(); }, [v] { return v().tri; },
+    w.popUpChoixTri = boundCombo(
+        w.content, b, [] { return C::menuChoixTri(); }, [v] { return v().tri; },
         [&criteres](int t) { criteres.setTri(t); });
     layout->addWidget(row(w.content, { w.popUpSexe, w.popUpChoixTri, w.boutonRazCriteres }));
     // Its choice goes through the palette, which shows the panel.
-    w.popUpChoixCritere = boundCombo(w.content, b, [] { return C::menuChoixCritere(); },
-        [v] { return v().critere; }, [](int) { });
+    w.popUpChoixCritere = boundCombo(
+        w.content, b, [] { return C::menuChoixCritere(); }, [v] { return v().critere; }, [](int) {});
     layout->addWidget(w.popUpChoixCritere);
 
     // --- The five advanced panels.
     QWidget *identite = panel(QStringLiteral("vueCriteresIdentite"),
         { row(nullptr,
-              { boundCombo(nullptr, b, [] { return C::menuQualite(); }, [v] { return v().qualite; },
+              { boundCombo(
+                    nullptr, b, [] { return C::menuQualite(); }, [v] { return v().qualite; },
                     [&criteres](int t) { criteres.setQualite(t); }),
                   searchField(nullptr, b, criteres, F::Qualite) }),
             row(nullptr,
-                { boundCombo(nullptr, b, [&criteres] { return criteres.menuRubriquesPerso(); }, [v] { return v().rubriquePerso; },
+                { boundCombo(
+                      nullptr, b, [&criteres] { return criteres.menuRubriquesPerso(); },
+                      [v] { return v().rubriquePerso; },
                       [&criteres](int t) { criteres.setRubriquePerso(t); }),
                     searchField(nullptr, b, criteres, F::RubriquesPerso) }),
             row(nullptr,
-                { boundCheck(nullptr, b, QString(), [&criteres] { return criteres.cbIdentiteDivers(); },
+                { boundCheck(
+                      nullptr, b, QString(), [&criteres] { return criteres.cbIdentiteDivers(); },
                       [&criteres](bool on) { criteres.setCbIdentiteDivers(on); }),
-                    boundCombo(nullptr, b, [] { return C::menuFiliation(); }, [v] { return v().filiation; },
+                    boundCombo(
+                        nullptr, b, [] { return C::menuFiliation(); }, [v] { return v().filiation; },
                         [&criteres](int t) { criteres.changePopUpSignature(t); }),
-                    boundCombo(nullptr, b, [&criteres] { return criteres.menuFiliationOuiNon(); }, [v] { return v().filiationOuiNon; },
+                    boundCombo(
+                        nullptr, b, [&criteres] { return criteres.menuFiliationOuiNon(); },
+                        [v] { return v().filiationOuiNon; },
                         [&criteres](int t) { criteres.setFiliationOuiNon(t); }) }),
             row(nullptr,
                 { searchField(nullptr, b, criteres, F::NoteIndi),
-                    boundCheck(nullptr, b, QString(), [v] { return v().noteIndiPrivee; },
+                    boundCheck(
+                        nullptr, b, QString(), [v] { return v().noteIndiPrivee; },
                         [&criteres](bool on) { criteres.setNoteIndiPrivee(on); }) }) });
 
     QWidget *lies = panel(QStringLiteral("vueCriteresPersonnesLiees"),
-        { boundCombo(nullptr, b, [] { return C::menuIndiLiesType(); }, [v] { return v().indiLiesType; },
+        { boundCombo(
+              nullptr, b, [] { return C::menuIndiLiesType(); }, [v] { return v().indiLiesType; },
               [&criteres, document](int t) { criteres.changePopUpIndiLiesType(t, document); }),
             row(nullptr,
-                { boundText(nullptr, b, [v] { return v().indiLiesNom; },
-                      [&criteres](const QString &t) { criteres.setIndiLiesNom(t); }, loc("KLLOC_PALETTESINDIVIDU_NOM")),
-                    boundText(nullptr, b, [v] { return v().indiLiesPrenom; },
+                { boundText(
+                      nullptr, b, [v] { return v().indiLiesNom; },
+                      [&criteres](const QString &t) { criteres.setIndiLiesNom(t); },
+                      loc("KLLOC_PALETTESINDIVIDU_NOM")),
+                    boundText(
+                        nullptr, b, [v] { return v().indiLiesPrenom; },
                         [&criteres](const QString &t) { criteres.setIndiLiesPrenom(t); },
                         loc("KLLOC_PALETTESINDIVIDU_PRENOMS")) }),
             row(nullptr,
-                { boundCheck(nullptr, b, QString(), [&criteres] { return criteres.cbIndiLiesStatutUnion(); },
+                { boundCheck(
+                      nullptr, b, QString(), [&criteres] { return criteres.cbIndiLiesStatutUnion(); },
                       [&criteres](bool on) { criteres.setCbIndiLiesStatutUnion(on); }),
-                    boundCombo(nullptr, b, [&criteres] { return criteres.menuIndiLiesStatutUnion(); },
+                    boundCombo(
+                        nullptr, b, [&criteres] { return criteres.menuIndiLiesStatutUnion(); },
                         [v] { return v().indiLiesStatutUnionIndex; },
                         [&criteres](int t) { criteres.setIndiLiesStatutUnionIndex(t); }) }),
             row(nullptr,
                 { searchField(nullptr, b, criteres, F::NoteUnion),
-                    boundCheck(nullptr, b, QString(), [v] { return v().indiLiesNoteUnionPrivee; },
+                    boundCheck(
+                        nullptr, b, QString(), [v] { return v().indiLiesNoteUnionPrivee; },
                         [&criteres](bool on) { criteres.setIndiLiesNoteUnionPrivee(on); }) }) });
 
     auto *popUpEvenementType = new QToolButton;
@@ -305,28 +327,37 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
         addEventItems(menuEvenement, criteres.menuEvenementType(document), criteres);
     });
     b.syncs.push_back([popUpEvenementType, v] { popUpEvenementType->setText(v().evenement.title); });
-    QLineEdit *anneeDebut = boundText(nullptr, b, [v] { return v().evenementAnneeDebut; },
+    QLineEdit *anneeDebut = boundText(
+        nullptr, b, [v] { return v().evenementAnneeDebut; },
         [&criteres](const QString &t) { criteres.setEvenementAnneeDebut(t); });
     anneeDebut->setObjectName(QStringLiteral("txtFieldEvenementAnneeDebut"));
-    QLineEdit *anneeFin = boundText(nullptr, b, [v] { return v().evenementAnneeFin; },
+    QLineEdit *anneeFin = boundText(
+        nullptr, b, [v] { return v().evenementAnneeFin; },
         [&criteres](const QString &t) { criteres.setEvenementAnneeFin(t); });
     anneeFin->setObjectName(QStringLiteral("txtFieldEvenementAnneFin"));
     QWidget *lieuRow = row(nullptr,
-        { boundText(nullptr, b, [v] { return v().evenementLieu; },
+        { boundText(
+              nullptr, b, [v] { return v().evenementLieu; },
               [&criteres](const QString &t) { criteres.setEvenementLieu(t); }),
-            boundText(nullptr, b, [v] { return v().evenementSubdivision; },
+            boundText(
+                nullptr, b, [v] { return v().evenementSubdivision; },
                 [&criteres](const QString &t) { criteres.setEvenementSubdivision(t); }) });
     QWidget *anneesRow = row(nullptr,
         { anneeDebut, anneeFin,
-            boundCombo(nullptr, b, [] { return C::menuEvenementFormatDate(); }, [v] { return v().evenementFormatDate; },
+            boundCombo(
+                nullptr, b, [] { return C::menuEvenementFormatDate(); },
+                [v] { return v().evenementFormatDate; },
                 [&criteres](int t) { criteres.setEvenementFormatDate(t); }) });
-    QComboBox *eventDiversOuiNon = boundCombo(nullptr, b, [&criteres] { return criteres.menuEventDiversOuiNon(); },
+    QComboBox *eventDiversOuiNon = boundCombo(
+        nullptr, b, [&criteres] { return criteres.menuEventDiversOuiNon(); },
         [v] { return v().eventDiversOuiNon; }, [&criteres](int t) { criteres.setEventDiversOuiNonIndex(t); });
     QLineEdit *causeDeces = searchField(nullptr, b, criteres, F::CauseDecesEvenement);
     QWidget *diversRow = row(nullptr,
-        { boundCheck(nullptr, b, QString(), [&criteres] { return criteres.cbEventDivers(); },
+        { boundCheck(
+              nullptr, b, QString(), [&criteres] { return criteres.cbEventDivers(); },
               [&criteres](bool on) { criteres.setCbEventDivers(on); }),
-            boundCombo(nullptr, b, [] { return C::menuEventDivers(); }, [v] { return v().eventDivers; },
+            boundCombo(
+                nullptr, b, [] { return C::menuEventDivers(); }, [v] { return v().eventDivers; },
                 [&criteres, document](int t) { criteres.changePopUpEvenementDivers(t, document); }),
             eventDiversOuiNon, causeDeces });
     b.syncs.push_back([&criteres, lieuRow, anneesRow, eventDiversOuiNon, causeDeces] {
@@ -339,17 +370,21 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
         { popUpEvenementType, lieuRow, anneesRow, diversRow,
             row(nullptr,
                 { searchField(nullptr, b, criteres, F::NoteEvenement),
-                    boundCheck(nullptr, b, QString(), [v] { return v().evenementNotePrivee; },
+                    boundCheck(
+                        nullptr, b, QString(), [v] { return v().evenementNotePrivee; },
                         [&criteres](bool on) { criteres.setEvenementNotePrivee(on); }) }) });
 
     QWidget *genealogiques = panel(QStringLiteral("vueCriteresGenealogiques"),
-        { boundCombo(nullptr, b, [] { return C::menuCritGen(); }, [v] { return v().critGen; },
+        { boundCombo(
+            nullptr, b, [] { return C::menuCritGen(); }, [v] { return v().critGen; },
             [&criteres](int t) { criteres.setCritGen(t); }) });
 
-    QComboBox *operateur = boundCombo(nullptr, b, [&criteres] { return criteres.menuChampCalculeOperateur(); },
+    QComboBox *operateur = boundCombo(
+        nullptr, b, [&criteres] { return criteres.menuChampCalculeOperateur(); },
         [v] { return v().champCalculeOperateur; },
         [&criteres](int t) { criteres.changeCriteresCalculesComparator(t); });
-    QLineEdit *valeur = boundText(nullptr, b, [v] { return v().champCalculeValue; },
+    QLineEdit *valeur = boundText(
+        nullptr, b, [v] { return v().champCalculeValue; },
         [&criteres](const QString &t) { criteres.setChampCalculeValue(t); });
     b.syncs.push_back([&criteres, operateur, valeur] {
         operateur->setHidden(criteres.isChampCalculeOperateurHidden());
@@ -357,7 +392,8 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
         valeur->setPlaceholderText(criteres.champCalculeValuePlaceholder());
     });
     QWidget *calcules = panel(QStringLiteral("vueCriteresCalcules"),
-        { boundCombo(nullptr, b, [] { return C::menuChampCalcule(); }, [v] { return v().champCalcule; },
+        { boundCombo(
+              nullptr, b, [] { return C::menuChampCalcule(); }, [v] { return v().champCalcule; },
               [&criteres](int t) { criteres.changeCriteresCalcules(t); }),
             row(nullptr, { operateur, valeur }) });
 
@@ -381,9 +417,12 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
     // --- The search strip.
     w.vueLancerLaRecherche = new QWidget(w.content);
     w.vueLancerLaRecherche->setObjectName(QStringLiteral("vueLancerLaRecherche"));
-    w.popUpChoixIndiDansFichier = boundCombo(w.vueLancerLaRecherche, b, [] { return C::menuChoixIndiDansFichier(); },
-        [v] { return v().choixIndiDansFichier; }, [&criteres](int t) { criteres.setChoixIndiDansFichier(t); });
-    w.boutonRazFiltresAvances = new QPushButton(loc("KLLOC_PALETTESINDIVIDU_EFFACER"), w.vueLancerLaRecherche);
+    w.popUpChoixIndiDansFichier = boundCombo(
+        w.vueLancerLaRecherche, b, [] { return C::menuChoixIndiDansFichier(); },
+        [v] { return v().choixIndiDansFichier; },
+        [&criteres](int t) { criteres.setChoixIndiDansFichier(t); });
+    w.boutonRazFiltresAvances
+        = new QPushButton(loc("KLLOC_PALETTESINDIVIDU_EFFACER"), w.vueLancerLaRecherche);
     w.boutonRechercher = new QPushButton(loc("KLLOC_PALETTESINDIVIDU_RECHERCHER"), w.vueLancerLaRecherche);
     w.boutonRechercher->setDefault(true);
     auto *strip = new QHBoxLayout(w.vueLancerLaRecherche);

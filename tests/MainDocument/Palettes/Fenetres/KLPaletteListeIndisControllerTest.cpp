@@ -18,14 +18,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
-#include <QHeaderView>
-#include <QThreadPool>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -222,7 +223,8 @@ TEST_F(KLPaletteListeIndisControllerTest, PanelsKeepTheAreaTopAndTheListFollowsT
         EXPECT_TRUE(w().panels[tag]->isVisible());
         EXPECT_TRUE(w().vueLancerLaRecherche->isVisible());
         EXPECT_EQ(w().vueCriteresSelected->geometry().top(), top) << tag;
-        EXPECT_GE(w().vueLancerLaRecherche->geometry().top(), w().vueCriteresSelected->geometry().bottom()) << tag;
+        EXPECT_GE(w().vueLancerLaRecherche->geometry().top(), w().vueCriteresSelected->geometry().bottom())
+            << tag;
         EXPECT_GE(w().listeIndis->geometry().top(), w().vueLancerLaRecherche->geometry().bottom()) << tag;
         for (const int other : { 1, 2, 3, 4, 5 })
             EXPECT_EQ(w().panels[other]->isVisible(), other == tag);
@@ -263,6 +265,88 @@ TEST_F(KLPaletteListeIndisControllerTest, TheContextMenuIsForListedRowsOnly)
     QMenu *menu = palette->menuForRow(0);
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->actions().isEmpty());
+}
+
+TEST_F(KLPaletteListeIndisControllerTest, TypingASurnameListsItsBearersAfterTheDelay)
+{
+    QSignalSpy loads(palette, &KLPaletteListeIndisController::listeDidLoad);
+    w().txtFieldNom->setFocus();
+    QTest::keyClicks(w().txtFieldNom, QStringLiteral("Dur"));
+    EXPECT_EQ(loads.size(), 0) << "one reload after the last keystroke";
+    EXPECT_TRUE(palette->timerRecherche()->isActive());
+    ASSERT_TRUE(loads.wait(2000));
+    EXPECT_EQ(loads.size(), 1);
+    EXPECT_EQ(
+        prenomsOf(palette->arrayCodesIndi()), (QStringList { "Alice", "Émile", "Jules", "Rose", "Victor" }));
+    EXPECT_EQ(w().nombreIndis->text(), QStringLiteral("5/20 individuals"));
+
+    // Return reloads at once; a name nobody bears leaves the list empty.
+    QTest::keyClicks(w().txtFieldNom, QStringLiteral("xyz"));
+    QTest::keyClick(w().txtFieldNom, Qt::Key_Return);
+    EXPECT_GE(loads.size(), 2);
+    EXPECT_TRUE(palette->arrayCodesIndi().isEmpty());
+    EXPECT_EQ(palette->selectedCodeID(), 0);
+    EXPECT_EQ(w().nombreIndis->text(), QStringLiteral("0/20 individual"));
+    EXPECT_FALSE(w().boutonSupprimer->isEnabled());
+}
+
+TEST_F(KLPaletteListeIndisControllerTest, AnEventYearMustBeAYearAlone)
+{
+    palette->changeCriteresRecherche(3);
+    auto *debut = w().content->findChild<QLineEdit *>(QStringLiteral("txtFieldEvenementAnneeDebut"));
+    ASSERT_NE(debut, nullptr);
+    struct Case {
+        const char *text;
+        bool alert;
+    };
+    for (const Case &c : { Case { "1850", false }, Case { "", false }, Case { "MAR 1850", true },
+             Case { "12 MAR 1850", true }, Case { "18%50", true } }) {
+        SCOPED_TRACE(c.text);
+        alerts.requests.clear();
+        debut->setText(QString::fromUtf8(c.text));
+        emit debut->editingFinished();
+        ASSERT_EQ(alerts.requests.size(), c.alert ? 1 : 0);
+        if (c.alert) {
+            EXPECT_TRUE(alerts.requests.first().informativeText.contains(QString::fromUtf8(c.text)))
+                << qPrintable(alerts.requests.first().informativeText);
+            EXPECT_EQ(debut->text(), QString::fromUtf8(c.text)) << "the text stays";
+        }
+    }
+}
+
+TEST_F(KLPaletteListeIndisControllerTest, SearchFieldsOfferThreeSearchTypesAndTheEventKindsItsSubMenus)
+{
+    palette->changeCriteresRecherche(1);
+    auto *qualite = w().content->findChild<QLineEdit *>(QStringLiteral("xxQualitexx"));
+    ASSERT_NE(qualite, nullptr);
+    ASSERT_FALSE(qualite->actions().isEmpty());
+    QMenu *menu = qualite->actions().first()->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("xxQualitexx"));
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_TRUE(menu->actions().at(0)->isChecked());
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(palette->criteres().values().searchQualite.typeSearch, KLIndividusSearchType::Vide);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(menu->actions().at(0)->isChecked());
+    EXPECT_TRUE(menu->actions().at(1)->isChecked());
+
+    palette->changeCriteresRecherche(3);
+    auto *kind = w().content->findChild<QToolButton *>(QStringLiteral("popUpEvenementType"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(kind->menu(), nullptr);
+    const auto titles = [kind] {
+        QStringList list;
+        for (QAction *action : kind->menu()->actions())
+            list << action->text() + (action->menu() ? QStringLiteral(" >") : QString());
+        return list;
+    };
+    emit kind->menu()->aboutToShow();
+    const QStringList first = titles();
+    emit kind->menu()->aboutToShow();
+    EXPECT_EQ(titles(), first) << "built again the same at each opening";
+    EXPECT_TRUE(first.join(QLatin1Char('|')).contains(QLatin1String(" >"))) << qPrintable(first.join('|'));
 }
 
 } // namespace
