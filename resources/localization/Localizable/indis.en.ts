@@ -32,6 +32,14 @@
         <translation>Add an individual</translation>
     </message>
     <message>
+        <source>KLLOC_PALETTESINDIVIDU_ANNEE_DEBUT</source>
+        <translation>From year</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_ANNEE_FIN</source>
+        <translation>To year</translation>
+    </message>
+    <message>
         <source>KLLOC_PALETTESINDIVIDU_CRITERE_CALCULES</source>
         <translation>Computed values</translation>
     </message>
@@ -120,6 +128,10 @@
         <translation>Apply to the %1 listed %2:</translation>
     </message>
     <message>
+        <source>KLLOC_PALETTESINDIVIDU_LIEU</source>
+        <translation>Place</translation>
+    </message>
+    <message>
         <source>KLLOC_PALETTESINDIVIDU_LOT_TIP</source>
         <translation>Actions on the listed individuals</translation>
     </message>
@@ -154,6 +166,10 @@
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SEXE_TOUS</source>
         <translation>Any sex</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_SUBDIVISION</source>
+        <translation>Subdivision</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SUPPRIMER_TIP</source>

@@ -32,6 +32,14 @@
         <translation>Ajouter un individu</translation>
     </message>
     <message>
+        <source>KLLOC_PALETTESINDIVIDU_ANNEE_DEBUT</source>
+        <translation>De l'année</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_ANNEE_FIN</source>
+        <translation>À l'année</translation>
+    </message>
+    <message>
         <source>KLLOC_PALETTESINDIVIDU_CRITERE_CALCULES</source>
         <translation>Valeurs calculées</translation>
     </message>
@@ -120,6 +128,10 @@
         <translation>Appliquer aux %1 %2 listés :</translation>
     </message>
     <message>
+        <source>KLLOC_PALETTESINDIVIDU_LIEU</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
         <source>KLLOC_PALETTESINDIVIDU_LOT_TIP</source>
         <translation>Actions sur les individus listés</translation>
     </message>
@@ -154,6 +166,10 @@
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SEXE_TOUS</source>
         <translation>Tous sexes</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_SUBDIVISION</source>
+        <translation>Subdivision</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SUPPRIMER_TIP</source>

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -153,11 +154,10 @@ QLineEdit *searchField(
             action->setChecked(tag == criteres.values().searchValue(kind).typeSearch);
         }
     });
-    QAction *leading
-        = field->addAction(QIcon(QStringLiteral(":/images/loupe.png")), QLineEdit::LeadingPosition);
-    leading->setMenu(menu);
-    // The menu is known by its title; the action does not keep it.
-    menu->setTitle(KLIndividusCriteres::menuTitleForSearchField(kind));
+    // The leading button opens the menu; the menu stays a child of the
+    // field, known by its title.
+    QAction *leading = field->addAction(
+        field->style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::LeadingPosition);
     QObject::connect(leading, &QAction::triggered, field,
         [field, menu] { menu->popup(field->mapToGlobal(QPoint(0, field->height()))); });
     QObject::connect(field, &QLineEdit::textEdited, field,
@@ -329,19 +329,23 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
     b.syncs.push_back([popUpEvenementType, v] { popUpEvenementType->setText(v().evenement.title); });
     QLineEdit *anneeDebut = boundText(
         nullptr, b, [v] { return v().evenementAnneeDebut; },
-        [&criteres](const QString &t) { criteres.setEvenementAnneeDebut(t); });
+        [&criteres](const QString &t) { criteres.setEvenementAnneeDebut(t); },
+        loc("KLLOC_PALETTESINDIVIDU_ANNEE_DEBUT"));
     anneeDebut->setObjectName(QStringLiteral("txtFieldEvenementAnneeDebut"));
     QLineEdit *anneeFin = boundText(
         nullptr, b, [v] { return v().evenementAnneeFin; },
-        [&criteres](const QString &t) { criteres.setEvenementAnneeFin(t); });
+        [&criteres](const QString &t) { criteres.setEvenementAnneeFin(t); },
+        loc("KLLOC_PALETTESINDIVIDU_ANNEE_FIN"));
     anneeFin->setObjectName(QStringLiteral("txtFieldEvenementAnneFin"));
     QWidget *lieuRow = row(nullptr,
         { boundText(
               nullptr, b, [v] { return v().evenementLieu; },
-              [&criteres](const QString &t) { criteres.setEvenementLieu(t); }),
+              [&criteres](const QString &t) { criteres.setEvenementLieu(t); },
+              loc("KLLOC_PALETTESINDIVIDU_LIEU")),
             boundText(
                 nullptr, b, [v] { return v().evenementSubdivision; },
-                [&criteres](const QString &t) { criteres.setEvenementSubdivision(t); }) });
+                [&criteres](const QString &t) { criteres.setEvenementSubdivision(t); },
+                loc("KLLOC_PALETTESINDIVIDU_SUBDIVISION")) });
     QWidget *anneesRow = row(nullptr,
         { anneeDebut, anneeFin,
             boundCombo(

@@ -320,7 +320,7 @@ TEST_F(KLPaletteListeIndisControllerTest, SearchFieldsOfferThreeSearchTypesAndTh
     auto *qualite = w().content->findChild<QLineEdit *>(QStringLiteral("xxQualitexx"));
     ASSERT_NE(qualite, nullptr);
     ASSERT_FALSE(qualite->actions().isEmpty());
-    QMenu *menu = qualite->actions().first()->menu();
+    QMenu *menu = qualite->findChild<QMenu *>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("xxQualitexx"));
     emit menu->aboutToShow();
