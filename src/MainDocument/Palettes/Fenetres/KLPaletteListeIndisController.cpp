@@ -140,7 +140,10 @@ KLPaletteListeIndisController::KLPaletteListeIndisController(KLGestionPalettes *
 KLPaletteListeIndisController::~KLPaletteListeIndisController()
 {
     KLNotificationCenter::defaultCenter().removeObserver(this);
-    delete m_w.content;
+    // The content goes with the palette's view once it has been placed in
+    // it; a content never placed is the palette's own.
+    if (contenuBox() == m_w.content && !m_w.content->parentWidget())
+        delete m_w.content;
 }
 
 void KLPaletteListeIndisController::awakeFromNib()
