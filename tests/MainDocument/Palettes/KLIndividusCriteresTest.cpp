@@ -329,6 +329,16 @@ protected:
                             numero, QString::fromUtf8(intitule), QStringLiteral("_X%1").arg(numero), inUse))
                         .ok());
     }
+    // A person link of the "other" type with a title of the user's.
+    void titledLink(qint64 from, qint64 to, const char *titre)
+    {
+        KLLienIndividu lien(&familyDocument());
+        lien.setXrefOrigine(from);
+        lien.setXrefDestination(to);
+        lien.setTypeLienIndividu(KLLienIndividu::kAutreIndi);
+        lien.setTitre(QString::fromUtf8(titre));
+        ASSERT_TRUE(lien.saveLienIndividu().ok());
+    }
 };
 
 TEST_F(KLIndividusCriteresDocumentTest, UserDefinedFieldsInUseKeepTheChosenOne)
@@ -432,12 +442,7 @@ TEST_F(KLIndividusCriteresDocumentTest, WitnessAndLinkMenusCarryTheDocumentsTitl
     MyDocument &doc = familyDocument();
     const qint64 a = klNewPerson(doc, QStringLiteral("A"));
     const qint64 b = klNewPerson(doc, QStringLiteral("B"));
-    KLLienIndividu lien(&doc);
-    lien.setXrefOrigine(a);
-    lien.setXrefDestination(b);
-    lien.setTypeLienIndividu(KLLienIndividu::kAutreIndi);
-    lien.setTitre(QStringLiteral("Parrain"));
-    ASSERT_TRUE(lien.saveLienIndividu().ok());
+    titledLink(a, b, "Parrain");
 
     KLIndividusCriteres criteres;
     criteres.changeCriteresRecherche(2);
@@ -453,12 +458,7 @@ TEST_F(KLIndividusCriteresDocumentTest, WitnessAndLinkMenusCarryTheDocumentsTitl
     EXPECT_EQ(criteres.values().indiLiesStatutUnionTitre, QStringLiteral("Parrain"));
 
     // A new title comes before the chosen one: the chosen title stays chosen.
-    KLLienIndividu autre(&doc);
-    autre.setXrefOrigine(b);
-    autre.setXrefDestination(a);
-    autre.setTypeLienIndividu(KLLienIndividu::kAutreIndi);
-    autre.setTitre(QStringLiteral("Ami"));
-    ASSERT_TRUE(autre.saveLienIndividu().ok());
+    titledLink(b, a, "Ami");
     criteres.rechargeMenusAvecTitres(&doc);
     EXPECT_EQ(criteres.values().indiLiesStatutUnionTitre, QStringLiteral("Parrain"));
     EXPECT_EQ(
