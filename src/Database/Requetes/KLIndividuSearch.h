@@ -32,6 +32,11 @@ struct KLIndividuSearch {
         Profession,
         Titre,
         Prenom, // the linked first name (with a first-name criterion)
+        // The three orders of the individuals palette: name, first names,
+        // birth, death; birth, name, first names, death; last change first.
+        PaletteNom,
+        PaletteNaissance,
+        PaletteModification,
     };
     // Which columns of the place the "Lieu" text is matched against.
     struct PlaceColumns {

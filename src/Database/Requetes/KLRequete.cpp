@@ -119,8 +119,15 @@ void KLRequete::setMainDocument(MyDocument *document)
     m_mainDocument = document;
 }
 
+KLRequete::KLRequete(std::shared_ptr<KLDatabase> connection)
+    : m_connection(std::move(connection))
+{
+}
+
 std::shared_ptr<KLDatabase> KLRequete::connection() const
 {
+    if (m_connection)
+        return m_connection;
     if (!m_mainDocument)
         return nullptr;
     return m_mainDocument->connection();

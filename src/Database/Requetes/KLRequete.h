@@ -31,6 +31,9 @@ class KLRequete
 {
 public:
     explicit KLRequete(MyDocument *document);
+    // Without a document, on a connection of its own (a worker's read-only
+    // one): reading operations only; identifiers cannot be allocated.
+    explicit KLRequete(std::shared_ptr<KLDatabase> connection);
 
     MyDocument *mainDocument() const;
     // The document the object works for from now on (null: none, and every
@@ -126,4 +129,5 @@ private:
     bool writeSettingsRow(const QString &update, qint64 value);
 
     QPointer<MyDocument> m_mainDocument;
+    std::shared_ptr<KLDatabase> m_connection;
 };

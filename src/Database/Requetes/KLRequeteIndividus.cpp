@@ -103,6 +103,11 @@ KLRequeteIndividus::KLRequeteIndividus(MyDocument *document)
 {
 }
 
+KLRequeteIndividus::KLRequeteIndividus(std::shared_ptr<KLDatabase> connection)
+    : KLRequete(std::move(connection))
+{
+}
+
 KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withUndo, KLRecord::SaveMode mode,
     const SaveStep &beforeRow, const SaveStep &afterRow)
 {

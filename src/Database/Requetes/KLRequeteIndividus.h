@@ -5,6 +5,7 @@
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -46,6 +47,7 @@ class KLRequeteIndividus : public KLRequete
 {
 public:
     explicit KLRequeteIndividus(MyDocument *document);
+    explicit KLRequeteIndividus(std::shared_ptr<KLDatabase> connection);
 
     // --- Individual records ------------------------------------------------------
     // Writes the person's row and its full-text twin in one transaction,
@@ -131,6 +133,14 @@ public:
     // Sets or clears the flag of every person (no selection) or of the
     // selected ones; no undo. False when nothing could be written.
     bool changeFlag(int flag, bool value, const std::optional<QList<qint64>> &selection);
+    // The flag's value (0 or 1) of each listed person that exists, and with
+    // withFlagged of every person who has the flag; read through a temporary
+    // table of the identifiers. None for a number that names no flag or a
+    // failed read.
+    std::optional<QHash<qint64, int>> flagValues(int flag, const QList<qint64> &codeIDs, bool withFlagged);
+    // Writes each person's value of the flag (no undo; the caller's
+    // transaction holds it). False when a statement failed.
+    bool setFlagValues(int flag, const QHash<qint64, int> &values);
 
     // --- Duplicate detection support (KLRequeteIndividusDoublons.cpp) ------------------
     // A descriptor (identifiers, parents, main dates, sex) per person whose

@@ -1,5 +1,8 @@
 // The quick search of individuals by a parameter dictionary, the candidates
 // for a duplicate while a person is typed in, and the flags of individuals.
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 
 #include "Database/Objets DB/KLIndividu.h"
@@ -75,6 +78,19 @@ QStringList orderColumns(Search::OrderBy order)
         break;
     case Search::OrderBy::Prenom:
         columns << QStringLiteral("Prenoms.PrenomUCD");
+        break;
+    case Search::OrderBy::PaletteNom:
+        columns << QStringLiteral("Individus.NomTri") << QStringLiteral("Individus.PrenomsUCD")
+                << QStringLiteral("Individus.MainEventNaissanceTri")
+                << QStringLiteral("Individus.MainEventDecesTri");
+        break;
+    case Search::OrderBy::PaletteNaissance:
+        columns << QStringLiteral("Individus.MainEventNaissanceTri") << QStringLiteral("Individus.NomTri")
+                << QStringLiteral("Individus.PrenomsUCD") << QStringLiteral("Individus.MainEventDecesTri");
+        break;
+    case Search::OrderBy::PaletteModification:
+        columns << QStringLiteral("Individus.DateModification DESC") << QStringLiteral("Individus.NomTri")
+                << QStringLiteral("Individus.PrenomsUCD");
         break;
     }
     columns << QStringLiteral("Individus.CodeID");
@@ -441,8 +457,14 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
         if (!group.isEmpty())
             keys += QStringLiteral(", ") + group + QStringLiteral(" AS groupKey");
         for (qsizetype k = 0; k < order.size(); ++k) {
-            keys += QStringLiteral(", %1 AS sortKey%2").arg(order.at(k)).arg(k);
-            outerOrder << QStringLiteral("sortKey%1").arg(k);
+            // A descending key carries its direction to the outer order.
+            QString column = order.at(k);
+            const bool descending = column.endsWith(QLatin1String(" DESC"));
+            if (descending)
+                column.chop(5);
+            keys += QStringLiteral(", %1 AS sortKey%2").arg(column).arg(k);
+            outerOrder << QStringLiteral("sortKey%1").arg(k)
+                    + (descending ? QStringLiteral(" DESC") : QString());
         }
         QStringList parts;
         for (const Branch *b : branches)
@@ -571,4 +593,69 @@ bool KLRequeteIndividus::changeFlag(int flag, bool value, const std::optional<QL
         values << QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
     }
     return executeSQL(sql, values);
+}
+
+namespace
+{
+
+QString jsonIdentifiers(const QList<qint64> &codeIDs)
+{
+    QStringList numbers;
+    numbers.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        numbers << QString::number(codeID);
+    return QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+} // namespace
+
+std::optional<QHash<qint64, int>> KLRequeteIndividus::flagValues(
+    int flag, const QList<qint64> &codeIDs, bool withFlagged)
+{
+    const QString column = flagColumn(flag);
+    const auto db = connection();
+    if (column.isEmpty() || !db)
+        return std::nullopt;
+    KLTransaction tx(db);
+    if (!tx)
+        return std::nullopt;
+    if (!executeSQL(
+            QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS KLFlagSelection (CodeID INTEGER PRIMARY KEY)"))
+        || !executeSQL(QStringLiteral("DELETE FROM temp.KLFlagSelection"))
+        || !executeSQL(QStringLiteral("INSERT OR IGNORE INTO temp.KLFlagSelection (CodeID) "
+                                      "SELECT value FROM json_each(?)"),
+            { jsonIdentifiers(codeIDs) }))
+        return std::nullopt;
+    QString sql
+        = QStringLiteral("SELECT Individus.CodeID, Individus.%1 FROM Individus WHERE Individus.CodeID IN "
+                         "(SELECT CodeID FROM temp.KLFlagSelection)")
+              .arg(column);
+    if (withFlagged)
+        sql += QStringLiteral(" OR Individus.%1 = 1").arg(column);
+    auto rows = db->executeQuery(sql);
+    if (!rows)
+        return std::nullopt;
+    QHash<qint64, int> values;
+    while (rows->next())
+        values.insert(rows->longLongIntForColumnIndex(0), rows->longLongIntForColumnIndex(1) ? 1 : 0);
+    rows.reset();
+    if (!executeSQL(QStringLiteral("DELETE FROM temp.KLFlagSelection")) || !tx.commit())
+        return std::nullopt;
+    return values;
+}
+
+bool KLRequeteIndividus::setFlagValues(int flag, const QHash<qint64, int> &values)
+{
+    const QString column = flagColumn(flag);
+    if (column.isEmpty())
+        return false;
+    QList<qint64> set;
+    QList<qint64> cleared;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        (it.value() ? set : cleared) << it.key();
+    const QString sql
+        = QStringLiteral("UPDATE Individus SET %1 = ? WHERE CodeID IN (SELECT value FROM json_each(?))")
+              .arg(column);
+    return (cleared.isEmpty() || executeSQL(sql, { 0, jsonIdentifiers(cleared) }))
+        && (set.isEmpty() || executeSQL(sql, { 1, jsonIdentifiers(set) }));
 }

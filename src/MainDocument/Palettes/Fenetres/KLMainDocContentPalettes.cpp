@@ -6,6 +6,7 @@
 #include "MainDocument/Palettes/Fenetres/KLPaletteLiensController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteFavorisController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -25,6 +26,8 @@ void registerMakers(KLPaletteMakers &makers)
         [](KLGestionPalettes *m) { return KLPaletteNavigationController::make(m); });
     makers.add(QStringLiteral("KLLOC_PALETTE_FAVORIS"),
         [](KLGestionPalettes *m) { return KLPaletteFavorisController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_INDIVIDUS"),
+        [](KLGestionPalettes *m) { return KLPaletteListeIndisController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes

@@ -1,0 +1,184 @@
+// What the individuals palette decides without its widgets: the unfiltered
+// list in its three orders, the count label, the row kept after a reload,
+// the buttons, the merging of background loads and the batch flags with
+// their undo.
+#include "KLListeIndisFixture.h"
+
+#include "Application/KLUndoManager.h"
+#include "MainDocument/Palettes/KLListeIndisModel.h"
+#include "MainDocument/Palettes/KLPaletteListeIndis.h"
+#include "Outils/Controls/KLIndividuDrag.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace
+{
+
+using namespace KLPaletteListeIndis;
+
+class KLPaletteListeIndisTest : public KLListeIndisFixture
+{
+protected:
+    QStringList listed(int tri)
+    {
+        KLIndividusCriteresValues criteres;
+        criteres.tri = tri;
+        const auto result = identifiants(&familyDocument(), criteres, {});
+        EXPECT_TRUE(result.ok());
+        return prenomsOf(result.value());
+    }
+    QString flagged(const QString &column) { return flagsOf(column); }
+    QString joined(QStringList prenoms)
+    {
+        QList<qint64> list = idsOf(prenoms);
+        std::sort(list.begin(), list.end());
+        QStringList numbers;
+        for (const qint64 id : list)
+            numbers << QString::number(id);
+        return numbers.join(QLatin1Char(','));
+    }
+};
+
+TEST_F(KLPaletteListeIndisTest, TheUnfilteredListComesInEachOfTheThreeOrders)
+{
+    // By name: surname, then first names (folded: Émile among the E).
+    EXPECT_EQ(listed(0).mid(0, 6), (QStringList { "Claire", "Henri", "Jeanne", "Lucie", "Pierre", "Alice" }));
+    // By birth: the earliest first, the undated last by name.
+    const QStringList byBirth = listed(1);
+    EXPECT_EQ(byBirth.mid(0, 3), (QStringList { "Émile", "Claire", "Henri" }));
+    EXPECT_EQ(byBirth.mid(17), (QStringList { "Pierre", "Alice", "Marie" }));
+    // By last change, newest first.
+    EXPECT_EQ(listed(2).mid(0, 3), (QStringList { "Claire", "Paul", "Alice" }));
+    EXPECT_EQ(listed(2).last(), "Pierre");
+    EXPECT_EQ(listed(0).size(), 20);
+}
+
+TEST_F(KLPaletteListeIndisTest, TheCountLabelIsSingularUpToOne)
+{
+    struct Case {
+        qsizetype listed;
+        qint64 total;
+        const char *expected;
+    };
+    for (const Case &c : { Case { 0, 20, "0/20 individual" }, Case { 1, 20, "1/20 individual" },
+             Case { 2, 20, "2/20 individuals" }, Case { 20, 20, "20/20 individuals" } })
+        EXPECT_EQ(libelleNombre(c.listed, c.total), QString::fromLatin1(c.expected));
+}
+
+TEST_F(KLPaletteListeIndisTest, AReloadKeepsTheSelectedPersonOrSelectsTheFirstRow)
+{
+    EXPECT_EQ(rowToSelect({ 4, 7, 9 }, 9), 2);
+    EXPECT_EQ(rowToSelect({ 4, 7, 9 }, 5), 0) << "gone from the list";
+    EXPECT_EQ(rowToSelect({ 4, 7, 9 }, 0), 0) << "nothing was selected";
+    EXPECT_EQ(rowToSelect({}, 9), -1) << "an empty list selects nothing";
+}
+
+TEST_F(KLPaletteListeIndisTest, TheButtonsFollowTheFakeModalStateAndTheSelection)
+{
+    const Buttons idle = buttons(false, false);
+    EXPECT_TRUE(idle.ajouter);
+    EXPECT_FALSE(idle.supprimer || idle.editer || idle.traitementParLot);
+    const Buttons selected = buttons(false, true);
+    EXPECT_TRUE(selected.ajouter && selected.supprimer && selected.editer && selected.traitementParLot);
+    const Buttons modal = buttons(true, true);
+    EXPECT_FALSE(modal.ajouter || modal.supprimer || modal.editer || modal.traitementParLot);
+}
+
+TEST_F(KLPaletteListeIndisTest, TheBatchHeadingNamesTheOnePersonOrCountsThem)
+{
+    EXPECT_EQ(libelleTraitementParLot(&familyDocument(), {}), QString());
+    EXPECT_EQ(libelleTraitementParLot(&familyDocument(), idsOf({ "Anne", "Paul", "Rose" })),
+        QStringLiteral("Apply to the 3 listed individuals:"));
+    EXPECT_EQ(libelleTraitementParLot(&familyDocument(), idsOf({ "Rose" })),
+        QStringLiteral("Apply to DURAND Rose:"));
+}
+
+TEST(KLListeIndisLoadStateTest, ChangesDuringALoadBringExactlyOneMoreLoad)
+{
+    KLListeIndisLoadState state;
+    EXPECT_TRUE(state.requestBackgroundLoad());
+    EXPECT_TRUE(state.threadEnCours());
+    EXPECT_FALSE(state.requestBackgroundLoad());
+    EXPECT_FALSE(state.requestBackgroundLoad());
+    EXPECT_TRUE(state.needsReloadAfterThreadFinishes());
+    EXPECT_TRUE(state.backgroundLoadDidEnd()) << "one more load for both changes";
+    EXPECT_TRUE(state.threadEnCours());
+    EXPECT_FALSE(state.backgroundLoadDidEnd());
+    EXPECT_FALSE(state.threadEnCours());
+    EXPECT_TRUE(state.requestBackgroundLoad()) << "idle again";
+}
+
+TEST_F(KLPaletteListeIndisTest, FlagsAreAddedReplacedRemovedAndUndone)
+{
+    MyDocument &doc = familyDocument();
+    int announced = 0;
+    const auto token = KLNotificationCenter::defaultCenter().addObserver(
+        KLDatabaseHasChanged, nullptr, [&](const KLNotification &n) {
+            EXPECT_EQ(n.userInfo.value(KLDOCUMENT_URL).toUrl(), doc.fileURL());
+            ++announced;
+        });
+    klEndTurn();
+    KLUndoManager &undo = *doc.undoManager();
+
+    ASSERT_TRUE(changeFlag(doc, 1, true, idsOf({ "Anne", "Paul" }), false, this).ok());
+    klEndTurn();
+    EXPECT_EQ(flagged("Marque"), joined({ "Anne", "Paul" }));
+    ASSERT_TRUE(changeFlag(doc, 1, true, idsOf({ "Rose" }), false, this).ok());
+    klEndTurn();
+    EXPECT_EQ(flagged("Marque"), joined({ "Anne", "Paul", "Rose" })) << "added to those who have it";
+    ASSERT_TRUE(changeFlag(doc, 1, true, idsOf({ "Rose", "Jules" }), true, this).ok());
+    klEndTurn();
+    EXPECT_EQ(flagged("Marque"), joined({ "Rose", "Jules" })) << "replaced: only the listed keep it";
+    ASSERT_TRUE(changeFlag(doc, 1, false, idsOf({ "Jules", "Anne" }), false, this).ok());
+    klEndTurn();
+    EXPECT_EQ(flagged("Marque"), joined({ "Rose" })) << "removed from the listed only";
+    EXPECT_EQ(flagged("Secondaire"), QString()) << "other flags untouched";
+    EXPECT_EQ(announced, 4);
+
+    undo.undo();
+    EXPECT_EQ(flagged("Marque"), joined({ "Rose", "Jules" }));
+    undo.undo();
+    EXPECT_EQ(flagged("Marque"), joined({ "Anne", "Paul", "Rose" })) << "the replaced flags come back";
+    undo.redo();
+    EXPECT_EQ(flagged("Marque"), joined({ "Rose", "Jules" }));
+    EXPECT_GT(doc.checkEdited(), 0);
+
+    EXPECT_FALSE(changeFlag(doc, 4, true, idsOf({ "Rose" }), false, this).ok()) << "no such flag";
+    EXPECT_EQ(nomFlag(4), QString());
+    KLNotificationCenter::defaultCenter().removeObserver(token);
+}
+
+TEST_F(KLPaletteListeIndisTest, TheModelHoldsIdentifiersCachesItsTextsAndDragsTheFirstRow)
+{
+    KLListeIndisModel model;
+    model.setDocument(&familyDocument());
+    model.setCodeIDs(idsOf({ "Rose", "Anne" }));
+    const QString rose = model.data(model.index(0, KLListeIndisModel::ColumnDescription)).toString();
+    EXPECT_TRUE(rose.startsWith(QStringLiteral("DURAND Rose")) || rose.contains(QStringLiteral("Rose")))
+        << qPrintable(rose);
+    EXPECT_EQ(model.cachedCount(), 1);
+    ASSERT_TRUE(db()->executeUpdate(
+        QStringLiteral("UPDATE Individus SET Prenoms = 'Rosa' WHERE CodeID = ?"), { ids.value("Rose") }));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), rose) << "read once";
+    model.clearCache();
+    EXPECT_EQ(model.cachedCount(), 0);
+
+    // A drag carries the first row and the file's path; a 64-bit identifier
+    // passes whole.
+    const qint64 big = 5000000000LL;
+    model.setCodeIDs({ big, ids.value("Anne") });
+    std::unique_ptr<QMimeData> data(model.mimeData({ model.index(1, 1), model.index(0, 1) }));
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->hasFormat(QString::fromLatin1(KLIndividuDrag::kTypePaletteIndis)));
+    const auto payload = KLIndividuDrag::read(data.get());
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(payload->codeID(), big);
+    EXPECT_EQ(payload->codeIDText, QStringLiteral("5000000000"));
+    EXPECT_EQ(payload->path, familyDocument().packagePath());
+}
+
+} // namespace
