@@ -48,6 +48,9 @@ KLAppController::KLAppController(KLAppControllerServices &services, KLUserDefaul
         [] { KLNotificationCenter::defaultCenter().post(KLTaillePoliceChanged); });
     if (!gShared)
         gShared = this;
+    // The interface colours hold from the start, so that a window made
+    // before the launch ends never paints with an unset colour.
+    setColours();
     observeSynchronisation();
 }
 

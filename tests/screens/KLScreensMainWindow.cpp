@@ -8,9 +8,9 @@
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLDefaultSettings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "MainDocument/MyDocument.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLTestSupport.h"
 

@@ -108,18 +108,6 @@
         <translation>Quick search</translation>
     </message>
     <message>
-        <source>KLLOC_PALETTESINDIVIDU_CRITERE_CALCULES</source>
-        <translation>Computed criteria</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_CRITERE_EVENEMENTS</source>
-        <translation>Events</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_CRITERE_GENEALOGIQUES</source>
-        <translation>Genealogical criteria</translation>
-    </message>
-    <message>
         <source>KLLOC_PALETTESINDIVIDU_CRITERE_IDENTITES</source>
         <translation>Identities</translation>
     </message>
@@ -402,18 +390,6 @@
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SEXE_TOUS</source>
         <translation>Any sex</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_TRI_MODIFICATION</source>
-        <translation>Sort by last change</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_TRI_NAISSANCE</source>
-        <translation>Sort by birth</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_TRI_NOM</source>
-        <translation>Sort by name</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_TYPE_CONTIENT</source>

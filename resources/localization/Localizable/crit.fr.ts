@@ -108,18 +108,6 @@
         <translation>Recherche rapide</translation>
     </message>
     <message>
-        <source>KLLOC_PALETTESINDIVIDU_CRITERE_CALCULES</source>
-        <translation>Critères calculés</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_CRITERE_EVENEMENTS</source>
-        <translation>Événements</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_CRITERE_GENEALOGIQUES</source>
-        <translation>Critères généalogiques</translation>
-    </message>
-    <message>
         <source>KLLOC_PALETTESINDIVIDU_CRITERE_IDENTITES</source>
         <translation>Identités</translation>
     </message>
@@ -402,18 +390,6 @@
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SEXE_TOUS</source>
         <translation>Tous sexes</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_TRI_MODIFICATION</source>
-        <translation>Tri par dernière modification</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_TRI_NAISSANCE</source>
-        <translation>Tri par naissance</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_TRI_NOM</source>
-        <translation>Tri par nom</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_TYPE_CONTIENT</source>

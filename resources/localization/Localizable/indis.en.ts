@@ -8,20 +8,12 @@
         <translation>Add</translation>
     </message>
     <message>
-        <source>KLLOC_ALERT_ANNEE_INVALIDE_INFO</source>
-        <translation>"%1" is not a year: type a year alone, such as 1850.</translation>
-    </message>
-    <message>
         <source>KLLOC_INDIVIDU</source>
         <translation>individual</translation>
     </message>
     <message>
         <source>KLLOC_INDIVIDU_PL</source>
         <translation>individuals</translation>
-    </message>
-    <message>
-        <source>KLLOC_NON_CAP</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_AJOUTER_FLAG</source>
@@ -162,10 +154,6 @@
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SEXE_M</source>
         <translation>Men</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_SEXE_TOUS</source>
-        <translation>Any sex</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SUBDIVISION</source>

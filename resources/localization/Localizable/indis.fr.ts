@@ -8,20 +8,12 @@
         <translation>Ajouter</translation>
     </message>
     <message>
-        <source>KLLOC_ALERT_ANNEE_INVALIDE_INFO</source>
-        <translation>« %1 » n'est pas une année : tapez une année seule, comme 1850.</translation>
-    </message>
-    <message>
         <source>KLLOC_INDIVIDU</source>
         <translation>individu</translation>
     </message>
     <message>
         <source>KLLOC_INDIVIDU_PL</source>
         <translation>individus</translation>
-    </message>
-    <message>
-        <source>KLLOC_NON_CAP</source>
-        <translation>Non</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_AJOUTER_FLAG</source>
@@ -162,10 +154,6 @@
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SEXE_M</source>
         <translation>Hommes</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALETTESINDIVIDU_SEXE_TOUS</source>
-        <translation>Tous sexes</translation>
     </message>
     <message>
         <source>KLLOC_PALETTESINDIVIDU_SUBDIVISION</source>

@@ -1,12 +1,12 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 
-#include "MainDocument/Palettes/Fenetres/KLPaletteLieuxController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteDateController.h"
-#include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
-#include "MainDocument/Palettes/Fenetres/KLPaletteLiensController.h"
-#include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteFavorisController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteLiensController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteLieuxController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes

@@ -469,14 +469,16 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
     w.boutonEditer = tool(QStringLiteral("✎"), "KLLOC_PALETTESINDIVIDU_EDITER_TIP");
     w.boutonTraitementParLot = tool(QStringLiteral("⚙"), "KLLOC_PALETTESINDIVIDU_LOT_TIP");
     w.boutonTraitementParLot->setPopupMode(QToolButton::InstantPopup);
-    w.nombreIndis = new QLabel(bottom);
+    // The count has a line of its own: a narrow column keeps it whole.
+    w.nombreIndis = new QLabel(w.content);
     w.nombreIndis->setObjectName(QStringLiteral("nombreIndis"));
     w.nombreIndis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buttons->addWidget(w.boutonAjouter);
     buttons->addWidget(w.boutonSupprimer);
     buttons->addWidget(w.boutonEditer);
     buttons->addWidget(w.boutonTraitementParLot);
-    buttons->addWidget(w.nombreIndis, 1);
+    buttons->addStretch(1);
+    layout->addWidget(w.nombreIndis);
     layout->addWidget(bottom);
 
     QObject::connect(&criteres, &KLIndividusCriteres::changed, w.content, [bindings] { bindings->sync(); });
