@@ -178,7 +178,8 @@ QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets)
     layout->setSpacing(4);
     for (QWidget *w : widgets) {
         w->setParent(line);
-        layout->addWidget(w, 1);
+        // A check box keeps its own width; the fields share the rest.
+        layout->addWidget(w, qobject_cast<QCheckBox *>(w) ? 0 : 1);
     }
     return line;
 }
@@ -346,12 +347,13 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
                 nullptr, b, [v] { return v().evenementSubdivision; },
                 [&criteres](const QString &t) { criteres.setEvenementSubdivision(t); },
                 loc("KLLOC_PALETTESINDIVIDU_SUBDIVISION")) });
-    QWidget *anneesRow = row(nullptr,
-        { anneeDebut, anneeFin,
-            boundCombo(
-                nullptr, b, [] { return C::menuEvenementFormatDate(); },
-                [v] { return v().evenementFormatDate; },
-                [&criteres](int t) { criteres.setEvenementFormatDate(t); }) });
+    // A narrow column keeps each pop-up on a line of its own, so that its
+    // choice reads whole.
+    QWidget *anneesRow = row(nullptr, { anneeDebut, anneeFin });
+    QWidget *formatDateRow = row(nullptr,
+        { boundCombo(
+            nullptr, b, [] { return C::menuEvenementFormatDate(); }, [v] { return v().evenementFormatDate; },
+            [&criteres](int t) { criteres.setEvenementFormatDate(t); }) });
     QComboBox *eventDiversOuiNon = boundCombo(
         nullptr, b, [&criteres] { return criteres.menuEventDiversOuiNon(); },
         [v] { return v().eventDiversOuiNon; }, [&criteres](int t) { criteres.setEventDiversOuiNonIndex(t); });
@@ -362,16 +364,17 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
               [&criteres](bool on) { criteres.setCbEventDivers(on); }),
             boundCombo(
                 nullptr, b, [] { return C::menuEventDivers(); }, [v] { return v().eventDivers; },
-                [&criteres, document](int t) { criteres.changePopUpEvenementDivers(t, document); }),
-            eventDiversOuiNon, causeDeces });
-    b.syncs.push_back([&criteres, lieuRow, anneesRow, eventDiversOuiNon, causeDeces] {
+                [&criteres, document](int t) { criteres.changePopUpEvenementDivers(t, document); }) });
+    QWidget *diversValeurRow = row(nullptr, { eventDiversOuiNon, causeDeces });
+    b.syncs.push_back([&criteres, lieuRow, anneesRow, formatDateRow, eventDiversOuiNon, causeDeces] {
         lieuRow->setEnabled(criteres.isChampsEvenementEnabled());
         anneesRow->setEnabled(criteres.isChampsEvenementEnabled());
+        formatDateRow->setEnabled(criteres.isChampsEvenementEnabled());
         eventDiversOuiNon->setHidden(criteres.isEventDiversOuiNonHidden());
         causeDeces->setHidden(criteres.isSearchCauseDecesHidden());
     });
     QWidget *evenements = panel(QStringLiteral("vueCriteresEvenements"),
-        { popUpEvenementType, lieuRow, anneesRow, diversRow,
+        { popUpEvenementType, lieuRow, anneesRow, formatDateRow, diversRow, diversValeurRow,
             row(nullptr,
                 { searchField(nullptr, b, criteres, F::NoteEvenement),
                     boundCheck(
@@ -429,11 +432,15 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
         = new QPushButton(loc("KLLOC_PALETTESINDIVIDU_EFFACER"), w.vueLancerLaRecherche);
     w.boutonRechercher = new QPushButton(loc("KLLOC_PALETTESINDIVIDU_RECHERCHER"), w.vueLancerLaRecherche);
     w.boutonRechercher->setDefault(true);
-    auto *strip = new QHBoxLayout(w.vueLancerLaRecherche);
+    auto *strip = new QVBoxLayout(w.vueLancerLaRecherche);
     strip->setContentsMargins(0, 0, 0, 0);
-    strip->addWidget(w.popUpChoixIndiDansFichier, 1);
-    strip->addWidget(w.boutonRazFiltresAvances);
-    strip->addWidget(w.boutonRechercher);
+    strip->setSpacing(4);
+    strip->addWidget(w.popUpChoixIndiDansFichier);
+    auto *buttonsLine = new QHBoxLayout;
+    buttonsLine->addStretch(1);
+    buttonsLine->addWidget(w.boutonRazFiltresAvances);
+    buttonsLine->addWidget(w.boutonRechercher);
+    strip->addLayout(buttonsLine);
     b.syncs.push_back([&criteres, button = w.boutonRazFiltresAvances] {
         button->setEnabled(criteres.btnRazFiltresAvancesEnabled());
     });

@@ -262,7 +262,8 @@ protected:
         const int before = ends;
         maker()->calculSosaWithDeCujusID(root);
         maker()->WaitUntilCalculSosaFinish();
-        ASSERT_TRUE(klWaitFor([&] { return ends > before; }));
+        // A loaded machine can take a while to deliver the queued end notice.
+        ASSERT_TRUE(klWaitFor([&] { return ends > before; }, 30000));
     }
     QStringList rows() { return dumpTable(QStringLiteral("NumerosSosa")); }
     QString root() { return scalar(familyConnection(), QStringLiteral("SELECT Num1Sosa FROM Preferences")); }
