@@ -83,6 +83,17 @@ protected:
         return text;
     }
 
+    // The formatter serves a field whose font is the one given.
+    QFont ownFieldWithFont(const QString &family, qreal size)
+    {
+        QFont font(family);
+        font.setPointSizeF(size);
+        field.setProperty("font", font);
+        formatter.setOwner(&field);
+        return font;
+    }
+
+    QObject field;
     KLSaisieFormatter formatter;
     int beeps = 0;
 };
@@ -224,11 +235,7 @@ TEST_F(KLSaisieFormatterTest, ACurrentPlaceReceivesEachTypedPart)
 TEST_F(KLSaisieFormatterTest, FirstNamesStandAsTypedAndFinishComposedAndStyled)
 {
     formatter.setTypeSaisie(KLSaisieFormatter::typePrenom);
-    QObject field;
-    QFont font(QStringLiteral("Sans"));
-    font.setPointSizeF(14);
-    field.setProperty("font", font);
-    formatter.setOwner(&field);
+    const QFont font = ownFieldWithFont(QStringLiteral("Sans"), 14);
 
     KLIndividu person(&familyDocument());
     formatter.setCurrentIndi(person);
@@ -263,11 +270,7 @@ TEST_F(KLSaisieFormatterTest, KnownProfessionsFinishUnderlinedInTheFieldsFont)
     ASSERT_TRUE(known.saveProfession().ok());
 
     formatter.setTypeSaisie(KLSaisieFormatter::typeProfession);
-    QObject field;
-    QFont font(QStringLiteral("Serif"));
-    font.setPointSizeF(9);
-    field.setProperty("font", font);
-    formatter.setOwner(&field);
+    const QFont font = ownFieldWithFont(QStringLiteral("Serif"), 9);
 
     EXPECT_EQ(typeEach(QStringLiteral("Laboureur, tisserand")), QStringLiteral("Laboureur, tisserand"));
     const KLSaisieFormatter::Value value = formatter.getObjectValue(QStringLiteral("laboureur, tiss`e"));
