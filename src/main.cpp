@@ -17,6 +17,7 @@
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,6 +85,9 @@ int main(int argc, char *argv[])
     documentWindows.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
     KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
+    // The entry formatters of the main window's fields.
+    KLSaisieSubsystemFactory subsystems;
+    KLDocumentSubsystemFactory *previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&subsystems);
     // The GEDCOM import window, for the document's command and the ".ged" files opened.
     KLImportGedcomWindowMaker gedcomImportWindows;
     KLInstalledWindowMaker<KLImportGedcomControllerMaker> gedcomImportInstalled(&gedcomImportWindows);
@@ -127,6 +131,7 @@ int main(int argc, char *argv[])
         status = app.exec();
         controller.waitForStartupThreads();
     }
+    KLDocumentSubsystemFactory::setCurrent(previousSubsystems);
     KLDocumentWindowFactory::setCurrent(previousWindows);
     KLAppController::setAppSupport(nullptr);
     KLAlertService::setCurrent(nullptr);
