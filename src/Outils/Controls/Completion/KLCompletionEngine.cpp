@@ -270,7 +270,7 @@ void KLCompletionEngine::loadKind(const QString &rawText, qint64 caret, qint64 s
     case Kind::Lieu: {
         if (document) {
             KLDictionarySearch search;
-            search.texte = fold(KLLieu::formattedStringForSearch(text));
+            search.texte = placeSearchForm(text);
             search.typeRecherche = KLStringCat::SearchBeginsWith;
             search.champsLieu = KLDictionarySearch::LieuVille | KLDictionarySearch::LieuCode;
             search.orderBy = KLDictionarySearch::OrderBy::VilleCodeLieu;
@@ -505,6 +505,11 @@ QString KLCompletionEngine::prenomWordAtCaret(const QString &text, qint64 caret,
     const qsizetype start = prenomWordStart(text, caret);
     const QString word = text.mid(start, caret - start);
     return word.isEmpty() ? nothing : word;
+}
+
+QString KLCompletionEngine::placeSearchForm(const QString &text)
+{
+    return fold(KLLieu::formattedStringForSearch(KLStringCat::stringByTrimmingWhiteSpace(text)));
 }
 
 QStringList KLCompletionEngine::professionTails(const QString &text)

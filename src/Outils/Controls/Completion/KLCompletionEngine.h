@@ -94,6 +94,11 @@ public:
     // single space (which matches nothing) when the caret is not at the end
     // of a word, a selection is made, or the caret is in a comment.
     static QString prenomWordAtCaret(const QString &text, qint64 caret, qint64 selectionLength);
+    // Places: the search form a typed place is looked up by (abbreviations
+    // such as "St" written out, hyphens and apostrophes as the stored town
+    // columns have them, folded); an exact-match test compares it with the
+    // town's search column.
+    static QString placeSearchForm(const QString &text);
     // Professions: the text, then each tail after a space, longest first.
     static QStringList professionTails(const QString &text);
 

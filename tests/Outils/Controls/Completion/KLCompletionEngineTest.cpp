@@ -175,6 +175,14 @@ TEST_F(KLCompletionEngineTest, PlacesListTheFileFirstAndTheGazetteerFromTheSecon
     EXPECT_TRUE(engine.rowText(5).startsWith(QStringLiteral("\tParis"))) << qPrintable(engine.rowText(5));
 }
 
+TEST_F(KLCompletionEngineTest, ATypedPlaceFoldsAsTheTownsSearchColumn)
+{
+    const QString stored = KLLieu(stMaloIlle, &familyDocument()).villeUCD();
+    for (const char *typed : { "St Malo", " saint-malo ", "SAINT MALO", "St-Malo" })
+        EXPECT_EQ(KLCompletionEngine::placeSearchForm(QString::fromUtf8(typed)), stored) << typed;
+    EXPECT_NE(KLCompletionEngine::placeSearchForm(QStringLiteral("St Mal")), stored);
+}
+
 TEST_F(KLCompletionEngineTest, PlainKindsListTheFileValuesOncePerSpellingWithoutHeading)
 {
     struct Case {
