@@ -80,20 +80,24 @@ const std::vector<Pause> &pauses()
     static const std::vector<Pause> all = [] {
         std::vector<Pause> p;
         p.push_back({ "surname", 2,
-            firstText(QStringLiteral("SELECT Nom FROM Noms WHERE CodeID % 97 = 0 ORDER BY CodeID LIMIT 1")).left(3) });
+            firstText(QStringLiteral("SELECT Nom FROM Noms WHERE CodeID % 97 = 0 ORDER BY CodeID LIMIT 1"))
+                .left(3) });
         p.push_back({ "first names", 4,
             firstText(QStringLiteral("SELECT Prenom FROM Prenoms ORDER BY CodeID LIMIT 1")) + QLatin1Char(' ')
-                + firstText(QStringLiteral("SELECT Prenom FROM Prenoms WHERE CodeID % 7 = 0 ORDER BY CodeID LIMIT 1"))
+                + firstText(
+                    QStringLiteral("SELECT Prenom FROM Prenoms WHERE CodeID % 7 = 0 ORDER BY CodeID LIMIT 1"))
                       .left(3) });
         p.push_back({ "profession tails", 6,
             firstText(QStringLiteral("SELECT NomProfession FROM Professions ORDER BY CodeID LIMIT 1"))
                 + QLatin1Char(' ')
-                + firstText(QStringLiteral(
-                    "SELECT NomProfession FROM Professions WHERE CodeID % 5 = 0 ORDER BY CodeID LIMIT 1"))
+                + firstText(
+                    QStringLiteral(
+                        "SELECT NomProfession FROM Professions WHERE CodeID % 5 = 0 ORDER BY CodeID LIMIT 1"))
                       .left(4) });
         p.push_back({ "subdivision, 400,000 events", 14, QStringLiteral("Rue de la P") });
         p.push_back({ "place with gazetteer", 10,
-            firstText(QStringLiteral("SELECT Ville FROM Lieux WHERE Ville != '' ORDER BY CodeID LIMIT 1")).left(4) });
+            firstText(QStringLiteral("SELECT Ville FROM Lieux WHERE Ville != '' ORDER BY CodeID LIMIT 1"))
+                .left(4) });
         return p;
     }();
     return all;
