@@ -15,6 +15,8 @@
 #include "Outils/Controls/Completion/KLCompletionEngine.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -37,6 +39,10 @@ MyDocument &document()
         auto *doc = new MyDocument;
         if (!doc->readFromURL(QUrl::fromLocalFile(package)))
             klBenchFail(QStringLiteral("cannot open ") + package);
+        // The check that follows an open reads the whole file on a thread of
+        // its own: it ends before anything is measured.
+        while (doc->integrityCheckRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         auto db = doc->connection();
         auto counted = db->executeQuery(QStringLiteral("SELECT count(*) FROM Evenements"));
         const qint64 present = counted && counted->next() ? counted->longLongIntForColumnIndex(0) : 0;
