@@ -1,5 +1,6 @@
 #include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLHudProgress.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Application/KLSingleInstance.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
@@ -12,6 +13,7 @@
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 #include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
@@ -79,6 +81,9 @@ int main(int argc, char *argv[])
     KLAppSupport appSupport;
     KLAppController::setAppSupport(&appSupport);
     KLGrowlWarningPresenter warnings; // date warnings and other notices, until the end of main
+    // Every window completes its fields with a controller of its own.
+    KLWindowController::setCompletionListFactory(
+        [] { return std::make_unique<KLListeCompletionController>(); });
 
     // Each family file opens in its main window, with its palette columns.
     MyDocumentWindowFactory documentWindows;
