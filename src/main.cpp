@@ -12,6 +12,7 @@
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 #include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
@@ -91,6 +92,9 @@ int main(int argc, char *argv[])
     // The GEDCOM export window of the document's command.
     KLExportGedcomWinController::Maker exportGedcomMaker;
     KLInstalledWindowMaker<KLExportGedcomControllerMaker> exportGedcomInstalled(&exportGedcomMaker);
+
+    // Every window's fields complete from the family file in a list under them.
+    KLCompletionListFrame::install();
 
     int status = 0;
     {
