@@ -122,7 +122,8 @@ Placement place(const PlacementInput &in)
         width = kWideListWidth;
     else if (in.kind == kKindPlaces)
         width = std::min(std::max(in.field.width(), kWideListWidth), in.holder.width() - in.field.x());
-    const int height = int(std::min<qint64>(std::max<qint64>(in.rowCount, 0), kVisibleRows)) * in.rowHeight + 2;
+    const int height
+        = int(std::min<qint64>(std::max<qint64>(in.rowCount, 0), kVisibleRows)) * in.rowHeight + 2;
 
     Placement out;
     const int belowTop = in.field.y() + in.field.height();

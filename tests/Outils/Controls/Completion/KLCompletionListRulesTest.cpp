@@ -23,12 +23,11 @@ const Rows kFirstNamesReferenceOnly { 4, 3, -1, 0, true };
 const Rows kSurnames { 2, 3, -1, -1, true };
 const Rows kOneSurname { 2, 1, -1, -1, true };
 
-struct MoveCase
-{
+struct MoveCase {
     const char *what;
     Rows rows;
     qint64 from;
-    qint64 select;       // -1: the selection stays
+    qint64 select; // -1: the selection stays
     qint64 scrollTo = -1;
 };
 
@@ -66,7 +65,8 @@ TEST(KLCompletionListRules, UpArrowStepsOverHeadingsAndStopsAtTheFirstCandidate)
         { "first place without a new-place line", kPlacesNoNewLine, 1, -1 },
         { "first file first name", kFirstNames, 1, -1 },
         { "first reference first name back over its heading", kFirstNames, 4, 2 },
-        { "first reference first name with no file group: heading shown", kFirstNamesReferenceOnly, 1, -1, 0 },
+        { "first reference first name with no file group: heading shown", kFirstNamesReferenceOnly, 1, -1,
+            0 },
         { "plain list", kSurnames, 2, 1 },
         { "row 0", kSurnames, 0, -1 },
         { "only candidate", kOneSurname, 0, -1 },
@@ -81,8 +81,7 @@ TEST(KLCompletionListRules, UpArrowStepsOverHeadingsAndStopsAtTheFirstCandidate)
 
 TEST(KLCompletionListRules, KeysTakenByTheListAndKeysLetThrough)
 {
-    const struct
-    {
+    const struct {
         int key;
         KeyAction action;
         bool through;
@@ -106,8 +105,7 @@ TEST(KLCompletionListRules, KeysTakenByTheListAndKeysLetThrough)
 
 TEST(KLCompletionListRules, ClicksChooseEntriesOnlyAndHoldOnHeadings)
 {
-    const struct
-    {
+    const struct {
         const char *what;
         Rows rows;
         qint64 row;
@@ -177,8 +175,7 @@ TEST(KLCompletionListRules, ListGoesBelowTheFieldWhenItFitsElseAbove)
 
 TEST(KLCompletionListRules, ListWidthFollowsTheKindOfField)
 {
-    const struct
-    {
+    const struct {
         const char *what;
         bool inTable;
         int kind;

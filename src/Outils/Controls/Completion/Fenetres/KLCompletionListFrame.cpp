@@ -72,9 +72,11 @@ KLCompletionListFrame::~KLCompletionListFrame()
 
 void KLCompletionListFrame::install()
 {
-    KLListeCompletionController::setListViewFactory(
-        [](KLListeCompletionController &controller) { return std::make_unique<KLCompletionListFrame>(controller); });
-    KLWindowController::setCompletionListFactory([] { return std::make_unique<KLListeCompletionController>(); });
+    KLListeCompletionController::setListViewFactory([](KLListeCompletionController &controller) {
+        return std::make_unique<KLCompletionListFrame>(controller);
+    });
+    KLWindowController::setCompletionListFactory(
+        [] { return std::make_unique<KLListeCompletionController>(); });
 }
 
 Rows KLCompletionListFrame::completionRows() const
@@ -101,6 +103,14 @@ void KLCompletionListFrame::chooseRow(qint64 row)
 Rows KLCompletionListFrame::rows() const
 {
     return m_rows;
+}
+
+QModelIndex KLCompletionListFrame::editedCell(QAbstractItemView *table) const
+{
+    if (!table->model())
+        return {};
+    return table->model()->index(
+        int(m_controller.lastEditedRow()), int(m_controller.lastEditedColumn()), table->rootIndex());
 }
 
 QWidget *KLCompletionListFrame::holder() const
@@ -130,12 +140,13 @@ void KLCompletionListFrame::ensureFrame(QWidget *window)
         m_frame->setPalette(look);
         m_frame->setAutoFillBackground(true);
         auto *layout = new QVBoxLayout(m_frame);
-        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setContentsMargins(0, 0, 0, 0); // the frame's line takes the 2 px of the height
         layout->setSpacing(0);
         m_tableView = new KLTableViewCompletion(m_frame);
         m_tableView->setModel(m_model);
         layout->addWidget(m_tableView);
-        connect(m_tableView, &KLTableViewCompletion::shouldSelectRow, this, &KLCompletionListFrame::rowClicked);
+        connect(
+            m_tableView, &KLTableViewCompletion::shouldSelectRow, this, &KLCompletionListFrame::rowClicked);
         m_frame->hide();
     } else if (m_frame->parentWidget() != window) {
         m_frame->setParent(window);
@@ -161,10 +172,7 @@ void KLCompletionListFrame::showList()
     in.inTable = table != nullptr;
     in.kind = m_controller.typeCompletion();
     if (table) {
-        const QModelIndex edited = table->model()
-            ? table->model()->index(int(m_controller.lastEditedRow()), int(m_controller.lastEditedColumn()),
-                  table->rootIndex())
-            : QModelIndex();
+        const QModelIndex edited = editedCell(table);
         const QRect cell = table->visualRect(edited);
         in.field = QRect(table->viewport()->mapTo(window, cell.topLeft()), cell.size());
     } else if (QLineEdit *field = m_controller.currentTextField()) {
@@ -210,7 +218,8 @@ void KLCompletionListFrame::selectRow(qint64 row)
         return;
     }
     const QModelIndex index = m_model->index(int(row));
-    m_tableView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_tableView->selectionModel()->select(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_tableView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
@@ -323,10 +332,7 @@ void KLCompletionListFrame::goToNextKeyView()
     if (QAbstractItemView *table = m_controller.theTableview()) {
         // The table moves editing on by its own rules, as a Tab typed in the
         // cell's editor would: the edited text is kept, the next cell edits.
-        const QModelIndex edited = table->model()
-            ? table->model()->index(int(m_controller.lastEditedRow()), int(m_controller.lastEditedColumn()),
-                  table->rootIndex())
-            : QModelIndex();
+        const QModelIndex edited = editedCell(table);
         QWidget *editor = edited.isValid() ? table->indexWidget(edited) : nullptr;
         if (!editor)
             editor = m_controller.currentTextField();

@@ -5,18 +5,21 @@
 // the focus; the window's event filter hands it the keys while it is shown.
 // The controller decides the rows and what a choice writes; this class shows,
 // moves and hides the list and sends the focus on after a choice.
+#include "Application/Fenetres/KLWindow.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
+#include "Outils/Controls/Completion/Fenetres/KLTableViewCompletion.h"
 #include "Outils/Controls/Completion/KLCompletionListRules.h"
 #include "Outils/Controls/Completion/KLCompletionTimer.h"
 
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
 class KLCompletionRowsModel;
-class KLTableViewCompletion;
-class QFrame;
 class QWidget;
 
 class KLCompletionListFrame : public QObject, public KLCompletionListView
@@ -66,6 +69,8 @@ public:
 
 private:
     QWidget *holder() const;
+    // The cell of the table being completed, as the controller remembers it.
+    QModelIndex editedCell(QAbstractItemView *table) const;
     void ensureFrame(QWidget *window);
     void rowClicked(qint64 row);
     void applyMove(const KLCompletionListRules::Move &move);

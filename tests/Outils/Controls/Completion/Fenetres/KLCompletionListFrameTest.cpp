@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -47,15 +48,15 @@ public:
 class CountingPlaces : public KLCompletionPlaceHandler
 {
 public:
-    void choosePlaceRow(qint64) override {}
+    void choosePlaceRow(qint64) override { }
     bool textFieldShouldEndEditing(QObject *) override { return true; }
     bool resolveBeforeLeaving() override { return false; }
     void annulationNouveauLieu() override { ++cancelled; }
     void openSaisieLieu() override { ++opened; }
-    void retourSaisieLieu(qint64) override {}
-    void didPickLieu(qint64) override {}
-    void didClickNewLieu() override {}
-    void invalidate() override {}
+    void retourSaisieLieu(qint64) override { }
+    void didPickLieu(qint64) override { }
+    void didClickNewLieu() override { }
+    void invalidate() override { }
 
     int cancelled = 0;
     int opened = 0;
@@ -83,7 +84,7 @@ public:
         setWindow(window);
         awakeFromNib();
         window->show();
-        QTest::qWaitForWindowExposed(window);
+        exposed = QTest::qWaitForWindowExposed(window);
         completion = dynamic_cast<KLListeCompletionController *>(completionsController());
         list = completion ? dynamic_cast<ScriptedList *>(completion->listView()) : nullptr;
         places = completion ? dynamic_cast<CountingPlaces *>(completion->placeHandler()) : nullptr;
@@ -91,7 +92,8 @@ public:
     ~EntryWindow() override { close(); }
 
     // Completes `target` with the rows given, shown with `selected` selected.
-    void complete(QLineEdit *target, int kind, const Rows &layout, const QStringList &texts, qint64 selected = -1)
+    void complete(
+        QLineEdit *target, int kind, const Rows &layout, const QStringList &texts, qint64 selected = -1)
     {
         target->setFocus();
         completion->loadCompletionsForField(target, kind, nullptr, nullptr, window());
@@ -104,8 +106,12 @@ public:
         list->showList();
         list->selectRow(selected);
     }
-    QRect inWindow(QWidget *widget) const { return QRect(widget->mapTo(window(), QPoint(0, 0)), widget->size()); }
+    QRect inWindow(QWidget *widget) const
+    {
+        return QRect(widget->mapTo(window(), QPoint(0, 0)), widget->size());
+    }
 
+    bool exposed = false;
     QLineEdit *field;
     QLineEdit *next;
     QLineEdit *low;
@@ -122,11 +128,13 @@ protected:
     {
         KLCompletionTimer::setDelayFactor(0);
         KLCompletionListFrame::install();
-        KLListeCompletionController::setListViewFactory(
-            [](KLListeCompletionController &controller) { return std::make_unique<ScriptedList>(controller); });
+        KLListeCompletionController::setListViewFactory([](KLListeCompletionController &controller) {
+            return std::make_unique<ScriptedList>(controller);
+        });
         KLListeCompletionController::setPlaceHandlerFactory(
             [](KLListeCompletionController &) { return std::make_unique<CountingPlaces>(); });
         entry = std::make_unique<EntryWindow>();
+        ASSERT_TRUE(entry->exposed);
         ASSERT_NE(entry->list, nullptr);
         ASSERT_NE(entry->places, nullptr);
     }
@@ -151,7 +159,8 @@ const QStringList kFirstNames { QStringLiteral("Prénoms du fichier"), QStringLi
 // Places: 0 new place, 1 file heading, 2 file place, 3 reference heading, 4 town.
 const Rows kPlacesLayout { 10, 5, 1, 3, true };
 const QStringList kPlaces { QStringLiteral("\tNouveau lieu…"), QStringLiteral("Lieux du fichier"),
-    QStringLiteral("\tSaint-Malo"), QStringLiteral("Lieux de la base"), QStringLiteral("\tSaint-Malo-de-Phily") };
+    QStringLiteral("\tSaint-Malo"), QStringLiteral("Lieux de la base"),
+    QStringLiteral("\tSaint-Malo-de-Phily") };
 
 TEST_F(KLCompletionListFrameTest, ListLiesOverTheWindowUnderItsFieldAndNeverTakesTheFocus)
 {
@@ -169,6 +178,8 @@ TEST_F(KLCompletionListFrameTest, ListLiesOverTheWindowUnderItsFieldAndNeverTake
     EXPECT_EQ(shown.left(), field.left());
     EXPECT_EQ(shown.width(), field.width());
     EXPECT_EQ(shown.height(), 3 * w.list->tableView()->rowStep() + 2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.list->tableView()->verticalScrollBar()->isVisible()) << "three rows show whole";
     // On top of the window's content.
     QWidget *atCentre = w.window()->childAt(shown.center());
     EXPECT_TRUE(atCentre == frame || frame->isAncestorOf(atCentre));
@@ -176,7 +187,8 @@ TEST_F(KLCompletionListFrameTest, ListLiesOverTheWindowUnderItsFieldAndNeverTake
     EXPECT_EQ(frame->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.list->tableView()->focusPolicy(), Qt::NoFocus);
     QWidget *viewport = w.list->tableView()->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, w.list->tableView()->visualRect(w.list->tableView()->model()->index(1, 0)).center());
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+        w.list->tableView()->visualRect(w.list->tableView()->model()->index(1, 0)).center());
     EXPECT_EQ(w.list->chosen, (QList<qint64> { 1 })) << "a click chooses its row";
     EXPECT_EQ(w.window()->focusWidget(), w.field) << "the field keeps typing";
     EXPECT_EQ(w.list->selectedRow(), -1) << "the table selects nothing by itself";
@@ -185,11 +197,13 @@ TEST_F(KLCompletionListFrameTest, ListLiesOverTheWindowUnderItsFieldAndNeverTake
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, viewport->height() - 2));
     EXPECT_EQ(w.list->chosen.size(), 1) << "a click below the last row does nothing";
 
-    QAbstractItemModelTester tester(w.list->tableView()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(
+        w.list->tableView()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     w.layoutAndShow(4, kFirstNamesLayout, kFirstNames, 1);
     auto *model = w.list->tableView()->model();
     EXPECT_EQ(model->index(3, 0).data().toString(), kFirstNames[3]);
-    EXPECT_EQ(model->index(3, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray)) << "headings in dark grey";
+    EXPECT_EQ(model->index(3, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray))
+        << "headings in dark grey";
     EXPECT_EQ(model->index(4, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
 }
 
@@ -201,12 +215,17 @@ TEST_F(KLCompletionListFrameTest, FieldNearTheBottomGetsItsListAboveUntilTheList
     for (int i = 0; i < 12; ++i)
         many << QStringLiteral("Dupont %1").arg(i);
     w.complete(w.low, 2, {}, many);
-    EXPECT_EQ(w.list->frame()->geometry().bottom() + 1, low.top()) << "its bottom edge on the field's top edge";
+    EXPECT_EQ(w.list->frame()->geometry().bottom() + 1, low.top())
+        << "its bottom edge on the field's top edge";
     EXPECT_EQ(w.list->frame()->height(), 10 * w.list->tableView()->rowStep() + 2) << "ten rows at most";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.list->tableView()->verticalScrollBar()->isVisible()) << "the others scroll";
 
     w.layoutAndShow(2, {}, { QStringLiteral("Dupont") }, 0);
-    ASSERT_LT(low.bottom() + w.list->tableView()->rowStep() + 2, w.window()->height()) << "one row fits below";
-    EXPECT_EQ(w.list->frame()->geometry().bottom() + 1, low.top()) << "once above, it stays above while typing";
+    ASSERT_LT(low.bottom() + w.list->tableView()->rowStep() + 2, w.window()->height())
+        << "one row fits below";
+    EXPECT_EQ(w.list->frame()->geometry().bottom() + 1, low.top())
+        << "once above, it stays above while typing";
 
     w.completion->fieldDidEndEditing();
     EXPECT_FALSE(w.completion->isListVisible());
@@ -278,7 +297,8 @@ TEST_F(KLCompletionListFrameTest, HideRequestTakesTheListAwayUnlessAHeadingClick
     w.field->setCursorPosition(2);
     KLTableViewCompletion *table = w.list->tableView();
     const auto clickRow = [&](int row) {
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 0)).center());
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 0)).center());
     };
     clickRow(0);
     EXPECT_EQ(w.places->opened, 1) << "the new-place line opens the place entry";
@@ -300,7 +320,8 @@ TEST_F(KLCompletionListFrameTest, ChoiceInATableEditsTheNextCellWithoutPostingKe
     QTableWidget *table = w.table;
     table->setFocus();
     table->setCurrentCell(0, 0);
-    table->editItem(table->item(0, 0) ? table->item(0, 0) : (table->setItem(0, 0, new QTableWidgetItem), table->item(0, 0)));
+    table->editItem(table->item(0, 0) ? table->item(0, 0)
+                                      : (table->setItem(0, 0, new QTableWidgetItem), table->item(0, 0)));
     auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(table->model()->index(0, 0)));
     ASSERT_NE(editor, nullptr);
     editor->setText(QStringLiteral("Dupont"));
@@ -308,15 +329,15 @@ TEST_F(KLCompletionListFrameTest, ChoiceInATableEditsTheNextCellWithoutPostingKe
     w.completion->setLastEditedCell(0, 0);
     w.layoutAndShow(2, {}, kSurnames, 0);
 
-    const QRect cell(table->viewport()->mapTo(w.window(), table->visualRect(table->model()->index(0, 0)).topLeft()),
+    const QRect cell(
+        table->viewport()->mapTo(w.window(), table->visualRect(table->model()->index(0, 0)).topLeft()),
         table->visualRect(table->model()->index(0, 0)).size());
     EXPECT_EQ(w.list->frame()->geometry().top(), cell.bottom() + 1) << "under the edited cell";
     EXPECT_EQ(w.list->frame()->geometry().left(), cell.left());
     EXPECT_EQ(w.list->frame()->width(), 400);
 
     // Counts the key presses that reach any widget while the focus moves on.
-    struct KeyCounter : QObject
-    {
+    struct KeyCounter : QObject {
         int keys = 0;
         bool eventFilter(QObject *, QEvent *event) override
         {
