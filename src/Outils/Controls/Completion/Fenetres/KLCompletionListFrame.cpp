@@ -311,7 +311,7 @@ void KLCompletionListFrame::hideCompletionList()
 {
     m_hideTimer.cancel();
     if (m_controller.lockMaj()) {
-        goToNextKeyView();
+        m_controller.goToNextKeyView();
         if (!m_controller.theTableview()) {
             if (QLineEdit *field = m_controller.currentTextField())
                 field->setCursorPosition(int(field->text().size()));
@@ -321,42 +321,6 @@ void KLCompletionListFrame::hideCompletionList()
     }
     m_controller.setLockMaj(false);
     m_controller.setShownAboveOnce(false);
-}
-
-void KLCompletionListFrame::goToNextKeyView()
-{
-    if (m_controller.preventTabulation()) {
-        m_controller.setPreventTabulation(false);
-        return;
-    }
-    if (QAbstractItemView *table = m_controller.theTableview()) {
-        // The table moves editing on by its own rules, as a Tab typed in the
-        // cell's editor would: the edited text is kept, the next cell edits.
-        const QModelIndex edited = editedCell(table);
-        QWidget *editor = edited.isValid() ? table->indexWidget(edited) : nullptr;
-        if (!editor)
-            editor = m_controller.currentTextField();
-        QAbstractItemDelegate *delegate = edited.isValid() ? table->itemDelegateForIndex(edited) : nullptr;
-        if (editor && delegate) {
-            emit delegate->commitData(editor);
-            emit delegate->closeEditor(editor, QAbstractItemDelegate::EditNextItem);
-        }
-        return;
-    }
-    QLineEdit *field = m_controller.currentTextField();
-    QWidget *next = m_controller.nextKeyView();
-    if (!next && field) {
-        // The widget that Tab would reach next in the field's window.
-        for (QWidget *w = field->nextInFocusChain(); w && w != field; w = w->nextInFocusChain()) {
-            if (w->window() == field->window() && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
-                && w->isVisibleTo(field->window())) {
-                next = w;
-                break;
-            }
-        }
-    }
-    if (next)
-        next->setFocus(Qt::TabFocusReason);
 }
 
 bool KLCompletionListFrame::isMouseInList() const

@@ -3,8 +3,8 @@
 // The auto-completion list of a window: a raised frame laid over the window
 // that holds the field, with the candidates' table inside. It never takes
 // the focus; the window's event filter hands it the keys while it is shown.
-// The controller decides the rows and what a choice writes; this class shows,
-// moves and hides the list and sends the focus on after a choice.
+// The controller decides the rows, what a choice writes and where the focus
+// goes next; this class shows, moves and hides the list.
 #include "Application/Fenetres/KLWindow.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Completion/Fenetres/KLTableViewCompletion.h"
@@ -50,9 +50,6 @@ public:
     // Takes the list away, or, while a move or a heading click holds it,
     // goes to the next field and leaves the list where it is.
     void hideCompletionList();
-    // After a choice: to the next cell of the table, or to the text field's
-    // next key view; held once by the controller's preventTabulation.
-    void goToNextKeyView();
 
     // The layout and texts of the rows, and the choice of a row: the
     // controller's engine and `doCompletion`.

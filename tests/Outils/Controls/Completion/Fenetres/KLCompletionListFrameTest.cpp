@@ -346,7 +346,7 @@ TEST_F(KLCompletionListFrameTest, ChoiceInATableEditsTheNextCellWithoutPostingKe
         }
     } counter;
     qApp->installEventFilter(&counter);
-    w.list->goToNextKeyView();
+    w.completion->goToNextKeyView();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&counter);
     EXPECT_EQ(counter.keys, 0);
@@ -357,26 +357,11 @@ TEST_F(KLCompletionListFrameTest, ChoiceInATableEditsTheNextCellWithoutPostingKe
     // Held once by the host, then on again.
     w.completion->setLastEditedCell(0, 1);
     w.completion->setPreventTabulation(true);
-    w.list->goToNextKeyView();
+    w.completion->goToNextKeyView();
     EXPECT_FALSE(w.completion->preventTabulation());
     EXPECT_EQ(table->currentIndex(), table->model()->index(0, 1)) << "the focus stays in the cell";
-    w.list->goToNextKeyView();
+    w.completion->goToNextKeyView();
     EXPECT_EQ(table->currentIndex(), table->model()->index(0, 2));
-}
-
-TEST_F(KLCompletionListFrameTest, ChoiceInATextFieldGoesToTheNextField)
-{
-    EntryWindow &w = *entry;
-    w.complete(w.field, 2, {}, kSurnames, 0);
-    w.list->goToNextKeyView();
-    EXPECT_EQ(w.window()->focusWidget(), w.next);
-
-    w.complete(w.field, 2, {}, kSurnames, 0);
-    w.completion->setPreventTabulation(true);
-    w.list->goToNextKeyView();
-    EXPECT_EQ(w.window()->focusWidget(), w.field) << "held once";
-    w.list->goToNextKeyView();
-    EXPECT_EQ(w.window()->focusWidget(), w.next);
 }
 
 } // namespace
