@@ -56,7 +56,8 @@ TEST_F(KLCompletionEngineTest, FirstNamesCompleteTheWordInFrontOfTheCaretFromThe
 TEST_F(KLCompletionEngineTest, WithOnlyReferenceCandidatesTheirHeadingIsTheFirstRow)
 {
     const KLCompletionEngine engine = engineFor(4, QStringLiteral("Pie"));
-    EXPECT_EQ(rows(engine), (QStringList { text("KLLOC_COMPLETION_PRENOMS_BASE"), QStringLiteral("\tPierre") }));
+    EXPECT_EQ(
+        rows(engine), (QStringList { text("KLLOC_COMPLETION_PRENOMS_BASE"), QStringLiteral("\tPierre") }));
     EXPECT_EQ(engine.indexTitreFichier(), -1);
     EXPECT_EQ(engine.indexTitreApplication(), 0);
     EXPECT_EQ(engine.rowAt(1).role, Role::ReferenceEntry);
@@ -82,7 +83,8 @@ TEST_F(KLCompletionEngineTest, PercentAndUnderscoreMatchOnlyThemselves)
         { 21, "a_", { QStringLiteral("a_c@x.org") } },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(rows(engineFor(c.kind, QString::fromUtf8(c.typed))), c.expected) << c.kind << " " << c.typed;
+        EXPECT_EQ(rows(engineFor(c.kind, QString::fromUtf8(c.typed))), c.expected)
+            << c.kind << " " << c.typed;
 }
 
 TEST_F(KLCompletionEngineTest, ProfessionsAreAskedForEveryTailAndTakeTheCaseOfTheTypedTail)
@@ -168,7 +170,8 @@ TEST_F(KLCompletionEngineTest, PlacesListTheFileFirstAndTheGazetteerFromTheSecon
     }
     // A file place reads as its full name, a town as the gazetteer gives it.
     const KLCompletionEngine engine = engineFor(10, QStringLiteral("Pa"));
-    EXPECT_EQ(engine.rowText(3), QLatin1Char('\t') + KLLieu(paris, &familyDocument()).strLieuWithFormat(12, 0));
+    EXPECT_EQ(
+        engine.rowText(3), QLatin1Char('\t') + KLLieu(paris, &familyDocument()).strLieuWithFormat(12, 0));
     EXPECT_TRUE(engine.rowText(5).startsWith(QStringLiteral("\tParis"))) << qPrintable(engine.rowText(5));
 }
 
@@ -196,7 +199,8 @@ TEST_F(KLCompletionEngineTest, PlainKindsListTheFileValuesOncePerSpellingWithout
         EXPECT_EQ(engine.indexTitreFichier(), -1);
         EXPECT_EQ(engine.firstCandidateRow(), c.expected.isEmpty() ? -1 : 0);
         QStringList found = rows(engine);
-        ASSERT_EQ(found.size(), c.expected.size()) << c.kind << " " << c.typed << ": " << qPrintable(found.join('|'));
+        ASSERT_EQ(found.size(), c.expected.size())
+            << c.kind << " " << c.typed << ": " << qPrintable(found.join('|'));
         for (qsizetype i = 0; i < found.size(); ++i)
             EXPECT_EQ(found.at(i).compare(c.expected.at(i), Qt::CaseInsensitive), 0)
                 << c.kind << " " << c.typed << ": " << qPrintable(found.at(i));
@@ -239,8 +243,8 @@ TEST(KLCompletionChoiceTest, AChosenFirstNameReplacesTheWordInFrontOfTheCaret)
         { "Hél", 3, "\tHélène", "Hélène ", 7 },
     };
     for (const Case &c : cases) {
-        const KLCompletionEdit edit
-            = KLCompletionEngine::prenomChoice(QString::fromUtf8(c.text), c.caret, QString::fromUtf8(c.chosen));
+        const KLCompletionEdit edit = KLCompletionEngine::prenomChoice(
+            QString::fromUtf8(c.text), c.caret, QString::fromUtf8(c.chosen));
         EXPECT_TRUE(edit.changed);
         EXPECT_EQ(edit.text, QString::fromUtf8(c.expected)) << c.text;
         EXPECT_EQ(edit.caret, c.expectedCaret) << c.text;

@@ -35,7 +35,8 @@ protected:
         ASSERT_TRUE(createFamilyDocument());
         m_reference = std::make_unique<KLScopedReferenceData>(
             referenceFile(QStringLiteral("data_Kinloom")), referenceFile(QStringLiteral("dataLieuxKinloom")));
-        auto gazetteer = KLDatabase::databaseWithPath(root.path() + QStringLiteral("/dataLieuxKinloom.sqlite"));
+        auto gazetteer
+            = KLDatabase::databaseWithPath(root.path() + QStringLiteral("/dataLieuxKinloom.sqlite"));
         ASSERT_TRUE(gazetteer->open());
         ASSERT_TRUE(gazetteer->executeUpdate(
             QStringLiteral("DELETE FROM communes WHERE id NOT IN (80503, 86011, 56418)")));
@@ -44,7 +45,8 @@ protected:
         m_formerCountries = defaults.objectForKey(QStringLiteral("KLPrefsCompletionLieux"));
         defaults.setObject(QStringList { QStringLiteral("FR") }, QStringLiteral("KLPrefsCompletionLieux"));
 
-        for (const char *name : { "Marie", "Marguerite", "Louis", "Hélène", "Helene", "A_b", "Axb", "5%", "5x" })
+        for (const char *name :
+            { "Marie", "Marguerite", "Louis", "Hélène", "Helene", "A_b", "Axb", "5%", "5x" })
             prenoms << QString::fromUtf8(name);
         for (const QString &p : prenoms) {
             KLPrenom prenom(&familyDocument());
@@ -90,7 +92,8 @@ protected:
 
     void TearDown() override
     {
-        KLUserDefaults::standardUserDefaults().setObject(m_formerCountries, QStringLiteral("KLPrefsCompletionLieux"));
+        KLUserDefaults::standardUserDefaults().setObject(
+            m_formerCountries, QStringLiteral("KLPrefsCompletionLieux"));
         m_reference.reset();
         KLShippedFamilyFileFixture::TearDown();
     }
@@ -111,7 +114,8 @@ protected:
     QString referenceFile(const QString &name)
     {
         const QString path = root.path() + QLatin1Char('/') + name + QStringLiteral(".sqlite");
-        QFile script(QStringLiteral(KINLOOM_TEST_DATA_DIR "/fixtures/refdb/") + name + QStringLiteral(".sql"));
+        QFile script(
+            QStringLiteral(KINLOOM_TEST_DATA_DIR "/fixtures/refdb/") + name + QStringLiteral(".sql"));
         EXPECT_TRUE(script.open(QIODevice::ReadOnly));
         auto db = KLDatabase::databaseWithPath(path);
         EXPECT_TRUE(db->open());
@@ -150,7 +154,10 @@ protected:
             out << QLatin1Char('\t') + t;
         return out;
     }
-    static QString text(const char *key) { return KLStringCat::localizedStringForKey(QString::fromLatin1(key)); }
+    static QString text(const char *key)
+    {
+        return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+    }
 
     KLCompletionEngine engineFor(int kind, const QString &typed, qint64 caret = -1)
     {

@@ -74,11 +74,25 @@ protected:
         controller.loadCompletionsForField(field, kind, &familyDocument(), &host, nullptr);
     }
 
+    // A surname of the fixture as the file shows it (the user's letter case).
+    QString surname(const char *nom)
+    {
+        const QString wanted = QString::fromUtf8(nom);
+        for (qint64 id : nomIds) {
+            KLNom found(id, &familyDocument());
+            if (found.nom() == wanted)
+                return found.strNom();
+        }
+        ADD_FAILURE() << nom;
+        return {};
+    }
+
     QWidget form;
     QLineEdit *field = nullptr;
     QLineEdit *next = nullptr;
     RecordingHost host { [this] {
-        return scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Prenoms WHERE Prenom = 'Pierre'"));
+        return scalar(
+            familyConnection(), QStringLiteral("SELECT count(*) FROM Prenoms WHERE Prenom = 'Pierre'"));
     } };
     KLListeCompletionController controller;
     KLNotificationCenter::Token token = 0;
@@ -94,9 +108,10 @@ TEST_F(KLListeCompletionControllerTest, TheCandidatesLoadAfterThePauseExceptEven
     EXPECT_EQ(controller.nbRangsTotal(), 0);
     controller.invalidate();
 
-    seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Titre, TitreUCD) VALUES "
-                        "(950, 1, 20, 'Apprentissage', 'APPRENTISSAGE'), "
-                        "(951, 1, 60, 'Accord', 'ACCORD');"));
+    seed(
+        QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Titre, TitreUCD) VALUES "
+                       "(950, 1, 20, 'Apprentissage', 'APPRENTISSAGE'), "
+                       "(951, 1, 60, 'Accord', 'ACCORD');"));
     type(QStringLiteral("ap"), 27);
     EXPECT_EQ(controller.nbRangsTotal(), 1);
     EXPECT_EQ(controller.rowText(0), QStringLiteral("Apprentissage"));
@@ -133,13 +148,13 @@ TEST_F(KLListeCompletionControllerTest, OtherKindsWriteTheRowAndMoveToTheNextFie
     type(QStringLiteral("mcd"), 2);
     controller.setPreventTabulation(true);
     controller.doCompletion(0);
-    EXPECT_EQ(field->text(), QStringLiteral("McDonald"));
+    EXPECT_EQ(field->text(), surname("McDonald"));
     EXPECT_TRUE(field->hasFocus());
     EXPECT_FALSE(controller.preventTabulation());
 
     type(QStringLiteral("mart"), 2);
     controller.doCompletion(1);
-    EXPECT_EQ(field->text(), QStringLiteral("Martin"));
+    EXPECT_EQ(field->text(), surname("Martin"));
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(host.calls.size(), 2);
     EXPECT_EQ(host.calls.last().second, 0);
@@ -184,10 +199,10 @@ TEST_F(KLListeCompletionControllerTest, InATableTheChoiceIsCommittedAndTheNextCe
     controller.loadCompletionsForTableView(&table, editor, 2, &familyDocument(), &host, nullptr);
     EXPECT_EQ(controller.lastEditedRow(), 0);
     EXPECT_EQ(controller.lastEditedColumn(), 0);
-    ASSERT_EQ(controller.rowText(1), QStringLiteral("Martin"));
+    ASSERT_EQ(controller.rowText(1), surname("Martin"));
     controller.doCompletion(1);
 
-    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Martin"));
+    EXPECT_EQ(table.item(0, 0)->text(), surname("Martin"));
     EXPECT_EQ(table.currentIndex(), table.model()->index(0, 1));
     EXPECT_TRUE(qobject_cast<QLineEdit *>(table.indexWidget(table.model()->index(0, 1))));
     ASSERT_EQ(host.calls.size(), 1);
@@ -214,7 +229,7 @@ TEST_F(KLListeCompletionControllerTest, AChoiceAfterTheCellStoppedEditingEditsIt
     controller.doCompletion(0);
     auto *again = qobject_cast<QLineEdit *>(table.indexWidget(first));
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->text(), QStringLiteral("McDonald"));
+    EXPECT_EQ(again->text(), surname("McDonald"));
 }
 
 } // namespace
