@@ -355,7 +355,9 @@ TEST_F(KLCompletionListFrameTest, ChoiceInATableEditsTheNextCellWithoutPostingKe
     EXPECT_NE(table->indexWidget(table->model()->index(0, 1)), nullptr) << "the next cell edits";
 
     // Held once by the host, then on again.
-    w.completion->setLastEditedCell(0, 1);
+    auto *nextEditor = qobject_cast<QLineEdit *>(table->indexWidget(table->model()->index(0, 1)));
+    ASSERT_NE(nextEditor, nullptr);
+    w.completion->loadCompletionsForTableView(table, nextEditor, 2, nullptr, nullptr, w.window());
     w.completion->setPreventTabulation(true);
     w.completion->goToNextKeyView();
     EXPECT_FALSE(w.completion->preventTabulation());
