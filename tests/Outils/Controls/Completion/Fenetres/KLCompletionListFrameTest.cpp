@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -183,6 +184,11 @@ TEST_F(KLCompletionListFrameTest, ListLiesOverTheWindowUnderItsFieldAndNeverTake
     // On top of the window's content.
     QWidget *atCentre = w.window()->childAt(shown.center());
     EXPECT_TRUE(atCentre == frame || frame->isAncestorOf(atCentre));
+
+    QCursor::setPos(frame->mapToGlobal(frame->rect().center()));
+    EXPECT_TRUE(w.list->isMouseInList());
+    QCursor::setPos(w.field->mapToGlobal(w.field->rect().center()));
+    EXPECT_FALSE(w.list->isMouseInList()) << "over the field, not the list";
 
     EXPECT_EQ(frame->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.list->tableView()->focusPolicy(), Qt::NoFocus);
