@@ -14,6 +14,7 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
+#include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 #include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
@@ -100,6 +101,9 @@ int main(int argc, char *argv[])
     // The GEDCOM export window of the document's command.
     KLExportGedcomWinController::Maker exportGedcomMaker;
     KLInstalledWindowMaker<KLExportGedcomControllerMaker> exportGedcomInstalled(&exportGedcomMaker);
+
+    // Every window's fields complete from the family file in a list under them.
+    KLCompletionListFrame::install();
 
     int status = 0;
     {
