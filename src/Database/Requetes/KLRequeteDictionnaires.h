@@ -27,6 +27,11 @@ struct KLDictionarySearch {
         Ville, // places with a town first, then the town
         DateUtilisation, // sources and media by their last use, as instants
         CodeID,
+        // Places by one of their other search columns.
+        LieuCode,
+        LieuDepartement,
+        LieuRegion,
+        LieuPays,
     };
     // The fields of a place or source condition.
     enum ChampLieu : int {
