@@ -169,16 +169,23 @@ QVariant KLPickLieuModel::data(const QModelIndex &index, int role) const
     if (!m_document || !index.isValid() || index.row() >= m_arrayLieux.size())
         return {};
     const KLLieu lieu(m_arrayLieux.at(index.row()), m_document);
+    // The marker columns answer whether the place has the mark under the
+    // user role, and show it as an image.
+    const auto marker = [role](bool has, const QVariant &shown) -> QVariant {
+        if (role == Qt::UserRole)
+            return has;
+        return has && role == (shown.typeId() == QMetaType::QString ? Qt::DisplayRole : Qt::DecorationRole)
+            ? shown
+            : QVariant();
+    };
     switch (index.column()) {
     case ColumnNote:
-        return role == Qt::DecorationRole && lieu.hasNote() ? QVariant(KLRecordAttachments::attachmentIcon(false, true))
-                                                            : QVariant();
+        return marker(lieu.hasNote(), KLRecordAttachments::attachmentIcon(false, true));
     case ColumnMedia:
-        return role == Qt::DecorationRole && lieu.hasMedia() ? QVariant(KLRecordAttachments::attachmentIcon(true, false))
-                                                             : QVariant();
+        return marker(lieu.hasMedia(), KLRecordAttachments::attachmentIcon(true, false));
     case ColumnVariante:
         // A variant of another place shows a link mark.
-        return role == Qt::DisplayRole && lieu.isVariante() ? QVariant(QStringLiteral("\u21C4")) : QVariant();
+        return marker(lieu.isVariante(), QStringLiteral("\u21C4"));
     default:
         break;
     }
