@@ -50,7 +50,7 @@ QList<qint64> KLCompletionLieu::fichierCandidatesForText(MyDocument *document, c
         { QStringLiteral("ParamsLieu"),
             QVariantMap { { QStringLiteral("Ville"), QString() }, { QStringLiteral("CodeLieu"), QString() } } },
         // Town, then place code: the code breaks ties between equal towns.
-        { QStringLiteral("OrderBy"), QVariant::fromValue(KLDictionarySearch::OrderBy::Texte) },
+        { QStringLiteral("OrderBy"), QVariant::fromValue(KLDictionarySearch::OrderBy::VilleCodeLieu) },
     };
     return KLRequeteDictionnaires(document).arrayCodeIDLieuxWithParams(params);
 }

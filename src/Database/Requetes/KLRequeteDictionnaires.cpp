@@ -163,6 +163,9 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
             : texte;
     case KLDictionarySearch::OrderBy::CodeID:
         return t + QStringLiteral("CodeID") + dir;
+    case KLDictionarySearch::OrderBy::VilleCodeLieu:
+        return d == KLDictionnaire::Lieux ? QStringLiteral("%1VilleUCD%2, %1CodeLieuUCD%2").arg(t, dir)
+                                          : texte;
     case KLDictionarySearch::OrderBy::LieuCode:
     case KLDictionarySearch::OrderBy::LieuDepartement:
     case KLDictionarySearch::OrderBy::LieuRegion:

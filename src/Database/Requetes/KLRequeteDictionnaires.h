@@ -27,6 +27,7 @@ struct KLDictionarySearch {
         Ville, // places with a town first, then the town
         DateUtilisation, // sources and media by their last use, as instants
         CodeID,
+        VilleCodeLieu, // places by town, then by place code (search forms)
         // Places by one of their other search columns.
         LieuCode,
         LieuDepartement,

@@ -54,7 +54,7 @@ public:
     }
     void close() override
     {
-        if (m_controller)
+        if (m_controller && !m_controller->isClosed())
             m_controller->close();
     }
     void openModalFirstLevel() override

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include "Outils/Plateforme/KLResult.h"
 
 class KLSharedData;
 class MyDocument;
@@ -10,10 +14,10 @@ class MyDocument;
 // One row of a completion list.
 struct KLCompletionRow {
     enum class Role {
-        NewPlace,        // row 0 of a place list with the new-place line
-        Heading,         // the heading of the file group or of the reference group
-        FileEntry,       // a candidate of the family file
-        ReferenceEntry,  // a candidate of a reference database
+        NewPlace, // row 0 of a place list with the new-place line
+        Heading, // the heading of the file group or of the reference group
+        FileEntry, // a candidate of the family file
+        ReferenceEntry, // a candidate of a reference database
     };
     Role role = Role::FileEntry;
     // Position in its group (entries only), else -1.
@@ -22,9 +26,9 @@ struct KLCompletionRow {
 
 // What the text of a field becomes once a row is chosen.
 struct KLCompletionEdit {
-    bool changed = false;   // false: the field keeps its text
-    QString text;           // the field's new text
-    qint64 caret = 0;       // where the caret goes in it
+    bool changed = false; // false: the field keeps its text
+    QString text; // the field's new text
+    qint64 caret = 0; // where the caret goes in it
 };
 
 // The engine of the auto-completion, without widgets: for a completion kind
@@ -82,6 +86,10 @@ public:
     // gazetteer town's identifier), else 0.
     qint64 identifierAt(qint64 row) const;
 
+    // First names: a reference row's first name is added to the file's
+    // first names (an entry already there is kept); other rows write nothing.
+    KLResult<void> savePrenomOfRow(qint64 row);
+
     // First names: the word in front of the caret that completes, or a
     // single space (which matches nothing) when the caret is not at the end
     // of a word, a selection is made, or the caret is in a comment.
@@ -95,10 +103,25 @@ public:
     // Professions: the text once `chosen` replaces the tail it completes;
     // unchanged when no tail matches.
     static KLCompletionEdit professionChoice(const QString &text, const QString &chosen);
+    // Professions: the name as shown for the typed text, its first letter
+    // in the case of the typed tail it completes (as stored when none does).
+    static QString professionShown(const QString &typed, const QString &name);
+
+    // The search form of a text (upper case without diacritics) with, for
+    // each of its code units, the position in the text of the character it
+    // comes from; one more entry gives the text's length.
+    struct Folded {
+        QString form;
+        QList<qsizetype> origin;
+    };
+    static Folded foldedWithOrigins(const QString &text);
 
 private:
-    void loadKind(const QString &text, qint64 caret, qint64 selectionLength);
+    void loadKind(const QString &rawText, qint64 caret, qint64 selectionLength);
     void countRows();
+    const KLSharedData *shared() const;
+    QString entryText(bool reference, qint64 position) const;
+    QString loadEntryText(bool reference, qint64 position) const;
 
     MyDocument *m_document = nullptr;
     const KLSharedData *m_shared = nullptr;
@@ -107,8 +130,8 @@ private:
     QString m_text;
     QList<QVariant> m_fichier;
     QList<qint64> m_application;
-    QStringList m_rowTexts;  // the texts of the entries, filled with the groups
-    QStringList m_applicationTexts;
+    // Entry texts, read on first display: (reference, position) to text.
+    mutable QHash<QPair<bool, qint64>, QString> m_texts;
     qint64 m_nbRangsTotal = 0;
     qint64 m_indexTitreFichier = -1;
     qint64 m_indexTitreApplication = -1;

@@ -1,6 +1,7 @@
 #include "Outils/Controls/Completion/KLCompletionKind.h"
 
-namespace KLCompletionKinds {
+namespace KLCompletionKinds
+{
 
 bool isKnown(int kind)
 {

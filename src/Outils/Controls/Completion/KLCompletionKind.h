@@ -33,7 +33,8 @@ enum class KLCompletionKind : int {
     LibelleEvenementUnion = 28,
 };
 
-namespace KLCompletionKinds {
+namespace KLCompletionKinds
+{
 // True for the numbers above; 8, 9, 15, 16 and 25 name no kind.
 bool isKnown(int kind);
 // Kinds 4, 6 and 10.

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 double g_delayFactor = 1.0;
 }
 
@@ -42,8 +43,17 @@ void KLCompletionTimer::cancel()
     m_work = nullptr;
 }
 
-bool KLCompletionTimer::isPending() const { return m_timer->isActive(); }
+bool KLCompletionTimer::isPending() const
+{
+    return m_timer->isActive();
+}
 
-void KLCompletionTimer::setDelayFactor(double factor) { g_delayFactor = factor < 0.0 ? 0.0 : factor; }
+void KLCompletionTimer::setDelayFactor(double factor)
+{
+    g_delayFactor = factor < 0.0 ? 0.0 : factor;
+}
 
-double KLCompletionTimer::delayFactor() { return g_delayFactor; }
+double KLCompletionTimer::delayFactor()
+{
+    return g_delayFactor;
+}

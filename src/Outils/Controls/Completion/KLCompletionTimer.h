@@ -9,10 +9,11 @@ class QTimer;
 
 // The delays of the auto-completion: each keystroke restarts one of them and
 // the candidates load only when the user pauses.
-namespace KLCompletionDelays {
-inline constexpr int kHideMs = 50;    // hiding the list after editing ended
-inline constexpr int kLoadMs = 150;   // loading the candidates of most kinds
-inline constexpr int kPlaceMs = 300;  // loading places (the gazetteer is read too)
+namespace KLCompletionDelays
+{
+inline constexpr int kHideMs = 50; // hiding the list after editing ended
+inline constexpr int kLoadMs = 150; // loading the candidates of most kinds
+inline constexpr int kPlaceMs = 300; // loading places (the gazetteer is read too)
 } // namespace KLCompletionDelays
 
 // A restartable one-shot delay. Every completion delay goes through this

@@ -1,12 +1,20 @@
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 
-#include "Application/Fenetres/KLWindowController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 
+#include "MainDocument/KLFamilyFileAlerts.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Completion/KLCompletionKind.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 KLListeCompletionController::ListViewFactory &listViewFactory()
 {
     static KLListeCompletionController::ListViewFactory factory;
@@ -41,26 +49,35 @@ void KLListeCompletionController::setPlaceHandlerFactory(PlaceHandlerFactory fac
     placeHandlerFactory() = std::move(factory);
 }
 
-void KLListeCompletionController::loadCompletionsForField(QLineEdit *field, int typeCompletion, MyDocument *document,
-                                                          QObject *host, KLWindow *parentWindow)
+void KLListeCompletionController::loadCompletionsForField(
+    QLineEdit *field, int typeCompletion, MyDocument *document, QObject *host, KLWindow *parentWindow)
 {
     m_currentTextField = field;
     m_theTableview = nullptr;
+    m_nextKeyView = field ? field->nextInFocusChain() : nullptr;
     m_document = document;
     m_typeCompletion = typeCompletion;
     m_mainController = host;
     m_parentWindow = parentWindow;
     m_nouveauLieuId = -1;
-    scheduleLoad(KLCompletionDelays::kLoadMs);
+    m_timerRecherche.cancel();
+    // Event labels are short lists: they load at once.
+    if (typeCompletion == int(KLCompletionKind::LibelleEvenementIndividu)
+        || typeCompletion == int(KLCompletionKind::LibelleEvenementUnion))
+        delayedLoadCompletion();
+    else
+        scheduleLoad(typeCompletion == int(KLCompletionKind::Lieu) ? KLCompletionDelays::kPlaceMs
+                                                                   : KLCompletionDelays::kLoadMs);
 }
 
 void KLListeCompletionController::loadCompletionsForTableView(QAbstractItemView *table, QLineEdit *cell,
-                                                              int typeCompletion, MyDocument *document, QObject *host,
-                                                              KLWindow *parentWindow)
+    int typeCompletion, MyDocument *document, QObject *host, KLWindow *parentWindow)
 {
     m_currentTextField = cell;
     m_theTableview = table;
     m_nextKeyView = nullptr;
+    if (table && table->currentIndex().isValid())
+        setLastEditedCell(table->currentIndex().row(), table->currentIndex().column());
     m_document = document;
     m_typeCompletion = typeCompletion;
     m_mainController = host;
@@ -74,7 +91,34 @@ void KLListeCompletionController::scheduleLoad(int delayMs)
     m_timerRecherche.start(delayMs, [this] { delayedLoadCompletion(); });
 }
 
-void KLListeCompletionController::delayedLoadCompletion() { Q_EMIT completionsLoaded(); }
+void KLListeCompletionController::delayedLoadCompletion()
+{
+    QLineEdit *field = m_currentTextField;
+    const QString raw = field ? field->text() : QString();
+    if (KLStringCat::stringByTrimmingWhiteSpace(raw).isEmpty() || m_typeCompletion == 0) {
+        m_engine.clear();
+        takeListAway();
+        m_shownAboveOnce = false;
+        Q_EMIT completionsLoaded();
+        return;
+    }
+    m_engine.setDocument(m_document);
+    const qint64 selection = field->hasSelectedText() ? field->selectedText().size() : 0;
+    const qint64 caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    m_engine.load(m_typeCompletion, raw, caret, selection);
+    if (m_listView) {
+        m_listView->reloadRows();
+        takeListAway();
+        if (m_engine.nbRangsTotal() > 0) {
+            m_listView->showList();
+            const qint64 first = m_engine.firstCandidateRow();
+            if (first >= 0)
+                m_listView->selectRow(first);
+            m_listView->scrollRowToVisible(0);
+        }
+    }
+    Q_EMIT completionsLoaded();
+}
 
 void KLListeCompletionController::takeListAway()
 {
@@ -82,9 +126,100 @@ void KLListeCompletionController::takeListAway()
         m_listView->removeList();
 }
 
-void KLListeCompletionController::doCompletion(qint64) {}
+QLineEdit *KLListeCompletionController::restartTableEditing(bool selectText)
+{
+    QAbstractItemView *table = m_theTableview;
+    if (!table || !table->model())
+        return m_currentTextField;
+    const QModelIndex index = table->model()->index(int(m_lastEditedRow), int(m_lastEditedColumn));
+    if (!index.isValid())
+        return m_currentTextField;
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentIndex(index);
+    table->edit(index);
+    if (auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(index))) {
+        m_currentTextField = editor;
+        if (selectText)
+            editor->selectAll();
+        else
+            editor->deselect();
+    }
+    return m_currentTextField;
+}
 
-void KLListeCompletionController::hideCompletionList() { takeListAway(); }
+bool KLListeCompletionController::isEditingRememberedCell() const
+{
+    QAbstractItemView *table = m_theTableview;
+    if (!table || !table->model() || !m_currentTextField)
+        return false;
+    const QModelIndex index = table->model()->index(int(m_lastEditedRow), int(m_lastEditedColumn));
+    return index.isValid() && table->indexWidget(index) == m_currentTextField.data();
+}
+
+void KLListeCompletionController::doCompletion(qint64 row)
+{
+    if (row < 0)
+        return;
+    const KLCompletionRow what = m_engine.rowAt(row);
+    if (what.role == KLCompletionRow::Role::Heading
+        || (what.role != KLCompletionRow::Role::NewPlace && what.position < 0))
+        return;
+    // A table whose editing ended meanwhile edits the remembered cell again.
+    if (m_theTableview && !isEditingRememberedCell())
+        restartTableEditing(false);
+    const QString text = m_engine.rowText(row);
+
+    switch (KLCompletionKind(m_typeCompletion)) {
+    case KLCompletionKind::Lieu:
+        if (m_placeHandler) {
+            m_placeHandler->choosePlaceRow(row);
+            return;
+        }
+        setFieldText(text.trimmed());
+        takeListAway();
+        goToNextKeyView();
+        notifyHost(what.role == KLCompletionRow::Role::FileEntry ? m_engine.identifierAt(row) : 0);
+        return;
+    case KLCompletionKind::Prenoms: {
+        // A reference first name joins the file's first names before it is written.
+        const auto saved = m_engine.savePrenomOfRow(row);
+        if (!saved)
+            KLFamilyFileAlerts::show(saved.error());
+        QLineEdit *field = m_currentTextField;
+        if (!field)
+            return;
+        const KLCompletionEdit edit
+            = KLCompletionEngine::prenomChoice(field->text(), field->cursorPosition(), text);
+        field->setText(edit.text);
+        field->setCursorPosition(int(edit.caret));
+        break;
+    }
+    case KLCompletionKind::Profession: {
+        const KLCompletionEdit edit = KLCompletionEngine::professionChoice(fieldText(), text);
+        if (edit.changed) {
+            setFieldText(edit.text);
+            if (m_currentTextField)
+                m_currentTextField->setCursorPosition(int(edit.caret));
+        }
+        break;
+    }
+    default:
+        setFieldText(text);
+        break;
+    }
+    takeListAway();
+    if (m_typeCompletion != int(KLCompletionKind::Prenoms)
+        && m_typeCompletion != int(KLCompletionKind::Profession))
+        goToNextKeyView();
+    notifyHost(0);
+}
+
+void KLListeCompletionController::hideCompletionList()
+{
+    takeListAway();
+    m_lockMaj = false;
+    m_shownAboveOnce = false;
+}
 
 void KLListeCompletionController::moveDown()
 {
@@ -98,17 +233,68 @@ void KLListeCompletionController::moveUp()
         m_listView->moveUp();
 }
 
-bool KLListeCompletionController::textFieldShouldEndEditing(QObject *) { return true; }
+bool KLListeCompletionController::textFieldShouldEndEditing(QObject *field)
+{
+    if (m_typeCompletion == int(KLCompletionKind::Lieu) && withNewElementLine() && m_nouveauLieuId < 0
+        && m_placeHandler)
+        return m_placeHandler->textFieldShouldEndEditing(field);
+    return true;
+}
 
-bool KLListeCompletionController::canEndEditing() { return true; }
+bool KLListeCompletionController::canEndEditing()
+{
+    if (m_typeCompletion == int(KLCompletionKind::Lieu) && isListVisible() && m_placeHandler)
+        return m_placeHandler->resolveBeforeLeaving();
+    QWidget *editing
+        = m_theTableview ? static_cast<QWidget *>(m_theTableview.data()) : m_currentTextField.data();
+    if (editing)
+        if (auto *window = qobject_cast<KLWindow *>(editing->window()))
+            window->endEditingAndFocus();
+    return true;
+}
 
-void KLListeCompletionController::textFieldFocus() {}
+void KLListeCompletionController::textFieldFocus()
+{
+    if (QLineEdit *field = m_currentTextField) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->setCursorPosition(int(field->text().size()));
+    }
+}
 
-void KLListeCompletionController::goToNextKeyView() {}
+void KLListeCompletionController::goToNextKeyView()
+{
+    if (m_preventTabulation) {
+        m_preventTabulation = false;
+        return;
+    }
+    if (QAbstractItemView *table = m_theTableview) {
+        // The table moves editing to its next cell by its own rules.
+        QWidget *editor = m_currentTextField;
+        if (!editor)
+            return;
+        QMetaObject::invokeMethod(table, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(table, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::EditNextItem));
+        return;
+    }
+    if (QWidget *next = m_nextKeyView)
+        next->setFocus(Qt::TabFocusReason);
+}
 
-void KLListeCompletionController::notifyHost(qint64) {}
+void KLListeCompletionController::notifyHost(qint64 idSelectedElt)
+{
+    if (idSelectedElt > 0)
+        KLNotificationCenter::defaultCenter().post(KLAddedLieuInFile);
+    QObject *field
+        = m_theTableview ? static_cast<QObject *>(m_theTableview.data()) : m_currentTextField.data();
+    if (auto *host = dynamic_cast<KLCompletionHost *>(m_mainController.data()))
+        host->completionDidChangeField(field, idSelectedElt);
+}
 
-bool KLListeCompletionController::isListVisible() const { return m_listView && m_listView->isListShown(); }
+bool KLListeCompletionController::isListVisible() const
+{
+    return m_listView && m_listView->isListShown();
+}
 
 bool KLListeCompletionController::transfertKeyDown(int key)
 {
@@ -124,6 +310,7 @@ void KLListeCompletionController::fieldDidEndEditing()
 void KLListeCompletionController::invalidate()
 {
     m_timerRecherche.cancel();
+    takeListAway();
     if (m_placeHandler)
         m_placeHandler->invalidate();
     m_document = nullptr;

@@ -2,8 +2,8 @@
 
 #include "Application/Fenetres/KLCompletionList.h"
 #include "Database/Objets DB/KLEvenement.h"
-#include "Outils/Controls/Completion/KLCompletionEngine.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Controls/Completion/KLCompletionEngine.h"
 #include "Outils/Controls/Completion/KLCompletionTimer.h"
 
 #include <QObject>
@@ -95,11 +95,11 @@ public:
     ~KLListeCompletionController() override;
 
     // Every text change of a text field. `host` may answer KLCompletionHost.
-    void loadCompletionsForField(QLineEdit *field, int typeCompletion, MyDocument *document, QObject *host,
-                                 KLWindow *parentWindow);
+    void loadCompletionsForField(
+        QLineEdit *field, int typeCompletion, MyDocument *document, QObject *host, KLWindow *parentWindow);
     // Every text change of a table cell being edited (`cell` is its editor).
     void loadCompletionsForTableView(QAbstractItemView *table, QLineEdit *cell, int typeCompletion,
-                                     MyDocument *document, QObject *host, KLWindow *parentWindow);
+        MyDocument *document, QObject *host, KLWindow *parentWindow);
 
     // Writes the row back into the field (`_doCompletion:`); a negative row
     // or one outside the groups does nothing.
@@ -156,6 +156,10 @@ public:
     QString fieldText() const;
     // Sets the field's text (the cell's in a table).
     void setFieldText(const QString &text);
+    // Edits the remembered cell (lastEditedRow, lastEditedColumn) of the
+    // table again, its text selected or not; its editor becomes the current
+    // field, which is answered.
+    QLineEdit *restartTableEditing(bool selectText);
 
     bool lockMaj() const { return m_lockMaj; }
     void setLockMaj(bool lock) { m_lockMaj = lock; }
@@ -176,7 +180,10 @@ public:
     qint64 initialLieuId() const { return m_initialLieuId; }
     void setInitialLieuId(qint64 id) { m_initialLieuId = id; }
     // The event whose place is entered; none until a host sets it.
-    const KLEvenement *currentLieuEvent() const { return m_currentLieuEvent ? &*m_currentLieuEvent : nullptr; }
+    const KLEvenement *currentLieuEvent() const
+    {
+        return m_currentLieuEvent ? &*m_currentLieuEvent : nullptr;
+    }
     void setCurrentLieuEvent(std::optional<KLEvenement> event) { m_currentLieuEvent = std::move(event); }
 
     KLCompletionListView *listView() const { return m_listView.get(); }
@@ -184,9 +191,10 @@ public:
 
     // How the list and the place handler are made for a new controller
     // (none until set: no list shows, place rows write their text).
-    using ListViewFactory = std::function<std::unique_ptr<KLCompletionListView>(KLListeCompletionController &)>;
-    using PlaceHandlerFactory =
-        std::function<std::unique_ptr<KLCompletionPlaceHandler>(KLListeCompletionController &)>;
+    using ListViewFactory
+        = std::function<std::unique_ptr<KLCompletionListView>(KLListeCompletionController &)>;
+    using PlaceHandlerFactory
+        = std::function<std::unique_ptr<KLCompletionPlaceHandler>(KLListeCompletionController &)>;
     static void setListViewFactory(ListViewFactory factory);
     static void setPlaceHandlerFactory(PlaceHandlerFactory factory);
 
@@ -198,6 +206,7 @@ private:
     void scheduleLoad(int delayMs);
     void delayedLoadCompletion();
     void takeListAway();
+    bool isEditingRememberedCell() const;
 
     KLCompletionEngine m_engine;
     KLCompletionTimer m_timerRecherche;
