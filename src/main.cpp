@@ -17,6 +17,8 @@
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
+#include "Saisie/Fenetres/KLPickLieuController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -91,6 +93,11 @@ int main(int argc, char *argv[])
     // The GEDCOM export window of the document's command.
     KLExportGedcomWinController::Maker exportGedcomMaker;
     KLInstalledWindowMaker<KLExportGedcomControllerMaker> exportGedcomInstalled(&exportGedcomMaker);
+
+    // The place picker and the place rows of every completion list.
+    KLPickLieuController::Maker pickLieuMaker;
+    KLInstalledWindowMaker<KLPickLieuWindowMaker> pickLieuInstalled(&pickLieuMaker);
+    KLListeCompletionController::setPlaceHandlerFactory(KLCompletionPlaceHandlerLieu::factory());
 
     int status = 0;
     {

@@ -25,6 +25,16 @@ QString title(const char *key, const QString &eventType)
     return KLStringCat::localizedStringForKey(QLatin1String(key)).replace(QStringLiteral("%1"), eventType);
 }
 
+// Tells the owner once an answer has been handled, whichever way it ends.
+struct AnswerDone {
+    const std::function<void()> &handled;
+    ~AnswerDone()
+    {
+        if (handled)
+            handled();
+    }
+};
+
 } // namespace
 
 KLCompletionLieu::KLCompletionLieu(MyDocument *document)
@@ -244,9 +254,14 @@ void KLCompletionLieu::closeSaisieLieu()
 
 void KLCompletionLieu::didPickLieu(qint64 codeID)
 {
+    const AnswerDone done(m_answerHandled);
     closePick();
     if (m_field)
         m_field->hideCompletionList();
+    // A table edits the remembered cell again before it is written.
+    const bool table = m_field && m_field->isTableCell();
+    if (table)
+        m_field->focusField();
     if (codeID != 0) {
         m_nouveauLieuId = codeID;
         handOn(codeID);
@@ -256,21 +271,26 @@ void KLCompletionLieu::didPickLieu(qint64 codeID)
         return;
     }
     annulationNouveauLieu();
-    if (m_field)
+    if (m_field && !table)
         m_field->focusField();
 }
 
 void KLCompletionLieu::didClickNewLieu()
 {
+    const AnswerDone done(m_answerHandled);
     closePick();
     openSaisieLieu();
 }
 
 void KLCompletionLieu::retourSaisieLieu(qint64 codeID)
 {
+    const AnswerDone done(m_answerHandled);
     if (m_field)
         m_field->hideCompletionList();
     closeSaisieLieu();
+    const bool table = m_field && m_field->isTableCell();
+    if (table)
+        m_field->focusField();
     if (codeID != 0) {
         m_nouveauLieuId = codeID;
         handOn(codeID);
@@ -280,7 +300,7 @@ void KLCompletionLieu::retourSaisieLieu(qint64 codeID)
         return;
     }
     // Cancelled: the field keeps its text and the focus.
-    if (m_field)
+    if (m_field && !table)
         m_field->focusField();
 }
 

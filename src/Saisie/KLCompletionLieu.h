@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class MyDocument;
@@ -106,6 +107,10 @@ public:
     void didClickNewLieu() override;
     void retourSaisieLieu(qint64 codeID) override;
 
+    // Run after an answer of the picker or of the place entry window has
+    // been handled (the identifiers may have changed).
+    void setAnswerHandled(std::function<void()> handled) { m_answerHandled = std::move(handled); }
+
     bool isPickLieuOpen() const { return bool(m_pick); }
     bool isSaisieLieuOpen() const { return bool(m_saisieLieu); }
 
@@ -134,4 +139,5 @@ private:
     // Whether the open window took the second fake-modal level.
     bool m_pickSecondLevel = false;
     bool m_saisieSecondLevel = false;
+    std::function<void()> m_answerHandled;
 };

@@ -1,6 +1,7 @@
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "Outils/Controls/Completion/KLCompletionKind.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,9 @@ KLCompletionPlaceHandlerLieu::KLCompletionPlaceHandlerLieu(KLListeCompletionCont
     , m_completion(controller.document())
 {
     m_completion.setField(this);
+    // The picker and the place entry window answer the place completion
+    // itself; the list takes the identifiers back afterwards.
+    m_completion.setAnswerHandled([this] { push(); });
 }
 
 KLCompletionPlaceHandlerLieu::~KLCompletionPlaceHandlerLieu() { m_completion.invalidate(); }
@@ -138,21 +142,11 @@ void KLCompletionPlaceHandlerLieu::goToNextField() { m_controller.goToNextKeyVie
 
 void KLCompletionPlaceHandlerLieu::focusField()
 {
-    QAbstractItemView *table = m_controller.theTableview();
-    if (!table) {
-        if (QLineEdit *field = m_controller.currentTextField())
-            field->setFocus();
+    // A table restarts editing of the remembered cell, its text selected.
+    if (m_controller.theTableview())
+        m_controller.restartTableEditing(true);
+    else
         m_controller.textFieldFocus();
-        return;
-    }
-    // A table restarts editing of the remembered cell.
-    const QModelIndex index
-        = table->model() ? table->model()->index(int(m_controller.lastEditedRow()), int(m_controller.lastEditedColumn()))
-                         : QModelIndex();
-    if (index.isValid()) {
-        table->setFocus();
-        table->edit(index);
-    }
 }
 
 bool KLCompletionPlaceHandlerLieu::isTableCell() const { return m_controller.theTableview() != nullptr; }

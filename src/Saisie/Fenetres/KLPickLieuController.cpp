@@ -147,7 +147,8 @@ void KLPickLieuController::invalidate()
 // The layout "PickLieu".
 void KLPickLieuController::buildPickLieu()
 {
-    QWidget *root = window();
+    auto *root = new QWidget(window());
+    window()->setCentralWidget(root);
     auto *layout = new QVBoxLayout(root);
 
     m_searchField = new QLineEdit(root);
