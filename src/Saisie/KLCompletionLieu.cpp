@@ -2,7 +2,6 @@
 
 #include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
-#include "Database/Requetes/KLRequeteDictionnaires.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
@@ -42,27 +41,15 @@ KLCompletionLieu::KLCompletionLieu(MyDocument *document)
 {
 }
 
-KLCompletionLieu::~KLCompletionLieu() { invalidate(); }
+KLCompletionLieu::~KLCompletionLieu()
+{
+    invalidate();
+}
 
 void KLCompletionLieu::setCandidates(const QList<qint64> &fichier, const QList<qint64> &reference)
 {
     m_fichier = fichier;
     m_reference = reference;
-}
-
-QList<qint64> KLCompletionLieu::fichierCandidatesForText(MyDocument *document, const QString &text)
-{
-    const QString key = searchForm(text.trimmed());
-    if (!document || key.isEmpty())
-        return {};
-    QVariantMap params {
-        { QStringLiteral("LieuTriBeginsWith"), key },
-        { QStringLiteral("ParamsLieu"),
-            QVariantMap { { QStringLiteral("Ville"), QString() }, { QStringLiteral("CodeLieu"), QString() } } },
-        // Town, then place code: the code breaks ties between equal towns.
-        { QStringLiteral("OrderBy"), QVariant::fromValue(KLDictionarySearch::OrderBy::VilleCodeLieu) },
-    };
-    return KLRequeteDictionnaires(document).arrayCodeIDLieuxWithParams(params);
 }
 
 void KLCompletionLieu::changeLieuWithId(qint64 codeID)

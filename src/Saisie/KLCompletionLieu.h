@@ -76,11 +76,6 @@ public:
     void setCandidates(const QList<qint64> &fichier, const QList<qint64> &reference);
     const QList<qint64> &fichierCandidates() const { return m_fichier; }
     const QList<qint64> &referenceCandidates() const { return m_reference; }
-    // The places of the file that the completion of a typed text lists:
-    // those whose town or place code begins with its search form, by town
-    // and code.
-    static QList<qint64> fichierCandidatesForText(MyDocument *document, const QString &text);
-
     // A row of the list was chosen: the new-place line, the file place or
     // the gazetteer town at a position of its group.
     void chooseNewElementLine();

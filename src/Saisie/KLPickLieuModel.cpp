@@ -117,11 +117,13 @@ void KLPickLieuModel::runSearch(qint64 keepCodeID, bool fallBackToFirst)
     QVariantMap params;
     const QString key = searchKey(m_searchText.trimmed());
     if (!key.isEmpty()) {
-        params.insert(m_searchBeginsWith ? QStringLiteral("LieuTriBeginsWith") : QStringLiteral("LieuTriContains"),
+        params.insert(
+            m_searchBeginsWith ? QStringLiteral("LieuTriBeginsWith") : QStringLiteral("LieuTriContains"),
             key);
         if (m_onlyNonUsed)
             params.insert(QStringLiteral("OnlyNonUsed"), QString());
-        params.insert(QStringLiteral("ParamsLieu"), QVariantMap { { QStringLiteral("LieuGlobal"), QString() } });
+        params.insert(
+            QStringLiteral("ParamsLieu"), QVariantMap { { QStringLiteral("LieuGlobal"), QString() } });
     }
     params.insert(QStringLiteral("OrderBy"), QVariant::fromValue(kColumns[m_sortColumn].order));
     if (m_sortOrder == Qt::DescendingOrder)
@@ -140,7 +142,9 @@ void KLPickLieuModel::runSearch(qint64 keepCodeID, bool fallBackToFirst)
         if (row >= 0)
             selectRow(row);
     }
-    m_strXxxOnXxx = QStringLiteral("%1/%2").arg(m_arrayLieux.size()).arg(requete.nbEltsInTable(QStringLiteral("Lieux")));
+    m_strXxxOnXxx = QStringLiteral("%1/%2")
+                        .arg(m_arrayLieux.size())
+                        .arg(requete.nbEltsInTable(QStringLiteral("Lieux")));
     emit searchDone();
 }
 

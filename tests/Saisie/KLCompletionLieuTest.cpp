@@ -2,6 +2,7 @@
 
 #include "KLPlacesFixture.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Completion/KLCompletionEngine.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLReferenceData.h"
@@ -76,7 +77,10 @@ public:
         , m_town(town)
     {
     }
-    void setLeLieu(const KLLieu &lieu) override { m_town = lieu.ville() + QStringLiteral("@%1").arg(lieu.codeID()); }
+    void setLeLieu(const KLLieu &lieu) override
+    {
+        m_town = lieu.ville() + QStringLiteral("@%1").arg(lieu.codeID());
+    }
     void setOriginOwner(KLSaisieLieuOwner *owner) override { m_owner = owner; }
     void openModalFirstLevel() override { m_log.calls << QStringLiteral("open1"); }
     void openModalSecondLevel() override { m_log.calls << QStringLiteral("open2"); }
@@ -123,12 +127,18 @@ protected:
         KLPlacesFixture::TearDown();
     }
     // Typing a text: completion restarts and the list holds the file places
-    // that the text begins.
+    // that the completion engine finds for it.
     void type(const QString &text)
     {
         field.text = text;
         completion->startCompletion();
-        completion->setCandidates(KLCompletionLieu::fichierCandidatesForText(&familyDocument(), text), {});
+        KLCompletionEngine engine;
+        engine.setDocument(&familyDocument());
+        engine.load(10, text);
+        QList<qint64> fichier;
+        for (const QVariant &id : engine.arrCompletionsFichier())
+            fichier << id.toLongLong();
+        completion->setCandidates(fichier, {});
     }
 
     ScriptedField field;
@@ -225,8 +235,8 @@ TEST_F(KLCompletionLieuTest, NoMatchOpensThePlaceEntryWindow)
 
     // Saved: the new place is handed on.
     EXPECT_FALSE(completion->lieuShouldLooseFocus(true));
-    const qint64 saved = place(QStringLiteral("Quimperlé"), QStringLiteral("29300"), QStringLiteral("Finistère"),
-        QStringLiteral("Bretagne"));
+    const qint64 saved = place(QStringLiteral("Quimperlé"), QStringLiteral("29300"),
+        QStringLiteral("Finistère"), QStringLiteral("Bretagne"));
     saisieMaker.owner->retourSaisieLieu(saved);
     EXPECT_EQ(field.callbacks, QList<qint64> { saved });
     EXPECT_EQ(field.text, QStringLiteral("Quimperlé"));

@@ -3,7 +3,6 @@
 #include "KLPlacesFixture.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
-
 namespace
 {
 
@@ -32,7 +31,8 @@ TEST_F(KLPickLieuModelTest, ContainsSearchOverEveryPartSortedByTownWithCounter)
     KLPickLieuModel model(&familyDocument(), typed(QStringLiteral("saint malo")));
     model.recherche();
     EXPECT_FALSE(model.searchBeginsWith());
-    EXPECT_EQ(towns(model), (QStringList { QStringLiteral("Saint-Malo 35400"), QStringLiteral("Saint-Malo 56000") }));
+    EXPECT_EQ(towns(model),
+        (QStringList { QStringLiteral("Saint-Malo 35400"), QStringLiteral("Saint-Malo 56000") }));
     EXPECT_EQ(model.selectedRow(), 0);
     EXPECT_EQ(model.leLieu().codeID(), saintMalo);
     EXPECT_EQ(model.strXxxOnXxx(), QStringLiteral("2/6"));
@@ -54,7 +54,8 @@ TEST_F(KLPickLieuModelTest, ModesSwapAndKeepTheSelectionWhileListed)
     KLPickLieuModel model(&familyDocument(), typed(QStringLiteral("lo")));
     model.recherche();
     // Contains: Nantes (its department) and Saint-Malo (its town).
-    EXPECT_EQ(towns(model), (QStringList { QStringLiteral("Nantes 44000"), QStringLiteral("Saint-Malo 35400") }));
+    EXPECT_EQ(
+        towns(model), (QStringList { QStringLiteral("Nantes 44000"), QStringLiteral("Saint-Malo 35400") }));
     EXPECT_TRUE(model.isMenuItemChecked(KLPickLieuModel::MenuContains));
     model.selectRow(1);
     EXPECT_EQ(model.leLieu().codeID(), saintMalo);
@@ -159,8 +160,10 @@ TEST_F(KLPickLieuModelTest, RowsShowMarkersAndStoredTexts)
     EXPECT_FALSE(model.data(model.index(0, KLPickLieuModel::ColumnMedia), Qt::UserRole).toBool());
     EXPECT_FALSE(model.data(model.index(0, KLPickLieuModel::ColumnVariante), Qt::UserRole).toBool());
     EXPECT_TRUE(model.data(model.index(0, KLPickLieuModel::ColumnVille), Qt::UserRole).isNull());
-    EXPECT_EQ(model.data(model.index(0, KLPickLieuModel::ColumnRegion)).toString(), QStringLiteral("Île-de-France"));
-    EXPECT_EQ(KLPickLieuModel::columnIdentifier(KLPickLieuModel::ColumnDepartement), QStringLiteral("departement"));
+    EXPECT_EQ(model.data(model.index(0, KLPickLieuModel::ColumnRegion)).toString(),
+        QStringLiteral("Île-de-France"));
+    EXPECT_EQ(
+        KLPickLieuModel::columnIdentifier(KLPickLieuModel::ColumnDepartement), QStringLiteral("departement"));
 }
 
 } // namespace

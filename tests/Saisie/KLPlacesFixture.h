@@ -19,8 +19,8 @@ protected:
     {
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
-        saintMalo = place(QStringLiteral("Saint-Malo"), QStringLiteral("35400"), QStringLiteral("Ille-et-Vilaine"),
-            QStringLiteral("Bretagne"));
+        saintMalo = place(QStringLiteral("Saint-Malo"), QStringLiteral("35400"),
+            QStringLiteral("Ille-et-Vilaine"), QStringLiteral("Bretagne"));
         brest = place(QStringLiteral("Brest"), QStringLiteral("29200"), QStringLiteral("Finistère"),
             QStringLiteral("Bretagne"));
         nantes = place(QStringLiteral("Nantes"), QStringLiteral("44000"), QStringLiteral("Loire-Atlantique"),
@@ -35,7 +35,8 @@ protected:
         e.setEventType(4);
         e.setCodeLieu(saintMalo);
         ASSERT_TRUE(e.saveEvenement().ok());
-        seed(QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (9001, %1, 6, 'Capitale');")
+        seed(QStringLiteral(
+            "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (9001, %1, 6, 'Capitale');")
                  .arg(paris));
         klEndTurn();
     }
@@ -58,7 +59,10 @@ protected:
         return place(QStringLiteral("Saint-Malo"), QStringLiteral("56000"), QStringLiteral("Morbihan"),
             QStringLiteral("Bretagne"));
     }
-    qint64 placeCount() { return scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Lieux")).toLongLong(); }
+    qint64 placeCount()
+    {
+        return scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Lieux")).toLongLong();
+    }
 
     qint64 saintMalo = 0, brest = 0, nantes = 0, saintBrieuc = 0, paris = 0;
 };

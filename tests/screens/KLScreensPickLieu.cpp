@@ -55,8 +55,9 @@ TEST_F(KLScreens, PlacePicker)
         KLLieu typed(&document);
         typed.setVille(QStringLiteral("Saint-Malo"));
         KLPickLieuController picker(&document, &owner, typed);
-        picker.window()->setWindowTitle(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_TITRE_PICK_LIEU"))
-                                            .replace(QStringLiteral("%1"), KLEvenement::strTypeEvenement(4, true)));
+        picker.window()->setWindowTitle(
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_TITRE_PICK_LIEU"))
+                .replace(QStringLiteral("%1"), KLEvenement::strTypeEvenement(4, true)));
         picker.window()->resize(720, 320);
         picker.window()->show();
         ASSERT_TRUE(klWaitFor(

@@ -17,7 +17,10 @@ KLCompletionPlaceHandlerLieu::KLCompletionPlaceHandlerLieu(KLListeCompletionCont
     m_completion.setAnswerHandled([this] { push(); });
 }
 
-KLCompletionPlaceHandlerLieu::~KLCompletionPlaceHandlerLieu() { m_completion.invalidate(); }
+KLCompletionPlaceHandlerLieu::~KLCompletionPlaceHandlerLieu()
+{
+    m_completion.invalidate();
+}
 
 KLListeCompletionController::PlaceHandlerFactory KLCompletionPlaceHandlerLieu::factory()
 {
@@ -41,7 +44,8 @@ void KLCompletionPlaceHandlerLieu::pull()
     if (engine.kind() == int(KLCompletionKind::Lieu))
         for (const QVariant &v : engine.arrCompletionsFichier())
             fichier << v.toLongLong();
-    m_completion.setCandidates(fichier, engine.kind() == int(KLCompletionKind::Lieu) ? engine.arrCompletionsApplication() : QList<qint64>());
+    m_completion.setCandidates(fichier,
+        engine.kind() == int(KLCompletionKind::Lieu) ? engine.arrCompletionsApplication() : QList<qint64>());
 }
 
 void KLCompletionPlaceHandlerLieu::push()
@@ -130,15 +134,30 @@ void KLCompletionPlaceHandlerLieu::didClickNewLieu()
     push();
 }
 
-void KLCompletionPlaceHandlerLieu::invalidate() { m_completion.invalidate(); }
+void KLCompletionPlaceHandlerLieu::invalidate()
+{
+    m_completion.invalidate();
+}
 
-QString KLCompletionPlaceHandlerLieu::fieldText() const { return m_controller.fieldText(); }
+QString KLCompletionPlaceHandlerLieu::fieldText() const
+{
+    return m_controller.fieldText();
+}
 
-void KLCompletionPlaceHandlerLieu::setFieldText(const QString &text) { m_controller.setFieldText(text); }
+void KLCompletionPlaceHandlerLieu::setFieldText(const QString &text)
+{
+    m_controller.setFieldText(text);
+}
 
-void KLCompletionPlaceHandlerLieu::hideCompletionList() { m_controller.hideCompletionList(); }
+void KLCompletionPlaceHandlerLieu::hideCompletionList()
+{
+    m_controller.hideCompletionList();
+}
 
-void KLCompletionPlaceHandlerLieu::goToNextField() { m_controller.goToNextKeyView(); }
+void KLCompletionPlaceHandlerLieu::goToNextField()
+{
+    m_controller.goToNextKeyView();
+}
 
 void KLCompletionPlaceHandlerLieu::focusField()
 {
@@ -149,7 +168,10 @@ void KLCompletionPlaceHandlerLieu::focusField()
         m_controller.textFieldFocus();
 }
 
-bool KLCompletionPlaceHandlerLieu::isTableCell() const { return m_controller.theTableview() != nullptr; }
+bool KLCompletionPlaceHandlerLieu::isTableCell() const
+{
+    return m_controller.theTableview() != nullptr;
+}
 
 bool KLCompletionPlaceHandlerLieu::isInModalWindow() const
 {
@@ -164,6 +186,6 @@ void KLCompletionPlaceHandlerLieu::completionDidChangeField(qint64 idSelectedElt
     if (!host)
         return;
     QObject *field = m_controller.theTableview() ? static_cast<QObject *>(m_controller.theTableview())
-                                                  : static_cast<QObject *>(m_controller.currentTextField());
+                                                 : static_cast<QObject *>(m_controller.currentTextField());
     host->completionDidChangeField(field, idSelectedElt);
 }

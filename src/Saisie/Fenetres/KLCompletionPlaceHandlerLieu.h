@@ -1,7 +1,12 @@
 #pragma once
 
+// The completion list's header keeps guarded pointers to these classes.
+#include "Application/Fenetres/KLWindow.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Saisie/KLCompletionLieu.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
 
 // The place fields of a window's completion list: it hands the list's place
 // rows, the resolution of a typed place and the returns of the picker and of

@@ -1,6 +1,7 @@
 #include "Saisie/Fenetres/KLPickLieuController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -109,7 +110,8 @@ std::unique_ptr<KLPickLieuWindow> KLPickLieuController::Maker::make(
     return std::make_unique<PickLieuWindow>(controller);
 }
 
-KLPickLieuController::KLPickLieuController(MyDocument *document, KLPickLieuOwner *owner, const KLLieu &selectedLieu)
+KLPickLieuController::KLPickLieuController(
+    MyDocument *document, KLPickLieuOwner *owner, const KLLieu &selectedLieu)
     : m_document(document)
     , m_owner(owner)
 {
@@ -133,7 +135,10 @@ KLPickLieuController::KLPickLieuController(MyDocument *document, KLPickLieuOwner
     m_model->recherche();
 }
 
-KLPickLieuController::~KLPickLieuController() { invalidate(); }
+KLPickLieuController::~KLPickLieuController()
+{
+    invalidate();
+}
 
 void KLPickLieuController::invalidate()
 {
@@ -186,6 +191,7 @@ void KLPickLieuController::buildPickLieu()
     for (int c = KLPickLieuModel::ColumnNote; c <= KLPickLieuModel::ColumnVariante; ++c)
         m_table->setColumnWidth(c, 22);
     m_table->setColumnWidth(KLPickLieuModel::ColumnVille, 160);
+    m_table->setColumnWidth(KLPickLieuModel::ColumnDepartement, 140);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMinimumSize(600, 260);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -270,4 +276,34 @@ void KLPickLieuController::newLieu()
 {
     if (KLPickLieuOwner *owner = m_owner)
         owner->didClickNewLieu();
+}
+
+void KLPickLieuController::doubleClicListeLieux()
+{
+    if (window() && window()->focusWidget())
+        window()->focusWidget()->clearFocus();
+    if (m_saisieLieu || !m_document || m_model->selectedRow() < 0)
+        return;
+    KLSaisieLieuWindowMaker *maker = KLSaisieLieuWindowMaker::current();
+    if (!maker) {
+        KLAppControllerServices::showUnderDevelopment();
+        return;
+    }
+    m_saisieLieu = maker->make(*m_document, m_model->leLieu().codeID());
+    if (!m_saisieLieu)
+        return;
+    m_saisieLieu->setOriginOwner(this);
+    m_saisieLieu->setLeLieu(m_model->leLieu());
+    m_saisieLieu->openModalFirstLevel();
+    m_saisieLieu->show();
+}
+
+void KLPickLieuController::retourSaisieLieu(qint64 codeID)
+{
+    Q_UNUSED(codeID)
+    std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu);
+    if (!window)
+        return;
+    window->closeModalFirstLevel();
+    window->close();
 }

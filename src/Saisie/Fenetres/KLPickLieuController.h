@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Fenetres/KLWindowController.h"
+#include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Saisie/KLPickLieuWindowContract.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@ class QTableView;
 // menu holds the filter on unused places and the begins-with and contains
 // modes), the count of listed places over all places, and the OK, Cancel and
 // new-place buttons. It answers its owner and never closes itself.
-class KLPickLieuController : public KLWindowController
+class KLPickLieuController : public KLWindowController, public KLSaisieLieuOwner
 {
     Q_OBJECT
 public:
@@ -44,6 +45,12 @@ public:
     void recherche();
     // An item of the search field's menu.
     void searchFieldMenu(int item);
+    // Edits the selected place in the place entry window, over the picker
+    // (offered to the layout; a double-click picks the row instead).
+    void doubleClicListeLieux();
+    bool isSaisieLieuOpen() const { return bool(m_saisieLieu); }
+    // The place entry window ended: the list follows the file's changes anyway.
+    void retourSaisieLieu(qint64 codeID) override;
 
     // Makes pickers for the completion of place fields.
     class Maker : public KLPickLieuWindowMaker
@@ -73,4 +80,5 @@ private:
     QPushButton *m_cancel = nullptr;
     QPushButton *m_newLieu = nullptr;
     bool m_observing = false;
+    std::unique_ptr<KLSaisieLieuWindow> m_saisieLieu;
 };

@@ -75,7 +75,8 @@ TEST_F(KLPickLieuControllerTest, ButtonsAnswerTheOwner)
     auto c = picker(QStringLiteral("Saint"));
     ASSERT_EQ(c->tableViewListeLieux()->model()->rowCount(), 2);
     // The second row, by the table's selection.
-    c->tableViewListeLieux()->setCurrentIndex(c->tableViewListeLieux()->model()->index(1, KLPickLieuModel::ColumnVille));
+    c->tableViewListeLieux()->setCurrentIndex(
+        c->tableViewListeLieux()->model()->index(1, KLPickLieuModel::ColumnVille));
     QTest::mouseClick(c->btnOK(), Qt::LeftButton);
     EXPECT_EQ(owner.picked, QList<qint64> { saintMalo });
     QTest::mouseClick(c->btnCancel(), Qt::LeftButton);
@@ -139,6 +140,55 @@ TEST_F(KLPickLieuControllerTest, OnlyThisDocumentsChangesReload)
         KLDatabaseHasChanged, nullptr, { { KLDOCUMENT_URL, familyDocument().fileURL() } });
     EXPECT_EQ(c->counter()->text(), QStringLiteral("2/6"));
     EXPECT_EQ(c->tableViewListeLieux()->currentIndex().row(), 0);
+}
+
+class EditingWindow : public KLSaisieLieuWindow
+{
+public:
+    explicit EditingWindow(QList<qint64> &edited)
+        : m_edited(edited)
+    {
+    }
+    void setLeLieu(const KLLieu &lieu) override { m_edited << lieu.codeID(); }
+    void setOriginOwner(KLSaisieLieuOwner *owner) override { originOwner = owner; }
+    static inline KLSaisieLieuOwner *originOwner = nullptr;
+
+private:
+    QList<qint64> &m_edited;
+};
+
+class EditingMaker : public KLSaisieLieuWindowMaker
+{
+public:
+    std::unique_ptr<KLSaisieLieuWindow> make(MyDocument &, qint64 codeIDLieu) override
+    {
+        madeFor << codeIDLieu;
+        return std::make_unique<EditingWindow>(edited);
+    }
+    QList<qint64> madeFor;
+    QList<qint64> edited;
+};
+
+TEST_F(KLPickLieuControllerTest, EditingTheSelectedPlaceOpensThePlaceEntryWindow)
+{
+    auto c = picker(QStringLiteral("Nantes"));
+    {
+        // Without the window: the under-development alert.
+        c->doubleClicListeLieux();
+        EXPECT_EQ(alerts.requests.size(), 1);
+        EXPECT_FALSE(c->isSaisieLieuOpen());
+    }
+    EditingMaker maker;
+    KLInstalledWindowMaker<KLSaisieLieuWindowMaker> installed(&maker);
+    c->doubleClicListeLieux();
+    EXPECT_EQ(maker.madeFor, QList<qint64> { nantes });
+    EXPECT_EQ(maker.edited, QList<qint64> { nantes });
+    EXPECT_EQ(EditingWindow::originOwner, c.get());
+    ASSERT_TRUE(c->isSaisieLieuOpen());
+    c->retourSaisieLieu(nantes);
+    EXPECT_FALSE(c->isSaisieLieuOpen());
+    // The picker's answer is still to come.
+    EXPECT_TRUE(owner.picked.isEmpty());
 }
 
 TEST_F(KLPickLieuControllerTest, MakerGivesAWindowThatItsOwnerCloses)
