@@ -423,7 +423,7 @@ QString KLCompletionEngine::loadEntryText(bool reference, qint64 position) const
         return {};
     const qint64 id = value.toLongLong();
     if (const PersonTextQuery *q = personTextQuery(m_kind))
-        return (KLIndividu::initLightWithCodeID(id, document).*(q->text))();
+        return (KLIndividu(id, document).*(q->text))();
     if (const EventTextQuery *q = eventTextQuery(m_kind))
         return (KLEvenement(id, document).*(q->text))();
     switch (Kind(m_kind)) {

@@ -337,6 +337,11 @@ void KLListeCompletionController::didClickNewLieu()
         m_placeHandler->didClickNewLieu();
 }
 
+KLWindow *KLListeCompletionController::parentWindow() const
+{
+    return m_parentWindow.data();
+}
+
 void KLListeCompletionController::setLastEditedCell(qint64 row, qint64 column)
 {
     m_lastEditedRow = row;

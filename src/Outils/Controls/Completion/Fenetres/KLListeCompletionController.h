@@ -6,8 +6,11 @@
 #include "Outils/Controls/Completion/KLCompletionEngine.h"
 #include "Outils/Controls/Completion/KLCompletionTimer.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -15,9 +18,6 @@
 
 class KLListeCompletionController;
 class KLWindow;
-class QAbstractItemView;
-class QLineEdit;
-class QWidget;
 
 // A host told when a completion has written into its field. `field` is the
 // table when completing in a table cell, else the text field; `idSelectedElt`
@@ -150,7 +150,7 @@ public:
     QWidget *nextKeyView() const { return m_nextKeyView; }
     MyDocument *document() const { return m_document; }
     QObject *mainController() const { return m_mainController; }
-    KLWindow *parentWindow() const { return m_parentWindow; }
+    KLWindow *parentWindow() const;
     int typeCompletion() const { return m_typeCompletion; }
     // The field's text (the cell's when completing in a table).
     QString fieldText() const;
