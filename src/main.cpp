@@ -21,6 +21,8 @@
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
+#include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
+#include "Saisie/Fenetres/KLPickLieuController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -104,6 +106,11 @@ int main(int argc, char *argv[])
 
     // Every window's fields complete from the family file in a list under them.
     KLCompletionListFrame::install();
+
+    // The place picker and the place rows of every completion list.
+    KLPickLieuController::Maker pickLieuMaker;
+    KLInstalledWindowMaker<KLPickLieuWindowMaker> pickLieuInstalled(&pickLieuMaker);
+    KLListeCompletionController::setPlaceHandlerFactory(KLCompletionPlaceHandlerLieu::factory());
 
     int status = 0;
     {

@@ -166,6 +166,16 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
     case KLDictionarySearch::OrderBy::VilleCodeLieu:
         return d == KLDictionnaire::Lieux ? QStringLiteral("%1VilleUCD%2, %1CodeLieuUCD%2").arg(t, dir)
                                           : texte;
+    case KLDictionarySearch::OrderBy::LieuCode:
+    case KLDictionarySearch::OrderBy::LieuDepartement:
+    case KLDictionarySearch::OrderBy::LieuRegion:
+    case KLDictionarySearch::OrderBy::LieuPays: {
+        if (d != KLDictionnaire::Lieux)
+            return texte;
+        static const char *const columns[] = { "CodeLieuUCD", "DepartementUCD", "RegionUCD", "PaysUCD" };
+        const int i = int(search.orderBy) - int(KLDictionarySearch::OrderBy::LieuCode);
+        return t + QLatin1String(columns[i]) + dir + QStringLiteral(", ") + t + s.ordre + dir;
+    }
     }
     return {};
 }

@@ -28,6 +28,11 @@ struct KLDictionarySearch {
         DateUtilisation, // sources and media by their last use, as instants
         CodeID,
         VilleCodeLieu, // places by town, then by place code (search forms)
+        // Places by one of their other search columns.
+        LieuCode,
+        LieuDepartement,
+        LieuRegion,
+        LieuPays,
     };
     // The fields of a place or source condition.
     enum ChampLieu : int {
