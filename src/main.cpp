@@ -13,16 +13,16 @@
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
+#include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
 #include "Outils/Plateforme/Fenetres/KLQtAlertService.h"
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
+#include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

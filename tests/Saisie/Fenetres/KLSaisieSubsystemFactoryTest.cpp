@@ -23,7 +23,8 @@ TEST(KLSaisieSubsystemFactory, TheMainWindowGetsTheEntryFormatter)
 {
     KLSaisieSubsystemFactory factory;
     KLDocumentSubsystemFactory *previous = KLDocumentSubsystemFactory::setCurrent(&factory);
-    std::unique_ptr<KLSaisieFormatterInterface> made = KLDocumentSubsystemFactory::current().createSaisieFormatter();
+    std::unique_ptr<KLSaisieFormatterInterface> made
+        = KLDocumentSubsystemFactory::current().createSaisieFormatter();
     KLDocumentSubsystemFactory::setCurrent(previous);
     auto *formatter = dynamic_cast<KLSaisieFormatter *>(made.get());
     ASSERT_NE(formatter, nullptr);
