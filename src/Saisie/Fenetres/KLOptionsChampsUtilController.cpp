@@ -7,8 +7,8 @@
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Saisie/Fenetres/KLNextKeyViews.h"
+#include "Saisie/KLLimitTextFormatter.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -138,6 +138,7 @@ QWidget *KLOptionsChampsUtilController::makeItemView(int position)
     intitule->setObjectName(QStringLiteral("intitule"));
     intitule->setProperty(kTagProperty, kTagIntitule);
     intitule->setText(champ.bIntituleSave());
+    intitule->setValidator(new KLLimitTextFormatter(intitule));
 
     auto *pop = new QComboBox(item);
     pop->setObjectName(QStringLiteral("popTag"));
@@ -234,7 +235,8 @@ void KLOptionsChampsUtilController::configChampUtilisateur()
         if (!field)
             continue;
         m_keyViews->setNextKeyView(field, champIntituleAtIndex((position + 1) % count));
-        field->setMaxLength(kMaxIntitule);
+        if (auto *limit = field->findChild<KLLimitTextFormatter *>())
+            limit->setMaxNombreCaracteres(kMaxIntitule);
     }
     if (KLTextField *first = champIntituleAtIndex(0)) {
         first->setFocus(Qt::OtherFocusReason);
