@@ -17,6 +17,7 @@
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -91,6 +92,11 @@ int main(int argc, char *argv[])
     // The GEDCOM export window of the document's command.
     KLExportGedcomWinController::Maker exportGedcomMaker;
     KLInstalledWindowMaker<KLExportGedcomControllerMaker> exportGedcomInstalled(&exportGedcomMaker);
+
+    // The sheet of the user-defined field definitions.
+    KLOptionsChampsUtilController::Maker optionsChampsUtilMaker;
+    KLInstalledWindowMaker<KLOptionsChampsUtilWindowMaker> optionsChampsUtilInstalled(
+        &optionsChampsUtilMaker);
 
     int status = 0;
     {

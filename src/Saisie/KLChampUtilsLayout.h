@@ -25,5 +25,6 @@ struct KLChampUtilsLayout {
     // The layout of the definitions in use (in order of field number), with
     // the height of each row by field number; numbers outside 0 to 12 and
     // repeated ones are left out.
-    static KLChampUtilsLayout of(const QList<KLPrefsChampUtilisateur> &champs, const QList<qreal> &rowHeights);
+    static KLChampUtilsLayout of(
+        const QList<KLPrefsChampUtilisateur> &champs, const QList<qreal> &rowHeights);
 };

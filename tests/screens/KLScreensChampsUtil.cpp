@@ -55,8 +55,8 @@ TEST_F(KLScreens, UserDefinedFields)
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(fields.view());
         host.setCentralWidget(content);
-        const qreal height
-            = fields.bindIndividu(&person, KLRequeteAdresses(&familyDocument()).loadChampsUtilisateurTexte(true));
+        const qreal height = fields.bindIndividu(
+            &person, KLRequeteAdresses(&familyDocument()).loadChampsUtilisateurTexte(true));
         EXPECT_EQ(height, 3 * KLChampUtilsController::kRowHeight);
         host.resize(420, int(height) + 8);
         host.show();

@@ -68,7 +68,8 @@ KLResult<bool> KLPrefsChampUtilisateur::saveChampUtilisateur()
     if (m_intitule.trimmed().isEmpty())
         return false;
     if (!m_document)
-        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a definition without its document"));
+        return klError(
+            KLErrorCode::RecordIncomplete, {}, QStringLiteral("a definition without its document"));
     KLRequeteAdresses requete(m_document);
     if (auto saved = requete.saveChampUtilisateur(*this); !saved)
         return saved.error();

@@ -3,6 +3,8 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLFauxModal.h"
 #include "Database/Requetes/KLRequeteAdresses.h"
+#include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -13,11 +15,13 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace
@@ -35,7 +39,53 @@ QString loc(const char *key)
 {
     return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
 }
+
+// The open sheet as the navigation holds it. Letting it go closes the sheet
+// without telling its end again.
+class OpenSheet : public KLOptionsChampsUtilWindow
+{
+public:
+    OpenSheet(KLOptionsChampsUtilController *sheet, std::function<void()> ended)
+        : m_sheet(sheet)
+        , m_ended(std::make_shared<std::function<void()>>(std::move(ended)))
+    {
+        QObject::connect(sheet, &KLWindowController::closed, sheet, [ended = m_ended] {
+            if (std::function<void()> call = std::exchange(*ended, {}))
+                call();
+        });
+    }
+    ~OpenSheet() override
+    {
+        *m_ended = {};
+        close();
+    }
+    void show() override
+    {
+        if (m_sheet && m_sheet->window())
+            m_sheet->window()->raise();
+    }
+    void close() override
+    {
+        if (m_sheet && !m_sheet->isClosed())
+            m_sheet->close();
+    }
+
+private:
+    QPointer<KLOptionsChampsUtilController> m_sheet;
+    std::shared_ptr<std::function<void()>> m_ended;
+};
 } // namespace
+
+std::unique_ptr<KLOptionsChampsUtilWindow> KLOptionsChampsUtilController::Maker::make(
+    MyDocument &document, std::function<void()> ended)
+{
+    // The document's main window is a window controller of its own.
+    auto *window = dynamic_cast<KLWindowController *>(document.documentWindow());
+    KLOptionsChampsUtilController *sheet = open(&document, window ? window->window() : nullptr);
+    if (!sheet)
+        return nullptr;
+    return std::make_unique<OpenSheet>(sheet, std::move(ended));
+}
 
 KLOptionsChampsUtilController::KLOptionsChampsUtilController(MyDocument *document, QObject *parent)
     : KLWindowController(parent)
@@ -203,7 +253,8 @@ KLTextField *KLOptionsChampsUtilController::champIntituleForView(QWidget *itemVi
 QCheckBox *KLOptionsChampsUtilController::checkInUseAtIndex(int position) const
 {
     KLCollectionViewItem *item = m_collection ? m_collection->itemAtIndex(position) : nullptr;
-    return item && item->view() ? item->view()->findChild<QCheckBox *>(QStringLiteral("checkInUse")) : nullptr;
+    return item && item->view() ? item->view()->findChild<QCheckBox *>(QStringLiteral("checkInUse"))
+                                : nullptr;
 }
 
 KLTextField *KLOptionsChampsUtilController::champIntituleAtIndex(int position) const

@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLPrefsChampUtilisateur.h"
+#include "MainDocument/KLOptionsChampsUtilWindowContract.h"
 
 #include <QList>
 
@@ -25,6 +26,15 @@ class KLOptionsChampsUtilController : public KLWindowController
 {
     Q_OBJECT
 public:
+    // Makes the sheet of the navigation's command, over the document's main
+    // window (installed once for the process).
+    class Maker : public KLOptionsChampsUtilWindowMaker
+    {
+    public:
+        std::unique_ptr<KLOptionsChampsUtilWindow> make(
+            MyDocument &document, std::function<void()> ended) override;
+    };
+
     // The longest label the sheet lets the user type.
     static constexpr int kMaxIntitule = 25;
     // The delay between loading the definitions and setting their labels up.

@@ -45,7 +45,8 @@ protected:
     // The definition of field n as the file holds it.
     KLPrefsChampUtilisateur stored(int n)
     {
-        for (const KLPrefsChampUtilisateur &champ : KLRequeteAdresses(&doc()).loadChampsUtilisateurTexte(false)) {
+        for (const KLPrefsChampUtilisateur &champ :
+            KLRequeteAdresses(&doc()).loadChampsUtilisateurTexte(false)) {
             if (champ.numOrdre() == n)
                 return champ;
         }
@@ -110,7 +111,8 @@ TEST(KLPrefsChampUtilisateurLabels, EndOfEditingPutsTheDefaultLabelInABlankField
 TEST_F(KLPrefsChampUtilisateurTest, TickingAnUnlabelledFieldStoresTheDefaultLabel)
 {
     KLScopedLanguage en(QStringLiteral("en"));
-    seed(QStringLiteral("UPDATE ChampsUtilisateur SET Intitule = '', InUse = 0, Tag = '' WHERE NumOrdre = 4;"));
+    seed(QStringLiteral(
+        "UPDATE ChampsUtilisateur SET Intitule = '', InUse = 0, Tag = '' WHERE NumOrdre = 4;"));
     KLPrefsChampUtilisateur champ = stored(4);
     ASSERT_EQ(champ.mainDocument(), &doc());
 
@@ -127,7 +129,8 @@ TEST_F(KLPrefsChampUtilisateurTest, TickingAnUnlabelledFieldStoresTheDefaultLabe
 
 TEST_F(KLPrefsChampUtilisateurTest, ABlankLabelIsNeverStored)
 {
-    seed(QStringLiteral("UPDATE ChampsUtilisateur SET Intitule = '', InUse = 0, Tag = '' WHERE NumOrdre = 6;"));
+    seed(QStringLiteral(
+        "UPDATE ChampsUtilisateur SET Intitule = '', InUse = 0, Tag = '' WHERE NumOrdre = 6;"));
     KLPrefsChampUtilisateur champ = stored(6);
     const QString before = row(6);
 
@@ -161,7 +164,8 @@ TEST_F(KLPrefsChampUtilisateurTest, AMissingRowIsNotCreated)
     seed(QStringLiteral("DELETE FROM ChampsUtilisateur WHERE NumOrdre = 8;"));
     KLPrefsChampUtilisateur champ(8, QStringLiteral("Orphan"), {}, true, &doc());
     ASSERT_TRUE(champ.saveChampUtilisateur());
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM ChampsUtilisateur WHERE NumOrdre = 8")),
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT COUNT(*) FROM ChampsUtilisateur WHERE NumOrdre = 8")),
         QStringLiteral("0"));
 }
 

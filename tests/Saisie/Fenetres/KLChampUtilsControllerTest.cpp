@@ -1,10 +1,10 @@
 // The user-defined fields view of a person: rows of the definitions in use
 // stacked from the top, a Tab loop over their entry fields, and entry fields
 // that show and store the person's values.
+#include "Saisie/Fenetres/KLChampUtilsController.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
-#include "Saisie/Fenetres/KLChampUtilsController.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"

@@ -1,11 +1,11 @@
 // The sheet of the user-defined field definitions: one line per definition,
 // each change stored at once, the labels chained for Tab in a loop.
+#include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
-#include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
@@ -61,8 +61,9 @@ protected:
 
 TEST_F(KLOptionsChampsUtilControllerTest, ShowsEveryDefinitionAndOpensOnTheFirstLabel)
 {
-    seed(QStringLiteral("UPDATE ChampsUtilisateur SET Intitule = 'Eyes', Tag = 'DSCR', InUse = 1 WHERE NumOrdre = 2;"
-                        "UPDATE ChampsUtilisateur SET Tag = '_MILT' WHERE NumOrdre = 3;"));
+    seed(QStringLiteral(
+        "UPDATE ChampsUtilisateur SET Intitule = 'Eyes', Tag = 'DSCR', InUse = 1 WHERE NumOrdre = 2;"
+        "UPDATE ChampsUtilisateur SET Tag = '_MILT' WHERE NumOrdre = 3;"));
     KLOptionsChampsUtilController sheet(&familyDocument());
     sheet.loadChampsUtilisateurs(0);
     sheet.window()->show();
@@ -189,6 +190,39 @@ TEST_F(KLOptionsChampsUtilControllerTest, AFileWithFewerRowsLoopsOverThoseItHas)
     ASSERT_EQ(sheet.collChampsUtil()->itemsCount(), 5);
     EXPECT_EQ(sheet.nextKeyView(sheet.champIntituleAtIndex(4)), sheet.champIntituleAtIndex(0));
     EXPECT_EQ(sheet.champIntituleAtIndex(5), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(KLOptionsChampsUtilControllerTest, TheMadeSheetTellsItsEndOnceAndClosesWhenLetGo)
+{
+    KLOptionsChampsUtilController::Maker maker;
+    int ended = 0;
+    std::unique_ptr<KLOptionsChampsUtilWindow> sheet = maker.make(familyDocument(), [&ended] { ++ended; });
+    ASSERT_TRUE(sheet);
+    QList<KLWindowController *> open = KLWindowController::openControllers();
+    ASSERT_FALSE(open.isEmpty());
+    auto *controller = qobject_cast<KLOptionsChampsUtilController *>(open.last());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->mainDocument(), &familyDocument());
+
+    controller->closeButton()->click();
+    EXPECT_EQ(ended, 1);
+    sheet.reset();
+    EXPECT_EQ(ended, 1);
+
+    // Let go while open: the sheet closes and its end is not told.
+    sheet = maker.make(familyDocument(), [&ended] { ++ended; });
+    ASSERT_TRUE(sheet);
+    auto *second
+        = qobject_cast<KLOptionsChampsUtilController *>(KLWindowController::openControllers().last());
+    ASSERT_NE(second, nullptr);
+    sheet.reset();
+    EXPECT_TRUE(second->isClosed());
+    EXPECT_EQ(ended, 1);
 }
 
 } // namespace
