@@ -19,5 +19,6 @@ class KLOptionsChampsUtilWindowMaker : public KLWindowMakerSlot<KLOptionsChampsU
 public:
     // The sheet of the document, begun on the document's main window; null
     // when it cannot open now (an entry is up elsewhere: the user is told).
-    virtual std::unique_ptr<KLOptionsChampsUtilWindow> make(MyDocument &document, std::function<void()> ended) = 0;
+    virtual std::unique_ptr<KLOptionsChampsUtilWindow> make(MyDocument &document, std::function<void()> ended)
+        = 0;
 };

@@ -26,7 +26,8 @@ private:
 class FakeMaker : public KLOptionsChampsUtilWindowMaker
 {
 public:
-    std::unique_ptr<KLOptionsChampsUtilWindow> make(MyDocument &document, std::function<void()> ended) override
+    std::unique_ptr<KLOptionsChampsUtilWindow> make(
+        MyDocument &document, std::function<void()> ended) override
     {
         documents << &document;
         end = std::move(ended);
