@@ -21,6 +21,7 @@
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
+#include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
 #include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
 
@@ -111,6 +112,11 @@ int main(int argc, char *argv[])
     KLPickLieuController::Maker pickLieuMaker;
     KLInstalledWindowMaker<KLPickLieuWindowMaker> pickLieuInstalled(&pickLieuMaker);
     KLListeCompletionController::setPlaceHandlerFactory(KLCompletionPlaceHandlerLieu::factory());
+
+    // The sheet of the user-defined field definitions.
+    KLOptionsChampsUtilController::Maker optionsChampsUtilMaker;
+    KLInstalledWindowMaker<KLOptionsChampsUtilWindowMaker> optionsChampsUtilInstalled(
+        &optionsChampsUtilMaker);
 
     int status = 0;
     {

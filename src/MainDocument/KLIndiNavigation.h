@@ -6,6 +6,7 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
+#include "MainDocument/KLOptionsChampsUtilWindowContract.h"
 #include "Outils/Categories/KLAttributedString.h"
 
 #include <QImage>
@@ -178,6 +179,17 @@ public:
     // The middle tab shown: 0 unions, 1 user-defined fields, 2 person links.
     int tabMilieu() const { return m_tabMilieu; }
     void navigateOngletInTabMilieu(int index);
+    // The command of the user-defined fields tab: opens the sheet of the
+    // file's field definitions over the document's window (the
+    // under-development alert while no sheet can be made); nothing while it
+    // is open already.
+    void openPrefsChampsUtil();
+    // The sheet has ended: it is closed and let go.
+    void sheetOptionsChampsUtilDidEnd();
+    KLOptionsChampsUtilWindow *optionsChampsUtilController() const
+    {
+        return m_optionsChampsUtilController.get();
+    }
     // The selected row of the person-links table; -1 for none.
     int selectedLienIndiRow() const { return m_selectedLienRow; }
     void setSelectedLienIndiRow(int row);
@@ -320,6 +332,7 @@ private:
     QString m_titleUnions;
     QString m_titleEnfants;
     int m_tabMilieu = 0;
+    std::unique_ptr<KLOptionsChampsUtilWindow> m_optionsChampsUtilController;
     int m_selectedLienRow = -1;
 
     QList<HistoryEntry> m_historique;
