@@ -1,6 +1,5 @@
 #include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLHudProgress.h"
-#include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Application/KLSingleInstance.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
@@ -85,9 +84,6 @@ int main(int argc, char *argv[])
     KLAppSupport appSupport;
     KLAppController::setAppSupport(&appSupport);
     KLGrowlWarningPresenter warnings; // date warnings and other notices, until the end of main
-    // Every window completes its fields with a controller of its own.
-    KLWindowController::setCompletionListFactory(
-        [] { return std::make_unique<KLListeCompletionController>(); });
 
     // Each family file opens in its main window, with its palette columns.
     MyDocumentWindowFactory documentWindows;
@@ -105,7 +101,8 @@ int main(int argc, char *argv[])
     KLExportGedcomWinController::Maker exportGedcomMaker;
     KLInstalledWindowMaker<KLExportGedcomControllerMaker> exportGedcomInstalled(&exportGedcomMaker);
 
-    // Every window's fields complete from the family file in a list under them.
+    // Every window completes its fields with a controller of its own, whose
+    // list shows under the field.
     KLCompletionListFrame::install();
 
     // The place picker and the place rows of every completion list.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outils/Categories/KLAttributedString.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -12,9 +13,8 @@
 class KLTextField;
 class QToolButton;
 
-// Posted by a text field (the sender) when it takes the keyboard focus.
-inline constexpr QLatin1String KLTextFieldDidBecomeFirstResponderNotification(
-    "KLTextFieldDidBecomeFirstResponderNotification");
+// A text field (the sender) posts KLTextFieldDidBecomeFirstResponderNotification
+// (KLNotificationNames.h) when it takes the keyboard focus.
 
 // What a text field tells the object that owns it. Both calls are optional:
 // the defaults do nothing.
