@@ -288,6 +288,9 @@ TEST_F(KLSosaMakerFile, ComputationWritesRowsRootAndNotices)
         QStringLiteral("8 1 4"));
     EXPECT_EQ(begins, 1);
     EXPECT_EQ(ends, 1);
+    // The change notice comes from the worker too, queued apart from the end
+    // notice: it may reach the GUI thread a moment later.
+    ASSERT_TRUE(klWaitFor([&] { return changes > 0; }));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(changedURL, familyDocument().fileURL());
     EXPECT_FALSE(familyDocument().calculSosaEnCours());
