@@ -215,28 +215,31 @@ void KLCompletionLieu::openSaisieLieu()
     m_saisieLieu->show();
 }
 
-void KLCompletionLieu::closePick()
+namespace
 {
-    std::unique_ptr<KLPickLieuWindow> pick = std::move(m_pick);
-    if (!pick)
-        return;
-    if (m_pickSecondLevel)
-        pick->closeModalSecondLevel();
-    else
-        pick->closeModalFirstLevel();
-    pick->close();
-}
-
-void KLCompletionLieu::closeSaisieLieu()
+// Ends the fake-modal level the window was opened at, then closes it. The
+// window has been taken from its holder first, so that a call back from the
+// close finds it gone.
+template <class Window> void closeAtItsLevel(std::unique_ptr<Window> window, bool secondLevel)
 {
-    std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu);
     if (!window)
         return;
-    if (m_saisieSecondLevel)
+    if (secondLevel)
         window->closeModalSecondLevel();
     else
         window->closeModalFirstLevel();
     window->close();
+}
+} // namespace
+
+void KLCompletionLieu::closePick()
+{
+    closeAtItsLevel(std::move(m_pick), m_pickSecondLevel);
+}
+
+void KLCompletionLieu::closeSaisieLieu()
+{
+    closeAtItsLevel(std::move(m_saisieLieu), m_saisieSecondLevel);
 }
 
 void KLCompletionLieu::didPickLieu(qint64 codeID)
