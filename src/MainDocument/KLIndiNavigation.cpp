@@ -121,6 +121,7 @@ void KLIndiNavigation::loadPCWithCodeID(qint64 codeID, bool keepSelection)
         clearRelatives(keepSelection);
 
     loadTitres();
+    loadChampsUtilisateurs();
     insertPCHistorique();
     enableHistoButtons();
     emit noyauLoaded();
@@ -466,6 +467,8 @@ void KLIndiNavigation::navigateOngletInTabMilieu(int index)
     if (m_tabMilieu == index)
         return;
     m_tabMilieu = index;
+    if (index == 1)
+        loadChampsUtilisateurs();
     emit tabMilieuChanged(index);
 }
 

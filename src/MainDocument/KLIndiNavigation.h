@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLCoupleUnionConjoint.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLPrefsChampUtilisateur.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
@@ -35,6 +36,23 @@ public:
     // The event panel of the person entry selects the event, and in it the
     // witness when one is given (above 0).
     virtual void selectEventInPanel(qint64 eventID, qint64 temoinID) = 0;
+};
+
+// The view of the centre person's user-defined fields in the person-entry
+// tab: a scrolled list of rows, one per field definition in use.
+class KLChampsUtilsView
+{
+public:
+    virtual ~KLChampsUtilsView() = default;
+    // Shows a row for each definition (in use, in order of field number),
+    // bound to the person (none: the rows are empty and nothing is stored),
+    // and gives the height of the rows shown.
+    virtual qreal bindIndividu(KLIndividu *person, const QList<KLPrefsChampUtilisateur> &champs) = 0;
+    // The rows take the larger of the visible height and that content height.
+    virtual void champsUtilsFrameChanged(qreal contentHeight) = 0;
+    virtual void scrollToOrigin() = 0;
+    // Whether the person holds a value in one of the fields in use.
+    virtual void setHasChampUtilisateur(bool has) = 0;
 };
 
 // One item of the history menus: the person's short name with dates, its
@@ -72,6 +90,8 @@ public:
     MyDocument *mainDocument() const { return m_document; }
     // The main window, not owned; null without one.
     void setWindow(KLIndiNavigationWindow *window) { m_window = window; }
+    // The view of the user-defined fields (not owned; none without a window).
+    void setChampsUtilsView(KLChampsUtilsView *view);
     // Stops observing the family file and the settings.
     void invalidate();
 
@@ -179,6 +199,11 @@ public:
     // The middle tab shown: 0 unions, 1 user-defined fields, 2 person links.
     int tabMilieu() const { return m_tabMilieu; }
     void navigateOngletInTabMilieu(int index);
+    // Shows the user-defined fields in use of the centre person; at every
+    // load of the centre person and when the definitions change. The view
+    // goes back to its top only when it showed no row before.
+    void loadChampsUtilisateurs();
+    qreal hauteurChampsUtils() const { return m_hauteurChampsUtils; }
     // The command of the user-defined fields tab: opens the sheet of the
     // file's field definitions over the document's window (the
     // under-development alert while no sheet can be made); nothing while it
@@ -333,6 +358,8 @@ private:
     QString m_titleEnfants;
     int m_tabMilieu = 0;
     std::unique_ptr<KLOptionsChampsUtilWindow> m_optionsChampsUtilController;
+    KLChampsUtilsView *m_champsUtilsView = nullptr;
+    qreal m_hauteurChampsUtils = 0;
     int m_selectedLienRow = -1;
 
     QList<HistoryEntry> m_historique;

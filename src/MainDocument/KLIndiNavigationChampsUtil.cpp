@@ -1,7 +1,32 @@
-// The centre-person navigation's side of the user-defined fields: the sheet
-// of the file's field definitions.
+// The centre-person navigation's side of the user-defined fields: the view
+// of the centre person's fields and the sheet of the file's definitions.
 #include "Application/KLAppControllerServices.h"
+#include "Database/Requetes/KLRequeteAdresses.h"
 #include "MainDocument/KLIndiNavigation.h"
+
+void KLIndiNavigation::setChampsUtilsView(KLChampsUtilsView *view)
+{
+    m_champsUtilsView = view;
+    m_hauteurChampsUtils = 0;
+}
+
+void KLIndiNavigation::loadChampsUtilisateurs()
+{
+    KLChampsUtilsView *view = m_champsUtilsView;
+    if (!view || !m_document)
+        return;
+    const bool wasEmpty = m_hauteurChampsUtils == 0;
+    const QList<KLPrefsChampUtilisateur> champs = m_indiCentral
+        ? KLRequeteAdresses(m_document).loadChampsUtilisateurTexte(true)
+        : QList<KLPrefsChampUtilisateur>();
+    view->setHasChampUtilisateur(m_indiCentral && m_indiCentral->hasChampUtilisateur());
+    // The rows edit the centre person kept here, which every load replaces
+    // and rebinds.
+    m_hauteurChampsUtils = view->bindIndividu(m_indiCentral ? &*m_indiCentral : nullptr, champs);
+    view->champsUtilsFrameChanged(m_hauteurChampsUtils);
+    if (wasEmpty)
+        view->scrollToOrigin();
+}
 
 void KLIndiNavigation::openPrefsChampsUtil()
 {

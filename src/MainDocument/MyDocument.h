@@ -672,7 +672,8 @@ public:
     {
         m_selectedUnionHasNoteHandler = std::move(handler);
     }
-    // Reloads the user-defined field definitions of the navigation.
+    // What reloads the user-defined fields when their definitions change;
+    // by default the navigation's view of them.
     void setChampsUtilisateursLoader(std::function<void()> loader)
     {
         m_champsUtilisateursLoader = std::move(loader);

@@ -73,6 +73,8 @@ void MyDocument::prefsChampsUtilChanged(const KLNotification &notification)
         updateChangeCount(ChangeKind::Done);
     if (m_champsUtilisateursLoader)
         m_champsUtilisateursLoader();
+    else
+        navigation()->loadChampsUtilisateurs();
     if (KLSaisieIndiLayoutHost *host = saisieIndiLayoutHost())
         host->viewFrameChanged(QStringLiteral("vueSaisieIndi"));
 }

@@ -20,6 +20,10 @@
         <translation>None</translation>
     </message>
     <message>
+        <source>KLLOC_CHAMPS_UTIL_DEFINIR</source>
+        <translation>Define the fields…</translation>
+    </message>
+    <message>
         <source>KLLOC_CHAMPS_UTIL_TITRE</source>
         <translation>User-defined fields</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>Aucune</translation>
     </message>
     <message>
+        <source>KLLOC_CHAMPS_UTIL_DEFINIR</source>
+        <translation>Définir les champs…</translation>
+    </message>
+    <message>
         <source>KLLOC_CHAMPS_UTIL_TITRE</source>
         <translation>Champs utilisateur</translation>
     </message>

@@ -4,9 +4,11 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "MainDocument/Fenetres/MyDocumentChampsUtilsView.h"
 #include "MainDocument/Fenetres/MyDocumentInfosIndiDrop.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentOptionsSaisieController.h"
+#include "MainDocument/Fenetres/MyDocumentSaisieIndiCompletion.h"
 #include "MainDocument/Fenetres/MyDocumentSaisieIndiLayoutController.h"
 #include "MainDocument/Fenetres/MyDocumentSidePanelsController.h"
 #include "MainDocument/Fenetres/MyDocumentTabsController.h"
@@ -24,6 +26,7 @@
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Saisie/KLSaisieFormatter.h"
 
 #include "ui_MyDocument.h"
 
@@ -33,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPropertyAnimation>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -40,6 +44,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 MyDocumentPaletteColumns::~MyDocumentPaletteColumns() = default;
 
@@ -216,6 +221,7 @@ void MyDocumentWindowController::joinParts()
     // The main tabs and the identity fields.
     m_tabs = MyDocumentTabsController::install(m_content, m_document);
     m_parts = std::make_unique<MyDocumentWindowParts>(m_document, window());
+    m_parts->setCompletion(new MyDocumentSaisieIndiCompletion(*this));
     m_document.setMainTabsParts(m_parts->mainTabsParts());
 
     // The person-entry tab: its display options and its layout.
@@ -378,6 +384,10 @@ void MyDocumentWindowController::initSaisieIndi()
     subsystems.saisieIndiEventCtrl->setCompletionsController(this);
 
     styleBanner(field<QLabel>("bandeauChampsUtils"));
+    // The centre person's user-defined fields and the button of their
+    // definitions.
+    new MyDocumentChampsUtilsView(*m_document.navigation(), field<QScrollArea>("scrollChampsUtils"),
+        field<QLabel>("bandeauChampsUtils"), field<QAbstractButton>("btnOptionsChampsUtils"));
 
     // The entry formatters of the identity fields and of places.
     const struct {
@@ -398,6 +408,24 @@ void MyDocumentWindowController::initSaisieIndi()
         formatter->setTypeSaisie(entry.kind);
         if (entry.owned)
             formatter->setOwner(field<KLTextField>(entry.name));
+        // A formatter that checks keystrokes checks those of its field.
+        if (auto *validator = dynamic_cast<QValidator *>(formatter.get());
+            validator && entry.kind != KLSaisieFormatterInterface::typeLieu)
+            field<KLTextField>(entry.name)->setValidator(validator);
+        // The surname is cased as the centre person's entry of the surname
+        // dictionary asks (a spelling the user fixed stays as typed).
+        if (auto *saisie = dynamic_cast<KLSaisieFormatter *>(formatter.get());
+            saisie && entry.kind == KLSaisieFormatterInterface::typeNom) {
+            auto nom = std::make_shared<KLNom>();
+            saisie->setNomContent([this, nom]() -> const KLNom * {
+                const std::optional<KLIndividu> &centre = m_document.navigation()->indiCentral();
+                if (!centre || centre->codeNom() <= 0)
+                    return nullptr;
+                // Read afresh: the surname's own window may have changed it.
+                *nom = KLNom(centre->codeNom(), &m_document);
+                return nom.get();
+            });
+        }
         subsystems.formatters[QLatin1String(entry.name)] = std::move(formatter);
     }
 }

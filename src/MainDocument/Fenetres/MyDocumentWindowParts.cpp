@@ -123,6 +123,7 @@ KLMainTabsParts MyDocumentWindowParts::mainTabsParts()
     parts.saisieGRPController = m_groupedEntry.get();
     parts.gestionArbreDyn = m_dynamicTree.get();
     parts.saisieIndi = m_personEntry.get();
+    parts.winCompletionsController = m_completion;
     return parts;
 }
 

@@ -25,6 +25,8 @@ public:
 
     // The parts as the document's tab switching sees them.
     KLMainTabsParts mainTabsParts();
+    // The completion lists of the person-entry fields (not owned).
+    void setCompletion(KLMainTabCompletion *completion) { m_completion = completion; }
 
     // --- KLOptionsSaisieIndiHost ------------------------------------------------------
     void changeButeesDynamiquesSplitIndi(bool install) override;
@@ -43,4 +45,5 @@ private:
     std::unique_ptr<KLMainTabGroupedEntry> m_groupedEntry;
     std::unique_ptr<KLMainTabDynamicTree> m_dynamicTree;
     std::unique_ptr<KLMainTabPersonEntry> m_personEntry;
+    KLMainTabCompletion *m_completion = nullptr;
 };

@@ -191,6 +191,8 @@ void KLListeCompletionController::doCompletion(qint64 row)
         const KLCompletionEdit edit
             = KLCompletionEngine::prenomChoice(field->text(), field->cursorPosition(), text);
         field->setText(edit.text);
+        // A choice is the user's edit: the field saves it when left.
+        field->setModified(true);
         field->setCursorPosition(int(edit.caret));
         break;
     }
@@ -355,6 +357,10 @@ QString KLListeCompletionController::fieldText() const
 
 void KLListeCompletionController::setFieldText(const QString &text)
 {
-    if (m_currentTextField)
-        m_currentTextField->setText(text);
+    if (!m_currentTextField)
+        return;
+    m_currentTextField->setText(text);
+    // Written for the user: the field keeps it as edited, so that leaving
+    // the field saves it.
+    m_currentTextField->setModified(true);
 }
