@@ -45,6 +45,11 @@ TEST_F(KLScreens, MainWindow)
             url(packagePath(QStringLiteral("Famille-%1").arg(QLatin1String(language))))));
         const qint64 root = klNewPerson(document, QStringLiteral("Jeanne"));
         seed(document.connection(), QStringLiteral("UPDATE Preferences SET Num1Sosa = %1;").arg(root));
+        // Two user-defined fields in use, one of them filled.
+        seed(document.connection(),
+            QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 1 WHERE NumOrdre IN (0, 3);"
+                           "UPDATE Individus SET Champ0 = 'Saint-Malo' WHERE CodeID = %1;")
+                .arg(root));
         MyDocumentWindowController *controller = openMainWindow(document);
         ASSERT_NE(controller, nullptr);
         KLWindow *window = controller->window();

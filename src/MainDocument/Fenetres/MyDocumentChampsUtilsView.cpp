@@ -45,7 +45,8 @@ MyDocumentChampsUtilsView::~MyDocumentChampsUtilsView()
         m_navigation->setChampsUtilsView(nullptr);
 }
 
-qreal MyDocumentChampsUtilsView::bindIndividu(KLIndividu *person, const QList<KLPrefsChampUtilisateur> &champs)
+qreal MyDocumentChampsUtilsView::bindIndividu(
+    KLIndividu *person, const QList<KLPrefsChampUtilisateur> &champs)
 {
     return m_controller->bindIndividu(person, champs);
 }

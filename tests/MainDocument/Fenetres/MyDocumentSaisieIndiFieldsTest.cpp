@@ -4,9 +4,9 @@
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
+#include "Database/Objets DB/KLNom.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
-#include "Database/Objets DB/KLNom.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
@@ -46,8 +46,9 @@ protected:
         marie = klNewPerson(doc(), QStringLiteral("Marie"), KLIndividu::kSexeFeminin);
         ASSERT_TRUE(KLIndividu(marie, &doc()).setBNomSave(QStringLiteral("Marchand")).ok());
         seed(QStringLiteral("UPDATE Preferences SET Num1Sosa = %1;").arg(jean));
-        seed(QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 1, Intitule = 'Baptism' WHERE NumOrdre = 2;"
-                            "UPDATE ChampsUtilisateur SET InUse = 1, Intitule = 'Burial' WHERE NumOrdre = 7;"));
+        seed(QStringLiteral(
+            "UPDATE ChampsUtilisateur SET InUse = 1, Intitule = 'Baptism' WHERE NumOrdre = 2;"
+            "UPDATE ChampsUtilisateur SET InUse = 1, Intitule = 'Burial' WHERE NumOrdre = 7;"));
         klEndTurn();
 
         doc().windowControllerDidLoadNib();
