@@ -531,6 +531,10 @@ void KLBoxNoyauCase::dragEnterEvent(QDragEnterEvent *event)
     std::optional<DragLu> drag;
     if (document)
         drag = lireDrag(event->mimeData(), document->packagePath());
+    // An identifier that names nobody of this file is refused like a drag
+    // of another file.
+    if (drag && !KLNoyauDropRules::isIndividuOfFile(*document, drag->codeID))
+        drag.reset();
     if (drag && document) {
         m_idDraggedIndividu = drag->codeID;
         if (drag->caseNoyau)
@@ -594,6 +598,10 @@ void KLBoxNoyauCase::dropEvent(QDropEvent *event)
     std::optional<DragLu> drag;
     if (document)
         drag = lireDrag(event->mimeData(), document->packagePath());
+    // An identifier that names nobody of this file is refused like a drag
+    // of another file.
+    if (drag && !KLNoyauDropRules::isIndividuOfFile(*document, drag->codeID))
+        drag.reset();
     bool done = false;
     if (drag && document && m_lastDragOperation != Qt::IgnoreAction) {
         const bool sourceIsThis = event->source() == this;

@@ -332,6 +332,9 @@ TEST_F(KLBoxNoyauCaseTest, DropsLinkTurnOrDoNothing)
 
     EXPECT_FALSE(drop(box(kSaisieUnion, 0), *palette(anne))) << "the union entry takes nothing";
     EXPECT_FALSE(drop(box(kPere, 0), *palette(louis))) << "the father box is filled now";
+    EXPECT_FALSE(drop(box(kPC, hugo), *palette(999))) << "nobody of this file";
+    EXPECT_FALSE(drop(box(kPC, hugo), *palette(zoe, root.filePath("Famille.kinloom/../Autre"))))
+        << "another file";
     EXPECT_EQ(centre(), hugo);
 
     // Louis's box onto the father box: his son Pierre becomes the centre.
@@ -349,6 +352,9 @@ TEST_F(KLBoxNoyauCaseTest, TheRightClickOpensTheMediaMenuLeftOfThePictureOnly)
         "(61, '/photos/q.jpg', '../../../q.jpg');"
         "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire, MediaPrincipal) VALUES "
         "(62, 60, 2, 1), (63, 61, 3, 1);"));
+    const QString folder = doc().packagePath() + QStringLiteral("/Media/#60");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/p.jpg"), QByteArray("jpeg"));
     KLAppControllerServices services;
     KLAppController application(services, KLUserDefaults::standardUserDefaults());
     centreOn(anne);
@@ -370,8 +376,8 @@ TEST_F(KLBoxNoyauCaseTest, TheRightClickOpensTheMediaMenuLeftOfThePictureOnly)
     ASSERT_TRUE(pere.mainMedia());
     EXPECT_EQ(pere.mainMedia()->codeID(), 60);
     EXPECT_EQ(pere.numberOfPreviewItems(), 1);
-    EXPECT_TRUE(pere.previewItemPath(0).startsWith(QFileInfo(doc().packagePath()).canonicalFilePath()))
-        << qPrintable(pere.previewItemPath(0));
+    EXPECT_EQ(QFileInfo(pere.previewItemPath(0)).canonicalFilePath(),
+        QFileInfo(folder + "/p.jpg").canonicalFilePath());
     EXPECT_EQ(kindAt(pere, 120), int(MenuClicDroit::Navigation));
     EXPECT_FALSE(pere.mainMedia()) << "forgotten by every right click";
     EXPECT_EQ(pere.numberOfPreviewItems(), 0);
