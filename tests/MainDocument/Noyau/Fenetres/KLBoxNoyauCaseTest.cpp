@@ -7,6 +7,7 @@
 #include "Application/KLAppControllerServices.h"
 #include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/KLDocumentFakes.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLFamilyCommandsFixture.h"
@@ -389,6 +390,38 @@ TEST_F(KLBoxNoyauCaseTest, TheRightClickOpensTheMediaMenuLeftOfThePictureOnly)
     KLBoxNoyauCase &mere = withPicture(kMere, marie);
     EXPECT_EQ(kindAt(mere, 20), int(MenuClicDroit::Media));
     EXPECT_TRUE(mere.previewItemPath(0).isEmpty());
+}
+
+TEST_F(KLBoxNoyauCaseTest, ThePreviewShowsTheMainPictureAndAnyToggleClosesIt)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Medias (CodeID, FilePath, FileName) VALUES (60, '/photos/p.jpg', 'p.jpg');"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire, MediaPrincipal) VALUES "
+        "(62, 60, 2, 1);"));
+    const QString file = doc().packagePath() + QStringLiteral("/Media/#60/p.jpg");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    writeFile(file, QByteArray("jpeg"));
+    centreOn(anne);
+    KLBoxNoyauCase &pere = box(kPere, pierre);
+    auto *picture = new QWidget(&pere);
+    picture->setGeometry(4, 4, 52, 52);
+    pere.setImageView(picture);
+    KLBoxNoyauCase &mere = box(kMere, marie);
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    ASSERT_TRUE(panel);
+
+    mere.togglePreviewPanel();
+    EXPECT_FALSE(panel->isVisible()) << "no picture chosen: nothing";
+    pere.rightClickAt({ 20, 30 });
+    ASSERT_TRUE(pere.mainMedia());
+    pere.performMediaAction(KLMediaActions::togglePreviewPanel, QString());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(doc().currentQuickLookClient(), &pere);
+    EXPECT_EQ(QFileInfo(panel->shownPath()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    mere.togglePreviewPanel();
+    EXPECT_FALSE(panel->isVisible()) << "closed whichever box opened it";
+    if (pere.menuClicDroit())
+        pere.menuClicDroit()->close();
 }
 
 TEST_F(KLBoxNoyauCaseTest, APressBelowTheSeparatorOfASpouseRowIsInTheUnionArea)
