@@ -305,7 +305,11 @@ void KLBoxNoyauCase::mousePressEvent(QMouseEvent *event)
             QMouseEvent forwarded(event->type(), row->mapFromGlobal(event->globalPosition()),
                 event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
                 event->modifiers());
+            // The row's list may be rebuilt by its selection: this box may go.
+            const QPointer<KLBoxNoyauCase> self(this);
             QApplication::sendEvent(row, &forwarded);
+            if (!self)
+                return;
         }
     }
     if (m_boxType == kLigneConjoint) {
@@ -335,8 +339,9 @@ void KLBoxNoyauCase::mouseReleaseEvent(QMouseEvent *event)
         return;
     const bool doubleClick = d->doubleClickPending;
     d->doubleClickPending = false;
-    releaseClick(doubleClick);
     d->hasPress = false;
+    // Last: the document's answer may rebuild the list that holds the box.
+    releaseClick(doubleClick);
 }
 
 void KLBoxNoyauCase::releaseClick(bool doubleClick)
@@ -603,14 +608,19 @@ void KLBoxNoyauCase::dropEvent(QDropEvent *event)
     if (drag && !KLNoyauDropRules::isIndividuOfFile(*document, drag->codeID))
         drag.reset();
     bool done = false;
-    if (drag && document && m_lastDragOperation != Qt::IgnoreAction) {
+    // A drop that turns the family core reloads its lists, which may take
+    // this box away before the drop ends.
+    const QPointer<KLBoxNoyauCase> self(this);
+    const Qt::DropAction operation = m_lastDragOperation;
+    KLNoyauListeDrop *liste = listeDropOfSide();
+    if (drag && document && operation != Qt::IgnoreAction) {
         const bool sourceIsThis = event->source() == this;
         if (drag->caseNoyau) {
             const bool internal = (drag->draggedType == kLigneEnfant && isCoteEnfants(m_boxType))
                 || (drag->draggedType == kLigneConjoint && isCoteConjoints(m_boxType));
             if (internal) {
-                if (KLNoyauListeDrop *liste = listeDrop(internalDragForEnfants(drag->draggedType)))
-                    done = liste->didPerformInternalDrag(location);
+                if (KLNoyauListeDrop *propre = listeDrop(internalDragForEnfants(drag->draggedType)))
+                    done = propre->didPerformInternalDrag(location);
             } else if (!sourceIsThis
                 && KLNoyauDropRules::canMoveIndividuWithID(*document, drag->codeID, m_boxType)) {
                 done = KLNoyauDropRules::moveIndividuWithID(*document, drag->codeID, m_boxType);
@@ -631,20 +641,16 @@ void KLBoxNoyauCase::dropEvent(QDropEvent *event)
             }
         }
     }
-    concludeDrop(location);
+    if (self)
+        setHighlighted(false);
+    if (liste) {
+        liste->highlightAll(false, location);
+        liste->draggingDidEnd();
+    }
     if (done) {
-        event->setDropAction(m_lastDragOperation);
+        event->setDropAction(operation);
         event->accept();
     } else {
         event->ignore();
-    }
-}
-
-void KLBoxNoyauCase::concludeDrop(QPoint location)
-{
-    setHighlighted(false);
-    if (KLNoyauListeDrop *liste = listeDropOfSide()) {
-        liste->highlightAll(false, location);
-        liste->draggingDidEnd();
     }
 }

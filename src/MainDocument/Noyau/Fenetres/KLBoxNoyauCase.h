@@ -151,7 +151,6 @@ private:
     QPoint windowLocation(QPointF local) const;
     void startDrag(QPointF position);
     void releaseClick(bool doubleClick);
-    void concludeDrop(QPoint location);
 
     struct Private;
     std::unique_ptr<Private> d;

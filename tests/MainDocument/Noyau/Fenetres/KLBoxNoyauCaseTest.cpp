@@ -30,6 +30,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <functional>
+
 using namespace KLBoxNoyauRules;
 
 namespace
@@ -45,11 +47,14 @@ public:
     bool didPerformInternalDrag(QPoint) override
     {
         log << "reorder";
+        if (onReorder)
+            onReorder();
         return reorders;
     }
     void draggingDidEnd() override { log << "end"; }
     QStringList log;
     bool reorders = true;
+    std::function<void()> onReorder;
 };
 
 class KLBoxNoyauCaseTest : public KLFamilyCommandsFixture
@@ -321,6 +326,22 @@ TEST_F(KLBoxNoyauCaseTest, ListRowsShadeTheirWholeListOrReorderIt)
     enfantsListe->reorders = false;
     EXPECT_FALSE(drop(row, *internal)) << "a reorder that changed nothing";
     EXPECT_TRUE(conjointsListe->log.isEmpty());
+}
+
+TEST_F(KLBoxNoyauCaseTest, ARowThatItsListRebuildsDuringTheDropEndsTheDropSafely)
+{
+    centreOn(hugo);
+    KLBoxNoyauCase &row = box(kLigneEnfant, lea);
+    const auto internal = caseNoyau(noe, kLigneEnfant);
+    ASSERT_EQ(enter(row, *internal), Qt::MoveAction);
+    enfantsListe->log.clear();
+    // The new order rebuilds the rows: this one goes while it is dropped on.
+    enfantsListe->onReorder = [this] { boxes.clear(); };
+    QDropEvent event(QPointF(100, 30), Qt::MoveAction, internal.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(boxes.back().get(), &event);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_EQ(enfantsListe->log, (QStringList { "reorder", "unhighlight", "end" }));
 }
 
 TEST_F(KLBoxNoyauCaseTest, DropsLinkTurnOrDoNothing)
