@@ -492,6 +492,31 @@ TEST_F(KLBoxNoyauCaseTest, ARowTakesItsTypeFromItsListAndTheDocumentOfItsWindow)
     }
 }
 
+TEST_F(KLBoxNoyauCaseTest, TheFillTellsADragOverASelectionOrNeither)
+{
+    auto centre = [](KLBoxNoyauCase &drawn) {
+        QImage image(drawn.size(), QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        drawn.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    };
+    KLBoxNoyauCase &drawn = box(kPere, pierre);
+    const QColor plain = centre(drawn);
+    drawn.setSelected(true);
+    const QColor selected = centre(drawn);
+    drawn.setHighlighted(true);
+    const QColor dragOver = centre(drawn);
+    drawn.setHighlighted(false);
+    EXPECT_EQ(centre(drawn), selected) << "the selection comes back after the drag";
+    EXPECT_NE(plain, QColor(Qt::magenta));
+    EXPECT_NE(plain, selected);
+    EXPECT_NE(selected, dragOver);
+    EXPECT_NE(plain, dragOver);
+    // The frames of the lists draw nothing at all.
+    EXPECT_EQ(centre(box(kConjoints, 0)), QColor(Qt::magenta));
+    EXPECT_EQ(centre(box(kEnfants, 0)), QColor(Qt::magenta));
+}
+
 TEST_F(KLBoxNoyauCaseTest, ThePictureAreaShowsOrCoversThePicture)
 {
     KLBoxNoyauCase &pere = box(kPere, pierre);
