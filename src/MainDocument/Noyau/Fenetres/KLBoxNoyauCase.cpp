@@ -70,7 +70,7 @@ KLBoxNoyauCase::KLBoxNoyauCase(QWidget *parent)
     : KLBoxNoyau(parent)
     , d(std::make_unique<Private>())
 {
-    setAttribute(Qt::WA_Hover, false);
+    setAcceptDrops(true);
 }
 
 KLBoxNoyauCase::~KLBoxNoyauCase()
@@ -87,6 +87,12 @@ void KLBoxNoyauCase::setMainDocument(MyDocument *document)
 MyDocument *KLBoxNoyauCase::mainDocument() const
 {
     return d->document;
+}
+
+void KLBoxNoyauCase::setBoxType(qint32 type)
+{
+    m_boxType = type;
+    setAcceptDrops(!isCadreListe(type));
 }
 
 void KLBoxNoyauCase::setTitle(const QString &title)
@@ -231,16 +237,15 @@ void KLBoxNoyauCase::enteredWindow()
             collection = qobject_cast<KLCollectionView *>(w);
         if (collection) {
             if (collection->type() == 0)
-                m_boxType = kLigneConjoint;
+                setBoxType(kLigneConjoint);
             else if (collection->type() == 1)
-                m_boxType = kLigneEnfant;
+                setBoxType(kLigneEnfant);
             if (!d->document)
                 d->document = documentOwner();
             if (!d->document)
                 qWarning("KLBoxNoyauCase: a list row entered a window without a document");
         }
     }
-    setAcceptDrops(!isCadreListe(m_boxType));
 }
 
 bool KLBoxNoyauCase::event(QEvent *event)

@@ -512,7 +512,10 @@ TEST_F(KLBoxNoyauCaseTest, TheFillTellsADragOverASelectionOrNeither)
     EXPECT_NE(plain, selected);
     EXPECT_NE(selected, dragOver);
     EXPECT_NE(plain, dragOver);
-    // The frames of the lists draw nothing at all.
+    // The frames of the lists draw nothing at all, and take no drops.
+    EXPECT_TRUE(drawn.acceptDrops());
+    EXPECT_FALSE(box(kConjoints, 0).acceptDrops());
+    EXPECT_FALSE(box(kEnfants, 0).acceptDrops());
     EXPECT_EQ(centre(box(kConjoints, 0)), QColor(Qt::magenta));
     EXPECT_EQ(centre(box(kEnfants, 0)), QColor(Qt::magenta));
 }
