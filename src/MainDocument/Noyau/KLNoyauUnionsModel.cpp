@@ -193,9 +193,11 @@ bool KLNoyauUnionsModel::isUnionRowDrag(const QMimeData *data) const
 bool KLNoyauUnionsModel::canDropMimeData(
     const QMimeData *data, Qt::DropAction action, int row, int column, const QModelIndex &parent) const
 {
+    (void)row;
     (void)column;
     (void)parent;
-    return action == Qt::MoveAction && row >= 0 && isUnionRowDrag(data);
+    // Any place between rows (or below the last, row -1) takes the row.
+    return action == Qt::MoveAction && isUnionRowDrag(data);
 }
 
 bool KLNoyauUnionsModel::dropMimeData(

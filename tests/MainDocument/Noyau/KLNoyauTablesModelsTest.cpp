@@ -135,6 +135,17 @@ TEST_F(KLNoyauTablesModelsTest, ADraggedUnionRowIsStoredInItsNewPlace)
     EXPECT_TRUE(model.moveUnion(1, 2)) << "a drop that changes nothing still ends the drag";
     EXPECT_EQ(unionIDs(), (QList<qint64> { 21, 23, 22 }));
 
+    // Below the last row (no row given): to the end.
+    std::unique_ptr<QMimeData> first(model.mimeData({ model.index(0, 0) }));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(model.canDropMimeData(first.get(), Qt::MoveAction, -1, -1, {}));
+    EXPECT_TRUE(model.dropMimeData(first.get(), Qt::MoveAction, -1, -1, {}));
+    EXPECT_EQ(unionIDs(), (QList<qint64> { 23, 22, 21 }));
+    klEndTurn();
+    doc().undoManager()->undo();
+    nav().reloadNoyau();
+    ASSERT_EQ(unionIDs(), (QList<qint64> { 21, 23, 22 }));
+
     // The order is one undo step, and what the file keeps.
     klEndTurn();
     doc().undoManager()->undo();

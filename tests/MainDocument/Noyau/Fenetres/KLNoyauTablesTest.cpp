@@ -11,6 +11,7 @@
 #include "Outils/Controls/Fenetres/KLTableView.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMenu>
@@ -179,4 +180,19 @@ TEST_F(KLNoyauTablesTest, ARowsMenuIsItsPersonsNavigationMenu)
     EXPECT_TRUE(liens->menuForEvent(centreOfRow(liens, 0)));
     nav().loadPCWithCodeID(0, false);
     EXPECT_EQ(unions->menuForEvent(QPoint(5, 5)), nullptr) << "no centre person, no rows, no menu";
+}
+
+TEST_F(KLNoyauTablesTest, TheTypeCellOffersTheUnionTypesAndSavesTheChoiceOnItsRow)
+{
+    unions->selectRow(0);
+    const QModelIndex cell = unions->model()->index(2, KLNoyauUnionsModel::Type);
+    unions->edit(cell);
+    auto *combo = unions->viewport()->findChild<QComboBox *>();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->count(), 7);
+    EXPECT_EQ(combo->currentIndex(), KLUnion::indexMenuTypeUnionByType(1));
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
+    EXPECT_EQ(KLUnion(23, &doc()).typeUnion(), KLUnion::typeUnionByMenuIndex(3));
+    EXPECT_EQ(KLUnion(21, &doc()).typeUnion(), 1);
 }
