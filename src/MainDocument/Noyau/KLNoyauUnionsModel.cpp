@@ -44,13 +44,18 @@ KLNoyauUnionsModel::KLNoyauUnionsModel(MyDocument &document, QObject *parent)
     , m_document(&document)
 {
     if (KLIndiNavigation *nav = navigation()) {
-        const auto reset = [this] {
-            beginResetModel();
-            endResetModel();
-        };
-        connect(nav, &KLIndiNavigation::noyauLoaded, this, reset);
-        connect(nav, &KLIndiNavigation::stringsChanged, this, reset);
+        connect(nav, &KLIndiNavigation::noyauLoaded, this, &KLNoyauUnionsModel::reload);
+        connect(nav, &KLIndiNavigation::stringsChanged, this, &KLNoyauUnionsModel::reload);
     }
+    reload();
+}
+
+void KLNoyauUnionsModel::reload()
+{
+    beginResetModel();
+    const KLIndiNavigation *nav = navigation();
+    m_rows = nav && nav->indiCentralID() > 0 ? nav->unions() : QList<KLCoupleUnionConjoint>();
+    endResetModel();
 }
 
 KLIndiNavigation *KLNoyauUnionsModel::navigation() const
@@ -65,10 +70,7 @@ QString KLNoyauUnionsModel::columnIdentifier(int column)
 
 int KLNoyauUnionsModel::rowCount(const QModelIndex &parent) const
 {
-    const KLIndiNavigation *nav = navigation();
-    if (parent.isValid() || !nav || nav->indiCentralID() < 1)
-        return 0;
-    return int(nav->unions().size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int KLNoyauUnionsModel::columnCount(const QModelIndex &parent) const
@@ -80,7 +82,7 @@ QVariant KLNoyauUnionsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const KLCoupleUnionConjoint &row = navigation()->unions().at(index.row());
+    const KLCoupleUnionConjoint &row = m_rows.at(index.row());
     switch (index.column()) {
     case IconSosa:
         if (role == Qt::DecorationRole)
@@ -142,7 +144,7 @@ bool KLNoyauUnionsModel::setData(const QModelIndex &index, const QVariant &value
         return false;
     // The union of the edited row, read again: the selected union may be
     // another one, and the list's copy may be older than the file.
-    const qint64 unionID = navigation()->unions().at(index.row()).couple().codeID();
+    const qint64 unionID = m_rows.at(index.row()).couple().codeID();
     KLUnion couple(unionID, m_document.data());
     if (couple.codeID() < 1)
         return false;
@@ -173,7 +175,7 @@ QMimeData *KLNoyauUnionsModel::mimeData(const QModelIndexList &indexes) const
     }
     if (first < 0 || first >= rowCount())
         return nullptr;
-    const qint64 conjointID = navigation()->unions().at(first).conjoint().codeID();
+    const qint64 conjointID = m_rows.at(first).conjoint().codeID();
     if (conjointID < 1)
         return nullptr;
     m_initialDragPosition = first;
@@ -219,7 +221,7 @@ bool KLNoyauUnionsModel::moveUnion(qint64 from, qint64 to)
     if (!nav)
         return false;
     QList<qint64> ids;
-    for (const KLCoupleUnionConjoint &row : nav->unions())
+    for (const KLCoupleUnionConjoint &row : m_rows)
         ids << row.couple().codeID();
     if (from < 0 || from >= ids.size() || to < 0 || to > ids.size())
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Database/Objets DB/KLCoupleUnionConjoint.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 
@@ -11,7 +13,8 @@ class MyDocument;
 // number, the spouse's name with short dates, the start year and the type
 // (its menu index, the only editable cell). Rows are dragged to put the
 // unions in another order; the drop hands that order to the data access.
-// The model follows the navigation: every load resets it.
+// The model follows the navigation: every load resets it with the rows of
+// that load.
 class KLNoyauUnionsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -64,7 +67,9 @@ signals:
 private:
     KLIndiNavigation *navigation() const;
     bool isUnionRowDrag(const QMimeData *data) const;
+    void reload();
 
     QPointer<MyDocument> m_document;
+    QList<KLCoupleUnionConjoint> m_rows;
     mutable qint64 m_initialDragPosition = -1;
 };

@@ -89,7 +89,14 @@ void selectOnly(QTableView *table, int row)
 } // namespace
 
 struct KLNoyauTables::Private {
-    Widgets widgets;
+    // The widgets, let go when they are destroyed.
+    QPointer<QTableView> unions;
+    QPointer<QTableView> liens;
+    QPointer<QTextEdit> noteUnion;
+    QPointer<QAbstractButton> addLien;
+    QPointer<QAbstractButton> removeLien;
+    QPointer<QAbstractButton> editLien;
+    QPointer<QAbstractButton> navigateLien;
     QPointer<MyDocument> document;
     KLNoyauUnionsModel *unionsModel = nullptr;
     KLNoyauLiensModel *liensModel = nullptr;
@@ -104,7 +111,13 @@ KLNoyauTables::KLNoyauTables(const Widgets &widgets, MyDocument &document)
     : QObject(widgets.unions ? static_cast<QObject *>(widgets.unions) : widgets.liens)
     , d(std::make_unique<Private>())
 {
-    d->widgets = widgets;
+    d->unions = widgets.unions;
+    d->liens = widgets.liens;
+    d->noteUnion = widgets.noteUnion;
+    d->addLien = widgets.addLien;
+    d->removeLien = widgets.removeLien;
+    d->editLien = widgets.editLien;
+    d->navigateLien = widgets.navigateLien;
     d->document = &document;
     d->controller = new KLNoyauTablesController(document, this);
     d->unionsModel = new KLNoyauUnionsModel(document, this);
@@ -122,7 +135,7 @@ KLNoyauTables::KLNoyauTables(const Widgets &widgets, MyDocument &document)
 
 KLNoyauTables::~KLNoyauTables()
 {
-    for (QTableView *table : { d->widgets.unions, d->widgets.liens }) {
+    for (QTableView *table : { d->unions.data(), d->liens.data() }) {
         if (auto *own = qobject_cast<KLTableView *>(table); own && own->delegate() == this)
             own->setDelegate(nullptr);
     }
@@ -150,7 +163,7 @@ KLNoyauTablesController *KLNoyauTables::controller() const
 
 void KLNoyauTables::setUpUnions()
 {
-    QTableView *table = d->widgets.unions;
+    QTableView *table = d->unions;
     if (!table)
         return;
     table->setModel(d->unionsModel);
@@ -178,7 +191,7 @@ void KLNoyauTables::setUpUnions()
 
 void KLNoyauTables::setUpLiens()
 {
-    QTableView *table = d->widgets.liens;
+    QTableView *table = d->liens;
     if (!table)
         return;
     table->setModel(d->liensModel);
@@ -199,10 +212,10 @@ void KLNoyauTables::setUpLiens()
         if (button)
             connect(button, &QAbstractButton::clicked, d->controller, action);
     };
-    wire(d->widgets.addLien, &KLNoyauTablesController::addLienIndi);
-    wire(d->widgets.removeLien, &KLNoyauTablesController::removeSelectedLienIndi);
-    wire(d->widgets.editLien, &KLNoyauTablesController::editSelectedLienIndi);
-    wire(d->widgets.navigateLien, &KLNoyauTablesController::navigateToSelectedLienIndi);
+    wire(d->addLien, &KLNoyauTablesController::addLienIndi);
+    wire(d->removeLien, &KLNoyauTablesController::removeSelectedLienIndi);
+    wire(d->editLien, &KLNoyauTablesController::editSelectedLienIndi);
+    wire(d->navigateLien, &KLNoyauTablesController::navigateToSelectedLienIndi);
 }
 
 void KLNoyauTables::syncFromNavigation()
@@ -212,12 +225,12 @@ void KLNoyauTables::syncFromNavigation()
         return;
     {
         const QScopedValueRollback guard(d->syncing, true);
-        selectOnly(d->widgets.unions, nav->indexOfSelectedUnion());
-        selectOnly(d->widgets.liens, nav->selectedLienIndiRow());
+        selectOnly(d->unions, nav->indexOfSelectedUnion());
+        selectOnly(d->liens, nav->selectedLienIndiRow());
     }
     showNote(nav->indexOfSelectedUnion());
     const bool enabled = d->controller->liensButtonsEnabled();
-    for (QAbstractButton *button : { d->widgets.removeLien, d->widgets.editLien, d->widgets.navigateLien }) {
+    for (QAbstractButton *button : { d->removeLien.data(), d->editLien.data(), d->navigateLien.data() }) {
         if (button)
             button->setEnabled(enabled);
     }
@@ -225,7 +238,7 @@ void KLNoyauTables::syncFromNavigation()
 
 void KLNoyauTables::showNote(int row)
 {
-    QTextEdit *view = d->widgets.noteUnion;
+    QTextEdit *view = d->noteUnion;
     if (!view)
         return;
     const KLAttributedString note = d->controller->noteForUnionRow(row);
@@ -240,7 +253,7 @@ void KLNoyauTables::unionsSelectionChanged()
 {
     if (d->syncing)
         return;
-    const int row = selectedRowOf(d->widgets.unions);
+    const int row = selectedRowOf(d->unions);
     d->controller->unionsSelectionDidChange(row);
     showNote(row);
 }
@@ -249,14 +262,14 @@ void KLNoyauTables::liensSelectionChanged()
 {
     if (d->syncing)
         return;
-    d->controller->liensSelectionDidChange(selectedRowOf(d->widgets.liens));
+    d->controller->liensSelectionDidChange(selectedRowOf(d->liens));
 }
 
 std::optional<KLNoyauTablesController::Table> KLNoyauTables::tableOf(const QWidget *view) const
 {
-    if (view && view == d->widgets.unions)
+    if (view && view == d->unions)
         return KLNoyauTablesController::Table::Unions;
-    if (view && view == d->widgets.liens)
+    if (view && view == d->liens)
         return KLNoyauTablesController::Table::Liens;
     return std::nullopt;
 }
@@ -283,7 +296,7 @@ std::optional<QMenu *> KLNoyauTables::tableViewMenuForRow(KLTableView *table, in
 bool KLNoyauTables::tableViewShouldEditColumn(KLTableView *table, int column, int row)
 {
     (void)row;
-    return table == d->widgets.unions && column == KLNoyauUnionsModel::Type;
+    return table == d->unions && column == KLNoyauUnionsModel::Type;
 }
 
 Qt::DropAction KLNoyauTables::validateDropOnView(QWidget *view, const QDropEvent *sender)
