@@ -33,11 +33,13 @@ public:
     {
         auto *combo = new QComboBox(parent);
         combo->addItems(index.data(KLNoyauUnionsModel::TypeNamesRole).toStringList());
-        // A choice ends the edit at once, as a pop-up menu does.
-        connect(combo, &QComboBox::activated, this, [this, combo] {
-            auto *self = const_cast<TypeUnionDelegate *>(this);
-            emit self->commitData(combo);
-            emit self->closeEditor(combo);
+        // A choice ends the edit at once, as a pop-up menu does. The editor
+        // is closed before the union is saved: the save reloads the table.
+        const QPersistentModelIndex cell(index);
+        connect(combo, &QComboBox::activated, this, [this, combo, cell](int chosen) {
+            emit const_cast<TypeUnionDelegate *>(this)->closeEditor(combo);
+            if (cell.isValid())
+                const_cast<QAbstractItemModel *>(cell.model())->setData(cell, chosen, Qt::EditRole);
         });
         return combo;
     }
@@ -90,6 +92,14 @@ void selectOnly(QTableView *table, int row)
 
 struct KLNoyauTables::Private {
     // The widgets, let go when they are destroyed.
+    // The program's tables among them, which hold this object as delegate;
+    // watched as plain objects, which they still are while they are
+    // destroyed.
+    struct Watched {
+        QPointer<QObject> alive;
+        KLTableView *table = nullptr;
+    };
+    QList<Watched> ownTables;
     QPointer<QTableView> unions;
     QPointer<QTableView> liens;
     QPointer<QTextEdit> noteUnion;
@@ -135,9 +145,11 @@ KLNoyauTables::KLNoyauTables(const Widgets &widgets, MyDocument &document)
 
 KLNoyauTables::~KLNoyauTables()
 {
-    for (QTableView *table : { d->unions.data(), d->liens.data() }) {
-        if (auto *own = qobject_cast<KLTableView *>(table); own && own->delegate() == this)
-            own->setDelegate(nullptr);
+    // The table that owns this object is being destroyed: only a table that
+    // lives on forgets this delegate.
+    for (const Private::Watched &watched : d->ownTables) {
+        if (watched.alive && watched.alive.data() != parent() && watched.table->delegate() == this)
+            watched.table->setDelegate(nullptr);
     }
 }
 
@@ -182,6 +194,7 @@ void KLNoyauTables::setUpUnions()
     if (auto *own = qobject_cast<KLTableView *>(table)) {
         own->setDelegate(this);
         own->setCustomHighlightOnExternalMouseDrag(true);
+        d->ownTables << Private::Watched { own, own };
     }
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLNoyauTables::unionsSelectionChanged);
@@ -202,6 +215,7 @@ void KLNoyauTables::setUpLiens()
     if (auto *own = qobject_cast<KLTableView *>(table)) {
         own->setDelegate(this);
         own->setCustomHighlightOnExternalMouseDrag(true);
+        d->ownTables << Private::Watched { own, own };
     }
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLNoyauTables::liensSelectionChanged);

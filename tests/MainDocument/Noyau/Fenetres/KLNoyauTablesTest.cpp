@@ -10,6 +10,7 @@
 #include "MainDocument/Noyau/KLNoyauUnionsModel.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,6 +91,11 @@ protected:
 
 TEST_F(KLNoyauTablesTest, TheTablesShowTheCentrePersonsUnionsAndLinks)
 {
+    // Both models through loads, selections, a reorder and a type edit.
+    QAbstractItemModelTester unionsTester(
+        unions->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester liensTester(
+        liens->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(unions->model(), tables->unionsModel());
     EXPECT_EQ(liens->model(), tables->liensModel());
     EXPECT_EQ(unions->model()->rowCount(), 3);
@@ -97,6 +103,16 @@ TEST_F(KLNoyauTablesTest, TheTablesShowTheCentrePersonsUnionsAndLinks)
     EXPECT_EQ(selectedRow(unions), nav().indexOfSelectedUnion());
     EXPECT_TRUE(unions->customHighlightOnExternalMouseDrag());
     EXPECT_TRUE(liens->customHighlightOnExternalMouseDrag());
+
+    unions->selectRow(1);
+    ASSERT_TRUE(tables->unionsModel()->moveUnion(1, 0));
+    EXPECT_TRUE(unions->model()->setData(unions->model()->index(0, KLNoyauUnionsModel::Type), 2));
+    liens->selectRow(2);
+    nav().loadPCWithCodeID(8, false);
+    EXPECT_EQ(liens->model()->rowCount(), 1);
+    EXPECT_EQ(unions->model()->rowCount(), 0);
+    nav().loadPCWithCodeID(0, false);
+    EXPECT_EQ(liens->model()->rowCount(), 0);
 }
 
 TEST_F(KLNoyauTablesTest, SelectingAUnionRowSelectsTheUnionAndShowsItsNote)
@@ -165,7 +181,14 @@ TEST_F(KLNoyauTablesTest, PalettePersonsDraggedOverTheTablesAreTakenOrRefused)
     EXPECT_EQ(enter(liens, man.get(), 0), Qt::CopyAction);
     EXPECT_EQ(enter(liens, himself.get(), 0), Qt::IgnoreAction);
 
-    EXPECT_FALSE(drop(liens, himself.get(), 0));
+    // A refused drop asks nothing of the document; a taken one opens the
+    // entry of a link towards that person (here, with no such window made,
+    // the notice that it is not available yet).
+    drop(liens, himself.get(), 0);
+    drop(unions, man.get(), 0);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    drop(liens, man.get(), 0);
+    EXPECT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(liens->model()->rowCount(), 4);
 }
 
