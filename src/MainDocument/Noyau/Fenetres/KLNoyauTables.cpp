@@ -173,14 +173,28 @@ KLNoyauTablesController *KLNoyauTables::controller() const
     return d->controller;
 }
 
+void KLNoyauTables::prepareTable(
+    QTableView *table, QAbstractItemModel *model, void (KLNoyauTables::*selectionChanged)())
+{
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The program's table asks this object about clicks, menus and palette
+    // drags.
+    if (auto *own = qobject_cast<KLTableView *>(table)) {
+        own->setDelegate(this);
+        own->setCustomHighlightOnExternalMouseDrag(true);
+        d->ownTables << Private::Watched { own, own };
+    }
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, selectionChanged);
+}
+
 void KLNoyauTables::setUpUnions()
 {
     QTableView *table = d->unions;
     if (!table)
         return;
-    table->setModel(d->unionsModel);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    prepareTable(table, d->unionsModel, &KLNoyauTables::unionsSelectionChanged);
     table->setItemDelegateForColumn(KLNoyauUnionsModel::Type, new TypeUnionDelegate(table));
     table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked);
     // Rows are dragged to another place; palette persons are dropped on the
@@ -191,13 +205,6 @@ void KLNoyauTables::setUpUnions()
     table->setDragDropMode(QAbstractItemView::DragDrop);
     table->setDefaultDropAction(Qt::MoveAction);
     table->setDragDropOverwriteMode(false);
-    if (auto *own = qobject_cast<KLTableView *>(table)) {
-        own->setDelegate(this);
-        own->setCustomHighlightOnExternalMouseDrag(true);
-        d->ownTables << Private::Watched { own, own };
-    }
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &KLNoyauTables::unionsSelectionChanged);
     connect(
         d->unionsModel, &KLNoyauUnionsModel::movedToRow, table, [table](int row) { selectOnly(table, row); });
 }
@@ -207,18 +214,9 @@ void KLNoyauTables::setUpLiens()
     QTableView *table = d->liens;
     if (!table)
         return;
-    table->setModel(d->liensModel);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    prepareTable(table, d->liensModel, &KLNoyauTables::liensSelectionChanged);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAcceptDrops(true);
-    if (auto *own = qobject_cast<KLTableView *>(table)) {
-        own->setDelegate(this);
-        own->setCustomHighlightOnExternalMouseDrag(true);
-        d->ownTables << Private::Watched { own, own };
-    }
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &KLNoyauTables::liensSelectionChanged);
     connect(table, &QAbstractItemView::doubleClicked, d->controller,
         &KLNoyauTablesController::editSelectedLienIndi);
 
