@@ -140,12 +140,12 @@ TEST_F(KLNoyauTablesModelsTest, ADraggedUnionRowIsStoredInItsNewPlace)
     EXPECT_EQ(unionIDs(), (QList<qint64> { 23, 22, 21 }));
     klEndTurn();
     doc().undoManager()->undo();
-    nav().reloadNoyau();
+    reload();
     ASSERT_EQ(unionIDs(), (QList<qint64> { 21, 23, 22 }));
 
     // The moves of one turn are one undo step.
     doc().undoManager()->undo();
-    nav().reloadNoyau();
+    reload();
     EXPECT_EQ(unionIDs(), (QList<qint64> { 21, 22, 23 }));
 }
 

@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -138,7 +139,7 @@ TEST_F(KLNoyauTablesTest, AReloadKeepsTheSelectedRowsOfBothTables)
     unions->selectRow(2);
     liens->selectRow(1);
     ASSERT_EQ(nav().selectedLienIndiRow(), 1);
-    nav().reloadNoyau();
+    reload();
     EXPECT_EQ(nav().indexOfSelectedUnion(), 2) << "the model's reset did not clear the union";
     EXPECT_EQ(selectedRow(unions), 2);
     EXPECT_EQ(selectedRow(liens), nav().selectedLienIndiRow());
@@ -218,4 +219,30 @@ TEST_F(KLNoyauTablesTest, TheTypeCellOffersTheUnionTypesAndSavesTheChoiceOnItsRo
     emit combo->activated(3);
     EXPECT_EQ(KLUnion(23, &doc()).typeUnion(), KLUnion::typeUnionByMenuIndex(3));
     EXPECT_EQ(KLUnion(21, &doc()).typeUnion(), 1);
+}
+
+TEST_F(KLNoyauTablesTest, TheLinkButtonsAndTheDoubleClickActOnTheSelectedLink)
+{
+    // Nothing selected: the remove and edit buttons ask nothing.
+    liens->clearSelection();
+    buttons[1]->click();
+    buttons[2]->click();
+    EXPECT_TRUE(alerts.requests.isEmpty());
+
+    // The double click on a row edits its link (here, with no link window
+    // made, the notice that it is not available yet).
+    const QPoint row1 = centreOfRow(liens, 1);
+    QTest::mouseClick(liens->viewport(), Qt::LeftButton, {}, row1);
+    QTest::mouseDClick(liens->viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(nav().selectedLienIndiRow(), 1);
+    ASSERT_EQ(alerts.requests.size(), 1);
+
+    // The remove button asks first, naming both ends; confirmed, that link
+    // goes.
+    alerts.answer(KLAlertButton::Default);
+    buttons[1]->click();
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_TRUE(alerts.requests.last().informativeText.contains(QStringLiteral("Paul")));
+    EXPECT_FALSE(KLLienIndividu(31, &doc()).isStored());
+    EXPECT_TRUE(KLLienIndividu(30, &doc()).isStored());
 }
