@@ -7,6 +7,7 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
+#include "MainDocument/KLNoyauView.h"
 #include "MainDocument/KLOptionsChampsUtilWindowContract.h"
 #include "Outils/Categories/KLAttributedString.h"
 
@@ -92,6 +93,10 @@ public:
     void setWindow(KLIndiNavigationWindow *window) { m_window = window; }
     // The view of the user-defined fields (not owned; none without a window).
     void setChampsUtilsView(KLChampsUtilsView *view);
+    // The family-core widgets (not owned; none without a window). Shows the
+    // current state at once.
+    void setNoyauView(KLNoyauView *view);
+    KLNoyauView *noyauView() const { return m_noyauView; }
     // Stops observing the family file and the settings.
     void invalidate();
 
@@ -359,6 +364,7 @@ private:
     int m_tabMilieu = 0;
     std::unique_ptr<KLOptionsChampsUtilWindow> m_optionsChampsUtilController;
     KLChampsUtilsView *m_champsUtilsView = nullptr;
+    KLNoyauView *m_noyauView = nullptr;
     qreal m_hauteurChampsUtils = 0;
     int m_selectedLienRow = -1;
 
