@@ -281,7 +281,12 @@ void KLIndiNavigation::reloadNoyau(const KLNotification *notification)
         return;
     if (m_document->lockMaj())
         return;
-    m_reloads.request(notification ? notification->userInfo : QVariantMap());
+    // The file's change notices come in bursts: they are merged; a reload
+    // asked directly runs at once.
+    if (notification)
+        m_reloads.request(notification->userInfo);
+    else
+        reloadNow({});
 }
 
 void KLIndiNavigation::reloadNow(const QVariantMap &details)
@@ -427,19 +432,12 @@ void KLIndiNavigation::selectedConjointDidChange()
 {
     m_publishedConjoint = currentSelectedConjoint();
     m_publishedUnion = currentSelectedUnion();
-    const qint64 sexePC = m_indiCentral ? m_indiCentral->sexe() : 0;
-    // With no husband (wife) and a centre person who is one, the previous
-    // text stays: the union area shows the centre person there.
+    // A missing partner, or no union selected, empties that side: no text
+    // of an earlier union stays beside this one.
     const auto epoux = m_publishedUnion ? m_publishedUnion->epoux() : std::nullopt;
-    if (epoux)
-        m_infosEpoux = epoux->attStrCompleteSmall();
-    else if (!m_indiCentral || sexePC != KLIndividu::kSexeMasculin)
-        m_infosEpoux = KLAttributedString();
+    m_infosEpoux = epoux ? epoux->attStrCompleteSmall() : KLAttributedString();
     const auto epouse = m_publishedUnion ? m_publishedUnion->epouse() : std::nullopt;
-    if (epouse)
-        m_infosEpouse = epouse->attStrCompleteSmall();
-    else if (!m_indiCentral || sexePC != KLIndividu::kSexeFeminin)
-        m_infosEpouse = KLAttributedString();
+    m_infosEpouse = epouse ? epouse->attStrCompleteSmall() : KLAttributedString();
     m_dureeUnion = m_publishedUnion ? m_publishedUnion->strDureeUnion() : QStringLiteral("-");
     if (m_document && m_document->subsystems().saisieUnionMediaCtrl)
         m_document->subsystems().saisieUnionMediaCtrl->setProprietaire(

@@ -111,8 +111,9 @@ public:
     void loadPCWithCodeID(qint64 codeID, bool keepSelection) override;
     // Reloads the centre person keeping the selection, for this document's
     // change notifications (or none); nothing while updates are locked.
-    // Reloads asked in one turn of the event loop after the first are merged
-    // into one at the next turn.
+    // Change notices of one turn of the event loop after the first are
+    // merged into one reload at the next turn; without a notice the reload
+    // runs at once.
     void reloadNoyau(const KLNotification *notification = nullptr);
     // Whether a merged reload waits for the next turn of the event loop.
     bool isReloadPending() const { return m_reloads.isPending(); }

@@ -49,29 +49,10 @@ QString separator()
     return text(QStringLiteral("KLLOC_2PTS"), QStringLiteral("xxx: "));
 }
 
-// The table behind a count; the unions have their own count.
-const char *tableName(KLStatusBarTable table)
-{
-    switch (table) {
-    case KLStatusBarTable::Individus:
-        return "Individus";
-    case KLStatusBarTable::UnionsBiparentales:
-        return "Unions";
-    case KLStatusBarTable::Noms:
-        return "Noms";
-    case KLStatusBarTable::Prenoms:
-        return "Prenoms";
-    case KLStatusBarTable::Professions:
-        return "Professions";
-    case KLStatusBarTable::Lieux:
-        return "Lieux";
-    case KLStatusBarTable::Sources:
-        return "Sources";
-    case KLStatusBarTable::Medias:
-        return "Medias";
-    }
-    return "Individus";
-}
+// The table behind each count, in the order of KLStatusBarTable; the
+// unions have a count of their own.
+constexpr const char *kTableNames[kStatusBarTableCount]
+    = { "Individus", "Unions", "Noms", "Prenoms", "Professions", "Lieux", "Sources", "Medias" };
 
 qreal truncated(qreal value)
 {
@@ -87,7 +68,7 @@ qint64 KLStatusBarCounts::count(MyDocument &document, KLStatusBarTable table)
         if (table == KLStatusBarTable::UnionsBiparentales)
             cached = KLRequeteUnions(&document).nombreUnionsBiparentales();
         else
-            cached = KLRequete(&document).nbEltsInTable(QString::fromLatin1(tableName(table)));
+            cached = KLRequete(&document).nbEltsInTable(QString::fromLatin1(kTableNames[int(table)]));
     }
     return *cached;
 }
@@ -124,8 +105,9 @@ KLStatusBarTexts klStatusBarTexts(const std::array<qint64, kStatusBarTableCount>
                 ++texts.sexCounts[2];
         }
         const qsizetype n = enfants.size();
-        const QString childLabel = n >= 2 ? text(QStringLiteral("KLLOC_ENFANT_PL"), QStringLiteral("xxxenfants"))
-                                          : text(QStringLiteral("KLLOC_ENFANT"), QStringLiteral("xxxenfant"));
+        const QString childLabel = n >= 2
+            ? text(QStringLiteral("KLLOC_ENFANT_PL"), QStringLiteral("xxxenfants"))
+            : text(QStringLiteral("KLLOC_ENFANT"), QStringLiteral("xxxenfant"));
         texts.enfants = QString::number(n) + QLatin1Char(' ') + childLabel + separator() + QLatin1Char(' ');
     }
     texts.numero = person->strNumeroGenerationWithPrefix(QStringLiteral("N°"));
