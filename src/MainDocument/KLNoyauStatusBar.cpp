@@ -6,6 +6,7 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -53,6 +54,17 @@ QString separator()
 // unions have a count of their own.
 constexpr const char *kTableNames[kStatusBarTableCount]
     = { "Individus", "Unions", "Noms", "Prenoms", "Professions", "Lieux", "Sources", "Medias" };
+
+// The width of a text in a font. Fonts can only be measured in a program
+// with a graphical application; elsewhere (a command-line tool) an
+// estimate from the size of the font stands in.
+qreal textWidth(const QFont &font, const QString &text)
+{
+    if (qGuiApp)
+        return QFontMetricsF(font).horizontalAdvance(text);
+    const qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    return text.size() * size * 0.6;
+}
 
 qreal truncated(qreal value)
 {
@@ -118,7 +130,7 @@ KLStatusBarLayout klStatusBarLayout(const KLStatusBarTexts &texts, const KLStatu
 {
     KLStatusBarLayout layout;
     layout.fichierText = texts.fichier;
-    layout.fichierWidth = QFontMetricsF(metrics.fichierFont).horizontalAdvance(texts.fichier) + 5;
+    layout.fichierWidth = textWidth(metrics.fichierFont, texts.fichier) + 5;
     // The centre-person area starts after the counts and keeps its right edge.
     layout.pcAreaX = metrics.fichierX + layout.fichierWidth + 10;
     layout.pcAreaWidth = metrics.pcAreaRight - layout.pcAreaX;
@@ -127,7 +139,7 @@ KLStatusBarLayout klStatusBarLayout(const KLStatusBarTexts &texts, const KLStatu
 
     layout.hasPersonPart = true;
     layout.enfantsText = texts.enfants;
-    layout.enfantsWidth = QFontMetricsF(metrics.enfantsFont).horizontalAdvance(texts.enfants) + 1;
+    layout.enfantsWidth = textWidth(metrics.enfantsFont, texts.enfants) + 1;
     qreal x = truncated(metrics.enfantsX + layout.enfantsWidth);
     for (int i = 0; i < 3; ++i) {
         KLStatusBarLayout::Badge &badge = layout.badges[size_t(i)];
