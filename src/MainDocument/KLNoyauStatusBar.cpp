@@ -60,7 +60,7 @@ constexpr const char *kTableNames[kStatusBarTableCount]
 // estimate from the size of the font stands in.
 qreal textWidth(const QFont &font, const QString &text)
 {
-    if (qGuiApp)
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return QFontMetricsF(font).horizontalAdvance(text);
     const qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
     return text.size() * size * 0.6;
