@@ -49,7 +49,10 @@ public:
         s_seen += line1.string().size() + line2.string().size();
     }
     void setBoxShowsMedia(Box, bool shown) override { s_seen += shown; }
-    void setPrenoms(const KLAttributedString &text, const QString &) override { s_seen += text.string().size(); }
+    void setPrenoms(const KLAttributedString &text, const QString &) override
+    {
+        s_seen += text.string().size();
+    }
     void setProfession(const QString &text, const QString &) override { s_seen += text.size(); }
     void setCreationLinkVisible(CreationLink, bool) override { }
     void setBrancheToolTip(Branche, const QString &tip) override { s_seen += tip.size(); }
@@ -90,8 +93,9 @@ void measureMove(benchmark::State &state)
 void measureFloor(benchmark::State &state)
 {
     KLDatabase &db = *document().connection();
-    const QString person = QStringLiteral("SELECT CodeID, CodePere, CodeMere, Prenoms, NomTri, Sexe FROM Individus "
-                                          "WHERE CodeID = ?");
+    const QString person
+        = QStringLiteral("SELECT CodeID, CodePere, CodeMere, Prenoms, NomTri, Sexe FROM Individus "
+                         "WHERE CodeID = ?");
     const auto read = [&](qint64 id, qint64 *pere, qint64 *mere) {
         if (id <= 0)
             return;
@@ -123,24 +127,26 @@ void measureFloor(benchmark::State &state)
             read(gp, nullptr, nullptr);
             read(gm, nullptr, nullptr);
         }
-        for (qint64 spouse : list(QStringLiteral("SELECT CASE WHEN Epoux = ?1 THEN Epouse ELSE Epoux END FROM Unions "
-                                                 "WHERE Epoux = ?1 UNION ALL SELECT Epoux FROM Unions WHERE Epouse = ?1"),
-                 { target }))
+        for (qint64 spouse :
+            list(QStringLiteral("SELECT CASE WHEN Epoux = ?1 THEN Epouse ELSE Epoux END FROM Unions "
+                                "WHERE Epoux = ?1 UNION ALL SELECT Epoux FROM Unions WHERE Epouse = ?1"),
+                { target }))
             read(spouse, nullptr, nullptr);
         for (qint64 child : list(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
                                                 "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
                  { target }))
             read(child, nullptr, nullptr);
         if (pere > 0 || mere > 0) {
-            for (qint64 sibling : list(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 AND ?1 > 0 "
-                                                      "UNION SELECT CodeID FROM Individus WHERE CodeMere = ?2 AND ?2 > 0"),
-                     { pere, mere }))
+            for (qint64 sibling :
+                list(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 AND ?1 > 0 "
+                                    "UNION SELECT CodeID FROM Individus WHERE CodeMere = ?2 AND ?2 > 0"),
+                    { pere, mere }))
                 read(sibling, nullptr, nullptr);
         }
         s_seen += qint64(list(QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE XrefOrigine = ?1 UNION "
                                              "SELECT CodeID FROM LiensIndividus WHERE XrefDestination = ?1"),
             { target })
-                .size());
+                             .size());
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
