@@ -6,6 +6,7 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace
@@ -60,6 +62,70 @@ public:
     bool refuseLeave = false;
     int tab = 0;
     QList<QPair<qint64, qint64>> shownEvents;
+};
+
+// The family-core widgets as the navigation fills them: the last value of
+// each.
+class RecordingView : public KLNoyauView
+{
+public:
+    void setBoxLines(Box box, const KLAttributedString &line1, const KLAttributedString &line2) override
+    {
+        lines[int(box)] = { line1.string(), line2.string() };
+    }
+    void setBoxShowsMedia(Box box, bool shown) override { media[int(box)] = shown; }
+    void setPrenoms(const KLAttributedString &text, const QString &tip) override
+    {
+        prenoms = text.string();
+        prenomsTip = tip;
+    }
+    void setProfession(const QString &text, const QString &) override { profession = text; }
+    void setCreationLinkVisible(CreationLink, bool) override { }
+    void setBrancheToolTip(Branche branche, const QString &tip) override { branches[int(branche)] = tip; }
+    void setTitles(const QString &parents, const QString &unions, const QString &enfants) override
+    {
+        titles = { parents, unions, enfants };
+    }
+    void setTabMilieuImage(int tab, const QImage &image) override { tabImages[tab] = !image.isNull(); }
+    void setLienButtonsEnabled(bool enabled) override { lienButtons = enabled; }
+    void setHistoryButtons(
+        bool back, const QString &backTip, bool forward, const QString &forwardTip) override
+    {
+        history = { back, forward };
+        historyTips = { backTip, forwardTip };
+    }
+    void setCoherenceIndicator(bool) override { }
+    void setNoteIndicator(bool) override { }
+    void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }
+    void setStatusBar(const KLStatusBarLayout &layout) override
+    {
+        statusBar = layout;
+        ++statusBarUpdates;
+    }
+
+    QPair<QString, QString> lines[kBoxCount];
+    bool media[kBoxCount] {};
+    QString prenoms, prenomsTip, profession;
+    QString branches[4];
+    QStringList titles;
+    bool tabImages[kTabMilieuCount] {};
+    bool lienButtons = false;
+    QPair<bool, bool> history;
+    QPair<QString, QString> historyTips;
+    KLStatusBarLayout statusBar;
+    int statusBarUpdates = 0;
+};
+
+// A media strip that counts the owners it is given.
+class CountingMediaViewer : public KLMediaViewerInterface
+{
+public:
+    void setProprietaire(qint64 codeID) override
+    {
+        KLMediaViewerInterface::setProprietaire(codeID);
+        owners << codeID;
+    }
+    QList<qint64> owners;
 };
 
 QList<qint64> ids(const QList<KLIndividu> &persons)
@@ -117,6 +183,8 @@ protected:
     {
         info.insert(KLDOCUMENT_URL, url.isEmpty() ? doc().fileURL() : url);
         KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, nullptr, info);
+        // The turn of the event loop ends: a later change reloads at once.
+        QCoreApplication::processEvents();
     }
     QList<qint64> history() const
     {
@@ -537,6 +605,233 @@ TEST_F(KLIndiNavigationTest, ADeletedPersonLeavesTheHistory)
     EXPECT_EQ(nav().indiCentralID(), 0);
     EXPECT_TRUE(history().isEmpty());
     EXPECT_EQ(nav().currentIndexHistorique(), -1);
+}
+
+TEST_F(KLIndiNavigationTest, TheFamilyCoreWidgetsShowTheLoadedPersonAndItsRelatives)
+{
+    using Box = KLNoyauView::Box;
+    seed(
+        QStringLiteral("UPDATE Individus SET Profession = 'Tisserand', Prenoms = 'Anne' WHERE CodeID = 11;"));
+    RecordingView view;
+    nav().setNoyauView(&view);
+    nav().loadPCWithCodeID(11, false);
+
+    const KLIndividu father(3, &doc());
+    EXPECT_EQ(view.lines[int(Box::Pere)],
+        qMakePair(father.attStrNP1Med().string(), father.attStrNP2Med().string()));
+    const KLIndividu grandfather(1, &doc());
+    EXPECT_EQ(view.lines[int(Box::GpPaternel)],
+        qMakePair(grandfather.attStrNP1Small().string(), grandfather.attStrNP2Small().string()))
+        << "grandparents take the small lines";
+    EXPECT_EQ(view.lines[int(Box::GpMaternel)], qMakePair(QString(), QString())) << "no maternal grandfather";
+    EXPECT_TRUE(view.prenoms.contains(QStringLiteral("Anne"))) << qPrintable(view.prenoms);
+    EXPECT_EQ(view.profession, QStringLiteral("Tisserand"));
+    EXPECT_FALSE(view.prenomsTip.isEmpty());
+    EXPECT_EQ(view.titles,
+        (QStringList { QStringLiteral("Parents (2)"), QStringLiteral("Unions"), nav().bTitleEnfantsPC() }));
+    // Tab images: no union, no user field, one person link.
+    EXPECT_FALSE(view.tabImages[0]);
+    EXPECT_FALSE(view.tabImages[1]);
+    EXPECT_TRUE(view.tabImages[2]);
+    EXPECT_TRUE(view.lienButtons);
+    EXPECT_EQ(view.history, qMakePair(false, false)) << "one entry: nothing to go back to";
+
+    // The father: three children, a union, no link; grandparents of his
+    // own with parents of none.
+    nav().loadPCWithCodeID(3, false);
+    EXPECT_TRUE(view.tabImages[0]);
+    EXPECT_FALSE(view.tabImages[2]);
+    EXPECT_FALSE(view.lienButtons);
+    EXPECT_EQ(view.titles.at(2), QStringLiteral("Children (3)"));
+    EXPECT_EQ(view.lines[int(Box::Pere)].first, KLIndividu(1, &doc()).attStrNP1Med().string());
+    EXPECT_EQ(view.history.first, true);
+    EXPECT_EQ(view.historyTips.first, nav().backButtonToolTip());
+    EXPECT_TRUE(view.branches[0].isEmpty());
+
+    // A view given later shows the present state at once.
+    RecordingView late;
+    nav().setNoyauView(&late);
+    EXPECT_EQ(late.titles, view.titles);
+    EXPECT_EQ(late.statusBarUpdates, 1);
+    nav().setNoyauView(nullptr);
+}
+
+TEST_F(KLIndiNavigationTest, MediaStripsGetTheirOwnersTwiceOnANewPersonOnceOnARefresh)
+{
+    auto *pcStrip = new CountingMediaViewer;
+    auto *unionStrip = new CountingMediaViewer;
+    doc().subsystems().pcMediaCtrl.reset(pcStrip);
+    doc().subsystems().saisieUnionMediaCtrl.reset(unionStrip);
+
+    nav().loadPCWithCodeID(10, false);
+    EXPECT_EQ(pcStrip->owners, (QList<qint64> { 10, 10 }));
+    EXPECT_EQ(unionStrip->proprietaire(), 22) << "the published union";
+    pcStrip->owners.clear();
+    changed();
+    EXPECT_EQ(pcStrip->owners, (QList<qint64> { 10 }));
+    nav().selectUnionByIndex(-1);
+    EXPECT_EQ(unionStrip->proprietaire(), 0);
+}
+
+TEST_F(KLIndiNavigationTest, ARefusedLoadStopsTheMoveAndAUnionWithoutHusbandShowsTheWife)
+{
+    // 24 has a wife only, 25 nobody.
+    seed(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (24, 0, 5), (25, 0, 0);"));
+    nav().loadPCWithCodeID(3, false);
+    window.tab = 3;
+    window.refuseLeave = true;
+    for (const KLNavigationItem &item : { KLNavigationItem(22, 1), KLNavigationItem(40, 4),
+             KLNavigationItem(31, 5), KLNavigationItem(30, 6) }) {
+        SCOPED_TRACE(item.typeObjet());
+        nav().navigate(item);
+        EXPECT_EQ(nav().indiCentralID(), 3);
+        EXPECT_EQ(window.tab, 3) << "no tab shown for a move that did not happen";
+        EXPECT_TRUE(window.shownEvents.isEmpty());
+    }
+    EXPECT_EQ(nav().tabMilieu(), 0);
+    EXPECT_EQ(nav().selectedLienIndiRow(), -1);
+    window.refuseLeave = false;
+
+    nav().navigate(KLNavigationItem(24, 1));
+    EXPECT_EQ(nav().indiCentralID(), 5) << "the wife of a union without husband";
+    EXPECT_EQ(window.tab, 1);
+
+    window.tab = 3;
+    nav().navigate(KLNavigationItem(25, 1));
+    EXPECT_EQ(nav().indiCentralID(), 5) << "a union of nobody loads nobody";
+    EXPECT_EQ(window.tab, 3);
+}
+
+TEST_F(KLIndiNavigationTest, ARefusedHistoryStepLeavesTheHistoryAsItWas)
+{
+    RecordingView view;
+    nav().setNoyauView(&view);
+    visit({ 1, 2, 3 });
+    const QString backTip = nav().backButtonToolTip();
+    window.refuseLeave = true;
+    nav().previousIndiHistorique();
+    nav().didChooseIndiInHistorique(0);
+    EXPECT_EQ(nav().indiCentralID(), 3);
+    EXPECT_EQ(nav().currentIndexHistorique(), 2);
+    EXPECT_EQ(nav().backButtonToolTip(), backTip);
+    EXPECT_EQ(view.historyTips.first, backTip);
+
+    // Once the editing may be left, the next load records as usual.
+    window.refuseLeave = false;
+    visit({ 4 });
+    EXPECT_EQ(history(), (QList<qint64> { 1, 2, 3, 4 }));
+    nav().didChooseIndiInHistorique(0);
+    EXPECT_EQ(nav().currentIndexHistorique(), 0);
+    EXPECT_EQ(view.history, qMakePair(false, true));
+    EXPECT_TRUE(view.historyTips.first.isEmpty());
+    EXPECT_TRUE(view.historyTips.second.startsWith(KLIndividu(2, &doc()).strNomPrenomsDatesCourtes(true)));
+    nav().didChooseIndiInHistorique(99);
+    EXPECT_EQ(nav().currentIndexHistorique(), 0) << "a tag outside the history does nothing";
+    nav().setNoyauView(nullptr);
+}
+
+TEST_F(KLIndiNavigationTest, ChangesOfOneTurnReloadOnceAtOnceAndOnceMore)
+{
+    nav().loadPCWithCodeID(10, false);
+    seed(QStringLiteral(
+        "INSERT INTO Unions (CodeID, Epoux, Epouse, MainEventMariageTri) VALUES (23, 10, 1, 300);"));
+    QCoreApplication::processEvents();
+    int loads = 0;
+    QObject::connect(&nav(), &KLIndiNavigation::noyauLoaded, &nav(), [&loads] { ++loads; });
+    const auto post = [this](const QVariantMap &info) {
+        QVariantMap withURL = info;
+        withURL.insert(KLDOCUMENT_URL, doc().fileURL());
+        KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, nullptr, withURL);
+    };
+    post({});
+    EXPECT_EQ(loads, 1) << "the first change is shown at once";
+    EXPECT_EQ(nav().unions().size(), 3);
+    post({ { KLMustSelectNewUnion, 23 } });
+    post({});
+    post({ { QStringLiteral("other"), 1 } });
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(nav().isReloadPending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loads, 2) << "the others are merged into one";
+    EXPECT_EQ(nav().indexOfSelectedUnion(), nav().indexOfUnionWithUnionID(23))
+        << "what a merged change asked for is kept";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loads, 2);
+
+    // Another document's change takes no turn.
+    QCoreApplication::processEvents();
+    changed({}, QUrl::fromLocalFile(QStringLiteral("/elsewhere/Autre.kmw")));
+    post({});
+    EXPECT_EQ(loads, 3);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(KLIndiNavigationTest, NoUnionSelectedEmptiesBothSpousesTexts)
+{
+    nav().loadPCWithCodeID(10, false);
+    EXPECT_EQ(nav().attStrInfosEpoux().string(), KLIndividu(10, &doc()).attStrCompleteSmall().string());
+    EXPECT_EQ(nav().attStrInfosEpouse().string(), KLIndividu(6, &doc()).attStrCompleteSmall().string());
+    nav().selectUnionByIndex(-1);
+    EXPECT_TRUE(nav().attStrInfosEpoux().isEmpty()) << "no union: the husband's side is empty too";
+    EXPECT_TRUE(nav().attStrInfosEpouse().isEmpty());
+}
+
+TEST_F(KLIndiNavigationTest, AClickInAListMarksFromThatListsSelection)
+{
+    doc().subsystems().conjointsCtrl = std::make_unique<KLNoyauListeInterface>();
+    doc().subsystems().enfantsCtrl = std::make_unique<KLNoyauListeInterface>();
+    nav().loadPCWithCodeID(10, false);
+    nav().selectChildById(14);
+    nav().selectUnionByConjointId(5);
+    ASSERT_EQ(nav().markedConjointIndex(), 1) << "still marked from the child";
+
+    nav().didClickOnList(doc().subsystems().conjointsCtrl.get());
+    EXPECT_EQ(nav().markedConjointIndex(), 0);
+    EXPECT_EQ(nav().indexesEnfantsConjoint(), (QList<int> { 0 }));
+    nav().didClickOnList(doc().subsystems().enfantsCtrl.get());
+    EXPECT_EQ(nav().markedConjointIndex(), 1);
+    EXPECT_EQ(nav().indexesEnfantsConjoint(), (QList<int> { 1, 2 }));
+    const KLNoyauListeInterface stranger;
+    nav().didClickOnList(&stranger);
+    nav().didClickOnList(nullptr);
+    EXPECT_EQ(nav().markedConjointIndex(), 1);
+}
+
+TEST_F(KLIndiNavigationTest, TheStatusBarCountsTheFileUntilItChanges)
+{
+    RecordingView view;
+    nav().setNoyauView(&view);
+    nav().loadPCWithCodeID(3, false);
+    const KLStatusBarCounts &counts = nav().statusBarCounts();
+    EXPECT_TRUE(counts.isCached(KLStatusBarTable::Individus));
+    // Three unions, each with both partners.
+    EXPECT_TRUE(view.statusBar.fichierText.contains(QStringLiteral("Unions: 3")))
+        << qPrintable(view.statusBar.fichierText);
+    EXPECT_TRUE(view.statusBar.hasPersonPart);
+    EXPECT_EQ(view.statusBar.enfantsText, QStringLiteral("3 children: "));
+    // Two boys and a girl.
+    EXPECT_EQ(view.statusBar.badges[0].count, QStringLiteral("2"));
+    EXPECT_EQ(view.statusBar.badges[1].count, QStringLiteral("1"));
+    EXPECT_FALSE(view.statusBar.badges[2].visible);
+
+    // A union with one partner is not counted; a change not yet announced
+    // is not read.
+    seed(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (26, 5, 0);"
+                        "DELETE FROM Unions WHERE CodeID = 21;"));
+    nav().loadPCWithCodeID(11, false);
+    EXPECT_TRUE(view.statusBar.fichierText.contains(QStringLiteral("Unions: 3")));
+    changed();
+    EXPECT_TRUE(view.statusBar.fichierText.contains(QStringLiteral("Unions: 2")))
+        << qPrintable(view.statusBar.fichierText);
+    EXPECT_EQ(view.statusBar.enfantsText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PARENTS_NOCHILD_CAP")));
+
+    // No centre person: only the file part changes.
+    const KLStatusBarLayout before = view.statusBar;
+    nav().loadPCWithCodeID(0, false);
+    EXPECT_FALSE(view.statusBar.hasPersonPart);
+    EXPECT_EQ(view.statusBar.fichierText, before.fichierText);
+    nav().setNoyauView(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+// Moves of the centre person between random persons of the file of 100,000
+// persons: each move loads the person, its parents and grandparents, its
+// unions with their spouses, its children, siblings and person links, and
+// gives the family-core widgets their name lines, titles and status bar;
+// against a floor of the same relatives read by direct indexed statements.
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchRandom.h"
+#include "support/KLBenchRunner.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLNoyauView.h"
+#include "MainDocument/MyDocument.h"
+
+#include <vector>
+
+namespace
+{
+
+MyDocument &document()
+{
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
+
+const std::vector<qint64> &persons()
+{
+    static const std::vector<qint64> ids = [] {
+        std::vector<qint64> result;
+        auto rs = document().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
+        while (rs && rs->next())
+            result.push_back(rs->longLongIntForColumnIndex(0));
+        if (result.empty())
+            klBenchFail(QStringLiteral("no person"));
+        return result;
+    }();
+    return ids;
+}
+
+qint64 s_seen = 0;
+
+// The widgets as a window would take the values: each text read once.
+class ReadingView : public KLNoyauView
+{
+public:
+    void setBoxLines(Box, const KLAttributedString &line1, const KLAttributedString &line2) override
+    {
+        s_seen += line1.string().size() + line2.string().size();
+    }
+    void setBoxShowsMedia(Box, bool shown) override { s_seen += shown; }
+    void setPrenoms(const KLAttributedString &text, const QString &) override
+    {
+        s_seen += text.string().size();
+    }
+    void setProfession(const QString &text, const QString &) override { s_seen += text.size(); }
+    void setCreationLinkVisible(CreationLink, bool) override { }
+    void setBrancheToolTip(Branche, const QString &tip) override { s_seen += tip.size(); }
+    void setTitles(const QString &a, const QString &b, const QString &c) override
+    {
+        s_seen += a.size() + b.size() + c.size();
+    }
+    void setTabMilieuImage(int, const QImage &) override { }
+    void setLienButtonsEnabled(bool) override { }
+    void setHistoryButtons(bool, const QString &back, bool, const QString &forward) override
+    {
+        s_seen += back.size() + forward.size();
+    }
+    void setCoherenceIndicator(bool) override { }
+    void setNoteIndicator(bool) override { }
+    void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }
+    void setStatusBar(const KLStatusBarLayout &layout) override { s_seen += layout.enfantsText.size(); }
+};
+
+void measureMove(benchmark::State &state)
+{
+    KLIndiNavigation &navigation = *document().navigation();
+    ReadingView view;
+    navigation.setNoyauView(&view);
+    KLBenchRandom random(46);
+    for (auto _ : state) {
+        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
+        const auto start = KLBenchClock::now();
+        navigation.loadPCWithCodeID(target, false);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        s_seen += navigation.enfants().size();
+    }
+    navigation.setNoyauView(nullptr);
+}
+
+// The same relatives by their indexes: the person, its parents and their
+// parents, its unions and spouses, its children, its siblings, its links.
+void measureFloor(benchmark::State &state)
+{
+    KLDatabase &db = *document().connection();
+    const QString person
+        = QStringLiteral("SELECT CodeID, CodePere, CodeMere, Prenoms, NomTri, Sexe FROM Individus "
+                         "WHERE CodeID = ?");
+    const auto read = [&](qint64 id, qint64 *pere, qint64 *mere) {
+        if (id <= 0)
+            return;
+        auto rs = db.executeQuery(person, { id });
+        if (rs && rs->next()) {
+            if (pere)
+                *pere = rs->longLongIntForColumnIndex(1);
+            if (mere)
+                *mere = rs->longLongIntForColumnIndex(2);
+            s_seen += rs->stringForColumnIndex(3).size() + rs->stringForColumnIndex(4).size();
+        }
+    };
+    const auto list = [&](const QString &sql, const QVariantList &values) {
+        std::vector<qint64> ids;
+        auto rs = db.executeQuery(sql, values);
+        while (rs && rs->next())
+            ids.push_back(rs->longLongIntForColumnIndex(0));
+        return ids;
+    };
+    KLBenchRandom random(46);
+    for (auto _ : state) {
+        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
+        const auto start = KLBenchClock::now();
+        qint64 pere = 0, mere = 0;
+        read(target, &pere, &mere);
+        for (qint64 parent : { pere, mere }) {
+            qint64 gp = 0, gm = 0;
+            read(parent, &gp, &gm);
+            read(gp, nullptr, nullptr);
+            read(gm, nullptr, nullptr);
+        }
+        for (qint64 spouse :
+            list(QStringLiteral("SELECT CASE WHEN Epoux = ?1 THEN Epouse ELSE Epoux END FROM Unions "
+                                "WHERE Epoux = ?1 UNION ALL SELECT Epoux FROM Unions WHERE Epouse = ?1"),
+                { target }))
+            read(spouse, nullptr, nullptr);
+        for (qint64 child : list(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
+                                                "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
+                 { target }))
+            read(child, nullptr, nullptr);
+        if (pere > 0 || mere > 0) {
+            for (qint64 sibling :
+                list(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 AND ?1 > 0 "
+                                    "UNION SELECT CodeID FROM Individus WHERE CodeMere = ?2 AND ?2 > 0"),
+                    { pere, mere }))
+                read(sibling, nullptr, nullptr);
+        }
+        s_seen += qint64(list(QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE XrefOrigine = ?1 UNION "
+                                             "SELECT CodeID FROM LiensIndividus WHERE XrefDestination = ?1"),
+            { target })
+                             .size());
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    document();
+    persons();
+
+    KLBenchPair move;
+    move.title = "family core, move to a random person and show it, 100k persons";
+    move.floorTitle = "the same relatives read by indexed statements";
+    move.goal = 3;
+    move.measure = measureMove;
+    move.floor = measureFloor;
+    move.repetitions = 5;
+    move.unit = "/move";
+    return klBenchRun(argc, argv, { move });
+}
