@@ -7,6 +7,8 @@
 #include "MainDocument/Fenetres/MyDocumentChampsUtilsView.h"
 #include "MainDocument/Fenetres/MyDocumentInfosIndiDrop.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
+#include "MainDocument/Fenetres/MyDocumentNoyauController.h"
+#include "MainDocument/Fenetres/MyDocumentNoyauForm.h"
 #include "MainDocument/Fenetres/MyDocumentOptionsSaisieController.h"
 #include "MainDocument/Fenetres/MyDocumentSaisieIndiCompletion.h"
 #include "MainDocument/Fenetres/MyDocumentSaisieIndiLayoutController.h"
@@ -17,6 +19,7 @@
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLNoyauTables.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
@@ -33,6 +36,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPropertyAnimation>
@@ -327,7 +331,25 @@ void MyDocumentWindowController::initNoyauFamilial()
     subsystems.enfantsCtrl
         = factory.createNoyauEnfants(m_document, prepareHost(field<QWidget>("enfantsView"), { 2, 2, 1, 1 }));
     subsystems.enfantsCtrl->setOwner(m_document.navigation());
-    prepareHost(field<KLView>("vueNoyauFamilial"), {});
+    // The family-core area and the status bar, then what shows them.
+    auto *vueNoyau = field<KLView>("vueNoyauFamilial");
+    MyDocumentNoyauForm::build(vueNoyau);
+    if (auto *bar = qobject_cast<QHBoxLayout *>(field<QWidget>("barreBas")->layout()))
+        MyDocumentNoyauForm::buildStatusBar(bar, bar->indexOf(field<QWidget>("btnTest")));
+    // The centre person's user-defined fields, in the middle tab of the
+    // family core, and the button of their definitions.
+    styleBanner(field<QLabel>("bandeauChampsUtils"));
+    new MyDocumentChampsUtilsView(*m_document.navigation(), field<QScrollArea>("scrollChampsUtils"),
+        field<QLabel>("bandeauChampsUtils"), field<QAbstractButton>("btnOptionsChampsUtils"));
+    MyDocumentNoyauController::install(vueNoyau, m_document);
+    // The unions and person-links tables of the middle tabs, with the union
+    // note and the buttons of the links.
+    KLNoyauTables::install(
+        { field<QTableView>("tableViewSaisieUnion"), field<QTableView>("tableViewLiensIndis"),
+            field<QTextEdit>("textViewNoteUnionNoyau"), field<QAbstractButton>("btnAddIndiLie"),
+            field<QAbstractButton>("btnRemoveIndiLie"), field<QAbstractButton>("btnEditIndiLie"),
+            field<QAbstractButton>("btnNavigateIndiLie") },
+        m_document);
 }
 
 void MyDocumentWindowController::initSaisieIndi()
@@ -382,12 +404,6 @@ void MyDocumentWindowController::initSaisieIndi()
     subsystems.saisieIndiEventCtrl
         = factory.createSaisieEvent(0, m_document, prepareHost(field<KLView>("vueSaisieIndiEvenements"), {}));
     subsystems.saisieIndiEventCtrl->setCompletionsController(this);
-
-    styleBanner(field<QLabel>("bandeauChampsUtils"));
-    // The centre person's user-defined fields and the button of their
-    // definitions.
-    new MyDocumentChampsUtilsView(*m_document.navigation(), field<QScrollArea>("scrollChampsUtils"),
-        field<QLabel>("bandeauChampsUtils"), field<QAbstractButton>("btnOptionsChampsUtils"));
 
     // The entry formatters of the identity fields and of places.
     const struct {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "MainDocument/KLNoyauView.h"
+#include "Outils/Controls/Fenetres/KLButtonWithDelayedMenu.h"
+
+#include <QObject>
+#include <QPointer>
+
+class KLHyperlinkTextField;
+class KLIndiNavigation;
+class MyDocument;
+class MyDocumentNoyauBox;
+class QTabWidget;
+class QWidget;
+
+// The family-core area of a main window over its widgets (the layout
+// "NoyauFamilial"): the centre-person controller's view of the family core
+// (name lines, the pictures of the relatives' boxes, creation links,
+// branch-button tool tips, area titles, the images of the middle tabs, the
+// person-link buttons, the history buttons, the status bar), refreshed too
+// from the controller's state after each of its loads; and it hands the
+// user's clicks to the document and the controller: boxes, creation links,
+// branch buttons, history buttons and their long-press menus, the middle
+// tabs.
+class MyDocumentNoyauController : public QObject, public KLButtonWithDelayedMenuDelegate, public KLNoyauView
+{
+    Q_OBJECT
+public:
+    // `area` holds the widgets of the layout; the controller lives with it.
+    static MyDocumentNoyauController *install(QWidget *area, MyDocument &document);
+
+    // Shows the controller's state again.
+    void reload();
+    void reloadHistory();
+    void reloadTitles();
+
+    QMenu *menuForDelayedButton(KLButtonWithDelayedMenu *button) override;
+
+    // --- KLNoyauView ----------------------------------------------------------------
+    void setBoxLines(Box box, const KLAttributedString &line1, const KLAttributedString &line2) override;
+    void setBoxShowsMedia(Box box, bool shown) override;
+    // The first names and the profession are those of the entry tabs, which
+    // show them themselves.
+    void setPrenoms(const KLAttributedString &, const QString &) override { }
+    void setProfession(const QString &, const QString &) override { }
+    void setCreationLinkVisible(CreationLink link, bool visible) override;
+    void setBrancheToolTip(Branche branche, const QString &toolTip) override;
+    void setTitles(const QString &parents, const QString &unions, const QString &enfants) override;
+    void setTabMilieuImage(int tab, const QImage &image) override;
+    void setLienButtonsEnabled(bool enabled) override;
+    void setHistoryButtons(bool backEnabled, const QString &backToolTip, bool forwardEnabled,
+        const QString &forwardToolTip) override;
+    // The indicators and the parent buttons belong to the toolbar, which
+    // refreshes them through its own validation.
+    void setCoherenceIndicator(bool) override { }
+    void setNoteIndicator(bool) override { }
+    void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }
+    void setStatusBar(const StatusBar &statusBar) override;
+
+    ~MyDocumentNoyauController() override;
+
+private:
+    MyDocumentNoyauController(QWidget *area, MyDocument &document);
+    template <typename T> T *field(const char *name) const;
+    void connectBoxes();
+    void connectLinks();
+    void connectButtons();
+    void boxClicked(MyDocumentNoyauBox *box, bool doubleClick);
+    void showNameLines();
+    void showCreationLinks();
+    void showTabImages();
+    MyDocumentNoyauBox *box(Box box) const;
+
+    QPointer<QWidget> m_area;
+    MyDocument &m_document;
+    QPointer<KLIndiNavigation> m_navigation;
+    QPointer<QMenu> m_menu;
+};
