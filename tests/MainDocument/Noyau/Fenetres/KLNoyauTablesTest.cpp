@@ -1,0 +1,198 @@
+// The unions and person-links tables installed on real tables: the table's
+// selection and the navigation's stay one, the union note follows the
+// selected row, the link buttons follow the links, palette persons dragged
+// over the tables are taken or refused, and a row's context menu is the
+// person's navigation menu.
+#include "MainDocument/Noyau/Fenetres/KLNoyauTables.h"
+
+#include "MainDocument/Noyau/KLNoyauLiensModel.h"
+#include "MainDocument/Noyau/KLNoyauTablesFixture.h"
+#include "MainDocument/Noyau/KLNoyauUnionsModel.h"
+#include "Outils/Controls/Fenetres/KLTableView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace
+{
+
+class KLNoyauTablesTest : public KLNoyauTablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLNoyauTablesFixture::SetUp();
+        window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        unions = new KLTableView;
+        liens = new KLTableView;
+        note = new QTextEdit;
+        for (QPushButton *&button : buttons)
+            button = new QPushButton;
+        for (QWidget *widget : std::initializer_list<QWidget *> { unions, liens, note })
+            layout->addWidget(widget);
+        for (QPushButton *button : buttons)
+            layout->addWidget(button);
+        window->resize(500, 600);
+        tables = KLNoyauTables::install(
+            { unions, liens, note, buttons[0], buttons[1], buttons[2], buttons[3] }, doc());
+        ASSERT_TRUE(tables);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        KLNoyauTablesFixture::TearDown();
+    }
+    int selectedRow(const QTableView *table) const
+    {
+        const QModelIndexList rows = table->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    QPoint centreOfRow(const QTableView *table, int row) const
+    {
+        return table->visualRect(table->model()->index(row, 1)).center();
+    }
+    // A drag entering the table at the row: the action it was given, none
+    // when refused.
+    Qt::DropAction enter(KLTableView *table, QMimeData *data, int row)
+    {
+        QDragEnterEvent event(
+            centreOfRow(table, row), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &event);
+        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+    }
+    bool drop(KLTableView *table, QMimeData *data, int row)
+    {
+        enter(table, data, row);
+        QDropEvent event(
+            centreOfRow(table, row), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &event);
+        return event.isAccepted();
+    }
+
+    std::unique_ptr<QWidget> window;
+    KLTableView *unions = nullptr;
+    KLTableView *liens = nullptr;
+    QTextEdit *note = nullptr;
+    QPushButton *buttons[4] = {};
+    KLNoyauTables *tables = nullptr;
+};
+
+} // namespace
+
+TEST_F(KLNoyauTablesTest, TheTablesShowTheCentrePersonsUnionsAndLinks)
+{
+    EXPECT_EQ(unions->model(), tables->unionsModel());
+    EXPECT_EQ(liens->model(), tables->liensModel());
+    EXPECT_EQ(unions->model()->rowCount(), 3);
+    EXPECT_EQ(liens->model()->rowCount(), 4);
+    EXPECT_EQ(selectedRow(unions), nav().indexOfSelectedUnion());
+    EXPECT_TRUE(unions->customHighlightOnExternalMouseDrag());
+    EXPECT_TRUE(liens->customHighlightOnExternalMouseDrag());
+}
+
+TEST_F(KLNoyauTablesTest, SelectingAUnionRowSelectsTheUnionAndShowsItsNote)
+{
+    unions->selectRow(0);
+    EXPECT_EQ(nav().indexOfSelectedUnion(), 0);
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("Mariés à Lyon"));
+    unions->selectRow(1);
+    EXPECT_EQ(nav().indexOfSelectedUnion(), 1);
+    EXPECT_TRUE(note->toPlainText().isEmpty()) << "a union without a note after one with a note";
+    unions->clearSelection();
+    EXPECT_EQ(nav().indexOfSelectedUnion(), -1);
+    EXPECT_TRUE(note->toPlainText().isEmpty());
+
+    // The navigation's own choice shows in the table.
+    nav().selectUnionByIndex(0);
+    EXPECT_EQ(selectedRow(unions), 0);
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("Mariés à Lyon"));
+}
+
+TEST_F(KLNoyauTablesTest, AReloadKeepsTheSelectedRowsOfBothTables)
+{
+    unions->selectRow(2);
+    liens->selectRow(1);
+    ASSERT_EQ(nav().selectedLienIndiRow(), 1);
+    nav().reloadNoyau();
+    EXPECT_EQ(nav().indexOfSelectedUnion(), 2) << "the model's reset did not clear the union";
+    EXPECT_EQ(selectedRow(unions), 2);
+    EXPECT_EQ(selectedRow(liens), nav().selectedLienIndiRow());
+}
+
+TEST_F(KLNoyauTablesTest, AMovedUnionStaysSelectedInItsNewRow)
+{
+    unions->selectRow(2);
+    ASSERT_TRUE(tables->unionsModel()->moveUnion(2, 0));
+    EXPECT_EQ(unionIDs(), (QList<qint64> { 23, 21, 22 }));
+    EXPECT_EQ(selectedRow(unions), 0);
+    EXPECT_EQ(nav().indexOfSelectedUnion(), 0);
+}
+
+TEST_F(KLNoyauTablesTest, TheLinkButtonsFollowTheLinks)
+{
+    for (QPushButton *button : buttons)
+        EXPECT_TRUE(button->isEnabled());
+    nav().loadPCWithCodeID(7, false);
+    EXPECT_TRUE(buttons[0]->isEnabled()) << "a link can always be added";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(buttons[i]->isEnabled()) << i;
+
+    // Following the selected link makes its other person the centre person.
+    nav().loadPCWithCodeID(10, false);
+    liens->selectRow(1);
+    buttons[3]->click();
+    EXPECT_EQ(nav().indiCentralID(), 3);
+}
+
+TEST_F(KLNoyauTablesTest, PalettePersonsDraggedOverTheTablesAreTakenOrRefused)
+{
+    auto woman = dragged(9);
+    auto man = dragged(3);
+    auto himself = dragged(10);
+    auto foreign = dragged(QStringLiteral("9"), root.filePath(QStringLiteral("Autre")));
+    EXPECT_EQ(enter(unions, woman.get(), 0), Qt::CopyAction);
+    EXPECT_EQ(enter(unions, man.get(), 0), Qt::IgnoreAction);
+    EXPECT_EQ(enter(unions, foreign.get(), 0), Qt::IgnoreAction);
+    EXPECT_EQ(enter(liens, man.get(), 0), Qt::CopyAction);
+    EXPECT_EQ(enter(liens, himself.get(), 0), Qt::IgnoreAction);
+
+    EXPECT_FALSE(drop(liens, himself.get(), 0));
+    EXPECT_EQ(liens->model()->rowCount(), 4);
+}
+
+TEST_F(KLNoyauTablesTest, ARowsMenuIsItsPersonsNavigationMenu)
+{
+    QMenu *menu = unions->menuForEvent(centreOfRow(unions, 1));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(selectedRow(unions), 1);
+
+    // The links table: the other person of the link clicked.
+    EXPECT_TRUE(liens->menuForEvent(centreOfRow(liens, 0)));
+    nav().loadPCWithCodeID(0, false);
+    EXPECT_EQ(unions->menuForEvent(QPoint(5, 5)), nullptr) << "no centre person, no rows, no menu";
+}
+
+TEST_F(KLNoyauTablesTest, TheTypeCellOffersTheUnionTypesAndSavesTheChoiceOnItsRow)
+{
+    unions->selectRow(0);
+    const QModelIndex cell = unions->model()->index(2, KLNoyauUnionsModel::Type);
+    unions->edit(cell);
+    auto *combo = unions->viewport()->findChild<QComboBox *>();
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->count(), 7);
+    EXPECT_EQ(combo->currentIndex(), KLUnion::indexMenuTypeUnionByType(1));
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
+    EXPECT_EQ(KLUnion(23, &doc()).typeUnion(), KLUnion::typeUnionByMenuIndex(3));
+    EXPECT_EQ(KLUnion(21, &doc()).typeUnion(), 1);
+}
