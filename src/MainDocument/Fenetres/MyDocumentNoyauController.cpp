@@ -1,9 +1,9 @@
 #include "MainDocument/Fenetres/MyDocumentNoyauController.h"
 
-#include "MainDocument/Fenetres/MyDocumentNoyauBox.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
 #include "Outils/Controls/Fenetres/KLHyperlinkTextField.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 
@@ -36,9 +36,9 @@ constexpr BoxNames kBoxes[KLNoyauView::kBoxCount] = {
 };
 
 // By KLNoyauView::CreationLink.
-constexpr const char *kLinks[KLNoyauView::kCreationLinkCount] = { "textFieldLinkPere", "textFieldLinkMere",
-    "textFieldLinkGPPat", "textFieldLinkGMPat", "textFieldLinkGPMat", "textFieldLinkGMMat", "textFieldLinkConjoint",
-    "textFieldLinkEnfant" };
+constexpr const char *kLinks[KLNoyauView::kCreationLinkCount]
+    = { "textFieldLinkPere", "textFieldLinkMere", "textFieldLinkGPPat", "textFieldLinkGMPat",
+          "textFieldLinkGPMat", "textFieldLinkGMMat", "textFieldLinkConjoint", "textFieldLinkEnfant" };
 
 // By KLNoyauView::Branche.
 constexpr const char *kBranches[] = { "btnBrancheGPP", "btnBrancheGMP", "btnBrancheGPM", "btnBrancheGMM" };
@@ -71,14 +71,15 @@ MyDocumentNoyauController::MyDocumentNoyauController(QWidget *area, MyDocument &
     , m_document(document)
     , m_navigation(document.navigation())
 {
-    connectBoxes();
+    setUpBoxes();
     connectLinks();
     connectButtons();
     KLIndiNavigation *navigation = m_navigation;
     connect(navigation, &KLIndiNavigation::noyauLoaded, this, &MyDocumentNoyauController::reload);
     connect(navigation, &KLIndiNavigation::stringsChanged, this, &MyDocumentNoyauController::showNameLines);
     connect(navigation, &KLIndiNavigation::titlesChanged, this, &MyDocumentNoyauController::reloadTitles);
-    connect(navigation, &KLIndiNavigation::historiqueChanged, this, &MyDocumentNoyauController::reloadHistory);
+    connect(
+        navigation, &KLIndiNavigation::historiqueChanged, this, &MyDocumentNoyauController::reloadHistory);
     auto *tabs = field<QTabWidget>("tabMilieu");
     connect(navigation, &KLIndiNavigation::tabMilieuChanged, tabs, [tabs](int index) {
         if (index >= 0 && index < tabs->count())
@@ -104,30 +105,17 @@ template <typename T> T *MyDocumentNoyauController::field(const char *name) cons
     return widget;
 }
 
-MyDocumentNoyauBox *MyDocumentNoyauController::box(Box which) const
+KLBoxNoyauCase *MyDocumentNoyauController::box(Box which) const
 {
-    return field<MyDocumentNoyauBox>(kBoxes[int(which)].box);
+    return field<KLBoxNoyauCase>(kBoxes[int(which)].box);
 }
 
 // --- What the user does -------------------------------------------------------------
 
-void MyDocumentNoyauController::connectBoxes()
+void MyDocumentNoyauController::setUpBoxes()
 {
-    for (MyDocumentNoyauBox *b : m_area->findChildren<MyDocumentNoyauBox *>()) {
-        connect(b, &MyDocumentNoyauBox::clicked, this, [this](MyDocumentNoyauBox *x) { boxClicked(x, false); });
-        connect(b, &MyDocumentNoyauBox::doubleClicked, this, [this](MyDocumentNoyauBox *x) { boxClicked(x, true); });
-    }
-}
-
-void MyDocumentNoyauController::boxClicked(MyDocumentNoyauBox *clicked, bool doubleClick)
-{
-    KLBoxNoyauInfo info;
-    info.boxType = clicked->boxType();
-    info.titleValue = clicked->titleValue();
-    if (doubleClick)
-        m_document.didDoubleClickInBoxNoyau(info);
-    else
-        m_document.didClickInBoxNoyau(info);
+    for (KLBoxNoyauCase *b : m_area->findChildren<KLBoxNoyauCase *>())
+        b->setMainDocument(&m_document);
 }
 
 void MyDocumentNoyauController::connectLinks()
@@ -147,17 +135,22 @@ void MyDocumentNoyauController::connectLinks()
         { "textFieldLinkGMMat", Box::GmMaternelle },
     };
     for (const auto &[link, which] : grandparents) {
-        MyDocumentNoyauBox *b = box(which);
-        onLink(link, [this, b] { boxClicked(b, true); });
+        KLBoxNoyauCase *b = box(which);
+        onLink(link, [this, b] {
+            KLBoxNoyauInfo info;
+            info.boxType = b->boxType();
+            info.titleValue = b->codeID();
+            m_document.didDoubleClickInBoxNoyau(info);
+        });
     }
 }
 
 void MyDocumentNoyauController::connectButtons()
 {
     KLIndiNavigation *navigation = m_navigation;
-    void (KLIndiNavigation::*moves[])() = { &KLIndiNavigation::moveGpPaternelToPC,
-        &KLIndiNavigation::moveGmPaternelleToPC, &KLIndiNavigation::moveGpMaternelToPC,
-        &KLIndiNavigation::moveGmMaternelleToPC };
+    void (KLIndiNavigation::*moves[])()
+        = { &KLIndiNavigation::moveGpPaternelToPC, &KLIndiNavigation::moveGmPaternelleToPC,
+              &KLIndiNavigation::moveGpMaternelToPC, &KLIndiNavigation::moveGmMaternelleToPC };
     for (int i = 0; i < 4; ++i)
         connect(field<QAbstractButton>(kBranches[i]), &QAbstractButton::clicked, navigation, moves[i]);
 
@@ -202,7 +195,7 @@ void MyDocumentNoyauController::reload()
     KLIndiNavigation &navigation = *m_navigation;
     for (int i = 0; i < kBoxCount; ++i) {
         const std::optional<KLIndividu> &person = (navigation.*kRelatives[i])();
-        box(Box(i))->setTitleValue(person ? person->codeID() : 0);
+        box(Box(i))->setCodeID(person ? person->codeID() : 0);
         // The centre person's own picture is the media strip's.
         if (i != int(Box::CentrePerson))
             setBoxShowsMedia(Box(i), person && person->bHasMedias());
@@ -240,9 +233,9 @@ void MyDocumentNoyauController::showCreationLinks()
     const bool centre = navigation.indiCentral().has_value();
     const bool pere = navigation.lePere().has_value();
     const bool mere = navigation.laMere().has_value();
-    const bool shown[kCreationLinkCount] = { centre && !pere, centre && !mere, pere && !navigation.gpPaternel(),
-        pere && !navigation.gmPaternelle(), mere && !navigation.gpMaternel(), mere && !navigation.gmMaternelle(),
-        centre, centre };
+    const bool shown[kCreationLinkCount] = { centre && !pere, centre && !mere,
+        pere && !navigation.gpPaternel(), pere && !navigation.gmPaternelle(),
+        mere && !navigation.gpMaternel(), mere && !navigation.gmMaternelle(), centre, centre };
     for (int i = 0; i < kCreationLinkCount; ++i)
         setCreationLinkVisible(CreationLink(i), shown[i]);
 }
@@ -251,8 +244,8 @@ void MyDocumentNoyauController::showTabImages()
 {
     const KLIndiNavigation &navigation = *m_navigation;
     const std::optional<KLIndividu> &centre = navigation.indiCentral();
-    const bool filled[kTabMilieuCount] = { !navigation.unions().isEmpty(), centre && centre->hasChampUtilisateur(),
-        !navigation.liensIndi().isEmpty() };
+    const bool filled[kTabMilieuCount] = { !navigation.unions().isEmpty(),
+        centre && centre->hasChampUtilisateur(), !navigation.liensIndi().isEmpty() };
     for (int i = 0; i < kTabMilieuCount; ++i)
         setTabMilieuImage(i, filled[i] ? tabImage() : QImage());
 }
@@ -260,7 +253,8 @@ void MyDocumentNoyauController::showTabImages()
 void MyDocumentNoyauController::reloadTitles()
 {
     if (m_navigation && m_area)
-        setTitles(m_navigation->bTitleParentsPC(), m_navigation->bTitleUnionsPC(), m_navigation->bTitleEnfantsPC());
+        setTitles(
+            m_navigation->bTitleParentsPC(), m_navigation->bTitleUnionsPC(), m_navigation->bTitleEnfantsPC());
 }
 
 void MyDocumentNoyauController::reloadHistory()
@@ -273,7 +267,8 @@ void MyDocumentNoyauController::reloadHistory()
 
 // --- KLNoyauView ------------------------------------------------------------------------
 
-void MyDocumentNoyauController::setBoxLines(Box which, const KLAttributedString &line1, const KLAttributedString &line2)
+void MyDocumentNoyauController::setBoxLines(
+    Box which, const KLAttributedString &line1, const KLAttributedString &line2)
 {
     const BoxNames &names = kBoxes[int(which)];
     field<KLTextField>(names.line1)->setAttributedStringValue(line1);
@@ -296,7 +291,8 @@ void MyDocumentNoyauController::setBrancheToolTip(Branche branche, const QString
     field<QAbstractButton>(kBranches[int(branche)])->setToolTip(toolTip);
 }
 
-void MyDocumentNoyauController::setTitles(const QString &parents, const QString &unions, const QString &enfants)
+void MyDocumentNoyauController::setTitles(
+    const QString &parents, const QString &unions, const QString &enfants)
 {
     field<QLabel>("labelTitreParentsPC")->setText(parents);
     field<QLabel>("labelTitreUnionsPC")->setText(unions);

@@ -9,7 +9,7 @@
 class KLHyperlinkTextField;
 class KLIndiNavigation;
 class MyDocument;
-class MyDocumentNoyauBox;
+class KLBoxNoyauCase;
 class QTabWidget;
 class QWidget;
 
@@ -19,9 +19,9 @@ class QWidget;
 // branch-button tool tips, area titles, the images of the middle tabs, the
 // person-link buttons, the history buttons, the status bar), refreshed too
 // from the controller's state after each of its loads; and it hands the
-// user's clicks to the document and the controller: boxes, creation links,
-// branch buttons, history buttons and their long-press menus, the middle
-// tabs.
+// user's clicks to the document and the controller: creation links, branch
+// buttons, history buttons and their long-press menus, the middle tabs (the
+// boxes tell the document themselves).
 class MyDocumentNoyauController : public QObject, public KLButtonWithDelayedMenuDelegate, public KLNoyauView
 {
     Q_OBJECT
@@ -62,14 +62,13 @@ public:
 private:
     MyDocumentNoyauController(QWidget *area, MyDocument &document);
     template <typename T> T *field(const char *name) const;
-    void connectBoxes();
+    void setUpBoxes();
     void connectLinks();
     void connectButtons();
-    void boxClicked(MyDocumentNoyauBox *box, bool doubleClick);
     void showNameLines();
     void showCreationLinks();
     void showTabImages();
-    MyDocumentNoyauBox *box(Box box) const;
+    KLBoxNoyauCase *box(Box box) const;
 
     QPointer<QWidget> m_area;
     MyDocument &m_document;

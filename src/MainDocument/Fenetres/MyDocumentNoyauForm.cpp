@@ -1,6 +1,6 @@
 #include "MainDocument/Fenetres/MyDocumentNoyauForm.h"
 
-#include "MainDocument/Fenetres/MyDocumentNoyauBox.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLButtonWithDelayedMenu.h"
 #include "Outils/Controls/Fenetres/KLHyperlinkTextField.h"
@@ -44,9 +44,11 @@ struct BoxSpec {
     const char *linkKey;
 };
 
-MyDocumentNoyauBox *makeBox(const BoxSpec &spec, bool small)
+KLBoxNoyauCase *makeBox(const BoxSpec &spec, bool small)
 {
-    auto *box = named(new MyDocumentNoyauBox(spec.type), spec.box);
+    auto *box = named(new KLBoxNoyauCase, spec.box);
+    box->setBoxType(spec.type);
+    box->setMinimumHeight(36);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(0);
@@ -194,10 +196,12 @@ void build(QWidget *host)
     // The grandparents, each under its branch button; the paternal pair on
     // the left, the maternal pair on the right.
     const BoxSpec grandparents[] = {
-        { 5, "boxGPPaternel", "textFieldGPPLine1", "textFieldGPPLine2", "textFieldLinkGPPat", "KLLOC_NOYAU_LIEN_GP" },
+        { 5, "boxGPPaternel", "textFieldGPPLine1", "textFieldGPPLine2", "textFieldLinkGPPat",
+            "KLLOC_NOYAU_LIEN_GP" },
         { 7, "boxGMPaternelle", "textFieldGMPLine1", "textFieldGMPLine2", "textFieldLinkGMPat",
             "KLLOC_NOYAU_LIEN_GM" },
-        { 6, "boxGPMaternel", "textFieldGPMLine1", "textFieldGPMLine2", "textFieldLinkGPMat", "KLLOC_NOYAU_LIEN_GP" },
+        { 6, "boxGPMaternel", "textFieldGPMLine1", "textFieldGPMLine2", "textFieldLinkGPMat",
+            "KLLOC_NOYAU_LIEN_GP" },
         { 8, "boxGMMaternelle", "textFieldGMMLine1", "textFieldGMMLine2", "textFieldLinkGMMat",
             "KLLOC_NOYAU_LIEN_GM" },
     };
@@ -215,11 +219,11 @@ void build(QWidget *host)
     tree->addWidget(title("labelTitreParentsPC"), 0, Qt::AlignHCenter);
     auto *rowParents = new QHBoxLayout;
     rowParents->setSpacing(16);
-    rowParents->addWidget(makeBox(
-        { 3, "boxPere", "textFieldPereLine1", "textFieldPereLine2", "textFieldLinkPere", "KLLOC_NOYAU_LIEN_PERE" },
+    rowParents->addWidget(makeBox({ 3, "boxPere", "textFieldPereLine1", "textFieldPereLine2",
+                                      "textFieldLinkPere", "KLLOC_NOYAU_LIEN_PERE" },
         false));
-    rowParents->addWidget(makeBox(
-        { 4, "boxMere", "textFieldMereLine1", "textFieldMereLine2", "textFieldLinkMere", "KLLOC_NOYAU_LIEN_MERE" },
+    rowParents->addWidget(makeBox({ 4, "boxMere", "textFieldMereLine1", "textFieldMereLine2",
+                                      "textFieldLinkMere", "KLLOC_NOYAU_LIEN_MERE" },
         false));
     tree->addLayout(rowParents);
 
@@ -236,7 +240,8 @@ void build(QWidget *host)
     }
     rowPC->addWidget(back);
     rowPC->addWidget(forward);
-    rowPC->addWidget(makeBox({ 2, "boxPC", "textFieldPCLine1", "textFieldPCLine2", nullptr, nullptr }, false), 1);
+    rowPC->addWidget(
+        makeBox({ 2, "boxPC", "textFieldPCLine1", "textFieldPCLine2", nullptr, nullptr }, false), 1);
     tree->addLayout(rowPC);
 
     // The titles of the lists below, with their creation links.

@@ -2,10 +2,10 @@
 // person's relatives after a load, which creation links appear, the
 // history buttons and their menus, the middle tabs and the user-defined
 // fields in their tab, and what a click in a box asks of the document.
-#include "MainDocument/Fenetres/MyDocumentWindowFixture.h"
-#include "MainDocument/Fenetres/MyDocumentNoyauBox.h"
 #include "MainDocument/Fenetres/MyDocumentNoyauController.h"
+#include "MainDocument/Fenetres/MyDocumentWindowFixture.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
 #include "Outils/Controls/Fenetres/KLButtonWithDelayedMenu.h"
 #include "Outils/Controls/Fenetres/KLHyperlinkTextField.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -67,13 +67,12 @@ protected:
         nav().loadPCWithCodeID(codeID, false);
         QApplication::processEvents();
     }
-
 };
 
 TEST_F(MyDocumentNoyauControllerTest, TheAreaShowsTheRelativesAndTitlesOfTheCentrePerson)
 {
     load(10);
-    EXPECT_EQ(child<MyDocumentNoyauBox>("boxPC")->titleValue(), 10);
+    EXPECT_EQ(child<KLBoxNoyauCase>("boxPC")->codeID(), 10);
     const struct {
         const char *box;
         const char *line;
@@ -89,7 +88,7 @@ TEST_F(MyDocumentNoyauControllerTest, TheAreaShowsTheRelativesAndTitlesOfTheCent
     };
     for (const auto &b : boxes) {
         SCOPED_TRACE(b.box);
-        EXPECT_EQ(child<MyDocumentNoyauBox>(b.box)->titleValue(), b.id);
+        EXPECT_EQ(child<KLBoxNoyauCase>(b.box)->codeID(), b.id);
         const QString shownLines = line(b.line) + QLatin1Char(' ')
             + child<KLTextField>(QByteArray(b.line).replace("Line1", "Line2").constData())
                   ->attributedStringValue()
@@ -110,7 +109,7 @@ TEST_F(MyDocumentNoyauControllerTest, TheAreaShowsTheRelativesAndTitlesOfTheCent
 
     // Sophie has neither parents, unions of her own here nor children.
     load(5);
-    EXPECT_EQ(child<MyDocumentNoyauBox>("boxPere")->titleValue(), 0);
+    EXPECT_EQ(child<KLBoxNoyauCase>("boxPere")->codeID(), 0);
     EXPECT_TRUE(line("textFieldPereLine1").isEmpty());
     EXPECT_EQ(child<QLabel>("labelTitreParentsPC")->text(), nav().bTitleParentsPC());
     EXPECT_FALSE(child<QLabel>("labelTitreParentsPC")->text().contains(QLatin1Char('(')));
@@ -118,8 +117,9 @@ TEST_F(MyDocumentNoyauControllerTest, TheAreaShowsTheRelativesAndTitlesOfTheCent
 
 TEST_F(MyDocumentNoyauControllerTest, CreationLinksStandInForTheMissingRelatives)
 {
-    const char *links[] = { "textFieldLinkPere", "textFieldLinkMere", "textFieldLinkGPPat", "textFieldLinkGMPat",
-        "textFieldLinkGPMat", "textFieldLinkGMMat", "textFieldLinkConjoint", "textFieldLinkEnfant" };
+    const char *links[]
+        = { "textFieldLinkPere", "textFieldLinkMere", "textFieldLinkGPPat", "textFieldLinkGMPat",
+              "textFieldLinkGPMat", "textFieldLinkGMMat", "textFieldLinkConjoint", "textFieldLinkEnfant" };
     const struct {
         qint64 centre;
         bool shown[8];
@@ -182,7 +182,8 @@ TEST_F(MyDocumentNoyauControllerTest, MiddleTabsFollowTheNavigationAndHoldTheUse
     ASSERT_EQ(tabs->count(), 3);
     // The user-defined fields live in the middle tab 1, once in the window.
     EXPECT_TRUE(tabs->widget(1)->isAncestorOf(child<QScrollArea>("scrollChampsUtils")));
-    EXPECT_EQ(controller()->content()->findChildren<QScrollArea *>(QStringLiteral("scrollChampsUtils")).size(), 1);
+    EXPECT_EQ(
+        controller()->content()->findChildren<QScrollArea *>(QStringLiteral("scrollChampsUtils")).size(), 1);
     EXPECT_TRUE(tabs->widget(2)->isAncestorOf(child<QWidget>("tableViewLiensIndis")));
     EXPECT_TRUE(tabs->widget(0)->isAncestorOf(child<QWidget>("tableViewSaisieUnion")));
 
@@ -214,12 +215,14 @@ TEST_F(MyDocumentNoyauControllerTest, ABoxClickShowsItsPersonsSummaryAndABranchB
     load(10);
     QList<qint64> summaries;
     QObject observer;
-    KLNotificationCenter::defaultCenter().addObserver(&observer, KLSelectionIndiHasChanged, nullptr,
-        [&](const KLNotification &n) { summaries << n.userInfo.value(QStringLiteral("CodeID")).toLongLong(); });
-    QTest::mouseClick(child<MyDocumentNoyauBox>("boxMere"), Qt::LeftButton);
-    QTest::mouseClick(child<MyDocumentNoyauBox>("boxGMPaternelle"), Qt::LeftButton);
+    KLNotificationCenter::defaultCenter().addObserver(
+        &observer, KLSelectionIndiHasChanged, nullptr, [&](const KLNotification &n) {
+            summaries << n.userInfo.value(QStringLiteral("CodeID")).toLongLong();
+        });
+    QTest::mouseClick(child<KLBoxNoyauCase>("boxMere"), Qt::LeftButton);
+    QTest::mouseClick(child<KLBoxNoyauCase>("boxGMPaternelle"), Qt::LeftButton);
     // An empty box shows nobody's summary.
-    QTest::mouseClick(child<MyDocumentNoyauBox>("boxGPMaternel"), Qt::LeftButton);
+    QTest::mouseClick(child<KLBoxNoyauCase>("boxGPMaternel"), Qt::LeftButton);
     KLNotificationCenter::defaultCenter().removeObserver(&observer);
     EXPECT_EQ(summaries, (QList<qint64> { 4, 2 }));
 
