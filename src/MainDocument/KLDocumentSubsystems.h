@@ -44,12 +44,16 @@ public:
     virtual void changeDragTypes(const QStringList &types) { m_dragTypes = types; }
     QStringList dragTypes() const { return m_dragTypes; }
     virtual void closeDiaporama() { }
+    // The record whose media it shows (0: none).
+    virtual void setProprietaire(qint64 codeID) { m_proprietaire = codeID; }
+    qint64 proprietaire() const { return m_proprietaire; }
     // Shows or hides the floating controls over the image.
     virtual void showHud(bool show) { (void)show; }
     virtual void invalidate() { }
 
 private:
     QStringList m_dragTypes;
+    qint64 m_proprietaire = 0;
 };
 
 // The spouse list or the children list of the family core; its owner is the

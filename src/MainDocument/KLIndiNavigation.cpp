@@ -40,17 +40,23 @@ QString titleWithCount(const QString &key, qsizetype count)
 KLIndiNavigation::KLIndiNavigation(MyDocument *document, QObject *parent)
     : QObject(parent)
     , m_document(document)
+    , m_reloads(this, [this](const QVariantMap &details) { reloadNow(details); })
 {
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
-    center.addObserver(
-        this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) { reloadNoyau(&n); });
+    center.addObserver(this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) {
+        if (!isNotificationOfOtherDocument(n))
+            m_statusBarCounts.invalidate();
+        reloadNoyau(&n);
+    });
     center.addObserver(this, KLPrefsOptionsIncoherenceChanged, nullptr, [this](const KLNotification &n) {
         if (!isNotificationOfOtherDocument(n))
             emit coherenceOptionsChanged();
     });
     center.addObserver(this, KLTaillePoliceChanged, nullptr, [this](const KLNotification &) {
-        if (m_indiCentral)
-            emit stringsChanged();
+        if (!m_indiCentral)
+            return;
+        emit stringsChanged();
+        loadAttributedStrings();
     });
     KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     for (const QString &key :
@@ -71,6 +77,7 @@ void KLIndiNavigation::invalidate()
 {
     KLNotificationCenter::defaultCenter().removeObserver(this);
     disconnect(&KLUserDefaults::standardUserDefaults(), nullptr, this, nullptr);
+    m_reloads.cancel();
 }
 
 bool KLIndiNavigation::cancelLeave()
@@ -103,10 +110,15 @@ bool KLIndiNavigation::isNotificationOfOtherDocument(const KLNotification &notif
 
 void KLIndiNavigation::loadPCWithCodeID(qint64 codeID, bool keepSelection)
 {
+    loadPC(codeID, keepSelection);
+}
+
+bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
+{
     if (!m_document)
-        return;
+        return false;
     if (!keepSelection && cancelLeave())
-        return;
+        return false;
     const bool changed = !(m_indiCentral && m_indiCentral->codeID() == codeID);
     if (codeID != 0)
         m_indiCentral = KLIndividu(codeID, m_document);
@@ -114,14 +126,20 @@ void KLIndiNavigation::loadPCWithCodeID(qint64 codeID, bool keepSelection)
         m_indiCentral.reset();
     if (changed)
         emit indiCentralChanged(codeID);
+    loadChampsUtilisateurs();
 
     if (m_indiCentral)
         loadRelatives(keepSelection);
     else
         clearRelatives(keepSelection);
+    showBrancheToolTips();
+    showTabImages();
 
+    loadAttributedStrings();
+    showBoxMedias();
+    loadMediasController();
     loadTitres();
-    loadChampsUtilisateurs();
+    updateStatusBar();
     insertPCHistorique();
     enableHistoButtons();
     emit noyauLoaded();
@@ -132,6 +150,23 @@ void KLIndiNavigation::loadPCWithCodeID(qint64 codeID, bool keepSelection)
     }
     if (m_indiCentral && !keepSelection)
         showResumeForPC();
+    if (!keepSelection)
+        loadMediasController();
+    return true;
+}
+
+void KLIndiNavigation::loadMediasController()
+{
+    if (!m_document)
+        return;
+    KLDocumentSubsystems &subsystems = m_document->subsystems();
+    const qint64 pc = indiCentralID();
+    if (subsystems.pcMediaCtrl)
+        subsystems.pcMediaCtrl->setProprietaire(pc);
+    if (subsystems.saisieIndiMediaCtrl)
+        subsystems.saisieIndiMediaCtrl->setProprietaire(pc);
+    if (subsystems.saisieUnionMediaCtrl)
+        subsystems.saisieUnionMediaCtrl->setProprietaire(m_publishedUnion ? m_publishedUnion->codeID() : 0);
 }
 
 void KLIndiNavigation::clearRelatives(bool keepSelection)
@@ -246,17 +281,21 @@ void KLIndiNavigation::reloadNoyau(const KLNotification *notification)
         return;
     if (m_document->lockMaj())
         return;
+    m_reloads.request(notification ? notification->userInfo : QVariantMap());
+}
+
+void KLIndiNavigation::reloadNow(const QVariantMap &details)
+{
+    if (!m_document || m_document->lockMaj())
+        return;
     if (m_indiCentral)
         loadPCWithCodeID(m_indiCentral->codeID(), true);
     else if (m_document->deCujusID() > 0)
         loadPCWithCodeID(m_document->deCujusID(), true);
-    if (!notification)
-        return;
-    const QVariantMap &info = notification->userInfo;
-    if (info.contains(KLMustSelectFirstUnion) && !m_unions.isEmpty())
+    if (details.contains(KLMustSelectFirstUnion) && !m_unions.isEmpty())
         selectUnionByIndex(0);
-    if (info.contains(KLMustSelectNewUnion))
-        selectUnionByIndex(indexOfUnionWithUnionID(info.value(KLMustSelectNewUnion).toLongLong()));
+    if (details.contains(KLMustSelectNewUnion))
+        selectUnionByIndex(indexOfUnionWithUnionID(details.value(KLMustSelectNewUnion).toLongLong()));
 }
 
 void KLIndiNavigation::loadTitres()
@@ -270,6 +309,7 @@ void KLIndiNavigation::loadTitres()
     }
     m_titleUnions = titleWithCount(QStringLiteral("KLLOC_UNION_PL_CAP"), m_unions.size());
     m_titleEnfants = titleWithCount(QStringLiteral("KLLOC_ENFANT_PL_CAP"), m_enfants.size());
+    showTitres();
     emit titlesChanged();
 }
 
@@ -401,6 +441,9 @@ void KLIndiNavigation::selectedConjointDidChange()
     else if (!m_indiCentral || sexePC != KLIndividu::kSexeFeminin)
         m_infosEpouse = KLAttributedString();
     m_dureeUnion = m_publishedUnion ? m_publishedUnion->strDureeUnion() : QStringLiteral("-");
+    if (m_document && m_document->subsystems().saisieUnionMediaCtrl)
+        m_document->subsystems().saisieUnionMediaCtrl->setProprietaire(
+            m_publishedUnion ? m_publishedUnion->codeID() : 0);
     emit selectedUnionChanged();
     relationConjointEnfants();
     if (m_publishedUnion && m_selectedUnionIndex >= 0) {
@@ -505,17 +548,16 @@ void KLIndiNavigation::navigate(const KLNavigationItem &item)
 {
     if (!m_document)
         return;
+    // A refused load (the editing in progress could not end) stops the
+    // move: no selection or tab changes under the person still shown.
     switch (item.typeObjet()) {
     case KLNavigationItem::kTypeIndividu:
         loadIndi(item.codeID());
         break;
-    case KLNavigationItem::kTypeUnion: {
-        const KLUnion union_(item.codeID(), m_document);
-        loadIndi(union_.epouxID());
-        selectUnionByConjointId(union_.epouseID());
-        showMainTab(1);
+    case KLNavigationItem::kTypeUnion:
+        if (loadUnion(KLUnion(item.codeID(), m_document)))
+            showMainTab(1);
         break;
-    }
     case KLNavigationItem::kTypeEvenement:
         navigateToEvent(item.codeID(), 0);
         break;
@@ -527,8 +569,8 @@ void KLIndiNavigation::navigate(const KLNavigationItem &item)
     case KLNavigationItem::kTypeLienIndividu: {
         const KLLienIndividu lien(item.codeID(), m_document);
         const qint64 pc = indiCentralID();
-        if (!lien.isXrefOrigine(pc) && !lien.isXrefDestination(pc))
-            loadIndi(lien.xrefOrigine());
+        if (!lien.isXrefOrigine(pc) && !lien.isXrefDestination(pc) && !loadIndi(lien.xrefOrigine()))
+            return;
         selectLienIndiIndiById(lien.codeID());
         navigateOngletInTabMilieu(2);
         showMainTab(1);
@@ -539,19 +581,44 @@ void KLIndiNavigation::navigate(const KLNavigationItem &item)
     }
 }
 
+bool KLIndiNavigation::loadUnion(const KLUnion &union_)
+{
+    // The husband, or the wife of a union without one; a union without
+    // either partner shows nobody rather than an empty family core.
+    const qint64 partner = union_.epouxID() > 0 ? union_.epouxID() : union_.epouseID();
+    if (partner <= 0 || !loadIndi(partner))
+        return false;
+    const int index = indexOfUnionWithUnionID(union_.codeID());
+    if (index >= 0) {
+        m_selectedUnionIndex = index;
+        emit unionSelectionChanged();
+    }
+    return true;
+}
+
 void KLIndiNavigation::navigateToEvent(qint64 eventID, qint64 temoinID)
 {
     const KLEvenement event(eventID, m_document);
     if (event.isIndividualEvent()) {
-        loadIndi(event.codeProprietaire());
-    } else {
-        const KLUnion union_(event.codeProprietaire(), m_document);
-        loadIndi(union_.epouxID());
-        selectUnionByConjointId(union_.epouseID());
+        if (!loadIndi(event.codeProprietaire()))
+            return;
+    } else if (!loadUnion(KLUnion(event.codeProprietaire(), m_document))) {
+        return;
     }
     showMainTab(1);
     if (m_window)
         m_window->selectEventInPanel(eventID, temoinID);
+}
+
+void KLIndiNavigation::didClickOnList(const KLNoyauListeInterface *list)
+{
+    if (!m_document || !list)
+        return;
+    const KLDocumentSubsystems &subsystems = m_document->subsystems();
+    if (list == subsystems.conjointsCtrl.get())
+        relationConjointEnfants();
+    else if (list == subsystems.enfantsCtrl.get())
+        relationEnfantConjoint();
 }
 
 void KLIndiNavigation::navigateToPere()

@@ -7,8 +7,10 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
+#include "MainDocument/KLNoyauStatusBar.h"
 #include "MainDocument/KLNoyauView.h"
 #include "MainDocument/KLOptionsChampsUtilWindowContract.h"
+#include "MainDocument/KLReloadCoalescer.h"
 #include "Outils/Categories/KLAttributedString.h"
 
 #include <QImage>
@@ -19,6 +21,7 @@
 #include <optional>
 
 class MyDocument;
+class KLNoyauListeInterface;
 struct KLNotification;
 
 // What the centre-person navigation asks of the document's main window. A
@@ -108,7 +111,16 @@ public:
     void loadPCWithCodeID(qint64 codeID, bool keepSelection) override;
     // Reloads the centre person keeping the selection, for this document's
     // change notifications (or none); nothing while updates are locked.
+    // Reloads asked in one turn of the event loop after the first are merged
+    // into one at the next turn.
     void reloadNoyau(const KLNotification *notification = nullptr);
+    // Whether a merged reload waits for the next turn of the event loop.
+    bool isReloadPending() const { return m_reloads.isPending(); }
+    // Fills and lays out the status bar from the file counts (kept until the
+    // file changes) and the centre person; gives the layout to the view.
+    KLStatusBarLayout updateStatusBar();
+    // The file counts of the status bar.
+    const KLStatusBarCounts &statusBarCounts() const { return m_statusBarCounts; }
 
     const std::optional<KLIndividu> &indiCentral() const { return m_indiCentral; }
     // The centre person's identifier; 0 when there is none.
@@ -185,6 +197,10 @@ public:
     QString bDureeUnion() const { return m_dureeUnion; }
     // A union was added: the last one is selected and published.
     void didAddConjoint();
+    // The user clicked in a family-core list: the spouses list marks the
+    // selected spouse's children again, the children list the selected
+    // child's other parent; any other list is ignored.
+    void didClickOnList(const KLNoyauListeInterface *list);
 
     // The spouse marked in the spouse-to-children lines (-1: none) and the
     // indexes into enfants() of that spouse's children.
@@ -320,9 +336,25 @@ private:
     void loadRelatives(bool keepSelection);
     void clearRelatives(bool keepSelection);
     void loadTitres();
+    // Makes that individual the centre person; false when the load was
+    // refused (the editing in progress could not end) and nothing changed.
+    bool loadPC(qint64 codeID, bool keepSelection);
+    void reloadNow(const QVariantMap &details);
+    // The family-core widgets (KLIndiNavigationVue.cpp).
+    void loadAttributedStrings();
+    void showBoxMedias();
+    void showBrancheToolTips();
+    void showTitres();
+    void showTabImages();
+    void showHistoryButtons();
+    // Gives the centre person and the published union to the media strips.
+    void loadMediasController();
     bool isNotificationOfOtherDocument(const KLNotification &notification) const;
-    void loadIndi(qint64 codeID) { loadPCWithCodeID(codeID, false); }
+    bool loadIndi(qint64 codeID) { return loadPC(codeID, false); }
     void navigateToEvent(qint64 eventID, qint64 temoinID);
+    // Loads the partner of a union with the union selected; false when
+    // nothing was loaded.
+    bool loadUnion(const KLUnion &union_);
     // The history.
     void insertPCHistorique();
     void navigateWithParams(qsizetype index);
@@ -365,6 +397,8 @@ private:
     std::unique_ptr<KLOptionsChampsUtilWindow> m_optionsChampsUtilController;
     KLChampsUtilsView *m_champsUtilsView = nullptr;
     KLNoyauView *m_noyauView = nullptr;
+    KLStatusBarCounts m_statusBarCounts;
+    KLReloadCoalescer m_reloads;
     qreal m_hauteurChampsUtils = 0;
     int m_selectedLienRow = -1;
 

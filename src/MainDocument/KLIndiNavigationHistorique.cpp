@@ -1,7 +1,8 @@
 // The history of centre persons: every load records its person after the
 // current entry (or refreshes the current entry's tab); back, forward and
-// the menus move the current entry first and then load its person, whose
-// recording is skipped once.
+// the menus load the person of another entry, whose recording is skipped,
+// and make that entry the current one once the load has been done. A load
+// refused by the editing in progress leaves the history as it was.
 #include "MainDocument/KLIndiNavigation.h"
 
 #include "MainDocument/MyDocument.h"
@@ -51,18 +52,14 @@ bool KLIndiNavigation::IsNextIndiHistorique() const
 
 void KLIndiNavigation::previousIndiHistorique()
 {
-    if (cancelLeave() || !IsPreviousIndiHistorique())
-        return;
-    --m_currentIndexHistorique;
-    navigateWithParams(m_currentIndexHistorique);
+    if (IsPreviousIndiHistorique())
+        navigateWithParams(m_currentIndexHistorique - 1);
 }
 
 void KLIndiNavigation::nextIndiHistorique()
 {
-    if (cancelLeave() || !IsNextIndiHistorique())
-        return;
-    ++m_currentIndexHistorique;
-    navigateWithParams(m_currentIndexHistorique);
+    if (IsNextIndiHistorique())
+        navigateWithParams(m_currentIndexHistorique + 1);
 }
 
 void KLIndiNavigation::navigateWithParams(qsizetype index)
@@ -71,9 +68,13 @@ void KLIndiNavigation::navigateWithParams(qsizetype index)
         return;
     const HistoryEntry entry = m_historique.at(index);
     m_allowInsertHistorique = false;
-    loadPCWithCodeID(entry.indiID, false);
-    // A refused load leaves the skip armed for nothing: the next load records.
+    const bool loaded = loadPC(entry.indiID, false);
+    // The load's recording step turned the flag back on; a refused load
+    // never reached it.
     m_allowInsertHistorique = true;
+    if (!loaded)
+        return;
+    m_currentIndexHistorique = index;
     if (entry.onglet >= 0 && entry.onglet != selectedMainTab())
         showMainTab(entry.onglet);
     enableHistoButtons();
@@ -99,9 +100,6 @@ QList<KLHistoriqueMenuItem> KLIndiNavigation::menuHistorique(bool back) const
 
 void KLIndiNavigation::didChooseIndiInHistorique(qint64 tag)
 {
-    if (tag < 0 || tag >= m_historique.size())
-        return;
-    m_currentIndexHistorique = tag;
     navigateWithParams(tag);
 }
 
@@ -153,5 +151,6 @@ void KLIndiNavigation::enableHistoButtons()
                                                : QString();
     m_forwardToolTip
         = IsNextIndiHistorique() ? tip(historyName(m_currentIndexHistorique + 1), Qt::Key_Right) : QString();
+    showHistoryButtons();
     emit historiqueChanged();
 }

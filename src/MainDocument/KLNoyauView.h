@@ -1,11 +1,11 @@
 #pragma once
 
+#include "MainDocument/KLNoyauStatusBar.h"
 #include "Outils/Categories/KLAttributedString.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
-
 
 // What the centre-person controller shows in the family-core area of the
 // main window: the name lines of the seven person boxes, the creation links,
@@ -53,35 +53,6 @@ public:
     // The middle tabs: 0 unions, 1 user-defined fields, 2 person links.
     static constexpr int kTabMilieuCount = 3;
 
-    // The status bar: the file counts on the left, the centre-person area on
-    // the right (children text, one badge per sex, the yes/no indicators and
-    // the numbering). Positions are x offsets in the centre-person area's
-    // own coordinates; a hidden badge keeps its previous position.
-    struct StatusBar {
-        QString fichierText;
-        qreal fichierWidth = 0;
-        // The centre-person area starts here, in the bar's coordinates.
-        qreal pcAreaX = 0;
-        qreal pcAreaWidth = 0;
-        // Only with a centre person: otherwise the area keeps what it showed.
-        bool hasPersonPart = false;
-        QString enfantsText;
-        qreal enfantsWidth = 0;
-        struct Badge {
-            bool visible = false;
-            QString count;
-            qreal x = 0;
-            bool operator==(const Badge &) const = default;
-        };
-        // Boys, girls, undetermined.
-        Badge badges[3];
-        qreal booleensX = 0;
-        QString numeroText;
-        qreal numeroX = 0;
-        qreal numeroWidth = 0;
-        bool operator==(const StatusBar &) const = default;
-    };
-
     virtual ~KLNoyauView() = default;
 
     // Line 1 and line 2 of a person box (both empty without the person).
@@ -103,15 +74,23 @@ public:
     // The history buttons: enabled, their tool tips (empty when disabled).
     // Their long-press menus are asked of KLIndiNavigation::menuHistorique()
     // when they open, and a choice goes to didChooseIndiInHistorique().
-    virtual void setHistoryButtons(bool backEnabled, const QString &backToolTip, bool forwardEnabled,
-        const QString &forwardToolTip)
+    virtual void setHistoryButtons(
+        bool backEnabled, const QString &backToolTip, bool forwardEnabled, const QString &forwardToolTip)
         = 0;
+    // Set by the family-core rules when the controller has loaded
+    // (KLIndiNavigation::noyauLoaded) and, for the consistency, when its
+    // options change (coherenceOptionsChanged): the creation links above,
+    // the toolbar indicators and the parent buttons below.
     // The toolbar indicators.
     virtual void setCoherenceIndicator(bool coherent) = 0;
     virtual void setNoteIndicator(bool hasNote) = 0;
     // The add/remove-parent buttons: images and tool tips.
-    virtual void setParentButtons(
-        const QImage &pereImage, const QString &pereToolTip, const QImage &mereImage, const QString &mereToolTip)
+    virtual void setParentButtons(const QImage &pereImage, const QString &pereToolTip,
+        const QImage &mereImage, const QString &mereToolTip)
         = 0;
-    virtual void setStatusBar(const StatusBar &statusBar) = 0;
+    // The status bar: the file counts on the left, the centre-person area
+    // on the right. The controller lays it out from the fonts and geometry
+    // the view gives (defaults for a view without them).
+    virtual KLStatusBarMetrics statusBarMetrics() const { return {}; }
+    virtual void setStatusBar(const KLStatusBarLayout &statusBar) = 0;
 };

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_INDIVIDU_CAP</source>
+        <translation>Individu</translation>
+    </message>
+    <message>
+        <source>KLLOC_INDIVIDU_PL_CAP</source>
+        <translation>Individus</translation>
+    </message>
+    <message>
+        <source>KLLOC_UNION_CAP</source>
+        <translation>Union</translation>
+    </message>
+    <message>
+        <source>KLLOC_NOM_CAP</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_NOM_PL_CAP</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>KLLOC_PRENOM_CAP</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>KLLOC_PRENOM_PL_CAP</source>
+        <translation>Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_PROFESSION_CAP</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>KLLOC_PROFESSION_PL_CAP</source>
+        <translation>Professions</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIEU_CAP</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>KLLOC_LIEU_PL_CAP</source>
+        <translation>Lieux</translation>
+    </message>
+    <message>
+        <source>KLLOC_SOURCE_CAP</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>KLLOC_SOURCE_PL_CAP</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIA_CAP</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIA_PL_CAP</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>KLLOC_PARENTS_NOCHILD_CAP</source>
+        <translation>Pas d'enfant</translation>
+    </message>
+</context>
+</TS>
