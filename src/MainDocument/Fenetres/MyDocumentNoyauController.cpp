@@ -4,6 +4,7 @@
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
+#include "MainDocument/Noyau/KLNoyauDropRules.h"
 #include "Outils/Controls/Fenetres/KLHyperlinkTextField.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 
@@ -49,11 +50,6 @@ constexpr Relative kRelatives[KLNoyauView::kBoxCount] = { &KLIndiNavigation::ind
     &KLIndiNavigation::lePere, &KLIndiNavigation::laMere, &KLIndiNavigation::gpPaternel,
     &KLIndiNavigation::gmPaternelle, &KLIndiNavigation::gpMaternel, &KLIndiNavigation::gmMaternelle };
 
-QImage tabImage()
-{
-    return QImage(QStringLiteral(":/data/Images/icnTabViewP.png"));
-}
-
 } // namespace
 
 MyDocumentNoyauController *MyDocumentNoyauController::install(QWidget *area, MyDocument &document)
@@ -76,10 +72,6 @@ MyDocumentNoyauController::MyDocumentNoyauController(QWidget *area, MyDocument &
     connectButtons();
     KLIndiNavigation *navigation = m_navigation;
     connect(navigation, &KLIndiNavigation::noyauLoaded, this, &MyDocumentNoyauController::reload);
-    connect(navigation, &KLIndiNavigation::stringsChanged, this, &MyDocumentNoyauController::showNameLines);
-    connect(navigation, &KLIndiNavigation::titlesChanged, this, &MyDocumentNoyauController::reloadTitles);
-    connect(
-        navigation, &KLIndiNavigation::historiqueChanged, this, &MyDocumentNoyauController::reloadHistory);
     auto *tabs = field<QTabWidget>("tabMilieu");
     connect(navigation, &KLIndiNavigation::tabMilieuChanged, tabs, [tabs](int index) {
         if (index >= 0 && index < tabs->count())
@@ -128,21 +120,10 @@ void MyDocumentNoyauController::connectLinks()
     onLink("textFieldLinkConjoint", [this] { m_document.creerUnion(); });
     onLink("textFieldLinkEnfant", [this] { m_document.creerEnfant(); });
     // A grandparent's link is a double click on that grandparent's empty box.
-    const std::pair<const char *, Box> grandparents[] = {
-        { "textFieldLinkGPPat", Box::GpPaternel },
-        { "textFieldLinkGMPat", Box::GmPaternelle },
-        { "textFieldLinkGPMat", Box::GpMaternel },
-        { "textFieldLinkGMMat", Box::GmMaternelle },
-    };
-    for (const auto &[link, which] : grandparents) {
-        KLBoxNoyauCase *b = box(which);
-        onLink(link, [this, b] {
-            KLBoxNoyauInfo info;
-            info.boxType = b->boxType();
-            info.titleValue = b->codeID();
-            m_document.didDoubleClickInBoxNoyau(info);
-        });
-    }
+    for (const char *link :
+        { "textFieldLinkGPPat", "textFieldLinkGMPat", "textFieldLinkGPMat", "textFieldLinkGMMat" })
+        onLink(
+            link, [this, link] { KLNoyauDropRules::clickOnLinkCreationGP(m_document, QLatin1String(link)); });
 }
 
 void MyDocumentNoyauController::connectButtons()
@@ -192,77 +173,16 @@ void MyDocumentNoyauController::reload()
 {
     if (!m_navigation || !m_area)
         return;
-    KLIndiNavigation &navigation = *m_navigation;
-    for (int i = 0; i < kBoxCount; ++i) {
-        const std::optional<KLIndividu> &person = (navigation.*kRelatives[i])();
-        box(Box(i))->setCodeID(person ? person->codeID() : 0);
-        // The centre person's own picture is the media strip's.
-        if (i != int(Box::CentrePerson))
-            setBoxShowsMedia(Box(i), person && person->bHasMedias());
-    }
-    for (int i = 0; i < 4; ++i)
-        setBrancheToolTip(Branche(i), navigation.brancheToolTip(i));
-    setLienButtonsEnabled(!navigation.liensIndi().isEmpty());
-    showNameLines();
-    showCreationLinks();
-    showTabImages();
-    reloadTitles();
-    reloadHistory();
-}
-
-void MyDocumentNoyauController::showNameLines()
-{
-    if (!m_navigation || !m_area)
-        return;
     for (int i = 0; i < kBoxCount; ++i) {
         const std::optional<KLIndividu> &person = (m_navigation->*kRelatives[i])();
-        // The grandparents' lines are the small ones.
-        const bool small = i >= int(Box::GpPaternel);
-        if (!person)
-            setBoxLines(Box(i), {}, {});
-        else if (small)
-            setBoxLines(Box(i), person->attStrNP1Small(), person->attStrNP2Small());
-        else
-            setBoxLines(Box(i), person->attStrNP1Med(), person->attStrNP2Med());
+        box(Box(i))->setCodeID(person ? person->codeID() : 0);
     }
-}
-
-void MyDocumentNoyauController::showCreationLinks()
-{
-    const KLIndiNavigation &navigation = *m_navigation;
-    const bool centre = navigation.indiCentral().has_value();
-    const bool pere = navigation.lePere().has_value();
-    const bool mere = navigation.laMere().has_value();
-    const bool shown[kCreationLinkCount] = { centre && !pere, centre && !mere,
-        pere && !navigation.gpPaternel(), pere && !navigation.gmPaternelle(),
-        mere && !navigation.gpMaternel(), mere && !navigation.gmMaternelle(), centre, centre };
+    const KLNoyauDropRules::LiensCreation liens
+        = KLNoyauDropRules::liensCreation(KLNoyauDropRules::Famille::of(*m_navigation));
+    const bool shown[kCreationLinkCount] = { liens.pere, liens.mere, liens.gpPaternel, liens.gmPaternelle,
+        liens.gpMaternel, liens.gmMaternelle, liens.conjoint, liens.enfant };
     for (int i = 0; i < kCreationLinkCount; ++i)
         setCreationLinkVisible(CreationLink(i), shown[i]);
-}
-
-void MyDocumentNoyauController::showTabImages()
-{
-    const KLIndiNavigation &navigation = *m_navigation;
-    const std::optional<KLIndividu> &centre = navigation.indiCentral();
-    const bool filled[kTabMilieuCount] = { !navigation.unions().isEmpty(),
-        centre && centre->hasChampUtilisateur(), !navigation.liensIndi().isEmpty() };
-    for (int i = 0; i < kTabMilieuCount; ++i)
-        setTabMilieuImage(i, filled[i] ? tabImage() : QImage());
-}
-
-void MyDocumentNoyauController::reloadTitles()
-{
-    if (m_navigation && m_area)
-        setTitles(
-            m_navigation->bTitleParentsPC(), m_navigation->bTitleUnionsPC(), m_navigation->bTitleEnfantsPC());
-}
-
-void MyDocumentNoyauController::reloadHistory()
-{
-    if (m_navigation && m_area) {
-        setHistoryButtons(m_navigation->backButtonEnabled(), m_navigation->backButtonToolTip(),
-            m_navigation->forwardButtonEnabled(), m_navigation->forwardButtonToolTip());
-    }
 }
 
 // --- KLNoyauView ------------------------------------------------------------------------
@@ -323,7 +243,34 @@ void MyDocumentNoyauController::setHistoryButtons(
     forward->setToolTip(forwardToolTip);
 }
 
-void MyDocumentNoyauController::setStatusBar(const StatusBar &bar)
+KLStatusBarMetrics MyDocumentNoyauController::statusBarMetrics() const
+{
+    KLStatusBarMetrics metrics;
+    QWidget *window = m_area ? m_area->window() : nullptr;
+    auto *fichier = window ? window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier")) : nullptr;
+    auto *pc = window ? window->findChild<QWidget *>(QStringLiteral("vueStatusBarPC")) : nullptr;
+    if (!fichier || !pc)
+        return metrics;
+    metrics.fichierFont = fichier->font();
+    metrics.fichierX = fichier->x();
+    metrics.pcAreaRight = pc->mapTo(pc->parentWidget(), QPoint(pc->width(), 0)).x();
+    if (auto *enfants = pc->findChild<QLabel *>(QStringLiteral("labelStatusBarEnfants"))) {
+        metrics.enfantsFont = enfants->font();
+        metrics.enfantsX = enfants->x();
+    }
+    const char *badges[] = { "vueStatusBarGarcons", "vueStatusBarFilles", "vueStatusBarIndetermines" };
+    for (int i = 0; i < 3; ++i) {
+        if (auto *view = pc->findChild<QWidget *>(QLatin1String(badges[i]))) {
+            metrics.badgeX[i] = view->x();
+            metrics.badgeWidth[i] = view->sizeHint().width();
+        }
+    }
+    if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
+        metrics.booleensWidth = booleens->width();
+    return metrics;
+}
+
+void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
 {
     QWidget *window = m_area->window();
     auto *fichier = window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier"));

@@ -15,10 +15,10 @@ class QWidget;
 
 // The family-core area of a main window over its widgets (the layout
 // "NoyauFamilial"): the centre-person controller's view of the family core
-// (name lines, the pictures of the relatives' boxes, creation links,
-// branch-button tool tips, area titles, the images of the middle tabs, the
-// person-link buttons, the history buttons, the status bar), refreshed too
-// from the controller's state after each of its loads; and it hands the
+// (name lines, the pictures of the relatives' boxes, branch-button tool
+// tips, area titles, the images of the middle tabs, the person-link
+// buttons, the history buttons, the status bar); after each load it gives
+// the boxes their persons and shows the creation links; and it hands the
 // user's clicks to the document and the controller: creation links, branch
 // buttons, history buttons and their long-press menus, the middle tabs (the
 // boxes tell the document themselves).
@@ -29,10 +29,9 @@ public:
     // `area` holds the widgets of the layout; the controller lives with it.
     static MyDocumentNoyauController *install(QWidget *area, MyDocument &document);
 
-    // Shows the controller's state again.
+    // After each load of the centre-person controller: the persons of the
+    // boxes and the creation links.
     void reload();
-    void reloadHistory();
-    void reloadTitles();
 
     QMenu *menuForDelayedButton(KLButtonWithDelayedMenu *button) override;
 
@@ -55,7 +54,8 @@ public:
     void setCoherenceIndicator(bool) override { }
     void setNoteIndicator(bool) override { }
     void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }
-    void setStatusBar(const StatusBar &statusBar) override;
+    KLStatusBarMetrics statusBarMetrics() const override;
+    void setStatusBar(const KLStatusBarLayout &statusBar) override;
 
     ~MyDocumentNoyauController() override;
 
@@ -65,9 +65,6 @@ private:
     void setUpBoxes();
     void connectLinks();
     void connectButtons();
-    void showNameLines();
-    void showCreationLinks();
-    void showTabImages();
     KLBoxNoyauCase *box(Box box) const;
 
     QPointer<QWidget> m_area;
