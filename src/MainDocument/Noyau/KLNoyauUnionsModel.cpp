@@ -234,7 +234,9 @@ bool KLNoyauUnionsModel::moveUnion(qint64 from, qint64 to)
         KLFamilyFileAlerts::show(saved.error());
         return false;
     }
-    nav->reloadNoyau();
+    // Reloaded at once, the selection kept, so that the moved union's row
+    // is known now; the change notice may reload once more later.
+    nav->loadPCWithCodeID(nav->indiCentralID(), true);
     const int movedRow = nav->indexOfUnionWithUnionID(movedID);
     if (movedRow >= 0)
         emit movedToRow(movedRow);

@@ -48,6 +48,8 @@ protected:
 
     MyDocument &doc() { return familyDocument(); }
     KLIndiNavigation &nav() { return *doc().navigation(); }
+    // The centre person read again at once, the selection kept.
+    void reload() { nav().loadPCWithCodeID(nav().indiCentralID(), true); }
     QList<qint64> unionIDs()
     {
         QList<qint64> result;

@@ -33,11 +33,13 @@ public:
     {
         auto *combo = new QComboBox(parent);
         combo->addItems(index.data(KLNoyauUnionsModel::TypeNamesRole).toStringList());
-        // A choice ends the edit at once, as a pop-up menu does.
-        connect(combo, &QComboBox::activated, this, [this, combo] {
-            auto *self = const_cast<TypeUnionDelegate *>(this);
-            emit self->commitData(combo);
-            emit self->closeEditor(combo);
+        // A choice ends the edit at once, as a pop-up menu does. The editor
+        // is closed before the union is saved: the save reloads the table.
+        const QPersistentModelIndex cell(index);
+        connect(combo, &QComboBox::activated, this, [this, combo, cell](int chosen) {
+            emit const_cast<TypeUnionDelegate *>(this)->closeEditor(combo);
+            if (cell.isValid())
+                const_cast<QAbstractItemModel *>(cell.model())->setData(cell, chosen, Qt::EditRole);
         });
         return combo;
     }
@@ -90,6 +92,14 @@ void selectOnly(QTableView *table, int row)
 
 struct KLNoyauTables::Private {
     // The widgets, let go when they are destroyed.
+    // The program's tables among them, which hold this object as delegate;
+    // watched as plain objects, which they still are while they are
+    // destroyed.
+    struct Watched {
+        QPointer<QObject> alive;
+        KLTableView *table = nullptr;
+    };
+    QList<Watched> ownTables;
     QPointer<QTableView> unions;
     QPointer<QTableView> liens;
     QPointer<QTextEdit> noteUnion;
@@ -135,9 +145,11 @@ KLNoyauTables::KLNoyauTables(const Widgets &widgets, MyDocument &document)
 
 KLNoyauTables::~KLNoyauTables()
 {
-    for (QTableView *table : { d->unions.data(), d->liens.data() }) {
-        if (auto *own = qobject_cast<KLTableView *>(table); own && own->delegate() == this)
-            own->setDelegate(nullptr);
+    // The table that owns this object is being destroyed: only a table that
+    // lives on forgets this delegate.
+    for (const Private::Watched &watched : d->ownTables) {
+        if (watched.alive && watched.alive.data() != parent() && watched.table->delegate() == this)
+            watched.table->setDelegate(nullptr);
     }
 }
 
@@ -161,14 +173,28 @@ KLNoyauTablesController *KLNoyauTables::controller() const
     return d->controller;
 }
 
+void KLNoyauTables::prepareTable(
+    QTableView *table, QAbstractItemModel *model, void (KLNoyauTables::*selectionChanged)())
+{
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The program's table asks this object about clicks, menus and palette
+    // drags.
+    if (auto *own = qobject_cast<KLTableView *>(table)) {
+        own->setDelegate(this);
+        own->setCustomHighlightOnExternalMouseDrag(true);
+        d->ownTables << Private::Watched { own, own };
+    }
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, selectionChanged);
+}
+
 void KLNoyauTables::setUpUnions()
 {
     QTableView *table = d->unions;
     if (!table)
         return;
-    table->setModel(d->unionsModel);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    prepareTable(table, d->unionsModel, &KLNoyauTables::unionsSelectionChanged);
     table->setItemDelegateForColumn(KLNoyauUnionsModel::Type, new TypeUnionDelegate(table));
     table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked);
     // Rows are dragged to another place; palette persons are dropped on the
@@ -179,12 +205,6 @@ void KLNoyauTables::setUpUnions()
     table->setDragDropMode(QAbstractItemView::DragDrop);
     table->setDefaultDropAction(Qt::MoveAction);
     table->setDragDropOverwriteMode(false);
-    if (auto *own = qobject_cast<KLTableView *>(table)) {
-        own->setDelegate(this);
-        own->setCustomHighlightOnExternalMouseDrag(true);
-    }
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &KLNoyauTables::unionsSelectionChanged);
     connect(
         d->unionsModel, &KLNoyauUnionsModel::movedToRow, table, [table](int row) { selectOnly(table, row); });
 }
@@ -194,17 +214,9 @@ void KLNoyauTables::setUpLiens()
     QTableView *table = d->liens;
     if (!table)
         return;
-    table->setModel(d->liensModel);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    prepareTable(table, d->liensModel, &KLNoyauTables::liensSelectionChanged);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAcceptDrops(true);
-    if (auto *own = qobject_cast<KLTableView *>(table)) {
-        own->setDelegate(this);
-        own->setCustomHighlightOnExternalMouseDrag(true);
-    }
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &KLNoyauTables::liensSelectionChanged);
     connect(table, &QAbstractItemView::doubleClicked, d->controller,
         &KLNoyauTablesController::editSelectedLienIndi);
 

@@ -12,6 +12,7 @@
 class KLIndiNavigation;
 class KLNoyauLiensModel;
 class KLNoyauUnionsModel;
+class QAbstractItemModel;
 class MyDocument;
 class QAbstractButton;
 class QMenu;
@@ -60,6 +61,8 @@ public:
 
 private:
     KLNoyauTables(const Widgets &widgets, MyDocument &document);
+    void prepareTable(
+        QTableView *table, QAbstractItemModel *model, void (KLNoyauTables::*selectionChanged)());
     void setUpUnions();
     void setUpLiens();
     // The tables' selections, the note and the buttons as the navigation has

@@ -10,12 +10,14 @@
 #include "MainDocument/Noyau/KLNoyauUnionsModel.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -90,6 +92,11 @@ protected:
 
 TEST_F(KLNoyauTablesTest, TheTablesShowTheCentrePersonsUnionsAndLinks)
 {
+    // Both models through loads, selections, a reorder and a type edit.
+    QAbstractItemModelTester unionsTester(
+        unions->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester liensTester(
+        liens->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(unions->model(), tables->unionsModel());
     EXPECT_EQ(liens->model(), tables->liensModel());
     EXPECT_EQ(unions->model()->rowCount(), 3);
@@ -97,6 +104,16 @@ TEST_F(KLNoyauTablesTest, TheTablesShowTheCentrePersonsUnionsAndLinks)
     EXPECT_EQ(selectedRow(unions), nav().indexOfSelectedUnion());
     EXPECT_TRUE(unions->customHighlightOnExternalMouseDrag());
     EXPECT_TRUE(liens->customHighlightOnExternalMouseDrag());
+
+    unions->selectRow(1);
+    ASSERT_TRUE(tables->unionsModel()->moveUnion(1, 0));
+    EXPECT_TRUE(unions->model()->setData(unions->model()->index(0, KLNoyauUnionsModel::Type), 2));
+    liens->selectRow(2);
+    nav().loadPCWithCodeID(8, false);
+    EXPECT_EQ(liens->model()->rowCount(), 1);
+    EXPECT_EQ(unions->model()->rowCount(), 0);
+    nav().loadPCWithCodeID(0, false);
+    EXPECT_EQ(liens->model()->rowCount(), 0);
 }
 
 TEST_F(KLNoyauTablesTest, SelectingAUnionRowSelectsTheUnionAndShowsItsNote)
@@ -122,7 +139,7 @@ TEST_F(KLNoyauTablesTest, AReloadKeepsTheSelectedRowsOfBothTables)
     unions->selectRow(2);
     liens->selectRow(1);
     ASSERT_EQ(nav().selectedLienIndiRow(), 1);
-    nav().reloadNoyau();
+    reload();
     EXPECT_EQ(nav().indexOfSelectedUnion(), 2) << "the model's reset did not clear the union";
     EXPECT_EQ(selectedRow(unions), 2);
     EXPECT_EQ(selectedRow(liens), nav().selectedLienIndiRow());
@@ -165,7 +182,14 @@ TEST_F(KLNoyauTablesTest, PalettePersonsDraggedOverTheTablesAreTakenOrRefused)
     EXPECT_EQ(enter(liens, man.get(), 0), Qt::CopyAction);
     EXPECT_EQ(enter(liens, himself.get(), 0), Qt::IgnoreAction);
 
-    EXPECT_FALSE(drop(liens, himself.get(), 0));
+    // A refused drop asks nothing of the document; a taken one opens the
+    // entry of a link towards that person (here, with no such window made,
+    // the notice that it is not available yet).
+    drop(liens, himself.get(), 0);
+    drop(unions, man.get(), 0);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    drop(liens, man.get(), 0);
+    EXPECT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(liens->model()->rowCount(), 4);
 }
 
@@ -195,4 +219,30 @@ TEST_F(KLNoyauTablesTest, TheTypeCellOffersTheUnionTypesAndSavesTheChoiceOnItsRo
     emit combo->activated(3);
     EXPECT_EQ(KLUnion(23, &doc()).typeUnion(), KLUnion::typeUnionByMenuIndex(3));
     EXPECT_EQ(KLUnion(21, &doc()).typeUnion(), 1);
+}
+
+TEST_F(KLNoyauTablesTest, TheLinkButtonsAndTheDoubleClickActOnTheSelectedLink)
+{
+    // Nothing selected: the remove and edit buttons ask nothing.
+    liens->clearSelection();
+    buttons[1]->click();
+    buttons[2]->click();
+    EXPECT_TRUE(alerts.requests.isEmpty());
+
+    // The double click on a row edits its link (here, with no link window
+    // made, the notice that it is not available yet).
+    const QPoint row1 = centreOfRow(liens, 1);
+    QTest::mouseClick(liens->viewport(), Qt::LeftButton, {}, row1);
+    QTest::mouseDClick(liens->viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(nav().selectedLienIndiRow(), 1);
+    ASSERT_EQ(alerts.requests.size(), 1);
+
+    // The remove button asks first, naming both ends; confirmed, that link
+    // goes.
+    alerts.answer(KLAlertButton::Default);
+    buttons[1]->click();
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_TRUE(alerts.requests.last().informativeText.contains(QStringLiteral("Paul")));
+    EXPECT_FALSE(KLLienIndividu(31, &doc()).isStored());
+    EXPECT_TRUE(KLLienIndividu(30, &doc()).isStored());
 }
