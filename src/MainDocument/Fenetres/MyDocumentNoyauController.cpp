@@ -72,6 +72,8 @@ MyDocumentNoyauController::MyDocumentNoyauController(QWidget *area, MyDocument &
     connectButtons();
     KLIndiNavigation *navigation = m_navigation;
     connect(navigation, &KLIndiNavigation::noyauLoaded, this, &MyDocumentNoyauController::reload);
+    connect(navigation, &KLIndiNavigation::stringsChanged, this,
+        &MyDocumentNoyauController::showCentrePersonLines);
     auto *tabs = field<QTabWidget>("tabMilieu");
     connect(navigation, &KLIndiNavigation::tabMilieuChanged, tabs, [tabs](int index) {
         if (index >= 0 && index < tabs->count())
@@ -169,6 +171,17 @@ QMenu *MyDocumentNoyauController::menuForDelayedButton(KLButtonWithDelayedMenu *
 
 // --- The controller's state ------------------------------------------------------------
 
+void MyDocumentNoyauController::showCentrePersonLines()
+{
+    if (!m_navigation || !m_area)
+        return;
+    const std::optional<KLIndividu> &centre = m_navigation->indiCentral();
+    if (centre)
+        setBoxLines(Box::CentrePerson, centre->attStrNP1Med(), centre->attStrNP2Med());
+    else
+        setBoxLines(Box::CentrePerson, {}, {});
+}
+
 void MyDocumentNoyauController::reload()
 {
     if (!m_navigation || !m_area)
@@ -177,6 +190,7 @@ void MyDocumentNoyauController::reload()
         const std::optional<KLIndividu> &person = (m_navigation->*kRelatives[i])();
         box(Box(i))->setCodeID(person ? person->codeID() : 0);
     }
+    showCentrePersonLines();
     const KLNoyauDropRules::LiensCreation liens
         = KLNoyauDropRules::liensCreation(KLNoyauDropRules::Famille::of(*m_navigation));
     const bool shown[kCreationLinkCount] = { liens.pere, liens.mere, liens.gpPaternel, liens.gmPaternelle,

@@ -30,7 +30,7 @@ public:
     static MyDocumentNoyauController *install(QWidget *area, MyDocument &document);
 
     // After each load of the centre-person controller: the persons of the
-    // boxes and the creation links.
+    // boxes, the centre person's name lines and the creation links.
     void reload();
 
     QMenu *menuForDelayedButton(KLButtonWithDelayedMenu *button) override;
@@ -66,6 +66,7 @@ private:
     void connectLinks();
     void connectButtons();
     KLBoxNoyauCase *box(Box box) const;
+    void showCentrePersonLines();
 
     QPointer<QWidget> m_area;
     MyDocument &m_document;

@@ -104,6 +104,11 @@ MyDocumentWindowController::MyDocumentWindowController(
     form.setupUi(m_content);
     window->setCentralWidget(m_content);
     KLFormLocalizer::localizeForm(m_content);
+    // The family-core area and the status bar, whose texts are given in the
+    // interface language.
+    MyDocumentNoyauForm::build(field<KLView>("vueNoyauFamilial"));
+    if (auto *bar = qobject_cast<QHBoxLayout *>(field<QWidget>("barreBas")->layout()))
+        MyDocumentNoyauForm::buildStatusBar(bar, bar->indexOf(field<QWidget>("btnTest")));
     fillSplitViews();
     m_storeGeometryTimer = new QTimer(this);
     m_storeGeometryTimer->setSingleShot(true);
@@ -331,11 +336,8 @@ void MyDocumentWindowController::initNoyauFamilial()
     subsystems.enfantsCtrl
         = factory.createNoyauEnfants(m_document, prepareHost(field<QWidget>("enfantsView"), { 2, 2, 1, 1 }));
     subsystems.enfantsCtrl->setOwner(m_document.navigation());
-    // The family-core area and the status bar, then what shows them.
+    // The family-core area (laid out with the form) and what shows it.
     auto *vueNoyau = field<KLView>("vueNoyauFamilial");
-    MyDocumentNoyauForm::build(vueNoyau);
-    if (auto *bar = qobject_cast<QHBoxLayout *>(field<QWidget>("barreBas")->layout()))
-        MyDocumentNoyauForm::buildStatusBar(bar, bar->indexOf(field<QWidget>("btnTest")));
     // The centre person's user-defined fields, in the middle tab of the
     // family core, and the button of their definitions.
     styleBanner(field<QLabel>("bandeauChampsUtils"));
