@@ -292,10 +292,8 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
     if (!fichier || !pc)
         return;
     fichier->setText(bar.fichierText);
-    if (bar.fichierWidth > 0)
-        fichier->setFixedWidth(qCeil(bar.fichierWidth));
-    if (bar.pcAreaWidth > 0)
-        pc->setFixedWidth(qCeil(bar.pcAreaWidth));
+    // Never narrower than its text in the label's own font.
+    fichier->setFixedWidth(qMax(qCeil(bar.fichierWidth), fichier->sizeHint().width()));
     if (!bar.hasPersonPart)
         return;
     // The centre-person area is laid out by the controller: each label at
@@ -328,4 +326,11 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
     if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
         booleens->move(qRound(bar.booleensX), 0);
     place("labelStatusBarNumero", bar.numeroX, bar.numeroWidth, bar.numeroText);
+    // The area is as wide as what it shows.
+    int right = qCeil(bar.pcAreaWidth);
+    for (QWidget *part : pc->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isHidden())
+            right = qMax(right, part->geometry().right() + 1);
+    }
+    pc->setMinimumWidth(right);
 }

@@ -48,9 +48,9 @@ KLBoxNoyauCase *makeBox(const BoxSpec &spec, bool small)
 {
     auto *box = named(new KLBoxNoyauCase, spec.box);
     box->setBoxType(spec.type);
-    box->setMinimumHeight(36);
+    box->setMinimumHeight(small ? 44 : 48);
     auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setContentsMargins(6, 3, 6, 3);
     layout->setSpacing(0);
     for (const char *name : { spec.line1, spec.line2 }) {
         auto *line = named(new KLTextField, name);
@@ -74,7 +74,7 @@ KLBoxNoyauCase *makeBox(const BoxSpec &spec, bool small)
         link->hide();
         layout->addWidget(link);
     }
-    box->setMinimumWidth(small ? 120 : 160);
+    box->setMinimumWidth(small ? 80 : 140);
     return box;
 }
 
@@ -191,7 +191,7 @@ void build(QWidget *host)
 
     auto *tree = new QVBoxLayout;
     tree->setSpacing(6);
-    area->addLayout(tree, 3);
+    area->addLayout(tree, 1);
 
     // The grandparents, each under its branch button; the paternal pair on
     // the left, the maternal pair on the right.
@@ -207,7 +207,7 @@ void build(QWidget *host)
     };
     const char *branches[] = { "btnBrancheGPP", "btnBrancheGMP", "btnBrancheGPM", "btnBrancheGMM" };
     auto *rowGP = new QGridLayout;
-    rowGP->setHorizontalSpacing(8);
+    rowGP->setHorizontalSpacing(6);
     rowGP->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
         rowGP->addWidget(branchButton(branches[i]), 0, i, Qt::AlignHCenter);
@@ -262,11 +262,11 @@ void build(QWidget *host)
 
     auto *tabs = named(new QTabWidget, "tabMilieu");
     tabs->setDocumentMode(true);
-    tabs->setMinimumWidth(300);
+    tabs->setMinimumWidth(340);
     tabs->addTab(unionsTab(), text("KLLOC_UNION_PL_CAP"));
     tabs->addTab(champsUtilsTab(), text("KLLOC_CHAMPS_UTIL_TITRE"));
     tabs->addTab(liensTab(), text("KLLOC_NOYAU_ONGLET_LIENS"));
-    area->addWidget(tabs, 2);
+    area->addWidget(tabs, 1);
 }
 
 void buildStatusBar(QHBoxLayout *bar, int index)
@@ -306,7 +306,8 @@ void buildStatusBar(QHBoxLayout *bar, int index)
     named(new QWidget(pc), "vueStatusBarBooleens");
     named(new QLabel(pc), "labelStatusBarNumero");
     layout->addWidget(pc);
-    bar->insertWidget(index, statusBar);
+    statusBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->insertWidget(index, statusBar, 1);
 }
 
 } // namespace MyDocumentNoyauForm
