@@ -43,13 +43,33 @@ TEST_F(KLScreens, MainWindow)
         MyDocument document;
         ASSERT_TRUE(document.createFamilyFile(
             url(packagePath(QStringLiteral("Famille-%1").arg(QLatin1String(language))))));
-        const qint64 root = klNewPerson(document, QStringLiteral("Jeanne"));
-        seed(document.connection(), QStringLiteral("UPDATE Preferences SET Num1Sosa = %1;").arg(root));
+        // Three generations around Paul, the root person: his four
+        // grandparents, his parents, two unions with children of each, and
+        // a person link with his friend Marc.
+        seed(document.connection(),
+            QStringLiteral(
+                "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, Prenoms, Profession) "
+                "VALUES "
+                "(101, 1, 109, 0, 0, 'Louis', ''), (102, 1, 102, 0, 0, 'Jeanne', ''), "
+                "(103, 1, 109, 0, 0, 'Émile', ''), (104, 1, 102, 0, 0, 'Marguerite', ''), "
+                "(105, 1, 109, 101, 102, 'Pierre', ''), (106, 1, 102, 103, 104, 'Anne', ''), "
+                "(110, 1, 109, 105, 106, 'Paul', 'Menuisier'), (111, 1, 102, 0, 0, 'Sophie', ''), "
+                "(112, 1, 102, 0, 0, 'Lucie', ''), (113, 1, 102, 110, 111, 'Léa', ''), "
+                "(114, 1, 109, 110, 112, 'Hugo', ''), (115, 1, 102, 110, 112, 'Inès', ''), "
+                "(116, 1, 109, 0, 0, 'Marc', '');"
+                "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (120, 101, 102), (121, 103, 104), "
+                "(122, 105, 106), (123, 110, 111), (124, 110, 112);"
+                "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
+                "(130, 110, 116, 2);"
+                "UPDATE Preferences SET Num1Sosa = 110;"));
+        for (const auto &[id, nom] : { std::pair { 101, "Marchand" }, { 103, "Lefèvre" }, { 105, "Marchand" },
+                 { 106, "Lefèvre" }, { 110, "Marchand" }, { 111, "Girard" }, { 112, "Roussel" },
+                 { 113, "Marchand" }, { 114, "Marchand" }, { 115, "Marchand" }, { 116, "Bonnet" } })
+            ASSERT_TRUE(KLIndividu(id, &document).setBNomSave(QString::fromUtf8(nom)).ok());
         // Two user-defined fields in use, one of them filled.
         seed(document.connection(),
             QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 1 WHERE NumOrdre IN (0, 3);"
-                           "UPDATE Individus SET Champ0 = 'Saint-Malo' WHERE CodeID = %1;")
-                .arg(root));
+                           "UPDATE Individus SET Champ0 = 'Saint-Malo' WHERE CodeID = 110;"));
         MyDocumentWindowController *controller = openMainWindow(document);
         ASSERT_NE(controller, nullptr);
         KLWindow *window = controller->window();

@@ -7,6 +7,8 @@
 #include "MainDocument/Fenetres/MyDocumentChampsUtilsView.h"
 #include "MainDocument/Fenetres/MyDocumentInfosIndiDrop.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
+#include "MainDocument/Fenetres/MyDocumentNoyauController.h"
+#include "MainDocument/Fenetres/MyDocumentNoyauForm.h"
 #include "MainDocument/Fenetres/MyDocumentOptionsSaisieController.h"
 #include "MainDocument/Fenetres/MyDocumentSaisieIndiCompletion.h"
 #include "MainDocument/Fenetres/MyDocumentSaisieIndiLayoutController.h"
@@ -17,6 +19,7 @@
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLNoyauTables.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
@@ -33,6 +36,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPropertyAnimation>
@@ -100,6 +104,11 @@ MyDocumentWindowController::MyDocumentWindowController(
     form.setupUi(m_content);
     window->setCentralWidget(m_content);
     KLFormLocalizer::localizeForm(m_content);
+    // The family-core area and the status bar, whose texts are given in the
+    // interface language.
+    MyDocumentNoyauForm::build(field<KLView>("vueNoyauFamilial"));
+    if (auto *bar = qobject_cast<QHBoxLayout *>(field<QWidget>("barreBas")->layout()))
+        MyDocumentNoyauForm::buildStatusBar(bar, bar->indexOf(field<QWidget>("btnTest")));
     fillSplitViews();
     m_storeGeometryTimer = new QTimer(this);
     m_storeGeometryTimer->setSingleShot(true);
@@ -327,7 +336,22 @@ void MyDocumentWindowController::initNoyauFamilial()
     subsystems.enfantsCtrl
         = factory.createNoyauEnfants(m_document, prepareHost(field<QWidget>("enfantsView"), { 2, 2, 1, 1 }));
     subsystems.enfantsCtrl->setOwner(m_document.navigation());
-    prepareHost(field<KLView>("vueNoyauFamilial"), {});
+    // The family-core area (laid out with the form) and what shows it.
+    auto *vueNoyau = field<KLView>("vueNoyauFamilial");
+    // The centre person's user-defined fields, in the middle tab of the
+    // family core, and the button of their definitions.
+    styleBanner(field<QLabel>("bandeauChampsUtils"));
+    new MyDocumentChampsUtilsView(*m_document.navigation(), field<QScrollArea>("scrollChampsUtils"),
+        field<QLabel>("bandeauChampsUtils"), field<QAbstractButton>("btnOptionsChampsUtils"));
+    MyDocumentNoyauController::install(vueNoyau, m_document);
+    // The unions and person-links tables of the middle tabs, with the union
+    // note and the buttons of the links.
+    KLNoyauTables::install(
+        { field<QTableView>("tableViewSaisieUnion"), field<QTableView>("tableViewLiensIndis"),
+            field<QTextEdit>("textViewNoteUnionNoyau"), field<QAbstractButton>("btnAddIndiLie"),
+            field<QAbstractButton>("btnRemoveIndiLie"), field<QAbstractButton>("btnEditIndiLie"),
+            field<QAbstractButton>("btnNavigateIndiLie") },
+        m_document);
 }
 
 void MyDocumentWindowController::initSaisieIndi()
@@ -382,12 +406,6 @@ void MyDocumentWindowController::initSaisieIndi()
     subsystems.saisieIndiEventCtrl
         = factory.createSaisieEvent(0, m_document, prepareHost(field<KLView>("vueSaisieIndiEvenements"), {}));
     subsystems.saisieIndiEventCtrl->setCompletionsController(this);
-
-    styleBanner(field<QLabel>("bandeauChampsUtils"));
-    // The centre person's user-defined fields and the button of their
-    // definitions.
-    new MyDocumentChampsUtilsView(*m_document.navigation(), field<QScrollArea>("scrollChampsUtils"),
-        field<QLabel>("bandeauChampsUtils"), field<QAbstractButton>("btnOptionsChampsUtils"));
 
     // The entry formatters of the identity fields and of places.
     const struct {

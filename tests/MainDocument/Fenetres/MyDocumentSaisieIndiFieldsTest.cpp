@@ -5,7 +5,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLNom.h"
-#include "MainDocument/Fenetres/MyDocumentWindowController.h"
+#include "MainDocument/Fenetres/MyDocumentWindowFixture.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
@@ -29,19 +29,22 @@
 namespace
 {
 
-class MyDocumentSaisieIndiFieldsTest : public KLShippedFamilyFileFixture
+class MyDocumentSaisieIndiFieldsTest : public MyDocumentWindowFixture
 {
 protected:
     void SetUp() override
     {
-        KLShippedFamilyFileFixture::SetUp();
         KLCompletionTimer::setDelayFactor(0);
         KLCompletionListFrame::install();
-        factory.setTimings({ 0, 0, 0 });
-        previous = KLDocumentWindowFactory::setCurrent(&factory);
-        previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&subsystems);
-        ASSERT_TRUE(createFamilyDocument());
-
+        MyDocumentWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        child<QTabWidget>("mainTabView")->setCurrentIndex(1);
+        QApplication::processEvents();
+        ASSERT_EQ(doc().navigation()->indiCentralID(), jean);
+    }
+    void seedFamily() override
+    {
         jean = klNewPerson(doc(), QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
         marie = klNewPerson(doc(), QStringLiteral("Marie"), KLIndividu::kSexeFeminin);
         ASSERT_TRUE(KLIndividu(marie, &doc()).setBNomSave(QStringLiteral("Marchand")).ok());
@@ -49,39 +52,14 @@ protected:
         seed(QStringLiteral(
             "UPDATE ChampsUtilisateur SET InUse = 1, Intitule = 'Baptism' WHERE NumOrdre = 2;"
             "UPDATE ChampsUtilisateur SET InUse = 1, Intitule = 'Burial' WHERE NumOrdre = 7;"));
-        klEndTurn();
-
-        doc().windowControllerDidLoadNib();
-        ASSERT_TRUE(klWaitFor([&] { return doc().mainWindowBuilt(); }));
-        KLWindow *window = controller()->window();
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        child<QTabWidget>("mainTabView")->setCurrentIndex(1);
-        QApplication::processEvents();
-        ASSERT_EQ(doc().navigation()->indiCentralID(), jean);
     }
     void TearDown() override
     {
-        KLShippedFamilyFileFixture::TearDown();
-        KLDocumentSubsystemFactory::setCurrent(previousSubsystems);
-        KLDocumentWindowFactory::setCurrent(previous);
+        MyDocumentWindowFixture::TearDown();
         KLWindowController::setCompletionListFactory({});
         KLListeCompletionController::setListViewFactory({});
         KLCompletionTimer::setDelayFactor(1);
-        KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
-        defaults.removeObjectForKey(QStringLiteral("KLPrefsCaseNom"));
-        defaults.removeObjectForKey(QStringLiteral("KLMainDocWindow-Famille"));
-        defaults.removeObjectForKey(QStringLiteral("KLMainDocSplitView-Famille"));
-    }
-    MyDocument &doc() { return familyDocument(); }
-    MyDocumentWindowController *controller()
-    {
-        return static_cast<MyDocumentWindowController *>(doc().documentWindow());
-    }
-    template <typename T> T *child(const char *name)
-    {
-        return controller()->content()->findChild<T *>(QLatin1String(name));
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsCaseNom"));
     }
     KLListeCompletionController *completion()
     {
@@ -101,10 +79,6 @@ protected:
             QStringLiteral("SELECT %1 FROM Individus WHERE CodeID = %2").arg(name).arg(id));
     }
 
-    MyDocumentWindowFactory factory;
-    KLSaisieSubsystemFactory subsystems;
-    KLDocumentWindowFactory *previous = nullptr;
-    KLDocumentSubsystemFactory *previousSubsystems = nullptr;
     qint64 jean = 0;
     qint64 marie = 0;
 };
@@ -170,6 +144,10 @@ TEST_F(MyDocumentSaisieIndiFieldsTest, FirstNamesAreComposedWhenTheFieldIsLeft)
 
 TEST_F(MyDocumentSaisieIndiFieldsTest, TheUserFieldsInUseAreShownAndStoredForTheCentrePerson)
 {
+    // The fields are in the user-defined fields tab of the family core.
+    child<QTabWidget>("mainTabView")->setCurrentIndex(0);
+    child<QTabWidget>("tabMilieu")->setCurrentIndex(1);
+    QApplication::processEvents();
     auto *scroll = child<QScrollArea>("scrollChampsUtils");
     ASSERT_TRUE(scroll && scroll->widget());
     QList<QLabel *> shown;

@@ -1,0 +1,336 @@
+#include "MainDocument/Fenetres/MyDocumentNoyauController.h"
+
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
+#include "MainDocument/Noyau/KLNoyauDropRules.h"
+#include "Outils/Controls/Fenetres/KLHyperlinkTextField.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+
+#include <QAbstractButton>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QtMath>
+
+namespace
+{
+
+// The boxes by KLNoyauView::Box, with their name lines.
+struct BoxNames {
+    const char *box;
+    const char *line1;
+    const char *line2;
+};
+
+constexpr BoxNames kBoxes[KLNoyauView::kBoxCount] = {
+    { "boxPC", "textFieldPCLine1", "textFieldPCLine2" },
+    { "boxPere", "textFieldPereLine1", "textFieldPereLine2" },
+    { "boxMere", "textFieldMereLine1", "textFieldMereLine2" },
+    { "boxGPPaternel", "textFieldGPPLine1", "textFieldGPPLine2" },
+    { "boxGMPaternelle", "textFieldGMPLine1", "textFieldGMPLine2" },
+    { "boxGPMaternel", "textFieldGPMLine1", "textFieldGPMLine2" },
+    { "boxGMMaternelle", "textFieldGMMLine1", "textFieldGMMLine2" },
+};
+
+// By KLNoyauView::CreationLink.
+constexpr const char *kLinks[KLNoyauView::kCreationLinkCount]
+    = { "textFieldLinkPere", "textFieldLinkMere", "textFieldLinkGPPat", "textFieldLinkGMPat",
+          "textFieldLinkGPMat", "textFieldLinkGMMat", "textFieldLinkConjoint", "textFieldLinkEnfant" };
+
+// By KLNoyauView::Branche.
+constexpr const char *kBranches[] = { "btnBrancheGPP", "btnBrancheGMP", "btnBrancheGPM", "btnBrancheGMM" };
+
+using Relative = const std::optional<KLIndividu> &(KLIndiNavigation::*)() const;
+// The persons of the boxes, by KLNoyauView::Box.
+constexpr Relative kRelatives[KLNoyauView::kBoxCount] = { &KLIndiNavigation::indiCentral,
+    &KLIndiNavigation::lePere, &KLIndiNavigation::laMere, &KLIndiNavigation::gpPaternel,
+    &KLIndiNavigation::gmPaternelle, &KLIndiNavigation::gpMaternel, &KLIndiNavigation::gmMaternelle };
+
+} // namespace
+
+MyDocumentNoyauController *MyDocumentNoyauController::install(QWidget *area, MyDocument &document)
+{
+    if (!area || !document.navigation())
+        return nullptr;
+    auto *controller = new MyDocumentNoyauController(area, document);
+    controller->setParent(area);
+    document.navigation()->setNoyauView(controller);
+    return controller;
+}
+
+MyDocumentNoyauController::MyDocumentNoyauController(QWidget *area, MyDocument &document)
+    : m_area(area)
+    , m_document(document)
+    , m_navigation(document.navigation())
+{
+    setUpBoxes();
+    connectLinks();
+    connectButtons();
+    KLIndiNavigation *navigation = m_navigation;
+    connect(navigation, &KLIndiNavigation::noyauLoaded, this, &MyDocumentNoyauController::reload);
+    connect(navigation, &KLIndiNavigation::stringsChanged, this,
+        &MyDocumentNoyauController::showCentrePersonLines);
+    auto *tabs = field<QTabWidget>("tabMilieu");
+    connect(navigation, &KLIndiNavigation::tabMilieuChanged, tabs, [tabs](int index) {
+        if (index >= 0 && index < tabs->count())
+            tabs->setCurrentIndex(index);
+    });
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_navigation && m_navigation->tabMilieu() != index)
+            m_navigation->navigateOngletInTabMilieu(index);
+    });
+    reload();
+}
+
+MyDocumentNoyauController::~MyDocumentNoyauController()
+{
+    if (m_navigation && m_navigation->noyauView() == this)
+        m_navigation->setNoyauView(nullptr);
+}
+
+template <typename T> T *MyDocumentNoyauController::field(const char *name) const
+{
+    T *widget = m_area->findChild<T *>(QLatin1String(name));
+    Q_ASSERT_X(widget, "MyDocumentNoyauController", name);
+    return widget;
+}
+
+KLBoxNoyauCase *MyDocumentNoyauController::box(Box which) const
+{
+    return field<KLBoxNoyauCase>(kBoxes[int(which)].box);
+}
+
+// --- What the user does -------------------------------------------------------------
+
+void MyDocumentNoyauController::setUpBoxes()
+{
+    for (KLBoxNoyauCase *b : m_area->findChildren<KLBoxNoyauCase *>())
+        b->setMainDocument(&m_document);
+}
+
+void MyDocumentNoyauController::connectLinks()
+{
+    const auto onLink = [this](const char *name, auto run) {
+        connect(field<KLHyperlinkTextField>(name), &KLHyperlinkTextField::action, this, run);
+    };
+    onLink("textFieldLinkPere", [this] { m_document.creerPere(); });
+    onLink("textFieldLinkMere", [this] { m_document.creerMere(); });
+    onLink("textFieldLinkConjoint", [this] { m_document.creerUnion(); });
+    onLink("textFieldLinkEnfant", [this] { m_document.creerEnfant(); });
+    // A grandparent's link is a double click on that grandparent's empty box.
+    for (const char *link :
+        { "textFieldLinkGPPat", "textFieldLinkGMPat", "textFieldLinkGPMat", "textFieldLinkGMMat" })
+        onLink(
+            link, [this, link] { KLNoyauDropRules::clickOnLinkCreationGP(m_document, QLatin1String(link)); });
+}
+
+void MyDocumentNoyauController::connectButtons()
+{
+    KLIndiNavigation *navigation = m_navigation;
+    void (KLIndiNavigation::*moves[])()
+        = { &KLIndiNavigation::moveGpPaternelToPC, &KLIndiNavigation::moveGmPaternelleToPC,
+              &KLIndiNavigation::moveGpMaternelToPC, &KLIndiNavigation::moveGmMaternelleToPC };
+    for (int i = 0; i < 4; ++i)
+        connect(field<QAbstractButton>(kBranches[i]), &QAbstractButton::clicked, navigation, moves[i]);
+
+    auto *back = field<KLButtonWithDelayedMenu>("btnHistoPrecedent");
+    auto *forward = field<KLButtonWithDelayedMenu>("btnHistoSuivant");
+    back->setADelegate(this);
+    forward->setADelegate(this);
+    connect(back, &QAbstractButton::clicked, navigation, &KLIndiNavigation::previousIndiHistorique);
+    connect(forward, &QAbstractButton::clicked, navigation, &KLIndiNavigation::nextIndiHistorique);
+}
+
+QMenu *MyDocumentNoyauController::menuForDelayedButton(KLButtonWithDelayedMenu *button)
+{
+    if (!m_navigation)
+        return nullptr;
+    const bool back = button->objectName() == QLatin1String("btnHistoPrecedent");
+    const QList<KLHistoriqueMenuItem> items = m_navigation->menuHistorique(back);
+    if (items.isEmpty())
+        return nullptr;
+    delete m_menu.data();
+    m_menu = new QMenu(button);
+    for (const KLHistoriqueMenuItem &item : items) {
+        QAction *action = m_menu->addAction(item.title);
+        if (!item.icon.isNull())
+            action->setIcon(QIcon(QPixmap::fromImage(item.icon)));
+        action->setData(item.tag);
+        const qint64 tag = item.tag;
+        connect(action, &QAction::triggered, this, [this, tag] {
+            if (m_navigation)
+                m_navigation->didChooseIndiInHistorique(tag);
+        });
+    }
+    return m_menu;
+}
+
+// --- The controller's state ------------------------------------------------------------
+
+void MyDocumentNoyauController::showCentrePersonLines()
+{
+    if (!m_navigation || !m_area)
+        return;
+    const std::optional<KLIndividu> &centre = m_navigation->indiCentral();
+    if (centre)
+        setBoxLines(Box::CentrePerson, centre->attStrNP1Med(), centre->attStrNP2Med());
+    else
+        setBoxLines(Box::CentrePerson, {}, {});
+}
+
+void MyDocumentNoyauController::reload()
+{
+    if (!m_navigation || !m_area)
+        return;
+    for (int i = 0; i < kBoxCount; ++i) {
+        const std::optional<KLIndividu> &person = (m_navigation->*kRelatives[i])();
+        box(Box(i))->setCodeID(person ? person->codeID() : 0);
+    }
+    showCentrePersonLines();
+    const KLNoyauDropRules::LiensCreation liens
+        = KLNoyauDropRules::liensCreation(KLNoyauDropRules::Famille::of(*m_navigation));
+    const bool shown[kCreationLinkCount] = { liens.pere, liens.mere, liens.gpPaternel, liens.gmPaternelle,
+        liens.gpMaternel, liens.gmMaternelle, liens.conjoint, liens.enfant };
+    for (int i = 0; i < kCreationLinkCount; ++i)
+        setCreationLinkVisible(CreationLink(i), shown[i]);
+}
+
+// --- KLNoyauView ------------------------------------------------------------------------
+
+void MyDocumentNoyauController::setBoxLines(
+    Box which, const KLAttributedString &line1, const KLAttributedString &line2)
+{
+    const BoxNames &names = kBoxes[int(which)];
+    field<KLTextField>(names.line1)->setAttributedStringValue(line1);
+    field<KLTextField>(names.line2)->setAttributedStringValue(line2);
+    box(which)->update();
+}
+
+void MyDocumentNoyauController::setBoxShowsMedia(Box which, bool shown)
+{
+    box(which)->showMedia(shown);
+}
+
+void MyDocumentNoyauController::setCreationLinkVisible(CreationLink link, bool visible)
+{
+    field<KLHyperlinkTextField>(kLinks[int(link)])->setVisible(visible);
+}
+
+void MyDocumentNoyauController::setBrancheToolTip(Branche branche, const QString &toolTip)
+{
+    field<QAbstractButton>(kBranches[int(branche)])->setToolTip(toolTip);
+}
+
+void MyDocumentNoyauController::setTitles(
+    const QString &parents, const QString &unions, const QString &enfants)
+{
+    field<QLabel>("labelTitreParentsPC")->setText(parents);
+    field<QLabel>("labelTitreUnionsPC")->setText(unions);
+    field<QLabel>("labelTitreEnfantsPC")->setText(enfants);
+}
+
+void MyDocumentNoyauController::setTabMilieuImage(int tab, const QImage &image)
+{
+    auto *tabs = field<QTabWidget>("tabMilieu");
+    if (tab >= 0 && tab < tabs->count())
+        tabs->setTabIcon(tab, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+}
+
+void MyDocumentNoyauController::setLienButtonsEnabled(bool enabled)
+{
+    for (const char *name : { "btnRemoveIndiLie", "btnEditIndiLie", "btnNavigateIndiLie" })
+        field<QAbstractButton>(name)->setEnabled(enabled);
+}
+
+void MyDocumentNoyauController::setHistoryButtons(
+    bool backEnabled, const QString &backToolTip, bool forwardEnabled, const QString &forwardToolTip)
+{
+    auto *back = field<QAbstractButton>("btnHistoPrecedent");
+    auto *forward = field<QAbstractButton>("btnHistoSuivant");
+    back->setEnabled(backEnabled);
+    back->setToolTip(backToolTip);
+    forward->setEnabled(forwardEnabled);
+    forward->setToolTip(forwardToolTip);
+}
+
+KLStatusBarMetrics MyDocumentNoyauController::statusBarMetrics() const
+{
+    KLStatusBarMetrics metrics;
+    QWidget *window = m_area ? m_area->window() : nullptr;
+    auto *fichier = window ? window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier")) : nullptr;
+    auto *pc = window ? window->findChild<QWidget *>(QStringLiteral("vueStatusBarPC")) : nullptr;
+    if (!fichier || !pc)
+        return metrics;
+    metrics.fichierFont = fichier->font();
+    metrics.fichierX = fichier->x();
+    metrics.pcAreaRight = pc->mapTo(pc->parentWidget(), QPoint(pc->width(), 0)).x();
+    if (auto *enfants = pc->findChild<QLabel *>(QStringLiteral("labelStatusBarEnfants"))) {
+        metrics.enfantsFont = enfants->font();
+        metrics.enfantsX = enfants->x();
+    }
+    const char *badges[] = { "vueStatusBarGarcons", "vueStatusBarFilles", "vueStatusBarIndetermines" };
+    for (int i = 0; i < 3; ++i) {
+        if (auto *view = pc->findChild<QWidget *>(QLatin1String(badges[i]))) {
+            metrics.badgeX[i] = view->x();
+            metrics.badgeWidth[i] = view->sizeHint().width();
+        }
+    }
+    if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
+        metrics.booleensWidth = booleens->width();
+    return metrics;
+}
+
+void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
+{
+    QWidget *window = m_area->window();
+    auto *fichier = window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier"));
+    auto *pc = window->findChild<QWidget *>(QStringLiteral("vueStatusBarPC"));
+    if (!fichier || !pc)
+        return;
+    fichier->setText(bar.fichierText);
+    // Never narrower than its text in the label's own font.
+    fichier->setFixedWidth(qMax(qCeil(bar.fichierWidth), fichier->sizeHint().width()));
+    if (!bar.hasPersonPart)
+        return;
+    // The centre-person area is laid out by the controller: each label at
+    // its offset, as wide as its text.
+    const auto place = [pc](const char *name, qreal x, qreal width, const QString &text) {
+        if (auto *label = pc->findChild<QLabel *>(QLatin1String(name))) {
+            label->setText(text);
+            label->move(qRound(x), 0);
+            label->resize(qCeil(width > 0 ? width : label->sizeHint().width()), pc->height());
+        }
+    };
+    place("labelStatusBarEnfants", 0, bar.enfantsWidth, bar.enfantsText);
+    const std::pair<const char *, const char *> badges[] = {
+        { "vueStatusBarGarcons", "labelStatusBarGarcons" },
+        { "vueStatusBarFilles", "labelStatusBarFilles" },
+        { "vueStatusBarIndetermines", "labelStatusBarIndetermines" },
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto *view = pc->findChild<QWidget *>(QLatin1String(badges[i].first));
+        auto *label = pc->findChild<QLabel *>(QLatin1String(badges[i].second));
+        if (!view || !label)
+            continue;
+        view->setVisible(bar.badges[i].visible);
+        if (!bar.badges[i].visible)
+            continue;
+        label->setText(bar.badges[i].count);
+        view->adjustSize();
+        view->move(qRound(bar.badges[i].x), 0);
+    }
+    if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
+        booleens->move(qRound(bar.booleensX), 0);
+    place("labelStatusBarNumero", bar.numeroX, bar.numeroWidth, bar.numeroText);
+    // The area is as wide as what it shows.
+    int right = qCeil(bar.pcAreaWidth);
+    for (QWidget *part : pc->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isHidden())
+            right = qMax(right, part->geometry().right() + 1);
+    }
+    pc->setMinimumWidth(right);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "MainDocument/KLNoyauView.h"
+#include "Outils/Controls/Fenetres/KLButtonWithDelayedMenu.h"
+
+#include <QObject>
+#include <QPointer>
+
+class KLHyperlinkTextField;
+class KLIndiNavigation;
+class MyDocument;
+class KLBoxNoyauCase;
+class QTabWidget;
+class QWidget;
+
+// The family-core area of a main window over its widgets (the layout
+// "NoyauFamilial"): the centre-person controller's view of the family core
+// (name lines, the pictures of the relatives' boxes, branch-button tool
+// tips, area titles, the images of the middle tabs, the person-link
+// buttons, the history buttons, the status bar); after each load it gives
+// the boxes their persons and shows the creation links; and it hands the
+// user's clicks to the document and the controller: creation links, branch
+// buttons, history buttons and their long-press menus, the middle tabs (the
+// boxes tell the document themselves).
+class MyDocumentNoyauController : public QObject, public KLButtonWithDelayedMenuDelegate, public KLNoyauView
+{
+    Q_OBJECT
+public:
+    // `area` holds the widgets of the layout; the controller lives with it.
+    static MyDocumentNoyauController *install(QWidget *area, MyDocument &document);
+
+    // After each load of the centre-person controller: the persons of the
+    // boxes, the centre person's name lines and the creation links.
+    void reload();
+
+    QMenu *menuForDelayedButton(KLButtonWithDelayedMenu *button) override;
+
+    // --- KLNoyauView ----------------------------------------------------------------
+    void setBoxLines(Box box, const KLAttributedString &line1, const KLAttributedString &line2) override;
+    void setBoxShowsMedia(Box box, bool shown) override;
+    // The first names and the profession are those of the entry tabs, which
+    // show them themselves.
+    void setPrenoms(const KLAttributedString &, const QString &) override { }
+    void setProfession(const QString &, const QString &) override { }
+    void setCreationLinkVisible(CreationLink link, bool visible) override;
+    void setBrancheToolTip(Branche branche, const QString &toolTip) override;
+    void setTitles(const QString &parents, const QString &unions, const QString &enfants) override;
+    void setTabMilieuImage(int tab, const QImage &image) override;
+    void setLienButtonsEnabled(bool enabled) override;
+    void setHistoryButtons(bool backEnabled, const QString &backToolTip, bool forwardEnabled,
+        const QString &forwardToolTip) override;
+    // The indicators and the parent buttons belong to the toolbar, which
+    // refreshes them through its own validation.
+    void setCoherenceIndicator(bool) override { }
+    void setNoteIndicator(bool) override { }
+    void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }
+    KLStatusBarMetrics statusBarMetrics() const override;
+    void setStatusBar(const KLStatusBarLayout &statusBar) override;
+
+    ~MyDocumentNoyauController() override;
+
+private:
+    MyDocumentNoyauController(QWidget *area, MyDocument &document);
+    template <typename T> T *field(const char *name) const;
+    void setUpBoxes();
+    void connectLinks();
+    void connectButtons();
+    KLBoxNoyauCase *box(Box box) const;
+    void showCentrePersonLines();
+
+    QPointer<QWidget> m_area;
+    MyDocument &m_document;
+    QPointer<KLIndiNavigation> m_navigation;
+    QPointer<QMenu> m_menu;
+};

@@ -1,0 +1,233 @@
+// The family-core area of a real main window: what it shows of the centre
+// person's relatives after a load, which creation links appear, the
+// history buttons and their menus, the middle tabs and the user-defined
+// fields in their tab, and what a click in a box asks of the document.
+#include "MainDocument/Fenetres/MyDocumentNoyauController.h"
+#include "MainDocument/Fenetres/MyDocumentWindowFixture.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
+#include "Outils/Controls/Fenetres/KLButtonWithDelayedMenu.h"
+#include "Outils/Controls/Fenetres/KLHyperlinkTextField.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "support/KLTestSupport.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTabWidget>
+
+namespace
+{
+
+class MyDocumentNoyauControllerTest : public MyDocumentWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MyDocumentWindowFixture::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_EQ(nav().indiCentralID(), 11);
+    }
+    void seedFamily() override
+    {
+        // Three generations: Louis (1) and Jeanne (2) are the parents of
+        // Pierre (3); Pierre and Anne (4, no parents) have Paul (10), Claire
+        // (11) and Marc (12). Paul married Sophie (5), then Lucie (6): Léa
+        // (13) is Sophie's daughter, Hugo (14) and Inès (15) Lucie's. Claire
+        // is the root person and has a person link with Sophie; Paul has a
+        // value in a user-defined field.
+        seed(QStringLiteral(
+            "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, Prenoms) VALUES "
+            "(1, 1, 109, 0, 0, 'Louis'), (2, 1, 102, 0, 0, 'Jeanne'), (3, 1, 109, 1, 2, 'Pierre'), "
+            "(4, 1, 102, 0, 0, 'Anne'), (10, 1, 109, 3, 4, 'Paul'), (11, 1, 102, 3, 4, 'Claire'), "
+            "(12, 1, 109, 3, 4, 'Marc'), (5, 1, 102, 0, 0, 'Sophie'), (6, 1, 102, 0, 0, 'Lucie'), "
+            "(13, 1, 102, 10, 5, 'Léa'), (14, 1, 109, 10, 6, 'Hugo'), (15, 1, 102, 10, 6, 'Inès');"
+            "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (20, 3, 4), (21, 10, 5), (22, 10, 6);"
+            "UPDATE Preferences SET Num1Sosa = 11;"
+            "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) VALUES "
+            "(30, 11, 5, 2);"
+            "UPDATE ChampsUtilisateur SET InUse = 1, Intitule = 'Baptism' WHERE NumOrdre = 2;"
+            "UPDATE Individus SET Champ2 = 'Saint-Paul' WHERE CodeID = 10;"));
+    }
+    KLIndiNavigation &nav() { return *doc().navigation(); }
+    template <typename T> T *child(const char *name)
+    {
+        T *widget = MyDocumentWindowFixture::child<T>(name);
+        EXPECT_TRUE(widget) << name;
+        return widget;
+    }
+    QString line(const char *name) { return child<KLTextField>(name)->attributedStringValue().string(); }
+    // Shown as the window shows it, the window being on screen.
+    bool shown(const char *name) { return child<QWidget>(name)->isVisible(); }
+    void load(qint64 codeID)
+    {
+        nav().loadPCWithCodeID(codeID, false);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(MyDocumentNoyauControllerTest, TheAreaShowsTheRelativesAndTitlesOfTheCentrePerson)
+{
+    load(10);
+    EXPECT_EQ(child<KLBoxNoyauCase>("boxPC")->codeID(), 10);
+    const struct {
+        const char *box;
+        const char *line;
+        qint64 id;
+        const char *name;
+    } boxes[] = {
+        { "boxPere", "textFieldPereLine1", 3, "Pierre" },
+        { "boxMere", "textFieldMereLine1", 4, "Anne" },
+        { "boxGPPaternel", "textFieldGPPLine1", 1, "Louis" },
+        { "boxGMPaternelle", "textFieldGMPLine1", 2, "Jeanne" },
+        { "boxGPMaternel", "textFieldGPMLine1", 0, "" },
+        { "boxGMMaternelle", "textFieldGMMLine1", 0, "" },
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.box);
+        EXPECT_EQ(child<KLBoxNoyauCase>(b.box)->codeID(), b.id);
+        const QString shownLines = line(b.line) + QLatin1Char(' ')
+            + child<KLTextField>(QByteArray(b.line).replace("Line1", "Line2").constData())
+                  ->attributedStringValue()
+                  .string();
+        if (b.id)
+            EXPECT_TRUE(shownLines.contains(QString::fromUtf8(b.name))) << shownLines.toStdString();
+        else
+            EXPECT_TRUE(shownLines.trimmed().isEmpty());
+    }
+    EXPECT_TRUE((line("textFieldPCLine1") + line("textFieldPCLine2")).contains(QStringLiteral("Paul")));
+    EXPECT_EQ(child<QLabel>("labelTitreParentsPC")->text(), nav().bTitleParentsPC());
+    EXPECT_TRUE(child<QLabel>("labelTitreParentsPC")->text().endsWith(QStringLiteral(" (2)")));
+    EXPECT_TRUE(child<QLabel>("labelTitreUnionsPC")->text().endsWith(QStringLiteral(" (2)")));
+    EXPECT_TRUE(child<QLabel>("labelTitreEnfantsPC")->text().endsWith(QStringLiteral(" (3)")));
+    // The paternal grandfather's own parents are unknown: no tool tip on
+    // his branch button.
+    EXPECT_TRUE(child<QAbstractButton>("btnBrancheGPP")->toolTip().isEmpty());
+
+    // Sophie has neither parents, unions of her own here nor children.
+    load(5);
+    EXPECT_EQ(child<KLBoxNoyauCase>("boxPere")->codeID(), 0);
+    EXPECT_TRUE(line("textFieldPereLine1").isEmpty());
+    EXPECT_EQ(child<QLabel>("labelTitreParentsPC")->text(), nav().bTitleParentsPC());
+    EXPECT_FALSE(child<QLabel>("labelTitreParentsPC")->text().contains(QLatin1Char('(')));
+}
+
+TEST_F(MyDocumentNoyauControllerTest, CreationLinksStandInForTheMissingRelatives)
+{
+    const char *links[]
+        = { "textFieldLinkPere", "textFieldLinkMere", "textFieldLinkGPPat", "textFieldLinkGMPat",
+              "textFieldLinkGPMat", "textFieldLinkGMMat", "textFieldLinkConjoint", "textFieldLinkEnfant" };
+    const struct {
+        qint64 centre;
+        bool shown[8];
+    } cases[] = {
+        // Both parents; the mother Anne has no parents.
+        { 10, { false, false, false, false, true, true, true, true } },
+        // No parent at all: the grandparents' links wait for a parent.
+        { 5, { true, true, false, false, false, false, true, true } },
+        // Pierre: parents without parents of their own.
+        { 3, { false, false, true, true, true, true, true, true } },
+        // Nobody in the centre: no link at all.
+        { 0, { false, false, false, false, false, false, false, false } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.centre);
+        load(c.centre);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(shown(links[i]), c.shown[i]) << links[i];
+    }
+    // The links are texts of the interface language, never keys.
+    load(5);
+    EXPECT_FALSE(child<KLHyperlinkTextField>("textFieldLinkPere")->text().startsWith(QStringLiteral("xxx")));
+}
+
+TEST_F(MyDocumentNoyauControllerTest, HistoryButtonsFollowTheLoadsAndOfferTheirMenus)
+{
+    auto *back = child<KLButtonWithDelayedMenu>("btnHistoPrecedent");
+    auto *forward = child<KLButtonWithDelayedMenu>("btnHistoSuivant");
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    load(10);
+    load(3);
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_EQ(back->toolTip(), nav().backButtonToolTip());
+    EXPECT_FALSE(back->toolTip().isEmpty());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return nav().indiCentralID() == 10; }));
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    EXPECT_EQ(forward->toolTip(), nav().forwardButtonToolTip());
+
+    // The long press offers the earlier persons; choosing one shows it.
+    auto *noyau = child<QWidget>("vueNoyauFamilial")->findChild<MyDocumentNoyauController *>();
+    ASSERT_TRUE(noyau);
+    QMenu *menu = noyau->menuForDelayedButton(back);
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), nav().menuHistorique(true).size());
+    menu->actions().first()->trigger();
+    ASSERT_TRUE(klWaitFor([&] { return nav().indiCentralID() == 11; }));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(noyau->menuForDelayedButton(back), nullptr);
+}
+
+TEST_F(MyDocumentNoyauControllerTest, MiddleTabsFollowTheNavigationAndHoldTheUserFields)
+{
+    auto *tabs = child<QTabWidget>("tabMilieu");
+    ASSERT_EQ(tabs->count(), 3);
+    // The user-defined fields live in the middle tab 1, once in the window.
+    EXPECT_TRUE(tabs->widget(1)->isAncestorOf(child<QScrollArea>("scrollChampsUtils")));
+    EXPECT_EQ(
+        controller()->content()->findChildren<QScrollArea *>(QStringLiteral("scrollChampsUtils")).size(), 1);
+    EXPECT_TRUE(tabs->widget(2)->isAncestorOf(child<QWidget>("tableViewLiensIndis")));
+    EXPECT_TRUE(tabs->widget(0)->isAncestorOf(child<QWidget>("tableViewSaisieUnion")));
+
+    // Claire: a person link and no union, no field value.
+    EXPECT_TRUE(tabs->tabIcon(0).isNull());
+    EXPECT_TRUE(tabs->tabIcon(1).isNull());
+    EXPECT_FALSE(tabs->tabIcon(2).isNull());
+    for (const char *name : { "btnRemoveIndiLie", "btnEditIndiLie", "btnNavigateIndiLie" })
+        EXPECT_TRUE(child<QAbstractButton>(name)->isEnabled()) << name;
+    EXPECT_TRUE(child<QAbstractButton>("btnAddIndiLie")->isEnabled());
+
+    // Paul: two unions and a field value, no link.
+    load(10);
+    EXPECT_FALSE(tabs->tabIcon(0).isNull());
+    EXPECT_FALSE(tabs->tabIcon(1).isNull());
+    EXPECT_TRUE(tabs->tabIcon(2).isNull());
+    for (const char *name : { "btnRemoveIndiLie", "btnEditIndiLie", "btnNavigateIndiLie" })
+        EXPECT_FALSE(child<QAbstractButton>(name)->isEnabled()) << name;
+
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(nav().tabMilieu(), 1);
+    nav().navigateOngletInTabMilieu(2);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+TEST_F(MyDocumentNoyauControllerTest, ABoxClickShowsItsPersonsSummaryAndABranchButtonMovesUp)
+{
+    load(10);
+    QList<qint64> summaries;
+    QObject observer;
+    KLNotificationCenter::defaultCenter().addObserver(
+        &observer, KLSelectionIndiHasChanged, nullptr, [&](const KLNotification &n) {
+            summaries << n.userInfo.value(QStringLiteral("CodeID")).toLongLong();
+        });
+    QTest::mouseClick(child<KLBoxNoyauCase>("boxMere"), Qt::LeftButton);
+    QTest::mouseClick(child<KLBoxNoyauCase>("boxGMPaternelle"), Qt::LeftButton);
+    // An empty box shows nobody's summary.
+    QTest::mouseClick(child<KLBoxNoyauCase>("boxGPMaternel"), Qt::LeftButton);
+    KLNotificationCenter::defaultCenter().removeObserver(&observer);
+    EXPECT_EQ(summaries, (QList<qint64> { 4, 2 }));
+
+    QTest::mouseClick(child<QAbstractButton>("btnBrancheGPP"), Qt::LeftButton);
+    EXPECT_EQ(nav().indiCentralID(), 1);
+}
+
+} // namespace
