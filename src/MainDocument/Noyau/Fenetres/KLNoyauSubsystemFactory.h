@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
+
+#include "MainDocument/Noyau/Fenetres/KLNoyauListeWidget.h"
+
+#include <QPointer>
+
+#include <map>
+
+class KLCollectionView;
+
+// The subsystem factory of the program with the lists of the family core:
+// the spouses list fills its host, the children list fills its own with, on
+// its left, the lines from the selected spouse to that spouse's children.
+class KLNoyauSubsystemFactory : public KLSaisieSubsystemFactory
+{
+public:
+    // Rows get their person boxes from the maker (a plain panel without one).
+    explicit KLNoyauSubsystemFactory(KLNoyauListeWidget::BoxMaker boxMaker = {});
+
+    std::unique_ptr<KLNoyauListeInterface> createNoyauConjoints(MyDocument &document, QObject *host) override;
+    std::unique_ptr<KLNoyauListeInterface> createNoyauEnfants(MyDocument &document, QObject *host) override;
+
+    // The width of the lines between the two lists.
+    static constexpr int kLiensWidth = 22;
+
+private:
+    KLNoyauListeWidget::BoxMaker m_boxMaker;
+    // The spouses list of each document, for the lines drawn from it.
+    std::map<const MyDocument *, QPointer<KLCollectionView>> m_conjointsLists;
+};
