@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "Outils/Controls/Fenetres/KLView.h"
 
 // The individual box of the family core, as the list items that hold one see
 // it: it records whether it is selected and shows its link mark at its next
-// drawing, and makes room for its picture or not.
-class KLBoxNoyau : public QWidget
+// drawing, and makes room for its picture or not. The family core's
+// concrete box (KLBoxNoyauCase) derives from it.
+class KLBoxNoyau : public KLView
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using KLView::KLView;
     virtual void setSelected(bool selected) = 0;
     virtual void setShowLien(bool show) = 0;
     // With true the box's other controls start 2 points right of the picture;
