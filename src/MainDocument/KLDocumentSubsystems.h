@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -70,25 +69,6 @@ public:
     // Selects that row alone (negative: none) without telling the owner.
     virtual void setSelectedItemIndex(qint64 index) { (void)index; }
 
-    // --- Drags over the rows, told by the rows' person boxes ------------------
-    // Positions are in the coordinates of the list's top-level window, y
-    // downwards. A person dragged from elsewhere entered (on) or left (off)
-    // a row: the whole list shows it; turning off while the pointer is still
-    // over the list keeps the rows' highlight.
-    virtual void highlightAll(bool on, const QPointF &windowLocation)
-    {
-        (void)on;
-        (void)windowLocation;
-    }
-    // A row of this list is dragged over the list: the gap where it would
-    // go is computed and marked.
-    virtual void isDraggingInternallyAtLocation(const QPointF &windowLocation) { (void)windowLocation; }
-    // Hides the mark when the pointer has left the list.
-    virtual void internalDraggingExitedAtLocation(const QPointF &windowLocation) { (void)windowLocation; }
-    virtual void draggingDidEnd() { }
-    // The dragged row (the selected one) was dropped within its own list:
-    // the new order is stored. False when nothing could be done.
-    virtual bool didPerformInternalDrag() { return false; }
     // The children list: the child of the row that holds the sending control
     // becomes the centre person.
     virtual void moveEnfantsToPC(QObject *sender) { (void)sender; }

@@ -48,6 +48,18 @@ QList<qint64> KLNoyauConjointsController::orderIDs() const
     return unionIDs(owner(), [](const KLCoupleUnionConjoint &pair) { return pair.couple().codeID(); });
 }
 
+QVariantList KLNoyauConjointsController::rowObjects() const
+{
+    QVariantList rows = KLNoyauListeController::rowObjects();
+    const QList<qint64> unions = orderIDs();
+    for (qsizetype i = 0; i < rows.size() && i < unions.size(); ++i) {
+        QVariantMap row = rows.at(i).toMap();
+        row.insert(QStringLiteral("unionID"), QVariant::fromValue(unions.at(i)));
+        rows[i] = row;
+    }
+    return rows;
+}
+
 int KLNoyauConjointsController::ownerSelection() const
 {
     return owner() ? owner()->indexOfSelectedUnion() : -1;

@@ -67,11 +67,16 @@ void KLNoyauListeController::reloadRows()
 {
     if (!m_view)
         return;
+    m_view->setRows(rowObjects());
+    m_view->selectRow(ownerSelection());
+}
+
+QVariantList KLNoyauListeController::rowObjects() const
+{
     QVariantList rows;
     for (const qint64 id : elementIDs())
-        rows.append(QVariant::fromValue(id));
-    m_view->setRows(rows);
-    m_view->selectRow(ownerSelection());
+        rows.append(QVariantMap { { QStringLiteral("codeID"), QVariant::fromValue(id) } });
+    return rows;
 }
 
 void KLNoyauListeController::followOwnerSelection()
@@ -99,7 +104,7 @@ void KLNoyauListeController::setSelectedItemIndex(qint64 index)
         m_view->selectRow(index < 0 || index >= m_view->rowCount() ? -1 : int(index));
 }
 
-void KLNoyauListeController::highlightAll(bool on, const QPointF &windowLocation)
+void KLNoyauListeController::highlightAll(bool on, QPoint windowLocation)
 {
     if (!m_view)
         return;
@@ -112,7 +117,7 @@ void KLNoyauListeController::highlightAll(bool on, const QPointF &windowLocation
     m_view->setRowsHighlighted(on);
 }
 
-void KLNoyauListeController::isDraggingInternallyAtLocation(const QPointF &windowLocation)
+void KLNoyauListeController::isDraggingInternallyAtLocation(QPoint windowLocation)
 {
     if (!m_view)
         return;
@@ -126,7 +131,7 @@ void KLNoyauListeController::isDraggingInternallyAtLocation(const QPointF &windo
     m_view->showDropMark(true, gap->markY);
 }
 
-void KLNoyauListeController::internalDraggingExitedAtLocation(const QPointF &windowLocation)
+void KLNoyauListeController::internalDraggingExitedAtLocation(QPoint windowLocation)
 {
     if (m_view && !m_view->isOverList(windowLocation))
         m_view->showDropMark(false, 0);
@@ -138,7 +143,7 @@ void KLNoyauListeController::draggingDidEnd()
         m_view->showDropMark(false, 0);
 }
 
-bool KLNoyauListeController::didPerformInternalDrag()
+bool KLNoyauListeController::didPerformInternalDrag(QPoint)
 {
     if (!m_view)
         return false;

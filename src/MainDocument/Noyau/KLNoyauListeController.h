@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainDocument/KLDocumentSubsystems.h"
+#include "MainDocument/Noyau/KLNoyauListeDrop.h"
 #include "MainDocument/Noyau/KLNoyauListeView.h"
 
 #include <QList>
@@ -18,7 +19,7 @@ class MyDocument;
 // dragged within the list shows where it would go, and its drop stores the
 // new order through data access (which registers the undo and announces the
 // change, on which the owner reloads the list).
-class KLNoyauListeController : public QObject, public KLNoyauListeInterface
+class KLNoyauListeController : public QObject, public KLNoyauListeInterface, public KLNoyauListeDrop
 {
     Q_OBJECT
 public:
@@ -43,11 +44,21 @@ public:
     QObject *listView() const override;
     qint64 selectedItemIndex() const override;
     void setSelectedItemIndex(qint64 index) override;
-    void highlightAll(bool on, const QPointF &windowLocation) override;
-    void isDraggingInternallyAtLocation(const QPointF &windowLocation) override;
-    void internalDraggingExitedAtLocation(const QPointF &windowLocation) override;
+
+    // --- KLNoyauListeDrop: drags over the rows, told by their boxes -------------
+    // A person dragged from elsewhere entered (on) or left (off) a row: the
+    // whole list shows it; turning off while the pointer is still over the
+    // list keeps the rows' highlight.
+    void highlightAll(bool on, QPoint windowLocation) override;
+    // A row of this list is dragged over it: the nearest gap is kept and marked.
+    void isDraggingInternallyAtLocation(QPoint windowLocation) override;
+    // Hides the mark when the pointer has left the list.
+    void internalDraggingExitedAtLocation(QPoint windowLocation) override;
     void draggingDidEnd() override;
-    bool didPerformInternalDrag() override;
+    // The selected row was dropped within the list at the last gap marked:
+    // the new order is stored. True as well when the row stays where it is;
+    // false when nothing could be done.
+    bool didPerformInternalDrag(QPoint windowLocation = {}) override;
 
     KLNoyauListeView *view() const { return m_view.get(); }
     MyDocument *mainDocument() const { return m_document; }
@@ -61,6 +72,8 @@ protected:
     virtual QList<qint64> elementIDs() const { return {}; }
     // The identifiers stored in the order of the elements.
     virtual QList<qint64> orderIDs() const { return elementIDs(); }
+    // What each row shows (KLNoyauListeView::setRows).
+    virtual QVariantList rowObjects() const;
     // The owner's selected index for this list; -1 for none.
     virtual int ownerSelection() const { return -1; }
     // Stores a new relative order; false when it failed.

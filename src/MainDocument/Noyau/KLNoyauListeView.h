@@ -18,7 +18,9 @@ public:
     virtual void setController(KLNoyauListeController *controller) = 0;
     // 0 spouses, 1 children.
     virtual void setListType(int type) = 0;
-    // One row per element (an individual's identifier); nothing selected.
+    // One row per element: a map with the individual's identifier under
+    // "codeID" and, for a spouse, the union's under "unionID". Nothing is
+    // selected afterwards.
     virtual void setRows(const QVariantList &rows) = 0;
     virtual int rowCount() const = 0;
     // The first selected row; -1 when none is.

@@ -64,7 +64,7 @@ public:
     {
         QList<qint64> ids;
         for (const QVariant &v : rows)
-            ids << v.toLongLong();
+            ids << v.toMap().value(QStringLiteral("codeID")).toLongLong();
         return ids;
     }
 
@@ -180,6 +180,8 @@ TEST_F(KLNoyauListeControllerTest, RowsFollowTheNavigationAndItsSelection)
     ASSERT_EQ(navUnions(), kUnions);
     ASSERT_EQ(navChildren(), kChildren);
     EXPECT_EQ(spouses->rowIDs(), kSpouses);
+    // A spouse row knows its union.
+    EXPECT_EQ(spouses->rows.at(2).toMap().value(QStringLiteral("unionID")).toLongLong(), 33);
     EXPECT_EQ(children->rowIDs(), kChildren);
     EXPECT_EQ(spouses->selected, nav().indexOfSelectedUnion());
     EXPECT_EQ(children->selected, nav().indexOfSelectedChild());
@@ -298,7 +300,7 @@ TEST_F(KLNoyauListeControllerTest, DropsThatCannotBeDoneAnswerNo)
     auto view = std::make_unique<FakeListView>();
     FakeListView *other = view.get();
     KLNoyauListeController plain(&doc(), std::move(view));
-    other->rows = { 1, 2, 3 };
+    other->rows = QVariantList(3);
     other->selected = 0;
     other->pointerY = 3 * kRow;
     plain.isDraggingInternallyAtLocation({});

@@ -1,31 +1,20 @@
 #include "MainDocument/Noyau/Fenetres/KLNoyauListeWidget.h"
 
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
 #include "MainDocument/Noyau/KLNoyauListeController.h"
-#include "Outils/Controls/Fenetres/KLBoxNoyau.h"
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
 #include "Outils/Controls/Fenetres/KLDragOverlayView.h"
 #include "Outils/Controls/Fenetres/KLListeItemView.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-namespace
-{
-
-// The box of a row when no maker is given: a plain panel that shows nothing.
-class KLPlainRowBox : public KLBoxNoyau
-{
-public:
-    using KLBoxNoyau::KLBoxNoyau;
-    void setSelected(bool) override { }
-    void setShowLien(bool) override { }
-    void showMedia(bool) override { }
-};
-
-} // namespace
 
 QColor KLNoyauListeWidget::listBackground()
 {
@@ -37,10 +26,9 @@ QColor KLNoyauListeWidget::highlightedListBackground()
     return QColor::fromRgbF(0.84f, 0.84f, 0.84f);
 }
 
-KLNoyauListeWidget::KLNoyauListeWidget(MyDocument *document, QWidget *host, BoxMaker boxMaker)
+KLNoyauListeWidget::KLNoyauListeWidget(MyDocument *document, QWidget *host)
     : m_document(document)
     , m_host(host)
-    , m_boxMaker(std::move(boxMaker))
 {
     m_scroll = new QScrollArea(host);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -50,6 +38,8 @@ KLNoyauListeWidget::KLNoyauListeWidget(MyDocument *document, QWidget *host, BoxM
     m_collection = new KLCollectionView;
     m_collection->setItemFactory([this](const QVariant &object) { return makeRow(object); });
     m_scroll->setWidget(m_collection);
+    // The list's colour is the viewport's (the scroll area fills its widget).
+    m_collection->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(true);
     setListHighlighted(false);
 
@@ -107,11 +97,40 @@ QWidget *KLNoyauListeWidget::makeRow(const QVariant &object)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    KLBoxNoyau *box = m_boxMaker ? m_boxMaker(m_document, object.toLongLong(), row) : nullptr;
-    if (!box)
-        box = new KLPlainRowBox(row);
-    box->setParent(row);
+    const QVariantMap shown = object.toMap();
+    const qint64 codeID = shown.value(QStringLiteral("codeID")).toLongLong();
+    auto *box = new KLBoxNoyauCase(row);
+    box->setMainDocument(m_document);
+    box->setCodeID(codeID);
+    if (codeID > 0 && m_document) {
+        const KLIndividu person(codeID, m_document);
+        box->setLignes({ person.attStrNP1Small().string(), person.attStrNP2Small().string() });
+    }
     layout->addWidget(box);
+    // A spouse row: under a separator line, the union zone with the union.
+    if (shown.contains(QStringLiteral("unionID"))) {
+        auto *zones = new QVBoxLayout(box);
+        zones->setContentsMargins(8, 2, 8, 3);
+        zones->setSpacing(0);
+        auto *lines = new QWidget(box);
+        zones->addWidget(lines, 1);
+        box->setViewResizableControls(lines);
+        auto *separateur = new QFrame(box);
+        separateur->setFrameShape(QFrame::HLine);
+        separateur->setFrameShadow(QFrame::Plain);
+        separateur->setProperty("klBoxSeparator", true);
+        zones->addWidget(separateur);
+        auto *unionText = new QLabel(box);
+        unionText->setObjectName(QStringLiteral("unionText"));
+        QFont small = unionText->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        unionText->setFont(small);
+        unionText->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const qint64 unionID = shown.value(QStringLiteral("unionID")).toLongLong();
+        if (unionID > 0 && m_document)
+            unionText->setText(KLUnion(unionID, m_document).strMarFull());
+        zones->addWidget(unionText);
+    }
     // Every row has the same height.
     row->setFixedHeight(int(kRowHeight));
     return row;
@@ -200,10 +219,8 @@ void KLNoyauListeWidget::setRowsHighlighted(bool on)
         return;
     for (int i = 0; i < rowCount(); ++i) {
         auto *row = qobject_cast<KLListeItemView *>(m_collection->itemAtIndex(i)->view());
-        if (KLBoxNoyau *box = row ? row->boxIndi() : nullptr) {
-            box->setProperty("highlighted", on);
-            box->update();
-        }
+        if (auto *box = qobject_cast<KLBoxNoyauCase *>(row ? row->boxIndi() : nullptr))
+            box->setHighlighted(on);
     }
 }
 

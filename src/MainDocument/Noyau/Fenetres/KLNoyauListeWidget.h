@@ -2,33 +2,27 @@
 
 #include "MainDocument/Noyau/KLNoyauListeView.h"
 
+#include "Outils/Controls/Fenetres/KLCollectionView.h"
+#include "Outils/Controls/Fenetres/KLDragOverlayView.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QScrollArea>
 
-#include <functional>
-
-class KLBoxNoyau;
-class KLCollectionView;
-class KLDragOverlayView;
 class MyDocument;
-class QScrollArea;
-class QWidget;
 
 // The widgets of one family-core list in its host: a scroll area around a
 // collection view of equal rows, each a list item view that holds one
-// person box, and a drag overlay over the visible part that shows the drop
+// person box (with the person's two name lines), and a drag overlay over the visible part that shows the drop
 // mark. The rows are as wide as the visible part (narrower by the vertical
 // scroller when it shows).
 class KLNoyauListeWidget : public QObject, public KLNoyauListeView
 {
     Q_OBJECT
 public:
-    // Makes the box of one row (the person's identifier) inside the row.
-    using BoxMaker = std::function<KLBoxNoyau *(MyDocument *document, qint64 codeID, QWidget *row)>;
-
     // The widgets go into the host's layout (a vertical one is made when it
     // has none).
-    KLNoyauListeWidget(MyDocument *document, QWidget *host, BoxMaker boxMaker = {});
+    KLNoyauListeWidget(MyDocument *document, QWidget *host);
     ~KLNoyauListeWidget() override;
 
     static constexpr double kRowHeight = 54;
@@ -65,7 +59,6 @@ private:
 
     MyDocument *m_document;
     QPointer<QWidget> m_host;
-    BoxMaker m_boxMaker;
     QPointer<QScrollArea> m_scroll;
     QPointer<KLCollectionView> m_collection;
     QPointer<KLDragOverlayView> m_overlay;

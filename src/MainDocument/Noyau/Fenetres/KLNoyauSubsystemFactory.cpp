@@ -1,6 +1,7 @@
 #include "MainDocument/Noyau/Fenetres/KLNoyauSubsystemFactory.h"
 
 #include "MainDocument/Noyau/Fenetres/KLLiensConjointEnfantsView.h"
+#include "MainDocument/Noyau/Fenetres/KLNoyauListeWidget.h"
 #include "MainDocument/Noyau/KLNoyauConjointsController.h"
 #include "MainDocument/Noyau/KLNoyauEnfantsController.h"
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
@@ -52,18 +53,13 @@ void addToHost(QWidget *host, QWidget *child)
 
 } // namespace
 
-KLNoyauSubsystemFactory::KLNoyauSubsystemFactory(KLNoyauListeWidget::BoxMaker boxMaker)
-    : m_boxMaker(std::move(boxMaker))
-{
-}
-
 std::unique_ptr<KLNoyauListeInterface> KLNoyauSubsystemFactory::createNoyauConjoints(
     MyDocument &document, QObject *host)
 {
     auto *widget = qobject_cast<QWidget *>(host);
     if (!widget)
         return KLSaisieSubsystemFactory::createNoyauConjoints(document, host);
-    auto view = std::make_unique<KLNoyauListeWidget>(&document, widget, m_boxMaker);
+    auto view = std::make_unique<KLNoyauListeWidget>(&document, widget);
     m_conjointsLists[&document] = view->collectionView();
     return std::make_unique<KLNoyauConjointsController>(&document, std::move(view));
 }
@@ -88,7 +84,7 @@ std::unique_ptr<KLNoyauListeInterface> KLNoyauSubsystemFactory::createNoyauEnfan
     layout->addWidget(listHost, 1);
     addToHost(widget, row);
 
-    auto view = std::make_unique<KLNoyauListeWidget>(&document, listHost, m_boxMaker);
+    auto view = std::make_unique<KLNoyauListeWidget>(&document, listHost);
     const auto found = m_conjointsLists.find(&document);
     liens->setCollViewConjoints(found != m_conjointsLists.end() ? found->second.data() : nullptr);
     liens->setCollViewEnfants(view->collectionView());

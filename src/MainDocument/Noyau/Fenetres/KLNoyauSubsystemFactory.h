@@ -2,8 +2,6 @@
 
 #include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
 
-#include "MainDocument/Noyau/Fenetres/KLNoyauListeWidget.h"
-
 #include <QPointer>
 
 #include <map>
@@ -16,9 +14,6 @@ class KLCollectionView;
 class KLNoyauSubsystemFactory : public KLSaisieSubsystemFactory
 {
 public:
-    // Rows get their person boxes from the maker (a plain panel without one).
-    explicit KLNoyauSubsystemFactory(KLNoyauListeWidget::BoxMaker boxMaker = {});
-
     std::unique_ptr<KLNoyauListeInterface> createNoyauConjoints(MyDocument &document, QObject *host) override;
     std::unique_ptr<KLNoyauListeInterface> createNoyauEnfants(MyDocument &document, QObject *host) override;
 
@@ -26,7 +21,6 @@ public:
     static constexpr int kLiensWidth = 22;
 
 private:
-    KLNoyauListeWidget::BoxMaker m_boxMaker;
     // The spouses list of each document, for the lines drawn from it.
     std::map<const MyDocument *, QPointer<KLCollectionView>> m_conjointsLists;
 };

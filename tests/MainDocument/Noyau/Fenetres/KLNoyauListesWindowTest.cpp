@@ -5,6 +5,7 @@
 // follow the lists as they scroll.
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
 #include "MainDocument/Noyau/Fenetres/KLLiensConjointEnfantsView.h"
 #include "MainDocument/Noyau/Fenetres/KLNoyauListeWidget.h"
 #include "MainDocument/Noyau/Fenetres/KLNoyauSubsystemFactory.h"
@@ -88,8 +89,17 @@ protected:
     {
         return widgets(list)->collectionView()->itemAtIndex(index)->view();
     }
+    static KLBoxNoyauCase *box(const std::unique_ptr<KLNoyauListeInterface> &list, int index)
+    {
+        return qobject_cast<KLBoxNoyauCase *>(qobject_cast<KLListeItemView *>(row(list, index))->boxIndi());
+    }
     // A point of a row, in the window's coordinates.
-    QPointF inWindow(QWidget *widget, QPoint point) { return widget->mapTo(&window, point); }
+    QPoint inWindow(QWidget *widget, QPoint point) { return widget->mapTo(&window, point); }
+    // The list as the rows' boxes tell it of drags.
+    static KLNoyauListeDrop *drop(const std::unique_ptr<KLNoyauListeInterface> &list)
+    {
+        return dynamic_cast<KLNoyauListeDrop *>(list.get());
+    }
 
     KLNoyauSubsystemFactory factory;
     QWidget window;
@@ -131,17 +141,26 @@ TEST_F(KLNoyauListesWindowTest, PressesSelectAndPublishOnlyAnotherRow)
             posted << n.userInfo.value(QStringLiteral("CodeID")).toString();
         });
 
-    QTest::mouseClick(row(conjoints, 2), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(box(conjoints, 2), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(nav().indexOfSelectedUnion(), 2);
     EXPECT_EQ(conjoints->selectedItemIndex(), 2);
     EXPECT_EQ(posted, QStringList { QStringLiteral("33") });
     // Again on the selected row: the spouse's children are marked, nothing
     // is published.
-    QTest::mouseClick(row(conjoints, 2), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(box(conjoints, 2), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(posted.size(), 1);
     EXPECT_EQ(nav().markedConjointIndex(), 2);
 
-    QTest::mouseClick(row(enfants, 2), Qt::LeftButton, {}, QPoint(20, 20));
+    // The union zone of a spouse row lies below its separator line.
+    QWidget *spouseRow = box(conjoints, 1);
+    QTest::mouseClick(spouseRow, Qt::LeftButton, {}, QPoint(20, spouseRow->height() - 4));
+    EXPECT_TRUE(box(conjoints, 1)->clickInZoneUnion());
+    QTest::mouseClick(spouseRow, Qt::LeftButton, {}, QPoint(20, 6));
+    EXPECT_FALSE(box(conjoints, 1)->clickInZoneUnion());
+    EXPECT_EQ(box(conjoints, 1)->boxType(), 11);
+    EXPECT_EQ(box(enfants, 0)->boxType(), 12);
+
+    QTest::mouseClick(box(enfants, 2), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(nav().indexOfSelectedChild(), 2);
     EXPECT_EQ(nav().markedConjointIndex(), 1);
     KLNotificationCenter::defaultCenter().removeObserver(&window);
@@ -164,7 +183,7 @@ TEST_F(KLNoyauListesWindowTest, HalfScrolledListMarksTheRowBoundaryNearestThePoi
     } cases[] = { { 2, 4, 2 }, { 2, -4, 2 }, { 3, -4, 3 }, { 1, 10, 1 }, { 1, -10, 1 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " dy " << c.dy);
-        enfants->isDraggingInternallyAtLocation(inWindow(row(enfants, c.row), QPoint(30, c.dy)));
+        drop(enfants)->isDraggingInternallyAtLocation(inWindow(row(enfants, c.row), QPoint(30, c.dy)));
         EXPECT_EQ(ctrl->indexDropPosition(), c.gap);
         ASSERT_TRUE(children->overlayView()->showDropPosition());
         // The mark lies on the top edge of the gap's row as the list shows it.
@@ -174,11 +193,11 @@ TEST_F(KLNoyauListesWindowTest, HalfScrolledListMarksTheRowBoundaryNearestThePoi
     }
     // Below the last row: the end of the list.
     bar->setValue(bar->maximum());
-    enfants->isDraggingInternallyAtLocation(
+    drop(enfants)->isDraggingInternallyAtLocation(
         inWindow(row(enfants, 4), QPoint(30, row(enfants, 4)->height() - 2)));
     EXPECT_EQ(ctrl->indexDropPosition(), 5);
 
-    enfants->draggingDidEnd();
+    drop(enfants)->draggingDidEnd();
     EXPECT_FALSE(children->overlayView()->showDropPosition());
 }
 
@@ -186,16 +205,14 @@ TEST_F(KLNoyauListesWindowTest, DragFromElsewhereHighlightsTheList)
 {
     KLNoyauListeWidget *spouses = widgets(conjoints);
     const QPalette::ColorRole role = QPalette::Window;
-    conjoints->highlightAll(true, inWindow(row(conjoints, 0), QPoint(5, 5)));
+    drop(conjoints)->highlightAll(true, inWindow(row(conjoints, 0), QPoint(5, 5)));
     EXPECT_EQ(spouses->scrollView()->viewport()->palette().color(role),
         KLNoyauListeWidget::highlightedListBackground());
-    EXPECT_TRUE(
-        qobject_cast<KLListeItemView *>(row(conjoints, 1))->boxIndi()->property("highlighted").toBool());
+    EXPECT_TRUE(box(conjoints, 1)->highlighted());
     // Off with the pointer outside the list.
-    conjoints->highlightAll(false, QPointF(-50, -50));
+    drop(conjoints)->highlightAll(false, QPoint(-50, -50));
     EXPECT_EQ(spouses->scrollView()->viewport()->palette().color(role), KLNoyauListeWidget::listBackground());
-    EXPECT_FALSE(
-        qobject_cast<KLListeItemView *>(row(conjoints, 1))->boxIndi()->property("highlighted").toBool());
+    EXPECT_FALSE(box(conjoints, 1)->highlighted());
 }
 
 TEST_F(KLNoyauListesWindowTest, LinesJoinTheSelectedSpouseToItsChildrenAndFollowScrolling)
