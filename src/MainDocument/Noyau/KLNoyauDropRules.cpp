@@ -240,6 +240,11 @@ std::optional<KLIndividu> individuStocke(MyDocument &document, qint64 codeID)
 
 } // namespace
 
+bool isIndividuOfFile(MyDocument &document, qint64 codeID)
+{
+    return individuStocke(document, codeID).has_value();
+}
+
 bool canAddLienWithID(MyDocument &document, qint64 codeID, qint32 boxType)
 {
     const std::optional<KLIndividu> individu = individuStocke(document, codeID);

@@ -78,6 +78,8 @@ QString imageCoherence(bool coherent);
 QString imageNote(bool hasNote);
 
 // --- On the document: the dragged individual read from its family file ---
+// The identifier names an individual stored in the document's file.
+bool isIndividuOfFile(MyDocument &document, qint64 codeID);
 // False for an identifier that names no individual of the file.
 bool canAddLienWithID(MyDocument &document, qint64 codeID, qint32 boxType);
 bool canMoveIndividuWithID(MyDocument &document, qint64 codeID, qint32 boxType);

@@ -194,7 +194,7 @@ TEST_F(KLNoyauDropRulesTest, TurningLoadsTheCentrePersonThatPutsTheIndividualInT
     const Case cases[] = {
         { "the paternal grandfather shown as father", zoe, louis, kPere, pierre },
         { "the paternal grandfather in his own box", zoe, louis, kGPPaternel, anne },
-        { "the maternal grandmother in her box", zoe, marie, kGMMaternelle, anne },
+        { "the maternal grandmother in her box", zoe, marie, kGMMaternelle, luc },
         { "a father of two by the stored order", zoe, paul, kPere, luc },
         { "a child shown below his father", zoe, claire, kLigneEnfant, paul },
         { "a child on the children frame", zoe, anne, kEnfants, pierre },

@@ -70,7 +70,7 @@ KLBoxNoyauCase::KLBoxNoyauCase(QWidget *parent)
     : KLBoxNoyau(parent)
     , d(std::make_unique<Private>())
 {
-    setAttribute(Qt::WA_Hover, false);
+    setAcceptDrops(true);
 }
 
 KLBoxNoyauCase::~KLBoxNoyauCase()
@@ -87,6 +87,12 @@ void KLBoxNoyauCase::setMainDocument(MyDocument *document)
 MyDocument *KLBoxNoyauCase::mainDocument() const
 {
     return d->document;
+}
+
+void KLBoxNoyauCase::setBoxType(qint32 type)
+{
+    m_boxType = type;
+    setAcceptDrops(!isCadreListe(type));
 }
 
 void KLBoxNoyauCase::setTitle(const QString &title)
@@ -231,16 +237,15 @@ void KLBoxNoyauCase::enteredWindow()
             collection = qobject_cast<KLCollectionView *>(w);
         if (collection) {
             if (collection->type() == 0)
-                m_boxType = kLigneConjoint;
+                setBoxType(kLigneConjoint);
             else if (collection->type() == 1)
-                m_boxType = kLigneEnfant;
+                setBoxType(kLigneEnfant);
             if (!d->document)
                 d->document = documentOwner();
             if (!d->document)
                 qWarning("KLBoxNoyauCase: a list row entered a window without a document");
         }
     }
-    setAcceptDrops(!isCadreListe(m_boxType));
 }
 
 bool KLBoxNoyauCase::event(QEvent *event)
@@ -305,7 +310,11 @@ void KLBoxNoyauCase::mousePressEvent(QMouseEvent *event)
             QMouseEvent forwarded(event->type(), row->mapFromGlobal(event->globalPosition()),
                 event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
                 event->modifiers());
+            // The row's list may be rebuilt by its selection: this box may go.
+            const QPointer<KLBoxNoyauCase> self(this);
             QApplication::sendEvent(row, &forwarded);
+            if (!self)
+                return;
         }
     }
     if (m_boxType == kLigneConjoint) {
@@ -335,8 +344,9 @@ void KLBoxNoyauCase::mouseReleaseEvent(QMouseEvent *event)
         return;
     const bool doubleClick = d->doubleClickPending;
     d->doubleClickPending = false;
-    releaseClick(doubleClick);
     d->hasPress = false;
+    // Last: the document's answer may rebuild the list that holds the box.
+    releaseClick(doubleClick);
 }
 
 void KLBoxNoyauCase::releaseClick(bool doubleClick)
@@ -531,6 +541,10 @@ void KLBoxNoyauCase::dragEnterEvent(QDragEnterEvent *event)
     std::optional<DragLu> drag;
     if (document)
         drag = lireDrag(event->mimeData(), document->packagePath());
+    // An identifier that names nobody of this file is refused like a drag
+    // of another file.
+    if (drag && !KLNoyauDropRules::isIndividuOfFile(*document, drag->codeID))
+        drag.reset();
     if (drag && document) {
         m_idDraggedIndividu = drag->codeID;
         if (drag->caseNoyau)
@@ -594,15 +608,24 @@ void KLBoxNoyauCase::dropEvent(QDropEvent *event)
     std::optional<DragLu> drag;
     if (document)
         drag = lireDrag(event->mimeData(), document->packagePath());
+    // An identifier that names nobody of this file is refused like a drag
+    // of another file.
+    if (drag && !KLNoyauDropRules::isIndividuOfFile(*document, drag->codeID))
+        drag.reset();
     bool done = false;
-    if (drag && document && m_lastDragOperation != Qt::IgnoreAction) {
+    // A drop that turns the family core reloads its lists, which may take
+    // this box away before the drop ends.
+    const QPointer<KLBoxNoyauCase> self(this);
+    const Qt::DropAction operation = m_lastDragOperation;
+    KLNoyauListeDrop *liste = listeDropOfSide();
+    if (drag && document && operation != Qt::IgnoreAction) {
         const bool sourceIsThis = event->source() == this;
         if (drag->caseNoyau) {
             const bool internal = (drag->draggedType == kLigneEnfant && isCoteEnfants(m_boxType))
                 || (drag->draggedType == kLigneConjoint && isCoteConjoints(m_boxType));
             if (internal) {
-                if (KLNoyauListeDrop *liste = listeDrop(internalDragForEnfants(drag->draggedType)))
-                    done = liste->didPerformInternalDrag(location);
+                if (KLNoyauListeDrop *propre = listeDrop(internalDragForEnfants(drag->draggedType)))
+                    done = propre->didPerformInternalDrag(location);
             } else if (!sourceIsThis
                 && KLNoyauDropRules::canMoveIndividuWithID(*document, drag->codeID, m_boxType)) {
                 done = KLNoyauDropRules::moveIndividuWithID(*document, drag->codeID, m_boxType);
@@ -623,20 +646,16 @@ void KLBoxNoyauCase::dropEvent(QDropEvent *event)
             }
         }
     }
-    concludeDrop(location);
+    if (self)
+        setHighlighted(false);
+    if (liste) {
+        liste->highlightAll(false, location);
+        liste->draggingDidEnd();
+    }
     if (done) {
-        event->setDropAction(m_lastDragOperation);
+        event->setDropAction(operation);
         event->accept();
     } else {
         event->ignore();
-    }
-}
-
-void KLBoxNoyauCase::concludeDrop(QPoint location)
-{
-    setHighlighted(false);
-    if (KLNoyauListeDrop *liste = listeDropOfSide()) {
-        liste->highlightAll(false, location);
-        liste->draggingDidEnd();
     }
 }

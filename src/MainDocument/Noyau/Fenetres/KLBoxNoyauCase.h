@@ -46,9 +46,10 @@ public:
     void setMainDocument(MyDocument *document);
     MyDocument *mainDocument() const;
 
-    // Which place the box shows (KLBoxNoyauRules::Type); 0 until given.
+    // Which place the box shows (KLBoxNoyauRules::Type); 0 until given. The
+    // frames of the two lists take no drops.
     qint32 boxType() const { return m_boxType; }
-    void setBoxType(qint32 type) { m_boxType = type; }
+    void setBoxType(qint32 type);
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
@@ -152,7 +153,6 @@ private:
     QPoint windowLocation(QPointF local) const;
     void startDrag(QPointF position);
     void releaseClick(bool doubleClick);
-    void concludeDrop(QPoint location);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -16,4 +16,12 @@ public:
     // With true the box's other controls start 2 points right of the picture;
     // with false they start where the picture starts.
     virtual void showMedia(bool show) = 0;
+
+protected:
+    // Presses go on to the row view that holds the box, as for a plain
+    // widget, unless a concrete box handles them itself.
+    void mousePressEvent(QMouseEvent *event) override { QWidget::mousePressEvent(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { QWidget::mouseReleaseEvent(event); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { QWidget::mouseDoubleClickEvent(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { QWidget::mouseMoveEvent(event); }
 };

@@ -7,6 +7,7 @@
 #include "Application/KLAppControllerServices.h"
 #include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/KLDocumentFakes.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLFamilyCommandsFixture.h"
@@ -29,6 +30,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <functional>
+
 using namespace KLBoxNoyauRules;
 
 namespace
@@ -44,11 +47,14 @@ public:
     bool didPerformInternalDrag(QPoint) override
     {
         log << "reorder";
+        if (onReorder)
+            onReorder();
         return reorders;
     }
     void draggingDidEnd() override { log << "end"; }
     QStringList log;
     bool reorders = true;
+    std::function<void()> onReorder;
 };
 
 class KLBoxNoyauCaseTest : public KLFamilyCommandsFixture
@@ -322,6 +328,22 @@ TEST_F(KLBoxNoyauCaseTest, ListRowsShadeTheirWholeListOrReorderIt)
     EXPECT_TRUE(conjointsListe->log.isEmpty());
 }
 
+TEST_F(KLBoxNoyauCaseTest, ARowThatItsListRebuildsDuringTheDropEndsTheDropSafely)
+{
+    centreOn(hugo);
+    KLBoxNoyauCase &row = box(kLigneEnfant, lea);
+    const auto internal = caseNoyau(noe, kLigneEnfant);
+    ASSERT_EQ(enter(row, *internal), Qt::MoveAction);
+    enfantsListe->log.clear();
+    // The new order rebuilds the rows: this one goes while it is dropped on.
+    enfantsListe->onReorder = [this] { boxes.clear(); };
+    QDropEvent event(QPointF(100, 30), Qt::MoveAction, internal.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(boxes.back().get(), &event);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_EQ(enfantsListe->log, (QStringList { "reorder", "unhighlight", "end" }));
+}
+
 TEST_F(KLBoxNoyauCaseTest, DropsLinkTurnOrDoNothing)
 {
     centreOn(hugo);
@@ -332,6 +354,9 @@ TEST_F(KLBoxNoyauCaseTest, DropsLinkTurnOrDoNothing)
 
     EXPECT_FALSE(drop(box(kSaisieUnion, 0), *palette(anne))) << "the union entry takes nothing";
     EXPECT_FALSE(drop(box(kPere, 0), *palette(louis))) << "the father box is filled now";
+    EXPECT_FALSE(drop(box(kPC, hugo), *palette(999))) << "nobody of this file";
+    EXPECT_FALSE(drop(box(kPC, hugo), *palette(zoe, root.filePath("Famille.kinloom/../Autre"))))
+        << "another file";
     EXPECT_EQ(centre(), hugo);
 
     // Louis's box onto the father box: his son Pierre becomes the centre.
@@ -349,6 +374,9 @@ TEST_F(KLBoxNoyauCaseTest, TheRightClickOpensTheMediaMenuLeftOfThePictureOnly)
         "(61, '/photos/q.jpg', '../../../q.jpg');"
         "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire, MediaPrincipal) VALUES "
         "(62, 60, 2, 1), (63, 61, 3, 1);"));
+    const QString folder = doc().packagePath() + QStringLiteral("/Media/#60");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/p.jpg"), QByteArray("jpeg"));
     KLAppControllerServices services;
     KLAppController application(services, KLUserDefaults::standardUserDefaults());
     centreOn(anne);
@@ -370,8 +398,8 @@ TEST_F(KLBoxNoyauCaseTest, TheRightClickOpensTheMediaMenuLeftOfThePictureOnly)
     ASSERT_TRUE(pere.mainMedia());
     EXPECT_EQ(pere.mainMedia()->codeID(), 60);
     EXPECT_EQ(pere.numberOfPreviewItems(), 1);
-    EXPECT_TRUE(pere.previewItemPath(0).startsWith(QFileInfo(doc().packagePath()).canonicalFilePath()))
-        << qPrintable(pere.previewItemPath(0));
+    EXPECT_EQ(QFileInfo(pere.previewItemPath(0)).canonicalFilePath(),
+        QFileInfo(folder + "/p.jpg").canonicalFilePath());
     EXPECT_EQ(kindAt(pere, 120), int(MenuClicDroit::Navigation));
     EXPECT_FALSE(pere.mainMedia()) << "forgotten by every right click";
     EXPECT_EQ(pere.numberOfPreviewItems(), 0);
@@ -383,6 +411,38 @@ TEST_F(KLBoxNoyauCaseTest, TheRightClickOpensTheMediaMenuLeftOfThePictureOnly)
     KLBoxNoyauCase &mere = withPicture(kMere, marie);
     EXPECT_EQ(kindAt(mere, 20), int(MenuClicDroit::Media));
     EXPECT_TRUE(mere.previewItemPath(0).isEmpty());
+}
+
+TEST_F(KLBoxNoyauCaseTest, ThePreviewShowsTheMainPictureAndAnyToggleClosesIt)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Medias (CodeID, FilePath, FileName) VALUES (60, '/photos/p.jpg', 'p.jpg');"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire, MediaPrincipal) VALUES "
+        "(62, 60, 2, 1);"));
+    const QString file = doc().packagePath() + QStringLiteral("/Media/#60/p.jpg");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    writeFile(file, QByteArray("jpeg"));
+    centreOn(anne);
+    KLBoxNoyauCase &pere = box(kPere, pierre);
+    auto *picture = new QWidget(&pere);
+    picture->setGeometry(4, 4, 52, 52);
+    pere.setImageView(picture);
+    KLBoxNoyauCase &mere = box(kMere, marie);
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    ASSERT_TRUE(panel);
+
+    mere.togglePreviewPanel();
+    EXPECT_FALSE(panel->isVisible()) << "no picture chosen: nothing";
+    pere.rightClickAt({ 20, 30 });
+    ASSERT_TRUE(pere.mainMedia());
+    pere.performMediaAction(KLMediaActions::togglePreviewPanel, QString());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(doc().currentQuickLookClient(), &pere);
+    EXPECT_EQ(QFileInfo(panel->shownPath()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    mere.togglePreviewPanel();
+    EXPECT_FALSE(panel->isVisible()) << "closed whichever box opened it";
+    if (pere.menuClicDroit())
+        pere.menuClicDroit()->close();
 }
 
 TEST_F(KLBoxNoyauCaseTest, APressBelowTheSeparatorOfASpouseRowIsInTheUnionArea)
@@ -430,6 +490,34 @@ TEST_F(KLBoxNoyauCaseTest, ARowTakesItsTypeFromItsListAndTheDocumentOfItsWindow)
             EXPECT_EQ(made->indexInCollectionView(), i);
         }
     }
+}
+
+TEST_F(KLBoxNoyauCaseTest, TheFillTellsADragOverASelectionOrNeither)
+{
+    auto centre = [](KLBoxNoyauCase &drawn) {
+        QImage image(drawn.size(), QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        drawn.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    };
+    KLBoxNoyauCase &drawn = box(kPere, pierre);
+    const QColor plain = centre(drawn);
+    drawn.setSelected(true);
+    const QColor selected = centre(drawn);
+    drawn.setHighlighted(true);
+    const QColor dragOver = centre(drawn);
+    drawn.setHighlighted(false);
+    EXPECT_EQ(centre(drawn), selected) << "the selection comes back after the drag";
+    EXPECT_NE(plain, QColor(Qt::magenta));
+    EXPECT_NE(plain, selected);
+    EXPECT_NE(selected, dragOver);
+    EXPECT_NE(plain, dragOver);
+    // The frames of the lists draw nothing at all, and take no drops.
+    EXPECT_TRUE(drawn.acceptDrops());
+    EXPECT_FALSE(box(kConjoints, 0).acceptDrops());
+    EXPECT_FALSE(box(kEnfants, 0).acceptDrops());
+    EXPECT_EQ(centre(box(kConjoints, 0)), QColor(Qt::magenta));
+    EXPECT_EQ(centre(box(kEnfants, 0)), QColor(Qt::magenta));
 }
 
 TEST_F(KLBoxNoyauCaseTest, ThePictureAreaShowsOrCoversThePicture)

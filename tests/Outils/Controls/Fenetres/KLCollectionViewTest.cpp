@@ -84,6 +84,15 @@ TEST_F(KLCollectionViewTest, ClickSelectsAndClickAgainReportsTheList)
     EXPECT_TRUE(box(2)->selected);
 }
 
+TEST_F(KLCollectionViewTest, APressOnTheBoxSelectsTheRowThatHoldsIt)
+{
+    FakeBox *held = box(2);
+    held->resize(120, 30);
+    QTest::mouseClick(held, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(collection.selectionIndexes(), QList<int> { 2 });
+    EXPECT_TRUE(held->selected);
+}
+
 TEST_F(KLCollectionViewTest, IndexOfView)
 {
     EXPECT_EQ(collection.indexOfView(itemView(2)), 2);
