@@ -10,6 +10,7 @@
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLNoyauSubsystemFactory.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
@@ -22,7 +23,6 @@
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
-#include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -90,8 +90,8 @@ int main(int argc, char *argv[])
     documentWindows.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
     KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
-    // The entry formatters of the main window's fields.
-    KLSaisieSubsystemFactory subsystems;
+    // The entry formatters of the main window's fields and the lists of its family core.
+    KLNoyauSubsystemFactory subsystems;
     KLDocumentSubsystemFactory *previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&subsystems);
     // The GEDCOM import window, for the document's command and the ".ged" files opened.
     KLImportGedcomWindowMaker gedcomImportWindows;

@@ -66,6 +66,17 @@ public:
     KLIndiNavigation *owner() const { return m_owner; }
     virtual void invalidate() { }
 
+    // The list's own widget of rows (a KLCollectionView); null without one.
+    virtual QObject *listView() const { return nullptr; }
+    // The selected row; -1 when the list is empty or no row is selected.
+    virtual qint64 selectedItemIndex() const { return -1; }
+    // Selects that row alone (negative: none) without telling the owner.
+    virtual void setSelectedItemIndex(qint64 index) { (void)index; }
+
+    // The children list: the child of the row that holds the sending control
+    // becomes the centre person.
+    virtual void moveEnfantsToPC(QObject *sender) { (void)sender; }
+
 private:
     KLIndiNavigation *m_owner = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "MainDocument/KLPreviewPanel.h"
 #include "Outils/Controls/Fenetres/KLBoxNoyau.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QStringList>

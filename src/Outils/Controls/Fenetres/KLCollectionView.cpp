@@ -22,8 +22,15 @@ KLCollectionView::~KLCollectionView() = default;
 
 void KLCollectionView::setContent(const QVariantList &content)
 {
-    for (const auto &item : m_items)
-        delete item->view();
+    // The old views go at the next turn of the event loop: a row may be
+    // refilled from inside one of its own events (a press, a drop).
+    for (const auto &item : m_items) {
+        if (QWidget *view = item->view()) {
+            view->hide();
+            m_layout->removeWidget(view);
+            view->deleteLater();
+        }
+    }
     m_items.clear();
     m_content = content;
     for (const QVariant &object : content) {

@@ -1,8 +1,8 @@
 #include "Outils/Controls/Fenetres/KLListeItemView.h"
 
+#include "MainDocument/Noyau/KLNoyauListeController.h"
 #include "Outils/Controls/Fenetres/KLBoxNoyau.h"
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
-#include "Outils/Controls/KLNoyauListeController.h"
 
 #include <QMouseEvent>
 

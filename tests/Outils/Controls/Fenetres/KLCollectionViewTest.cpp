@@ -1,7 +1,7 @@
 #include "Outils/Controls/Fenetres/KLCollectionView.h"
+#include "MainDocument/Noyau/KLNoyauListeController.h"
 #include "Outils/Controls/Fenetres/KLBoxNoyau.h"
 #include "Outils/Controls/Fenetres/KLListeItemView.h"
-#include "Outils/Controls/KLNoyauListeController.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 
 #include <gtest/gtest.h>
