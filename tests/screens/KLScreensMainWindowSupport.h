@@ -1,14 +1,16 @@
 #pragma once
 
 // What the pictures of a family file's main window share: the program's
-// window factory without delays and with its palette columns, and the
-// window built and shown at the size of the pictures.
+// window factory without delays and with its palette columns, its
+// subsystem factory (entry formatters, family-core lists), and the window
+// built and shown at the size of the pictures.
 
 #include "Application/Fenetres/KLWindow.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLNoyauSubsystemFactory.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 #include "support/KLWaitFor.h"
@@ -27,6 +29,7 @@ public:
         m_factory.setTimings({ 0, 0, 0 });
         m_factory.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
         m_previous = KLDocumentWindowFactory::setCurrent(&m_factory);
+        m_previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&m_subsystems);
         // The content palettes, as the program registers them.
         m_previousMakers = KLGestionPalMainDoc::paletteMakers();
         KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
@@ -34,6 +37,7 @@ public:
     ~KLScreensWindowFactory()
     {
         KLGestionPalMainDoc::paletteMakers() = m_previousMakers;
+        KLDocumentSubsystemFactory::setCurrent(m_previousSubsystems);
         KLDocumentWindowFactory::setCurrent(m_previous);
     }
     KLScreensWindowFactory(const KLScreensWindowFactory &) = delete;
@@ -42,6 +46,8 @@ public:
 private:
     MyDocumentWindowFactory m_factory;
     KLDocumentWindowFactory *m_previous = nullptr;
+    KLNoyauSubsystemFactory m_subsystems;
+    KLDocumentSubsystemFactory *m_previousSubsystems = nullptr;
     KLPaletteMakers m_previousMakers;
 };
 
