@@ -37,12 +37,12 @@ TEST(KLNoyauStatusBarTest, TheFileCountsUseSingularUpToOneAndEndWithTheMedia)
 {
     const QString empty = klStatusBarFichierText({});
     EXPECT_TRUE(empty.startsWith(QStringLiteral("Individual: 0   Union: 0   "))) << qPrintable(empty);
-    EXPECT_TRUE(empty.endsWith(QStringLiteral("Media file: 0"))) << "no spacer after the last item";
+    EXPECT_TRUE(empty.endsWith(QStringLiteral("Media: 0"))) << "no spacer after the last item";
 
     const QString some = klStatusBarFichierText({ 2, 1, 12, 0, 3, 1, 2, 5 });
     EXPECT_EQ(some,
         QStringLiteral("Individuals: 2   Union: 1   Surnames: 12   First name: 0   Occupations: 3   "
-                       "Place: 1   Sources: 2   Media files: 5"));
+                       "Place: 1   Sources: 2   Media: 5"));
 }
 
 TEST(KLNoyauStatusBarTest, OneBoyAndTwelveGirlsPullOnlyTheSingleDigitBadge)

@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>KLLOC_MEDIA_CAP</source>
-        <translation>Media file</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>KLLOC_MEDIA_PL_CAP</source>
-        <translation>Media files</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>KLLOC_PARENTS_NOCHILD_CAP</source>

@@ -9,6 +9,9 @@
 #include "Outils/Controls/Fenetres/KLTextField.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -291,9 +294,13 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
     auto *pc = window->findChild<QWidget *>(QStringLiteral("vueStatusBarPC"));
     if (!fichier || !pc)
         return;
-    fichier->setText(bar.fichierText);
-    // Never narrower than its text in the label's own font.
-    fichier->setFixedWidth(qMax(qCeil(bar.fichierWidth), fichier->sizeHint().width()));
+    m_fichierText = bar.fichierText;
+    m_fichierWidth = bar.fichierWidth;
+    if (QWidget *statusBar = fichier->parentWidget(); statusBar && !m_filteredStatusBar) {
+        m_filteredStatusBar = statusBar;
+        statusBar->installEventFilter(this);
+    }
+    fitStatusBarFichier();
     if (!bar.hasPersonPart)
         return;
     // The centre-person area is laid out by the controller: each label at
@@ -333,4 +340,38 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
             right = qMax(right, part->geometry().right() + 1);
     }
     pc->setMinimumWidth(right);
+    fitStatusBarFichier();
+}
+
+void MyDocumentNoyauController::fitStatusBarFichier()
+{
+    QWidget *window = m_area ? m_area->window() : nullptr;
+    auto *fichier = window ? window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier")) : nullptr;
+    QWidget *statusBar = fichier ? fichier->parentWidget() : nullptr;
+    if (!fichier || !statusBar)
+        return;
+    const QFontMetrics metrics(fichier->font());
+    const int wanted = qMax(qCeil(m_fichierWidth), metrics.horizontalAdvance(m_fichierText) + 2);
+    // What the centre-person area and the spacing leave of the bar.
+    int others = 0;
+    if (auto *layout = qobject_cast<QBoxLayout *>(statusBar->layout())) {
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget *item = layout->itemAt(i)->widget();
+            if (item && item != fichier && !item->isHidden())
+                others += item->minimumWidth() + layout->spacing();
+        }
+    }
+    const int room = statusBar->width() - others;
+    const int width = room > 0 ? qMin(wanted, room) : wanted;
+    fichier->setText(
+        width < wanted ? metrics.elidedText(m_fichierText, Qt::ElideRight, width) : m_fichierText);
+    fichier->setToolTip(width < wanted ? m_fichierText : QString());
+    fichier->setFixedWidth(width);
+}
+
+bool MyDocumentNoyauController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_filteredStatusBar && event->type() == QEvent::Resize)
+        fitStatusBarFichier();
+    return QObject::eventFilter(watched, event);
 }

@@ -35,6 +35,9 @@ public:
 
     QMenu *menuForDelayedButton(KLButtonWithDelayedMenu *button) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // --- KLNoyauView ----------------------------------------------------------------
     void setBoxLines(Box box, const KLAttributedString &line1, const KLAttributedString &line2) override;
     void setBoxShowsMedia(Box box, bool shown) override;
@@ -60,6 +63,12 @@ public:
     ~MyDocumentNoyauController() override;
 
 private:
+    // The file counts take the room the centre-person area leaves them,
+    // cut with an ellipsis when the bar is too narrow.
+    void fitStatusBarFichier();
+    QString m_fichierText;
+    qreal m_fichierWidth = 0;
+    QPointer<QWidget> m_filteredStatusBar;
     MyDocumentNoyauController(QWidget *area, MyDocument &document);
     template <typename T> T *field(const char *name) const;
     void setUpBoxes();
