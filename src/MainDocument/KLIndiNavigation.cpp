@@ -1,5 +1,6 @@
 #include "MainDocument/KLIndiNavigation.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
@@ -120,26 +121,35 @@ bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
     if (!keepSelection && cancelLeave())
         return false;
     const bool changed = !(m_indiCentral && m_indiCentral->codeID() == codeID);
-    if (codeID != 0)
-        m_indiCentral = KLIndividu(codeID, m_document);
-    else
-        m_indiCentral.reset();
-    if (changed)
-        emit indiCentralChanged(codeID);
-    loadChampsUtilisateurs();
+    {
+        // The person and the relatives are read as one snapshot: one read
+        // transaction instead of a lock taken and released per statement.
+        std::optional<KLTransaction> reading;
+        if (const auto &connection = m_document->connection())
+            reading.emplace(connection);
+        if (codeID != 0)
+            m_indiCentral = KLIndividu(codeID, m_document);
+        else
+            m_indiCentral.reset();
+        if (changed)
+            emit indiCentralChanged(codeID);
+        loadChampsUtilisateurs();
 
-    if (m_indiCentral)
-        loadRelatives(keepSelection);
-    else
-        clearRelatives(keepSelection);
-    showBrancheToolTips();
-    showTabImages();
+        if (m_indiCentral)
+            loadRelatives(keepSelection);
+        else
+            clearRelatives(keepSelection);
+        showBrancheToolTips();
+        showTabImages();
 
-    loadAttributedStrings();
-    showBoxMedias();
-    loadMediasController();
-    loadTitres();
-    updateStatusBar();
+        loadAttributedStrings();
+        showBoxMedias();
+        loadMediasController();
+        loadTitres();
+        updateStatusBar();
+        if (reading && reading->isActive())
+            (void)reading->commit();
+    }
     insertPCHistorique();
     enableHistoButtons();
     emit noyauLoaded();
