@@ -347,6 +347,8 @@ private:
     void showBrancheToolTips();
     void showTitres();
     void showTabImages();
+    // The image of the user-defined fields tab.
+    void showTabImageChamps();
     void showHistoryButtons();
     // Gives the centre person and the published union to the media strips.
     void loadMediasController();
@@ -401,6 +403,9 @@ private:
     KLStatusBarCounts m_statusBarCounts;
     KLReloadCoalescer m_reloads;
     qreal m_hauteurChampsUtils = 0;
+    // Whether the centre person holds a user-defined field value, as the
+    // last showing of the fields found it.
+    bool m_hasChampUtilisateur = false;
     int m_selectedLienRow = -1;
 
     QList<HistoryEntry> m_historique;

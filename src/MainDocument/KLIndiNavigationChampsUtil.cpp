@@ -19,7 +19,10 @@ void KLIndiNavigation::loadChampsUtilisateurs()
     const QList<KLPrefsChampUtilisateur> champs = m_indiCentral
         ? KLRequeteAdresses(m_document).loadChampsUtilisateurTexte(true)
         : QList<KLPrefsChampUtilisateur>();
-    view->setHasChampUtilisateur(m_indiCentral && m_indiCentral->hasChampUtilisateur());
+    // The definitions read above tell whether the person holds a value.
+    m_hasChampUtilisateur = m_indiCentral && m_indiCentral->hasChampUtilisateur(champs);
+    view->setHasChampUtilisateur(m_hasChampUtilisateur);
+    showTabImageChamps();
     // The rows edit the centre person kept here, which every load replaces
     // and rebinds.
     m_hauteurChampsUtils = view->bindIndividu(m_indiCentral ? &*m_indiCentral : nullptr, champs);

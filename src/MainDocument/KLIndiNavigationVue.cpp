@@ -93,11 +93,20 @@ void KLIndiNavigation::showTabImages()
 {
     if (!m_noyauView)
         return;
-    const bool hasChamps = m_indiCentral && m_indiCentral->hasChampUtilisateur();
     m_noyauView->setTabMilieuImage(0, m_unions.isEmpty() ? QImage() : tabImage());
-    m_noyauView->setTabMilieuImage(1, hasChamps ? tabImage() : QImage());
+    showTabImageChamps();
     m_noyauView->setTabMilieuImage(2, m_liensIndi.isEmpty() ? QImage() : tabImage());
     m_noyauView->setLienButtonsEnabled(!m_liensIndi.isEmpty());
+}
+
+void KLIndiNavigation::showTabImageChamps()
+{
+    if (!m_noyauView)
+        return;
+    // The fields view found it at this load; without that view it is read.
+    const bool hasChamps
+        = m_champsUtilsView ? m_hasChampUtilisateur : m_indiCentral && m_indiCentral->hasChampUtilisateur();
+    m_noyauView->setTabMilieuImage(1, hasChamps ? tabImage() : QImage());
 }
 
 void KLIndiNavigation::showHistoryButtons()

@@ -6,23 +6,6 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "Outils/Controls/KLIndividuDrag.h"
 
-#include <QFileInfo>
-
-namespace
-{
-
-// Both paths name the same existing file, links and relative parts
-// resolved.
-bool sameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
-
 bool MyDocument::acceptsIndividuDrop(KLDocumentDropView *view, const QMimeData *data)
 {
     if (!view || view != m_vueSaisieIndiInfosIndi || !connection())
@@ -32,7 +15,7 @@ bool MyDocument::acceptsIndividuDrop(KLDocumentDropView *view, const QMimeData *
     const std::optional<KLIndividuDrag::Payload> payload = KLIndividuDrag::read(data);
     // Only a person of this family file who is in it: an identifier of
     // another file could name anyone here.
-    if (!payload || !sameFile(payload->path, packagePath()))
+    if (!payload || !KLIndividuDrag::isSameFile(payload->path, packagePath()))
         return false;
     const qint64 codeID = payload->codeID();
     return codeID >= 1 && KLIndividu(codeID, this).isStored();

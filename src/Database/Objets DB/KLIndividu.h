@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class KLPrefsChampUtilisateur;
 class KLMedia;
 class KLCoupleUnionConjoint;
 class KLDate;
@@ -622,6 +623,8 @@ public:
 
     // Whether one of the user-defined fields in use holds a value.
     bool hasChampUtilisateur() const;
+    // The same against the definitions in use, already read.
+    bool hasChampUtilisateur(const QList<KLPrefsChampUtilisateur> &champsEnUsage) const;
 
     // --- Person links and roles (KLIndividuLiens.cpp) --------------------------------------
     // The roles the person holds in any event; the roles on the person's own

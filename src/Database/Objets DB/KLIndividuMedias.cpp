@@ -122,10 +122,14 @@ bool KLIndividu::hasChampUtilisateur() const
     MyDocument *document = mainDocument();
     if (!document)
         return false;
+    return hasChampUtilisateur(KLRequeteAdresses(document).loadChampsUtilisateurTexte(true));
+}
+
+bool KLIndividu::hasChampUtilisateur(const QList<KLPrefsChampUtilisateur> &champsEnUsage) const
+{
     // Only the fields in use count; a field holds a value when its text is
     // not empty.
-    for (const KLPrefsChampUtilisateur &champ :
-        KLRequeteAdresses(document).loadChampsUtilisateurTexte(true)) {
+    for (const KLPrefsChampUtilisateur &champ : champsEnUsage) {
         const int numero = champ.numOrdre();
         if (numero >= 0 && numero < kNombreChamps && !m_champs.at(size_t(numero)).isEmpty())
             return true;

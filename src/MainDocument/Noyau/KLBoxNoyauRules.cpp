@@ -2,7 +2,6 @@
 
 #include "Outils/Controls/KLIndividuDrag.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
@@ -15,16 +14,6 @@ namespace KLBoxNoyauRules
 
 namespace
 {
-
-// Both paths name the same existing file once links and relative parts are
-// resolved.
-bool sameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
 
 // A decimal integer and nothing else.
 std::optional<qint64> integerOf(const QString &text)
@@ -149,7 +138,7 @@ std::optional<DragLu> lireDrag(const QMimeData *data, const QString &documentPat
         path = payload->path;
     }
     const std::optional<qint64> codeID = integerOf(codeIDText);
-    if (!codeID || *codeID < 1 || !sameFile(path, documentPath))
+    if (!codeID || *codeID < 1 || !KLIndividuDrag::isSameFile(path, documentPath))
         return std::nullopt;
     drag.codeID = *codeID;
     return drag;

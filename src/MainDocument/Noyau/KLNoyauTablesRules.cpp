@@ -2,8 +2,7 @@
 
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
-
-#include <QFileInfo>
+#include "Outils/Controls/KLIndividuDrag.h"
 
 namespace KLNoyauTablesRules
 {
@@ -62,10 +61,7 @@ bool peutEtreConjoint(const KLIndividu &centre, const KLIndividu &individu)
 
 bool memeFichier(const QString &a, const QString &b)
 {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+    return KLIndividuDrag::isSameFile(a, b);
 }
 
 } // namespace KLNoyauTablesRules

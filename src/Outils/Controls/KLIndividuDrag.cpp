@@ -1,5 +1,6 @@
 #include "Outils/Controls/KLIndividuDrag.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeData>
@@ -52,6 +53,14 @@ std::optional<Payload> readFirstOf(const QMimeData *data, const QStringList &typ
         return Payload { entries.at(0).toString(), entries.at(1).toString() };
     }
     return std::nullopt;
+}
+
+bool isSameFile(const QString &path, const QString &documentPath)
+{
+    if (path.isEmpty() || documentPath.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(documentPath).canonicalFilePath();
 }
 
 } // namespace KLIndividuDrag

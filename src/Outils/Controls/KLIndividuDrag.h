@@ -41,5 +41,8 @@ std::optional<Payload> read(const QMimeData *data);
 // The same over another list of types (views that take more kinds of dragged
 // persons), tried in its order.
 std::optional<Payload> readFirstOf(const QMimeData *data, const QStringList &types);
+// Whether a payload's path names the same existing file as the document's,
+// links and relative parts resolved (a reader refuses other files' persons).
+bool isSameFile(const QString &path, const QString &documentPath);
 
 } // namespace KLIndividuDrag
