@@ -50,8 +50,10 @@ KLIndiNavigation::KLIndiNavigation(MyDocument *document, QObject *parent)
         reloadNoyau(&n);
     });
     center.addObserver(this, KLPrefsOptionsIncoherenceChanged, nullptr, [this](const KLNotification &n) {
-        if (!isNotificationOfOtherDocument(n))
+        if (!isNotificationOfOtherDocument(n)) {
+            majBoutonToolBarCoherence();
             emit coherenceOptionsChanged();
+        }
     });
     center.addObserver(this, KLTaillePoliceChanged, nullptr, [this](const KLNotification &) {
         if (!m_indiCentral)
@@ -147,6 +149,7 @@ bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
         loadMediasController();
         loadTitres();
         updateStatusBar();
+        showIndicateurs();
         if (reading && reading->isActive())
             (void)reading->commit();
     }

@@ -100,6 +100,13 @@ public:
     // current state at once.
     void setNoyauView(KLNoyauView *view);
     KLNoyauView *noyauView() const { return m_noyauView; }
+    // The toolbar's consistency and note images of the centre person, and
+    // the parent buttons; every load that leaves a centre person runs them,
+    // a change of the consistency options the first, and the event panel
+    // may ask for the first after a change of a date.
+    void showIndicateurs();
+    void majBoutonToolBarCoherence();
+    void majBoutonToolBarNote();
     // Stops observing the family file and the settings.
     void invalidate();
 
@@ -350,6 +357,8 @@ private:
     // The image of the user-defined fields tab.
     void showTabImageChamps();
     void showHistoryButtons();
+    // The images and tool tips of the add/remove-parent buttons.
+    void showParentButtons();
     // Gives the centre person and the published union to the media strips.
     void loadMediasController();
     bool isNotificationOfOtherDocument(const KLNotification &notification) const;

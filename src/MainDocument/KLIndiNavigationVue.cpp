@@ -1,10 +1,12 @@
 // What the centre-person controller shows in the family-core widgets: the
 // name lines of the boxes, the first names and profession, the branch
 // tool tips, the titles, the middle tabs' images, the person-link buttons,
-// the history buttons and the status bar.
+// the history buttons, the toolbar indicators, the parent buttons and the
+// status bar.
 #include "MainDocument/KLIndiNavigation.h"
 
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/KLNoyauDropRules.h"
 #include "Outils/Categories/KLStringCat.h"
 
 namespace
@@ -30,6 +32,38 @@ void KLIndiNavigation::setNoyauView(KLNoyauView *view)
     showTabImages();
     updateStatusBar();
     showHistoryButtons();
+    showIndicateurs();
+}
+
+void KLIndiNavigation::showIndicateurs()
+{
+    majBoutonToolBarCoherence();
+    majBoutonToolBarNote();
+    showParentButtons();
+}
+
+void KLIndiNavigation::majBoutonToolBarCoherence()
+{
+    // Only a load that leaves a centre person changes the image.
+    if (m_noyauView && m_document && m_indiCentral)
+        m_noyauView->setCoherenceIndicator(KLNoyauDropRules::isPCCoherent(*m_document));
+}
+
+void KLIndiNavigation::majBoutonToolBarNote()
+{
+    if (m_noyauView && m_indiCentral)
+        m_noyauView->setNoteIndicator(m_indiCentral->hasNoteIndiOrFam());
+}
+
+void KLIndiNavigation::showParentButtons()
+{
+    if (!m_noyauView)
+        return;
+    const KLNoyauDropRules::Famille famille = KLNoyauDropRules::Famille::of(*this);
+    const auto image = [](const QString &name) { return QImage(QStringLiteral(":/data/Images/") + name); };
+    m_noyauView->setParentButtons(image(KLNoyauDropRules::imageBoutonPere(famille)),
+        KLNoyauDropRules::tooltipBoutonPere(*this), image(KLNoyauDropRules::imageBoutonMere(famille)),
+        KLNoyauDropRules::tooltipBoutonMere(*this));
 }
 
 void KLIndiNavigation::loadAttributedStrings()

@@ -94,9 +94,14 @@ public:
         history = { back, forward };
         historyTips = { backTip, forwardTip };
     }
-    void setCoherenceIndicator(bool) override { }
-    void setNoteIndicator(bool) override { }
-    void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }
+    void setCoherenceIndicator(bool value) override { coherent = value; }
+    void setNoteIndicator(bool value) override { hasNote = value; }
+    void setParentButtons(const QImage &pereImage, const QString &pereTip, const QImage &mereImage,
+        const QString &mereTip) override
+    {
+        parentImages = { pereImage, mereImage };
+        parentTips = { pereTip, mereTip };
+    }
     void setStatusBar(const KLStatusBarLayout &layout) override
     {
         statusBar = layout;
@@ -114,6 +119,9 @@ public:
     QPair<QString, QString> historyTips;
     KLStatusBarLayout statusBar;
     int statusBarUpdates = 0;
+    std::optional<bool> coherent, hasNote;
+    QPair<QImage, QImage> parentImages;
+    QPair<QString, QString> parentTips;
 };
 
 // A media strip that counts the owners it is given.
@@ -653,6 +661,45 @@ TEST_F(KLIndiNavigationTest, TheFamilyCoreWidgetsShowTheLoadedPersonAndItsRelati
     nav().setNoyauView(&late);
     EXPECT_EQ(late.titles, view.titles);
     EXPECT_EQ(late.statusBarUpdates, 1);
+    nav().setNoyauView(nullptr);
+}
+
+TEST_F(KLIndiNavigationTest, TheIndicatorsFollowTheCentrePersonsNotesConsistencyAndParents)
+{
+    const auto image = [](const char *name) {
+        return QImage(QStringLiteral(":/data/Images/%1").arg(QLatin1String(name)));
+    };
+    const auto text = [](const char *key) { return KLStringCat::localizedStringForKey(QLatin1String(key)); };
+    // 11 has both parents and no note; her mother 4 has neither parent, and
+    // a note on her union 20 with 3.
+    seed(QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire, Note) VALUES (600, 20, 'mariés');"
+                        "UPDATE Individus SET FicheCoherente = 1 WHERE CodeID = 4;"));
+    RecordingView view;
+    nav().setNoyauView(&view);
+    EXPECT_FALSE(view.coherent.has_value()) << "no centre person: the indicators are left alone";
+    EXPECT_FALSE(view.hasNote.has_value());
+
+    nav().loadPCWithCodeID(11, false);
+    ASSERT_TRUE(view.hasNote.has_value());
+    EXPECT_FALSE(*view.hasNote);
+    EXPECT_TRUE(view.coherent.has_value());
+    EXPECT_EQ(view.parentImages.first, image("supprPere.png"));
+    EXPECT_EQ(view.parentImages.second, image("supprMere.png"));
+    EXPECT_EQ(view.parentTips, qMakePair(text("KLLOC_TOOLTIP_SUPPR_PERE"), text("KLLOC_TOOLTIP_SUPPR_MERE")));
+
+    nav().loadPCWithCodeID(4, false);
+    EXPECT_TRUE(*view.hasNote) << "a note of one of her unions counts";
+    EXPECT_TRUE(*view.coherent) << "marked consistent by the user";
+    EXPECT_FALSE(view.parentImages.first.isNull());
+    EXPECT_EQ(view.parentImages.first, image("ajoutPere.png"));
+    EXPECT_EQ(view.parentImages.second, image("ajoutMere.png"));
+    EXPECT_EQ(view.parentTips, qMakePair(text("KLLOC_TOOLTIP_AJOUT_PERE"), text("KLLOC_TOOLTIP_AJOUT_MERE")));
+
+    // A change of the consistency options asks again, without a load.
+    view.coherent.reset();
+    KLNotificationCenter::defaultCenter().post(
+        KLPrefsOptionsIncoherenceChanged, nullptr, { { KLDOCUMENT_URL, doc().fileURL() } });
+    EXPECT_EQ(view.coherent, std::optional<bool>(true));
     nav().setNoyauView(nullptr);
 }
 

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>KLLOC_NOYAU_ONGLET_LIENS</source>
-        <translation>Liens entre personnes</translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>KLLOC_NOYAU_TIP_AJOUT_LIEN</source>

@@ -8,6 +8,10 @@
         <translation>Add</translation>
     </message>
     <message>
+        <source>KLLOC_TOOLBAR_COHERENCE</source>
+        <translation>Check the consistency of the centre person</translation>
+    </message>
+    <message>
         <source>KLLOC_TOOLBAR_DICO_LIEUX</source>
         <translation>Places</translation>
     </message>
@@ -54,6 +58,10 @@
     <message>
         <source>KLLOC_TOOLBAR_NEW_UNION</source>
         <translation>New Spouse...</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLBAR_NOTES</source>
+        <translation>Notes of the centre person and of the unions</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECHERCHER</source>

@@ -8,6 +8,10 @@
         <translation>Ajouter</translation>
     </message>
     <message>
+        <source>KLLOC_TOOLBAR_COHERENCE</source>
+        <translation>Contrôler la cohérence de la personne centrale</translation>
+    </message>
+    <message>
         <source>KLLOC_TOOLBAR_DICO_LIEUX</source>
         <translation>Lieux</translation>
     </message>
@@ -54,6 +58,10 @@
     <message>
         <source>KLLOC_TOOLBAR_NEW_UNION</source>
         <translation>Nouveau conjoint...</translation>
+    </message>
+    <message>
+        <source>KLLOC_TOOLBAR_NOTES</source>
+        <translation>Notes de la personne centrale et de ses unions</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECHERCHER</source>

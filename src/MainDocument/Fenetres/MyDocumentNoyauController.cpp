@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtMath>
 
 namespace
@@ -146,6 +147,12 @@ void MyDocumentNoyauController::connectButtons()
     forward->setADelegate(this);
     connect(back, &QAbstractButton::clicked, navigation, &KLIndiNavigation::previousIndiHistorique);
     connect(forward, &QAbstractButton::clicked, navigation, &KLIndiNavigation::nextIndiHistorique);
+    // A parent button adds the missing parent or removes the link to the
+    // present one.
+    connect(field<QAbstractButton>("btnPere"), &QAbstractButton::clicked, this,
+        [this] { m_document.creerPere(); });
+    connect(field<QAbstractButton>("btnMere"), &QAbstractButton::clicked, this,
+        [this] { m_document.creerMere(); });
 }
 
 QMenu *MyDocumentNoyauController::menuForDelayedButton(KLButtonWithDelayedMenu *button)
@@ -260,6 +267,39 @@ void MyDocumentNoyauController::setHistoryButtons(
     forward->setToolTip(forwardToolTip);
 }
 
+void MyDocumentNoyauController::setCoherenceIndicator(bool coherent)
+{
+    setToolbarImage("btnCoherence", KLNoyauDropRules::imageCoherence(coherent));
+}
+
+void MyDocumentNoyauController::setNoteIndicator(bool hasNote)
+{
+    setToolbarImage("btnNote", KLNoyauDropRules::imageNote(hasNote));
+}
+
+void MyDocumentNoyauController::setToolbarImage(const char *button, const QString &image)
+{
+    QWidget *window = m_area ? m_area->window() : nullptr;
+    // A window without toolbar (tests of the family core alone) has none.
+    if (auto *item = window ? window->findChild<QToolButton *>(QLatin1String(button)) : nullptr) {
+        item->setIcon(QIcon(QStringLiteral(":/data/Images/%1.png").arg(image)));
+        item->setProperty("klImage", image);
+    }
+}
+
+void MyDocumentNoyauController::setParentButtons(
+    const QImage &pereImage, const QString &pereToolTip, const QImage &mereImage, const QString &mereToolTip)
+{
+    const auto set = [this](const char *name, const QImage &image, const QString &toolTip) {
+        auto *button = field<QAbstractButton>(name);
+        button->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+        button->setToolTip(toolTip);
+        button->setEnabled(m_navigation && m_navigation->indiCentral());
+    };
+    set("btnPere", pereImage, pereToolTip);
+    set("btnMere", mereImage, mereToolTip);
+}
+
 KLStatusBarMetrics MyDocumentNoyauController::statusBarMetrics() const
 {
     KLStatusBarMetrics metrics;
@@ -333,11 +373,17 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
     if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
         booleens->move(qRound(bar.booleensX), 0);
     place("labelStatusBarNumero", bar.numeroX, bar.numeroWidth, bar.numeroText);
-    // The area is as wide as what it shows.
-    int right = qCeil(bar.pcAreaWidth);
+    // The area needs what it shows, the numbering as long as its text: the
+    // room it was given beyond that goes back to the file counts when
+    // they need it.
+    int right = 0;
     for (QWidget *part : pc->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!part->isHidden())
-            right = qMax(right, part->geometry().right() + 1);
+        if (part->isHidden())
+            continue;
+        const int width = part->objectName() == QLatin1String("labelStatusBarNumero")
+            ? qMin(part->width(), part->sizeHint().width())
+            : part->width();
+        right = qMax(right, part->x() + width);
     }
     pc->setMinimumWidth(right);
     fitStatusBarFichier();

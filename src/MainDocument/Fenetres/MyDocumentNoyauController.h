@@ -52,17 +52,20 @@ protected:
     void setLienButtonsEnabled(bool enabled) override;
     void setHistoryButtons(bool backEnabled, const QString &backToolTip, bool forwardEnabled,
         const QString &forwardToolTip) override;
-    // The indicators and the parent buttons belong to the toolbar, which
-    // refreshes them through its own validation.
-    void setCoherenceIndicator(bool) override { }
-    void setNoteIndicator(bool) override { }
-    void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }
+    // The indicators are the toolbar's btnCoherence and btnNote; the parent
+    // buttons stand beside the father's and the mother's boxes.
+    void setCoherenceIndicator(bool coherent) override;
+    void setNoteIndicator(bool hasNote) override;
+    void setParentButtons(const QImage &pereImage, const QString &pereToolTip, const QImage &mereImage,
+        const QString &mereToolTip) override;
     KLStatusBarMetrics statusBarMetrics() const override;
     void setStatusBar(const KLStatusBarLayout &statusBar) override;
 
     ~MyDocumentNoyauController() override;
 
 private:
+    // The image of a toolbar item, when the window has that item.
+    void setToolbarImage(const char *button, const QString &image);
     // The file counts take the room the centre-person area leaves them,
     // cut with an ellipsis when the bar is too narrow.
     void fitStatusBarFichier();

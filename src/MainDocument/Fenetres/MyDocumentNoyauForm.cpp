@@ -10,10 +10,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -84,6 +87,16 @@ QToolButton *branchButton(const char *name)
     button->setAutoRaise(true);
     button->setArrowType(Qt::UpArrow);
     button->setFixedSize(18, 14);
+    return button;
+}
+
+// The add/remove button of a parent, beside that parent's box.
+QToolButton *parentButton(const char *name)
+{
+    auto *button = named(new QToolButton, name);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(26, 26);
     return button;
 }
 
@@ -219,12 +232,14 @@ void build(QWidget *host)
     tree->addWidget(title("labelTitreParentsPC"), 0, Qt::AlignHCenter);
     auto *rowParents = new QHBoxLayout;
     rowParents->setSpacing(16);
+    rowParents->addWidget(parentButton("btnPere"), 0, Qt::AlignVCenter);
     rowParents->addWidget(makeBox({ 3, "boxPere", "textFieldPereLine1", "textFieldPereLine2",
                                       "textFieldLinkPere", "KLLOC_NOYAU_LIEN_PERE" },
         false));
     rowParents->addWidget(makeBox({ 4, "boxMere", "textFieldMereLine1", "textFieldMereLine2",
                                       "textFieldLinkMere", "KLLOC_NOYAU_LIEN_MERE" },
         false));
+    rowParents->addWidget(parentButton("btnMere"), 0, Qt::AlignVCenter);
     tree->addLayout(rowParents);
 
     // The centre person between the history buttons.
@@ -262,10 +277,19 @@ void build(QWidget *host)
 
     auto *tabs = named(new QTabWidget, "tabMilieu");
     tabs->setDocumentMode(true);
-    tabs->setMinimumWidth(340);
     tabs->addTab(unionsTab(), text("KLLOC_UNION_PL_CAP"));
     tabs->addTab(champsUtilsTab(), text("KLLOC_CHAMPS_UTIL_TITRE"));
     tabs->addTab(liensTab(), text("KLLOC_NOYAU_ONGLET_LIENS"));
+    // Wide enough for every tab with its image, in the longer language too,
+    // so that none hides behind the scroll arrows.
+    QPixmap blank(12, 12);
+    blank.fill(Qt::transparent);
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabIcon(i, QIcon(blank));
+    const int tabsWidth = tabs->tabBar()->sizeHint().width() + 8;
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabIcon(i, QIcon());
+    tabs->setMinimumWidth(qMax(340, tabsWidth));
     area->addWidget(tabs, 1);
 }
 
@@ -303,7 +327,9 @@ void buildStatusBar(QHBoxLayout *bar, int index)
         badgeLayout->addWidget(label);
         view->hide();
     }
-    named(new QWidget(pc), "vueStatusBarBooleens");
+    // The yes/no indicators of the centre person: none are shown yet, so the
+    // view takes no room.
+    named(new QWidget(pc), "vueStatusBarBooleens")->resize(0, pc->height());
     named(new QLabel(pc), "labelStatusBarNumero");
     layout->addWidget(pc);
     statusBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -78,6 +78,12 @@ void MyDocumentToolbarController::initToolbar()
             { "rechercheParNumero", 0, "KLLOC_TOOLBAR_RECH_NUMERO" },
             { "rechercheQZ", 0, "KLLOC_TOOLBAR_RECH_QZ" },
             { "gestionDoublons", 0, "KLLOC_TOOLBAR_DOUBLONS" } });
+    // The indicators of the centre person: their images are set by the
+    // family core at each load; a click opens the consistency check or the
+    // notes.
+    m_toolBar->addSeparator();
+    addCommandButton("btnCoherence", "coherentOui", "controlerLaCoherence", "KLLOC_TOOLBAR_COHERENCE");
+    addCommandButton("btnNote", "noteAucune", "afficheNotes", "KLLOC_TOOLBAR_NOTES");
 
     // The buttons of the palette columns show their column's options.
     for (const QLatin1String name : { kLeftPalettesButton, kRightPalettesButton }) {
@@ -94,16 +100,8 @@ void MyDocumentToolbarController::initToolbar()
 void MyDocumentToolbarController::addPullDown(
     const char *name, const char *image, const char *titleKey, const QList<Item> &items)
 {
-    auto *button = new QToolButton(m_toolBar);
-    button->setObjectName(QLatin1String(name));
+    QToolButton *button = imageButton(name, image, titleKey);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setIconSize(kImageSize);
-    button->setIcon(QIcon(QStringLiteral(":/data/Images/%1.png").arg(QLatin1String(image))));
-    // The title is only told (tooltips, accessibility): the button shows its image.
-    const QString title = KLStringCat::localizedStringForKey(QLatin1String(titleKey));
-    button->setToolTip(title);
-    button->setAccessibleName(title);
 
     auto *menu = new QMenu(button);
     menu->setObjectName(QLatin1String(name) + QStringLiteral("Menu"));
@@ -119,6 +117,30 @@ void MyDocumentToolbarController::addPullDown(
     connect(menu, &QMenu::aboutToShow, this, [this, menu, buttonName] { validateMenu(menu, buttonName); });
     button->setMenu(menu);
     m_toolBar->addWidget(button);
+}
+
+void MyDocumentToolbarController::addCommandButton(
+    const char *name, const char *image, const char *command, const char *titleKey)
+{
+    QToolButton *button = imageButton(name, image, titleKey);
+    const QString commandName = QLatin1String(command);
+    connect(button, &QToolButton::clicked, this, [this, commandName] { runItem(commandName, 0); });
+    m_toolBar->addWidget(button);
+}
+
+QToolButton *MyDocumentToolbarController::imageButton(
+    const char *name, const char *image, const char *titleKey)
+{
+    auto *button = new QToolButton(m_toolBar);
+    button->setObjectName(QLatin1String(name));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIconSize(kImageSize);
+    button->setIcon(QIcon(QStringLiteral(":/data/Images/%1.png").arg(QLatin1String(image))));
+    // The title is only told (tooltips, accessibility): the button shows its image.
+    const QString title = KLStringCat::localizedStringForKey(QLatin1String(titleKey));
+    button->setToolTip(title);
+    button->setAccessibleName(title);
+    return button;
 }
 
 QToolBar *MyDocumentToolbarController::toolBar() const

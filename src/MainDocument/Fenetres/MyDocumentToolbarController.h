@@ -48,7 +48,8 @@ public:
     MyDocumentToolbarController(KLWindow *window, MyDocument &document);
     ~MyDocumentToolbarController() override;
 
-    // The four pull-down buttons in a toolbar of the window, once.
+    // The four pull-down buttons and the consistency and note indicators
+    // (btnCoherence, btnNote) in a toolbar of the window, once.
     void initToolbar();
     QToolBar *toolBar() const;
     // popAjouterIndi, popSuprimerIndi, popDictionnaires or popRechercher.
@@ -85,6 +86,10 @@ private:
         const char *titleKey;
     };
     void addPullDown(const char *name, const char *image, const char *titleKey, const QList<Item> &items);
+    // A button that runs one command of the document.
+    void addCommandButton(const char *name, const char *image, const char *command, const char *titleKey);
+    // A toolbar button showing that image, its title as tool tip.
+    QToolButton *imageButton(const char *name, const char *image, const char *titleKey);
     void runItem(const QString &command, int tag);
     QWidget *selectedTabView() const;
 

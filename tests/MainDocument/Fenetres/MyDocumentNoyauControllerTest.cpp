@@ -6,18 +6,21 @@
 #include "MainDocument/Fenetres/MyDocumentWindowFixture.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLButtonWithDelayedMenu.h"
 #include "Outils/Controls/Fenetres/KLHyperlinkTextField.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLTestSupport.h"
+#include "support/KLWaitFor.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace
 {
@@ -28,8 +31,9 @@ protected:
     void SetUp() override
     {
         MyDocumentWindowFixture::SetUp();
-        if (!HasFatalFailure())
+        if (!HasFatalFailure()) {
             ASSERT_EQ(nav().indiCentralID(), 11);
+        }
     }
     void seedFamily() override
     {
@@ -142,6 +146,42 @@ TEST_F(MyDocumentNoyauControllerTest, CreationLinksStandInForTheMissingRelatives
     // The links are texts of the interface language, never keys.
     load(5);
     EXPECT_FALSE(child<KLHyperlinkTextField>("textFieldLinkPere")->text().startsWith(QStringLiteral("xxx")));
+}
+
+TEST_F(MyDocumentNoyauControllerTest, ParentButtonsAndToolbarIndicatorsFollowTheCentrePerson)
+{
+    const auto text = [](const char *key) { return KLStringCat::localizedStringForKey(QLatin1String(key)); };
+    const auto toolbarImage = [this](const char *name) {
+        auto *button = controller()->window()->findChild<QToolButton *>(QLatin1String(name));
+        EXPECT_TRUE(button) << name;
+        return button ? button->property("klImage").toString() : QString();
+    };
+    // Paul has both parents; Sophie neither.
+    load(10);
+    auto *pere = child<QAbstractButton>("btnPere");
+    auto *mere = child<QAbstractButton>("btnMere");
+    EXPECT_TRUE(shown("btnPere"));
+    EXPECT_TRUE(pere->isEnabled());
+    EXPECT_FALSE(pere->icon().isNull());
+    EXPECT_EQ(pere->toolTip(), text("KLLOC_TOOLTIP_SUPPR_PERE"));
+    EXPECT_EQ(mere->toolTip(), text("KLLOC_TOOLTIP_SUPPR_MERE"));
+    EXPECT_EQ(toolbarImage("btnNote"), QStringLiteral("noteAucune"));
+    EXPECT_FALSE(toolbarImage("btnCoherence").isEmpty());
+    load(5);
+    EXPECT_EQ(pere->toolTip(), text("KLLOC_TOOLTIP_AJOUT_PERE"));
+    EXPECT_EQ(mere->toolTip(), text("KLLOC_TOOLTIP_AJOUT_MERE"));
+
+    // A note given to one of Paul's unions shows at the next load.
+    load(10);
+    seed(QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire, Note) VALUES (600, 22, 'mariage');"));
+    KLNotificationCenter::defaultCenter().post(
+        KLDatabaseHasChanged, nullptr, { { KLDOCUMENT_URL, doc().fileURL() } });
+    ASSERT_TRUE(klWaitFor([&] { return toolbarImage("btnNote") == QLatin1String("notesRemplies"); }));
+
+    // Nobody in the centre: the parent buttons do nothing.
+    load(0);
+    EXPECT_FALSE(pere->isEnabled());
+    EXPECT_FALSE(mere->isEnabled());
 }
 
 TEST_F(MyDocumentNoyauControllerTest, HistoryButtonsFollowTheLoadsAndOfferTheirMenus)

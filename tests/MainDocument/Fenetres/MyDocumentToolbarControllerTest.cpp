@@ -113,27 +113,35 @@ protected:
     FakePalettes palettes;
 };
 
-TEST_F(MyDocumentToolbarControllerTest, TheToolbarHoldsFourImagePullDowns)
+TEST_F(MyDocumentToolbarControllerTest, TheToolbarHoldsFourImagePullDownsAndTwoIndicators)
 {
     QToolBar *bar = toolbar()->toolBar();
     ASSERT_TRUE(bar);
     EXPECT_EQ(window()->toolBarArea(bar), Qt::TopToolBarArea);
     QStringList names;
     for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
         auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
         ASSERT_TRUE(button);
         names << button->objectName();
-        EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         EXPECT_EQ(button->iconSize(), QSize(33, 33));
         EXPECT_FALSE(button->icon().isNull()) << qPrintable(button->objectName());
         EXPECT_FALSE(button->toolTip().isEmpty());
-        ASSERT_TRUE(button->menu());
-        EXPECT_FALSE(button->menu()->isEmpty());
+        // The pull-downs open their menus; the indicators run one command.
+        const bool pullDown = button->objectName().startsWith(QLatin1String("pop"));
+        EXPECT_EQ(button->popupMode() == QToolButton::InstantPopup, pullDown);
+        EXPECT_EQ(button->menu() != nullptr, pullDown);
+        if (pullDown) {
+            EXPECT_FALSE(button->menu()->isEmpty());
+        }
     }
-    EXPECT_EQ(
-        names, QStringList({ "popAjouterIndi", "popSuprimerIndi", "popDictionnaires", "popRechercher" }));
-    for (const char *image : { "Ajouter", "supprimer", "Dictionnaires", "recherche" })
+    EXPECT_EQ(names,
+        QStringList({ "popAjouterIndi", "popSuprimerIndi", "popDictionnaires", "popRechercher",
+            "btnCoherence", "btnNote" }));
+    for (const char *image : { "Ajouter", "supprimer", "Dictionnaires", "recherche", "coherentOui",
+             "coherentNon", "notesRemplies", "noteAucune" })
         EXPECT_FALSE(QPixmap(QStringLiteral(":/data/Images/%1.png").arg(image)).isNull()) << image;
 }
 
@@ -214,6 +222,8 @@ TEST_F(MyDocumentToolbarControllerTest, AFakeModalWindowSwitchesTheSelectedTabOf
     EXPECT_TRUE(note->isReadOnly());
     EXPECT_TRUE(otherField->isEnabled()) << "only the selected tab is walked";
     for (QAction *item : toolbar()->toolBar()->actions()) {
+        if (item->isSeparator())
+            continue;
         EXPECT_FALSE(item->isEnabled());
         EXPECT_FALSE(toolbar()->toolBar()->widgetForAction(item)->isEnabled());
     }
@@ -226,8 +236,11 @@ TEST_F(MyDocumentToolbarControllerTest, AFakeModalWindowSwitchesTheSelectedTabOf
     EXPECT_TRUE(field->isEnabled());
     EXPECT_FALSE(note->isReadOnly());
     EXPECT_FALSE(alreadyOff->isEnabled()) << "a control off before stays off";
-    for (QAction *item : toolbar()->toolBar()->actions())
-        EXPECT_TRUE(item->isEnabled());
+    for (QAction *item : toolbar()->toolBar()->actions()) {
+        if (!item->isSeparator()) {
+            EXPECT_TRUE(item->isEnabled());
+        }
+    }
     EXPECT_EQ(palettes.told, QList<bool>({ false, true }));
 }
 
