@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLNote.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -447,10 +448,21 @@ void KLIndiNavigation::selectedConjointDidChange()
     m_publishedUnion = currentSelectedUnion();
     // A missing partner, or no union selected, empties that side: no text
     // of an earlier union stays beside this one.
-    const auto epoux = m_publishedUnion ? m_publishedUnion->epoux() : std::nullopt;
-    m_infosEpoux = epoux ? epoux->attStrCompleteSmall() : KLAttributedString();
-    const auto epouse = m_publishedUnion ? m_publishedUnion->epouse() : std::nullopt;
-    m_infosEpouse = epouse ? epouse->attStrCompleteSmall() : KLAttributedString();
+    // The partners are the centre person and the selected spouse, already
+    // read; another partner (a union seen from elsewhere) is read.
+    const auto partner = [this](qint64 codeID) -> std::optional<KLIndividu> {
+        if (codeID <= 0)
+            return std::nullopt;
+        if (m_indiCentral && m_indiCentral->codeID() == codeID)
+            return m_indiCentral;
+        if (m_publishedConjoint && m_publishedConjoint->codeID() == codeID)
+            return m_publishedConjoint;
+        return KLIndividu(codeID, m_document);
+    };
+    m_epoux = m_publishedUnion ? partner(m_publishedUnion->epouxID()) : std::nullopt;
+    m_epouse = m_publishedUnion ? partner(m_publishedUnion->epouseID()) : std::nullopt;
+    m_infosEpoux.reset();
+    m_infosEpouse.reset();
     m_dureeUnion = m_publishedUnion ? m_publishedUnion->strDureeUnion() : QStringLiteral("-");
     if (m_document && m_document->subsystems().saisieUnionMediaCtrl)
         m_document->subsystems().saisieUnionMediaCtrl->setProprietaire(
@@ -462,6 +474,20 @@ void KLIndiNavigation::selectedConjointDidChange()
             { { kCodeID, QVariant::fromValue(m_publishedUnion->codeID()) },
                 { KLDOCUMENT_URL, m_document ? m_document->fileURL() : QUrl() } });
     }
+}
+
+const KLAttributedString &KLIndiNavigation::attStrInfosEpoux() const
+{
+    if (!m_infosEpoux)
+        m_infosEpoux = m_epoux ? m_epoux->attStrCompleteSmall() : KLAttributedString();
+    return *m_infosEpoux;
+}
+
+const KLAttributedString &KLIndiNavigation::attStrInfosEpouse() const
+{
+    if (!m_infosEpouse)
+        m_infosEpouse = m_epouse ? m_epouse->attStrCompleteSmall() : KLAttributedString();
+    return *m_infosEpouse;
 }
 
 void KLIndiNavigation::didAddConjoint()
@@ -479,10 +505,12 @@ void KLIndiNavigation::calculRelationConjointEnfants(qint64 conjointID)
         const int index = indexOfUnionWithConjointID(conjointID);
         if (index >= 0) {
             m_markedConjointIndex = index;
-            KLIndividu conjoint(m_unions.at(index).conjoint().codeID(), m_document);
+            // Only who the spouse's children are matters here, not their order.
+            const KLIndividu &conjoint = m_unions.at(index).conjoint();
             QSet<qint64> ofConjoint;
-            for (const KLIndividu &child : conjoint.enfants())
-                ofConjoint.insert(child.codeID());
+            for (const qint64 child :
+                KLRequeteIndividus(m_document).enfantsIdForIndividu(conjoint.codeID(), conjoint.sexe()))
+                ofConjoint.insert(child);
             for (int i = 0; i < m_enfants.size(); ++i) {
                 if (ofConjoint.contains(m_enfants.at(i).codeID()))
                     m_indexesEnfantsConjoint << i;

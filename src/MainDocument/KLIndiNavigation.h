@@ -199,8 +199,10 @@ public:
     // As last published.
     const std::optional<KLIndividu> &selectedConjoint() const { return m_publishedConjoint; }
     const std::optional<KLUnion> &selectedUnion() const { return m_publishedUnion; }
-    const KLAttributedString &attStrInfosEpoux() const { return m_infosEpoux; }
-    const KLAttributedString &attStrInfosEpouse() const { return m_infosEpouse; }
+    // Made when first asked after each publication, from the partners
+    // published with the union.
+    const KLAttributedString &attStrInfosEpoux() const;
+    const KLAttributedString &attStrInfosEpouse() const;
     // "-" when no union is selected.
     QString bDureeUnion() const { return m_dureeUnion; }
     // A union was added: the last one is selected and published.
@@ -395,8 +397,11 @@ private:
     int m_selectedChildIndex = -1;
     std::optional<KLIndividu> m_publishedConjoint;
     std::optional<KLUnion> m_publishedUnion;
-    KLAttributedString m_infosEpoux;
-    KLAttributedString m_infosEpouse;
+    // The published union's partners, and their descriptions once made.
+    std::optional<KLIndividu> m_epoux;
+    std::optional<KLIndividu> m_epouse;
+    mutable std::optional<KLAttributedString> m_infosEpoux;
+    mutable std::optional<KLAttributedString> m_infosEpouse;
     QString m_dureeUnion = QStringLiteral("-");
     int m_markedConjointIndex = -1;
     QList<int> m_indexesEnfantsConjoint;

@@ -9,6 +9,8 @@
 #include "MainDocument/Noyau/KLNoyauDropRules.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QHash>
+
 namespace
 {
 
@@ -60,7 +62,14 @@ void KLIndiNavigation::showParentButtons()
     if (!m_noyauView)
         return;
     const KLNoyauDropRules::Famille famille = KLNoyauDropRules::Famille::of(*this);
-    const auto image = [](const QString &name) { return QImage(QStringLiteral(":/data/Images/") + name); };
+    // Four images in all: each is read once.
+    const auto image = [](const QString &name) {
+        static QHash<QString, QImage> images;
+        auto found = images.find(name);
+        if (found == images.end())
+            found = images.insert(name, QImage(QStringLiteral(":/data/Images/") + name));
+        return *found;
+    };
     m_noyauView->setParentButtons(image(KLNoyauDropRules::imageBoutonPere(famille)),
         KLNoyauDropRules::tooltipBoutonPere(*this), image(KLNoyauDropRules::imageBoutonMere(famille)),
         KLNoyauDropRules::tooltipBoutonMere(*this));

@@ -54,20 +54,10 @@ int KLResultSet::columnCount() const
 
 int KLResultSet::columnIndexForName(const QString &name) const
 {
-    if (!m_columnIndexesBuilt && m_statement) {
-        const int count = columnCount();
-        for (int i = 0; i < count; ++i) {
-            const QString column = columnNameForIndex(i).toLower();
-            if (!m_columnIndexes.contains(column))
-                m_columnIndexes.insert(column, i);
-        }
-        m_columnIndexesBuilt = true;
-    }
-    const auto found = m_columnIndexes.constFind(name.toLower());
-    if (found != m_columnIndexes.constEnd())
-        return found.value();
-    qWarning().noquote() << QStringLiteral("Warning: I could not find the column named '%1'.").arg(name);
-    return -1;
+    const int index = m_statement ? m_statement->columnIndex(name) : -1;
+    if (index < 0)
+        qWarning().noquote() << QStringLiteral("Warning: I could not find the column named '%1'.").arg(name);
+    return index;
 }
 
 QString KLResultSet::columnNameForIndex(int index) const

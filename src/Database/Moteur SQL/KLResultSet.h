@@ -67,6 +67,4 @@ private:
 
     std::shared_ptr<KLDatabase> m_parent;
     std::shared_ptr<KLStatement> m_statement;
-    mutable QHash<QString, int> m_columnIndexes;
-    mutable bool m_columnIndexesBuilt = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -31,6 +32,12 @@ public:
     // pointer to bind.
     const char *keepBound(QByteArray bytes);
 
+    // The index of the result column of that name, compared without case
+    // (the first of equal names); -1 for none. The names are read once per
+    // statement, and again when its column count changes (the library may
+    // prepare it again after a change of the schema).
+    int columnIndex(const QString &name);
+
     // Back to its first row, without bound values.
     void reset();
     // Releases the statement; later calls do nothing.
@@ -40,6 +47,11 @@ private:
     sqlite3_stmt *m_statement;
     QString m_sql;
     QList<QByteArray> m_bound;
+    // The result columns by their names as the library gives them, and
+    // lowered.
+    QHash<QString, int> m_columns;
+    QHash<QString, int> m_loweredColumns;
+    int m_columnCount = -1;
     bool m_inUse = false;
     bool m_cached = false;
 };

@@ -142,11 +142,9 @@ QString KLPrenom::formattedString(const QString &text)
 QString KLPrenom::strPrenomWithCase()
 {
     if (codeID() == 0 && mainDocument()) {
-        KLRequeteNoms requete(mainDocument());
-        if (const qint64 stored = requete.codeIDPrenomWithoutCreation(*this); stored != 0) {
-            const KLPrenom entry(stored, mainDocument());
-            m_uppercaseByUser = entry.uppercaseByUser();
-            m_prenom = entry.prenom();
+        if (const auto stored = KLRequeteNoms(mainDocument()).prenomCaseWithoutCreation(m_prenom)) {
+            m_uppercaseByUser = stored->uppercaseByUser;
+            m_prenom = stored->prenom;
         }
     }
     if (m_uppercaseByUser)

@@ -298,6 +298,20 @@ qint64 KLRequeteNoms::codeIDPrenomWithoutCreation(const KLPrenom &prenom)
         connection(), prenomByText, { KLStringCat::upperCaseNoDiacritic(prenom.prenom()), prenom.prenom() });
 }
 
+std::optional<KLRequeteNoms::PrenomCase> KLRequeteNoms::prenomCaseWithoutCreation(const QString &prenom)
+{
+    const auto db = connection();
+    if (prenom.isEmpty() || !db)
+        return std::nullopt;
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT Prenom, UppercaseByUser FROM Prenoms WHERE PrenomUCD = ? "
+                                          "AND Prenom = ? COLLATE NOCASE ORDER BY CodeID LIMIT 1"),
+            { KLStringCat::upperCaseNoDiacritic(prenom), prenom });
+    if (!rs || !rs->next())
+        return std::nullopt;
+    return PrenomCase { rs->stringForColumnIndex(0), rs->boolForColumnIndex(1) };
+}
+
 KLResult<qint64> KLRequeteNoms::codeIDPrenom(KLPrenom &prenom)
 {
     MyDocument *document = mainDocument();

@@ -100,6 +100,14 @@ public:
     qint64 nbUtilisationsPrenom(qint64 codeID);
     // The entry of the same text, or 0; nothing is created.
     qint64 codeIDPrenomWithoutCreation(const KLPrenom &prenom);
+    // The stored spelling of that first name and whether the user fixed its
+    // case, found as codeIDPrenomWithoutCreation finds it, in one read;
+    // none when the dictionary does not hold it.
+    struct PrenomCase {
+        QString prenom;
+        bool uppercaseByUser = false;
+    };
+    std::optional<PrenomCase> prenomCaseWithoutCreation(const QString &prenom);
     // The entry of the same text, created when there is none. The entry's
     // default sex is the suggested one (its sexeDefaut) unless it is '?':
     // a found entry of unknown sex takes a known suggested sex; a new entry

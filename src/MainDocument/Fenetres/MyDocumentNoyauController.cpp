@@ -281,7 +281,8 @@ void MyDocumentNoyauController::setToolbarImage(const char *button, const QStrin
 {
     QWidget *window = m_area ? m_area->window() : nullptr;
     // A window without toolbar (tests of the family core alone) has none.
-    if (auto *item = window ? window->findChild<QToolButton *>(QLatin1String(button)) : nullptr) {
+    auto *item = window ? window->findChild<QToolButton *>(QLatin1String(button)) : nullptr;
+    if (item && item->property("klImage").toString() != image) {
         item->setIcon(QIcon(QStringLiteral(":/data/Images/%1.png").arg(image)));
         item->setProperty("klImage", image);
     }

@@ -126,6 +126,32 @@ TEST(KLDatabase, ColumnsAreFoundByNameWithoutRegardToCase)
     EXPECT_TRUE(rs->columnNameForIndex(-1).isNull());
 }
 
+TEST(KLDatabase, ACachedStatementFindsItsColumnsAgainAfterTheTableChanges)
+{
+    auto db = memoryDatabase();
+    db->setShouldCacheStatements(true);
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (a, b)")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1, 2)")));
+    const QString all = QStringLiteral("SELECT * FROM t");
+    {
+        auto rs = db->executeQuery(all);
+        ASSERT_TRUE(rs && rs->next());
+        EXPECT_EQ(rs->intForColumn(QStringLiteral("B")), 2);
+        EXPECT_EQ(rs->columnIndexForName(QStringLiteral("c")), -1);
+    }
+    // The same text again, after a column was added: the names are read again.
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("ALTER TABLE t ADD COLUMN c DEFAULT 3")));
+    auto rs = db->executeQuery(all);
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->intForColumn(QStringLiteral("c")), 3);
+    EXPECT_EQ(rs->intForColumn(QStringLiteral("a")), 1);
+    // Of two columns whose names differ only by case, the first.
+    auto twice = db->executeQuery(QStringLiteral("SELECT 1 AS x, 2 AS X"));
+    ASSERT_TRUE(twice && twice->next());
+    EXPECT_EQ(twice->intForColumn(QStringLiteral("x")), 1);
+    EXPECT_EQ(twice->intForColumn(QStringLiteral("X")), 1);
+}
+
 TEST(KLDatabase, RefusesWrongValueCountsAndSecondStatements)
 {
     auto db = memoryDatabase();
