@@ -286,7 +286,8 @@ QString KLSaisieEventModel::cellText(int row, int column) const
     case ColDate: {
         if (event->dateGed().isEmpty())
             return QString();
-        if (KLDate::isDateJulienne(event->dateGed())) {
+        // The calendar escape of the stored GEDCOM phrase tells a Julian date.
+        if (event->dateGed().contains(QLatin1String("@#DJULIAN@"))) {
             KLDate date;
             date.initWithGedcom(event->dateGed(), QString());
             return date.year() != 0 ? QString::number(date.year()) : QString();
