@@ -146,9 +146,12 @@ void KLSourceEventList::appendSourceWithID(qint64 codeID, const QString &citatio
     QList<KLCoupleSourceLien> rows = m_rows;
     rows.append(KLCoupleSourceLien(KLSource(codeID, document), lien));
     setArrSources(rows);
-    // Appending shows the list.
-    if (!m_disclosure)
-        expandCollapse(true);
+    // Appending opens the list (the stored state follows only the user's clicks).
+    if (!m_disclosure) {
+        m_disclosure = true;
+        emit heightChanged();
+        emit stateChanged();
+    }
 }
 
 bool KLSourceEventList::addSourceByCode(qint64 codeID)
