@@ -58,7 +58,7 @@ TEST_F(KLPickSourceControllerTest, ListsEverySourceAndSearchesAsTheUserTypes)
     EXPECT_TRUE(c->btnOK()->isEnabled());
     EXPECT_TRUE(c->btnNewSource()->isVisibleTo(c->window()));
 
-    QTest::keyClicks(c->searchField(), QStringLiteral("état"));
+    QTest::keyClicks(c->searchField(), QStringLiteral("etat"));
     EXPECT_EQ(c->counter()->text(), QStringLiteral("1/5"));
     EXPECT_EQ(title(*c, 0), QStringLiteral("État civil de Nantes"));
 
