@@ -23,6 +23,7 @@
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
+#include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -114,6 +115,10 @@ int main(int argc, char *argv[])
     KLOptionsChampsUtilController::Maker optionsChampsUtilMaker;
     KLInstalledWindowMaker<KLOptionsChampsUtilWindowMaker> optionsChampsUtilInstalled(
         &optionsChampsUtilMaker);
+
+    // The notes window of the centre person and its unions.
+    KLNotesWindowController::Maker notesWindowMaker;
+    KLInstalledWindowMaker<KLNotesWindowMaker> notesWindowInstalled(&notesWindowMaker);
 
     int status = 0;
     {
