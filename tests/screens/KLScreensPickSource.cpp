@@ -26,7 +26,8 @@ public:
     void didClickNewSource() override { }
 };
 
-qint64 saveSource(MyDocument &document, const char *titre, const char *doc, const char *auteur, const char *cote)
+qint64 saveSource(
+    MyDocument &document, const char *titre, const char *doc, const char *auteur, const char *cote)
 {
     KLSource source(&document);
     source.setTitre(QString::fromUtf8(titre));
@@ -48,9 +49,8 @@ TEST_F(KLScreens, SourcePicker)
     const qint64 abbe = saveSource(document, "Notes de l'abbé Martin", "Carnet", "Abbé Martin", "");
     saveSource(document, "Recensement de 1851", "Liste nominative", "", "6M 140");
     saveSource(document, "Livre de famille Le Goff", "", "Anne Le Goff", "");
-    KLNote note(&document);
+    KLNote note(&document, KLNote::kTypeNoteSource);
     note.setCodeProprietaire(abbe);
-    note.setTypeNote(KLNote::kTypeNoteSource);
     note.setNote(QStringLiteral("Transcription"));
     EXPECT_TRUE(note.saveNote().ok());
     NoOwner owner;

@@ -108,6 +108,7 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setColumnWidth(KLSourceEventList::ColumnSource, 200);
     m_table->setMaxRows(kMaxVisibleRows);
+    m_table->setAutoHeightResize(true);
     m_table->setVuePrincipale(m_mainView);
     m_table->hide();
     layout->addWidget(m_table);
@@ -173,12 +174,10 @@ void KLSourceEventController::syncFromList()
     m_disclosure->setChecked(m_list->disclosure());
     m_disclosure->setArrowType(m_list->disclosure() ? Qt::DownArrow : Qt::RightArrow);
     m_imageBandeau->setVisible(!m_list->titleBandHidden());
-    if (m_table->autoHeightResize()) {
-        const int rows = qBound(1, m_list->rowCount(), kMaxVisibleRows);
-        m_table->setFixedHeight(
-            m_table->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * m_table->frameWidth());
-    }
     checkShowListe();
+    // Between one and five rows high while the table sizes itself.
+    if (m_table->autoHeightResize())
+        m_table->refreshAutosize();
     enableControls();
 }
 
