@@ -13,7 +13,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,8 +104,8 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(KLSourceEventList::ColumnSource, 200);
+    m_table->horizontalHeader()->setSectionResizeMode(KLSourceEventList::ColumnSource, QHeaderView::Stretch);
+    m_table->setColumnWidth(KLSourceEventList::ColumnCitation, 150);
     m_table->setMaxRows(kMaxVisibleRows);
     m_table->setAutoHeightResize(true);
     m_table->setVuePrincipale(m_mainView);
@@ -129,10 +128,10 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(2);
     const auto button = [this, bar](const char *text, const char *tip, const char *name) {
-        auto *b = new QPushButton(QString::fromUtf8(text), m_buttonBar);
+        auto *b = new QToolButton(m_buttonBar);
+        b->setText(QString::fromUtf8(text));
         b->setObjectName(QLatin1String(name));
         b->setToolTip(loc(tip));
-        b->setFixedWidth(28);
         bar->addWidget(b);
         return b;
     };
@@ -145,9 +144,9 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
     bar->addWidget(m_tfCommentaire, 1);
     m_table->setBandeauInferieur(m_buttonBar);
     layout->addWidget(m_buttonBar);
-    connect(m_btnAdd, &QPushButton::clicked, this, [this] { addSource(); });
-    connect(m_btnRemove, &QPushButton::clicked, this, [this] { removeSource(); });
-    connect(m_btnEdit, &QPushButton::clicked, this, [this] { editSource(); });
+    connect(m_btnAdd, &QToolButton::clicked, this, [this] { addSource(); });
+    connect(m_btnRemove, &QToolButton::clicked, this, [this] { removeSource(); });
+    connect(m_btnEdit, &QToolButton::clicked, this, [this] { editSource(); });
     connect(m_tfCommentaire, &QLineEdit::editingFinished, this,
         [this] { m_list->controlTextDidEndEditing(m_tfCommentaire->text()); });
 }
