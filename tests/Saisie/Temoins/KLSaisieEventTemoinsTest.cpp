@@ -29,7 +29,12 @@ protected:
         EXPECT_TRUE(lien.saveLienIndividu().ok());
         return lien.codeID();
     }
-    QString roles() { return scalar(familyConnection(), QStringLiteral("SELECT group_concat(XrefDestination || ':' || TypeLienIndividu, ',') FROM (SELECT * FROM LiensIndividus ORDER BY CodeID)")); }
+    QString roles()
+    {
+        return scalar(familyConnection(),
+            QStringLiteral("SELECT group_concat(XrefDestination || ':' || TypeLienIndividu, ',') FROM "
+                           "(SELECT * FROM LiensIndividus ORDER BY CodeID)"));
+    }
 
     KLNotificationCenter::Token token = 0;
     QList<QUrl> posted;
