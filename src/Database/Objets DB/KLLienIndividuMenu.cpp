@@ -57,8 +57,7 @@ namespace KLLienIndividuMenu
 QList<KLLienMenuItem> menuTemoin(MyDocument *document)
 {
     QList<KLLienMenuItem> lines = standardLines(KLLienIndividu::kPremierRole, KLLienIndividu::kDernierRole,
-        &KLLienIndividu::temoinMenuIndexForType, QStringLiteral("KLLOC_LIEN_MENU_ROLE_"),
-        KLLienIndividu::kHuissier);
+        &KLLienIndividu::temoinMenuIndexForType, QStringLiteral("KLLOC_LIEN_MENU_ROLE_"), 0);
     if (document)
         appendTitles(lines, KLRequeteLiens(document).titreLienEvenement(), KLLienIndividu::kAutreEvenement);
     return lines;
