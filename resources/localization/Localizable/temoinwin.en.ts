@@ -20,10 +20,6 @@
         <translation>Person: %1</translation>
     </message>
     <message>
-        <source>KLLOC_LIEN_MENU_ROLE_HUISSIER</source>
-        <translation>Bailiff</translation>
-    </message>
-    <message>
         <source>KLLOC_SAISIETEMOIN_AGE_ACTE</source>
         <translation>Age stated:</translation>
     </message>

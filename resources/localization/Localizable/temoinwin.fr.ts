@@ -20,10 +20,6 @@
         <translation>Personne : %1</translation>
     </message>
     <message>
-        <source>KLLOC_LIEN_MENU_ROLE_HUISSIER</source>
-        <translation>Huissier</translation>
-    </message>
-    <message>
         <source>KLLOC_SAISIETEMOIN_AGE_ACTE</source>
         <translation>Âge déclaré :</translation>
     </message>

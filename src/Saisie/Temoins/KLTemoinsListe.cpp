@@ -205,8 +205,8 @@ void KLTemoinsListe::addTemoinByCode(qint64 indiID)
     if (indiID < 1)
         return;
     if (hasTemoin(indiID)) {
-        KLAlertService::open(KLAlertRequest::Style::Informational, loc("KLLOC_USED_TEMOIN_MESS"),
-            usedTemoinInfo(indiID));
+        KLAlertService::open(
+            KLAlertRequest::Style::Informational, loc("KLLOC_USED_TEMOIN_MESS"), usedTemoinInfo(indiID));
         return;
     }
     openTemoinWindow(nullptr, true, indiID);

@@ -244,7 +244,8 @@ TEST_F(KLLienIndividuTest, MenusPlaceEveryTypeAtItsPositionAndTitlesAfter)
     for (const qsizetype at : { 8, 13 })
         EXPECT_TRUE(menu[at].separator) << at;
     for (qint64 type = 101; type <= 113; ++type)
-        EXPECT_EQ(menu[KLLienIndividu::temoinMenuIndexForType(type)].tag, type) << type;
+        EXPECT_EQ(menu[KLLienIndividu::temoinMenuIndexForType(type)].tag, type);
+    EXPECT_EQ(menu[5].title, QStringLiteral("Bailiff"));
     const QList<KLLienMenuItem> personMenu = KLLienIndividuMenu::menuLiensIndi(&doc());
     ASSERT_EQ(personMenu.size(), 20);
     for (const qsizetype at : { 9, 13, 17 })

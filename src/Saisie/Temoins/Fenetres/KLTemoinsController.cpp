@@ -37,7 +37,7 @@ KLTemoinsController::KLTemoinsController(KLTemoinsOwner *owner, bool showTitleBa
     : QObject(parent)
 {
     buildListeTemoins(showTitleBackground);
-    m_liste = std::make_unique<KLTemoinsListe>(owner, this);
+    m_liste = std::make_unique<KLTemoinsListe>(owner, static_cast<KLTemoinsListeView *>(this));
     setDisclosure(m_liste->disclosure());
     m_liste->setArrTemoins({});
 }

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "Outils/Controls/Fenetres/KLImageView.h"
+#include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTableViewDelegate.h"
 #include "Saisie/Temoins/KLTemoinsListe.h"
 #include "Saisie/Temoins/KLTemoinsListeView.h"
 #include "Saisie/Temoins/KLTemoinsOwner.h"
 
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <memory>
 
-class KLImageView;
-class KLTableView;
-class QAbstractButton;
-class QPushButton;
-class QLabel;
 class QStandardItemModel;
-class QToolButton;
-class QWidget;
 
 // The embeddable list of the persons linked to one event (layout
 // "ListeTemoins"): a title band with a disclosure button, the table of
