@@ -143,9 +143,5 @@
         <source>KLLOC_TITRE_SAISIE_LIEN_INDI</source>
         <translation>Link between two persons</translation>
     </message>
-    <message>
-        <source>KLLOC_TITRE_SAISIE_TEMOIN</source>
-        <translation>Person in an event</translation>
-    </message>
 </context>
 </TS>

@@ -143,9 +143,5 @@
         <source>KLLOC_TITRE_SAISIE_LIEN_INDI</source>
         <translation>Lien entre deux personnes</translation>
     </message>
-    <message>
-        <source>KLLOC_TITRE_SAISIE_TEMOIN</source>
-        <translation>Intervenant d'un événement</translation>
-    </message>
 </context>
 </TS>

@@ -113,7 +113,7 @@ KLNewTemoinWindowController::KLNewTemoinWindowController(MyDocument *document, c
     awakeFromNib();
     m_model->open();
     setUpMode();
-    connect(qApp, &QApplication::focusChanged, this, [this] { changeDefaultButton(); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { changeDefaultButton(); });
 }
 
 KLNewTemoinWindowController::~KLNewTemoinWindowController()
@@ -125,6 +125,7 @@ KLNewTemoinWindowController::~KLNewTemoinWindowController()
 
 void KLNewTemoinWindowController::invalidate()
 {
+    disconnect(m_focusConnection);
     if (m_timerRecherche)
         m_timerRecherche->stop();
     if (m_mediaViewer) {
@@ -387,6 +388,9 @@ void KLNewTemoinWindowController::setUpMode()
     enableControls();
     afficheAgeEvenement();
     changeDefaultButton();
+    for (KLTextField *field :
+        { m_nom, m_prenoms, m_sexe, m_profession, m_ageActe, m_titreTemoin, m_titreLien, m_note })
+        m_strEndEditing.insert(field, field->text());
     window()->setWindowTitle(titreSaisieTemoin());
     window()->adjustSize();
     if (m_model->hidesListeIndis())
@@ -560,8 +564,7 @@ bool KLNewTemoinWindowController::eventFilter(QObject *watched, QEvent *event)
 
 void KLNewTemoinWindowController::fieldDidBeginEditing(KLTextField *field)
 {
-    m_strBeginEditing = field->text();
-    m_hasBeginEditing = true;
+    m_strBeginEditing.insert(field, field->text());
 }
 
 void KLNewTemoinWindowController::fieldDidEndEditing(KLTextField *field)
@@ -571,7 +574,13 @@ void KLNewTemoinWindowController::fieldDidEndEditing(KLTextField *field)
         if (tidy != m_prenoms->text())
             m_prenoms->setText(tidy);
     }
-    if (m_hasBeginEditing && m_strBeginEditing != field->text()) {
+    // The text the field held when its editing began (the focus may have
+    // come before it was watched, or without an event: the text it held
+    // after its last edit then stands for it).
+    const QString begin = m_strBeginEditing.value(field, m_strEndEditing.value(field));
+    m_strBeginEditing.remove(field);
+    m_strEndEditing.insert(field, field->text());
+    if (begin != field->text()) {
         // One undo step for the field (and, for the first names, the sex
         // derived from them).
         KLUndoManager *undo = undoer();
@@ -579,7 +588,7 @@ void KLNewTemoinWindowController::fieldDidEndEditing(KLTextField *field)
         const QString typed = field->text();
         {
             const QSignalBlocker blocker(field);
-            field->setText(m_strBeginEditing);
+            field->setText(begin);
         }
         registerSaisie({ field, {}, {}, {}, typed });
         if (field == m_prenoms) {
@@ -587,7 +596,6 @@ void KLNewTemoinWindowController::fieldDidEndEditing(KLTextField *field)
             changeSexeWithPrenom();
         }
         undo->endUndoGrouping();
-        m_hasBeginEditing = false;
     }
     copyFieldsToModel();
     enableControls();
@@ -607,6 +615,12 @@ void KLNewTemoinWindowController::undoerDidUndo(QWidget *control)
         auto *popUp = static_cast<QComboBox *>(control);
         applyMenuChoice(popUp);
         m_previousMenuSelectedItem = popUp->currentIndex();
+    }
+    // The text put back is where the field's next edit begins.
+    if (auto *field = qobject_cast<KLTextField *>(control)) {
+        m_strEndEditing.insert(field, field->text());
+        if (m_strBeginEditing.contains(field))
+            m_strBeginEditing.insert(field, field->text());
     }
     copyFieldsToModel();
     if (control == m_nom || control == m_prenoms || control == m_sexe)

@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "MainDocument/KLNewTemoinWindowContract.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
@@ -120,9 +121,10 @@ private:
     std::unique_ptr<KLMediaViewerInterface> m_mediaViewer;
     QTimer *m_timerRecherche = nullptr;
     qsizetype m_previousMenuSelectedItem = -1;
-    QString m_strBeginEditing;
-    bool m_hasBeginEditing = false;
+    QHash<KLTextField *, QString> m_strBeginEditing;
+    QHash<KLTextField *, QString> m_strEndEditing;
     bool m_applyingUndo = false;
+    QMetaObject::Connection m_focusConnection;
 
     QLabel *m_labelSousTitre = nullptr;
     QWidget *m_vueTemoin = nullptr;

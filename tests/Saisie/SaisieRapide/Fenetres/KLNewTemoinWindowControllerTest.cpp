@@ -118,11 +118,13 @@ TEST_F(KLNewTemoinWindowControllerTest, RolePopUpShowsTheTitleFieldAndUndoesTheC
     emit pop->activated(other);
     EXPECT_TRUE(c->textFieldTitreTemoin()->isVisible());
     EXPECT_EQ(c->textFieldTitreTemoin()->text(), QString());
+    klEndTurn();
     c->textFieldTitreTemoin()->setText(QStringLiteral("Sacristain"));
     pop->setCurrentIndex(declarant);
     emit pop->activated(declarant);
     EXPECT_FALSE(c->textFieldTitreTemoin()->isVisible());
     EXPECT_EQ(c->textFieldTitreTemoin()->text(), QStringLiteral("Sacristain"));
+    klEndTurn();
     c->undoer()->undo();
     EXPECT_EQ(pop->currentIndex(), other);
     EXPECT_TRUE(c->textFieldTitreTemoin()->isVisible());
@@ -146,14 +148,17 @@ TEST_F(KLNewTemoinWindowControllerTest, FirstNamesGiveTheSexAndOneUndoRestoresBo
     EXPECT_EQ(c->textFieldSexe()->text(),
         KLIndividu::stringBySexe(c->model()->sexeOfPrenoms(QStringLiteral("Marie"))));
     EXPECT_FALSE(c->isSearchPending()) << "searched at once";
+    klEndTurn();
     c->undoer()->undo();
     EXPECT_EQ(c->textFieldPrenoms()->text(), QString());
     EXPECT_EQ(c->textFieldSexe()->text(), sexBefore);
 
-    // A field left unchanged records nothing.
+    // A field left unchanged records nothing (a step recorded now would
+    // drop the redo).
+    ASSERT_TRUE(c->undoer()->canRedo());
     c->textFieldProfession()->setFocus();
     leave(c->textFieldProfession());
-    EXPECT_FALSE(c->undoer()->canUndo());
+    EXPECT_TRUE(c->undoer()->canRedo());
 }
 
 TEST_F(KLNewTemoinWindowControllerTest, EditedWitnessNeedsAChangeAndIsAnsweredInPlace)
@@ -215,7 +220,8 @@ TEST_F(KLNewTemoinWindowControllerTest, PersonCreatedForALinkGoesWhenTheLinkIsUn
     EXPECT_EQ(
         count(QStringLiteral("SELECT XrefOrigine FROM LiensIndividus ORDER BY CodeID DESC LIMIT 1")), louis);
     klEndTurn();
-    EXPECT_TRUE(klWaitFor([&] { return alive.isNull(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "the window went with its handle";
 
     doc().undoManager()->undo();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LiensIndividus")), links);
