@@ -23,6 +23,7 @@
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
+#include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -114,6 +115,10 @@ int main(int argc, char *argv[])
     KLOptionsChampsUtilController::Maker optionsChampsUtilMaker;
     KLInstalledWindowMaker<KLOptionsChampsUtilWindowMaker> optionsChampsUtilInstalled(
         &optionsChampsUtilMaker);
+
+    // The quick entry of a witness or of a person link.
+    KLNewTemoinWindowController::Maker newTemoinMaker;
+    KLInstalledWindowMaker<KLNewTemoinWindowMaker> newTemoinInstalled(&newTemoinMaker);
 
     int status = 0;
     {
