@@ -47,7 +47,7 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
         if (index.column() == 0 && role == Qt::DecorationRole && m_notes->hasStoredNote(index.row()))
             return QPixmap::fromImage(KLRecordAttachments::attachmentIcon(false, true));
@@ -57,8 +57,9 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        return checkIndex(index, CheckIndexOption::IndexIsValid) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                                                                 : Qt::NoItemFlags;
+        return index.isValid() && checkIndex(index, CheckIndexOption::IndexIsValid)
+            ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+            : Qt::NoItemFlags;
     }
 
 private:
