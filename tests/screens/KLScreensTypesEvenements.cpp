@@ -26,12 +26,12 @@ void saveEvent(MyDocument &document, qint64 owner, qint64 type, const QString &l
     e.setCodeProprietaire(owner);
     e.setEventType(type);
     e.setTitre(label);
-    e.setShowInTypesList(shown);
     EXPECT_TRUE(e.saveEvenement().ok());
-    if (!shown)
+    if (!shown) {
         EXPECT_TRUE(document.connection()->executeUpdate(
             QStringLiteral("UPDATE Evenements SET ShowInTypesList = 0 WHERE CodeID = ?"),
             { QVariant::fromValue(e.codeID()) }));
+    }
 }
 
 void show(KLWindowController &controller, const char *language, const QString &name)
