@@ -30,6 +30,11 @@ public:
 // unsaved link and sends didChooseNewTemoin with none.
 class KLNewTemoinWindow : public KLDocumentWindowHandle
 {
+public:
+    // Second fake-modal level, over a window that is itself fake-modal (a
+    // quick-entry window holding a witness list).
+    virtual void openModalSecondLevel() { }
+    virtual void closeModalSecondLevel() { }
 };
 
 class KLNewTemoinWindowMaker : public KLWindowMakerSlot<KLNewTemoinWindowMaker>

@@ -50,7 +50,7 @@ constexpr std::array<TypeEntry, 13> roles { {
     { 106, "TEMOIN", 0 },
     { 107, "AUTRE", 14 },
     { 108, "NOTAIRE", 9 },
-    { 109, "HUISSIER", 0 },
+    { 109, "HUISSIER", 5 },
     { 110, "CITE_ACTE", 4 },
     { 111, "HERITIER", 10 },
     { 112, "TESTATEUR", 11 },
