@@ -24,6 +24,7 @@
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
+#include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,6 +116,10 @@ int main(int argc, char *argv[])
     KLOptionsChampsUtilController::Maker optionsChampsUtilMaker;
     KLInstalledWindowMaker<KLOptionsChampsUtilWindowMaker> optionsChampsUtilInstalled(
         &optionsChampsUtilMaker);
+
+    // The quick entry of a witness or of a person link.
+    KLNewTemoinWindowController::Maker newTemoinMaker;
+    KLInstalledWindowMaker<KLNewTemoinWindowMaker> newTemoinInstalled(&newTemoinMaker);
 
     // The notes window of the centre person and its unions.
     KLNotesWindowController::Maker notesWindowMaker;

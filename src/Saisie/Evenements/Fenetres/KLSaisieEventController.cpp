@@ -19,6 +19,7 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLRtfReader.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEvenementLayout.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventDropTarget.h"
 #include "Saisie/Evenements/KLSaisieEventLayoutRules.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
@@ -114,6 +115,7 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     m_mediaController = KLDocumentSubsystemFactory::current().createMediaViewer(document, 2, ui.mediaViewer);
 
     wireFields();
+    KLSaisieEventDropTarget::install(*this);
 
     // Undo of an event of the person: the panel shows it again.
     KLNotificationCenter::defaultCenter().addObserver(this, KLEvenementDidUndo, nullptr,
@@ -883,13 +885,10 @@ void KLSaisieEventController::loadCarte()
 
 Qt::DropAction KLSaisieEventController::validateDropOnView(QWidget *view, const QDropEvent *sender)
 {
-    (void)view;
-    (void)sender;
-    return Qt::IgnoreAction;
+    return KLSaisieEventDropTarget::of(*this).validateDropOnView(view, sender);
 }
 
 void KLSaisieEventController::didDropOnView(QWidget *view, const QDropEvent *sender)
 {
-    (void)view;
-    (void)sender;
+    KLSaisieEventDropTarget::of(*this).didDropOnView(view, sender);
 }
