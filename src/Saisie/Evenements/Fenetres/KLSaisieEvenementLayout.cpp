@@ -117,21 +117,27 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
     left->addWidget(ui.vueButtonBar);
 
     ui.vueBoutonsMainEvents = named(new QWidget(ui.vueListeEvenements), "vueBoutonsMainEvents");
-    auto *quick = new QGridLayout(ui.vueBoutonsMainEvents);
+    // The person's four on the first row, the union's three below.
+    auto *quick = new QVBoxLayout(ui.vueBoutonsMainEvents);
     quick->setContentsMargins(0, 0, 0, 0);
     quick->setSpacing(3);
+    QHBoxLayout *quickRows[2] = { new QHBoxLayout, new QHBoxLayout };
+    for (QHBoxLayout *quickRow : quickRows) {
+        quickRow->setSpacing(3);
+        quick->addLayout(quickRow);
+    }
     const qint64 types[7] = { 4, 8, 12, 6, 61, 68, 59 };
     for (int i = 0; i < 7; ++i) {
-        auto *button
-            = new QPushButton(KLEvenement::strTypeEvenement(types[i], true), ui.vueBoutonsMainEvents);
+        auto *button = new QToolButton(ui.vueBoutonsMainEvents);
+        button->setText(KLEvenement::strTypeEvenement(types[i], true));
         button->setObjectName(QStringLiteral("boutonMainEvent%1").arg(types[i]));
         button->setToolTip(KLEvenement::strTypeEvenement(types[i], true));
         button->setProperty("klEventType", types[i]);
         QFont small = button->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         button->setFont(small);
-        // The person's four on the first row, the union's three below.
-        quick->addWidget(button, i < 4 ? 0 : 1, i < 4 ? i : i - 4);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        quickRows[i < 4 ? 0 : 1]->addWidget(button);
         ui.boutonsMainEvents[i] = button;
     }
     left->addWidget(ui.vueBoutonsMainEvents);

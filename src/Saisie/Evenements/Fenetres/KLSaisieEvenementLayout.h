@@ -29,7 +29,7 @@ struct KLSaisieEvenementUi {
     QPointer<QToolButton> popUpAddEventUnion;
     QPointer<QToolButton> btnRemoveEvent;
     QPointer<QWidget> vueBoutonsMainEvents;
-    QPointer<QPushButton> boutonsMainEvents[7];
+    QPointer<QToolButton> boutonsMainEvents[7];
 
     QPointer<QTabWidget> tabViewEvent;
     QPointer<QScrollArea> scrollVueSaisie;

@@ -90,9 +90,9 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
         button->setMenu(menu);
     }
     ui.popUpAddEventUnion->setEnabled(false);
-    for (QPushButton *button : ui.boutonsMainEvents) {
+    for (QToolButton *button : ui.boutonsMainEvents) {
         const qint64 type = button->property("klEventType").toLongLong();
-        connect(button, &QPushButton::clicked, this, [this, type] { quickAdd(type); });
+        connect(button, &QToolButton::clicked, this, [this, type] { quickAdd(type); });
     }
     connect(ui.btnRemoveEvent, &QToolButton::clicked, this, &KLSaisieEventController::removeEvent);
     connect(ui.btnOpenNote, &QToolButton::clicked, this, &KLSaisieEventController::editNote);

@@ -99,7 +99,8 @@ bool KLSaisieEventDropTarget::endPendingEdits()
 {
     // The field being edited, of the date, time and place fields in that
     // order, is asked first; one that refuses keeps its editing.
-    for (KLTextField *field : { m_panel.textFieldDate(), m_panel.textFieldHeure(), m_panel.textFieldLieu() }) {
+    for (KLTextField *field :
+        { m_panel.textFieldDate(), m_panel.textFieldHeure(), m_panel.textFieldLieu() }) {
         if (field && field->hasFocus() && !m_panel.textShouldEndEditing(field))
             return false;
     }

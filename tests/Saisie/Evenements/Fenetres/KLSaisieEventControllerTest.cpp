@@ -53,9 +53,9 @@ protected:
         const QModelIndexList rows = panel->tableViewEvents()->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
-    QPushButton *quickButton(qint64 type) const
+    QToolButton *quickButton(qint64 type) const
     {
-        return panel->view()->findChild<QPushButton *>(QStringLiteral("boutonMainEvent%1").arg(type));
+        return panel->view()->findChild<QToolButton *>(QStringLiteral("boutonMainEvent%1").arg(type));
     }
     int count(const QString &sql) { return scalar(familyConnection(), sql).toInt(); }
 

@@ -48,7 +48,8 @@ protected:
     {
         auto data = std::make_unique<QMimeData>();
         data->setData(QLatin1String(type),
-            KLIndividuDrag::encode(QString::number(codeID), from.isEmpty() ? doc().fileURL().toLocalFile() : from));
+            KLIndividuDrag::encode(
+                QString::number(codeID), from.isEmpty() ? doc().fileURL().toLocalFile() : from));
         return data;
     }
     // Whether the table takes the drag as it enters over the row.
