@@ -786,7 +786,7 @@ void KLSaisieEventController::removeEvent()
 
 void KLSaisieEventController::editEventTypeFromListe()
 {
-    if (m_model->bHasEvent())
+    if (m_model->bHasEvent() && m_types)
         m_types->editEventTypeFromListe(m_model->currentEvent()->codeID());
 }
 

@@ -193,7 +193,7 @@ private:
     std::unique_ptr<KLMediaViewerInterface> m_mediaController;
     std::unique_ptr<KLTemoinsController> m_temoins;
     std::unique_ptr<KLSourceEventController> m_sources;
-    KLEventTypesController *m_types = nullptr;
+    QPointer<KLEventTypesController> m_types;
     std::unique_ptr<KLNoteEventWindowController> m_noteWindow;
     // The texts of the bound fields as last shown.
     QHash<KLTextField *, QString> m_shownTexts;
