@@ -99,7 +99,8 @@ bool KLSaisieEventDropTarget::endPendingEdits()
 {
     // The field being edited, of the date, time and place fields in that
     // order, is asked first; one that refuses keeps its editing.
-    for (KLTextField *field : { m_panel.textFieldDate(), m_panel.textFieldHeure(), m_panel.textFieldLieu() }) {
+    for (KLTextField *field :
+        { m_panel.textFieldDate(), m_panel.textFieldHeure(), m_panel.textFieldLieu() }) {
         if (field && field->hasFocus() && !m_panel.textShouldEndEditing(field))
             return false;
     }
@@ -116,13 +117,13 @@ bool KLSaisieEventDropTarget::endPendingEdits()
 
 void KLSaisieEventDropTarget::addTemoinByCode(qint64 indiID)
 {
-    if (auto *temoins = m_panel.findChild<KLTemoinsController *>())
+    if (KLTemoinsController *temoins = m_panel.temoinsController())
         temoins->addTemoinByCode(indiID);
 }
 
 void KLSaisieEventDropTarget::addSourceByCode(qint64 sourceID)
 {
-    if (auto *sources = m_panel.findChild<KLSourceEventController *>())
+    if (KLSourceEventController *sources = m_panel.sourcesController())
         sources->addSourceByCode(sourceID);
 }
 
