@@ -60,8 +60,9 @@ void KLNotesModel::load()
     for (const KLCoupleUnionConjoint &couple : navigation->unions())
         add(KLNote::noteForProprietaire(couple.couple().codeID(), KLNote::kTypeNoteUnion, m_document),
             loc("KLLOC_NOTES_ONGLET_CONJOINT")
-                .replace(QLatin1String("%1"), couple.conjoint().strNomPrenomsDatesCourtes(true)));
-    m_title = loc("KLLOC_NOTES_TITLE").replace(QLatin1String("%1"), centre->strNomPrenomsDatesCourtes(true));
+                .replace(QLatin1String("%1"), couple.conjoint().strNomPrenomsDatesCourtes(true).trimmed()));
+    m_title = loc("KLLOC_NOTES_TITLE")
+                  .replace(QLatin1String("%1"), centre->strNomPrenomsDatesCourtes(true).trimmed());
 }
 
 int KLNotesModel::initialSelectionIndex() const

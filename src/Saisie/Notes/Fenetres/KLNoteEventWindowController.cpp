@@ -2,26 +2,14 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLNote.h"
-#include "Outils/Categories/KLStringCat.h"
 #include "Saisie/Notes/Fenetres/KLNoteFormatPanels.h"
 #include "Saisie/Notes/Fenetres/KLNoteTextView.h"
 #include "Saisie/Notes/KLNotesModel.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace
-{
-
-QString loc(const char *key)
-{
-    return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-} // namespace
 
 KLNoteEventWindowController::KLNoteEventWindowController()
 {
@@ -51,23 +39,13 @@ void KLNoteEventWindowController::windowDidLoad()
     KLNoteTextView::setUp(m_text);
     column->addWidget(m_text, 1);
 
-    auto *buttons = new QHBoxLayout;
-    m_private = new QCheckBox(loc("KLLOC_NOTES_PRIVEE"), content);
-    m_private->setObjectName(QStringLiteral("cbNotePrivee"));
-    m_font = new QPushButton(loc("KLLOC_NOTES_POLICE"), content);
-    m_color = new QPushButton(loc("KLLOC_NOTES_COULEUR"), content);
-    m_cancel = new QPushButton(loc("KLLOC_NOTES_ANNULER"), content);
-    m_ok = new QPushButton(loc("KLLOC_NOTES_OK"), content);
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(false);
-    buttons->addWidget(m_private);
-    buttons->addSpacing(12);
-    buttons->addWidget(m_font);
-    buttons->addWidget(m_color);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
-    column->addLayout(buttons);
+    KLNoteTextView::Buttons buttons;
+    column->addLayout(KLNoteTextView::makeButtonRow(content, buttons));
+    m_private = buttons.privee;
+    m_font = buttons.font;
+    m_color = buttons.color;
+    m_cancel = buttons.cancel;
+    m_ok = buttons.ok;
     win->setCentralWidget(content);
     win->resize(560, 380);
 

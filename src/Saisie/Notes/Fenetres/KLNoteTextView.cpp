@@ -5,6 +5,11 @@
 #include "Outils/Plateforme/KLRtfWriter.h"
 #include "Saisie/Notes/KLNoteLinks.h"
 
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -54,6 +59,29 @@ KLAttributedString text(const QTextEdit *view)
     std::unique_ptr<QTextDocument> copy(view->document()->clone());
     KLNoteLinks::removeLinks(*copy);
     return KLRtfReader::attributedStringOfDocument(*copy);
+}
+
+QHBoxLayout *makeButtonRow(QWidget *parent, Buttons &buttons)
+{
+    auto loc = [](const char *key) { return KLStringCat::localizedStringForKey(QLatin1String(key)); };
+    auto *row = new QHBoxLayout;
+    buttons.privee = new QCheckBox(loc("KLLOC_NOTES_PRIVEE"), parent);
+    buttons.privee->setObjectName(QStringLiteral("cbNotePrivee"));
+    buttons.font = new QPushButton(loc("KLLOC_NOTES_POLICE"), parent);
+    buttons.color = new QPushButton(loc("KLLOC_NOTES_COULEUR"), parent);
+    buttons.cancel = new QPushButton(loc("KLLOC_NOTES_ANNULER"), parent);
+    buttons.ok = new QPushButton(loc("KLLOC_NOTES_OK"), parent);
+    // Return in the text is a new line, not OK.
+    buttons.ok->setDefault(true);
+    buttons.ok->setAutoDefault(false);
+    row->addWidget(buttons.privee);
+    row->addSpacing(12);
+    row->addWidget(buttons.font);
+    row->addWidget(buttons.color);
+    row->addStretch(1);
+    row->addWidget(buttons.cancel);
+    row->addWidget(buttons.ok);
+    return row;
 }
 
 } // namespace KLNoteTextView

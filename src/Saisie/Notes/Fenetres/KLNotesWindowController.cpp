@@ -10,7 +10,6 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPixmap>
@@ -47,7 +46,7 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 2; }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
         if (index.column() == 0 && role == Qt::DecorationRole && m_notes->hasStoredNote(index.row()))
             return QPixmap::fromImage(KLRecordAttachments::attachmentIcon(false, true));
@@ -57,8 +56,9 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        return checkIndex(index, CheckIndexOption::IndexIsValid) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                                                                 : Qt::NoItemFlags;
+        return index.isValid() && checkIndex(index, CheckIndexOption::IndexIsValid)
+            ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+            : Qt::NoItemFlags;
     }
 
 private:
@@ -169,23 +169,13 @@ void KLNotesWindowController::windowDidLoad()
     KLNoteTextView::setUp(m_text);
     column->addWidget(m_text, 1);
 
-    auto *buttons = new QHBoxLayout;
-    m_private = new QCheckBox(loc("KLLOC_NOTES_PRIVEE"), content);
-    m_private->setObjectName(QStringLiteral("cbNotePrivee"));
-    m_font = new QPushButton(loc("KLLOC_NOTES_POLICE"), content);
-    m_color = new QPushButton(loc("KLLOC_NOTES_COULEUR"), content);
-    m_cancel = new QPushButton(loc("KLLOC_NOTES_ANNULER"), content);
-    m_ok = new QPushButton(loc("KLLOC_NOTES_OK"), content);
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(false);
-    buttons->addWidget(m_private);
-    buttons->addSpacing(12);
-    buttons->addWidget(m_font);
-    buttons->addWidget(m_color);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
-    column->addLayout(buttons);
+    KLNoteTextView::Buttons buttons;
+    column->addLayout(KLNoteTextView::makeButtonRow(content, buttons));
+    m_private = buttons.privee;
+    m_font = buttons.font;
+    m_color = buttons.color;
+    m_cancel = buttons.cancel;
+    m_ok = buttons.ok;
     win->setCentralWidget(content);
     win->resize(600, 460);
     fitTable();

@@ -45,7 +45,7 @@ int KLGestionEvenementsTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant KLGestionEvenementsTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int row = index.row();
     const bool heading = m_rows->isGroupRow(row);
@@ -73,7 +73,7 @@ QVariant KLGestionEvenementsTableModel::data(const QModelIndex &index, int role)
 
 bool KLGestionEvenementsTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != ShowInList
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != ShowInList
         || role != Qt::CheckStateRole || !m_rows->isCheckBoxEnabled(index.row()))
         return false;
     const bool wanted = value.toInt() == Qt::Checked;
@@ -88,7 +88,7 @@ bool KLGestionEvenementsTableModel::setData(const QModelIndex &index, const QVar
 
 Qt::ItemFlags KLGestionEvenementsTableModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return Qt::NoItemFlags;
     const int row = index.row();
     if (m_rows->isGroupRow(row))
