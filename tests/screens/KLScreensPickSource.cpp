@@ -26,7 +26,8 @@ public:
     void didClickNewSource() override { }
 };
 
-qint64 saveSource(MyDocument &document, const char *titre, const char *doc, const char *auteur, const char *cote)
+qint64 saveSource(
+    MyDocument &document, const char *titre, const char *doc, const char *auteur, const char *cote)
 {
     KLSource source(&document);
     source.setTitre(QString::fromUtf8(titre));

@@ -4,7 +4,6 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
-
 namespace
 {
 
@@ -19,7 +18,8 @@ protected:
     }
     static void setBeginsWith(bool on)
     {
-        KLUserDefaults::standardUserDefaults().setBool(on, QStringLiteral("KLPrefsRechercheBeginDicoPickSources"));
+        KLUserDefaults::standardUserDefaults().setBool(
+            on, QStringLiteral("KLPrefsRechercheBeginDicoPickSources"));
     }
 };
 

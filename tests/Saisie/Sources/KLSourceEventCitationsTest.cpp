@@ -14,15 +14,16 @@ protected:
     void SetUp() override
     {
         KLSourcesFixture::SetUp();
-        KLNotificationCenter::defaultCenter().addObserver(
-            &observer, KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) { posted << n.documentURL(); });
+        KLNotificationCenter::defaultCenter().addObserver(&observer, KLDatabaseHasChanged, nullptr,
+            [this](const KLNotification &n) { posted << n.documentURL(); });
     }
     QStringList citations()
     {
         QStringList out;
         for (const QString &row : dumpTable(QStringLiteral("LiensSources"))) {
             const QStringList f = row.split(QLatin1Char('|'));
-            // CodeID | DateCreation | DateModification | XrefSource | XrefProprietaire | TypeProprietaire | Citation
+            // CodeID | DateCreation | DateModification | XrefSource | XrefProprietaire | TypeProprietaire |
+            // Citation
             out << QStringLiteral("%1 %2 %3").arg(f.value(4), f.value(3), f.value(6));
         }
         return out;
@@ -74,7 +75,8 @@ TEST_F(KLSourceEventCitationsTest, EachChangeIsSavedWithUndoAndAnnouncedWithTheD
     // Removed: the source stays.
     ASSERT_TRUE(KLSourceEventCitations::removeCitation(&familyDocument(), saved.value()).ok());
     EXPECT_TRUE(citations().isEmpty());
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Sources")), QStringLiteral("5"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Sources")), QStringLiteral("5"));
     EXPECT_EQ(posted.size(), 3);
     klEndTurn();
 

@@ -3,7 +3,6 @@
 #include "KLSourcesFixture.h"
 #include "Outils/Categories/KLStringCat.h"
 
-
 namespace
 {
 
@@ -140,7 +139,9 @@ TEST_F(KLSourceEventListTest, SourceCitedTwiceIsRefusedWhateverItsCitation)
     const KLEvenement birth(naissance, &familyDocument());
     const QString person = KLIndividu(anne, &familyDocument()).strNomPrenomsWithPrefsOrder(true);
     EXPECT_EQ(alert.informativeText,
-        loc("KLLOC_USED_LIENSOURCE_INFO").replace(QStringLiteral("%1"), birth.strType()).replace(QStringLiteral("%2"), person));
+        loc("KLLOC_USED_LIENSOURCE_INFO")
+            .replace(QStringLiteral("%1"), birth.strType())
+            .replace(QStringLiteral("%2"), person));
     EXPECT_FALSE(alert.informativeText.contains(QLatin1Char('%')));
     // Nothing changed and the owner heard nothing.
     EXPECT_EQ(sourcesOf(*list), (QList<qint64> { registre, etatCivil, recensement }));
@@ -298,7 +299,8 @@ TEST_F(KLSourceEventListTest, OwnerWithoutCallbacksStillAddsEditsAndRemoves)
     EXPECT_TRUE(quick.addSourceByCode(abbe));
     quick.controlTextDidEndEditing(QStringLiteral("f° 3"));
     EXPECT_EQ(quick.arrSources().at(1).lien().citation(), QStringLiteral("f° 3"));
-    EXPECT_EQ(quick.data(quick.index(1, KLSourceEventList::ColumnCitation)).toString(), QStringLiteral("f° 3"));
+    EXPECT_EQ(
+        quick.data(quick.index(1, KLSourceEventList::ColumnCitation)).toString(), QStringLiteral("f° 3"));
     quick.editSource();
     quick.didPickSource(std::nullopt);
     quick.removeSource();

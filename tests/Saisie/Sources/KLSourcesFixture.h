@@ -52,9 +52,10 @@ protected:
             s.setTitre(QStringLiteral("Livre de famille"));
             s.setAuteur(QStringLiteral("Anne Le Goff"));
         });
-        seed(QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) "
-                            "VALUES (9001, %1, 7, 'Transcription');"
-                            "INSERT INTO LiensMedias (CodeID, XrefProprietaire, XrefMedia) VALUES (9002, %2, 9003);")
+        seed(QStringLiteral(
+            "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) "
+            "VALUES (9001, %1, 7, 'Transcription');"
+            "INSERT INTO LiensMedias (CodeID, XrefProprietaire, XrefMedia) VALUES (9002, %2, 9003);")
                  .arg(abbe)
                  .arg(livre));
         anne = klNewPerson(familyDocument(), QStringLiteral("Anne"), KLIndividu::kSexeFeminin);

@@ -6,8 +6,8 @@
 #include "Saisie/Sources/KLPickSourceOwner.h"
 #include "Saisie/Sources/KLSourcesFixture.h"
 
-#include <QAction>
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,11 @@ protected:
     }
     static QString title(const KLPickSourceController &c, int row)
     {
-        return c.tableViewListeSources()->model()->index(row, KLPickSourceModel::ColumnTitre).data().toString();
+        return c.tableViewListeSources()
+            ->model()
+            ->index(row, KLPickSourceModel::ColumnTitre)
+            .data()
+            .toString();
     }
     RecordingOwner owner;
 };
@@ -105,8 +109,7 @@ TEST_F(KLPickSourceControllerTest, ButtonsAndDoubleClickAnswerTheOwner)
     QTest::mouseClick(c->btnNewSource(), Qt::LeftButton);
     const QModelIndex fourth = c->tableViewListeSources()->model()->index(3, KLPickSourceModel::ColumnTitre);
     emit c->tableViewListeSources()->doubleClicked(fourth);
-    EXPECT_EQ(owner.picked,
-        (QList<std::optional<qint64>> { abbe, std::nullopt, recensement }));
+    EXPECT_EQ(owner.picked, (QList<std::optional<qint64>> { abbe, std::nullopt, recensement }));
     EXPECT_EQ(owner.newSource, 1);
     // The picker never closes itself.
     EXPECT_FALSE(c->isClosed());
@@ -116,7 +119,8 @@ TEST_F(KLPickSourceControllerTest, PreselectedSourceHidesNewSourceAndFileChanges
 {
     auto c = picker(recensement);
     EXPECT_EQ(c->model()->laSource().codeID(), recensement);
-    EXPECT_EQ(title(*c, c->tableViewListeSources()->currentIndex().row()), QStringLiteral("Recensement 1851"));
+    EXPECT_EQ(
+        title(*c, c->tableViewListeSources()->currentIndex().row()), QStringLiteral("Recensement 1851"));
     EXPECT_FALSE(c->btnNewSource()->isVisibleTo(c->window()));
 
     source([](KLSource &s) { s.setTitre(QStringLiteral("Acte notarié")); });
