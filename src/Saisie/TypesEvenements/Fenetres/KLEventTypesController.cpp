@@ -114,16 +114,15 @@ QAction *KLEventTypesController::menuItemForEventTypesArray(const QList<KLEventC
         });
         return action;
     }
-    // The submenu goes with its action.
-    auto *sub = new QMenu;
+    // The submenu, and with it its action, goes with the parent.
+    auto *sub = new QMenu(qobject_cast<QWidget *>(parent));
+    if (parent && !sub->parent())
+        connect(parent, &QObject::destroyed, sub, &QObject::deleteLater);
     sub->setTitle(node.title);
     for (const KLEventTypeMenuNode &child : node.children)
         addNode(sub, child, choose, {});
     QAction *action = sub->menuAction();
     action->setText(indented(node.title, node.indentation));
-    connect(action, &QObject::destroyed, sub, &QObject::deleteLater);
-    if (parent)
-        connect(parent, &QObject::destroyed, sub, &QObject::deleteLater);
     return action;
 }
 
