@@ -22,6 +22,9 @@ public:
     virtual void didChooseNewTemoin(std::optional<KLLienIndividu> lien) = 0;
     // An edited link was validated (not saved yet), or none.
     virtual void didEditTemoin(std::optional<KLLienIndividu> lien) = 0;
+    // The owner's text of the window's title when the window is told of no
+    // owner (the witness list of a quick entry); empty by default.
+    virtual QString strInfosOwner() const { return {}; }
 };
 
 // The witness and person-link window. On validation it sends didEditTemoin

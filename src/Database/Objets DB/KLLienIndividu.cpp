@@ -40,7 +40,8 @@ constexpr std::array<TypeEntry, 17> personLinks { {
     { 17, "PARENT_BIOLOGIQUE", 10 },
 } };
 
-// The bailiff has no item of its own: it sits at the witness's position.
+// The bailiff takes the free line between "named in the act" and the
+// godparent, so that a bailiff's link is shown, and kept, as such.
 constexpr std::array<TypeEntry, 13> roles { {
     { 101, "DECLARANT", 1 },
     { 102, "OFFCIV", 3 },

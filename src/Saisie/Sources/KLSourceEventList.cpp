@@ -294,7 +294,9 @@ int KLSourceEventList::columnCount(const QModelIndex &parent) const
 
 QVariant KLSourceEventList::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || role != Qt::DisplayRole)
+    // The whole text as a tool tip, for a column too narrow for it.
+    if (!index.isValid() || index.row() >= m_rows.size()
+        || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     const KLCoupleSourceLien &row = m_rows.at(index.row());
     return index.column() == ColumnSource ? QVariant(row.source().titre()) : QVariant(row.lien().citation());

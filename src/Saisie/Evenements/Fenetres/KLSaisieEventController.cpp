@@ -5,6 +5,7 @@
 #include "Application/KLAppController.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNote.h"
+#include "Database/Requetes/KLRequeteLiens.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
@@ -18,14 +19,20 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLRtfReader.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEvenementLayout.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventDropTarget.h"
 #include "Saisie/Evenements/KLSaisieEventLayoutRules.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
+#include "Saisie/Sources/Fenetres/KLPickSourceController.h"
+#include "Saisie/Sources/Fenetres/KLSourceEventController.h"
+#include "Saisie/Sources/KLSourceEventCitations.h"
+#include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -44,20 +51,6 @@ QString text(const char *key)
     return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
 }
 
-// The menu of every type of person or union events.
-void defaultMenu(QMenu *menu, bool indi)
-{
-    for (const KLEventTypeMenuItem &item : KLEvenement::menuTousEvenements(indi)) {
-        if (item.separator) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction *action = menu->addAction(item.title);
-        action->setProperty("klEventType", item.eventType);
-        action->setProperty("klSurcharge", QString());
-    }
-}
-
 } // namespace
 
 KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocument &document, QWidget *host)
@@ -66,7 +59,6 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     , m_typeProprietaire(typeProprietaire)
     , m_model(std::make_unique<KLSaisieEventModel>(&document))
     , m_ui(std::make_unique<KLSaisieEvenementUi>(buildSaisieEvenement(host)))
-    , m_menuBuilder(defaultMenu)
 {
     m_view = m_ui->root;
     KLSaisieEvenementUi &ui = *m_ui;
@@ -88,16 +80,14 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
             editEventTypeFromListe();
     });
 
-    // The add menus are built again each time they open.
+    // The add menus are built again each time they open, from the file's
+    // types and labels.
+    m_types = new KLEventTypesController(&document, ui.root, this);
     for (const bool indi : { true, false }) {
         QToolButton *button = indi ? ui.popUpAddEventIndi : ui.popUpAddEventUnion;
-        auto *menu = new QMenu(button);
+        QMenu *menu = m_types->addEventMenu(indi, button);
+        connect(menu, &QMenu::aboutToShow, this, [this] { makeEndEditing(); });
         button->setMenu(menu);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, indi] { loadAddMenu(menu, indi); });
-        connect(menu, &QMenu::triggered, this, [this](QAction *action) {
-            addEvent(
-                action->property("klEventType").toLongLong(), action->property("klSurcharge").toString());
-        });
     }
     ui.popUpAddEventUnion->setEnabled(false);
     for (QPushButton *button : ui.boutonsMainEvents) {
@@ -111,10 +101,21 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
             loadCarte();
     });
 
+    // The witness list and the citation list, always open, in their tabs.
+    m_temoins = std::make_unique<KLTemoinsController>(this, true);
+    m_temoins->tableViewTemoins()->setAutoHeightResize(false);
+    m_temoins->setTitleBandHidden(true);
+    ui.vueTemoins->layout()->addWidget(m_temoins->mainView());
+    m_sources = std::make_unique<KLSourceEventController>(this, true);
+    m_sources->setAutoHeight(false);
+    m_sources->setTitleBandHidden(true);
+    ui.vueSources->layout()->addWidget(m_sources->mainView());
+
     // The media strip of the shown event.
     m_mediaController = KLDocumentSubsystemFactory::current().createMediaViewer(document, 2, ui.mediaViewer);
 
     wireFields();
+    KLSaisieEventDropTarget::install(*this);
 
     // Undo of an event of the person: the panel shows it again.
     KLNotificationCenter::defaultCenter().addObserver(this, KLEvenementDidUndo, nullptr,
@@ -134,6 +135,12 @@ void KLSaisieEventController::invalidate()
         return;
     m_invalidated = true;
     KLNotificationCenter::defaultCenter().removeObserver(this);
+    if (m_noteWindow) {
+        m_noteWindow->closeModalFirstLevel();
+        m_noteWindow.reset();
+    }
+    m_temoins->invalidate();
+    m_sources->invalidate();
     if (m_mediaController)
         m_mediaController->invalidate();
     m_model->invalidate();
@@ -212,6 +219,10 @@ void KLSaisieEventController::setProprietaire(qint64 indiID, bool keepSelection)
     if (m_invalidated)
         return;
     const bool hadEvent = m_model->bHasEvent();
+    const std::optional<KLIndividu> owner
+        = indiID > 0 ? std::optional<KLIndividu>(KLIndividu(indiID, m_document)) : std::nullopt;
+    m_temoins->setEventOwner(owner ? &*owner : nullptr);
+    m_sources->setEventOwner(owner ? &*owner : nullptr);
     m_selecting = true;
     const int row = m_model->setProprietaire(indiID, keepSelection);
     m_ui->labelEvenements->setVisible(m_model->rowCount() == 0);
@@ -246,7 +257,7 @@ void KLSaisieEventController::EventByID(qint64 eventID)
 void KLSaisieEventController::EventByIDWithTemoinByID(qint64 eventID, qint64 temoinID)
 {
     EventByID(eventID);
-    (void)temoinID; // the witness list selects it
+    m_temoins->temoinByID(temoinID);
     selectOngletAtIndex(kOngletTemoins);
 }
 
@@ -327,6 +338,12 @@ void KLSaisieEventController::affiche1Evenement()
     ui.btnRemoveEvent->setEnabled(has);
     showFields();
     showNote();
+    m_temoins->setCurrentEvent(has ? &*event : nullptr);
+    m_temoins->setAllowAddTemoin(has);
+    m_sources->setCurrentEvent(has ? *event : KLEvenement());
+    m_sources->setAllowAddSource(has);
+    loadTemoins();
+    loadSources();
     ui.tabViewEvent->setTabIcon(kOngletMedias,
         has && event->hasMedia() ? QIcon(QPixmap::fromImage(
             KLSaisieEventTableModel::iconImage(KLSaisieEventModel::iconNameFor(false, false, true))))
@@ -488,6 +505,7 @@ void KLSaisieEventController::completionDidChangeField(QObject *field, qint64 id
 bool KLSaisieEventController::makeEndEditing()
 {
     // The citation comment of the citation list ends with the panel's.
+    m_sources->makeEndEditing();
     saveNote();
     return true;
 }
@@ -548,29 +566,137 @@ bool KLSaisieEventController::eventFilter(QObject *watched, QEvent *event)
 
 void KLSaisieEventController::editNote()
 {
-    // The note window of the event opens when it is there; the note is
-    // edited in the entry area meanwhile.
-    if (!m_model->bHasEvent())
+    KLEvenement *event = m_model->currentEventPtr();
+    if (!event || m_noteWindow)
         return;
-    selectOngletAtIndex(kOngletDetails);
-    m_ui->textViewNote->setFocus();
+    saveNote();
+    m_noteWindow = std::make_unique<KLNoteEventWindowController>();
+    m_noteWindow->setOriginOwner(this);
+    m_noteWindow->window()->setWindowTitle(
+        text("KLLOC_EVENTS_EDIT_NOTE").replace(QStringLiteral("%1"), event->strType()));
+    m_noteWindow->setNote(event->note());
+    m_noteWindow->openModalFirstLevelWithOwner(documentWindow());
 }
 
 void KLSaisieEventController::retourSaisieNoteEvenement(bool validated)
 {
-    if (validated)
+    if (!m_noteWindow)
+        return;
+    if (KLEvenement *event = m_model->currentEventPtr(); validated && event) {
+        KLNote &note = event->note();
+        m_noteWindow->storeInNote(note);
+        if (const KLResult<void> saved = note.saveNote(); !saved)
+            KLFamilyFileAlerts::show(saved.error());
+        m_model->reloadCurrentEvent();
         affiche1Evenement();
+    }
+    m_noteWindow->closeModalFirstLevel();
+    // The window goes once its own call has returned.
+    m_noteWindow.release()->deleteLater();
+}
+
+// --- The witness list and the citation list ---------------------------------------------------
+
+void KLSaisieEventController::loadTemoins()
+{
+    QList<KLLienIndividu> rows;
+    if (const auto &event = m_model->currentEvent(); event && m_document) {
+        for (const qint64 id : KLRequeteLiens(m_document).arrayCodeIDLiensIndis(event->codeID()))
+            rows << KLLienIndividu(id, m_document);
+    }
+    m_temoins->setArrTemoins(rows);
+}
+
+void KLSaisieEventController::loadSources()
+{
+    const auto &event = m_model->currentEvent();
+    m_sources->setArrSources(
+        KLSourceEventCitations::loadSources(m_document, event && m_document ? event->codeID() : 0));
+}
+
+void KLSaisieEventController::didChooseNewTemoin(const KLLienIndividu &lien)
+{
+    const auto &event = m_model->currentEvent();
+    if (!event)
+        return;
+    KLLienIndividu saved = lien;
+    saved.setXrefOrigine(event->codeID());
+    if (const KLResult<void> result = saved.saveLienIndividuWithUndo(); !result) {
+        KLFamilyFileAlerts::show(result.error());
+        return;
+    }
+    m_model->postDatabaseHasChanged(nullptr);
+    loadTemoins();
+    m_temoins->temoinByID(saved.codeID());
+}
+
+void KLSaisieEventController::removeTemoin(const KLLienIndividu &lien)
+{
+    if (lien.codeID() <= 0 || !m_document)
+        return;
+    if (const KLResult<void> removed = KLRequeteLiens(m_document).deleteLienIndividu(lien.codeID(), true);
+        !removed) {
+        KLFamilyFileAlerts::show(removed.error());
+        return;
+    }
+    m_model->postDatabaseHasChanged(nullptr);
+}
+
+void KLSaisieEventController::didEditTemoin(const KLLienIndividu &lien)
+{
+    KLLienIndividu saved = lien;
+    if (const KLResult<void> result = saved.saveLienIndividuWithUndo(); !result) {
+        KLFamilyFileAlerts::show(result.error());
+        return;
+    }
+    m_model->postDatabaseHasChanged(nullptr);
+    loadTemoins();
+}
+
+void KLSaisieEventController::navigateToTemoin(const KLNavigationItem &item)
+{
+    if (m_document && m_document->navigation())
+        m_document->navigation()->navigate(item);
+}
+
+void KLSaisieEventController::didClickInListeTemoins(KLTemoinsListe &liste, qint64 indiID)
+{
+    (void)liste;
+    if (m_document && m_document->navigation())
+        m_document->navigation()->showResumeForIndiId(indiID);
+}
+
+void KLSaisieEventController::didChooseNewSource(const KLSourceChoice &choice)
+{
+    const auto &event = m_model->currentEvent();
+    if (!event)
+        return;
+    if (const KLResult<qint64> saved
+        = KLSourceEventCitations::saveNewCitation(m_document, event->codeID(), choice);
+        !saved) {
+        KLFamilyFileAlerts::show(saved.error());
+        return;
+    }
+    loadSources();
+}
+
+void KLSaisieEventController::removeLienSource(qint64 codeID)
+{
+    if (codeID <= 0)
+        return;
+    if (const KLResult<void> removed = KLSourceEventCitations::removeCitation(m_document, codeID); !removed)
+        KLFamilyFileAlerts::show(removed.error());
+}
+
+void KLSaisieEventController::didEditSource(const KLSourceEdit &edit)
+{
+    if (const KLResult<void> saved = KLSourceEventCitations::editCitation(m_document, edit); !saved)
+        KLFamilyFileAlerts::show(saved.error());
+    loadSources();
+    enableControls();
 }
 
 // --- Adding and removing -------------------------------------------------------------------
-
-void KLSaisieEventController::loadAddMenu(QMenu *menu, bool indi)
-{
-    makeEndEditing();
-    menu->clear();
-    if (m_menuBuilder)
-        m_menuBuilder(menu, indi);
-}
 
 void KLSaisieEventController::quickAdd(qint64 type)
 {
@@ -660,8 +786,14 @@ void KLSaisieEventController::removeEvent()
 
 void KLSaisieEventController::editEventTypeFromListe()
 {
-    if (m_model->bHasEvent() && m_typeOverrideOpener)
-        m_typeOverrideOpener();
+    if (m_model->bHasEvent())
+        m_types->editEventTypeFromListe(m_model->currentEvent()->codeID());
+}
+
+void KLSaisieEventController::eventTypesDidChange()
+{
+    const qint64 shown = m_model->bHasEvent() ? m_model->currentEvent()->codeID() : 0;
+    reloadAndSelectEvent(shown);
 }
 
 void KLSaisieEventController::reloadAfterUndo(const QVariantMap &info)
@@ -705,7 +837,11 @@ void KLSaisieEventController::positionneVuesWithAnimation(bool animate)
     ui.vueCause->setVisible(shown.cause);
 }
 
-void KLSaisieEventController::enableControls() { }
+void KLSaisieEventController::enableControls()
+{
+    m_temoins->enableControls();
+    m_sources->enableControls();
+}
 
 void KLSaisieEventController::adjustControls()
 {
@@ -749,13 +885,10 @@ void KLSaisieEventController::loadCarte()
 
 Qt::DropAction KLSaisieEventController::validateDropOnView(QWidget *view, const QDropEvent *sender)
 {
-    (void)view;
-    (void)sender;
-    return Qt::IgnoreAction;
+    return KLSaisieEventDropTarget::of(*this).validateDropOnView(view, sender);
 }
 
 void KLSaisieEventController::didDropOnView(QWidget *view, const QDropEvent *sender)
 {
-    (void)view;
-    (void)sender;
+    KLSaisieEventDropTarget::of(*this).didDropOnView(view, sender);
 }

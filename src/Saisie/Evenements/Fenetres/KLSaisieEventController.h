@@ -6,6 +6,10 @@
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Saisie/Evenements/KLSaisieEventModel.h"
+#include "Saisie/Notes/Fenetres/KLNoteEventWindowController.h"
+#include "Saisie/Sources/KLSourceEventOwner.h"
+#include "Saisie/Temoins/KLTemoinsOwner.h"
+#include "Saisie/TypesEvenements/Fenetres/KLEventTypesController.h"
 
 #include <QHash>
 #include <QObject>
@@ -29,6 +33,8 @@ class QWidget;
 class QComboBox;
 
 class KLSaisieEventTableModel;
+class KLSourceEventController;
+class KLTemoinsController;
 struct KLSaisieEvenementUi;
 
 // The event panel of the person-entry tab: the events of the centre person
@@ -43,7 +49,11 @@ class KLSaisieEventController : public QObject,
                                 public KLViewDragAndDrop,
                                 public KLCompletionHost,
                                 public KLTableViewDelegate,
-                                public KLTextFieldDelegate
+                                public KLTextFieldDelegate,
+                                public KLTemoinsOwner,
+                                public KLSourceEventOwner,
+                                public KLEventTypesOwner,
+                                public KLNoteEventOwner
 {
     Q_OBJECT
 public:
@@ -53,7 +63,7 @@ public:
     ~KLSaisieEventController() override;
 
     KLSaisieEventModel &model() { return *m_model; }
-    MyDocument *mainDocument() const { return m_document; }
+    MyDocument *mainDocument() const override { return m_document; }
     QWidget *view() const { return m_view; }
 
     // --- What the document asks ----------------------------------------------------
@@ -62,7 +72,7 @@ public:
     void positionneVuesWithAnimation(bool animate) override;
     void invalidate() override;
     void editNote();
-    void enableControls();
+    void enableControls() override;
     void adjustControls();
 
     // --- What the centre-person navigation asks -----------------------------------------
@@ -94,21 +104,36 @@ public:
     void selectOngletAtIndex(int index);
     int selectedOnglet() const;
     // The answer of the event's note window (true: validated).
-    void retourSaisieNoteEvenement(bool validated);
+    void retourSaisieNoteEvenement(bool validated) override;
     // The checks of a field about to end its editing (date, time); false
     // keeps it in editing after the alert.
     bool textShouldEndEditing(KLTextField *field);
     // Shows the map tab's content for the shown event.
     void loadCarte();
 
-    // The add menus (rebuilt each time they open) are filled by this
-    // builder: the menu, true for the person's menu; each action carries the
-    // type as "klEventType" and the label as "klSurcharge". The types of all
-    // events by default.
-    using MenuBuilder = std::function<void(QMenu *, bool indi)>;
-    void setMenuBuilder(MenuBuilder builder) { m_menuBuilder = std::move(builder); }
-    // The type-override panel of the shown event (nothing by default).
-    void setTypeOverrideOpener(std::function<void()> opener) { m_typeOverrideOpener = std::move(opener); }
+    // The embedded lists and the type menus.
+    KLTemoinsController *temoinsController() const { return m_temoins.get(); }
+    KLSourceEventController *sourcesController() const { return m_sources.get(); }
+    KLEventTypesController *eventTypesController() const { return m_types; }
+    KLNoteEventWindowController *noteRtfWinController() const { return m_noteWindow.get(); }
+
+    // KLTemoinsOwner: each change is saved at once with undo.
+    void didChooseNewTemoin(const KLLienIndividu &lien) override;
+    void removeTemoin(const KLLienIndividu &lien) override;
+    void didEditTemoin(const KLLienIndividu &lien) override;
+    void navigateToTemoin(const KLNavigationItem &item) override;
+    void didClickInListeTemoins(KLTemoinsListe &liste, qint64 indiID) override;
+    bool isSaisieEventOwner() const override { return true; }
+    // KLSourceEventOwner
+    void didChooseNewSource(const KLSourceChoice &choice) override;
+    void removeLienSource(qint64 codeID) override;
+    void didEditSource(const KLSourceEdit &edit) override;
+    // KLEventTypesOwner
+    void addEventOfType(const KLEventCoupleTypeSurcharge &entry) override
+    {
+        addEvent(entry.eventType(), entry.surcharge());
+    }
+    void eventTypesDidChange() override;
 
     // KLCompletionHost: a place chosen in the completion list.
     void completionDidChangeField(QObject *field, qint64 idSelectedElt) override;
@@ -148,7 +173,8 @@ private:
     void showCurrentUnion();
     void fieldDidEndEditing(KLTextField *field);
     void wireFields();
-    void loadAddMenu(QMenu *menu, bool indi);
+    void loadTemoins();
+    void loadSources();
     void tableSelectionDidChange();
     void showFields();
     void saveField(KLTextField *field);
@@ -165,8 +191,10 @@ private:
     std::unique_ptr<KLSaisieEvenementUi> m_ui;
     KLSaisieEventTableModel *m_tableModel = nullptr;
     std::unique_ptr<KLMediaViewerInterface> m_mediaController;
-    MenuBuilder m_menuBuilder;
-    std::function<void()> m_typeOverrideOpener;
+    std::unique_ptr<KLTemoinsController> m_temoins;
+    std::unique_ptr<KLSourceEventController> m_sources;
+    KLEventTypesController *m_types = nullptr;
+    std::unique_ptr<KLNoteEventWindowController> m_noteWindow;
     // The texts of the bound fields as last shown.
     QHash<KLTextField *, QString> m_shownTexts;
     bool m_invalidated = false;

@@ -152,6 +152,7 @@ void KLPickSourceController::buildPickSource()
     m_cancel = new QPushButton(loc("KLLOC_ANNULER"), root);
     m_ok = new QPushButton(loc("KLLOC_PICKSOURCE_OK"), root);
     m_ok->setDefault(true);
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     buttons->addWidget(m_newSource);
     buttons->addStretch(1);
     buttons->addWidget(m_cancel);

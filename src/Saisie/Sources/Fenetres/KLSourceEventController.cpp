@@ -13,7 +13,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,9 +104,10 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(KLSourceEventList::ColumnSource, 200);
+    m_table->horizontalHeader()->setSectionResizeMode(KLSourceEventList::ColumnSource, QHeaderView::Stretch);
+    m_table->setColumnWidth(KLSourceEventList::ColumnCitation, 150);
     m_table->setMaxRows(kMaxVisibleRows);
+    m_table->setAutoHeightResize(true);
     m_table->setVuePrincipale(m_mainView);
     m_table->hide();
     layout->addWidget(m_table);
@@ -128,10 +128,10 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(2);
     const auto button = [this, bar](const char *text, const char *tip, const char *name) {
-        auto *b = new QPushButton(QString::fromUtf8(text), m_buttonBar);
+        auto *b = new QToolButton(m_buttonBar);
+        b->setText(QString::fromUtf8(text));
         b->setObjectName(QLatin1String(name));
         b->setToolTip(loc(tip));
-        b->setFixedWidth(28);
         bar->addWidget(b);
         return b;
     };
@@ -144,9 +144,9 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
     bar->addWidget(m_tfCommentaire, 1);
     m_table->setBandeauInferieur(m_buttonBar);
     layout->addWidget(m_buttonBar);
-    connect(m_btnAdd, &QPushButton::clicked, this, [this] { addSource(); });
-    connect(m_btnRemove, &QPushButton::clicked, this, [this] { removeSource(); });
-    connect(m_btnEdit, &QPushButton::clicked, this, [this] { editSource(); });
+    connect(m_btnAdd, &QToolButton::clicked, this, [this] { addSource(); });
+    connect(m_btnRemove, &QToolButton::clicked, this, [this] { removeSource(); });
+    connect(m_btnEdit, &QToolButton::clicked, this, [this] { editSource(); });
     connect(m_tfCommentaire, &QLineEdit::editingFinished, this,
         [this] { m_list->controlTextDidEndEditing(m_tfCommentaire->text()); });
 }
@@ -173,12 +173,10 @@ void KLSourceEventController::syncFromList()
     m_disclosure->setChecked(m_list->disclosure());
     m_disclosure->setArrowType(m_list->disclosure() ? Qt::DownArrow : Qt::RightArrow);
     m_imageBandeau->setVisible(!m_list->titleBandHidden());
-    if (m_table->autoHeightResize()) {
-        const int rows = qBound(1, m_list->rowCount(), kMaxVisibleRows);
-        m_table->setFixedHeight(
-            m_table->horizontalHeader()->sizeHint().height() + rows * kRowHeight + 2 * m_table->frameWidth());
-    }
     checkShowListe();
+    // Between one and five rows high while the table sizes itself.
+    if (m_table->autoHeightResize())
+        m_table->refreshAutosize();
     enableControls();
 }
 

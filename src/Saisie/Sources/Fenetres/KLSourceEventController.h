@@ -16,7 +16,6 @@ class KLPickSourceController;
 class KLTableView;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QToolButton;
 class QWidget;
 
@@ -98,9 +97,9 @@ public:
     QToolButton *disclosureButton() const { return m_disclosure; }
     KLTableView *tableViewSources() const { return m_table; }
     QWidget *buttonBar() const { return m_buttonBar; }
-    QPushButton *btnAddSource() const { return m_btnAdd; }
-    QPushButton *btnRemoveSource() const { return m_btnRemove; }
-    QPushButton *btnEditSource() const { return m_btnEdit; }
+    QToolButton *btnAddSource() const { return m_btnAdd; }
+    QToolButton *btnRemoveSource() const { return m_btnRemove; }
+    QToolButton *btnEditSource() const { return m_btnEdit; }
     QLineEdit *tfCommentaire() const { return m_tfCommentaire; }
 
 private:
@@ -117,9 +116,9 @@ private:
     QToolButton *m_disclosure = nullptr;
     KLTableView *m_table = nullptr;
     QWidget *m_buttonBar = nullptr;
-    QPushButton *m_btnAdd = nullptr;
-    QPushButton *m_btnRemove = nullptr;
-    QPushButton *m_btnEdit = nullptr;
+    QToolButton *m_btnAdd = nullptr;
+    QToolButton *m_btnRemove = nullptr;
+    QToolButton *m_btnEdit = nullptr;
     QLineEdit *m_tfCommentaire = nullptr;
     QPointer<KLPickSourceController> m_pickSource;
     bool m_pickSourceSecondLevel = false;

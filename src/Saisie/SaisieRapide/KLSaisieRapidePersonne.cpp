@@ -1,0 +1,49 @@
+#include "Saisie/SaisieRapide/KLSaisieRapidePersonne.h"
+
+#include "Database/Objets DB/KLNom.h"
+#include "Database/Requetes/KLRequeteNoms.h"
+#include "Outils/Categories/KLStringCat.h"
+
+QString KLSaisieRapidePersonne::strNomPrenoms() const
+{
+    const QString first = prenoms.trimmed();
+    const QString last = nom.trimmed();
+    if (first.isEmpty())
+        return last;
+    return last + QLatin1Char(' ') + first;
+}
+
+KLResult<qint64> KLSaisieRapidePersonne::createIndividu(
+    MyDocument *document, const QString &ageSurActe, const KLDate &dateEvent) const
+{
+    if (!document)
+        return klError(KLErrorCode::RecordNoDocument);
+    KLNom entry(document);
+    entry.setNom(nom.trimmed());
+    const KLResult<qint64> codeNom = KLRequeteNoms(document).codeIDNom(entry);
+    if (!codeNom)
+        return codeNom.error();
+
+    KLIndividu person(document);
+    person.setCodeNom(codeNom.value());
+    person.setPrenoms(KLStringCat::removeDoubleSpaces(prenoms).trimmed());
+    if (prenomUsuelID >= 0)
+        person.setPrenomUsuelID(prenomUsuelID);
+    person.setSexe(sexe);
+    person.setProfession(profession.trimmed());
+    person.setSignature(signature);
+    person.setConfidentiel(confidentiel);
+    person.setMarque(marque);
+    person.setSansPosterite(sansPosterite);
+    person.setSansAlliance(sansAlliance);
+    person.setSecondaire(secondaire);
+    const KLResult<void> saved = person.saveIndividuWithUndo();
+    if (!saved)
+        return saved.error();
+    if (!ageSurActe.isEmpty()) {
+        const KLResult<void> birth = person.checkNaissanceEventWithAgeSurActe(ageSurActe, dateEvent);
+        if (!birth)
+            return birth.error();
+    }
+    return person.codeID();
+}
