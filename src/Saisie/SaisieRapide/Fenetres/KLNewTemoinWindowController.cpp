@@ -1,5 +1,6 @@
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
+#include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLUndoManager.h"
 #include "MainDocument/KLDocumentSubsystems.h"
@@ -9,7 +10,6 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "Saisie/SaisieRapide/Fenetres/KLControllerWindowHandle.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinModel.h"
 
@@ -60,25 +60,6 @@ void fillPopUp(QComboBox *popUp, const QList<KLLienMenuItem> &menu)
     }
 }
 
-// The handle of the window, also opened over a window that is itself an
-// entry window.
-class NewTemoinWindow : public KLControllerWindowHandle<KLNewTemoinWindow>
-{
-public:
-    using KLControllerWindowHandle::KLControllerWindowHandle;
-    void openModalSecondLevel() override
-    {
-        if (KLWindowController *c = controller())
-            c->openModalSecondLevelWithOwner(nullptr);
-    }
-    void closeModalSecondLevel() override
-    {
-        KLWindowController *c = controller();
-        if (c && !c->isClosed())
-            c->closeModalSecondLevel();
-    }
-};
-
 } // namespace
 
 std::unique_ptr<KLNewTemoinWindow> KLNewTemoinWindowController::Maker::make(MyDocument &document,
@@ -88,7 +69,7 @@ std::unique_ptr<KLNewTemoinWindow> KLNewTemoinWindowController::Maker::make(MyDo
     auto *controller = new KLNewTemoinWindowController(
         &document, event, owner, &temoinController, saveDatabase, editingLien, hidesListeIndis, newTemoinID);
     controller->window()->show();
-    return std::make_unique<NewTemoinWindow>(controller);
+    return std::make_unique<KLControllerWindowHandleSecondLevel<KLNewTemoinWindow>>(controller);
 }
 
 KLNewTemoinWindowController::KLNewTemoinWindowController(MyDocument *document, const KLEvenement *event,
@@ -257,7 +238,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_tabs = new QStackedWidget(m_vueInfosTemoin);
     m_tabs->setObjectName(QStringLiteral("tabInfosLien"));
     auto *role = new QWidget(m_tabs);
-    auto *roleForm = new QFormLayout(role);
+    auto *roleForm = m_roleForm = new QFormLayout(role);
     roleForm->setContentsMargins(0, 0, 0, 0);
     m_popRole = new QComboBox(role);
     m_popRole->setObjectName(QStringLiteral("popRole"));
@@ -274,7 +255,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     roleForm->addRow(loc("KLLOC_SAISIETEMOIN_AGE_REEL"), m_ageReel);
     m_tabs->addWidget(role);
     auto *lien = new QWidget(m_tabs);
-    auto *lienForm = new QFormLayout(lien);
+    auto *lienForm = m_lienForm = new QFormLayout(lien);
     lienForm->setContentsMargins(0, 0, 0, 0);
     m_popType = new QComboBox(lien);
     m_popType->setObjectName(QStringLiteral("popType"));
@@ -345,6 +326,9 @@ void KLNewTemoinWindowController::setUpMode()
     QComboBox *popUp = lienIndi ? m_popType : m_popRole;
     fillPopUp(popUp, m_model->menu());
     m_tabs->setCurrentIndex(lienIndi ? 1 : 0);
+    // The other mode's page takes no room.
+    m_tabs->widget(lienIndi ? 0 : 1)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    window()->setMinimumWidth(460);
 
     if (m_model->hidesListeIndis()) {
         m_vueTemoin->hide();
@@ -509,10 +493,8 @@ void KLNewTemoinWindowController::applyMenuChoice(QComboBox *popUp)
 {
     m_model->setMenuIndex(popUp->currentIndex());
     KLTextField *field = m_model->isLienIndi() ? m_titreLien : m_titreTemoin;
-    QLabel *label = m_model->isLienIndi() ? m_titreLienLabel : m_titreTemoinLabel;
     const bool shows = m_model->showsTitre();
-    field->setVisible(shows);
-    label->setVisible(shows);
+    (m_model->isLienIndi() ? m_lienForm : m_roleForm)->setRowVisible(field, shows);
     if (shows)
         field->setText(m_model->titre);
     copyFieldsToModel();

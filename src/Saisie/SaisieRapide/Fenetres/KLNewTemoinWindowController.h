@@ -14,6 +14,7 @@ class KLNewTemoinModel;
 class KLTextField;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -146,6 +147,8 @@ private:
     QWidget *m_vueInfosTemoin = nullptr;
     QLabel *m_infos = nullptr;
     QStackedWidget *m_tabs = nullptr;
+    QFormLayout *m_roleForm = nullptr;
+    QFormLayout *m_lienForm = nullptr;
     QComboBox *m_popRole = nullptr;
     KLTextField *m_ageActe = nullptr;
     QLabel *m_ageReel = nullptr;
