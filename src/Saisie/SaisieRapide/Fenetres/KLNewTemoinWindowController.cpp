@@ -23,11 +23,13 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
@@ -156,6 +158,10 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_nom->setObjectName(QStringLiteral("textFieldNom"));
     m_prenoms = new KLTextField(creer);
     m_prenoms->setObjectName(QStringLiteral("textFieldPrenoms"));
+    m_prenoms->setButtonImage(QStringLiteral("Fleche_bouton_12"), [this] { openMenuPrenomUsuel(); });
+    m_prenoms->setHideButton(2);
+    if (m_prenoms->innerButton())
+        m_prenoms->innerButton()->setToolTip(loc("KLLOC__PRENOM_USUEL_PROMPT"));
     m_sexe = new KLTextField(creer);
     m_sexe->setObjectName(QStringLiteral("textFieldSexe"));
     m_sexe->setMaximumWidth(60);
@@ -294,6 +300,10 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
             copyFieldsToModel();
             if (field == m_nom || field == m_prenoms || field == m_sexe || field == m_profession)
                 activeTimerRecherche();
+            // Surnames, first names and occupations of the file are offered.
+            const int kind = field == m_nom ? 2 : field == m_prenoms ? 4 : field == m_profession ? 6 : 0;
+            if (KLListeCompletionController *list = completion(); list && kind && m_document)
+                list->loadCompletionsForField(field, kind, m_document, this, window());
             enableControls();
             changeLabelInfos();
         });
@@ -579,8 +589,68 @@ void KLNewTemoinWindowController::fieldDidEndEditing(KLTextField *field)
         }
         undo->endUndoGrouping();
     }
+    if (KLListeCompletionController *list = completion())
+        list->fieldDidEndEditing();
     copyFieldsToModel();
     enableControls();
+}
+
+KLListeCompletionController *KLNewTemoinWindowController::completion() const
+{
+    return dynamic_cast<KLListeCompletionController *>(completionsController());
+}
+
+void KLNewTemoinWindowController::completionDidChangeField(QObject *field, qint64 idSelectedElt)
+{
+    Q_UNUSED(idSelectedElt)
+    loadListeIndis();
+    if (field == m_nom) {
+        m_prenoms->setFocus();
+    } else if (field == m_prenoms) {
+        m_prenoms->setFocus();
+        m_prenoms->setText(m_prenoms->text());
+        m_prenoms->end(false);
+    }
+    changeLabelInfos();
+}
+
+void KLNewTemoinWindowController::openMenuPrenomUsuel()
+{
+    if (m_model->hidesListeIndis() || !m_document)
+        return;
+    copyFieldsToModel();
+    KLIndividu working(m_document);
+    working.setPrenoms(KLStringCat::removeDoubleSpaces(m_prenoms->text()).trimmed());
+    if (m_model->personne.prenomUsuelID >= 0)
+        working.setPrenomUsuelID(m_model->personne.prenomUsuelID);
+    const QList<KLPrenomUsuelMenuItem> items = working.menuPrenomUsuel();
+    if (items.size() < 2)
+        return;
+    auto *menu = new QMenu(m_prenoms);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const KLPrenomUsuelMenuItem &item : items) {
+        if (item.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(item.title.string());
+        action->setData(item.tag);
+        action->setEnabled(item.enabled);
+        action->setCheckable(item.tag >= 0);
+        action->setChecked(item.marked);
+    }
+    connect(menu, &QMenu::triggered, this,
+        [this](QAction *action) { didSelectPrenomUsuel(action->data().toLongLong()); });
+    menu->popup(m_prenoms->mapToGlobal(QPoint(m_prenoms->width() - 20, m_prenoms->height())));
+}
+
+void KLNewTemoinWindowController::didSelectPrenomUsuel(qint64 tag)
+{
+    if (tag < 0)
+        return;
+    m_model->personne.prenomUsuelID = tag;
+    if (KLListeCompletionController *list = completion())
+        list->fieldDidEndEditing();
 }
 
 void KLNewTemoinWindowController::changeSexeWithPrenom()
