@@ -8,6 +8,7 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLPrenomUsuelMenu.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
@@ -628,17 +629,7 @@ void KLNewTemoinWindowController::openMenuPrenomUsuel()
         return;
     auto *menu = new QMenu(m_prenoms);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const KLPrenomUsuelMenuItem &item : items) {
-        if (item.separator) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction *action = menu->addAction(item.title.string());
-        action->setData(item.tag);
-        action->setEnabled(item.enabled);
-        action->setCheckable(item.tag >= 0);
-        action->setChecked(item.marked);
-    }
+    KLPrenomUsuelMenu::fill(menu, items);
     connect(menu, &QMenu::triggered, this,
         [this](QAction *action) { didSelectPrenomUsuel(action->data().toLongLong()); });
     menu->popup(m_prenoms->mapToGlobal(QPoint(m_prenoms->width() - 20, m_prenoms->height())));
