@@ -145,6 +145,8 @@ bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
         loadAttributedStrings();
         showBoxMedias();
         loadMediasController();
+        if (KLSaisieEventInterface *events = m_document->subsystems().saisieIndiEventCtrl.get())
+            events->setProprietaire(indiCentralID(), keepSelection);
         loadTitres();
         updateStatusBar();
         if (reading && reading->isActive())
@@ -452,6 +454,9 @@ void KLIndiNavigation::selectedConjointDidChange()
     if (m_document && m_document->subsystems().saisieUnionMediaCtrl)
         m_document->subsystems().saisieUnionMediaCtrl->setProprietaire(
             m_publishedUnion ? m_publishedUnion->codeID() : 0);
+    if (KLSaisieEventInterface *events
+        = m_document ? m_document->subsystems().saisieIndiEventCtrl.get() : nullptr)
+        events->setCurrentUnion(m_publishedUnion ? m_publishedUnion->codeID() : 0);
     emit selectedUnionChanged();
     relationConjointEnfants();
     if (m_publishedUnion && m_selectedUnionIndex >= 0) {
@@ -614,6 +619,12 @@ void KLIndiNavigation::navigateToEvent(qint64 eventID, qint64 temoinID)
         return;
     }
     showMainTab(1);
+    if (KLSaisieEventInterface *events = m_document->subsystems().saisieIndiEventCtrl.get()) {
+        if (temoinID > 0)
+            events->EventByIDWithTemoinByID(eventID, temoinID);
+        else
+            events->EventByID(eventID);
+    }
     if (m_window)
         m_window->selectEventInPanel(eventID, temoinID);
 }

@@ -95,7 +95,7 @@ public:
     // Removes the selected row without asking (the question's "OK").
     void removeSelectedTemoin();
     // The owner as named in the removal question.
-    QString strInfosOwner() const;
+    QString strInfosOwner() const override;
     // The navigate button.
     void navigate();
     // A click on a row (-1: outside the rows).
