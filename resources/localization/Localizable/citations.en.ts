@@ -24,8 +24,16 @@
         <translation>Document</translation>
     </message>
     <message>
+        <source>KLLOC_PICKSOURCE_MEDIA</source>
+        <translation>Sources with media</translation>
+    </message>
+    <message>
         <source>KLLOC_PICKSOURCE_NON_UTILISEES</source>
         <translation>Unused sources only</translation>
+    </message>
+    <message>
+        <source>KLLOC_PICKSOURCE_NOTE</source>
+        <translation>Sources with a transcription note</translation>
     </message>
     <message>
         <source>KLLOC_PICKSOURCE_NOUVELLE</source>

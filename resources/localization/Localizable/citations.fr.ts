@@ -24,8 +24,16 @@
         <translation>Document</translation>
     </message>
     <message>
+        <source>KLLOC_PICKSOURCE_MEDIA</source>
+        <translation>Sources ayant des médias</translation>
+    </message>
+    <message>
         <source>KLLOC_PICKSOURCE_NON_UTILISEES</source>
         <translation>Sources non utilisées seulement</translation>
+    </message>
+    <message>
+        <source>KLLOC_PICKSOURCE_NOTE</source>
+        <translation>Sources ayant une note de transcription</translation>
     </message>
     <message>
         <source>KLLOC_PICKSOURCE_NOUVELLE</source>

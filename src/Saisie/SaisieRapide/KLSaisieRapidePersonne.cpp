@@ -27,8 +27,6 @@ KLResult<qint64> KLSaisieRapidePersonne::createIndividu(
     KLIndividu person(document);
     person.setCodeNom(codeNom.value());
     person.setPrenoms(KLStringCat::removeDoubleSpaces(prenoms).trimmed());
-    if (prenomUsuelID >= 0)
-        person.setPrenomUsuelID(prenomUsuelID);
     person.setSexe(sexe);
     person.setProfession(profession.trimmed());
     person.setSignature(signature);
@@ -40,6 +38,13 @@ KLResult<qint64> KLSaisieRapidePersonne::createIndividu(
     const KLResult<void> saved = person.saveIndividuWithUndo();
     if (!saved)
         return saved.error();
+    // The usual first name is a mark on the person's first-name links, which
+    // the save has just written.
+    if (prenomUsuelID >= 0) {
+        const KLResult<void> usuel = person.changePrenomUsuel(prenomUsuelID);
+        if (!usuel)
+            return usuel.error();
+    }
     if (!ageSurActe.isEmpty()) {
         const KLResult<void> birth = person.checkNaissanceEventWithAgeSurActe(ageSurActe, dateEvent);
         if (!birth)

@@ -205,8 +205,14 @@ QVariant KLPickSourceModel::data(const QModelIndex &index, int role) const
 
 QVariant KLPickSourceModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount
-        || !kColumns[section].titleKey)
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return {};
+    // The two marker columns have no title, only a tool tip.
+    if (role == Qt::ToolTipRole && (section == ColumnNote || section == ColumnMedia))
+        return KLStringCat::localizedStringForKey(section == ColumnNote
+                ? QStringLiteral("KLLOC_PICKSOURCE_NOTE")
+                : QStringLiteral("KLLOC_PICKSOURCE_MEDIA"));
+    if (role != Qt::DisplayRole || !kColumns[section].titleKey)
         return {};
     return KLStringCat::localizedStringForKey(QLatin1String(kColumns[section].titleKey));
 }

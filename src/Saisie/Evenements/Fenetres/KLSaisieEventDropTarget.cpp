@@ -117,13 +117,13 @@ bool KLSaisieEventDropTarget::endPendingEdits()
 
 void KLSaisieEventDropTarget::addTemoinByCode(qint64 indiID)
 {
-    if (auto *temoins = m_panel.findChild<KLTemoinsController *>())
+    if (KLTemoinsController *temoins = m_panel.temoinsController())
         temoins->addTemoinByCode(indiID);
 }
 
 void KLSaisieEventDropTarget::addSourceByCode(qint64 sourceID)
 {
-    if (auto *sources = m_panel.findChild<KLSourceEventController *>())
+    if (KLSourceEventController *sources = m_panel.sourcesController())
         sources->addSourceByCode(sourceID);
 }
 

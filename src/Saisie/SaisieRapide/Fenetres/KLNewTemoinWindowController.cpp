@@ -1,5 +1,6 @@
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
+#include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLUndoManager.h"
 #include "MainDocument/KLDocumentSubsystems.h"
@@ -7,9 +8,9 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLPrenomUsuelMenu.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "Saisie/SaisieRapide/Fenetres/KLControllerWindowHandle.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinModel.h"
 
@@ -23,11 +24,13 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
@@ -60,25 +63,6 @@ void fillPopUp(QComboBox *popUp, const QList<KLLienMenuItem> &menu)
     }
 }
 
-// The handle of the window, also opened over a window that is itself an
-// entry window.
-class NewTemoinWindow : public KLControllerWindowHandle<KLNewTemoinWindow>
-{
-public:
-    using KLControllerWindowHandle::KLControllerWindowHandle;
-    void openModalSecondLevel() override
-    {
-        if (KLWindowController *c = controller())
-            c->openModalSecondLevelWithOwner(nullptr);
-    }
-    void closeModalSecondLevel() override
-    {
-        KLWindowController *c = controller();
-        if (c && !c->isClosed())
-            c->closeModalSecondLevel();
-    }
-};
-
 } // namespace
 
 std::unique_ptr<KLNewTemoinWindow> KLNewTemoinWindowController::Maker::make(MyDocument &document,
@@ -88,7 +72,7 @@ std::unique_ptr<KLNewTemoinWindow> KLNewTemoinWindowController::Maker::make(MyDo
     auto *controller = new KLNewTemoinWindowController(
         &document, event, owner, &temoinController, saveDatabase, editingLien, hidesListeIndis, newTemoinID);
     controller->window()->show();
-    return std::make_unique<NewTemoinWindow>(controller);
+    return std::make_unique<KLControllerWindowHandleSecondLevel<KLNewTemoinWindow>>(controller);
 }
 
 KLNewTemoinWindowController::KLNewTemoinWindowController(MyDocument *document, const KLEvenement *event,
@@ -175,6 +159,10 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_nom->setObjectName(QStringLiteral("textFieldNom"));
     m_prenoms = new KLTextField(creer);
     m_prenoms->setObjectName(QStringLiteral("textFieldPrenoms"));
+    m_prenoms->setButtonImage(QStringLiteral("Fleche_bouton_12"), [this] { openMenuPrenomUsuel(); });
+    m_prenoms->setHideButton(2);
+    if (m_prenoms->innerButton())
+        m_prenoms->innerButton()->setToolTip(loc("KLLOC__PRENOM_USUEL_PROMPT"));
     m_sexe = new KLTextField(creer);
     m_sexe->setObjectName(QStringLiteral("textFieldSexe"));
     m_sexe->setMaximumWidth(60);
@@ -257,7 +245,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_tabs = new QStackedWidget(m_vueInfosTemoin);
     m_tabs->setObjectName(QStringLiteral("tabInfosLien"));
     auto *role = new QWidget(m_tabs);
-    auto *roleForm = new QFormLayout(role);
+    auto *roleForm = m_roleForm = new QFormLayout(role);
     roleForm->setContentsMargins(0, 0, 0, 0);
     m_popRole = new QComboBox(role);
     m_popRole->setObjectName(QStringLiteral("popRole"));
@@ -274,7 +262,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     roleForm->addRow(loc("KLLOC_SAISIETEMOIN_AGE_REEL"), m_ageReel);
     m_tabs->addWidget(role);
     auto *lien = new QWidget(m_tabs);
-    auto *lienForm = new QFormLayout(lien);
+    auto *lienForm = m_lienForm = new QFormLayout(lien);
     lienForm->setContentsMargins(0, 0, 0, 0);
     m_popType = new QComboBox(lien);
     m_popType->setObjectName(QStringLiteral("popType"));
@@ -313,6 +301,10 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
             copyFieldsToModel();
             if (field == m_nom || field == m_prenoms || field == m_sexe || field == m_profession)
                 activeTimerRecherche();
+            // Surnames, first names and occupations of the file are offered.
+            const int kind = field == m_nom ? 2 : field == m_prenoms ? 4 : field == m_profession ? 6 : 0;
+            if (KLListeCompletionController *list = completion(); list && kind && m_document)
+                list->loadCompletionsForField(field, kind, m_document, this, window());
             enableControls();
             changeLabelInfos();
         });
@@ -345,6 +337,9 @@ void KLNewTemoinWindowController::setUpMode()
     QComboBox *popUp = lienIndi ? m_popType : m_popRole;
     fillPopUp(popUp, m_model->menu());
     m_tabs->setCurrentIndex(lienIndi ? 1 : 0);
+    // The other mode's page takes no room.
+    m_tabs->widget(lienIndi ? 0 : 1)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    window()->setMinimumWidth(460);
 
     if (m_model->hidesListeIndis()) {
         m_vueTemoin->hide();
@@ -509,10 +504,8 @@ void KLNewTemoinWindowController::applyMenuChoice(QComboBox *popUp)
 {
     m_model->setMenuIndex(popUp->currentIndex());
     KLTextField *field = m_model->isLienIndi() ? m_titreLien : m_titreTemoin;
-    QLabel *label = m_model->isLienIndi() ? m_titreLienLabel : m_titreTemoinLabel;
     const bool shows = m_model->showsTitre();
-    field->setVisible(shows);
-    label->setVisible(shows);
+    (m_model->isLienIndi() ? m_lienForm : m_roleForm)->setRowVisible(field, shows);
     if (shows)
         field->setText(m_model->titre);
     copyFieldsToModel();
@@ -597,8 +590,58 @@ void KLNewTemoinWindowController::fieldDidEndEditing(KLTextField *field)
         }
         undo->endUndoGrouping();
     }
+    if (KLListeCompletionController *list = completion())
+        list->fieldDidEndEditing();
     copyFieldsToModel();
     enableControls();
+}
+
+KLListeCompletionController *KLNewTemoinWindowController::completion() const
+{
+    return dynamic_cast<KLListeCompletionController *>(completionsController());
+}
+
+void KLNewTemoinWindowController::completionDidChangeField(QObject *field, qint64 idSelectedElt)
+{
+    Q_UNUSED(idSelectedElt)
+    loadListeIndis();
+    if (field == m_nom) {
+        m_prenoms->setFocus();
+    } else if (field == m_prenoms) {
+        m_prenoms->setFocus();
+        m_prenoms->setText(m_prenoms->text());
+        m_prenoms->end(false);
+    }
+    changeLabelInfos();
+}
+
+void KLNewTemoinWindowController::openMenuPrenomUsuel()
+{
+    if (m_model->hidesListeIndis() || !m_document)
+        return;
+    copyFieldsToModel();
+    KLIndividu working(m_document);
+    working.setPrenoms(KLStringCat::removeDoubleSpaces(m_prenoms->text()).trimmed());
+    if (m_model->personne.prenomUsuelID >= 0)
+        working.setPrenomUsuelID(m_model->personne.prenomUsuelID);
+    const QList<KLPrenomUsuelMenuItem> items = working.menuPrenomUsuel();
+    if (items.size() < 2)
+        return;
+    auto *menu = new QMenu(m_prenoms);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    KLPrenomUsuelMenu::fill(menu, items);
+    connect(menu, &QMenu::triggered, this,
+        [this](QAction *action) { didSelectPrenomUsuel(action->data().toLongLong()); });
+    menu->popup(m_prenoms->mapToGlobal(QPoint(m_prenoms->width() - 20, m_prenoms->height())));
+}
+
+void KLNewTemoinWindowController::didSelectPrenomUsuel(qint64 tag)
+{
+    if (tag < 0)
+        return;
+    m_model->personne.prenomUsuelID = tag;
+    if (KLListeCompletionController *list = completion())
+        list->fieldDidEndEditing();
 }
 
 void KLNewTemoinWindowController::changeSexeWithPrenom()

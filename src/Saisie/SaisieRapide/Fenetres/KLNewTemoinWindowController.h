@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLWindowController.h"
 #include "MainDocument/KLNewTemoinWindowContract.h"
+#include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 
 #include <QHash>
 #include <QPointer>
@@ -14,6 +15,7 @@ class KLNewTemoinModel;
 class KLTextField;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -29,7 +31,7 @@ class QTimer;
 // titles, direction, note); with the list hidden (an edited link, a person
 // given by the opener) only the information section shows. OK and Cancel
 // answer the opener, which closes the window.
-class KLNewTemoinWindowController : public KLWindowController
+class KLNewTemoinWindowController : public KLWindowController, public KLCompletionHost
 {
     Q_OBJECT
 public:
@@ -77,6 +79,13 @@ public:
     void changeSexe();
     void validateModalWindow();
     void abortModalWindow();
+    // A completion was written into a field: the candidates load at once
+    // and the focus goes on to the first names.
+    void completionDidChangeField(QObject *field, qint64 idSelectedElt) override;
+    // The button inside the first-names field: the menu of the usual first
+    // name (shown with two first names or more), and its choice.
+    void openMenuPrenomUsuel();
+    void didSelectPrenomUsuel(qint64 tag);
 
     // Makes the window for the document and the witness lists.
     class Maker : public KLNewTemoinWindowMaker
@@ -112,6 +121,7 @@ private:
     void changeSexeWithPrenom();
     void showSelection();
     void endEditing();
+    KLListeCompletionController *completion() const;
 
     QPointer<MyDocument> m_document;
     KLNewTemoinController *m_mainController = nullptr;
@@ -146,6 +156,8 @@ private:
     QWidget *m_vueInfosTemoin = nullptr;
     QLabel *m_infos = nullptr;
     QStackedWidget *m_tabs = nullptr;
+    QFormLayout *m_roleForm = nullptr;
+    QFormLayout *m_lienForm = nullptr;
     QComboBox *m_popRole = nullptr;
     KLTextField *m_ageActe = nullptr;
     QLabel *m_ageReel = nullptr;

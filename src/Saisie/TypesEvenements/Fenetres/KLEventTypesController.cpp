@@ -22,6 +22,15 @@
 namespace
 {
 
+// An entry's action carries its entry, and its type and label as the
+// properties "klEventType" and "klSurcharge" for menus that read those.
+void setEntry(QAction *action, const KLEventCoupleTypeSurcharge &entry)
+{
+    action->setData(QVariant::fromValue(entry));
+    action->setProperty("klEventType", QVariant::fromValue(entry.eventType()));
+    action->setProperty("klSurcharge", entry.surcharge());
+}
+
 // Menus have no indentation of their own: a level is a few spaces.
 QString indented(const QString &title, int indentation)
 {
@@ -67,7 +76,7 @@ void addNode(QMenu *menu, const KLEventTypeMenuNode &node,
         return;
     }
     QAction *action = menu->addAction(indented(node.title, node.indentation));
-    action->setData(QVariant::fromValue(node.entry));
+    setEntry(action, node.entry);
     const KLEventCoupleTypeSurcharge entry = node.entry;
     QObject::connect(action, &QAction::triggered, menu, [choose, entry] {
         if (choose)
@@ -97,7 +106,7 @@ QAction *KLEventTypesController::menuItemForEventTypesArray(const QList<KLEventC
         return new QAction(QString(), parent);
     if (!node.hasSubmenu()) {
         auto *action = new QAction(indented(node.title, node.indentation), parent);
-        action->setData(QVariant::fromValue(node.entry));
+        setEntry(action, node.entry);
         const KLEventCoupleTypeSurcharge entry = node.entry;
         connect(action, &QAction::triggered, action, [choose, entry] {
             if (choose)
@@ -105,16 +114,15 @@ QAction *KLEventTypesController::menuItemForEventTypesArray(const QList<KLEventC
         });
         return action;
     }
-    // The submenu goes with its action.
-    auto *sub = new QMenu;
+    // The submenu, and with it its action, goes with the parent.
+    auto *sub = new QMenu(qobject_cast<QWidget *>(parent));
+    if (parent && !sub->parent())
+        connect(parent, &QObject::destroyed, sub, &QObject::deleteLater);
     sub->setTitle(node.title);
     for (const KLEventTypeMenuNode &child : node.children)
         addNode(sub, child, choose, {});
     QAction *action = sub->menuAction();
     action->setText(indented(node.title, node.indentation));
-    connect(action, &QObject::destroyed, sub, &QObject::deleteLater);
-    if (parent)
-        connect(parent, &QObject::destroyed, sub, &QObject::deleteLater);
     return action;
 }
 

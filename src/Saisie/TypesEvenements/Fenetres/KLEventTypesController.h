@@ -38,14 +38,15 @@ class KLEventTypesController : public QObject
 {
     Q_OBJECT
 public:
-    // panel: the event panel's widget (the windows' parent, and the sender
+    // panel: the event panel's widget (the windows open over its window; the sender
     // of the notifications posted).
     KLEventTypesController(MyDocument *document, QWidget *panel, KLEventTypesOwner *owner);
     ~KLEventTypesController() override;
 
     // The line of one type as a menu action (a submenu for a type with
     // labels); choosing an entry calls `choose` with it. Shared with other
-    // windows (the individuals palette sets allLabels).
+    // windows (the individuals palette sets allLabels). The action, and the
+    // submenu of a type with labels, go with parent.
     static QAction *menuItemForEventTypesArray(const QList<KLEventCoupleTypeSurcharge> &entries,
         const std::function<void(const KLEventCoupleTypeSurcharge &)> &choose, double indentation,
         bool allLabels, QObject *parent);

@@ -4,6 +4,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
+#include "Saisie/TypesEvenements/Fenetres/KLWindowModalOpening.h"
 #include "Saisie/TypesEvenements/KLEventTypesVocabulary.h"
 
 #include <QFont>
@@ -210,17 +211,8 @@ void KLGestionEvenementsController::spanHeadings()
 
 void KLGestionEvenementsController::openOver(QWidget *owner)
 {
-    KLWindow *win = window();
-    QWidget *ownerWindow = owner ? owner->window() : nullptr;
-    if (ownerWindow) {
-        win->setParent(ownerWindow, win->windowFlags() | Qt::Dialog);
-        const QRect area = ownerWindow->geometry();
-        win->move(area.center().x() - win->width() / 2, area.top() + 20);
-    }
-    win->setWindowModality(Qt::WindowModal);
     selectRow(1);
-    win->show();
-    win->raise();
+    klOpenWindowModalOver(window(), owner, 20);
 }
 
 void KLGestionEvenementsController::rebuildSelecting(qint64 type, const QString &label)

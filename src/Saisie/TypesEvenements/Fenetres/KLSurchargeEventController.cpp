@@ -5,6 +5,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
+#include "Saisie/TypesEvenements/Fenetres/KLWindowModalOpening.h"
 #include "Saisie/TypesEvenements/KLSurchargeEventModel.h"
 
 #include <QCheckBox>
@@ -106,16 +107,7 @@ void KLSurchargeEventController::build(bool showInList)
 
 void KLSurchargeEventController::openOver(QWidget *owner)
 {
-    KLWindow *win = window();
-    QWidget *ownerWindow = owner ? owner->window() : nullptr;
-    if (ownerWindow) {
-        win->setParent(ownerWindow, win->windowFlags() | Qt::Dialog);
-        const QRect area = ownerWindow->geometry();
-        win->move(area.center().x() - win->width() / 2, area.top() + 40);
-    }
-    win->setWindowModality(Qt::WindowModal);
-    win->show();
-    win->raise();
+    klOpenWindowModalOver(window(), owner, 40);
     m_label->setFocus();
 }
 

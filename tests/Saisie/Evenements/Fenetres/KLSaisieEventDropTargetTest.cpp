@@ -9,6 +9,8 @@
 #include "Outils/Controls/KLIndividuDrag.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEventDropTarget.h"
 #include "Saisie/Evenements/KLSaisieEventFamily.h"
+#include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+#include "Saisie/Temoins/KLTemoinsFixture.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -118,13 +120,34 @@ TEST_F(KLSaisieEventDropTargetTest, ADateThatCannotBeReadCancelsTheDrop)
     EXPECT_TRUE(date->hasFocus());
 }
 
-TEST_F(KLSaisieEventDropTargetTest, APersonDroppedShowsTheWitnessesOfTheRowsEvent)
+TEST_F(KLSaisieEventDropTargetTest, APersonDroppedOpensTheWitnessWindowOfTheRowsEvent)
 {
+    KLFakeTemoinWindowMaker maker;
+    KLInstalledWindowMaker<KLNewTemoinWindowMaker> installed(&maker);
     const int row = panel->model().rowOfEvent(kInhumation);
     panel->selectOngletAtIndex(1);
     dropOnRow(drag("KLDragFavori", 5).get(), row);
     EXPECT_EQ(panel->model().currentEvent()->codeID(), kInhumation);
     EXPECT_EQ(panel->selectedOnglet(), 2);
+    ASSERT_EQ(maker.log.made, 1);
+    EXPECT_EQ(maker.log.eventID, kInhumation);
+    EXPECT_EQ(maker.log.ownerID, 10);
+    EXPECT_EQ(maker.log.newTemoinID, 5);
+    EXPECT_TRUE(maker.log.hidesListeIndis);
+
+    // The window's answer is saved as a witness of that event; the same
+    // person dropped again is refused.
+    KLLienIndividu lien(&doc());
+    lien.setXrefDestination(5);
+    lien.setTypeLienIndividu(KLLienIndividu::kTemoin);
+    maker.log.controller->didChooseNewTemoin(lien);
+    ASSERT_EQ(panel->temoinsController()->arrTemoins().size(), 1);
+    EXPECT_EQ(panel->temoinsController()->arrTemoins()[0].xrefOrigine(), kInhumation);
+    EXPECT_GT(panel->temoinsController()->arrTemoins()[0].codeID(), 0);
+    dropOnRow(drag("KLDragPaletteIndis", 5).get(), row);
+    EXPECT_EQ(maker.log.made, 1);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].messageText, QStringLiteral("This person is already linked to the event"));
 }
 
 } // namespace

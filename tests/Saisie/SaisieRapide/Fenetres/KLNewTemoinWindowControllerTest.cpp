@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -226,6 +227,37 @@ TEST_F(KLNewTemoinWindowControllerTest, PersonCreatedForALinkGoesWhenTheLinkIsUn
     doc().undoManager()->undo();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LiensIndividus")), links);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Individus")), persons);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(KLNewTemoinWindowControllerTest, UsualFirstNameChosenInTheMenuIsTheCreatedPersons)
+{
+    const KLIndividu owner = indi(louis);
+    const KLEvenement bapteme = event(900);
+    KLNewTemoinWindowController *c = open(&bapteme, owner);
+    type(c->textFieldNom(), QStringLiteral("Leroy"));
+    type(c->textFieldPrenoms(), QStringLiteral("Jean Paul"));
+    leave(c->textFieldPrenoms());
+    c->openMenuPrenomUsuel();
+    auto *menu = c->textFieldPrenoms()->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    QAction *second = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->isCheckable() && action->data().toLongLong() > 0)
+            second = second ? second : action;
+    ASSERT_NE(second, nullptr);
+    second->trigger();
+    QTest::mouseClick(c->btnCreer(), Qt::LeftButton);
+    QTest::mouseClick(c->btnOK(), Qt::LeftButton);
+    ASSERT_EQ(controller.chosen.size(), 1);
+    ASSERT_TRUE(controller.chosen.first().has_value());
+    KLIndividu made = indi(controller.chosen.first()->xrefDestination());
+    EXPECT_EQ(made.prenoms(), QStringLiteral("Jean Paul"));
+    EXPECT_EQ(made.loadedPrenomUsuelID(), second->data().toLongLong());
 }
 
 } // namespace

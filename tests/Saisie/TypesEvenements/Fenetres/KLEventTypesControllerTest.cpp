@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 namespace
 {
@@ -192,7 +193,9 @@ TEST_F(KLEventTypesControllerTest, RelabelFromTheTypeWindow)
     EXPECT_FALSE(panel->gestion1Evenement());
     EXPECT_FALSE(panel->checkBoxTypeInList()->isVisibleTo(panel->window())) << "single-event mode only";
     EXPECT_EQ(panel->window()->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(panel->window()->parentWidget(), window->window()) << "over the type window";
+    ASSERT_TRUE(panel->window()->windowHandle());
+    EXPECT_EQ(panel->window()->windowHandle()->transientParent(), window->window()->windowHandle())
+        << "over the type window";
     // No second panel while one is open.
     window->btnEditTypeFromWindow()->click();
     EXPECT_EQ(types->surchargePanel(), panel);

@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QScreen>
 
-// The handle through which core drives a window controller of the quick
-// entries (Handle: the contract's window interface). The controller goes
-// once the event that closed it is over, since the answer that makes its
-// opener close it comes from one of its own buttons.
+// The handle through which core drives a window controller that it reaches
+// through a window contract (Handle: the contract's window interface). The
+// controller goes once the event that closed it is over, since the answer
+// that makes its opener close it comes from one of its own buttons.
 template <class Handle> class KLControllerWindowHandle : public Handle
 {
 public:
@@ -69,4 +69,23 @@ private:
     KLWindow *shown() const { return m_controller ? m_controller->window() : nullptr; }
 
     QPointer<KLWindowController> m_controller;
+};
+
+// The same for a contract whose window may also open over a window that is
+// itself fake-modal (Handle declares the second-level pair).
+template <class Handle> class KLControllerWindowHandleSecondLevel : public KLControllerWindowHandle<Handle>
+{
+public:
+    using KLControllerWindowHandle<Handle>::KLControllerWindowHandle;
+    void openModalSecondLevel() override
+    {
+        if (KLWindowController *c = this->controller())
+            c->openModalSecondLevelWithOwner(nullptr);
+    }
+    void closeModalSecondLevel() override
+    {
+        KLWindowController *c = this->controller();
+        if (c && !c->isClosed())
+            c->closeModalSecondLevel();
+    }
 };
