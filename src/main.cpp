@@ -10,7 +10,7 @@
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
-#include "MainDocument/Noyau/Fenetres/KLNoyauSubsystemFactory.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventSubsystemFactory.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
@@ -23,6 +23,8 @@
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
+#include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
+#include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -91,7 +93,7 @@ int main(int argc, char *argv[])
     KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
     // The entry formatters of the main window's fields and the lists of its family core.
-    KLNoyauSubsystemFactory subsystems;
+    KLSaisieEventSubsystemFactory subsystems;
     KLDocumentSubsystemFactory *previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&subsystems);
     // The GEDCOM import window, for the document's command and the ".ged" files opened.
     KLImportGedcomWindowMaker gedcomImportWindows;
@@ -114,6 +116,14 @@ int main(int argc, char *argv[])
     KLOptionsChampsUtilController::Maker optionsChampsUtilMaker;
     KLInstalledWindowMaker<KLOptionsChampsUtilWindowMaker> optionsChampsUtilInstalled(
         &optionsChampsUtilMaker);
+
+    // The quick entry of a witness or of a person link.
+    KLNewTemoinWindowController::Maker newTemoinMaker;
+    KLInstalledWindowMaker<KLNewTemoinWindowMaker> newTemoinInstalled(&newTemoinMaker);
+
+    // The notes window of the centre person and its unions.
+    KLNotesWindowController::Maker notesWindowMaker;
+    KLInstalledWindowMaker<KLNotesWindowMaker> notesWindowInstalled(&notesWindowMaker);
 
     int status = 0;
     {

@@ -96,6 +96,21 @@ public:
     // Ends the editing of its citations; true when it could.
     virtual bool makeEndEditing() { return true; }
     virtual void positionneVuesWithAnimation(bool animate) { (void)animate; }
+    // The centre-person navigation hands it each centre person (0: none),
+    // reloaded with keep, and the union it selects (0: none).
+    virtual void setProprietaire(qint64 indiID, bool keepSelection)
+    {
+        (void)indiID;
+        (void)keepSelection;
+    }
+    virtual void setCurrentUnion(qint64 unionID) { (void)unionID; }
+    // Selects a listed event, and in its witness list that link.
+    virtual void EventByID(qint64 eventID) { (void)eventID; }
+    virtual void EventByIDWithTemoinByID(qint64 eventID, qint64 temoinID)
+    {
+        (void)eventID;
+        (void)temoinID;
+    }
     // The window controller whose completion list its fields use.
     virtual void setCompletionsController(QObject *windowController) { m_completions = windowController; }
     QObject *completionsController() const { return m_completions; }

@@ -148,6 +148,8 @@ bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
         loadAttributedStrings();
         showBoxMedias();
         loadMediasController();
+        if (KLSaisieEventInterface *events = m_document->subsystems().saisieIndiEventCtrl.get())
+            events->setProprietaire(indiCentralID(), keepSelection);
         loadTitres();
         updateStatusBar();
         showIndicateurs();
@@ -467,6 +469,9 @@ void KLIndiNavigation::selectedConjointDidChange()
     if (m_document && m_document->subsystems().saisieUnionMediaCtrl)
         m_document->subsystems().saisieUnionMediaCtrl->setProprietaire(
             m_publishedUnion ? m_publishedUnion->codeID() : 0);
+    if (KLSaisieEventInterface *events
+        = m_document ? m_document->subsystems().saisieIndiEventCtrl.get() : nullptr)
+        events->setCurrentUnion(m_publishedUnion ? m_publishedUnion->codeID() : 0);
     emit selectedUnionChanged();
     relationConjointEnfants();
     if (m_publishedUnion && m_selectedUnionIndex >= 0) {
@@ -645,6 +650,12 @@ void KLIndiNavigation::navigateToEvent(qint64 eventID, qint64 temoinID)
         return;
     }
     showMainTab(1);
+    if (KLSaisieEventInterface *events = m_document->subsystems().saisieIndiEventCtrl.get()) {
+        if (temoinID > 0)
+            events->EventByIDWithTemoinByID(eventID, temoinID);
+        else
+            events->EventByID(eventID);
+    }
     if (m_window)
         m_window->selectEventInPanel(eventID, temoinID);
 }

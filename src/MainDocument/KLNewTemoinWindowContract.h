@@ -22,6 +22,9 @@ public:
     virtual void didChooseNewTemoin(std::optional<KLLienIndividu> lien) = 0;
     // An edited link was validated (not saved yet), or none.
     virtual void didEditTemoin(std::optional<KLLienIndividu> lien) = 0;
+    // The owner's text of the window's title when the window is told of no
+    // owner (the witness list of a quick entry); empty by default.
+    virtual QString strInfosOwner() const { return {}; }
 };
 
 // The witness and person-link window. On validation it sends didEditTemoin
@@ -30,6 +33,11 @@ public:
 // unsaved link and sends didChooseNewTemoin with none.
 class KLNewTemoinWindow : public KLDocumentWindowHandle
 {
+public:
+    // Second fake-modal level, over a window that is itself fake-modal (a
+    // quick-entry window holding a witness list).
+    virtual void openModalSecondLevel() { }
+    virtual void closeModalSecondLevel() { }
 };
 
 class KLNewTemoinWindowMaker : public KLWindowMakerSlot<KLNewTemoinWindowMaker>

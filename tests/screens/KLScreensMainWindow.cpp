@@ -1,6 +1,5 @@
 // Pictures of a family file's main window: the family-core tab and the
-// person-entry tab with their palette columns, with the other parts'
-// controllers still empty.
+// person-entry tab with their palette columns and the event panel.
 #include "KLScreensMainWindowSupport.h"
 #include "KLScreensSupport.h"
 
@@ -11,6 +10,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLDefaultSettings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLTestSupport.h"
 
@@ -70,6 +70,18 @@ TEST_F(KLScreens, MainWindow)
         seed(document.connection(),
             QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 1 WHERE NumOrdre IN (0, 3);"
                            "UPDATE Individus SET Champ0 = 'Saint-Malo' WHERE CodeID = 110;"));
+        // Paul's life and his first marriage in the event panel, his death shown.
+        ASSERT_TRUE(klInsertEvent(document, 140, 110, 4, QStringLiteral("12 MAR 1875")));
+        ASSERT_TRUE(klInsertEvent(document, 141, 110, 8, QStringLiteral("ABT 1875")));
+        ASSERT_TRUE(klInsertEvent(document, 142, 123, 61, QStringLiteral("6 JUN 1901")));
+        ASSERT_TRUE(klInsertEvent(document, 143, 124, 61, QStringLiteral("2 SEP 1912")));
+        ASSERT_TRUE(klInsertEvent(document, 144, 110, 12, QStringLiteral("4 FEB 1950")));
+        seed(document.connection(),
+            QStringLiteral("UPDATE Evenements SET Cause = 'Pneumonia', TimeGed = '10:30' WHERE CodeID = 144;"
+                           "UPDATE Individus SET CodeMainEventNaissance = 140, CodeMainEventDeces = 144, "
+                           "MainEventNaissanceTri = (SELECT DateTri FROM Evenements WHERE CodeID = 140), "
+                           "MainEventDecesTri = (SELECT DateTri FROM Evenements WHERE CodeID = 144) "
+                           "WHERE CodeID = 110;"));
         MyDocumentWindowController *controller = openMainWindow(document);
         ASSERT_NE(controller, nullptr);
         KLWindow *window = controller->window();
@@ -77,6 +89,9 @@ TEST_F(KLScreens, MainWindow)
         tabs->setCurrentIndex(0);
         writeScreen(window, folder, QStringLiteral("main-window-family-core"));
         tabs->setCurrentIndex(1);
+        if (auto *events
+            = dynamic_cast<KLSaisieEventController *>(document.subsystems().saisieIndiEventCtrl.get()))
+            events->EventByID(144);
         writeScreen(window, folder, QStringLiteral("main-window-person-entry"));
         document.close();
     }

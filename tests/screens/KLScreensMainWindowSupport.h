@@ -10,7 +10,7 @@
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
-#include "MainDocument/Noyau/Fenetres/KLNoyauSubsystemFactory.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventSubsystemFactory.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 #include "support/KLWaitFor.h"
@@ -46,7 +46,7 @@ public:
 private:
     MyDocumentWindowFactory m_factory;
     KLDocumentWindowFactory *m_previous = nullptr;
-    KLNoyauSubsystemFactory m_subsystems;
+    KLSaisieEventSubsystemFactory m_subsystems;
     KLDocumentSubsystemFactory *m_previousSubsystems = nullptr;
     KLPaletteMakers m_previousMakers;
 };

@@ -40,7 +40,8 @@ constexpr std::array<TypeEntry, 17> personLinks { {
     { 17, "PARENT_BIOLOGIQUE", 10 },
 } };
 
-// The bailiff has no item of its own: it sits at the witness's position.
+// The bailiff takes the free line between "named in the act" and the
+// godparent, so that a bailiff's link is shown, and kept, as such.
 constexpr std::array<TypeEntry, 13> roles { {
     { 101, "DECLARANT", 1 },
     { 102, "OFFCIV", 3 },
@@ -50,7 +51,7 @@ constexpr std::array<TypeEntry, 13> roles { {
     { 106, "TEMOIN", 0 },
     { 107, "AUTRE", 14 },
     { 108, "NOTAIRE", 9 },
-    { 109, "HUISSIER", 0 },
+    { 109, "HUISSIER", 5 },
     { 110, "CITE_ACTE", 4 },
     { 111, "HERITIER", 10 },
     { 112, "TESTATEUR", 11 },

@@ -25,12 +25,10 @@ KLLienMenuItem typeLine(const QString &title, qint64 tag, const QString &represe
 
 // The standard lines: each type at its position, separators between.
 QList<KLLienMenuItem> standardLines(
-    qint64 first, qint64 last, qint64 (*position)(qint64), const QString &keyPrefix, qint64 without)
+    qint64 first, qint64 last, qint64 (*position)(qint64), const QString &keyPrefix)
 {
     QList<KLLienMenuItem> lines;
     for (qint64 type = first; type <= last; ++type) {
-        if (type == without)
-            continue;
         const qsizetype at = qsizetype(position(type));
         while (lines.size() <= at)
             lines << separatorLine();
@@ -57,8 +55,7 @@ namespace KLLienIndividuMenu
 QList<KLLienMenuItem> menuTemoin(MyDocument *document)
 {
     QList<KLLienMenuItem> lines = standardLines(KLLienIndividu::kPremierRole, KLLienIndividu::kDernierRole,
-        &KLLienIndividu::temoinMenuIndexForType, QStringLiteral("KLLOC_LIEN_MENU_ROLE_"),
-        KLLienIndividu::kHuissier);
+        &KLLienIndividu::temoinMenuIndexForType, QStringLiteral("KLLOC_LIEN_MENU_ROLE_"));
     if (document)
         appendTitles(lines, KLRequeteLiens(document).titreLienEvenement(), KLLienIndividu::kAutreEvenement);
     return lines;
@@ -68,7 +65,7 @@ QList<KLLienMenuItem> menuLiensIndi(MyDocument *document)
 {
     QList<KLLienMenuItem> lines
         = standardLines(KLLienIndividu::kPremierLienIndi, KLLienIndividu::kDernierLienIndi,
-            &KLLienIndividu::lienIndiMenuIndexForType, QStringLiteral("KLLOC_LIEN_MENU_"), 0);
+            &KLLienIndividu::lienIndiMenuIndexForType, QStringLiteral("KLLOC_LIEN_MENU_"));
     if (document)
         appendTitles(lines, KLRequeteLiens(document).titreLienIndi(), KLLienIndividu::kAutreIndi);
     return lines;

@@ -36,8 +36,8 @@ QList<KLLienMenuItem> menuLiensIndi(MyDocument *document);
 qsizetype indexForLien(const QList<KLLienMenuItem> &menu, const KLLienIndividu &lien);
 
 // Takes the line chosen in a menu that showed the link at `shownIndex`.
-// The same line changes nothing: a type without a line of its own (the
-// bailiff, shown on the witness's line) keeps its type and a titled link
+// The same line changes nothing: a type without a line of its own (shown on
+// the first line) keeps its type and a titled link
 // its title. Another line sets its type, and its title for a titled line
 // (a plain "other" line clears the title). A separator or a position
 // outside the menu changes nothing.

@@ -176,6 +176,15 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
         const int i = int(search.orderBy) - int(KLDictionarySearch::OrderBy::LieuCode);
         return t + QLatin1String(columns[i]) + dir + QStringLiteral(", ") + t + s.ordre + dir;
     }
+    case KLDictionarySearch::OrderBy::SourceDocument:
+    case KLDictionarySearch::OrderBy::SourceAuteur:
+    case KLDictionarySearch::OrderBy::SourceCote: {
+        if (d != KLDictionnaire::Sources)
+            return texte;
+        static const char *const columns[] = { "DocumentUCD", "AuteurUCD", "CoteUCD" };
+        const int i = int(search.orderBy) - int(KLDictionarySearch::OrderBy::SourceDocument);
+        return t + QLatin1String(columns[i]) + dir + QStringLiteral(", ") + t + s.ordre + dir;
+    }
     }
     return {};
 }

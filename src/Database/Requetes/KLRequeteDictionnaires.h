@@ -33,6 +33,10 @@ struct KLDictionarySearch {
         LieuDepartement,
         LieuRegion,
         LieuPays,
+        // Sources by one of their other search columns, then the title.
+        SourceDocument,
+        SourceAuteur,
+        SourceCote,
     };
     // The fields of a place or source condition.
     enum ChampLieu : int {

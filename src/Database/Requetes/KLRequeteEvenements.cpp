@@ -432,12 +432,11 @@ std::optional<QList<KLEventCoupleTypeSurcharge>> KLRequeteEvenements::eventsType
     if (onlyShown)
         condition += condition.isEmpty() ? QStringLiteral(" WHERE ShowInTypesList <> 0")
                                          : QStringLiteral(" AND ShowInTypesList <> 0");
-    auto rs
-        = db->executeQuery(QStringLiteral("SELECT EventType, Titre, lower(Titre) lowerTitre, ShowInTypesList "
-                                          "FROM Evenements")
-            + condition
-            + QStringLiteral(" GROUP BY lowerTitre, EventType, ShowInTypesList "
-                             "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
+    auto rs = db->executeQuery(QStringLiteral("SELECT EventType, Titre, TitreUCD, ShowInTypesList "
+                                              "FROM Evenements")
+        + condition
+        + QStringLiteral(" GROUP BY ifnull(TitreUCD, ''), EventType, ShowInTypesList "
+                         "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
     if (!rs)
         return std::nullopt;
     QList<KLEventCoupleTypeSurcharge> entries;
@@ -598,9 +597,9 @@ KLResult<void> KLRequeteEvenements::saveShowInTypesList(bool show, qint64 type, 
     if (!mainDocument() || !db)
         return noDocument();
     KLShowInTypesListCache::forgetAll(mainDocument());
-    if (!executeSQL(
-            QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND Titre = ?"),
-            { int(show), id(type), surcharge }))
+    if (!executeSQL(QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND "
+                                   "ifnull(TitreUCD, '') = ?"),
+            { int(show), id(type), KLStringCat::upperCaseNoDiacritic(surcharge) }))
         return writeFailed(db, QStringLiteral("shown flag"));
     markEdited();
     return {};
@@ -620,8 +619,9 @@ KLResult<void> KLRequeteEvenements::saveShowListForEventsInArray(
         return writeFailed(db, QStringLiteral("begin"));
     for (const KLEventCoupleTypeSurcharge &entry : entries)
         if (!executeSQL(QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE EventType = ? AND "
-                                       "Titre = ?"),
-                { int(entry.showInList()), id(entry.eventType()), entry.surcharge() }))
+                                       "ifnull(TitreUCD, '') = ?"),
+                { int(entry.showInList()), id(entry.eventType()),
+                    KLStringCat::upperCaseNoDiacritic(entry.surcharge()) }))
             return writeFailed(db, QStringLiteral("shown flags"));
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));

@@ -199,6 +199,27 @@ public:
     KLResult<void> saveShowInTypesList(bool show, qint64 type, const QString &surcharge);
     // The visibility of each entry's events, in one transaction.
     KLResult<void> saveShowListForEventsInArray(const QList<KLEventCoupleTypeSurcharge> &entries);
+    // The user's relabelling of a type entry (KLRequeteEvenementsTypes.cpp):
+    // every event of the type whose label has the folded form of surcharge
+    // (case and accents ignored) takes the new type and the new label
+    // (trimmed) with their sort keys, in one transaction, and the owners whose
+    // main events may change resolve them again. With undo, the change is one
+    // undo step that gives each event its former type and label back (and
+    // whose redo relabels again); each of them announces the change with the
+    // document URL when it runs as undo or redo. Nothing for the same type
+    // and label; a new type of the other kind is refused.
+    KLResult<void> relabelEvenementsOfType(
+        qint64 type, const QString &surcharge, qint64 newType, const QString &newSurcharge, bool withUndo);
+    // One event's type and label, as a relabelling writes them.
+    struct TypeAndLabel {
+        qint64 codeID = 0;
+        qint64 type = 0;
+        QString titre;
+        bool operator==(const TypeAndLabel &other) const = default;
+    };
+    // Writes the types and labels with their sort keys in one transaction,
+    // registering the former ones as one undo step when withUndo.
+    KLResult<void> writeTypesAndLabels(const QList<TypeAndLabel> &rows, bool withUndo);
     // Recomputes the type sort keys of events and unions when the stored
     // language differs from the application's, in one transaction, then
     // stores the language; with saveDocument the file is saved afterwards,

@@ -6,6 +6,7 @@
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLDescribedMenu.h"
+#include "Outils/Controls/Fenetres/KLPrenomUsuelMenu.h"
 #include "Outils/Controls/Fenetres/KLProfessionTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
@@ -123,17 +124,7 @@ void MyDocumentOptionsSaisieController::openMenuPrenomUsuel()
         return;
     delete m_prenomUsuelMenu;
     m_prenomUsuelMenu = new QMenu(m_prenomField ? static_cast<QWidget *>(m_prenomField) : m_root.data());
-    for (const KLPrenomUsuelMenuItem &item : items) {
-        if (item.separator) {
-            m_prenomUsuelMenu->addSeparator();
-            continue;
-        }
-        QAction *action = m_prenomUsuelMenu->addAction(item.title.string());
-        action->setData(item.tag);
-        action->setEnabled(item.enabled);
-        action->setCheckable(item.tag >= 0);
-        action->setChecked(item.marked);
-    }
+    KLPrenomUsuelMenu::fill(m_prenomUsuelMenu, items);
     connect(m_prenomUsuelMenu, &QMenu::triggered, this,
         [this](QAction *action) { m_document.didSelectPrenomUsuel(action->data().toLongLong()); });
     QWidget *anchor = m_prenomField && m_prenomField->innerButton()

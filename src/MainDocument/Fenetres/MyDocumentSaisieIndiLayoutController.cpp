@@ -219,7 +219,8 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
     showNoteUnion(result.noteUnion);
     // The events fill their zone as the stack's new height left it.
     QWidget *events = widget(QStringLiteral("vueSaisieIndiEvenements"));
-    if (events && stack && stack->subview(2))
+    // (the events view being that zone itself, the stack has placed it).
+    if (events && stack && stack->subview(2) && stack->subview(2) != events)
         events->setGeometry(stack->subview(2)->rect());
 
     m_pendingShowHide = result.showHideAfterAnimation;

@@ -1,5 +1,6 @@
 #include "Saisie/Fenetres/KLPickLieuController.h"
 
+#include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,76 +30,6 @@ QString loc(const char *key)
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
 
-// The handle through which the completion of a place field drives a picker.
-// The picker goes once the event that answered it is over, since the answer
-// comes from one of its own buttons.
-class PickLieuWindow : public KLPickLieuWindow
-{
-public:
-    explicit PickLieuWindow(KLPickLieuController *controller)
-        : m_controller(controller)
-    {
-    }
-    ~PickLieuWindow() override
-    {
-        if (m_controller) {
-            if (!m_controller->isClosed())
-                m_controller->close();
-            m_controller->deleteLater();
-        }
-    }
-    void show() override
-    {
-        if (m_controller && m_controller->window())
-            m_controller->window()->show();
-    }
-    void close() override
-    {
-        if (m_controller && !m_controller->isClosed())
-            m_controller->close();
-    }
-    void openModalFirstLevel() override
-    {
-        if (m_controller)
-            m_controller->openModalFirstLevelWithOwner(nullptr);
-    }
-    void closeModalFirstLevel() override
-    {
-        if (m_controller && !m_controller->isClosed())
-            m_controller->closeModalFirstLevel();
-    }
-    void openModalSecondLevel() override
-    {
-        if (m_controller)
-            m_controller->openModalSecondLevelWithOwner(nullptr);
-    }
-    void closeModalSecondLevel() override
-    {
-        if (m_controller && !m_controller->isClosed())
-            m_controller->closeModalSecondLevel();
-    }
-    void centre() override
-    {
-        KLWindow *w = m_controller ? m_controller->window() : nullptr;
-        if (!w)
-            return;
-        const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        QRect frame = w->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        w->move(frame.topLeft());
-    }
-    void setTitle(const QString &title) override
-    {
-        if (m_controller && m_controller->window())
-            m_controller->window()->setWindowTitle(title);
-    }
-
-private:
-    QPointer<KLPickLieuController> m_controller;
-};
-
 } // namespace
 
 std::unique_ptr<KLPickLieuWindow> KLPickLieuController::Maker::make(
@@ -107,7 +37,7 @@ std::unique_ptr<KLPickLieuWindow> KLPickLieuController::Maker::make(
 {
     auto *controller = new KLPickLieuController(&document, &owner, selectedLieu);
     controller->window()->show();
-    return std::make_unique<PickLieuWindow>(controller);
+    return std::make_unique<KLControllerWindowHandleSecondLevel<KLPickLieuWindow>>(controller);
 }
 
 KLPickLieuController::KLPickLieuController(

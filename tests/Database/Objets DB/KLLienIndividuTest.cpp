@@ -226,7 +226,7 @@ TEST_F(KLLienIndividuTest, MenusPlaceEveryTypeAtItsPositionAndTitlesAfter)
     // Positions of the entry window's menus.
     const std::pair<qint64, qint64> roles[]
         = { { 106, 0 }, { 101, 1 }, { 105, 2 }, { 102, 3 }, { 110, 4 }, { 104, 6 }, { 103, 7 }, { 108, 9 },
-              { 111, 10 }, { 112, 11 }, { 113, 12 }, { 107, 14 }, { 109, 0 }, { 8, 0 }, { 200, 0 } };
+              { 111, 10 }, { 112, 11 }, { 113, 12 }, { 107, 14 }, { 109, 5 }, { 8, 0 }, { 200, 0 } };
     for (const auto &[type, at] : roles)
         EXPECT_EQ(KLLienIndividu::temoinMenuIndexForType(type), at) << "role " << type;
     const std::pair<qint64, qint64> personLinks[] = { { 1, 0 }, { 8, 1 }, { 3, 2 }, { 9, 3 }, { 11, 4 },
@@ -241,13 +241,11 @@ TEST_F(KLLienIndividuTest, MenusPlaceEveryTypeAtItsPositionAndTitlesAfter)
     // type stands, each line tagged with the type at its position.
     QList<KLLienMenuItem> menu = KLLienIndividuMenu::menuTemoin(&doc());
     ASSERT_EQ(menu.size(), 15);
-    for (const qsizetype at : { 5, 8, 13 })
+    for (const qsizetype at : { 8, 13 })
         EXPECT_TRUE(menu[at].separator) << at;
-    for (qint64 type = 101; type <= 113; ++type) {
-        if (type != 109) {
-            EXPECT_EQ(menu[KLLienIndividu::temoinMenuIndexForType(type)].tag, type);
-        }
-    }
+    for (qint64 type = 101; type <= 113; ++type)
+        EXPECT_EQ(menu[KLLienIndividu::temoinMenuIndexForType(type)].tag, type);
+    EXPECT_EQ(menu[5].title, QStringLiteral("Bailiff"));
     const QList<KLLienMenuItem> personMenu = KLLienIndividuMenu::menuLiensIndi(&doc());
     ASSERT_EQ(personMenu.size(), 20);
     for (const qsizetype at : { 9, 13, 17 })
@@ -279,16 +277,17 @@ TEST_F(KLLienIndividuTest, ARoleKeepsItsTypeAndTitleUnlessAnotherLineIsChosen)
     const QList<KLLienMenuItem> menu = doc().menuTemoinWithSurcharge();
     const qsizetype abbe = menu.size() - 1;
 
-    // A bailiff is shown on the witness's line; left there, it stays a
-    // bailiff when saved.
+    // A bailiff is shown on its own line; left there, it stays a bailiff
+    // when saved.
     KLLienIndividu huissier(saved(link(700, p, 109)), &doc());
     const qsizetype shown = KLLienIndividuMenu::indexForLien(menu, huissier);
-    EXPECT_EQ(menu[shown].tag, 106);
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(menu[shown].tag, 109);
     KLLienIndividuMenu::applyChoice(huissier, menu, shown, shown);
     ASSERT_TRUE(huissier.saveLienIndividu().ok());
     EXPECT_EQ(KLLienIndividu(huissier.codeID(), &doc()).typeLienIndividu(), 109);
     // Another line sets its type; a separator or nothing changes nothing.
-    KLLienIndividuMenu::applyChoice(huissier, menu, shown, 5);
+    KLLienIndividuMenu::applyChoice(huissier, menu, shown, 8);
     KLLienIndividuMenu::applyChoice(huissier, menu, shown, 99);
     EXPECT_EQ(huissier.typeLienIndividu(), 109);
     KLLienIndividuMenu::applyChoice(huissier, menu, shown, 1);

@@ -8,7 +8,7 @@
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "Saisie/Fenetres/KLSaisieSubsystemFactory.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventSubsystemFactory.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLWaitFor.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     MyDocumentWindowFactory factory;
-    KLSaisieSubsystemFactory subsystems;
+    KLSaisieEventSubsystemFactory subsystems;
     KLDocumentWindowFactory *previous = nullptr;
     KLDocumentSubsystemFactory *previousSubsystems = nullptr;
 };

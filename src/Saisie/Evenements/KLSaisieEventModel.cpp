@@ -1,0 +1,389 @@
+#include "Saisie/Evenements/KLSaisieEventModel.h"
+
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Dates/KLDate.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+
+namespace
+{
+
+QString text(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+}
+
+// The label of a spouse's age: the "LUI" text unless the spouse is a woman.
+QString sexLabel(qint64 sexe)
+{
+    return text(sexe == KLIndividu::kSexeFeminin ? "KLLOC_ELLE_CAP_2PTS" : "KLLOC_LUI_CAP_2PTS");
+}
+
+} // namespace
+
+KLSaisieEventModel::KLSaisieEventModel(MyDocument *document, QObject *parent)
+    : QObject(parent)
+    , m_document(document)
+{
+}
+
+void KLSaisieEventModel::invalidate()
+{
+    m_document = nullptr;
+    m_arrIdEvents.clear();
+    m_selectedRow = -1;
+    m_currentEvent.reset();
+}
+
+KLIndiNavigation *KLSaisieEventModel::navigation() const
+{
+    return m_document ? m_document->navigation() : nullptr;
+}
+
+// --- The owner and its events ---------------------------------------------------------
+
+int KLSaisieEventModel::setProprietaire(qint64 indiID, bool keepSelection)
+{
+    const qint64 shown = m_currentEvent ? m_currentEvent->codeID() : 0;
+    m_proprietaireID = indiID;
+    loadEvenements();
+    int row = -1;
+    if (keepSelection) {
+        if (shown > 0)
+            row = rowOfEvent(shown);
+    } else if (!m_arrIdEvents.isEmpty()) {
+        row = 0;
+    }
+    if (row >= 0 || !keepSelection || shown > 0)
+        selectRow(row);
+    return m_selectedRow;
+}
+
+void KLSaisieEventModel::setCurrentUnion(qint64 unionID)
+{
+    m_currentUnionID = unionID;
+    emit currentUnionChanged();
+}
+
+void KLSaisieEventModel::loadEvenements()
+{
+    m_arrIdEvents.clear();
+    if (m_document && m_proprietaireID > 0) {
+        const KLIndividu owner(m_proprietaireID, m_document);
+        m_arrIdEvents = owner.orderedEventsIndiUnions(false);
+    }
+    if (m_selectedRow >= m_arrIdEvents.size())
+        m_selectedRow = -1;
+    emit listReloaded();
+}
+
+qint64 KLSaisieEventModel::eventIDAtRow(int row) const
+{
+    return row >= 0 && row < m_arrIdEvents.size() ? m_arrIdEvents.at(row) : 0;
+}
+
+std::optional<KLEvenement> KLSaisieEventModel::eventAtRow(int row) const
+{
+    const qint64 id = eventIDAtRow(row);
+    if (id <= 0 || !m_document)
+        return std::nullopt;
+    KLEvenement event(id, m_document);
+    if (event.codeID() <= 0)
+        return std::nullopt;
+    return event;
+}
+
+// --- Selection -----------------------------------------------------------------------------
+
+void KLSaisieEventModel::selectRow(int row)
+{
+    m_selectedRow = row >= 0 && row < m_arrIdEvents.size() ? row : -1;
+    m_currentEvent = eventAtRow(m_selectedRow);
+    emit currentEventChanged();
+}
+
+bool KLSaisieEventModel::selectEventByID(qint64 eventID)
+{
+    const int row = rowOfEvent(eventID);
+    if (row < 0)
+        return false;
+    selectRow(row);
+    return true;
+}
+
+void KLSaisieEventModel::reloadCurrentEvent()
+{
+    m_currentEvent = eventAtRow(m_selectedRow);
+    emit currentEventChanged();
+}
+
+QString KLSaisieEventModel::bAgeReel() const
+{
+    if (!m_currentEvent || !m_document)
+        return QString();
+    if (m_currentEvent->isIndividualEvent()) {
+        const KLIndividu owner(m_currentEvent->codeProprietaire(), m_document);
+        return owner.strAgeAtEvent(*m_currentEvent, 1);
+    }
+    const KLUnion owner(m_currentEvent->codeProprietaire(), m_document);
+    return owner.strAgesAtEvent(*m_currentEvent, 4);
+}
+
+QString KLSaisieEventModel::labelAgeEpoux() const
+{
+    if (m_currentUnionID <= 0 || !m_document)
+        return QStringLiteral("M");
+    const auto epoux = KLUnion(m_currentUnionID, m_document).epoux();
+    return epoux && epoux->sexe() == KLIndividu::kSexeFeminin ? QStringLiteral("F") : QStringLiteral("M");
+}
+
+QString KLSaisieEventModel::labelAgeEpouse() const
+{
+    if (m_currentUnionID <= 0 || !m_document)
+        return QStringLiteral("F");
+    const auto epouse = KLUnion(m_currentUnionID, m_document).epouse();
+    return epouse && epouse->sexe() == KLIndividu::kSexeMasculin ? QStringLiteral("M") : QStringLiteral("F");
+}
+
+// --- Adding and removing ------------------------------------------------------------------
+
+std::optional<KLSaisieEventModel::DuplicateQuestion> KLSaisieEventModel::duplicateQuestion(qint64 type) const
+{
+    if (!KLEvenement::typesEvenementsMajeurs().contains(type) || !m_document)
+        return std::nullopt;
+    for (const qint64 id : m_arrIdEvents) {
+        const KLEvenement event(id, m_document);
+        if (event.eventType() != type)
+            continue;
+        const bool indi = event.isIndividualEvent();
+        if (!indi && (m_currentUnionID <= 0 || event.codeProprietaire() != m_currentUnionID))
+            continue;
+        QString message = text(indi ? "KLLOC_DOUBLON_EVENT_MESS" : "KLLOC_DOUBLON_EVENT_MESS_UNION");
+        message.replace(QStringLiteral("%1"), KLEvenement::strTypeEvenement(type, true));
+        return DuplicateQuestion { message, text("KLLOC_DOUBLON_EVENT_INFO") };
+    }
+    return std::nullopt;
+}
+
+bool KLSaisieEventModel::canAddEventOfType(qint64 type) const
+{
+    if (!m_document)
+        return false;
+    return KLEvenement::isIndividualEventType(type) ? m_proprietaireID > 0 : m_currentUnionID > 0;
+}
+
+KLResult<qint64> KLSaisieEventModel::addAnEventOfType(qint64 type, const QString &surcharge)
+{
+    if (!canAddEventOfType(type))
+        return klError(KLErrorCode::RecordNoDocument);
+    KLEvenement event(m_document);
+    event.setCodeProprietaire(KLEvenement::isIndividualEventType(type) ? m_proprietaireID : m_currentUnionID);
+    event.setEventType(type);
+    event.setTitre(surcharge);
+    if (auto saved = event.saveEvenementWithUndo(); !saved)
+        return saved.error();
+    loadEvenements();
+    selectEventByID(event.codeID());
+    postDatabaseHasChanged(this);
+    return event.codeID();
+}
+
+KLResult<void> KLSaisieEventModel::removeSelectedEvent()
+{
+    if (!m_document || m_selectedRow < 0)
+        return {};
+    const int removedRow = m_selectedRow;
+    const auto event = eventAtRow(removedRow);
+    if (!event)
+        return {};
+    if (event->isIndividualEvent()) {
+        KLIndividu owner(m_proprietaireID, m_document);
+        if (auto removed = owner.deleteEvenement(event->codeID()); !removed)
+            return removed;
+    } else {
+        if (m_currentUnionID <= 0)
+            return {};
+        KLUnion owner(m_currentUnionID, m_document);
+        if (auto removed = owner.deleteEvenement(event->codeID()); !removed)
+            return removed;
+    }
+    loadEvenements();
+    selectRow(rowAfterRemoval(removedRow, rowCount()));
+    return {};
+}
+
+int KLSaisieEventModel::rowAfterRemoval(int removedRow, int count)
+{
+    if (count <= 0)
+        return -1;
+    const int row = removedRow > 1 ? removedRow - 1 : 0;
+    return row < count ? row : count - 1;
+}
+
+// --- What other parts of the panel ask ----------------------------------------------------
+
+KLResult<void> KLSaisieEventModel::setLieuOfCurrentEvent(qint64 lieuID, bool post)
+{
+    if (!m_currentEvent)
+        return {};
+    m_currentEvent->setCodeLieu(lieuID);
+    if (auto saved = m_currentEvent->saveEvenementWithUndo(); !saved)
+        return saved;
+    if (post)
+        postDatabaseHasChanged(nullptr);
+    emit currentEventChanged();
+    return {};
+}
+
+void KLSaisieEventModel::postDatabaseHasChanged(QObject *sender) const
+{
+    if (m_document)
+        m_document->postDatabaseHasChanged(sender);
+}
+
+// --- The event table ------------------------------------------------------------------
+
+int KLSaisieEventModel::unionIndexOfRow(int row) const
+{
+    const auto event = eventAtRow(row);
+    if (!event || event->isIndividualEvent() || !navigation())
+        return -1;
+    return navigation()->indexOfUnionWithUnionID(event->codeProprietaire());
+}
+
+int KLSaisieEventModel::unionIndexToSelectForRow(int row) const
+{
+    return unionIndexOfRow(row);
+}
+
+qint64 KLSaisieEventModel::resumeIndiIDForRow(int row) const
+{
+    const auto event = eventAtRow(row);
+    if (!event)
+        return 0;
+    if (event->isIndividualEvent())
+        return m_proprietaireID;
+    const KLUnion owner(event->codeProprietaire(), m_document);
+    return owner.conjointIdForIndiId(m_proprietaireID);
+}
+
+QString KLSaisieEventModel::cellText(int row, int column) const
+{
+    const auto event = eventAtRow(row);
+    if (!event)
+        return QString();
+    switch (column) {
+    case ColNumeroUnion: {
+        if (event->eventType() <= 53)
+            return QString();
+        const int index = unionIndexOfRow(row);
+        return index < 0 ? QString() : KLUnion::strNumeroUnionAbrege(index + 1);
+    }
+    case ColEvenement:
+        return event->strType();
+    case ColDate: {
+        if (event->dateGed().isEmpty())
+            return QString();
+        // The calendar escape of the stored GEDCOM phrase tells a Julian date.
+        if (event->dateGed().contains(QLatin1String("@#DJULIAN@"))) {
+            KLDate date;
+            date.initWithGedcom(event->dateGed(), QString());
+            return date.year() != 0 ? QString::number(date.year()) : QString();
+        }
+        const int year = event->gregorianYear();
+        return year != 0 ? QString::number(year) : QString();
+    }
+    case ColAge: {
+        if (m_proprietaireID <= 0)
+            return QString();
+        KLIndividu person(m_proprietaireID, m_document);
+        if (event->codeID() == person.mainEventNaissanceID() || person.isEventYearAfterDeath(*event))
+            return QString();
+        return person.strAgeAtEvent(*event, 5);
+    }
+    default:
+        return QString();
+    }
+}
+
+bool KLSaisieEventModel::isCellSlanted(int row, int column) const
+{
+    if (column != ColDate)
+        return false;
+    const auto event = eventAtRow(row);
+    return event && KLDate::isDateGedcomApproximative(event->dateGed());
+}
+
+KLSaisieEventModel::RowTone KLSaisieEventModel::rowTone(int row) const
+{
+    const auto event = eventAtRow(row);
+    if (!event || event->eventType() <= 53)
+        return RowTone::Normal;
+    const auto *nav = navigation();
+    if (nav && nav->indexOfUnionWithUnionID(event->codeProprietaire()) == nav->indexOfSelectedUnion())
+        return RowTone::Normal;
+    return RowTone::OtherUnion;
+}
+
+QString KLSaisieEventModel::toolTip(int row) const
+{
+    const auto event = eventAtRow(row);
+    if (!event)
+        return QString();
+    QString tip;
+    std::optional<KLUnion> owner;
+    if (!event->isIndividualEvent())
+        owner = KLUnion(event->codeProprietaire(), m_document);
+    if (event->eventType() > 53 && owner) {
+        const auto *nav = navigation();
+        const int index = nav ? nav->indexOfUnionWithUnionID(owner->codeID()) : -1;
+        const KLIndividu spouse(owner->conjointIdForIndiId(m_proprietaireID), m_document);
+        tip = text("KL_LOC_EVENT_UNION_AVEC").arg(index + 1).arg(spouse.strNomPrenomsDatesCourtes(true));
+        tip += QLatin1Char('\n');
+    }
+    tip += event->strType();
+    const QString date
+        = KLStringCat::capitalizedFirstLetterString(event->strDateWithFormat(7, true, false, 3, false));
+    const QString lieu = event->strLieuWithFormat(4, 0, false);
+    if (!date.isEmpty() && !lieu.isEmpty())
+        tip += QLatin1Char('\n') + date + QStringLiteral(" - ") + lieu;
+    else if (!date.isEmpty() || !lieu.isEmpty())
+        tip += QLatin1Char('\n') + (date.isEmpty() ? lieu : date);
+
+    QString age;
+    if (event->eventType() != 4) {
+        if (event->eventType() > 52 && owner && owner->epouxID() > 0 && owner->epouseID() > 0) {
+            const auto epoux = owner->epoux();
+            const auto epouse = owner->epouse();
+            const QString ageLui = epoux ? epoux->strAgeAtEvent(*event, 1) : QString();
+            const QString ageElle = epouse ? epouse->strAgeAtEvent(*event, 1) : QString();
+            if (!ageLui.isEmpty() || !ageElle.isEmpty()) {
+                age = sexLabel(epoux ? epoux->sexe() : 0) + QLatin1Char(' ') + ageLui + QStringLiteral(" - ")
+                    + sexLabel(epouse ? epouse->sexe() : 0) + QLatin1Char(' ') + ageElle;
+            }
+        } else if (m_proprietaireID > 0) {
+            age = KLIndividu(m_proprietaireID, m_document).strAgeAtEvent(*event, 1);
+        }
+    }
+    if (!age.isEmpty())
+        tip += QStringLiteral(" (") + age + QLatin1Char(')');
+    return tip;
+}
+
+QString KLSaisieEventModel::iconName(int row) const
+{
+    const auto event = eventAtRow(row);
+    if (!event)
+        return QString();
+    return iconNameFor(event->hasSource(), event->hasPersonneLiee(), event->hasMedia());
+}
+
+QString KLSaisieEventModel::iconNameFor(bool source, bool personne, bool media)
+{
+    return QStringLiteral("icnEvent%1%2%3.png")
+        .arg(source ? QLatin1Char('S') : QLatin1Char('_'))
+        .arg(personne ? QLatin1Char('P') : QLatin1Char('_'))
+        .arg(media ? QLatin1Char('M') : QLatin1Char('_'));
+}
