@@ -10,9 +10,9 @@
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
-#include "Saisie/Evenements/Fenetres/KLSaisieEventSubsystemFactory.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventSubsystemFactory.h"
 #include "support/KLWaitFor.h"
 
 #include <QWindow>
