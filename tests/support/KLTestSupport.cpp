@@ -1,5 +1,7 @@
 #include "support/KLTestSupport.h"
 
+#include "Dates/CV5Date.h"
+#include "Dates/KLDate.h"
 #include "Outils/Categories/KLLocalizer.h"
 
 #include <QtGlobal>
@@ -25,13 +27,18 @@ KLScopedTimeZone::~KLScopedTimeZone()
 
 KLScopedLanguage::KLScopedLanguage(const QString &language)
     : m_previous(KLLocalizer::instance().language())
+    , m_previousOrdreJourMois(CV5Date::OrdreJourMois())
 {
     KLLocalizer::instance().setLanguage(language);
+    // Dates read and written as the program does by default in that
+    // language: day first in French, month first in English.
+    KLDate::initDateWithOrder(language == QLatin1String("fr") ? 1 : 2);
 }
 
 KLScopedLanguage::~KLScopedLanguage()
 {
     KLLocalizer::instance().setLanguage(m_previous);
+    KLDate::initDateWithOrder(m_previousOrdreJourMois);
 }
 
 QT_BEGIN_NAMESPACE

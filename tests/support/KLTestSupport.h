@@ -19,7 +19,9 @@ private:
     bool m_hadPrevious;
 };
 
-// Runs the string tables in another language for the life of the object.
+// Runs the string tables in another language for the life of the object,
+// with the day-and-month order of dates that the program takes by default
+// in that language.
 class KLScopedLanguage
 {
 public:
@@ -30,6 +32,7 @@ public:
 
 private:
     QString m_previous;
+    int m_previousOrdreJourMois = 1;
 };
 
 // Lets GoogleTest print Qt strings in failure messages.

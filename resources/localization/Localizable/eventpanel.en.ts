@@ -16,10 +16,6 @@
         <translation>This union already has an event “%1”.</translation>
     </message>
     <message>
-        <source>KLLOC_EVENTS_EDIT_NOTE</source>
-        <translation>Note of the event “%1”</translation>
-    </message>
-    <message>
         <source>KLLOC_LIEU_ALERT_PAS_INTERNET</source>
         <translation>The map cannot be shown: there is no internet connection.</translation>
     </message>

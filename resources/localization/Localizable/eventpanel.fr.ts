@@ -16,10 +16,6 @@
         <translation>Cette union a déjà un événement « %1 ».</translation>
     </message>
     <message>
-        <source>KLLOC_EVENTS_EDIT_NOTE</source>
-        <translation>Note de l'événement « %1 »</translation>
-    </message>
-    <message>
         <source>KLLOC_LIEU_ALERT_PAS_INTERNET</source>
         <translation>La carte ne peut pas être affichée : il n'y a pas de connexion internet.</translation>
     </message>
