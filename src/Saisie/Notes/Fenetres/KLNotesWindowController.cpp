@@ -1,5 +1,6 @@
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 
+#include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLRecordAttachments.h"
 #include "MainDocument/MyDocument.h"
@@ -65,59 +66,12 @@ private:
     KLNotesModel *m_notes;
 };
 
-// The handle through which the document drives the window. The window goes
-// once the event that closed it is over, since it is closed from its own
-// buttons.
-class NotesWindow : public KLNotesWindow
-{
-public:
-    explicit NotesWindow(KLNotesWindowController *controller)
-        : m_controller(controller)
-    {
-    }
-    ~NotesWindow() override
-    {
-        if (m_controller) {
-            if (!m_controller->isClosed())
-                m_controller->close();
-            m_controller->deleteLater();
-        }
-    }
-    void show() override
-    {
-        if (m_controller && m_controller->window())
-            m_controller->window()->show();
-    }
-    void close() override
-    {
-        if (m_controller && !m_controller->isClosed())
-            m_controller->close();
-    }
-    void openModalFirstLevel() override
-    {
-        if (m_controller)
-            m_controller->openModalFirstLevelWithOwner(nullptr);
-    }
-    void closeModalFirstLevel() override
-    {
-        if (m_controller && !m_controller->isClosed())
-            m_controller->closeModalFirstLevel();
-    }
-    void setTitle(const QString &title) override
-    {
-        if (m_controller && m_controller->window())
-            m_controller->window()->setWindowTitle(title);
-    }
-
-private:
-    QPointer<KLNotesWindowController> m_controller;
-};
-
 } // namespace
 
 std::unique_ptr<KLNotesWindow> KLNotesWindowController::Maker::make(MyDocument &document, int selectedUnion)
 {
-    return std::make_unique<NotesWindow>(new KLNotesWindowController(&document, selectedUnion));
+    return std::make_unique<KLControllerWindowHandle<KLNotesWindow>>(
+        new KLNotesWindowController(&document, selectedUnion));
 }
 
 KLNotesWindowController::KLNotesWindowController(MyDocument *document, int selectedUnion)
