@@ -339,13 +339,19 @@ void KLEvenement::calculeTableauxTypesEvenementsForDocument(MyDocument *document
     for (const qint64 code : majors)
         majorEvents << KLEventTypeGroup { code, { KLEventCoupleTypeSurcharge(code, QString()) } };
 
-    KLRequeteEvenements requete(document);
-    const auto majorInUse = requete
-                                .eventsTypesInDocument(indiEvents ? KLRequeteEvenements::MajorIndividualEvents
-                                                                  : KLRequeteEvenements::MajorUnionEvents,
-                                    onlyUsed)
-                                .value_or(QList<KLEventCoupleTypeSurcharge>());
-    for (const KLEventCoupleTypeSurcharge &entry : majorInUse) {
+    // One pass over the events of the kind gives the labels of the major
+    // types and the other types in use, in the order of the query.
+    const auto inUse = KLRequeteEvenements(document)
+                           .eventsTypesInDocument(indiEvents ? KLRequeteEvenements::IndividualEventTypes
+                                                             : KLRequeteEvenements::UnionEventTypes,
+                               onlyUsed)
+                           .value_or(QList<KLEventCoupleTypeSurcharge>());
+    QList<KLEventCoupleTypeSurcharge> otherInUse;
+    for (const KLEventCoupleTypeSurcharge &entry : inUse) {
+        if (!majors.contains(entry.eventType())) {
+            otherInUse << entry;
+            continue;
+        }
         if (entry.surcharge().isEmpty())
             continue;
         for (KLEventTypeGroup &group : majorEvents)
@@ -353,11 +359,6 @@ void KLEvenement::calculeTableauxTypesEvenementsForDocument(MyDocument *document
                 group.entries << entry;
     }
 
-    const auto otherInUse = requete
-                                .eventsTypesInDocument(indiEvents ? KLRequeteEvenements::OtherIndividualEvents
-                                                                  : KLRequeteEvenements::OtherUnionEvents,
-                                    onlyUsed)
-                                .value_or(QList<KLEventCoupleTypeSurcharge>());
     usedEvents = arrayGroupedEventTypes(otherInUse, onlyUsed);
 
     QSet<qint64> used;

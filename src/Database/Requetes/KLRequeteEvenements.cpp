@@ -426,6 +426,12 @@ std::optional<QList<KLEventCoupleTypeSurcharge>> KLRequeteEvenements::eventsType
     case MajorUnionEvents:
         condition = QStringLiteral(" WHERE EventType IN (59,61,68,69)");
         break;
+    case IndividualEventTypes:
+        condition = QStringLiteral(" WHERE EventType BETWEEN 0 AND 38");
+        break;
+    case UnionEventTypes:
+        condition = QStringLiteral(" WHERE EventType BETWEEN 54 AND 69");
+        break;
     default:
         break;
     }

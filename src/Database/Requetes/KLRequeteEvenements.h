@@ -132,6 +132,8 @@ public:
         // MajorIndividualEvents (2): 4, 8, 12, 6
         OtherUnionEvents = 3, // 54 to 69 but 59, 61, 68, 69
         // MajorUnionEvents (4): 59, 61, 68, 69
+        IndividualEventTypes = 5, // 0 to 38
+        UnionEventTypes = 6, // 54 to 69
     };
 
     // --- Event records: search, load, save and types in use ---------------------------
