@@ -46,9 +46,18 @@ KLIndiNavigation *KLSaisieEventModel::navigation() const
 
 int KLSaisieEventModel::setProprietaire(qint64 indiID, bool keepSelection)
 {
+    std::optional<KLIndividu> owner;
+    if (m_document && indiID > 0)
+        owner = KLIndividu(indiID, m_document);
+    return setProprietaire(owner, keepSelection);
+}
+
+int KLSaisieEventModel::setProprietaire(const std::optional<KLIndividu> &owner, bool keepSelection)
+{
     const qint64 shown = m_currentEvent ? m_currentEvent->codeID() : 0;
-    m_proprietaireID = indiID;
-    loadEvenements();
+    m_proprietaire = owner && owner->codeID() > 0 ? owner : std::nullopt;
+    m_proprietaireID = m_proprietaire ? m_proprietaire->codeID() : 0;
+    loadListe();
     int row = -1;
     if (keepSelection) {
         if (shown > 0)
@@ -69,11 +78,18 @@ void KLSaisieEventModel::setCurrentUnion(qint64 unionID)
 
 void KLSaisieEventModel::loadEvenements()
 {
+    m_proprietaire.reset();
+    if (m_document && m_proprietaireID > 0)
+        m_proprietaire = KLIndividu(m_proprietaireID, m_document);
+    loadListe();
+}
+
+void KLSaisieEventModel::loadListe()
+{
     m_arrIdEvents.clear();
-    if (m_document && m_proprietaireID > 0) {
-        const KLIndividu owner(m_proprietaireID, m_document);
-        m_arrIdEvents = owner.orderedEventsIndiUnions(false);
-    }
+    m_events.clear();
+    if (m_document && m_proprietaire)
+        m_arrIdEvents = m_proprietaire->orderedEventsIndiUnions(false);
     if (m_selectedRow >= m_arrIdEvents.size())
         m_selectedRow = -1;
     emit listReloaded();
@@ -89,10 +105,14 @@ std::optional<KLEvenement> KLSaisieEventModel::eventAtRow(int row) const
     const qint64 id = eventIDAtRow(row);
     if (id <= 0 || !m_document)
         return std::nullopt;
-    KLEvenement event(id, m_document);
-    if (event.codeID() <= 0)
-        return std::nullopt;
-    return event;
+    auto known = m_events.constFind(id);
+    if (known == m_events.constEnd()) {
+        KLEvenement event(id, m_document);
+        if (event.codeID() <= 0)
+            return std::nullopt;
+        known = m_events.insert(id, event);
+    }
+    return *known;
 }
 
 // --- Selection -----------------------------------------------------------------------------
@@ -100,8 +120,7 @@ std::optional<KLEvenement> KLSaisieEventModel::eventAtRow(int row) const
 void KLSaisieEventModel::selectRow(int row)
 {
     m_selectedRow = row >= 0 && row < m_arrIdEvents.size() ? row : -1;
-    m_currentEvent = eventAtRow(m_selectedRow);
-    emit currentEventChanged();
+    reloadCurrentEvent();
 }
 
 bool KLSaisieEventModel::selectEventByID(qint64 eventID)
@@ -115,6 +134,9 @@ bool KLSaisieEventModel::selectEventByID(qint64 eventID)
 
 void KLSaisieEventModel::reloadCurrentEvent()
 {
+    // The shown event is read from the file each time, and its row's cells
+    // with it.
+    m_events.remove(eventIDAtRow(m_selectedRow));
     m_currentEvent = eventAtRow(m_selectedRow);
     emit currentEventChanged();
 }
@@ -296,9 +318,9 @@ QString KLSaisieEventModel::cellText(int row, int column) const
         return year != 0 ? QString::number(year) : QString();
     }
     case ColAge: {
-        if (m_proprietaireID <= 0)
+        if (!m_proprietaire)
             return QString();
-        KLIndividu person(m_proprietaireID, m_document);
+        KLIndividu &person = *m_proprietaire;
         if (event->codeID() == person.mainEventNaissanceID() || person.isEventYearAfterDeath(*event))
             return QString();
         return person.strAgeAtEvent(*event, 5);
@@ -363,8 +385,8 @@ QString KLSaisieEventModel::toolTip(int row) const
                 age = sexLabel(epoux ? epoux->sexe() : 0) + QLatin1Char(' ') + ageLui + QStringLiteral(" - ")
                     + sexLabel(epouse ? epouse->sexe() : 0) + QLatin1Char(' ') + ageElle;
             }
-        } else if (m_proprietaireID > 0) {
-            age = KLIndividu(m_proprietaireID, m_document).strAgeAtEvent(*event, 1);
+        } else if (m_proprietaire) {
+            age = m_proprietaire->strAgeAtEvent(*event, 1);
         }
     }
     if (!age.isEmpty())

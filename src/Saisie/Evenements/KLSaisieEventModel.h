@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -38,11 +40,15 @@ public:
     // before stays selected when it is still listed, without keep row 0 is
     // selected (none for an empty list). Gives the row selected, -1 for none.
     int setProprietaire(qint64 indiID, bool keepSelection);
+    // The same with the centre person already read (none: no owner).
+    int setProprietaire(const std::optional<KLIndividu> &owner, bool keepSelection);
     qint64 proprietaireID() const { return m_proprietaireID; }
+    // The owner as read at the last load of the list.
+    const std::optional<KLIndividu> &proprietaire() const { return m_proprietaire; }
     // The union selected in the navigation (0: none).
     void setCurrentUnion(qint64 unionID);
     qint64 currentUnionID() const { return m_currentUnionID; }
-    // Reads the list of the owner again (the selection is left as it is).
+    // Reads the owner and its list again (the selection is left as it is).
     void loadEvenements();
     const QList<qint64> &arrIdEvents() const { return m_arrIdEvents; }
     int rowCount() const { return int(m_arrIdEvents.size()); }
@@ -132,9 +138,16 @@ private:
     std::optional<KLEvenement> eventAtRow(int row) const;
 
     MyDocument *m_document = nullptr;
+    // The list of the owner read as it stands.
+    void loadListe();
+
     qint64 m_proprietaireID = 0;
+    mutable std::optional<KLIndividu> m_proprietaire;
     qint64 m_currentUnionID = 0;
     QList<qint64> m_arrIdEvents;
+    // The listed events read by the table's cells, until the list is read
+    // again.
+    mutable QHash<qint64, KLEvenement> m_events;
     int m_selectedRow = -1;
     std::optional<KLEvenement> m_currentEvent;
 };

@@ -219,12 +219,14 @@ void KLSaisieEventController::setProprietaire(qint64 indiID, bool keepSelection)
     if (m_invalidated)
         return;
     const bool hadEvent = m_model->bHasEvent();
+    // The centre person is read once, for the list and the two lists of the
+    // event.
     const std::optional<KLIndividu> owner
         = indiID > 0 ? std::optional<KLIndividu>(KLIndividu(indiID, m_document)) : std::nullopt;
     m_temoins->setEventOwner(owner ? &*owner : nullptr);
     m_sources->setEventOwner(owner ? &*owner : nullptr);
     m_selecting = true;
-    const int row = m_model->setProprietaire(indiID, keepSelection);
+    const int row = m_model->setProprietaire(owner, keepSelection);
     m_ui->labelEvenements->setVisible(m_model->rowCount() == 0);
     m_ui->labelAnEvent->setVisible(m_model->rowCount() > 0);
     if (row >= 0)
