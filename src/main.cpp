@@ -23,6 +23,7 @@
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
+#include "Saisie/InfosUnion/Fenetres/KLInfosUnionWindowController.h"
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
@@ -120,6 +121,10 @@ int main(int argc, char *argv[])
     // The quick entry of a witness or of a person link.
     KLNewTemoinWindowController::Maker newTemoinMaker;
     KLInstalledWindowMaker<KLNewTemoinWindowMaker> newTemoinInstalled(&newTemoinMaker);
+
+    // The type, event, date and place of a union made by a drop on the spouses.
+    KLInfosUnionWindowController::Maker infosUnionMaker;
+    KLInstalledWindowMaker<KLInfosUnionWindowMaker> infosUnionInstalled(&infosUnionMaker);
 
     // The notes window of the centre person and its unions.
     KLNotesWindowController::Maker notesWindowMaker;
