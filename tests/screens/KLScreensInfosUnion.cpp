@@ -7,12 +7,14 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Saisie/InfosUnion/Fenetres/KLInfosUnionWindowController.h"
+#include "Saisie/SaisieRapide/KLSaisieRapidePersonne.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <QWindow>
@@ -29,14 +31,25 @@ KLInfosUnionWindowController *shownWindow()
     return nullptr;
 }
 
+qint64 savePerson(MyDocument &document, const char *nom, const char *prenoms, qint64 sexe)
+{
+    KLSaisieRapidePersonne p;
+    p.nom = QString::fromUtf8(nom);
+    p.prenoms = QString::fromUtf8(prenoms);
+    p.sexe = sexe;
+    const KLResult<qint64> made = p.createIndividu(&document);
+    EXPECT_TRUE(made.ok());
+    return made.ok() ? made.value() : 0;
+}
+
 TEST_F(KLScreens, InfosUnionWindow)
 {
     if (screensFolder("en").isEmpty())
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
     ASSERT_TRUE(createFamilyDocument());
     MyDocument &document = familyDocument();
-    const qint64 louis = klNewPerson(document, QStringLiteral("Louis"), KLIndividu::kSexeMasculin);
-    const qint64 marie = klNewPerson(document, QStringLiteral("Marie-Françoise"), KLIndividu::kSexeFeminin);
+    const qint64 louis = savePerson(document, "Lemoine", "Louis", KLIndividu::kSexeMasculin);
+    const qint64 marie = savePerson(document, "Kerhervé", "Marie Françoise", KLIndividu::kSexeFeminin);
     KLLieu lieu(&document);
     lieu.setVille(QStringLiteral("Saint-Malo"));
     lieu.setCodeLieu(QStringLiteral("35400"));
@@ -55,6 +68,10 @@ TEST_F(KLScreens, InfosUnionWindow)
         document.addUnionDragAndDrop(marie);
         KLInfosUnionWindowController *window = shownWindow();
         ASSERT_TRUE(window);
+        // Active, so that leaving a field ends its editing as for the user.
+        window->window()->activateWindow();
+        QApplication::setActiveWindow(window->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
         window->popTypeEvent()->setCurrentIndex(1);
         window->textFieldDate()->setFocus();
         QTest::keyClicks(window->textFieldDate(), QStringLiteral("5/5/1900"));

@@ -195,7 +195,9 @@ void KLInfosUnionWindowController::buildInfosUnion()
     m_lieuComplet = new QLabel(root);
     m_lieuComplet->setObjectName(QStringLiteral("textFieldLieuComplet"));
     m_lieuComplet->setTextFormat(Qt::PlainText);
-    m_lieuComplet->setWordWrap(true);
+    // One line, as wide as the window lets it: a long place is read whole
+    // in its tooltip.
+    m_lieuComplet->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette grey = m_lieuComplet->palette();
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
     m_lieuComplet->setPalette(grey);
@@ -226,7 +228,7 @@ void KLInfosUnionWindowController::buildInfosUnion()
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
-    window()->setMinimumWidth(440);
+    window()->setMinimumWidth(500);
 
     QWidget::setTabOrder(m_popTypeUnion, m_popTypeEvent);
     QWidget::setTabOrder(m_popTypeEvent, m_date);
@@ -253,6 +255,7 @@ void KLInfosUnionWindowController::controlTextDidChange(KLTextField *field)
         const qint64 held = m_model.lieuRetenu();
         m_model.lieuTextEdited();
         m_lieuComplet->clear();
+        m_lieuComplet->setToolTip(QString());
         if (list) {
             list->setInitialLieuId(held);
             list->setCurrentLieuEvent(m_model.lieuEvent());
@@ -316,7 +319,9 @@ void KLInfosUnionWindowController::completionDidChangeField(QObject *field, qint
 
 void KLInfosUnionWindowController::showLieu()
 {
-    m_lieuComplet->setText(m_model.strLieuComplet());
+    const QString complet = m_model.strLieuComplet();
+    m_lieuComplet->setText(complet);
+    m_lieuComplet->setToolTip(complet);
 }
 
 // --- The values -------------------------------------------------------------------------
