@@ -6,6 +6,7 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/KLPlacesFixture.h"
+#include "support/KLReferenceData.h"
 
 namespace
 {
@@ -160,6 +161,30 @@ TEST_F(KLInfosUnionModelTest, TypingForgetsThePlaceAndTheListMayPutItBack)
     m.lieuTextEdited();
     m.lieuFieldDidEndEditing(QStringLiteral("Brest"));
     EXPECT_EQ(m.idLieuUnion(), 0);
+}
+
+TEST_F(KLInfosUnionModelTest, AGazetteerTownIsShownWithoutBeingSaved)
+{
+    KLScopedReferenceData reference;
+    const auto lieux = KLDatabase::databaseWithPath(
+        KLScopedReferenceData::generatedPath(QStringLiteral("dataLieuxKinloom.sqlite")));
+    ASSERT_TRUE(lieux->openReadOnly());
+    auto rs = lieux->executeQuery(
+        QStringLiteral("SELECT id FROM communes WHERE nomUCD = 'VILLENEUVE ASCQ' AND codePays = 'FR'"), {});
+    ASSERT_TRUE(rs && rs->next());
+    const qint64 commune = rs->longLongIntForColumnIndex(0);
+
+    KLInfosUnionModel m = model(0);
+    const qint64 places = placeCount();
+    m.lieuChosen(-commune);
+    EXPECT_EQ(m.idLieuUnion(), -commune);
+    EXPECT_EQ(m.villeLieu(), QStringLiteral("Villeneuve-d'Ascq"));
+    EXPECT_TRUE(m.strLieuComplet().startsWith(QStringLiteral("Villeneuve-d'Ascq")))
+        << qPrintable(m.strLieuComplet());
+    m.lieuTextEdited();
+    m.lieuFieldDidEndEditing(QStringLiteral("Villeneuve-d'Ascq"));
+    EXPECT_EQ(m.idLieuUnion(), -commune) << "put back by the list";
+    EXPECT_EQ(placeCount(), places) << "the document saves the town, not the window";
 }
 
 TEST_F(KLInfosUnionModelTest, OkNeedsAStoredSpouseAndADateThatMayStand)

@@ -9,6 +9,7 @@
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Saisie/InfosUnion/Fenetres/KLInfosUnionFixture.h"
 #include "Saisie/KLPickLieuModel.h"
+#include "support/KLScriptedWarningPresenter.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -127,6 +128,19 @@ TEST_F(KLInfosUnionWindowControllerTest, LeavingTheDateShowsItsWeekdayAndOkKeeps
     EXPECT_EQ(w->dateUnion(), shown);
     EXPECT_EQ(KLDate::dateTextGedcomFromSaisie(w->dateUnion()),
         KLDate::dateTextGedcomFromSaisie(QStringLiteral("5/5/1900")));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+TEST_F(KLInfosUnionWindowControllerTest, ADateAfterTodayWarnsOnceAndStillValidates)
+{
+    KLScriptedWarningPresenter warnings;
+    KLInfosUnionWindowController *w = open();
+    type(w->textFieldDate(), QStringLiteral("5/5/2999"));
+    w->textFieldLieu()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    QTest::mouseClick(w->btnOK(), Qt::LeftButton);
+    EXPECT_EQ(answers, QList<bool> { true });
+    EXPECT_EQ(warnings.warnings.size(), 1) << "not again for the same date";
     EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
