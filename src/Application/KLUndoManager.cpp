@@ -82,7 +82,8 @@ void KLUndoManager::registerUndoWithTarget(const void *target, Action action)
                 scheduleEndOfTurn();
             } else {
                 // Without grouping by event, an action outside a group is a change of its own.
-                m_undoStack.push_back(Group { { Entry { target, std::move(action) } }, QString(), m_compteur });
+                m_undoStack.push_back(
+                    Group { { Entry { target, std::move(action) } }, QString(), m_compteur });
                 emit undoerDidChange();
                 return;
             }

@@ -139,6 +139,11 @@ KLResult<KLNewIndiCreation::Created> KLNewIndiCreation::create(int typeIndi, con
         };
         if (chosenID > 0) {
             created.indiID = chosenID;
+            // The media attached in the panel were for the person that is
+            // not created: they go, so that no later person gets them.
+            if (indi.mediaOwner < 0
+                && !KLRequeteMedias(document).deleteLiensMediasForIdNegatif(indi.mediaOwner))
+                return failed(writeFailed("media links of the person not created"));
         } else {
             const KLResult<qint64> person = createIndividu(indi);
             if (!person)

@@ -41,7 +41,8 @@ public:
 
     // The whole validation: the person (unless chosenID, a candidate the
     // user chose, is above 0: that person is then the result and nothing of
-    // indi is written), then, for roles 10 and 12, the union of the reference
+    // indi is written and the media links of its temporary owner are
+    // deleted), then, for roles 10 and 12, the union of the reference
     // person (the centre person for 10, the selected child for 12) with it;
     // unionValues is read only for those roles. After the write, tells when a
     // created person is not consistent.

@@ -13,11 +13,14 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "support/KLCoherenceRulesDouble.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLReferenceData.h"
+#include "support/KLScriptedWarningPresenter.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -385,6 +388,28 @@ TEST_F(KLNewIndiCreationTest, TheUnionsAgesDateTheBirthsOfTheSpousesWithoutOne)
         1);
 }
 
+TEST_F(KLNewIndiCreationTest, AnInconsistentNewPersonIsToldOnceAndKept)
+{
+    KLScriptedWarningPresenter warnings;
+    // The rules find fault with every Jean, and only once he exists.
+    KLCoherenceRulesDouble rules;
+    rules.setJudge([](MyDocument *document, qint64 codeID, KLCoherenceRulesDouble::Group) {
+        return KLIndividu(codeID, document).prenoms() != QStringLiteral("Jean");
+    });
+    ASSERT_TRUE(create(0, 0, typed(QStringLiteral("Lefebvre"), QStringLiteral("Paul"))).ok());
+    EXPECT_TRUE(warnings.warnings.isEmpty());
+
+    const auto made = create(0, 0, typed(QStringLiteral("Lefebvre"), QStringLiteral("Jean")));
+    ASSERT_TRUE(made.ok());
+    EXPECT_EQ(KLIndividu(made.value().indiID, &doc()).prenoms(), QStringLiteral("Jean"));
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    EXPECT_EQ(warnings.warnings[0].message,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_COHERENCE_GROWL_ERREUR_CREATION")));
+    EXPECT_EQ(warnings.warnings[0].title,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_COHERENCE_GROWL_TITLE")));
+    EXPECT_TRUE(bool(warnings.warnings[0].clickContext));
+}
+
 TEST_F(KLNewIndiCreationTest, AChosenCandidateGetsTheUnionAndNothingOfThePanel)
 {
     const qint64 claire = person(QStringLiteral("Roux"), QStringLiteral("Claire"), KLIndividu::kSexeFeminin);
@@ -408,8 +433,53 @@ TEST_F(KLNewIndiCreationTest, AChosenCandidateGetsTheUnionAndNothingOfThePanel)
     EXPECT_EQ(couple.epouxID(), pierre);
     EXPECT_EQ(couple.epouseID(), claire);
     EXPECT_EQ(eventsOf(couple.codeID()), QStringList { QStringLiteral("61|1875|0|") });
-    // The window deletes the temporary links of a choice; they are given to nobody here.
-    EXPECT_EQ(count(QStringLiteral("SELECT XrefProprietaire FROM LiensMedias WHERE CodeID = 7001")), -1);
+    // The media attached for the person not created are gone: neither the
+    // chosen person nor the next one created gets them.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LiensMedias WHERE CodeID = 7001")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = %1").arg(claire)), 0);
+    const auto later = create(0, 0, typed(QStringLiteral("Lefebvre")));
+    ASSERT_TRUE(later.ok());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LiensMedias WHERE XrefProprietaire = %1")
+                        .arg(later.value().indiID)),
+        0);
+}
+
+// The first names typed are looked up while typing without being added; the
+// creation adds those the file lacks, once each, and marks the usual one.
+TEST_F(KLNewIndiCreationTest, TheFirstNamesTheFileLacksAreAddedAtCreation)
+{
+    auto prenomID = [this](const char *prenom) {
+        return count(QStringLiteral("SELECT COALESCE(MAX(CodeID), 0) FROM Prenoms WHERE Prenom = '%1'")
+                         .arg(QLatin1String(prenom)));
+    };
+    const qint64 pierreEntry = prenomID("Pierre");
+    ASSERT_GT(pierreEntry, 0);
+    ASSERT_EQ(prenomID("Corentin"), 0);
+    ASSERT_EQ(prenomID("Yves"), 0);
+    const int entries = rows("Prenoms");
+
+    const auto made = create(0, 0,
+        typed(QStringLiteral("Le Goff"), QStringLiteral("Corentin  \"Yves\" Pierre Corentin"),
+            KLIndividu::kSexeMasculin));
+    ASSERT_TRUE(made.ok()) << qPrintable(made.error().detail);
+    EXPECT_EQ(rows("Prenoms"), entries + 2);
+    EXPECT_EQ(prenomID("Pierre"), pierreEntry);
+    const auto rs = familyConnection()->executeQuery(
+        QStringLiteral(
+            "SELECT p.Prenom, l.Usuel FROM LiensPrenoms l JOIN Prenoms p ON p.CodeID = l.XrefPrenom "
+            "WHERE l.XrefIndividu = ? ORDER BY l.CodeID"),
+        { QVariant::fromValue(made.value().indiID) });
+    QStringList links;
+    while (rs && rs->next())
+        links
+            << QStringLiteral("%1|%2").arg(rs->stringForColumnIndex(0)).arg(rs->longLongIntForColumnIndex(1));
+    EXPECT_EQ(links,
+        (QStringList { QStringLiteral("Corentin|0"), QStringLiteral("Yves|1"), QStringLiteral("Pierre|0") }));
+    KLIndividu stored(made.value().indiID, &doc());
+    EXPECT_EQ(stored.loadedPrenomUsuelID(), prenomID("Yves"));
+    // The text keeps what was typed, without the usual name's quotes.
+    EXPECT_EQ(stored.prenoms(), QStringLiteral("Corentin Yves Pierre Corentin"));
 }
 
 TEST_F(KLNewIndiCreationTest, AGazetteerTownIsCopiedIntoTheFileOnce)
