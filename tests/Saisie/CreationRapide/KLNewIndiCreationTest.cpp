@@ -232,7 +232,8 @@ TEST_F(KLNewIndiCreationTest, EveryFieldOfThePanelReachesThePersonAndItsEvents)
     values.personne.profession = QStringLiteral(" lingère ");
     values.personne.signature = 2;
     values.filiation = 3;
-    values.personne.confidentiel = values.personne.marque = values.personne.secondaire = true;
+    // Set and unset flags side by side, so that two swapped flags show.
+    values.personne.confidentiel = values.personne.sansAlliance = values.personne.secondaire = true;
     values.naissance.date = QStringLiteral(" 3/4/1850 ");
     values.naissance.heure = QStringLiteral("10:30");
     values.naissance.etatRecherche = 2;
@@ -263,8 +264,8 @@ TEST_F(KLNewIndiCreationTest, EveryFieldOfThePanelReachesThePersonAndItsEvents)
     EXPECT_EQ(p.profession(), QStringLiteral("lingère"));
     EXPECT_EQ(p.signature(), 2);
     EXPECT_EQ(p.filiation(), 3);
-    EXPECT_TRUE(p.confidentiel() && p.marque() && p.secondaire());
-    EXPECT_FALSE(p.sansAlliance() || p.sansPosterite());
+    EXPECT_TRUE(p.confidentiel() && p.sansAlliance() && p.secondaire());
+    EXPECT_FALSE(p.marque() || p.sansPosterite());
 
     const std::optional<KLEvenement> naissance = p.mainEventNaissance();
     ASSERT_TRUE(naissance);
@@ -407,7 +408,12 @@ TEST_F(KLNewIndiCreationTest, AnInconsistentNewPersonIsToldOnceAndKept)
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_COHERENCE_GROWL_ERREUR_CREATION")));
     EXPECT_EQ(warnings.warnings[0].title,
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_COHERENCE_GROWL_TITLE")));
-    EXPECT_TRUE(bool(warnings.warnings[0].clickContext));
+    // A click on the notice runs the document's consistency check.
+    int opened = 0;
+    doc().setConsistencyCheckOpener([&opened] { ++opened; });
+    ASSERT_TRUE(bool(warnings.warnings[0].clickContext));
+    warnings.warnings[0].clickContext();
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(KLNewIndiCreationTest, AChosenCandidateGetsTheUnionAndNothingOfThePanel)
