@@ -486,6 +486,25 @@ TEST_F(KLNewIndiCreationTest, TheFirstNamesTheFileLacksAreAddedAtCreation)
     EXPECT_EQ(stored.loadedPrenomUsuelID(), prenomID("Yves"));
     // The text keeps what was typed, without the usual name's quotes.
     EXPECT_EQ(stored.prenoms(), QStringLiteral("Corentin Yves Pierre Corentin"));
+
+    // Undone, the creation takes away the entries it added, except those
+    // someone else bears by then; an entry it found stays.
+    const qint64 leGoff = stored.codeNom();
+    seed(
+        QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Prenoms) VALUES (9001, %1, 'Yves');"
+                       "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom) VALUES (9002, 9001, %2);")
+            .arg(leGoff)
+            .arg(prenomID("Yves")));
+    const qint64 yves = prenomID("Yves");
+    doc().undoManager()->undo();
+    klEndTurn();
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(made.value().indiID)),
+        0);
+    EXPECT_EQ(prenomID("Corentin"), 0);
+    EXPECT_EQ(prenomID("Yves"), yves);
+    EXPECT_EQ(prenomID("Pierre"), pierreEntry);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Noms WHERE CodeID = %1").arg(leGoff)), 1);
 }
 
 TEST_F(KLNewIndiCreationTest, AGazetteerTownIsCopiedIntoTheFileOnce)
