@@ -226,6 +226,9 @@ void KLFlashIndiController::buildFlashIndi()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_vuePrincipale = new KLView;
     m_vuePrincipale->setObjectName(QStringLiteral("vuePrincipale"));
+    // The panel's width is the window's: its rows never push it wider.
+    m_vuePrincipale->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_vuePrincipale->setMinimumWidth(1);
     m_scroll->setWidget(m_vuePrincipale);
     auto *main = new QVBoxLayout(m_vuePrincipale);
     main->setContentsMargins(0, 0, 0, 0);
@@ -328,14 +331,17 @@ void KLFlashIndiController::buildFlashIndi()
         { "KLLOC_FILIATION_LEGITIME", "KLLOC_FILIATION_NATUREL", "KLLOC_FILIATION_RECONNU",
             "KLLOC_FILIATION_LEGITIME2", "KLLOC_FILIATION_TROUVE", "KLLOC_FILIATION_ADOPTE",
             "KLLOC_FILIATION_ADULTERIN", "KLLOC_FILIATION_MORTNE" });
-    auto *pops = new QHBoxLayout;
-    pops->addWidget(new QLabel(loc("KLLOC_FLASHINDI_SIGNATURE"), infos));
-    pops->addWidget(m_popSignature);
-    pops->addSpacing(8);
-    pops->addWidget(new QLabel(loc("KLLOC_FLASHINDI_FILIATION"), infos));
-    pops->addWidget(m_popFiliation);
-    pops->addStretch(1);
-    infosLayout->addLayout(pops, 2, 0, 1, 3);
+    // Signature and filiation, each on its own line so that both languages fit.
+    int line = 2;
+    for (const auto &[key, popUp] : { std::pair { "KLLOC_FLASHINDI_SIGNATURE", m_popSignature },
+             std::pair { "KLLOC_FLASHINDI_FILIATION", m_popFiliation } }) {
+        auto *pop = new QHBoxLayout;
+        pop->addWidget(new QLabel(loc(key), infos));
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        pop->addWidget(popUp);
+        pop->addStretch(1);
+        infosLayout->addLayout(pop, line++, 0, 1, 3);
+    }
     lignes->addWidget(infos);
     lignes->addStretch(1);
     haut->addLayout(lignes, 1);
@@ -857,6 +863,15 @@ void KLFlashIndiController::controlTextDidChange(KLTextField *field)
 
 void KLFlashIndiController::controlTextDidEndEditing(KLTextField *field)
 {
+    // A place typed but not settled is settled (or the field keeps the
+    // focus) before the field may be left.
+    if (field == m_textFieldNaisLieu || field == m_textFieldDecesLieu) {
+        if (KLListeCompletionController *list = completion();
+            list && !list->textFieldShouldEndEditing(field)) {
+            field->setFocus();
+            return;
+        }
+    }
     if (field == m_textFieldNom) {
         emit changeFiltreNom(field->text(), true);
     } else if (field == m_textFieldPrenoms) {
@@ -1034,6 +1049,12 @@ void KLFlashIndiController::didDoubleClickInSourcesList(const KLCoupleSourceLien
     Q_UNUSED(row)
     // The source entry window is not built yet.
     KLAppControllerServices::showUnderDevelopment();
+}
+
+void KLFlashIndiController::didMouseDownInView(KLView *view)
+{
+    Q_UNUSED(view)
+    endEditing();
 }
 
 // --- Drops ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiOwner.h"
 #include "Saisie/FlashIndi/KLFlashIndiDrop.h"
@@ -41,6 +42,7 @@ struct KLFlashIndiValues;
 // when its display options change.
 class KLFlashIndiController : public QObject,
                               public KLTextFieldDelegate,
+                              public KLViewDelegate,
                               public KLViewDragAndDrop,
                               public KLTemoinsOwner,
                               public KLSourceEventOwner,
@@ -161,6 +163,9 @@ public:
     // --- KLViewDragAndDrop -----------------------------------------------------------------
     Qt::DropAction validateDropOnView(QWidget *view, const QDropEvent *sender) override;
     void didDropOnView(QWidget *view, const QDropEvent *sender) override;
+
+    // --- KLViewDelegate: a click in the panel ends its editing ----------------------
+    void didMouseDownInView(KLView *view) override;
 
     // --- KLTextFieldDelegate -------------------------------------------------------------
     void didBecomeFirstResponder(KLTextField *field) override;
