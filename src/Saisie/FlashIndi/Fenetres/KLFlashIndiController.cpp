@@ -558,6 +558,7 @@ void KLFlashIndiController::awakeFromNib()
     m_textFieldPrenoms->setHideButton(2);
     m_textFieldPrenoms->setButtonToolTipStr(loc("KLLOC__PRENOM_USUEL_PROMPT"));
     m_textFieldSexe->setText(KLIndividu::stringBySexe(KLIndividu::kSexeIndetermine));
+    installFormatters();
 
     m_popSignature->setCurrentIndex(
         KLFlashIndiRules::clampMenuIndex(userInteger("KLPrefsDefaultSignature"), m_popSignature->count()));
@@ -615,6 +616,38 @@ void KLFlashIndiController::awakeFromNib()
     });
 }
 
+// The entry formatters: surname, first names, sex and occupation check and
+// recase their field's keystrokes; the place formatter serves the towns.
+void KLFlashIndiController::installFormatters()
+{
+    if (!m_document)
+        return;
+    const struct {
+        KLTextField *field;
+        int kind;
+        bool owned;
+    } formatters[] = {
+        { m_textFieldNom, KLSaisieFormatterInterface::typeNom, false },
+        { m_textFieldPrenoms, KLSaisieFormatterInterface::typePrenom, true },
+        { m_textFieldSexe, KLSaisieFormatterInterface::typeSexe, false },
+        { m_textFieldProfession, KLSaisieFormatterInterface::typeProfession, true },
+        { nullptr, KLSaisieFormatterInterface::typeLieu, false },
+    };
+    for (const auto &entry : formatters) {
+        std::unique_ptr<KLSaisieFormatterInterface> formatter
+            = KLDocumentSubsystemFactory::current().createSaisieFormatter();
+        if (!formatter)
+            continue;
+        formatter->setMainDocument(m_document);
+        formatter->setTypeSaisie(entry.kind);
+        if (entry.owned)
+            formatter->setOwner(entry.field);
+        if (auto *validator = dynamic_cast<QValidator *>(formatter.get()); validator && entry.field)
+            entry.field->setValidator(validator);
+        m_formatters.push_back(std::move(formatter));
+    }
+}
+
 void KLFlashIndiController::wireControls()
 {
     for (KLTextField *field : allFields()) {
@@ -627,6 +660,7 @@ void KLFlashIndiController::wireControls()
     for (QComboBox *popUp : { m_popTypeNaissance, m_popTypeDeces, m_popSignature, m_popFiliation,
              m_popUpNaissanceActe, m_popUpDecesActe }) {
         popUp->installEventFilter(this);
+        m_previousMenuSelectedItem.insert(popUp, popUp->currentIndex());
         connect(popUp, &QComboBox::activated, this, [this, popUp] { changePopUp(popUp); });
     }
     for (QCheckBox *box : { m_btnConfidentiel, m_btnMarque, m_btnSansPosterite, m_btnSansAlliance,
@@ -831,9 +865,7 @@ bool KLFlashIndiController::eventFilter(QObject *watched, QEvent *event)
             m_strBeginEditing = field->text();
     } else if (event->type() == QEvent::MouseButtonPress && qobject_cast<QComboBox *>(watched)) {
         // One of the panel's own pop-ups opens: the panel's editing ends.
-        auto *popUp = static_cast<QComboBox *>(watched);
         endEditing();
-        m_previousMenuSelectedItem = popUp->currentIndex();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -958,10 +990,11 @@ void KLFlashIndiController::changePopUp(QComboBox *popUp)
 {
     if (m_mainController)
         m_mainController->updateFocusAfterChange();
+    // Choosing again the item a pop-up showed changes nothing.
     const int chosen = popUp->currentIndex();
-    if (chosen == m_previousMenuSelectedItem)
+    if (chosen == m_previousMenuSelectedItem.value(popUp, -1))
         return;
-    m_previousMenuSelectedItem = chosen;
+    m_previousMenuSelectedItem.insert(popUp, chosen);
     if (popUp == m_popTypeNaissance || popUp == m_popTypeDeces) {
         KLEvenement event(m_document);
         event.setEventType(popUp == m_popTypeNaissance ? typeEventNaissance() : typeEventDeces());

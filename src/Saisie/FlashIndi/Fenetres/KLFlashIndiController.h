@@ -12,14 +12,17 @@
 #include "Saisie/Sources/KLSourceEventOwner.h"
 #include "Saisie/Temoins/KLTemoinsOwner.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 class KLMediaViewerInterface;
+class KLSaisieFormatterInterface;
 class KLSourceEventController;
 class KLTemoinsController;
 class KLWindow;
@@ -199,6 +202,7 @@ private:
     void buildEventBlock(bool naissance, QVBoxLayout *main);
     void awakeFromNib();
     void wireControls();
+    void installFormatters();
     QList<KLTextField *> allFields() const;
     KLListeCompletionController *completion() const;
     KLWindow *fieldWindow() const;
@@ -224,7 +228,8 @@ private:
     KLFlashIndiOwner *m_mainController = nullptr;
     KLIndividu m_newIndi;
     QString m_strBeginEditing;
-    int m_previousMenuSelectedItem = -1;
+    // The item each pop-up showed before its last choice.
+    QHash<QComboBox *, int> m_previousMenuSelectedItem;
     qint64 m_idLieuNaissance = 0;
     qint64 m_idLieuDeces = 0;
     double m_hauteurNecessaire = 0;
@@ -286,4 +291,5 @@ private:
     QWidget *m_vueDecesHeure = nullptr;
     QWidget *m_vueDecesAge = nullptr;
     std::unique_ptr<KLMediaViewerInterface> m_mediaViewer;
+    std::vector<std::unique_ptr<KLSaisieFormatterInterface>> m_formatters;
 };
