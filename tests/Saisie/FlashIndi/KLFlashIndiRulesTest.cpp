@@ -209,6 +209,18 @@ TEST_F(KLFlashIndiRulesTest, DropsTakeExistingRecordsOfThisFileInAnEventZone)
             Qt::IgnoreAction);
     }
 
+    // A drag must hold exactly the identifier and the file, as texts.
+    const QByteArray id = QByteArray::number(marie);
+    for (const QByteArray &raw :
+        { QByteArray("[\"" + id + "\"]"), QByteArray("[\"" + id + "\",\"" + path().toUtf8() + "\",\"x\"]"),
+            QByteArray("[" + id + ",\"" + path().toUtf8() + "\"]"), QByteArray("not a list") }) {
+        QMimeData data;
+        data.setData(QStringLiteral("KLDragPaletteIndis"), raw);
+        EXPECT_FALSE(KLFlashIndiDrop::recordOf(&data, &doc())) << raw.constData();
+        EXPECT_EQ(KLFlashIndiDrop::validateDrop(&data, &doc(), KLFlashIndiDrop::Zone::Naissance, true),
+            Qt::IgnoreAction);
+    }
+
     // A place dragged with a source: the place decides.
     auto both = drag("KLDragPaletteSources", source);
     both->setData(

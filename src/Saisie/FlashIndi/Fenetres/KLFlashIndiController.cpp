@@ -13,6 +13,7 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLPrenomUsuelMenu.h"
 #include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/CreationRapide/KLFlashIndiValues.h"
 #include "Saisie/FlashIndi/KLFlashIndiDrop.h"
@@ -146,6 +147,9 @@ void fillPopUp(QComboBox *popUp, const std::initializer_list<const char *> &keys
 
 constexpr int kLabelWidth = 90;
 
+// Posted by a media strip's view (the sender) on a mouse press in it.
+constexpr QLatin1String kMediaViewerMouseDown("KLMediaViewerControllerMouseDown");
+
 } // namespace
 
 // --- Set-up -----------------------------------------------------------------------------
@@ -177,6 +181,7 @@ void KLFlashIndiController::invalidate()
     if (m_invalidated)
         return;
     m_invalidated = true;
+    KLNotificationCenter::defaultCenter().removeObserver(this);
     if (!m_vuePrincipale) {
         m_mainController = nullptr;
         m_document.clear();
@@ -604,6 +609,18 @@ void KLFlashIndiController::awakeFromNib()
             m_mediaViewer->setProprietaire(m_newIndi.codeID());
         }
     }
+    // A click in the strip ends the editing, as one in the panel does. The
+    // sender is only compared with the strip's own widgets.
+    KLNotificationCenter::defaultCenter().addObserver(
+        this, kMediaViewerMouseDown, nullptr, [this](const KLNotification &notification) {
+            if (!m_vuePrincipale || !m_vueMedias || !notification.sender)
+                return;
+            bool own = notification.sender == m_vueMedias;
+            for (const QWidget *widget : m_vueMedias->findChildren<QWidget *>())
+                own = own || notification.sender == widget;
+            if (own)
+                endEditing();
+        });
 
     wireControls();
     positionneVues();
@@ -932,9 +949,12 @@ void KLFlashIndiController::controlTextDidEndEditing(KLTextField *field)
     if (field == m_textFieldPrenoms) {
         changeSexeWithPrenoms();
     } else if (field == m_textFieldProfession) {
+        // The occupation shows in the file's form of its words.
         const QString profession = KLStringCat::removeDoubleSpaces(field->text().trimmed());
         m_newIndi.setProfession(profession);
-        if (profession != field->text())
+        if (m_document)
+            field->setAttributedStringValue(m_document->attStrWithStringProfession(profession));
+        else if (profession != field->text())
             field->setText(profession);
     }
     if (KLListeCompletionController *list = completion())
@@ -1082,6 +1102,13 @@ void KLFlashIndiController::didDoubleClickInSourcesList(const KLCoupleSourceLien
     Q_UNUSED(row)
     // The source entry window is not built yet.
     KLAppControllerServices::showUnderDevelopment();
+}
+
+void KLFlashIndiController::retourSaisieSource(const QVariantMap &reply)
+{
+    const qint64 sourceID = reply.value(QStringLiteral("CodeID")).toLongLong();
+    if (m_mainController && sourceID > 0)
+        m_mainController->miseAJourSources(sourceID);
 }
 
 void KLFlashIndiController::didMouseDownInView(KLView *view)

@@ -186,6 +186,9 @@ public:
     void removeLienSource(qint64 codeID) override;
     void didEditSource(const KLSourceEdit &edit) override;
     void didDoubleClickInSourcesList(const KLCoupleSourceLien &row) override;
+    // The reply of the source entry window opened from a citation list: the
+    // window refreshes the citations of the source under "CodeID".
+    void retourSaisieSource(const QVariantMap &reply);
 
 signals:
     // The candidates filters of the window follow the surname, the first

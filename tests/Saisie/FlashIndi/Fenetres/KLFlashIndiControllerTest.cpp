@@ -4,13 +4,17 @@
 // the event zones.
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 
+#include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Dates/CV5DateTestSupport.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/CreationRapide/KLFlashIndiValues.h"
 #include "Saisie/FlashIndi/KLFlashIndiFixture.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+#include "support/KLWaitFor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,12 +39,14 @@ public:
     QWidget *unionTextFieldDate() const override { return unionDate; }
     void didChangeDate() override { ++datesChanged; }
     void enableControls() override { ++enables; }
+    void miseAJourSources(qint64 sourceID) override { refreshed << sourceID; }
 
     int role = 0;
     QVariantMap options;
     QWidget *unionDate = nullptr;
     int datesChanged = 0;
     int enables = 0;
+    QList<qint64> refreshed;
 };
 
 QVariantMap optionsOn(std::initializer_list<int> on)
@@ -75,10 +81,12 @@ protected:
     {
         owner.role = role;
         owner.options = options;
-        host = std::make_unique<QWidget>();
+        host = std::make_unique<KLWindow>();
         host->resize(560, 700);
-        auto *layout = new QVBoxLayout(host.get());
-        unionDate = new QLineEdit(host.get());
+        auto *central = new QWidget(host.get());
+        host->setCentralWidget(central);
+        auto *layout = new QVBoxLayout(central);
+        unionDate = new QLineEdit(central);
         unionDate->setObjectName(QStringLiteral("unionDate"));
         owner.unionDate = role == 10 || role == 12 ? unionDate : nullptr;
         panel = std::make_unique<KLFlashIndiController>(&owner, &doc());
@@ -120,7 +128,7 @@ protected:
     }
 
     FakeOwner owner;
-    std::unique_ptr<QWidget> host;
+    std::unique_ptr<KLWindow> host;
     QLineEdit *unionDate = nullptr;
     std::unique_ptr<KLFlashIndiController> panel;
 };
@@ -393,6 +401,149 @@ TEST_F(KLFlashIndiControllerTest, InitialValuesFillTheFields)
     EXPECT_EQ(p.textFieldDecesLieu()->text(), QStringLiteral("Brest"));
     EXPECT_TRUE(p.btnSecondaire()->isChecked());
     EXPECT_TRUE(p.naissanceTemoinsController()->allowAddTemoin());
+}
+
+TEST_F(KLFlashIndiControllerTest, FirstNamesLeftAsTheyWereKeepTheSexTheUserChose)
+{
+    KLFlashIndiController &p = make();
+    type(p.textFieldPrenoms(), QStringLiteral("Marie"));
+    ASSERT_EQ(p.sexe(), KLIndividu::kSexeFeminin);
+    // The user corrects the sex; leaving the first names untouched keeps it.
+    p.textFieldSexe()->setText(KLIndividu::stringBySexe(KLIndividu::kSexeMasculin));
+    p.textFieldPrenoms()->setFocus();
+    emit p.textFieldPrenoms()->editingFinished();
+    EXPECT_EQ(p.sexe(), KLIndividu::kSexeMasculin);
+    // A changed text asks the first name again.
+    p.textFieldPrenoms()->clear();
+    type(p.textFieldPrenoms(), QStringLiteral("Marie  Louise "));
+    EXPECT_EQ(p.sexe(), KLIndividu::kSexeFeminin);
+    EXPECT_EQ(p.textFieldPrenoms()->text(), QStringLiteral("Marie Louise"));
+}
+
+TEST_F(KLFlashIndiControllerTest, AChosenCompletionMovesOnExceptInTheFirstNamesAndOccupation)
+{
+    KLFlashIndiController &p = make(0, optionsOn({ 3 }));
+    p.textFieldNom()->setText(QStringLiteral("Durand"));
+    p.completionDidChangeField(p.textFieldNom(), 0);
+    EXPECT_EQ(host->focusWidget(), p.textFieldPrenoms());
+
+    // The first names keep the focus, the insertion point after the text.
+    p.textFieldPrenoms()->setText(QStringLiteral("Jean"));
+    p.textFieldPrenoms()->setCursorPosition(0);
+    p.completionDidChangeField(p.textFieldPrenoms(), 0);
+    EXPECT_EQ(host->focusWidget(), p.textFieldPrenoms());
+    EXPECT_EQ(p.textFieldPrenoms()->cursorPosition(), 4);
+
+    p.textFieldProfession()->setFocus();
+    p.completionDidChangeField(p.textFieldProfession(), 0);
+    EXPECT_EQ(host->focusWidget(), p.textFieldProfession());
+
+    // A chosen place is the event's until its town is typed over; the last
+    // field of the order leads back to the first.
+    p.textFieldDecesLieu()->setText(QStringLiteral("Brest"));
+    p.completionDidChangeField(p.textFieldDecesLieu(), lieu);
+    EXPECT_EQ(p.idLieuDeces(), lieu);
+    EXPECT_FALSE(p.textFieldDecesLieuComplet()->text().isEmpty());
+    EXPECT_EQ(host->focusWidget(), p.textFieldNom());
+    p.textFieldDecesLieu()->setFocus();
+    QTest::keyClick(p.textFieldDecesLieu(), Qt::Key_X);
+    EXPECT_EQ(p.idLieuDeces(), 0);
+    EXPECT_TRUE(p.textFieldDecesLieuComplet()->text().isEmpty());
+    EXPECT_EQ(p.values().deces.idLieu, 0);
+}
+
+TEST_F(KLFlashIndiControllerTest, AClickInItsMediaStripOrOnItsPopUpEndsTheEditing)
+{
+    KLFlashIndiController &p = make();
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    QSignalSpy noms(&p, &KLFlashIndiController::changeFiltreNom);
+    const auto ended = [&noms] {
+        for (const QList<QVariant> &call : std::as_const(noms)) {
+            if (call.at(1).toBool())
+                return true;
+        }
+        return false;
+    };
+    p.textFieldNom()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return p.textFieldNom()->hasFocus(); }));
+    QTest::keyClicks(p.textFieldNom(), QStringLiteral("Durand"));
+
+    // Another strip's click leaves the panel's editing alone.
+    QWidget elsewhere;
+    KLNotificationCenter::defaultCenter().post(
+        QStringLiteral("KLMediaViewerControllerMouseDown"), &elsewhere);
+    EXPECT_FALSE(ended());
+    KLNotificationCenter::defaultCenter().post(
+        QStringLiteral("KLMediaViewerControllerMouseDown"), p.rowView(QStringLiteral("vueMedias")));
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(noms.last().at(0).toString(), QStringLiteral("Durand"));
+    EXPECT_EQ(host->focusWidget(), p.textFieldNom());
+
+    noms.clear();
+    QTest::keyClicks(p.textFieldNom(), QStringLiteral("x"));
+    QTest::mousePress(p.popSignature(), Qt::LeftButton);
+    EXPECT_TRUE(ended());
+    p.popSignature()->hidePopup();
+
+    // Once the panel is invalidated the strip is no longer observed.
+    noms.clear();
+    p.invalidate();
+    KLNotificationCenter::defaultCenter().post(
+        QStringLiteral("KLMediaViewerControllerMouseDown"), p.rowView(QStringLiteral("vueMedias")));
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(KLFlashIndiControllerTest, StoredDefaultsOutsideTheirMenusFallBackToTheFirstItem)
+{
+    struct Case {
+        qint64 naissance, deces, recherche, signature;
+        qint64 typeNaissance, typeDeces, etatRecherche;
+        int expectedSignature;
+    };
+    const Case cases[] = {
+        { 1, 1, 2, 2, KLEvenement::kBapteme, KLEvenement::kInhumation, 2, 2 },
+        { 0, 0, 1, 1, KLEvenement::kNaissance, KLEvenement::kDeces, 1, 1 },
+        { 7, -3, 9, 5, KLEvenement::kNaissance, KLEvenement::kDeces, 0, 0 },
+    };
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    for (const Case &c : cases) {
+        defaults.setInteger(c.naissance, QStringLiteral("KLPrefsDefaultEventNaissance"));
+        defaults.setInteger(c.deces, QStringLiteral("KLPrefsDefaultEventDeces"));
+        defaults.setInteger(c.recherche, QStringLiteral("KLPrefsDefaultRechercheSource"));
+        defaults.setInteger(c.signature, QStringLiteral("KLPrefsDefaultSignature"));
+        KLFlashIndiController &p = make();
+        EXPECT_EQ(p.signature(), c.expectedSignature) << c.signature;
+        EXPECT_EQ(p.typeEventNaissance(), c.typeNaissance) << c.naissance;
+        EXPECT_EQ(p.typeEventDeces(), c.typeDeces) << c.deces;
+        EXPECT_EQ(p.etatRechercheEventNaissance(), c.etatRecherche) << c.recherche;
+        EXPECT_EQ(p.etatRechercheEventDeces(), c.etatRecherche) << c.recherche;
+        // The witness lists start on the events the pop-ups show.
+        EXPECT_EQ(p.naissanceTemoinsController()->currentEvent()->eventType(), c.typeNaissance);
+        EXPECT_EQ(p.decesTemoinsController()->currentEvent()->eventType(), c.typeDeces);
+        panel->invalidate();
+        panel.reset();
+    }
+    for (const char *key : { "KLPrefsDefaultEventNaissance", "KLPrefsDefaultEventDeces",
+             "KLPrefsDefaultRechercheSource", "KLPrefsDefaultSignature" })
+        defaults.removeObjectForKey(QLatin1String(key));
+}
+
+TEST_F(KLFlashIndiControllerTest, TheSourceWindowsReplyRefreshesTheCitationsOfItsSource)
+{
+    KLFlashIndiController &p = make();
+    p.retourSaisieSource({ { QStringLiteral("CodeID"), source } });
+    p.retourSaisieSource({});
+    EXPECT_EQ(owner.refreshed, QList<qint64>({ source }));
+}
+
+TEST_F(KLFlashIndiControllerTest, TheOccupationShowsInTheFilesFormOnceLeft)
+{
+    KLFlashIndiController &p = make(0, optionsOn({ 3 }));
+    type(p.textFieldProfession(), QStringLiteral("  laboureur   de  terre "));
+    EXPECT_EQ(p.textFieldProfession()->text(), QStringLiteral("laboureur de terre"));
+    EXPECT_EQ(p.mNewIndi().profession(), QStringLiteral("laboureur de terre"));
+    EXPECT_EQ(p.values().personne.profession, QStringLiteral("laboureur de terre"));
 }
 
 } // namespace
