@@ -23,6 +23,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollArea>
@@ -104,12 +105,11 @@ struct KLFlashUnionController::Impl {
 
 KLFlashUnionController::KLFlashUnionController(
     KLFlashUnionOwner &owner, MyDocument &document, QWidget *parent)
-    : QObject(parent)
-    , d(std::make_unique<Impl>())
+    : d(std::make_unique<Impl>())
     , m_owner(&owner)
     , m_document(&document)
 {
-    buildLayout();
+    buildLayout(parent);
     wireFields();
     positionneVues();
     enableControls();
@@ -125,9 +125,9 @@ KLFlashUnionController::~KLFlashUnionController()
 
 // --- The layout "FlashUnion" ---------------------------------------------------------------
 
-void KLFlashUnionController::buildLayout()
+void KLFlashUnionController::buildLayout(QWidget *parent)
 {
-    d->view = named(new KLView(qobject_cast<QWidget *>(parent())), "FlashUnion");
+    d->view = named(new KLView(parent), "FlashUnion");
     auto *root = new QVBoxLayout(d->view);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(2);
@@ -619,15 +619,12 @@ void KLFlashUnionController::controlTextDidEndEditing(KLTextField *field)
         jour.setDateGed(KLDate::dateTextGedcomFromSaisie(date));
         d->labelDayOfWeek->setText(date.isEmpty() ? QString() : jour.strDayOfWeek());
     }
-    const int index = int(m_arrayTabulations.indexOf(field));
-    const int next = Rules::nextAfterEndEditing(index, int(m_arrayTabulations.size()));
-    if (next >= 0) {
+    // Tab from the last field leads to the person panel (eventFilter); the
+    // others follow the chain.
+    const int next
+        = Rules::nextAfterEndEditing(int(m_arrayTabulations.indexOf(field)), int(m_arrayTabulations.size()));
+    if (next >= 0)
         QWidget::setTabOrder(field, m_arrayTabulations.at(next));
-    } else if (index >= 0 && m_owner) {
-        const QList<QWidget *> indi = m_owner->arrayTabulationsIndi();
-        if (!indi.isEmpty() && indi.first())
-            QWidget::setTabOrder(field, indi.first());
-    }
     if (field->text() != m_strBeginEditing) {
         if (KLListeCompletionController *completion = completionList())
             completion->fieldDidEndEditing();
@@ -649,8 +646,7 @@ void KLFlashUnionController::completionDidChangeField(QObject *field, qint64 idS
 
 void KLFlashUnionController::willPerformActionOnTemoins()
 {
-    if (QWidget *focused = QApplication::focusWidget(); focused && focused->window() == d->view->window())
-        focused->clearFocus();
+    endEditingAndFocus();
 }
 
 void KLFlashUnionController::didChooseNewTemoin(const KLLienIndividu &lien)
@@ -747,6 +743,19 @@ bool KLFlashUnionController::eventFilter(QObject *watched, QEvent *event)
         if (auto *popUp = qobject_cast<QComboBox *>(watched);
             popUp && d->view && popUp->window() == d->view->window())
             popUpWillOpen(popUp);
+    }
+    if (type == QEvent::KeyPress
+        && watched == (m_arrayTabulations.isEmpty() ? nullptr : m_arrayTabulations.last())) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        KLListeCompletionController *completion = completionList();
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) && m_owner
+            && !(completion && completion->isListVisible())) {
+            const QList<QWidget *> indi = m_owner->arrayTabulationsIndi();
+            if (!indi.isEmpty() && indi.first()) {
+                indi.first()->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
     }
     if (type == QEvent::FocusIn) {
         if (auto *field = qobject_cast<KLTextField *>(watched); field && m_arrayTabulations.contains(field))

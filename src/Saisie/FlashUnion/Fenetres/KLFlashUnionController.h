@@ -72,6 +72,8 @@ class KLFlashUnionController : public QObject,
     Q_OBJECT
 public:
     // initWithMainController:document: — builds the layout and sets it up.
+    // The view is made in `parent`; the owner keeps the panel itself and
+    // deletes it (with its view) after invalidate().
     KLFlashUnionController(KLFlashUnionOwner &owner, MyDocument &document, QWidget *parent = nullptr);
     ~KLFlashUnionController() override;
 
@@ -172,7 +174,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildLayout();
+    void buildLayout(QWidget *parent);
     void wireFields();
     void layoutUnionSection();
     void endEditingAndFocus();

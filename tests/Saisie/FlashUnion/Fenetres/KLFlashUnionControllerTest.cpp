@@ -351,8 +351,18 @@ TEST_F(KLFlashUnionControllerTest, TabFromTheLastFieldGoesToThePersonPanel)
     KLTextField *lieuField = panel->textFieldLieu();
     lieuField->setFocus();
     ASSERT_TRUE(klWaitFor([&] { return lieuField->hasFocus(); }));
-    panel->controlTextDidEndEditing(lieuField);
     QTest::keyClick(lieuField, Qt::Key_Tab);
+    EXPECT_TRUE(klWaitFor([&] { return window->personne->hasFocus(); }));
+    // With the ages shown, the wife's age is the last field.
+    open({ "21" });
+    KLTextField *ageElle = panel->textFieldAgeElle();
+    panel->textFieldLieu()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldLieu()->hasFocus(); }));
+    QTest::keyClick(panel->textFieldLieu(), Qt::Key_Tab);
+    EXPECT_TRUE(klWaitFor([&] { return panel->textFieldAgeLui()->hasFocus(); }));
+    QTest::keyClick(panel->textFieldAgeLui(), Qt::Key_Tab);
+    EXPECT_TRUE(klWaitFor([&] { return ageElle->hasFocus(); }));
+    QTest::keyClick(ageElle, Qt::Key_Tab);
     EXPECT_TRUE(klWaitFor([&] { return window->personne->hasFocus(); }));
 }
 
