@@ -13,12 +13,14 @@
 #include "Outils/Controls/Completion/KLCompletionTimer.h"
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Controls/KLIndividuDrag.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,8 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -234,7 +238,9 @@ TEST_F(KLFlashUnionControllerTest, TheTimeViewAndTheSectionsFollowTheOptions)
     EXPECT_GE(panel->splitVertical()->height(), int(panel->hauteurNecessaire()));
     EXPECT_GE(panel->splitVertical()->height(), panel->scrollView()->viewport()->height() - 1);
 
-    // Tab walks the chain as the user presses it.
+    // Tab walks the chain as the user presses it; the time waits for a date.
+    panel->textFieldDate()->setText(QStringLiteral("1850"));
+    panel->controlTextDidEndEditing(panel->textFieldDate());
     panel->textFieldDate()->setFocus();
     ASSERT_TRUE(klWaitFor([&] { return panel->textFieldDate()->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -265,13 +271,15 @@ TEST_F(KLFlashUnionControllerTest, AWitnessShowsTheListAndPushesTheSourcesDown)
 
 TEST_F(KLFlashUnionControllerTest, TheDateEnablesTheTimeAndShowsItsWeekday)
 {
+    // A date typed in French, day first.
+    KLScopedLanguage french(QStringLiteral("fr"));
+    open({});
     KLTextField *date = panel->textFieldDate();
     EXPECT_FALSE(panel->textFieldHeure()->isEnabled());
-    type(date, QStringLiteral("14/07/1880"));
+    type(date, QStringLiteral("05/12/1880"));
     QTest::keyClick(date, Qt::Key_Return);
     ASSERT_TRUE(klWaitFor([&] { return panel->textFieldHeure()->isEnabled(); }));
-    EXPECT_TRUE(panel->labelDayOfWeek()->text().startsWith(QLatin1Char('(')))
-        << qPrintable(panel->labelDayOfWeek()->text());
+    EXPECT_EQ(panel->labelDayOfWeek()->text(), QStringLiteral("(dimanche)"));
     EXPECT_FALSE(panel->textFieldHeure()->dateOfTime().isEmpty());
 
     date->selectAll();
@@ -295,6 +303,23 @@ TEST_F(KLFlashUnionControllerTest, ANewKindOfUnionEventGivesTheWitnessListANewEv
     panel->popUpWillOpen(panel->popUnion());
     panel->changePopUp(panel->popUnion());
     EXPECT_EQ(temoinsType(), 68);
+}
+
+TEST_F(KLFlashUnionControllerTest, TheStoredUnionEventIsSelectedWithinTheMenu)
+{
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    const QString key = QStringLiteral("KLPrefsDefaultEventUnion");
+    for (const auto &[stored, index, type] : { std::tuple { 2, 2, KLEvenement::kContratMariage },
+             std::tuple { 5, 0, KLEvenement::kMariageCivil } }) {
+        defaults.setInteger(stored, key);
+        open({});
+        EXPECT_EQ(panel->popUnion()->currentIndex(), index) << stored;
+        EXPECT_EQ(panel->typeEvenementUnion(), type) << stored;
+        EXPECT_EQ(panel->values().evenement.typeEvent, type) << stored;
+        EXPECT_EQ(panel->temoinsController()->currentEvent()->eventType(), KLEvenement::kMariageCivil)
+            << "until the user changes the kind";
+    }
+    defaults.removeObjectForKey(key);
 }
 
 TEST_F(KLFlashUnionControllerTest, TypingForgetsTheDroppedPlace)
