@@ -163,8 +163,10 @@ void KLFlashUnionController::buildFlashUnion(QWidget *parent)
     event->addWidget(d->popUnion);
     event->addStretch(1);
     root->addWidget(d->imgViewBandeauEvent);
-    for (KLImageView *banner : { d->imgViewBandeauStatut.data(), d->imgViewBandeauEvent.data() })
+    for (KLImageView *banner : { d->imgViewBandeauStatut.data(), d->imgViewBandeauEvent.data() }) {
         banner->setStyleSheet(QStringLiteral("background-color: #eef1f5;"));
+        banner->setFixedHeight(banner->layout()->sizeHint().height());
+    }
 
     // The two columns in a scroll view.
     d->scroll = named(new QScrollArea(d->view), "scrollView");
@@ -252,7 +254,7 @@ void KLFlashUnionController::buildFlashUnion(QWidget *parent)
     // The witness and citation lists, kept in memory against an event of
     // the union that is never saved.
     const KLEvenement memoire = newEvent(KLEvenement::kMariageCivil);
-    m_temoins = std::make_unique<KLTemoinsController>(this, false, d->vueDroite);
+    m_temoins = std::make_unique<KLTemoinsController>(this, false);
     m_temoins->setCurrentEvent(&memoire);
     m_temoins->setArrTemoins({});
     m_temoins->btnNavigate()->hide();
@@ -325,7 +327,7 @@ void KLFlashUnionController::layoutUnionSection()
 
 void KLFlashUnionController::positionneVues()
 {
-    if (d->invalidated)
+    if (d->invalidated || !d->view)
         return;
     const QVariantMap options = m_owner ? m_owner->dicOptionsAffichage() : QVariantMap();
     const Rules::Sections shown
@@ -416,7 +418,7 @@ void KLFlashUnionController::positionneVues()
 
 void KLFlashUnionController::enableControls()
 {
-    if (d->invalidated)
+    if (d->invalidated || !d->view)
         return;
     d->textFieldAgeLui->setEnabled(true);
     d->textFieldAgeElle->setEnabled(true);
@@ -434,10 +436,14 @@ void KLFlashUnionController::invalidate()
         d->vueGauche->invalidate();
     if (d->vueDroite)
         d->vueDroite->invalidate();
-    if (m_temoins)
-        m_temoins->invalidate();
-    if (m_sources)
-        m_sources->invalidate();
+    // The lists' widgets live in the panel's view: once it is gone, the lists
+    // are only dropped.
+    if (d->view) {
+        if (m_temoins)
+            m_temoins->invalidate();
+        if (m_sources)
+            m_sources->invalidate();
+    }
     m_document = nullptr;
 }
 
@@ -772,7 +778,8 @@ bool KLFlashUnionController::eventFilter(QObject *watched, QEvent *event)
         if (auto *field = qobject_cast<KLTextField *>(watched); field && m_arrayTabulations.contains(field))
             controlTextDidBeginEditing(field);
     }
-    if (type == QEvent::Resize && !d->invalidated) {
+    // The view may go with its window before the panel.
+    if (type == QEvent::Resize && !d->invalidated && d->scroll && d->splitVertical) {
         if (watched == d->scroll->viewport() || watched == d->view) {
             const int visible = d->scroll->viewport()->height();
             d->splitVertical->setMinimumHeight(int(qMax(m_hauteurNecessaire, double(visible))));

@@ -408,3 +408,28 @@ TEST_F(KLFlashUnionControllerTest, AFamilyRowFillsOnlyWhatItHolds)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(KLFlashUnionControllerTest, ThePanelOutlivesTheWindowOfItsView)
+{
+    // The window goes first; widgets elsewhere keep resizing and showing
+    // pop-ups while the panel waits for its owner to drop it.
+    window->close();
+    window.reset();
+    QWidget other;
+    auto *popUp = new QComboBox(&other);
+    popUp->addItem(QStringLiteral("x"));
+    other.resize(200, 100);
+    other.show();
+    other.resize(300, 120);
+    QTest::mouseClick(popUp, Qt::LeftButton);
+    QApplication::processEvents();
+    panel->positionneVues();
+    panel->enableControls();
+    panel->invalidate();
+    panel.reset();
+}
+
+} // namespace
