@@ -9,6 +9,7 @@
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Dates/KLDate.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/KLCompletionTimer.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -20,6 +21,7 @@
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
@@ -352,6 +354,41 @@ TEST_F(KLFlashUnionControllerTest, DropsOfThisFileAreTakenAndOthersRefused)
     drop("KLDragPaletteSources", source, path(), panel->vueDroite());
     EXPECT_EQ(panel->sourcesController()->arrSources().size(), 1);
     EXPECT_EQ(panel->values().evenement.sources.size(), 1);
+}
+
+TEST_F(KLFlashUnionControllerTest, ADroppedPersonAlreadyWitnessIsRefusedAndAForeignOneIgnored)
+{
+    KLScriptedAlertService alerts;
+    const QString other = root.path() + QStringLiteral("/Autre.kinloom");
+    writeFile(other, "x");
+    KLLienIndividu lien(&doc());
+    lien.setXrefDestination(jean);
+    panel->temoinsController()->setArrTemoins({ lien });
+    drop("KLDragPaletteIndis", jean, other, panel->vueDroite());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    for (const char *type : { "KLDragPaletteIndis", "KLDragFavori", "KLDragPaletteLiens" }) {
+        SCOPED_TRACE(type);
+        alerts.requests.clear();
+        drop(type, jean, path(), panel->vueGauche());
+        ASSERT_TRUE(klWaitFor([&] { return !alerts.requests.isEmpty(); }));
+        EXPECT_EQ(alerts.requests.first().messageText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_USED_TEMOIN_MESS")));
+        EXPECT_EQ(panel->temoinsController()->arrTemoins().size(), 1);
+    }
+}
+
+TEST_F(KLFlashUnionControllerTest, EditingACitationSaysTheSourceWindowIsNotBuiltAndRefreshesNone)
+{
+    KLScriptedAlertService alerts;
+    drop("KLDragPaletteSources", source, path(), panel->vueGauche());
+    ASSERT_EQ(panel->sourcesController()->arrSources().size(), 1);
+    panel->didDoubleClickInSourcesList(panel->sourcesController()->arrSources().first());
+    ASSERT_TRUE(klWaitFor([&] { return !alerts.requests.isEmpty(); }));
+    EXPECT_EQ(alerts.requests.first().informativeText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
+    EXPECT_EQ(window->refreshed, QList<qint64> { 0 });
+    panel->retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), source } });
+    EXPECT_EQ(window->refreshed, (QList<qint64> { 0, source }));
 }
 
 TEST_F(KLFlashUnionControllerTest, ReturnWithTheListOpenPicksAPlace)
