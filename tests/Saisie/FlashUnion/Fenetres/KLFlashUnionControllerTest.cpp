@@ -33,6 +33,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
@@ -289,6 +290,26 @@ TEST_F(KLFlashUnionControllerTest, TheDateEnablesTheTimeAndShowsItsWeekday)
     QTest::keyClick(date, Qt::Key_Return);
     ASSERT_TRUE(klWaitFor([&] { return !panel->textFieldHeure()->isEnabled(); }));
     EXPECT_TRUE(panel->labelDayOfWeek()->text().isEmpty());
+}
+
+TEST_F(KLFlashUnionControllerTest, OnlyThePopUpsOfItsOwnWindowEndTheEditing)
+{
+    QWidget other;
+    // Empty, it opens no list that would take the focus from the window.
+    auto *foreign = new QComboBox(&other);
+    other.show();
+    auto press = [](QComboBox *popUp) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), popUp->mapToGlobal(QPointF(5, 5)),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(popUp, &event);
+        popUp->hidePopup();
+    };
+    window->window()->activateWindow();
+    type(panel->textFieldDate(), QStringLiteral("1850"));
+    press(foreign);
+    EXPECT_FALSE(panel->textFieldHeure()->isEnabled()) << "the date is still being typed";
+    press(panel->popStatutUnion());
+    EXPECT_TRUE(panel->textFieldHeure()->isEnabled()) << "the date's editing ended";
 }
 
 TEST_F(KLFlashUnionControllerTest, ANewKindOfUnionEventGivesTheWitnessListANewEvent)
