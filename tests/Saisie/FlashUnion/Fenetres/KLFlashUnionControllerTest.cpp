@@ -6,6 +6,8 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Dates/KLDate.h"
@@ -15,6 +17,7 @@
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Controls/KLIndividuDrag.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLWebAddresses.h"
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
@@ -37,6 +40,8 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
+#include <QToolButton>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -412,6 +417,27 @@ TEST_F(KLFlashUnionControllerTest, EditingACitationSaysTheSourceWindowIsNotBuilt
     EXPECT_EQ(window->refreshed, (QList<qint64> { 0, source }));
 }
 
+TEST_F(KLFlashUnionControllerTest, ThePlaceLookupTakesTheTypedTownAndSubdivision)
+{
+    KLAppControllerServices services;
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    KLAppController application(services, defaults);
+    KLWebAddresses::setAddressForKey(
+        defaults, QStringLiteral("RechercheLieuWeb"), QStringLiteral("https://lieux.example/recherche"));
+    KLScriptedDesktopServices desktop;
+    drop("KLDragPaletteLieux", lieu, path(), panel->vueGauche());
+    panel->textFieldLieu()->setText(QStringLiteral("Landerneau"));
+    panel->textFieldSubdivision()->setText(QStringLiteral("Saint-Houardon"));
+    QTest::mouseClick(panel->view()->findChild<QToolButton *>(QStringLiteral("btnQzLieu")), Qt::LeftButton);
+    ASSERT_EQ(desktop.openedUrls.size(), 1);
+    const QUrlQuery query(desktop.openedUrls.first());
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("ville"), QUrl::FullyDecoded), QStringLiteral("Landerneau"))
+        << "the typed town, not the chosen place";
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subdivision"), QUrl::FullyDecoded),
+        QStringLiteral("Saint-Houardon"));
+    KLWebAddresses::setAddressForKey(defaults, QStringLiteral("RechercheLieuWeb"), QString());
+}
+
 TEST_F(KLFlashUnionControllerTest, ReturnWithTheListOpenPicksAPlace)
 {
     KLTextField *field = panel->textFieldLieu();
@@ -459,9 +485,10 @@ TEST_F(KLFlashUnionControllerTest, AFamilyRowFillsOnlyWhatItHolds)
     EXPECT_EQ(panel->textFieldLieu()->text(), QStringLiteral("Brest"));
 
     panel->changeFieldsFromSaisieZOZ(
-        { { QStringLiteral("typeUnion"), 1 }, { QStringLiteral("date"), QStringLiteral("1850") } });
+        { { QStringLiteral("typeUnion"), 1 }, { QStringLiteral("date"), QStringLiteral("12 MAY 1850") } });
     EXPECT_EQ(panel->popTypeUnion()->currentIndex(), 1);
-    EXPECT_FALSE(panel->textFieldDate()->text().isEmpty());
+    EXPECT_NE(panel->textFieldDate()->text(), QStringLiteral("12 MAY 1850")) << "shown in display form";
+    EXPECT_EQ(panel->values().evenement.date, QStringLiteral("12 MAY 1850")) << "and read back";
     EXPECT_EQ(panel->strInfosOwner(), QStringLiteral("Jean & Marie"));
 }
 
