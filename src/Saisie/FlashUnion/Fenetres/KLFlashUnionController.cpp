@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -578,8 +579,26 @@ QWidget *KLFlashUnionController::ownerWindow() const
 
 void KLFlashUnionController::didBecomeFirstResponder(KLTextField *field)
 {
-    if (field && field->parentWidget() && d->scroll)
-        d->scroll->ensureWidgetVisible(field->parentWidget(), 0, 0);
+    QWidget *section = field ? field->parentWidget() : nullptr;
+    if (!section || !d->scroll || !d->splitVertical || !d->splitVertical->isAncestorOf(field))
+        return;
+    // The section holding the field comes into view; one taller than the
+    // visible part shows from its top, as far down as the field needs.
+    QScrollBar *bar = d->scroll->verticalScrollBar();
+    const int visible = d->scroll->viewport()->height();
+    const int top = section->mapTo(d->splitVertical, QPoint(0, 0)).y();
+    const int bottom = top + section->height();
+    const int fieldBottom = field->mapTo(d->splitVertical, QPoint(0, 0)).y() + field->height();
+    int value = bar->value();
+    if (section->height() <= visible) {
+        if (top < value)
+            value = top;
+        else if (bottom > value + visible)
+            value = bottom - visible;
+    } else {
+        value = qMax(top, fieldBottom - visible);
+    }
+    bar->setValue(value);
 }
 
 void KLFlashUnionController::controlTextDidBeginEditing(KLTextField *field)

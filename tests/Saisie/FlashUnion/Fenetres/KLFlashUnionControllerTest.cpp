@@ -38,6 +38,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
@@ -252,6 +253,34 @@ TEST_F(KLFlashUnionControllerTest, TheTimeViewAndTheSectionsFollowTheOptions)
     ASSERT_TRUE(klWaitFor([&] { return panel->textFieldDate()->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), panel->textFieldHeure());
+}
+
+TEST_F(KLFlashUnionControllerTest, ATallPanelScrollsToTheFieldTakingTheFocus)
+{
+    open({ "21", "22", "23", "24", "25" });
+    window->window()->resize(760, 190);
+    ASSERT_TRUE(
+        klWaitFor([&] { return panel->scrollView()->viewport()->height() < panel->hauteurNecessaire(); }));
+    EXPECT_GE(panel->splitVertical()->height(), int(panel->hauteurNecessaire())) << "the columns scroll";
+    QScrollBar *bar = panel->scrollView()->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    panel->textFieldAgeElle()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldAgeElle()->hasFocus(); }));
+    EXPECT_GT(bar->value(), 0);
+    const QRect section(
+        panel->vueAges()->mapTo(panel->scrollView()->viewport(), QPoint(0, 0)), panel->vueAges()->size());
+    EXPECT_TRUE(panel->scrollView()->viewport()->rect().contains(section));
+    // The first section is taller than the visible part: it shows from its
+    // top, and as far down as its place field when that takes the focus.
+    ASSERT_LT(panel->scrollView()->viewport()->height(), panel->vueUnion()->height());
+    panel->textFieldDate()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldDate()->hasFocus(); }));
+    EXPECT_EQ(bar->value(), 0);
+    panel->textFieldLieu()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldLieu()->hasFocus(); }));
+    const QRect lieuField(panel->textFieldLieu()->mapTo(panel->scrollView()->viewport(), QPoint(0, 0)),
+        panel->textFieldLieu()->size());
+    EXPECT_TRUE(panel->scrollView()->viewport()->rect().contains(lieuField));
 }
 
 TEST_F(KLFlashUnionControllerTest, AWitnessShowsTheListAndPushesTheSourcesDown)
