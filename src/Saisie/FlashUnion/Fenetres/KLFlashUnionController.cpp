@@ -258,6 +258,7 @@ void KLFlashUnionController::buildFlashUnion(QWidget *parent)
     m_temoins = std::make_unique<KLTemoinsController>(this, false);
     m_temoins->setCurrentEvent(&memoire);
     m_temoins->setArrTemoins({});
+    m_temoins->setSaveDatabase(false);
     m_temoins->btnNavigate()->hide();
     m_temoins->mainView()->setParent(d->vueDroite);
     m_temoins->mainView()->setObjectName(QStringLiteral("vueTemoins"));

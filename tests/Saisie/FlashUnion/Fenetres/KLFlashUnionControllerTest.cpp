@@ -22,6 +22,7 @@
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+#include "Saisie/Temoins/KLTemoinsFixture.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLScriptedServices.h"
@@ -408,6 +409,41 @@ TEST_F(KLFlashUnionControllerTest, DropsOfThisFileAreTakenAndOthersRefused)
     drop("KLDragPaletteSources", source, path(), panel->vueDroite());
     EXPECT_EQ(panel->sourcesController()->arrSources().size(), 1);
     EXPECT_EQ(panel->values().evenement.sources.size(), 1);
+}
+
+TEST_F(KLFlashUnionControllerTest, ADroppedPersonBecomesAWitnessKeptInMemory)
+{
+    KLFakeTemoinWindowMaker maker;
+    KLInstalledWindowMaker<KLNewTemoinWindowMaker> installed(&maker);
+    const int links
+        = scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM LiensIndividus")).toInt();
+    drop("KLDragPaletteLiens", jean, path(), panel->vueDroite());
+    ASSERT_EQ(maker.log.made, 1);
+    EXPECT_EQ(maker.log.newTemoinID, jean);
+    EXPECT_TRUE(maker.log.hidesListeIndis);
+    EXPECT_EQ(maker.log.eventID, 0) << "the union's event is not saved yet";
+    EXPECT_FALSE(maker.log.saveDatabase) << "the window keeps what it attaches in memory";
+
+    KLLienIndividu lien(&doc());
+    lien.setXrefDestination(jean);
+    lien.setTypeLienIndividu(KLLienIndividu::kTemoin);
+    maker.log.controller->didChooseNewTemoin(lien);
+    ASSERT_EQ(panel->values().evenement.temoins.size(), 1);
+    EXPECT_EQ(panel->values().evenement.temoins.first().xrefDestination(), jean);
+    EXPECT_FALSE(panel->temoinsController()->mainView()->isHidden()) << "a witness shows the list";
+    EXPECT_GE(window->enabled, 1);
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM LiensIndividus")).toInt(), links)
+        << "nothing is written before the window is validated";
+
+    // The add button opens the window for a witness chosen in its list, the
+    // same way.
+    panel->addTemoins();
+    ASSERT_EQ(maker.log.made, 2);
+    EXPECT_FALSE(maker.log.hidesListeIndis);
+    EXPECT_FALSE(maker.log.saveDatabase);
+    maker.log.controller->didChooseNewTemoin(std::nullopt);
+    EXPECT_EQ(panel->values().evenement.temoins.size(), 1) << "cancelled";
 }
 
 TEST_F(KLFlashUnionControllerTest, ADroppedPersonAlreadyWitnessIsRefusedAndAForeignOneIgnored)
