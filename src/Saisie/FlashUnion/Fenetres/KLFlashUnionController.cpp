@@ -646,6 +646,9 @@ void KLFlashUnionController::controlTextDidEndEditing(KLTextField *field)
     if (!field || d->invalidated)
         return;
     if (field == d->textFieldDate) {
+        // A refused date keeps its field editing: nothing follows from it.
+        if (!Rules::isDateAcceptable(field->text()))
+            return;
         const QString date = field->text().trimmed();
         d->textFieldHeure->setEnabled(!date.isEmpty());
         d->textFieldHeure->setDateOfTime(date);

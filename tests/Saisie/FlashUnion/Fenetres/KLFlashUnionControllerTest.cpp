@@ -326,6 +326,27 @@ TEST_F(KLFlashUnionControllerTest, TheDateEnablesTheTimeAndShowsItsWeekday)
     EXPECT_TRUE(panel->labelDayOfWeek()->text().isEmpty());
 }
 
+TEST_F(KLFlashUnionControllerTest, AnInvalidDateIsRefusedAndKeepsTheFocus)
+{
+    KLScriptedAlertService alerts;
+    window->window()->activateWindow();
+    KLTextField *date = panel->textFieldDate();
+    for (const QString &typed : { QStringLiteral("32/13/1850"), QStringLiteral("abc") }) {
+        SCOPED_TRACE(typed.toStdString());
+        alerts.requests.clear();
+        date->clear();
+        type(date, typed);
+        QTest::keyClick(date, Qt::Key_Tab);
+        ASSERT_TRUE(klWaitFor([&] { return !alerts.requests.isEmpty(); }));
+        EXPECT_EQ(alerts.requests.first().messageText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_DATE_INVALIDE_MESS")));
+        EXPECT_TRUE(klWaitFor([&] { return date->hasFocus(); }));
+        EXPECT_EQ(date->text(), typed) << "the text stays as typed";
+        EXPECT_FALSE(panel->textFieldHeure()->isEnabled());
+        EXPECT_TRUE(panel->labelDayOfWeek()->text().isEmpty());
+    }
+}
+
 TEST_F(KLFlashUnionControllerTest, OnlyThePopUpsOfItsOwnWindowEndTheEditing)
 {
     QWidget other;
