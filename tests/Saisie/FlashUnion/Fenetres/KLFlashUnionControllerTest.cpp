@@ -367,6 +367,21 @@ TEST_F(KLFlashUnionControllerTest, OnlyThePopUpsOfItsOwnWindowEndTheEditing)
     EXPECT_TRUE(panel->textFieldHeure()->isEnabled()) << "the date's editing ended";
 }
 
+TEST_F(KLFlashUnionControllerTest, AClickInAColumnOrOnThePrivateBoxEndsTheEditing)
+{
+    window->window()->activateWindow();
+    type(panel->textFieldDate(), QStringLiteral("1850"));
+    QTest::mouseClick(
+        panel->vueGauche(), Qt::LeftButton, Qt::NoModifier, QPoint(5, panel->vueGauche()->height() - 5));
+    EXPECT_TRUE(klWaitFor([&] { return panel->textFieldHeure()->isEnabled(); }));
+
+    panel->textFieldDate()->clear();
+    type(panel->textFieldDate(), QStringLiteral("1851"));
+    QTest::mouseClick(panel->btnPrivate(), Qt::LeftButton);
+    EXPECT_TRUE(panel->btnPrivate()->isChecked());
+    EXPECT_TRUE(klWaitFor([&] { return panel->textFieldHeure()->dateOfTime() == QStringLiteral("1851"); }));
+}
+
 TEST_F(KLFlashUnionControllerTest, ANewKindOfUnionEventGivesTheWitnessListANewEvent)
 {
     auto temoinsType = [&] { return panel->temoinsController()->currentEvent()->eventType(); };
