@@ -445,6 +445,16 @@ TEST_F(KLFlashUnionControllerTest, DropsOfThisFileAreTakenAndOthersRefused)
     drop("KLDragPaletteSources", source, path(), panel->vueDroite());
     EXPECT_EQ(panel->sourcesController()->arrSources().size(), 1);
     EXPECT_EQ(panel->values().evenement.sources.size(), 1);
+
+    // Removed after the question, the only citation hides the list again.
+    KLScriptedAlertService alerts;
+    alerts.answer(KLAlertButton::Default);
+    panel->sourcesController()->tableViewSources()->selectRow(0);
+    panel->sourcesController()->removeSource();
+    ASSERT_TRUE(klWaitFor([&] { return panel->sourcesController()->arrSources().isEmpty(); }));
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_TRUE(panel->sourcesController()->mainView()->isHidden());
+    EXPECT_TRUE(panel->values().evenement.sources.isEmpty());
 }
 
 TEST_F(KLFlashUnionControllerTest, ADroppedPersonBecomesAWitnessKeptInMemory)
@@ -480,6 +490,14 @@ TEST_F(KLFlashUnionControllerTest, ADroppedPersonBecomesAWitnessKeptInMemory)
     EXPECT_FALSE(maker.log.saveDatabase);
     maker.log.controller->didChooseNewTemoin(std::nullopt);
     EXPECT_EQ(panel->values().evenement.temoins.size(), 1) << "cancelled";
+
+    // Removed after the question, the only witness hides the list again.
+    KLScriptedAlertService alerts;
+    alerts.answer(KLAlertButton::Default);
+    panel->temoinsController()->removeTemoin();
+    ASSERT_TRUE(klWaitFor([&] { return panel->values().evenement.temoins.isEmpty(); }));
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_TRUE(panel->temoinsController()->mainView()->isHidden());
 }
 
 TEST_F(KLFlashUnionControllerTest, ADroppedPersonAlreadyWitnessIsRefusedAndAForeignOneIgnored)
