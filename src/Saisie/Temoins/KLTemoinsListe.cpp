@@ -307,7 +307,7 @@ void KLTemoinsListe::openTemoinWindow(const KLLienIndividu *editing, bool hidesL
     }
     const KLIndividu *owner = m_eventOwner ? &*m_eventOwner : nullptr;
     std::unique_ptr<KLNewTemoinWindow> window
-        = maker->make(*document, &*m_event, owner, *this, true, editing, hidesListeIndis, indiID);
+        = maker->make(*document, &*m_event, owner, *this, m_saveDatabase, editing, hidesListeIndis, indiID);
     if (!window)
         return;
     m_temoinWindow = std::move(window);

@@ -70,6 +70,10 @@ public:
     bool showsListe() const { return m_disclosure || m_titleBandHidden; }
     void checkShowListe();
     bool canAdd() const { return m_allowAdd; }
+    // Whether the witness window writes what it attaches as it goes (on by
+    // default); a list of an event not saved yet keeps everything in memory.
+    void setSaveDatabase(bool save) { m_saveDatabase = save; }
+    bool saveDatabase() const { return m_saveDatabase; }
     bool canActOnSelection() const;
     void enableControls();
 
@@ -127,4 +131,5 @@ private:
     bool m_allowAdd;
     bool m_disclosure;
     bool m_titleBandHidden = false;
+    bool m_saveDatabase = true;
 };

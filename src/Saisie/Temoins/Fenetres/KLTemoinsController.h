@@ -49,6 +49,8 @@ public:
     const std::optional<KLIndividu> &eventOwner() const { return m_liste->eventOwner(); }
     void setAllowAddTemoin(bool allow) { m_liste->setAllowAddTemoin(allow); }
     bool allowAddTemoin() const { return m_liste->allowAddTemoin(); }
+    // Off: the witness window keeps what it attaches in memory.
+    void setSaveDatabase(bool save) { m_liste->setSaveDatabase(save); }
     // Hides the title band: the table and the button bar always show.
     void setTitleBandHidden(bool hidden);
 
