@@ -23,6 +23,7 @@
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
+#include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
@@ -120,6 +121,10 @@ int main(int argc, char *argv[])
     // The quick entry of a witness or of a person link.
     KLNewTemoinWindowController::Maker newTemoinMaker;
     KLInstalledWindowMaker<KLNewTemoinWindowMaker> newTemoinInstalled(&newTemoinMaker);
+
+    // The quick entry of a person in a role.
+    KLNewIndiWindowController::Maker newIndiMaker;
+    KLInstalledWindowMaker<KLNewIndiWindowMaker> newIndiInstalled(&newIndiMaker);
 
     // The notes window of the centre person and its unions.
     KLNotesWindowController::Maker notesWindowMaker;

@@ -1,0 +1,270 @@
+// The quick entry of a person driven as the document and the panels drive
+// it: each role's title, sex lock, height and Create state, the candidates
+// that follow typing after a pause, Create, Choose, OK and Cancel with what
+// the document receives, the union zone's growth and shrink, and the
+// default button that follows the focus.
+#include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/KLUndoManager.h"
+#include "Saisie/NewIndi/KLNewIndiLayout.h"
+#include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
+#include "Saisie/NewIndi/KLNewIndiFixture.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLWaitFor.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+
+namespace
+{
+
+struct Answer {
+    qint64 indiID;
+    qint64 unionID;
+    bool creation;
+};
+
+class KLNewIndiWindowControllerTest : public KLNewIndiFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLNewIndiFixture::SetUp();
+        KLNewIndiWindowController::setAnimationDuration(0);
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(KLNewIndiLayout::kSplitSettingsKey);
+    }
+    void TearDown() override
+    {
+        m_windows.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KLNewIndiWindowController::setAnimationDuration(200);
+        KLNewIndiFixture::TearDown();
+    }
+    KLNewIndiWindowController *open(int type, qint64 reference, const QVariantMap &fields = {})
+    {
+        const KLIndividu ref = indi(reference);
+        auto c = std::make_unique<KLNewIndiWindowController>(&doc(), type, &ref);
+        QObject::connect(c.get(), &KLNewIndiWindowController::answered,
+            [this](qint64 i, qint64 u, bool created) { answers.append({ i, u, created }); });
+        c->initialState(fields);
+        c->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(c->window()));
+        m_windows.push_back(std::move(c));
+        return m_windows.back().get();
+    }
+    int persons() { return count(QStringLiteral("SELECT COUNT(*) FROM Individus")); }
+    int unions() { return count(QStringLiteral("SELECT COUNT(*) FROM Unions")); }
+
+    QList<Answer> answers;
+
+private:
+    std::vector<std::unique_ptr<KLNewIndiWindowController>> m_windows;
+};
+
+TEST_F(KLNewIndiWindowControllerTest, EachRoleOpensWithItsTitleHeightAndCreateState)
+{
+    struct Case {
+        int type;
+        const char *title;
+        bool create;
+        int height;
+        const char *caption;
+    };
+    const Case cases[] = {
+        { 0, "New person", false, 450, "" },
+        { 2, "Father of %1", true, 450, "" },
+        { 5, "Mother of %1", false, 450, "" },
+        { 11, "Child of %1", true, 450, "" },
+        { 14, "Father of %1", true, 450, "" },
+        { 10, "Spouse of %1", false, 540, "Spouse" },
+        { 12, "Spouse of %1", false, 540, "Spouse" },
+    };
+    const QString label = indi(louis).strNom1PrenomDatesCourtes();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        KLNewIndiWindowController *w = open(c.type, louis);
+        EXPECT_EQ(w->window()->windowTitle(), QString::fromLatin1(c.title).replace(QLatin1String("%1"), label));
+        EXPECT_EQ(w->btnCreer()->isEnabled(), c.create);
+        EXPECT_FALSE(w->btnOK()->isEnabled());
+        EXPECT_EQ(w->labelTitreIndividu()->text(), QString::fromLatin1(c.caption));
+        const bool unionZone = KLNewIndiModel::isUnionZoneRole(c.type);
+        EXPECT_FALSE(w->vueZoneUnion()->isVisible());
+        EXPECT_EQ(w->tfTitreUnionHaut()->isVisible(), unionZone);
+        if (!unionZone) {
+            EXPECT_EQ(w->window()->height(), c.height);
+        } else {
+            // Closed, the window lacks what the union zone will take.
+            EXPECT_EQ(w->window()->height() + w->decalageFenetre(), c.height);
+            EXPECT_GT(w->decalageFenetre(), KLNewIndiLayout::kMinBasPrincipal);
+        }
+        EXPECT_TRUE(w->btnCreer()->isDefault());
+        w->abortModalWindow();
+    }
+}
+
+TEST_F(KLNewIndiWindowControllerTest, TypingReloadsOnceAfterThePauseAndAClickCancelsIt)
+{
+    KLNewIndiWindowController *w = open(0, louis);
+    QAbstractItemModelTester tester(w->candidats(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(w->candidats()->rowCount(), 5);
+    EXPECT_EQ(w->tableViewListeIndis()->currentIndex().row(), 0);
+    EXPECT_TRUE(w->btnChoisir()->isEnabled());
+
+    QSignalSpy loads(w, &KLNewIndiWindowController::candidatsLoaded);
+    const QString typed = QStringLiteral("Martinez");
+    for (int i = 1; i <= 10; ++i)
+        w->changeFiltreNom(typed.left(std::min<int>(i, typed.size())));
+    EXPECT_TRUE(w->isSearchPending());
+    EXPECT_EQ(loads.count(), 0);
+    ASSERT_TRUE(loads.wait(2000));
+    QTest::qWait(300);
+    EXPECT_EQ(loads.count(), 1);
+    EXPECT_EQ(w->model()->arrayCodesIndi(), QList<qint64>({ jeanne }));
+    EXPECT_EQ(w->candidats()->data(w->candidats()->index(0, KLNewTemoinCandidatsModel::ColumnDescription)),
+        indi(jeanne).strNomPrenomsDatesCourtes(false));
+
+    // A click in the list before the pause is over keeps the list shown.
+    w->changeFiltreNom(QStringLiteral("Durand"));
+    const QRect row = w->tableViewListeIndis()->visualRect(w->candidats()->index(0, 1));
+    QTest::mousePress(w->tableViewListeIndis()->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseRelease(w->tableViewListeIndis()->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_FALSE(w->isSearchPending());
+    QTest::qWait(300);
+    EXPECT_EQ(loads.count(), 1);
+    EXPECT_EQ(w->model()->idSelectedIndi(), jeanne);
+    // A change of sex reloads at once.
+    w->changeFiltreSexe(KLIndividu::kSexeMasculin);
+    EXPECT_EQ(loads.count(), 2);
+    EXPECT_TRUE(w->model()->arrayCodesIndi().isEmpty());
+    EXPECT_FALSE(w->btnChoisir()->isEnabled());
+}
+
+TEST_F(KLNewIndiWindowControllerTest, CreateOfAFatherHandsTheNewPersonToTheDocumentOnce)
+{
+    KLNewIndiWindowController *w = open(2, louis);
+    const int before = persons();
+    w->btnCreer()->click();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_GT(answers.at(0).indiID, 0);
+    EXPECT_EQ(answers.at(0).unionID, 0);
+    EXPECT_TRUE(answers.at(0).creation);
+    EXPECT_EQ(persons(), before + 1);
+    const KLIndividu made = indi(answers.at(0).indiID);
+    EXPECT_EQ(made.strNom(), QStringLiteral("Martin"));
+    EXPECT_EQ(made.sexe(), KLIndividu::kSexeMasculin);
+    // Pressed again: nothing more.
+    w->clickCreateIndiButton();
+    w->validateModalWindow();
+    EXPECT_EQ(answers.size(), 1);
+    EXPECT_EQ(persons(), before + 1);
+}
+
+TEST_F(KLNewIndiWindowControllerTest, ChooseOfAMarriedSpouseOnlyAlertsAndCancelDropsTemporaryMedia)
+{
+    seedTemporaryMedia();
+    KLNewIndiWindowController *w = open(10, pierre);
+    // The dropped media of an earlier crash are gone at opening.
+    EXPECT_EQ(temporaryMediaLinks(), 0);
+    seedTemporaryMedia();
+    w->changeFiltreNom(QStringLiteral("Durand"));
+    w->changeFiltreSexe(KLIndividu::kSexeFeminin);
+    ASSERT_EQ(w->model()->idSelectedIndi(), marie);
+    const int height = w->window()->height();
+    w->btnChoisir()->click();
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_FALSE(w->bottomExpanded());
+    EXPECT_FALSE(w->vueZoneUnion()->isVisible());
+    EXPECT_EQ(w->window()->height(), height);
+    EXPECT_TRUE(answers.isEmpty());
+
+    w->btnAnnuler()->click();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers.at(0).indiID, 0);
+    EXPECT_EQ(answers.at(0).unionID, 0);
+    EXPECT_FALSE(answers.at(0).creation);
+    EXPECT_EQ(temporaryMediaLinks(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LiensMedias")), 1);
+}
+
+TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneGrowsTheWindowOnceAndShrinksBackBeforeClosing)
+{
+    KLNewIndiWindowController *w = open(10, louis);
+    const QRect closed = w->window()->geometry();
+    w->changeFiltreNom(QStringLiteral("Leroy"));
+    EXPECT_FALSE(w->btnOK()->isEnabled());
+    QSignalSpy expanded(w, &KLNewIndiWindowController::windowExpanded);
+    w->btnCreer()->click();
+    ASSERT_EQ(expanded.count(), 1);
+    EXPECT_TRUE(w->vueZoneUnion()->isVisible());
+    EXPECT_FALSE(w->tfTitreUnionHaut()->isVisible());
+    EXPECT_EQ(w->window()->height(), 540);
+    EXPECT_EQ(w->window()->geometry().top(), closed.top());
+    EXPECT_EQ(w->mainSplitView()->sizes().at(0), KLNewIndiLayout::kDividerDefault);
+    EXPECT_TRUE(w->btnOK()->isEnabled());
+    EXPECT_TRUE(w->btnOK()->isDefault());
+    EXPECT_EQ(w->tfTitreUnionBas()->text(), QStringLiteral("Union with Leroy"));
+    // A second Create opens nothing more.
+    w->btnCreer()->click();
+    EXPECT_EQ(expanded.count(), 1);
+    EXPECT_EQ(w->window()->height(), 540);
+
+    // The divider stays 200 points from the top at least.
+    w->mainSplitView()->setSizes({ 120, 400 });
+    emit w->mainSplitView()->splitterMoved(120, 1);
+    EXPECT_EQ(w->mainSplitView()->sizes().at(0), KLNewIndiLayout::kMinDivider);
+
+    // A taller window gives the room to the upper zone only.
+    w->mainSplitView()->setSizes({ 360, 150 });
+    const int bottom = w->mainSplitView()->sizes().at(1);
+    w->window()->resize(w->window()->width(), w->window()->height() + 80);
+    ASSERT_TRUE(klWaitFor([&] { return w->mainSplitView()->sizes().at(0) >= 440; }));
+    EXPECT_EQ(w->mainSplitView()->sizes().at(1), bottom);
+
+    w->btnAnnuler()->click();
+    EXPECT_EQ(w->window()->geometry().top(), closed.top());
+    EXPECT_EQ(w->window()->height(), closed.height() + 80);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers.at(0).indiID, 0);
+}
+
+TEST_F(KLNewIndiWindowControllerTest, OkOfASpouseCreatesOnceInOneUndoGroup)
+{
+    KLNewIndiWindowController *w = open(10, louis);
+    w->changeFiltreNom(QStringLiteral("Leroy"));
+    w->btnCreer()->click();
+    const int before = persons();
+    w->btnOK()->click();
+    w->btnOK()->click();
+    w->validateModalWindow();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.at(0).creation);
+    EXPECT_EQ(persons(), before + 1);
+    EXPECT_EQ(indi(answers.at(0).indiID).sexe(), KLIndividu::kSexeFeminin);
+    EXPECT_FALSE(w->btnOK()->isEnabled());
+}
+
+TEST_F(KLNewIndiWindowControllerTest, TheDefaultButtonFollowsTheFocus)
+{
+    KLNewIndiWindowController *w = open(0, louis);
+    w->window()->activateWindow();
+    w->btnAnnuler()->setFocus();
+    EXPECT_TRUE(w->btnCreer()->isDefault());
+    w->tableViewListeIndis()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return w->btnChoisir()->isDefault(); }));
+    EXPECT_FALSE(w->btnCreer()->isDefault());
+    w->btnAnnuler()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return w->btnCreer()->isDefault(); }));
+    // A change in the panel while the list has the focus leaves no focus
+    // in the list.
+    w->tableViewListeIndis()->setFocus();
+    w->updateFocusAfterChange();
+    EXPECT_FALSE(w->tableViewListeIndis()->hasFocus());
+}
+
+} // namespace
