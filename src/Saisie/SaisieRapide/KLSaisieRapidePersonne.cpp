@@ -29,7 +29,13 @@ KLResult<qint64> KLSaisieRapidePersonne::createIndividu(
     person.setPrenoms(KLStringCat::removeDoubleSpaces(prenoms).trimmed());
     person.setSexe(sexe);
     person.setProfession(profession.trimmed());
+    person.setPrefixe(prefixe.trimmed());
+    person.setSuffixe(suffixe.trimmed());
+    person.setSurnom(surnom.trimmed());
+    person.setTitre(titre.trimmed());
+    person.setNumero(numero.trimmed());
     person.setSignature(signature);
+    person.setFiliation(filiation);
     person.setConfidentiel(confidentiel);
     person.setMarque(marque);
     person.setSansPosterite(sansPosterite);

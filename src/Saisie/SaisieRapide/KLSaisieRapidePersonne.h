@@ -17,6 +17,13 @@ struct KLSaisieRapidePersonne {
     qint64 sexe = KLIndividu::kSexeIndetermine;
     QString profession;
     int signature = 0;
+    // The further names and numbers of the person panel of a new person.
+    QString prefixe;
+    QString suffixe;
+    QString surnom;
+    QString titre;
+    QString numero;
+    int filiation = 0;
     // The usual first name chosen in the menu, or -1 when none was.
     qint64 prenomUsuelID = -1;
     bool confidentiel = false;

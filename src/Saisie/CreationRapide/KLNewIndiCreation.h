@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Database/Objets DB/KLCoupleSourceLien.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Outils/Plateforme/KLResult.h"
+#include "Saisie/CreationRapide/KLFlashIndiValues.h"
+#include "Saisie/CreationRapide/KLFlashUnionValues.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <initializer_list>
+
+class MyDocument;
+
+// Writes what the quick-entry window of a person was given when it is
+// validated: the new person with its birth and death, their witnesses and
+// citations, the media attached before the person existed and, for a new
+// spouse, the union with its event.
+//
+// create() runs every step in one savepoint inside one undo group of the
+// document: a step that fails rolls the file back, drops the undo actions
+// of the steps before it and answers the error, so that the window alerts
+// and hands nothing to the document. On success the undo group joins the
+// one the window opened, and one undo takes everything away.
+class KLNewIndiCreation
+{
+public:
+    struct Created {
+        qint64 indiID = 0;
+        // 0 for a role that makes no union.
+        qint64 unionID = 0;
+    };
+
+    explicit KLNewIndiCreation(MyDocument *document);
+
+    // Whether the window's role makes a union with the new person: 10 a
+    // spouse of the centre person, 12 a spouse of the selected child.
+    static bool roleCreatesUnion(int typeIndi) { return typeIndi == 10 || typeIndi == 12; }
+
+    // The whole validation: the person, then, for roles 10 and 12, the union
+    // of the reference person (the centre person for 10, the selected child
+    // for 12) with it. unionValues is read only for those roles. After a
+    // successful write, tells when the new person is not consistent.
+    KLResult<Created> create(int typeIndi, const KLIndividu &reference, const KLFlashIndiValues &indi,
+        const KLFlashUnionValues &unionValues);
+
+    // The steps create() runs, each writing with undo; the caller holds the
+    // transaction and the undo group.
+    KLResult<qint64> createIndividu(const KLFlashIndiValues &values);
+    KLResult<qint64> createUnion(
+        int typeIndi, const KLIndividu &reference, qint64 newIndiID, const KLFlashUnionValues &values);
+
+    // After the source with this identifier was edited: every citation of
+    // each list that cites it gets the source as it now is. Answers, list by
+    // list, whether one matched (the window then sets that list again), and
+    // posts "KLDatabaseHasChanged" once with the document's URL.
+    QList<bool> miseAJourSources(qint64 sourceID, std::initializer_list<QList<KLCoupleSourceLien> *> lists);
+
+private:
+    QPointer<MyDocument> m_document;
+};
