@@ -6,6 +6,7 @@
 #include "Application/KLFauxModal.h"
 #include "Application/KLOptionsAffichage.h"
 #include "Application/KLUndoManager.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -14,9 +15,9 @@
 #include "Outils/Controls/Fenetres/KLDescribedMenu.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Saisie/CreationRapide/KLNewIndiCreation.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
-#include "Saisie/SaisieRapide/KLSaisieRapidePersonne.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -166,6 +167,12 @@ KLNewIndiWindowController::KLNewIndiWindowController(MyDocument *document, int t
     if (KLAppController *app = KLAppController::shared())
         m_dicOptionsAffichage = app->loadDisplayedItemsForOwner(KLAppController::ownerSaisieFlash);
     buildSaisieFlashWindow();
+    // The union panel, for the spouse roles only.
+    if (m_model->hasUnionPanel() && document) {
+        m_panelUnion = std::make_unique<KLFlashUnionController>(*this, *document, m_vueInfosUnion);
+        if (QWidget *view = m_panelUnion->view())
+            m_vueInfosUnion->layout()->addWidget(view);
+    }
     awakeFromNib();
     KLNotificationCenter::defaultCenter().addObserver(this,
         KLOptionsAffichage::notificationNameForOwner(KLAppController::ownerSaisieFlash), nullptr,
@@ -189,6 +196,8 @@ KLNewIndiWindowController::~KLNewIndiWindowController()
 
 void KLNewIndiWindowController::invalidate()
 {
+    if (m_panelUnion)
+        m_panelUnion->invalidate();
     disconnect(m_focusConnection);
     KLNotificationCenter::defaultCenter().removeObserver(this);
     if (m_timerRecherche)
@@ -388,6 +397,8 @@ void KLNewIndiWindowController::initialState(const QVariantMap &fields)
     enableControls();
 
     if (fields.contains(QStringLiteral("creationUnion")) && m_model->isUnionZoneRole()) {
+        if (m_panelUnion)
+            m_panelUnion->changeFieldsFromSaisieZOZ(fields);
         m_model->setBottomExpanded();
         expandWindow();
     }
@@ -512,6 +523,8 @@ void KLNewIndiWindowController::enableControls()
 {
     if (m_model->lockedSexe() && m_model->isSpouseRole())
         lockAndSetSexe(m_model->lockedSexe());
+    if (m_panelUnion)
+        m_panelUnion->enableControls();
     m_creer->setEnabled(m_model->canCreate() && !m_model->didValidate());
     m_choisir->setEnabled(m_model->canChoose() && !m_model->didValidate());
     m_ok->setEnabled(m_model->canValidate());
@@ -589,8 +602,13 @@ void KLNewIndiWindowController::expandWindow()
         m_mainSplitView->setSizes({ std::max(KLNewIndiLayout::kMinDivider,
                                         m_mainSplitView->height() - m_mainSplitView->handleWidth() - m_positionSplitter),
             m_positionSplitter });
+        if (m_panelUnion) {
+            if (KLTextField *date = m_panelUnion->textFieldDate())
+                date->setFocus();
+        }
         changeLabelInfosUnion();
         enableControls();
+        updateInterface();
         changeDefaultButton();
         emit windowExpanded();
     };
@@ -648,7 +666,25 @@ void KLNewIndiWindowController::endEditing()
 
 QStringList KLNewIndiWindowController::datesToCheck() const
 {
+    QStringList dates;
+    if (m_panelUnion && m_panelUnion->textFieldDate())
+        dates << m_panelUnion->textFieldDate()->text();
+    return dates;
+}
+
+QList<QWidget *> KLNewIndiWindowController::arrayTabulationsIndi() const
+{
     return {};
+}
+
+KLFlashIndiValues KLNewIndiWindowController::indiValues() const
+{
+    KLFlashIndiValues values;
+    values.personne.nom = m_model->filtreNom();
+    values.personne.prenoms = m_model->filtrePrenoms();
+    values.personne.sexe = m_model->filtreSexe() ? m_model->filtreSexe() : KLIndividu::kSexeIndetermine;
+    values.mediaOwner = KLNewIndiModel::kProprietaireTemporaire;
+    return values;
 }
 
 void KLNewIndiWindowController::clickCreateIndiButton()
@@ -693,18 +729,28 @@ void KLNewIndiWindowController::clickChooseIndiButton()
 
 KLResult<KLNewIndiModel::Result> KLNewIndiWindowController::createRecords(const KLNewIndiModel &model)
 {
-    KLNewIndiModel::Result result { model.newIndiId(), 0, !model.newIndiExists() };
+    if (!m_document)
+        return klError(KLErrorCode::RecordNoDocument);
+    KLNewIndiCreation creation(m_document);
+    const int type = model.typeIndi();
+    const KLIndividu reference = model.mainIndi() ? *model.mainIndi() : KLIndividu(m_document);
+    const KLFlashUnionValues unionValues = m_panelUnion ? m_panelUnion->values() : KLFlashUnionValues();
     if (!model.newIndiExists()) {
-        KLSaisieRapidePersonne personne;
-        personne.nom = model.filtreNom();
-        personne.prenoms = model.filtrePrenoms();
-        personne.sexe = model.filtreSexe() ? model.filtreSexe() : KLIndividu::kSexeIndetermine;
-        const KLResult<qint64> made = personne.createIndividu(m_document);
+        const KLResult<KLNewIndiCreation::Created> made = creation.create(type, reference, indiValues(), unionValues);
         if (!made)
             return made.error();
-        result.indiID = made.value();
+        return KLNewIndiModel::Result { made.value().indiID, made.value().unionID, true };
     }
-    return result;
+    if (!KLNewIndiCreation::roleCreatesUnion(type))
+        return KLNewIndiModel::Result { model.newIndiId(), 0, false };
+    // The union of a chosen spouse: all of it or nothing.
+    KLTransaction tx(m_document->connection());
+    const KLResult<qint64> made = creation.createUnion(type, reference, model.newIndiId(), unionValues);
+    if (!made)
+        return made.error();
+    if (!tx.commit())
+        return klError(KLErrorCode::RecordWriteFailed);
+    return KLNewIndiModel::Result { model.newIndiId(), made.value(), false };
 }
 
 void KLNewIndiWindowController::validateModalWindow()
@@ -763,7 +809,12 @@ void KLNewIndiWindowController::finish(qint64 indiID, qint64 unionID, bool creat
 
 void KLNewIndiWindowController::miseAJourSources(qint64 sourceID)
 {
-    Q_UNUSED(sourceID)
+    if (!m_document || sourceID <= 0)
+        return;
+    // The lists of the panels hold their citations in memory until the
+    // person exists: each gets the source as it now is.
+    KLFlashUnionValues unionValues = m_panelUnion ? m_panelUnion->values() : KLFlashUnionValues();
+    KLNewIndiCreation(m_document).miseAJourSources(sourceID, { &unionValues.evenement.sources });
 }
 
 // --- Keys ------------------------------------------------------------------------------------
@@ -840,4 +891,6 @@ void KLNewIndiWindowController::reloadOptionsAffichage()
 
 void KLNewIndiWindowController::updateInterface()
 {
+    if (m_panelUnion)
+        m_panelUnion->positionneVues();
 }

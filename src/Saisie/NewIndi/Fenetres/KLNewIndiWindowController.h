@@ -2,6 +2,8 @@
 
 #include "Application/Fenetres/KLWindowController.h"
 #include "MainDocument/KLNewIndiWindowContract.h"
+#include "Saisie/CreationRapide/KLFlashIndiValues.h"
+#include "Saisie/FlashUnion/Fenetres/KLFlashUnionController.h"
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 
 #include <QPointer>
@@ -26,7 +28,7 @@ class QToolButton;
 // union panel, OK and Cancel) lies hidden below the window until Create or
 // Choose, and then the window grows to show it. The window hands its answer
 // to MyDocument::didChooseNewIndi, which closes it.
-class KLNewIndiWindowController : public KLWindowController
+class KLNewIndiWindowController : public KLWindowController, public KLFlashUnionOwner
 {
     Q_OBJECT
 public:
@@ -38,7 +40,15 @@ public:
     MyDocument *mainDocument() const { return m_document; }
     int typeIndi() const { return m_model->typeIndi(); }
     const std::optional<KLIndividu> &mainIndi() const { return m_model->mainIndi(); }
-    const QVariantMap &dicOptionsAffichage() const { return m_dicOptionsAffichage; }
+    KLFlashUnionController *panelUnionController() const { return m_panelUnion.get(); }
+
+    // --- What the union panel asks --------------------------------------------------
+    KLWindowController *flashWindowController() const override
+    {
+        return const_cast<KLNewIndiWindowController *>(this);
+    }
+    QVariantMap dicOptionsAffichage() const override { return m_dicOptionsAffichage; }
+    QList<QWidget *> arrayTabulationsIndi() const override;
 
     // Sets the window up for its role, with the grouped entry's fields
     // (none: an empty map).
@@ -49,11 +59,11 @@ public:
     void changeFiltrePrenom(const QString &text, bool endOfEditing = false);
     void changeFiltreSexe(qint64 sexe);
     void didChangeDate();
-    void enableControls();
+    void enableControls() override;
     void updateFocusAfterChange();
-    void miseAJourSources(qint64 sourceID);
+    void miseAJourSources(qint64 sourceID) override;
     // The couple's caption of the union panel.
-    QString strConjointsNomPrenomsDatesCourtes() const;
+    QString strConjointsNomPrenomsDatesCourtes() const override;
 
     // --- The layout's actions ----------------------------------------------------------
     void clickCreateIndiButton();
@@ -128,12 +138,15 @@ private:
     void updateInterface();
     void openMenuOptions();
     QStringList datesToCheck() const;
+    // What the person panel holds, for the creation.
+    KLFlashIndiValues indiValues() const;
     QString typedPartnerLabel() const;
     KLResult<KLNewIndiModel::Result> createRecords(const KLNewIndiModel &model);
     KLListeCompletionController *completion() const;
 
     QPointer<MyDocument> m_document;
     std::unique_ptr<KLNewIndiModel> m_model;
+    std::unique_ptr<KLFlashUnionController> m_panelUnion;
     KLNewTemoinCandidatsModel *m_candidats = nullptr;
     QTimer *m_timerRecherche = nullptr;
     QVariantMap m_dicOptionsAffichage;
