@@ -29,6 +29,11 @@ KLNewIndiModel::KLNewIndiModel(
     m_filtreSexe = initialFiltreSexe();
 }
 
+MyDocument *KLNewIndiModel::document() const
+{
+    return m_document;
+}
+
 // --- Roles ------------------------------------------------------------------------------
 
 QString KLNewIndiModel::fillTitle(const QString &format, const QString &first, const QString &second)

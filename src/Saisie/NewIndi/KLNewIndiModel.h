@@ -49,7 +49,7 @@ public:
     KLNewIndiModel(MyDocument *document, int type, const KLIndividu *reference, qint64 unionEpouxID = 0,
         qint64 unionEpouseID = 0);
 
-    MyDocument *document() const { return m_document; }
+    MyDocument *document() const;
     int typeIndi() const { return m_type; }
     const std::optional<KLIndividu> &mainIndi() const { return m_mainIndi; }
 

@@ -696,34 +696,23 @@ void KLNewIndiWindowController::clickCreateIndiButton()
     if (hasModalWindow())
         return;
     endEditing();
-    switch (m_model->clickCreate(datesToCheck())) {
-    case KLNewIndiModel::Next::ExpandUnion:
-        expandWindow();
-        changeLabelInfosUnion();
-        enableControls();
-        break;
-    case KLNewIndiModel::Next::Validate:
-        validateModalWindow();
-        break;
-    case KLNewIndiModel::Next::Nothing:
-        break;
-    }
+    goOn(m_model->clickCreate(datesToCheck()));
 }
 
 void KLNewIndiWindowController::clickChooseIndiButton()
 {
     endEditing();
-    switch (m_model->clickChoose()) {
-    case KLNewIndiModel::Next::ExpandUnion:
+    goOn(m_model->clickChoose());
+}
+
+void KLNewIndiWindowController::goOn(KLNewIndiModel::Next next)
+{
+    if (next == KLNewIndiModel::Next::ExpandUnion) {
         expandWindow();
         changeLabelInfosUnion();
         enableControls();
-        break;
-    case KLNewIndiModel::Next::Validate:
+    } else if (next == KLNewIndiModel::Next::Validate) {
         validateModalWindow();
-        break;
-    case KLNewIndiModel::Next::Nothing:
-        break;
     }
 }
 

@@ -127,6 +127,8 @@ private:
     void selectionDidChange(int row);
     void changeLabelInfosUnion();
     void changeDefaultButton();
+    // What follows Create or Choose.
+    void goOn(KLNewIndiModel::Next next);
     void expandWindow();
     void collapseWindowBeforeClose();
     bool hasModalWindow() const;
