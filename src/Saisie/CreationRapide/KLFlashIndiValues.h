@@ -9,6 +9,14 @@
 // owner of the media attached before the person exists.
 struct KLFlashIndiValues {
     KLSaisieRapidePersonne personne;
+    // The identity fields the person panel adds to the typed person. The
+    // usual first name is the one in double quotes in personne.prenoms.
+    QString prefixe;
+    QString suffixe;
+    QString surnom;
+    QString titre;
+    QString numeroUtilisateur;
+    int filiation = 0;
     KLFlashEventValues naissance = KLFlashEventValues::ofType(KLEvenement::kNaissance);
     KLFlashEventValues deces = KLFlashEventValues::ofType(KLEvenement::kDeces);
     qint64 mediaOwner = -1;

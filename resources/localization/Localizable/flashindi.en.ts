@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_FLASHINDI_AGE</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_CAUSE</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_CONFIDENTIEL</source>
+        <translation>Confidential</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_DATE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_FILIATION</source>
+        <translation>Filiation</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_HEURE</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_IDENTITE</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_LIEU</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_LOCK_SEXE</source>
+        <translation>Keep the sex given by the role</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_MARQUE</source>
+        <translation>Marked</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_NOM</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_NUMERO_UTILISATEUR</source>
+        <translation>User no.</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_OPTIONS</source>
+        <translation>Display options</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PREFIXE</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PRENOMS</source>
+        <translation>First names</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PRIVE</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PROFESSION</source>
+        <translation>Occupation</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_QZ_LIEU</source>
+        <translation>Look the place up on the web</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_RECHERCHE_ACTE</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SANS_ALLIANCE</source>
+        <translation>No union</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SANS_POSTERITE</source>
+        <translation>No issue</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SECONDAIRE</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SEXE</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SIGNATURE</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SUBDIVISION</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SUFFIXE</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SURNOM</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_TITRE</source>
+        <translation>Title</translation>
+    </message>
+</context>
+</TS>

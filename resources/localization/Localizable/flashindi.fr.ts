@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_FLASHINDI_AGE</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_CAUSE</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_CONFIDENTIEL</source>
+        <translation>Confidentiel</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_DATE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_FILIATION</source>
+        <translation>Filiation</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_HEURE</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_IDENTITE</source>
+        <translation>Identité</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_LIEU</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_LOCK_SEXE</source>
+        <translation>Garder le sexe donné par le rôle</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_MARQUE</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_NOM</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_NUMERO_UTILISATEUR</source>
+        <translation>N° utilisateur</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_OPTIONS</source>
+        <translation>Options d'affichage</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PREFIXE</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PRENOMS</source>
+        <translation>Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PRIVE</source>
+        <translation>Privé</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_PROFESSION</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_QZ_LIEU</source>
+        <translation>Chercher le lieu sur le web</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_RECHERCHE_ACTE</source>
+        <translation>Acte</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SANS_ALLIANCE</source>
+        <translation>Sans alliance</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SANS_POSTERITE</source>
+        <translation>Sans postérité</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SECONDAIRE</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SEXE</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SIGNATURE</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SUBDIVISION</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SUFFIXE</source>
+        <translation>Suffixe</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_SURNOM</source>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>KLLOC_FLASHINDI_TITRE</source>
+        <translation>Titre</translation>
+    </message>
+</context>
+</TS>

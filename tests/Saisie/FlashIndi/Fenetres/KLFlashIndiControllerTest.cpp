@@ -1,0 +1,372 @@
+// The person panel of the quick entry driven through its widgets: typed
+// fields read back as values, the sex lock and the sex from the first names,
+// the usual first name, the layouts by display options and the drops on
+// the event zones.
+#include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
+
+#include "Database/Objets DB/KLLienIndividu.h"
+#include "Saisie/CreationRapide/KLFlashIndiValues.h"
+#include "Saisie/FlashIndi/KLFlashIndiFixture.h"
+#include "Saisie/Sources/Fenetres/KLSourceEventController.h"
+#include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace
+{
+
+class FakeOwner : public KLFlashIndiOwner
+{
+public:
+    int typeIndi() const override { return role; }
+    QVariantMap dicOptionsAffichage() const override { return options; }
+    KLListeCompletionController *completionsController() const override { return nullptr; }
+    KLWindowController *windowController() const override { return nullptr; }
+    QWidget *unionTextFieldDate() const override { return unionDate; }
+    void didChangeDate() override { ++datesChanged; }
+    void enableControls() override { ++enables; }
+
+    int role = 0;
+    QVariantMap options;
+    QWidget *unionDate = nullptr;
+    int datesChanged = 0;
+    int enables = 0;
+};
+
+QVariantMap optionsOn(std::initializer_list<int> on)
+{
+    QVariantMap map;
+    for (int option : on)
+        map.insert(QString::number(option), true);
+    return map;
+}
+
+QVariantMap allOptions()
+{
+    QVariantMap map;
+    for (int option = 0; option <= 26; ++option)
+        map.insert(QString::number(option), true);
+    return map;
+}
+
+class KLFlashIndiControllerTest : public KLFlashIndiFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (panel)
+            panel->invalidate();
+        host.reset();
+        panel.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KLFlashIndiFixture::TearDown();
+    }
+    KLFlashIndiController &make(int role = 0, const QVariantMap &options = {})
+    {
+        owner.role = role;
+        owner.options = options;
+        host = std::make_unique<QWidget>();
+        host->resize(560, 700);
+        auto *layout = new QVBoxLayout(host.get());
+        unionDate = new QLineEdit(host.get());
+        unionDate->setObjectName(QStringLiteral("unionDate"));
+        owner.unionDate = role == 10 || role == 12 ? unionDate : nullptr;
+        panel = std::make_unique<KLFlashIndiController>(&owner, &doc());
+        layout->addWidget(panel->view());
+        layout->addWidget(unionDate);
+        host->show();
+        panel->positionneVues();
+        return *panel;
+    }
+    static void type(KLTextField *field, const QString &text)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        emit field->editingFinished();
+    }
+    // The object names of the focus chain from the field, as many as given.
+    static QStringList chainFrom(QWidget *first, qsizetype count)
+    {
+        QStringList names;
+        QWidget *w = first;
+        for (qsizetype i = 0; i < count; ++i) {
+            names << w->objectName();
+            // Only the panel's text fields and the union's date count.
+            do
+                w = w->nextInFocusChain();
+            while (!qobject_cast<QLineEdit *>(w) || !w->isVisible());
+        }
+        return names;
+    }
+    QRect geometryIn(QWidget *w) { return QRect(w->mapTo(host.get(), QPoint(0, 0)), w->size()); }
+    bool dropAt(QWidget *row, const char *type, qint64 codeID, bool perform = false)
+    {
+        // Under the block's band, inside the block.
+        const QPoint at = row->mapTo(panel->vuePrincipale(), QPoint(row->width() / 2, row->height() - 4));
+        auto data = drag(type, codeID);
+        QDropEvent event(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        const bool taken = panel->validateDropOnView(panel->vuePrincipale(), &event) == Qt::CopyAction;
+        if (taken && perform)
+            panel->didDropOnView(panel->vuePrincipale(), &event);
+        return taken;
+    }
+
+    FakeOwner owner;
+    std::unique_ptr<QWidget> host;
+    QLineEdit *unionDate = nullptr;
+    std::unique_ptr<KLFlashIndiController> panel;
+};
+
+TEST_F(KLFlashIndiControllerTest, TypedFieldsAreReadBackAsValues)
+{
+    KLFlashIndiController &p = make(0, allOptions());
+    QSignalSpy noms(&p, &KLFlashIndiController::changeFiltreNom);
+    QSignalSpy sexes(&p, &KLFlashIndiController::changeFiltreSexe);
+    const QString prenomsBefore = prenomsRows();
+    type(p.textFieldNom(), QStringLiteral("Durand"));
+    type(p.textFieldPrefixe(), QStringLiteral("de"));
+    type(p.textFieldPrenoms(), QStringLiteral("  Marie   Zéphyrine "));
+    type(p.textFieldSurnom(), QStringLiteral("Mimi"));
+    type(p.textFieldProfession(), QStringLiteral("  tisserande   de lin "));
+    type(p.textFieldTitre(), QStringLiteral("Dame"));
+    type(p.textFieldNumeroUtilisateur(), QStringLiteral("A12"));
+    type(p.textFieldNaisDate(), QStringLiteral("14 JUL 1789"));
+    type(p.textFieldNaisHeure(), QStringLiteral("10:30"));
+    type(p.textFieldDecesDate(), QStringLiteral("1850"));
+    type(p.textFieldDecesAge(), QStringLiteral("60"));
+    type(p.textFieldDecesCause(), QStringLiteral("fièvre"));
+    p.btnSecondaire()->click();
+    p.popFiliation()->setCurrentIndex(2);
+    p.popTypeDeces()->setCurrentIndex(1);
+
+    // The surname filter follows each keystroke, then the end of editing.
+    ASSERT_FALSE(noms.isEmpty());
+    EXPECT_EQ(noms.last().at(0).toString(), QStringLiteral("Durand"));
+    EXPECT_TRUE(noms.last().at(1).toBool());
+    // The first name gives the sex; no first name is added before creation.
+    EXPECT_EQ(p.textFieldSexe()->text(), KLIndividu::stringBySexe(KLIndividu::kSexeFeminin));
+    EXPECT_EQ(sexes.last().at(0).toLongLong(), KLIndividu::kSexeFeminin);
+    EXPECT_EQ(prenomsRows(), prenomsBefore);
+    EXPECT_EQ(p.textFieldPrenoms()->text(), QStringLiteral("Marie Zéphyrine"));
+    EXPECT_TRUE(p.textFieldNaisHeure()->isEnabled());
+    EXPECT_FALSE(p.labelNaisDayOfWeek()->text().isEmpty());
+    EXPECT_GE(owner.datesChanged, 2);
+
+    const KLFlashIndiValues v = p.values();
+    EXPECT_EQ(v.personne.nom, QStringLiteral("Durand"));
+    EXPECT_EQ(v.personne.prenoms, QStringLiteral("Marie Zéphyrine"));
+    EXPECT_EQ(v.personne.sexe, KLIndividu::kSexeFeminin);
+    EXPECT_EQ(v.personne.profession, QStringLiteral("tisserande de lin"));
+    EXPECT_TRUE(v.personne.secondaire);
+    EXPECT_FALSE(v.personne.marque);
+    EXPECT_EQ(v.prefixe, QStringLiteral("de"));
+    EXPECT_EQ(v.surnom, QStringLiteral("Mimi"));
+    EXPECT_EQ(v.titre, QStringLiteral("Dame"));
+    EXPECT_EQ(v.numeroUtilisateur, QStringLiteral("A12"));
+    EXPECT_EQ(v.filiation, 2);
+    EXPECT_EQ(v.naissance.date, QStringLiteral("14 JUL 1789"));
+    EXPECT_EQ(v.naissance.heure, QStringLiteral("10:30"));
+    EXPECT_EQ(v.naissance.typeEvent, KLEvenement::kNaissance);
+    EXPECT_EQ(v.deces.typeEvent, KLEvenement::kInhumation);
+    EXPECT_EQ(v.deces.ageSurActe, QStringLiteral("60"));
+    EXPECT_EQ(v.deces.cause, QStringLiteral("fièvre"));
+    EXPECT_EQ(v.mediaOwner, -1);
+    EXPECT_EQ(p.strInfosOwner().left(13), QStringLiteral("Durand Marie "));
+}
+
+TEST_F(KLFlashIndiControllerTest, TheWeekdayOfADateTypedInFrenchIsTheDaysOwn)
+{
+    KLFlashIndiController &p = make();
+    type(p.textFieldNaisDate(), QStringLiteral("14 JUL 1789"));
+    const QString english = p.labelNaisDayOfWeek()->text();
+    ASSERT_FALSE(english.isEmpty());
+    p.textFieldNaisDate()->clear();
+    type(p.textFieldNaisDate(), QStringLiteral("14 juillet 1789"));
+    EXPECT_EQ(p.labelNaisDayOfWeek()->text(), english);
+    p.textFieldNaisDate()->clear();
+    emit p.textFieldNaisDate()->editingFinished();
+    EXPECT_TRUE(p.labelNaisDayOfWeek()->text().isEmpty());
+    EXPECT_FALSE(p.textFieldNaisHeure()->isEnabled());
+}
+
+TEST_F(KLFlashIndiControllerTest, TheLockRestoresTheRolesSexAndKeepsTheFirstNamesFromChangingIt)
+{
+    struct Case {
+        int role;
+        qint64 expected;
+    };
+    const Case cases[] = { { 2, KLIndividu::kSexeMasculin }, { 5, KLIndividu::kSexeFeminin },
+        // The centre person is unknown here: a spouse is a man.
+        { 10, KLIndividu::kSexeMasculin }, { 12, KLIndividu::kSexeIndetermine } };
+    for (const Case &c : cases) {
+        KLFlashIndiController &p = make(c.role);
+        p.btnLockSexe()->show();
+        p.btnLockSexe()->click();
+        ASSERT_TRUE(p.btnLockSexe()->isChecked());
+        EXPECT_FALSE(p.textFieldSexe()->isEnabled()) << c.role;
+        EXPECT_EQ(p.sexe(), c.expected) << c.role;
+        type(p.textFieldPrenoms(),
+            c.expected == KLIndividu::kSexeMasculin ? QStringLiteral("Marie") : QStringLiteral("Jean"));
+        EXPECT_EQ(p.sexe(), c.expected) << "locked, role " << c.role;
+        // Unlocked, the sex field takes the focus and the names decide again.
+        p.btnLockSexe()->click();
+        EXPECT_TRUE(p.textFieldSexe()->isEnabled());
+        p.textFieldPrenoms()->clear();
+        type(p.textFieldPrenoms(), QStringLiteral("Marie"));
+        EXPECT_EQ(p.sexe(), KLIndividu::kSexeFeminin) << "unlocked, role " << c.role;
+        panel->invalidate();
+        panel.reset();
+    }
+}
+
+TEST_F(KLFlashIndiControllerTest, TheUsualFirstNameIsMarkedInTheTextWithoutAddingNames)
+{
+    KLFlashIndiController &p = make();
+    const QString before = prenomsRows();
+    type(p.textFieldPrenoms(), QStringLiteral("Jean Aglaé Pierre"));
+    p.didSelectPrenomUsuel(-1);
+    EXPECT_EQ(p.textFieldPrenoms()->text(), QStringLiteral("Jean Aglaé Pierre"));
+    p.didSelectPrenomUsuel(1);
+    EXPECT_EQ(p.textFieldPrenoms()->text(), QStringLiteral("Jean \"Aglaé\" Pierre"));
+    EXPECT_EQ(p.values().personne.prenoms, QStringLiteral("Jean \"Aglaé\" Pierre"));
+    EXPECT_EQ(prenomsRows(), before);
+}
+
+TEST_F(KLFlashIndiControllerTest, TheTabOrderFollowsTheShownRows)
+{
+    {
+        KLFlashIndiController &p = make(0);
+        EXPECT_EQ(chainFrom(p.textFieldNom(), 8),
+            QStringList({ "textFieldNom", "textFieldPrenoms", "textFieldSexe", "textFieldNaisDate",
+                "textFieldNaisLieu", "textFieldDecesDate", "textFieldDecesLieu", "textFieldNom" }));
+        EXPECT_FALSE(p.rowView(QStringLiteral("vuePrefixe"))->isVisible());
+        EXPECT_FALSE(p.rowView(QStringLiteral("vueNaissanceTemoins"))->isVisible());
+        EXPECT_TRUE(p.rowView(QStringLiteral("vueMedias"))->isVisible());
+        panel->invalidate();
+    }
+    KLFlashIndiController &p = make(10, allOptions());
+    EXPECT_EQ(chainFrom(p.textFieldNom(), 20),
+        QStringList({ "textFieldNom", "textFieldPrefixe", "textFieldSuffixe", "textFieldPrenoms",
+            "textFieldSurnom", "textFieldSexe", "textFieldProfession", "textFieldTitre",
+            "textFieldNumeroUtilisateur", "textFieldNaisDate", "textFieldNaisHeure", "textFieldNaisLieu",
+            "textFieldNaisSubdivision", "textFieldDecesDate", "textFieldDecesHeure", "textFieldDecesAge",
+            "textFieldDecesLieu", "textFieldDecesSubdivision", "textFieldDecesCause", "unionDate" }));
+    EXPECT_EQ(p.arrayTabulations().size(), 19);
+    EXPECT_TRUE(p.rowView(QStringLiteral("vueNaissanceTemoins"))->isVisible());
+}
+
+TEST_F(KLFlashIndiControllerTest, AWitnessShowsItsListWithTheOptionOffAndAnEmptyListGoes)
+{
+    KLFlashIndiController &p = make();
+    QWidget *row = p.rowView(QStringLiteral("vueDecesTemoins"));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->isVisible());
+    const double before = p.hauteurNecessaire();
+    KLLienIndividu lien(&doc());
+    lien.setXrefDestination(marie);
+    lien.setTypeLienIndividu(KLLienIndividu::kTemoin);
+    p.decesTemoinsController()->setArrTemoins({ lien });
+    p.didChooseNewTemoin(lien);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_GT(p.hauteurNecessaire(), before);
+    EXPECT_GE(owner.enables, 1);
+    p.decesTemoinsController()->setArrTemoins({});
+    p.removeTemoin(lien);
+    EXPECT_FALSE(row->isVisible());
+    EXPECT_EQ(p.hauteurNecessaire(), before);
+}
+
+TEST_F(KLFlashIndiControllerTest, TheTimeAndAgeLeaveTheirRoomToTheDeathDate)
+{
+    struct Case {
+        QVariantMap options;
+        bool heure;
+        bool age;
+    };
+    const Case cases[] = { { optionsOn({ 20, 21 }), true, true }, { optionsOn({ 21 }), false, true },
+        { optionsOn({ 20 }), true, false }, { optionsOn({}), false, false } };
+    int widthBoth = 0;
+    for (const Case &c : cases) {
+        KLFlashIndiController &p = make(0, c.options);
+        QCoreApplication::processEvents();
+        QWidget *date = p.textFieldDecesDate();
+        QWidget *heure = p.textFieldDecesHeure()->parentWidget();
+        QWidget *age = p.textFieldDecesAge()->parentWidget();
+        EXPECT_EQ(heure->isVisible(), c.heure);
+        EXPECT_EQ(age->isVisible(), c.age);
+        EXPECT_EQ(p.textFieldNaisHeure()->isVisible(), c.heure);
+        const QRect d = geometryIn(date);
+        if (c.heure)
+            EXPECT_LT(d.right(), geometryIn(heure).left());
+        if (c.age)
+            EXPECT_LT(d.right(), geometryIn(age).left());
+        if (c.heure && c.age) {
+            EXPECT_LT(geometryIn(heure).right(), geometryIn(age).left());
+            widthBoth = d.width();
+        } else if (!c.heure && !c.age) {
+            // The date reaches over the room of both.
+            EXPECT_GT(d.width(), widthBoth);
+        }
+        panel->invalidate();
+        panel.reset();
+    }
+}
+
+TEST_F(KLFlashIndiControllerTest, DropsOnTheZonesNeedASurnameAndTakeRecordsOfThisFile)
+{
+    KLFlashIndiController &p = make();
+    QWidget *naissance = p.rowView(QStringLiteral("vueNaissance"));
+    QWidget *deces = p.rowView(QStringLiteral("vueDeces"));
+    EXPECT_FALSE(dropAt(deces, "KLDragFavori", marie));
+    type(p.textFieldNom(), QStringLiteral("Durand"));
+    EXPECT_TRUE(dropAt(deces, "KLDragFavori", marie));
+    EXPECT_FALSE(dropAt(deces, "KLDragCaseNoyau", marie));
+    // The identity rows are outside both zones.
+    EXPECT_FALSE(dropAt(p.rowView(QStringLiteral("vueSexe")), "KLDragPaletteLieux", lieu));
+
+    ASSERT_TRUE(dropAt(naissance, "KLDragPaletteLieux", lieu, true));
+    EXPECT_EQ(p.idLieuNaissance(), lieu);
+    EXPECT_EQ(p.idLieuDeces(), 0);
+    EXPECT_EQ(p.textFieldNaisLieu()->text(), QStringLiteral("Brest"));
+    EXPECT_FALSE(p.textFieldNaisLieuComplet()->text().isEmpty());
+    EXPECT_EQ(p.values().naissance.idLieu, lieu);
+    // Typing over the town drops the chosen place.
+    p.textFieldNaisLieu()->setFocus();
+    QTest::keyClick(p.textFieldNaisLieu(), Qt::Key_X);
+    EXPECT_EQ(p.idLieuNaissance(), 0);
+
+    ASSERT_TRUE(dropAt(deces, "KLDragPaletteSources", source, true));
+    EXPECT_EQ(p.decesSourcesController()->arrSources().size(), 1);
+    EXPECT_TRUE(p.naissanceSourcesController()->arrSources().isEmpty());
+    EXPECT_TRUE(p.rowView(QStringLiteral("vueDecesSource"))->isVisible());
+}
+
+TEST_F(KLFlashIndiControllerTest, InitialValuesFillTheFields)
+{
+    KLFlashIndiController &p = make();
+    QSignalSpy prenoms(&p, &KLFlashIndiController::changeFiltrePrenom);
+    p.changeFieldsFromSaisieZOZ({ { QStringLiteral("nom"), QStringLiteral("Martin") },
+        { QStringLiteral("prenoms"), QStringLiteral(" Paul  Louis ") },
+        { QStringLiteral("sexe"), KLIndividu::stringBySexe(KLIndividu::kSexeMasculin) },
+        { QStringLiteral("dateNaissance"), QStringLiteral("1 JAN 1900") },
+        { QStringLiteral("lieuDeces"), lieu }, { QStringLiteral("secondaire"), true } });
+    EXPECT_EQ(p.textFieldNom()->text(), QStringLiteral("Martin"));
+    EXPECT_EQ(p.textFieldPrenoms()->text(), QStringLiteral("Paul Louis"));
+    EXPECT_EQ(prenoms.last().at(0).toString(), QStringLiteral("Paul Louis"));
+    EXPECT_EQ(p.sexe(), KLIndividu::kSexeMasculin);
+    EXPECT_FALSE(p.textFieldNaisDate()->text().isEmpty());
+    EXPECT_EQ(p.idLieuDeces(), lieu);
+    EXPECT_EQ(p.textFieldDecesLieu()->text(), QStringLiteral("Brest"));
+    EXPECT_TRUE(p.btnSecondaire()->isChecked());
+    EXPECT_TRUE(p.naissanceTemoinsController()->allowAddTemoin());
+}
+
+} // namespace
