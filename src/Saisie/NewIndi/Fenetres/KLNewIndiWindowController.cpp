@@ -16,6 +16,7 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/CreationRapide/KLNewIndiCreation.h"
+#include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 
@@ -167,7 +168,18 @@ KLNewIndiWindowController::KLNewIndiWindowController(MyDocument *document, int t
     if (KLAppController *app = KLAppController::shared())
         m_dicOptionsAffichage = app->loadDisplayedItemsForOwner(KLAppController::ownerSaisieFlash);
     buildSaisieFlashWindow();
-    // The union panel, for the spouse roles only.
+    // The person panel, and the union panel for the spouse roles only.
+    if (document) {
+        m_panelIndi = std::make_unique<KLFlashIndiController>(this, document);
+        if (QWidget *view = m_panelIndi->view())
+            m_vueIndividu->layout()->addWidget(view);
+        connect(m_panelIndi.get(), &KLFlashIndiController::changeFiltreNom, this,
+            [this](const QString &text, bool end) { changeFiltreNom(text, end); });
+        connect(m_panelIndi.get(), &KLFlashIndiController::changeFiltrePrenom, this,
+            [this](const QString &text, bool end) { changeFiltrePrenom(text, end); });
+        connect(m_panelIndi.get(), &KLFlashIndiController::changeFiltreSexe, this,
+            [this](qint64 sexe) { changeFiltreSexe(sexe); });
+    }
     if (m_model->hasUnionPanel() && document) {
         m_panelUnion = std::make_unique<KLFlashUnionController>(*this, *document, m_vueInfosUnion);
         if (QWidget *view = m_panelUnion->view())
@@ -196,6 +208,8 @@ KLNewIndiWindowController::~KLNewIndiWindowController()
 
 void KLNewIndiWindowController::invalidate()
 {
+    if (m_panelIndi)
+        m_panelIndi->invalidate();
     if (m_panelUnion)
         m_panelUnion->invalidate();
     disconnect(m_focusConnection);
@@ -383,6 +397,27 @@ void KLNewIndiWindowController::lockAndSetSexe(qint64 sexe)
 {
     const qint64 locked = sexe == KLIndividu::kSexeFeminin ? KLIndividu::kSexeFeminin : KLIndividu::kSexeMasculin;
     m_model->setFiltreSexe(locked);
+    if (m_panelIndi) {
+        m_panelIndi->textFieldSexe()->setText(KLIndividu::stringBySexe(locked));
+        m_panelIndi->setSexeLocked(true);
+        m_panelIndi->btnLockSexe()->show();
+    }
+}
+
+void KLNewIndiWindowController::preFillForRole()
+{
+    if (!m_panelIndi)
+        return;
+    m_panelIndi->textFieldNom()->setText(m_model->prefilledNom());
+    if (!m_model->lockedSexe()) {
+        m_panelIndi->btnLockSexe()->hide();
+        if (m_model->filtreSexe())
+            m_panelIndi->textFieldSexe()->setText(KLIndividu::stringBySexe(m_model->filtreSexe()));
+    }
+    if (m_model->disablesSansPosterite())
+        m_panelIndi->btnSansPosterite()->setEnabled(false);
+    if (m_model->disablesSansAlliance())
+        m_panelIndi->btnSansAlliance()->setEnabled(false);
 }
 
 void KLNewIndiWindowController::initialState(const QVariantMap &fields)
@@ -390,11 +425,24 @@ void KLNewIndiWindowController::initialState(const QVariantMap &fields)
     const QString title = m_model->title();
     if (!title.isNull())
         window()->setWindowTitle(title);
+    preFillForRole();
     if (m_model->lockedSexe())
         lockAndSetSexe(m_model->lockedSexe());
 
     layoutForRole();
     enableControls();
+    if (m_panelIndi) {
+        (m_model->filtreNom().isEmpty() ? m_panelIndi->textFieldNom() : m_panelIndi->textFieldPrenoms())
+            ->setFocus();
+        if (!fields.isEmpty())
+            m_panelIndi->changeFieldsFromSaisieZOZ(fields);
+        const qint64 signature
+            = KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsDefaultSignature"));
+        const int at = m_panelIndi->popSignature()->findData(QVariant::fromValue(signature));
+        if (at >= 0)
+            m_panelIndi->popSignature()->setCurrentIndex(at);
+        m_panelIndi->positionneVues();
+    }
 
     if (fields.contains(QStringLiteral("creationUnion")) && m_model->isUnionZoneRole()) {
         if (m_panelUnion)
@@ -523,6 +571,8 @@ void KLNewIndiWindowController::enableControls()
 {
     if (m_model->lockedSexe() && m_model->isSpouseRole())
         lockAndSetSexe(m_model->lockedSexe());
+    if (m_panelIndi)
+        m_panelIndi->enableControls();
     if (m_panelUnion)
         m_panelUnion->enableControls();
     m_creer->setEnabled(m_model->canCreate() && !m_model->didValidate());
@@ -544,6 +594,8 @@ void KLNewIndiWindowController::didChangeDate()
 
 QString KLNewIndiWindowController::typedPartnerLabel() const
 {
+    if (m_panelIndi)
+        return m_panelIndi->strInfosOwner();
     return m_model->filtreNom().isEmpty()
         ? QString()
         : QStringList({ m_model->filtreNom(), m_model->filtrePrenoms().trimmed() })
@@ -667,6 +719,8 @@ void KLNewIndiWindowController::endEditing()
 QStringList KLNewIndiWindowController::datesToCheck() const
 {
     QStringList dates;
+    if (m_panelIndi)
+        dates << m_panelIndi->textFieldNaisDate()->text() << m_panelIndi->textFieldDecesDate()->text();
     if (m_panelUnion && m_panelUnion->textFieldDate())
         dates << m_panelUnion->textFieldDate()->text();
     return dates;
@@ -674,11 +728,31 @@ QStringList KLNewIndiWindowController::datesToCheck() const
 
 QList<QWidget *> KLNewIndiWindowController::arrayTabulationsIndi() const
 {
-    return {};
+    QList<QWidget *> fields;
+    if (m_panelIndi) {
+        for (KLTextField *field : m_panelIndi->arrayTabulations())
+            fields << field;
+    }
+    return fields;
+}
+
+QWidget *KLNewIndiWindowController::unionTextFieldDate() const
+{
+    return m_panelUnion ? m_panelUnion->textFieldDate() : nullptr;
+}
+
+KLListeCompletionController *KLNewIndiWindowController::completionsController() const
+{
+    return dynamic_cast<KLListeCompletionController *>(KLWindowController::completionsController());
 }
 
 KLFlashIndiValues KLNewIndiWindowController::indiValues() const
 {
+    if (m_panelIndi) {
+        KLFlashIndiValues values = m_panelIndi->values();
+        values.mediaOwner = KLNewIndiModel::kProprietaireTemporaire;
+        return values;
+    }
     KLFlashIndiValues values;
     values.personne.nom = m_model->filtreNom();
     values.personne.prenoms = m_model->filtrePrenoms();
@@ -800,17 +874,15 @@ void KLNewIndiWindowController::miseAJourSources(qint64 sourceID)
 {
     if (!m_document || sourceID <= 0)
         return;
-    // The lists of the panels hold their citations in memory until the
-    // person exists: each gets the source as it now is.
-    KLFlashUnionValues unionValues = m_panelUnion ? m_panelUnion->values() : KLFlashUnionValues();
-    KLNewIndiCreation(m_document).miseAJourSources(sourceID, { &unionValues.evenement.sources });
+    // The panels' citation lists show the source as it now is.
+    updateInterface();
 }
 
 // --- Keys ------------------------------------------------------------------------------------
 
 KLListeCompletionController *KLNewIndiWindowController::completion() const
 {
-    return dynamic_cast<KLListeCompletionController *>(completionsController());
+    return completionsController();
 }
 
 bool KLNewIndiWindowController::canProceedKey(int key)
@@ -880,6 +952,8 @@ void KLNewIndiWindowController::reloadOptionsAffichage()
 
 void KLNewIndiWindowController::updateInterface()
 {
+    if (m_panelIndi)
+        m_panelIndi->positionneVues();
     if (m_panelUnion)
         m_panelUnion->positionneVues();
 }

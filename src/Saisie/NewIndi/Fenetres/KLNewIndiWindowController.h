@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "MainDocument/KLNewIndiWindowContract.h"
 #include "Saisie/CreationRapide/KLFlashIndiValues.h"
+#include "Saisie/FlashIndi/Fenetres/KLFlashIndiOwner.h"
 #include "Saisie/FlashUnion/Fenetres/KLFlashUnionController.h"
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class KLFlashIndiController;
 class KLListeCompletionController;
 class KLNewTemoinCandidatsModel;
 class QLabel;
@@ -28,7 +30,7 @@ class QToolButton;
 // union panel, OK and Cancel) lies hidden below the window until Create or
 // Choose, and then the window grows to show it. The window hands its answer
 // to MyDocument::didChooseNewIndi, which closes it.
-class KLNewIndiWindowController : public KLWindowController, public KLFlashUnionOwner
+class KLNewIndiWindowController : public KLWindowController, public KLFlashIndiOwner, public KLFlashUnionOwner
 {
     Q_OBJECT
 public:
@@ -38,9 +40,15 @@ public:
     KLNewIndiModel *model() const { return m_model.get(); }
     KLNewTemoinCandidatsModel *candidats() const { return m_candidats; }
     MyDocument *mainDocument() const { return m_document; }
-    int typeIndi() const { return m_model->typeIndi(); }
+    int typeIndi() const override { return m_model->typeIndi(); }
     const std::optional<KLIndividu> &mainIndi() const { return m_model->mainIndi(); }
+    KLFlashIndiController *panelIndiController() const { return m_panelIndi.get(); }
     KLFlashUnionController *panelUnionController() const { return m_panelUnion.get(); }
+
+    // --- What the person panel asks -------------------------------------------------
+    KLListeCompletionController *completionsController() const override;
+    KLWindowController *windowController() const override { return flashWindowController(); }
+    QWidget *unionTextFieldDate() const override;
 
     // --- What the union panel asks --------------------------------------------------
     KLWindowController *flashWindowController() const override
@@ -58,9 +66,9 @@ public:
     void changeFiltreNom(const QString &text, bool endOfEditing = false);
     void changeFiltrePrenom(const QString &text, bool endOfEditing = false);
     void changeFiltreSexe(qint64 sexe);
-    void didChangeDate();
+    void didChangeDate() override;
     void enableControls() override;
-    void updateFocusAfterChange();
+    void updateFocusAfterChange() override;
     void miseAJourSources(qint64 sourceID) override;
     // The couple's caption of the union panel.
     QString strConjointsNomPrenomsDatesCourtes() const override;
@@ -121,6 +129,7 @@ private:
     void buildSaisieFlashWindow();
     void layoutForRole();
     void lockAndSetSexe(qint64 sexe);
+    void preFillForRole();
     void loadListeIndis();
     void activeTimerRecherche();
     void showSelection();
@@ -148,6 +157,7 @@ private:
 
     QPointer<MyDocument> m_document;
     std::unique_ptr<KLNewIndiModel> m_model;
+    std::unique_ptr<KLFlashIndiController> m_panelIndi;
     std::unique_ptr<KLFlashUnionController> m_panelUnion;
     KLNewTemoinCandidatsModel *m_candidats = nullptr;
     QTimer *m_timerRecherche = nullptr;

@@ -7,6 +7,8 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLUndoManager.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 #include "Saisie/NewIndi/KLNewIndiFixture.h"
@@ -14,6 +16,7 @@
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,15 +78,16 @@ TEST_F(KLNewIndiWindowControllerTest, EachRoleOpensWithItsTitleHeightAndCreateSt
         bool create;
         int height;
         const char *caption;
+        const char *sexe; // shown and locked; null: free
     };
     const Case cases[] = {
-        { 0, "New person", false, 450, "" },
-        { 2, "Father of %1", true, 450, "" },
-        { 5, "Mother of %1", false, 450, "" },
-        { 11, "Child of %1", true, 450, "" },
-        { 14, "Father of %1", true, 450, "" },
-        { 10, "Spouse of %1", false, 540, "Spouse" },
-        { 12, "Spouse of %1", false, 540, "Spouse" },
+        { 0, "New person", false, 450, "", nullptr },
+        { 2, "Father of %1", true, 450, "", "M" },
+        { 5, "Mother of %1", false, 450, "", "F" },
+        { 11, "Child of %1", true, 450, "", nullptr },
+        { 14, "Father of %1", true, 450, "", "M" },
+        { 10, "Spouse of %1", false, 540, "Spouse", "F" },
+        { 12, "Spouse of %1", false, 540, "Spouse", "F" },
     };
     const QString label = indi(louis).strNom1PrenomDatesCourtes();
     for (const Case &c : cases) {
@@ -104,6 +108,16 @@ TEST_F(KLNewIndiWindowControllerTest, EachRoleOpensWithItsTitleHeightAndCreateSt
             EXPECT_GT(w->decalageFenetre(), KLNewIndiLayout::kMinBasPrincipal);
         }
         EXPECT_TRUE(w->btnCreer()->isDefault());
+        KLFlashIndiController *panel = w->panelIndiController();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->textFieldNom()->text(), c.create ? QStringLiteral("Martin") : QString());
+        // The first names when a surname is given, else the surname.
+        EXPECT_TRUE((c.create ? panel->textFieldPrenoms() : panel->textFieldNom())->hasFocus());
+        EXPECT_EQ(!panel->textFieldSexe()->isEnabled(), c.sexe != nullptr);
+        if (c.sexe)
+            EXPECT_EQ(panel->textFieldSexe()->text(), KLIndividu::stringBySexe(c.sexe[0] == 'M' ? 'm' : 'f'));
+        EXPECT_EQ(panel->btnSansPosterite()->isEnabled(), c.type == 0 || c.type == 11 || unionZone);
+        EXPECT_EQ(panel->btnSansAlliance()->isEnabled(), !unionZone);
         w->abortModalWindow();
     }
 }
@@ -163,6 +177,27 @@ TEST_F(KLNewIndiWindowControllerTest, CreateOfAFatherHandsTheNewPersonToTheDocum
     w->validateModalWindow();
     EXPECT_EQ(answers.size(), 1);
     EXPECT_EQ(persons(), before + 1);
+}
+
+TEST_F(KLNewIndiWindowControllerTest, CreateWithADateThatDoesNotParseDoesNothing)
+{
+    KLNewIndiWindowController *w = open(2, louis);
+    KLFlashIndiController *panel = w->panelIndiController();
+    ASSERT_NE(panel, nullptr);
+    const int before = persons();
+    panel->textFieldNaisDate()->setText(QStringLiteral("31 ZORGLUB"));
+    w->btnCreer()->click();
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(persons(), before);
+    panel->textFieldNaisDate()->setText(QStringLiteral("12 MAR 1850"));
+    panel->textFieldDecesDate()->setText(QStringLiteral("zzz 1900"));
+    w->btnCreer()->click();
+    EXPECT_TRUE(answers.isEmpty());
+    // A comment alone is no date to check.
+    panel->textFieldDecesDate()->setText(QStringLiteral("(témoin)"));
+    w->btnCreer()->click();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.at(0).creation);
 }
 
 TEST_F(KLNewIndiWindowControllerTest, ChooseOfAMarriedSpouseOnlyAlertsAndCancelDropsTemporaryMedia)
