@@ -2,6 +2,7 @@
 
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Saisie/CreationRapide/KLFlashUnionValues.h"
 #include "Saisie/Sources/KLSourceEventOwner.h"
@@ -16,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class KLSaisieSourceWindow;
 class KLSourceEventController;
 class KLTemoinsController;
 class KLView;
@@ -62,6 +62,7 @@ public:
 // kept in memory. Nothing is written to the family file: the window reads
 // values() at validation and creates the union and its event.
 class KLFlashUnionController : public QObject,
+                               public KLViewDelegate,
                                public KLViewDragAndDrop,
                                public KLCompletionHost,
                                public KLTextFieldDelegate,
@@ -71,6 +72,8 @@ class KLFlashUnionController : public QObject,
     Q_OBJECT
 public:
     // initWithMainController:document: — builds the layout and sets it up.
+    // The view is made in `parent`; the owner keeps the panel itself and
+    // deletes it (with its view) after invalidate().
     KLFlashUnionController(KLFlashUnionOwner &owner, MyDocument &document, QWidget *parent = nullptr);
     ~KLFlashUnionController() override;
 
@@ -160,6 +163,9 @@ public:
     // The source window's answer (none when cancelled).
     void retourSaisieSource(const std::optional<QVariantMap> &retour);
 
+    // --- KLViewDelegate: a click in a column ends the editing ---------------------------------
+    void didMouseDownInView(KLView *view) override;
+
     // --- KLViewDragAndDrop -----------------------------------------------------------------
     Qt::DropAction validateDropOnView(QWidget *view, const QDropEvent *sender) override;
     void didDropOnView(QWidget *view, const QDropEvent *sender) override;
@@ -168,6 +174,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildLayout(QWidget *parent);
+    void wireFields();
+    void layoutUnionSection();
+    void endEditingAndFocus();
+    void showLieu(qint64 lieuID, bool withTown);
+    KLListeCompletionController *completionList() const;
+    QWidget *ownerWindow() const;
+    KLEvenement newEvent(qint64 type) const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
     KLFlashUnionOwner *m_owner = nullptr;

@@ -1,0 +1,385 @@
+// The union panel on real widgets in a window of its own: the values read
+// at validation, the sections and key order of the display options, the
+// date's follow-up, the union-event kind of the witness list, the place
+// through typing, completion and drops, and Tab into the person panel.
+#include "Saisie/FlashUnion/Fenetres/KLFlashUnionController.h"
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Objets DB/KLSource.h"
+#include "Dates/KLDate.h"
+#include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
+#include "Outils/Controls/Completion/KLCompletionTimer.h"
+#include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Controls/KLIndividuDrag.h"
+#include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
+#include "Saisie/Sources/Fenetres/KLPickSourceController.h"
+#include "Saisie/Sources/Fenetres/KLSourceEventController.h"
+#include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+#include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
+#include "support/KLWaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace
+{
+
+// The quick-entry window as the panel sees it: a window with a field of the
+// person panel above the union area.
+class FakeWindow : public KLWindowController, public KLFlashUnionOwner
+{
+public:
+    FakeWindow()
+    {
+        auto *window = new KLWindow;
+        setWindow(window);
+        auto *root = new QWidget(window);
+        auto *layout = new QVBoxLayout(root);
+        personne = new KLTextField(root);
+        personne->setObjectName(QStringLiteral("textFieldNom"));
+        layout->addWidget(personne);
+        unionArea = new QWidget(root);
+        new QVBoxLayout(unionArea);
+        layout->addWidget(unionArea, 1);
+        window->setCentralWidget(root);
+        awakeFromNib();
+        window->resize(760, 420);
+    }
+    KLWindowController *flashWindowController() const override { return const_cast<FakeWindow *>(this); }
+    QVariantMap dicOptionsAffichage() const override { return options; }
+    QList<QWidget *> arrayTabulationsIndi() const override { return { personne }; }
+    QString strConjointsNomPrenomsDatesCourtes() const override { return QStringLiteral("Jean & Marie"); }
+    void miseAJourSources(qint64 sourceID) override { refreshed << sourceID; }
+    void enableControls() override { ++enabled; }
+
+    QVariantMap options;
+    KLTextField *personne = nullptr;
+    QWidget *unionArea = nullptr;
+    QList<qint64> refreshed;
+    int enabled = 0;
+};
+
+class KLFlashUnionControllerTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLCompletionTimer::setDelayFactor(0);
+        KLCompletionListFrame::install();
+        KLListeCompletionController::setPlaceHandlerFactory(KLCompletionPlaceHandlerLieu::factory());
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        jean = klNewPerson(doc(), QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+        KLLieu brest(&doc());
+        brest.setVille(QStringLiteral("Brest"));
+        ASSERT_TRUE(brest.saveLieu().ok());
+        lieu = brest.codeID();
+        KLSource registre(&doc());
+        registre.setTitre(QStringLiteral("Registre"));
+        ASSERT_TRUE(registre.saveSource().ok());
+        source = registre.codeID();
+        open({});
+    }
+    void TearDown() override
+    {
+        closePanel();
+        KLListeCompletionController::setPlaceHandlerFactory({});
+        KLWindowController::setCompletionListFactory({});
+        KLListeCompletionController::setListViewFactory({});
+        KLCompletionTimer::setDelayFactor(1);
+        KLShippedFamilyFileFixture::TearDown();
+    }
+    void closePanel()
+    {
+        if (panel)
+            panel->invalidate();
+        panel.reset();
+        if (window)
+            window->close();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A new window whose display options hold the tags.
+    void open(const QStringList &tags)
+    {
+        closePanel();
+        window = std::make_unique<FakeWindow>();
+        for (const QString &tag : tags)
+            window->options.insert(tag, 1);
+        panel = std::make_unique<KLFlashUnionController>(*window, doc(), window->unionArea);
+        window->unionArea->layout()->addWidget(panel->view());
+        window->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+        panel->positionneVues();
+    }
+    MyDocument &doc() { return familyDocument(); }
+    QString path() { return doc().fileURL().toLocalFile(); }
+    static void type(KLTextField *field, const QString &text)
+    {
+        field->setFocus();
+        ASSERT_TRUE(klWaitFor([&] { return field->hasFocus(); }));
+        QTest::keyClicks(field, text);
+    }
+    void drop(const char *dragType, qint64 codeID, const QString &from, QWidget *on)
+    {
+        QMimeData data;
+        data.setData(QLatin1String(dragType), KLIndividuDrag::encode(QString::number(codeID), from));
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (panel->validateDropOnView(on, &event) == Qt::CopyAction)
+            panel->didDropOnView(on, &event);
+    }
+    KLListeCompletionController *completion() const
+    {
+        return dynamic_cast<KLListeCompletionController *>(window->completionsController());
+    }
+
+    std::unique_ptr<FakeWindow> window;
+    std::unique_ptr<KLFlashUnionController> panel;
+    qint64 jean = 0, lieu = 0, source = 0;
+};
+
+TEST_F(KLFlashUnionControllerTest, TheValuesReadAtValidationComeFromTheControls)
+{
+    KLFlashUnionValues empty = panel->values();
+    EXPECT_EQ(empty.typeUnionIndex, panel->popTypeUnion()->currentIndex());
+    EXPECT_EQ(empty.evenement.typeEvent, KLEvenement::kMariageCivil);
+    EXPECT_FALSE(empty.evenement.makesEvent());
+
+    panel->popTypeUnion()->setCurrentIndex(2);
+    panel->popStatutUnion()->setCurrentIndex(3);
+    panel->popUnion()->setCurrentIndex(1);
+    panel->popActe()->setCurrentIndex(2);
+    panel->textFieldDate()->setText(QStringLiteral("  12/05/1850 "));
+    panel->textFieldHeure()->setText(QStringLiteral("10h"));
+    panel->textFieldSubdivision()->setText(QStringLiteral(" Recouvrance "));
+    panel->textFieldAgeLui()->setText(QStringLiteral(" 25 "));
+    panel->textFieldAgeElle()->setText(QStringLiteral("21"));
+    panel->btnPrivate()->setChecked(true);
+    drop("KLDragPaletteLieux", lieu, path(), panel->vueGauche());
+
+    const KLFlashUnionValues v = panel->values();
+    EXPECT_EQ(v.typeUnionIndex, 2);
+    EXPECT_EQ(v.statutUnionIndex, 3);
+    const KLFlashEventValues &e = v.evenement;
+    EXPECT_EQ(e.typeEvent, 68);
+    EXPECT_EQ(e.date, KLDate::dateTextGedcomFromSaisie(QStringLiteral("12/05/1850")));
+    EXPECT_FALSE(e.date.isEmpty());
+    EXPECT_EQ(e.heure, QStringLiteral("10h"));
+    EXPECT_EQ(e.idLieu, lieu);
+    EXPECT_EQ(e.subdivision, QStringLiteral("Recouvrance"));
+    EXPECT_EQ(e.ageLui, QStringLiteral("25"));
+    EXPECT_EQ(e.ageElle, QStringLiteral("21"));
+    EXPECT_EQ(e.etatRecherche, 2);
+    EXPECT_TRUE(e.prive);
+    EXPECT_TRUE(e.makesEvent());
+}
+
+TEST_F(KLFlashUnionControllerTest, ATimeAnAgeOrThePrivateFlagAloneMakeNoEvent)
+{
+    panel->textFieldHeure()->setText(QStringLiteral("10h"));
+    panel->textFieldAgeLui()->setText(QStringLiteral("25"));
+    panel->textFieldAgeElle()->setText(QStringLiteral("21"));
+    panel->btnPrivate()->setChecked(true);
+    panel->popActe()->setCurrentIndex(1);
+    panel->textFieldDate()->setText(QStringLiteral("   "));
+    EXPECT_FALSE(panel->values().evenement.makesEvent());
+    panel->textFieldSubdivision()->setText(QStringLiteral("Recouvrance"));
+    EXPECT_TRUE(panel->values().evenement.makesEvent());
+}
+
+TEST_F(KLFlashUnionControllerTest, TheTimeViewAndTheSectionsFollowTheOptions)
+{
+    auto fieldNames = [&] {
+        QStringList names;
+        for (QWidget *w : panel->arrayTabulations())
+            names << w->objectName();
+        return names.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(fieldNames(), QStringLiteral("textFieldDate textFieldLieu"));
+    const QRect heure = panel->vueHeure()->geometry();
+    EXPECT_EQ(panel->textFieldDate()->geometry().right(), heure.right()) << "the date takes the time's room";
+    EXPECT_FALSE(panel->vueHeure()->isHidden()) << "transparent, still there";
+    EXPECT_TRUE(panel->vueSubdivision()->isHidden());
+    EXPECT_TRUE(panel->vueAges()->isHidden());
+    EXPECT_TRUE(panel->vueInfos()->isHidden());
+    EXPECT_TRUE(panel->temoinsController()->mainView()->isHidden());
+    EXPECT_TRUE(panel->sourcesController()->mainView()->isHidden());
+
+    open({ "20", "21", "22", "23", "24", "25" });
+    EXPECT_EQ(fieldNames(),
+        QStringLiteral("textFieldDate textFieldHeure textFieldLieu textFieldSubdivision textFieldAgeLui "
+                       "textFieldAgeElle"));
+    EXPECT_EQ(panel->textFieldDate()->geometry().right() + 1, panel->vueHeure()->geometry().x() - 5);
+    EXPECT_EQ(panel->vueSubdivision()->y(), panel->vueUnion()->height());
+    EXPECT_EQ(panel->vueAges()->y(), panel->vueSubdivision()->y() + panel->vueSubdivision()->height());
+    EXPECT_EQ(panel->vueInfos()->y(), panel->vueAges()->y() + panel->vueAges()->height());
+    QWidget *temoins = panel->temoinsController()->mainView();
+    EXPECT_FALSE(temoins->isHidden());
+    EXPECT_EQ(temoins->y(), 0);
+    EXPECT_EQ(
+        panel->sourcesController()->mainView()->y(), int(panel->temoinsController()->hauteurAffichage()) + 5);
+    EXPECT_GE(panel->splitVertical()->height(), int(panel->hauteurNecessaire()));
+    EXPECT_GE(panel->splitVertical()->height(), panel->scrollView()->viewport()->height() - 1);
+
+    // Tab walks the chain as the user presses it.
+    panel->textFieldDate()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldDate()->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), panel->textFieldHeure());
+}
+
+TEST_F(KLFlashUnionControllerTest, AWitnessShowsTheListAndPushesTheSourcesDown)
+{
+    open({ "25" });
+    QWidget *sources = panel->sourcesController()->mainView();
+    EXPECT_TRUE(panel->temoinsController()->mainView()->isHidden());
+    EXPECT_EQ(sources->y(), 0);
+    KLLienIndividu lien(&doc());
+    lien.setXrefDestination(jean);
+    panel->temoinsController()->setArrTemoins({ lien });
+    panel->didChooseNewTemoin(lien);
+    EXPECT_FALSE(panel->temoinsController()->mainView()->isHidden());
+    EXPECT_EQ(sources->y(), int(panel->temoinsController()->hauteurAffichage()) + 5);
+    EXPECT_EQ(window->enabled, 1);
+    EXPECT_EQ(panel->values().evenement.temoins.size(), 1);
+    EXPECT_TRUE(panel->values().evenement.makesEvent());
+
+    panel->temoinsController()->setArrTemoins({});
+    panel->removeTemoin(lien);
+    EXPECT_TRUE(panel->temoinsController()->mainView()->isHidden());
+    EXPECT_EQ(sources->y(), 0);
+}
+
+TEST_F(KLFlashUnionControllerTest, TheDateEnablesTheTimeAndShowsItsWeekday)
+{
+    KLTextField *date = panel->textFieldDate();
+    EXPECT_FALSE(panel->textFieldHeure()->isEnabled());
+    type(date, QStringLiteral("14/07/1880"));
+    QTest::keyClick(date, Qt::Key_Return);
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldHeure()->isEnabled(); }));
+    EXPECT_TRUE(panel->labelDayOfWeek()->text().startsWith(QLatin1Char('(')))
+        << qPrintable(panel->labelDayOfWeek()->text());
+    EXPECT_FALSE(panel->textFieldHeure()->dateOfTime().isEmpty());
+
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    QTest::keyClick(date, Qt::Key_Return);
+    ASSERT_TRUE(klWaitFor([&] { return !panel->textFieldHeure()->isEnabled(); }));
+    EXPECT_TRUE(panel->labelDayOfWeek()->text().isEmpty());
+}
+
+TEST_F(KLFlashUnionControllerTest, ANewKindOfUnionEventGivesTheWitnessListANewEvent)
+{
+    auto temoinsType = [&] { return panel->temoinsController()->currentEvent()->eventType(); };
+    EXPECT_EQ(temoinsType(), KLEvenement::kMariageCivil);
+    panel->popUpWillOpen(panel->popUnion());
+    panel->popUnion()->setCurrentIndex(1);
+    panel->changePopUp(panel->popUnion());
+    EXPECT_EQ(temoinsType(), 68);
+    EXPECT_EQ(panel->sourcesController()->currentEvent().eventType(), KLEvenement::kMariageCivil)
+        << "the citations keep their event";
+    // Reopened and left on the same item: nothing changes.
+    panel->popUpWillOpen(panel->popUnion());
+    panel->changePopUp(panel->popUnion());
+    EXPECT_EQ(temoinsType(), 68);
+}
+
+TEST_F(KLFlashUnionControllerTest, TypingForgetsTheDroppedPlace)
+{
+    drop("KLDragPaletteLieux", lieu, path(), panel->vueDroite());
+    EXPECT_EQ(panel->idLieuUnion(), lieu);
+    EXPECT_EQ(panel->textFieldLieu()->text(), QStringLiteral("Brest"));
+    EXPECT_FALSE(panel->textFieldLieuComplet()->text().isEmpty());
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldLieu()->hasFocus(); }));
+
+    panel->textFieldLieu()->end(false);
+    QTest::keyClick(panel->textFieldLieu(), Qt::Key_X);
+    EXPECT_EQ(panel->idLieuUnion(), 0);
+    EXPECT_EQ(panel->values().evenement.idLieu, 0);
+}
+
+TEST_F(KLFlashUnionControllerTest, DropsOfThisFileAreTakenAndOthersRefused)
+{
+    const QString other = root.path() + QStringLiteral("/Autre.kinloom");
+    writeFile(other, "x");
+    drop("KLDragPaletteLieux", lieu, other, panel->vueGauche());
+    EXPECT_EQ(panel->idLieuUnion(), 0);
+    drop("KLDragPaletteSources", source, other, panel->vueGauche());
+    EXPECT_TRUE(panel->sourcesController()->arrSources().isEmpty());
+
+    drop("KLDragPaletteSources", source, path(), panel->vueGauche());
+    ASSERT_EQ(panel->sourcesController()->arrSources().size(), 1);
+    EXPECT_FALSE(panel->sourcesController()->mainView()->isHidden()) << "a citation shows the list";
+    // A source already cited is not added again.
+    drop("KLDragPaletteSources", source, path(), panel->vueDroite());
+    EXPECT_EQ(panel->sourcesController()->arrSources().size(), 1);
+    EXPECT_EQ(panel->values().evenement.sources.size(), 1);
+}
+
+TEST_F(KLFlashUnionControllerTest, ReturnWithTheListOpenPicksAPlace)
+{
+    KLTextField *field = panel->textFieldLieu();
+    type(field, QStringLiteral("Bre"));
+    KLListeCompletionController *list = completion();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(klWaitFor([&] { return list->isListVisible(); })) << "the list opens under the field";
+    EXPECT_EQ(panel->idLieuUnion(), 0);
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(klWaitFor([&] { return panel->idLieuUnion() == lieu; }));
+    EXPECT_EQ(field->text(), QStringLiteral("Brest"));
+    EXPECT_FALSE(panel->textFieldLieuComplet()->text().isEmpty());
+    // The completion wraps inside the panel: the place is the last field.
+    EXPECT_TRUE(klWaitFor([&] { return panel->textFieldDate()->hasFocus(); }));
+}
+
+TEST_F(KLFlashUnionControllerTest, TabFromTheLastFieldGoesToThePersonPanel)
+{
+    KLTextField *lieuField = panel->textFieldLieu();
+    lieuField->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return lieuField->hasFocus(); }));
+    QTest::keyClick(lieuField, Qt::Key_Tab);
+    EXPECT_TRUE(klWaitFor([&] { return window->personne->hasFocus(); }));
+    // With the ages shown, the wife's age is the last field.
+    open({ "21" });
+    KLTextField *ageElle = panel->textFieldAgeElle();
+    panel->textFieldLieu()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return panel->textFieldLieu()->hasFocus(); }));
+    QTest::keyClick(panel->textFieldLieu(), Qt::Key_Tab);
+    EXPECT_TRUE(klWaitFor([&] { return panel->textFieldAgeLui()->hasFocus(); }));
+    QTest::keyClick(panel->textFieldAgeLui(), Qt::Key_Tab);
+    EXPECT_TRUE(klWaitFor([&] { return ageElle->hasFocus(); }));
+    QTest::keyClick(ageElle, Qt::Key_Tab);
+    EXPECT_TRUE(klWaitFor([&] { return window->personne->hasFocus(); }));
+}
+
+TEST_F(KLFlashUnionControllerTest, AFamilyRowFillsOnlyWhatItHolds)
+{
+    panel->popTypeUnion()->setCurrentIndex(3);
+    panel->changeFieldsFromSaisieZOZ({ { QStringLiteral("lieu"), lieu } });
+    EXPECT_EQ(panel->popTypeUnion()->currentIndex(), 3);
+    EXPECT_TRUE(panel->textFieldDate()->text().isEmpty());
+    EXPECT_EQ(panel->idLieuUnion(), lieu);
+    EXPECT_EQ(panel->textFieldLieu()->text(), QStringLiteral("Brest"));
+
+    panel->changeFieldsFromSaisieZOZ(
+        { { QStringLiteral("typeUnion"), 1 }, { QStringLiteral("date"), QStringLiteral("1850") } });
+    EXPECT_EQ(panel->popTypeUnion()->currentIndex(), 1);
+    EXPECT_FALSE(panel->textFieldDate()->text().isEmpty());
+    EXPECT_EQ(panel->strInfosOwner(), QStringLiteral("Jean & Marie"));
+}
+
+} // namespace
