@@ -39,7 +39,8 @@ const Filtre &personne()
                            "WHERE i.CodeID % 97 = 0 AND i.Prenoms <> '' ORDER BY i.CodeID LIMIT 1"));
         if (!rs || !rs->next())
             klBenchFail(QStringLiteral("no person"));
-        return Filtre { rs->stringForColumnIndex(0), rs->stringForColumnIndex(1).section(QLatin1Char(' '), 0, 0) };
+        return Filtre { rs->stringForColumnIndex(0),
+            rs->stringForColumnIndex(1).section(QLatin1Char(' '), 0, 0) };
     }();
     return found;
 }
@@ -67,7 +68,8 @@ void measureWindow(benchmark::State &state, int kind)
         KLNewTemoinCandidatsModel list(&document());
         list.setCodesIndi(model.arrayCodesIndi());
         for (int row = 0; row < kFirstRows && row < list.rowCount(); ++row)
-            s_found += list.data(list.index(row, KLNewTemoinCandidatsModel::ColumnDescription)).toString().size();
+            s_found
+                += list.data(list.index(row, KLNewTemoinCandidatsModel::ColumnDescription)).toString().size();
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
@@ -78,7 +80,8 @@ void measureQuery(benchmark::State &state, int kind)
     KLRequeteIndividus requete(&document());
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        s_found += requete.arrayDoublonsIDForName(f.nom, f.prenoms, KLIndividu::kSexeIndetermine, false).size();
+        s_found
+            += requete.arrayDoublonsIDForName(f.nom, f.prenoms, KLIndividu::kSexeIndetermine, false).size();
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }

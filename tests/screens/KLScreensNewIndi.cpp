@@ -4,6 +4,8 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 #include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/SaisieRapide/KLSaisieRapidePersonne.h"
 #include "support/KLWaitFor.h"
@@ -60,7 +62,8 @@ TEST_F(KLScreens, NewIndiWindow)
         {
             KLNewIndiWindowController spouse(&document, 10, &reference);
             spouse.initialState({});
-            spouse.changeFiltreNom(QStringLiteral("Leroy"));
+            spouse.panelIndiController()->textFieldNom()->setText(QStringLiteral("Leroy"));
+            emit spouse.panelIndiController()->textFieldNom()->textEdited(QStringLiteral("Leroy"));
             spouse.clickCreateIndiButton();
             shoot(spouse, language, QStringLiteral("new-indi-conjoint"));
         }

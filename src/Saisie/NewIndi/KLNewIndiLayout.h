@@ -3,8 +3,8 @@
 #include <QString>
 
 // The layout rules of the quick-entry window of a person, as plain
-// functions: heights per role, the main divider's bounds, which button is the default, and what a display-options
-// menu item does. Heights are in points, measured from the top.
+// functions: heights per role, the main divider's bounds, which button is the default, and what a
+// display-options menu item does. Heights are in points, measured from the top.
 namespace KLNewIndiLayout
 {
 

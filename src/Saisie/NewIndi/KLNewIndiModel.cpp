@@ -1,8 +1,8 @@
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 
-#include "Dates/KLDate.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -59,8 +59,9 @@ QString KLNewIndiModel::title() const
         return fillTitle(loc("KLLOC_TITRE_AJOUTER_LIEN_INDI"), reference, {});
     if (m_type == 11) {
         if ((m_unionEpouxID > 0 || m_unionEpouseID > 0) && m_document) {
-            const QString husband
-                = m_unionEpouxID > 0 ? KLIndividu(m_unionEpouxID, m_document).strNom1PrenomDatesCourtes() : QString();
+            const QString husband = m_unionEpouxID > 0
+                ? KLIndividu(m_unionEpouxID, m_document).strNom1PrenomDatesCourtes()
+                : QString();
             const QString wife = m_unionEpouseID > 0
                 ? KLIndividu(m_unionEpouseID, m_document).strNom1PrenomDatesCourtes()
                 : QString();
@@ -91,7 +92,7 @@ qint64 KLNewIndiModel::lockedSexe() const
         return KLIndividu::kSexeFeminin;
     if (isSpouseRole(m_type))
         return m_mainIndi && m_mainIndi->sexe() == KLIndividu::kSexeMasculin ? KLIndividu::kSexeFeminin
-                                                                              : KLIndividu::kSexeMasculin;
+                                                                             : KLIndividu::kSexeMasculin;
     return 0;
 }
 
@@ -106,9 +107,9 @@ qint64 KLNewIndiModel::initialFiltreSexe() const
 
 void KLNewIndiModel::loadListeIndis()
 {
-    m_codesIndi = m_document
-        ? KLRequeteIndividus(m_document).arrayDoublonsIDForName(m_filtreNom, m_filtrePrenoms, m_filtreSexe, false)
-        : QList<qint64>();
+    m_codesIndi = m_document ? KLRequeteIndividus(m_document)
+                                   .arrayDoublonsIDForName(m_filtreNom, m_filtrePrenoms, m_filtreSexe, false)
+                             : QList<qint64>();
     m_idSelectedIndi = m_codesIndi.isEmpty() ? 0 : m_codesIndi.first();
 }
 

@@ -48,8 +48,9 @@ protected:
     void seedTemporaryMedia()
     {
         seed(familyConnection(),
-            QStringLiteral("INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (7001, 50, -1), "
-                           "(7002, 51, %1);")
+            QStringLiteral(
+                "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (7001, 50, -1), "
+                "(7002, 51, %1);")
                 .arg(pierre));
     }
 

@@ -2,8 +2,8 @@
 // title, pre-fill and sex lock, the candidates filter, the date check of
 // Create, Choose of a spouse already married to the reference, OK once only
 // and the media of the temporary owner; and the layout rules.
-#include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/NewIndi/KLNewIndiModel.h"
+#include "Saisie/NewIndi/KLNewIndiLayout.h"
 
 #include "KLNewIndiFixture.h"
 
@@ -51,11 +51,12 @@ TEST_F(KLNewIndiModelTest, EachRoleHasItsTitlePreFillAndSexLock)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         KLNewIndiModel model(&doc(), c.type, &reference);
-        const QString expected = c.titleFormat ? QString::fromLatin1(c.titleFormat)
-                                                     .replace(QLatin1String("%1"), reference.strNom1PrenomDatesCourtes())
-                                               : QString();
+        const QString expected = c.titleFormat
+            ? QString::fromLatin1(c.titleFormat)
+                  .replace(QLatin1String("%1"), reference.strNom1PrenomDatesCourtes())
+            : QString();
         EXPECT_EQ(model.title(), expected);
-        EXPECT_EQ(model.prefilledNom(), c.nomPrefilled ? QStringLiteral("Martin") : QString());
+        EXPECT_EQ(model.prefilledNom(), c.nomPrefilled ? reference.strNom() : QString());
         EXPECT_EQ(model.filtreNom(), model.prefilledNom());
         EXPECT_EQ(model.canCreate(), c.nomPrefilled);
         EXPECT_EQ(model.lockedSexe(), c.locked);
@@ -76,14 +77,15 @@ TEST_F(KLNewIndiModelTest, TheSpouseOfAWomanIsAManAndAChildOfAUnionTakesTheHusba
     EXPECT_EQ(child.title(),
         QStringLiteral("Child of %1 and %2")
             .arg(indi(pierre).strNom1PrenomDatesCourtes(), indi(marie).strNom1PrenomDatesCourtes()));
-    EXPECT_EQ(child.prefilledNom(), QStringLiteral("Martin"));
+    EXPECT_EQ(child.prefilledNom(), indi(pierre).strNom());
     // Without a selected union: the reference's own surname.
-    EXPECT_EQ(KLNewIndiModel(&doc(), 11, &mother).prefilledNom(), QStringLiteral("Durand"));
+    EXPECT_EQ(KLNewIndiModel(&doc(), 11, &mother).prefilledNom(), mother.strNom());
 }
 
 TEST_F(KLNewIndiModelTest, TitlesFillBothPlacesInOnePass)
 {
-    EXPECT_EQ(KLNewIndiModel::fillTitle(QStringLiteral("%1 and %2"), QStringLiteral("A%2"), QStringLiteral("B")),
+    EXPECT_EQ(
+        KLNewIndiModel::fillTitle(QStringLiteral("%1 and %2"), QStringLiteral("A%2"), QStringLiteral("B")),
         QStringLiteral("A%2 and B"));
     EXPECT_EQ(KLNewIndiModel::fillTitle(QStringLiteral("Father of %1"), QStringLiteral("X%2"), {}),
         QStringLiteral("Father of X%2"));
@@ -224,7 +226,8 @@ TEST_F(KLNewIndiModelTest, UnionCaptionsNameThePartner)
     model.loadListeIndis();
     ASSERT_EQ(model.clickChoose(), Next::ExpandUnion);
     const QString jeanneLabel = indi(jeanne).strNomPrenomsDatesCourtes(true);
-    EXPECT_EQ(model.labelInfosUnion(QStringLiteral("typed"), QString()), QStringLiteral("Union with ") + jeanneLabel);
+    EXPECT_EQ(model.labelInfosUnion(QStringLiteral("typed"), QString()),
+        QStringLiteral("Union with ") + jeanneLabel);
     EXPECT_EQ(model.strConjointsNomPrenomsDatesCourtes(QStringLiteral("typed")),
         husband.strNomPrenomsDatesCourtes(true) + QStringLiteral(" & ") + jeanneLabel);
 }
@@ -237,7 +240,6 @@ TEST(KLNewIndiLayout, HeightsAndDivider)
         EXPECT_EQ(KLNewIndiLayout::initialHeight(type), 450) << type;
     EXPECT_EQ(KLNewIndiLayout::constrainSplitPosition(120), 200);
     EXPECT_EQ(KLNewIndiLayout::constrainSplitPosition(300), 300);
-
 }
 
 TEST(KLNewIndiLayout, DefaultButtonAndOptionsMenuChoices)

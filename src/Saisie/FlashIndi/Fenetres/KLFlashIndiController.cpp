@@ -18,6 +18,7 @@
 #include "Saisie/FlashIndi/KLFlashIndiDrop.h"
 #include "Saisie/FlashIndi/KLFlashIndiLayout.h"
 #include "Saisie/FlashIndi/KLFlashIndiRules.h"
+#include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 

@@ -21,6 +21,8 @@
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -71,9 +73,10 @@ QLabel *bandeau(QWidget *parent, const QString &objectName, QWidget **band)
     auto *view = new QWidget(parent);
     view->setObjectName(objectName + QStringLiteral("Bandeau"));
     view->setAttribute(Qt::WA_StyledBackground, true);
-    view->setStyleSheet(QStringLiteral("#%1 { border-image: url(:/data/Images/BandeauClair.png) 0 0 0 0 stretch "
-                                       "stretch; }")
-                            .arg(view->objectName()));
+    view->setStyleSheet(
+        QStringLiteral("#%1 { border-image: url(:/data/Images/BandeauClair.png) 0 0 0 0 stretch "
+                       "stretch; }")
+            .arg(view->objectName()));
     auto *layout = new QHBoxLayout(view);
     layout->setContentsMargins(8, 3, 8, 3);
     auto *label = new QLabel(view);
@@ -143,7 +146,8 @@ std::unique_ptr<KLNewIndiWindow> KLNewIndiWindowController::Maker::make(
     return std::make_unique<Handle>(controller);
 }
 
-KLNewIndiWindowController::KLNewIndiWindowController(MyDocument *document, int type, const KLIndividu *reference)
+KLNewIndiWindowController::KLNewIndiWindowController(
+    MyDocument *document, int type, const KLIndividu *reference)
     : m_document(document)
 {
     qint64 epoux = 0;
@@ -191,7 +195,8 @@ KLNewIndiWindowController::KLNewIndiWindowController(MyDocument *document, int t
         [this](const KLNotification &) {
             // A tick of the sheet means the personal mode.
             if (KLAppController *app = KLAppController::shared())
-                app->saveOptionsModeForOwner(KLAppController::ownerSaisieFlash, KLAppController::modePersonnel);
+                app->saveOptionsModeForOwner(
+                    KLAppController::ownerSaisieFlash, KLAppController::modePersonnel);
             reloadOptionsAffichage();
         });
     // The media a crash left under the temporary owner belong to nobody.
@@ -395,7 +400,8 @@ void KLNewIndiWindowController::buildSaisieFlashWindow()
 
 void KLNewIndiWindowController::lockAndSetSexe(qint64 sexe)
 {
-    const qint64 locked = sexe == KLIndividu::kSexeFeminin ? KLIndividu::kSexeFeminin : KLIndividu::kSexeMasculin;
+    const qint64 locked
+        = sexe == KLIndividu::kSexeFeminin ? KLIndividu::kSexeFeminin : KLIndividu::kSexeMasculin;
     m_model->setFiltreSexe(locked);
     if (m_panelIndi) {
         m_panelIndi->textFieldSexe()->setText(KLIndividu::stringBySexe(locked));
@@ -470,8 +476,9 @@ void KLNewIndiWindowController::layoutForRole()
         // the first use.
         int top = KLNewIndiLayout::kDividerDefault;
         int expanded = KLNewIndiLayout::initialHeight(m_model->typeIndi());
-        const QByteArray saved
-            = KLUserDefaults::standardUserDefaults().objectForKey(KLNewIndiLayout::kSplitSettingsKey).toByteArray();
+        const QByteArray saved = KLUserDefaults::standardUserDefaults()
+                                     .objectForKey(KLNewIndiLayout::kSplitSettingsKey)
+                                     .toByteArray();
         if (!saved.isEmpty() && m_mainSplitView->restoreState(saved)) {
             const QList<int> sizes = m_mainSplitView->sizes();
             if (sizes.size() == 2 && sizes.at(0) > 0 && sizes.at(1) > 0) {
@@ -480,9 +487,9 @@ void KLNewIndiWindowController::layoutForRole()
                     + m_vueBoutonsUnion->sizeHint().height();
             }
         }
-        m_positionSplitter = std::max(
-            KLNewIndiLayout::kMinBasPrincipal, expanded - top - m_mainSplitView->handleWidth()
-                - m_vueBoutonsUnion->sizeHint().height());
+        m_dividerTop = top;
+        m_positionSplitter = std::max(KLNewIndiLayout::kMinBasPrincipal,
+            expanded - top - m_mainSplitView->handleWidth() - m_vueBoutonsUnion->sizeHint().height());
         // Closed: the union zone and its bar are out of sight, the upper
         // band of the union zone shows under the upper zone.
         m_vueZoneUnion->hide();
@@ -497,7 +504,8 @@ void KLNewIndiWindowController::layoutForRole()
         m_vueZoneUnion->hide();
         m_vueBoutonsUnion->hide();
         m_decalageFenetre = 0;
-        window()->resize(std::max(window()->width(), 760), KLNewIndiLayout::initialHeight(m_model->typeIndi()));
+        window()->resize(
+            std::max(window()->width(), 760), KLNewIndiLayout::initialHeight(m_model->typeIndi()));
     }
 }
 
@@ -551,7 +559,8 @@ void KLNewIndiWindowController::showSelection()
         return;
     }
     const QModelIndex index = m_candidats->index(row, KLNewTemoinCandidatsModel::ColumnDescription);
-    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_table->scrollTo(index);
     selectionDidChange(row);
 }
@@ -626,8 +635,11 @@ void KLNewIndiWindowController::changeDefaultButton()
     if (!m_ok)
         return;
     using KLNewIndiLayout::DefaultButton;
-    const DefaultButton which = KLNewIndiLayout::defaultButton(m_model->bottomExpanded(), m_table->hasFocus());
-    QPushButton *wanted = which == DefaultButton::OK ? m_ok : which == DefaultButton::Choose ? m_choisir : m_creer;
+    const DefaultButton which
+        = KLNewIndiLayout::defaultButton(m_model->bottomExpanded(), m_table->hasFocus());
+    QPushButton *wanted = which == DefaultButton::OK ? m_ok
+        : which == DefaultButton::Choose             ? m_choisir
+                                                     : m_creer;
     for (QPushButton *button : { m_ok, m_creer, m_choisir })
         if (button->isDefault() != (button == wanted))
             button->setDefault(button == wanted);
@@ -639,8 +651,7 @@ void KLNewIndiWindowController::expandWindow()
 {
     if (!m_model->isUnionZoneRole() || m_vueZoneUnion->isVisible())
         return;
-    const int top = m_vueZoneSansConjoint->height() > 0 ? m_vueZoneSansConjoint->height()
-                                                         : KLNewIndiLayout::kDividerDefault;
+    const int top = m_dividerTop;
     QRect frame = window()->geometry();
     frame.setHeight(frame.height() + m_decalageFenetre);
     checkWindowInScreen(frame);
@@ -651,9 +662,6 @@ void KLNewIndiWindowController::expandWindow()
     m_mainSplitView->setSizes({ top, m_positionSplitter });
 
     auto done = [this] {
-        m_mainSplitView->setSizes({ std::max(KLNewIndiLayout::kMinDivider,
-                                        m_mainSplitView->height() - m_mainSplitView->handleWidth() - m_positionSplitter),
-            m_positionSplitter });
         if (m_panelUnion) {
             if (KLTextField *date = m_panelUnion->textFieldDate())
                 date->setFocus();
@@ -662,6 +670,14 @@ void KLNewIndiWindowController::expandWindow()
         enableControls();
         updateInterface();
         changeDefaultButton();
+        // The bars and panels just shown take their place before the
+        // divider is set.
+        if (QLayout *layout = window()->layout())
+            layout->activate();
+        m_mainView->layout()->activate();
+        const QList<int> sizes = m_mainSplitView->sizes();
+        const int available = sizes.size() == 2 ? sizes.at(0) + sizes.at(1) : m_mainSplitView->height();
+        m_mainSplitView->setSizes({ m_dividerTop, std::max(0, available - m_dividerTop) });
         emit windowExpanded();
     };
     if (s_animationDuration <= 0) {
@@ -695,7 +711,8 @@ void KLNewIndiWindowController::saveSplitState()
 {
     if (!m_model->isUnionZoneRole() || !m_vueZoneUnion->isVisible())
         return;
-    KLUserDefaults::standardUserDefaults().setObject(m_mainSplitView->saveState(), KLNewIndiLayout::kSplitSettingsKey);
+    KLUserDefaults::standardUserDefaults().setObject(
+        m_mainSplitView->saveState(), KLNewIndiLayout::kSplitSettingsKey);
 }
 
 // --- Create, Choose, OK and Cancel ---------------------------------------------------------
@@ -799,7 +816,8 @@ KLResult<KLNewIndiModel::Result> KLNewIndiWindowController::createRecords(const 
     const KLIndividu reference = model.mainIndi() ? *model.mainIndi() : KLIndividu(m_document);
     const KLFlashUnionValues unionValues = m_panelUnion ? m_panelUnion->values() : KLFlashUnionValues();
     if (!model.newIndiExists()) {
-        const KLResult<KLNewIndiCreation::Created> made = creation.create(type, reference, indiValues(), unionValues);
+        const KLResult<KLNewIndiCreation::Created> made
+            = creation.create(type, reference, indiValues(), unionValues);
         if (!made)
             return made.error();
         return KLNewIndiModel::Result { made.value().indiID, made.value().unionID, true };

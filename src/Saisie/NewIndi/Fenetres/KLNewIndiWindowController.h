@@ -111,7 +111,8 @@ public:
     class Maker : public KLNewIndiWindowMaker
     {
     public:
-        std::unique_ptr<KLNewIndiWindow> make(MyDocument &document, int type, const KLIndividu *reference) override;
+        std::unique_ptr<KLNewIndiWindow> make(
+            MyDocument &document, int type, const KLIndividu *reference) override;
     };
 
 signals:
@@ -166,6 +167,8 @@ private:
     QPointer<QPropertyAnimation> m_animation;
     int m_decalageFenetre = 0;
     int m_positionSplitter = 0;
+    // The main divider's distance from the top when the union zone opens.
+    int m_dividerTop = 360;
     bool m_handedOver = false;
 
     QWidget *m_mainView = nullptr;

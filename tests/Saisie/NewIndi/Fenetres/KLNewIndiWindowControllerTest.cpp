@@ -8,11 +8,11 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLUndoManager.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
+#include "Saisie/NewIndi/KLNewIndiFixture.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
-#include "Saisie/NewIndi/KLNewIndiFixture.h"
-#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
@@ -53,13 +53,23 @@ protected:
     {
         const KLIndividu ref = indi(reference);
         auto c = std::make_unique<KLNewIndiWindowController>(&doc(), type, &ref);
-        QObject::connect(c.get(), &KLNewIndiWindowController::answered,
-            [this](qint64 i, qint64 u, bool created) { answers.append({ i, u, created }); });
+        QObject::connect(
+            c.get(), &KLNewIndiWindowController::answered, [this](qint64 i, qint64 u, bool created) {
+                answers.append({ i, u, created });
+            });
         c->initialState(fields);
         c->window()->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(c->window()));
         m_windows.push_back(std::move(c));
         return m_windows.back().get();
+    }
+    // Types into the person panel's surname field, as the user does.
+    static void typeNom(KLNewIndiWindowController *w, const QString &text)
+    {
+        KLTextField *field = w->panelIndiController()->textFieldNom();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
     }
     int persons() { return count(QStringLiteral("SELECT COUNT(*) FROM Individus")); }
     int unions() { return count(QStringLiteral("SELECT COUNT(*) FROM Unions")); }
@@ -93,7 +103,8 @@ TEST_F(KLNewIndiWindowControllerTest, EachRoleOpensWithItsTitleHeightAndCreateSt
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         KLNewIndiWindowController *w = open(c.type, louis);
-        EXPECT_EQ(w->window()->windowTitle(), QString::fromLatin1(c.title).replace(QLatin1String("%1"), label));
+        EXPECT_EQ(
+            w->window()->windowTitle(), QString::fromLatin1(c.title).replace(QLatin1String("%1"), label));
         EXPECT_EQ(w->btnCreer()->isEnabled(), c.create);
         EXPECT_FALSE(w->btnOK()->isEnabled());
         EXPECT_EQ(w->labelTitreIndividu()->text(), QString::fromLatin1(c.caption));
@@ -110,7 +121,7 @@ TEST_F(KLNewIndiWindowControllerTest, EachRoleOpensWithItsTitleHeightAndCreateSt
         EXPECT_TRUE(w->btnCreer()->isDefault());
         KLFlashIndiController *panel = w->panelIndiController();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->textFieldNom()->text(), c.create ? QStringLiteral("Martin") : QString());
+        EXPECT_EQ(panel->textFieldNom()->text(), c.create ? indi(louis).strNom() : QString());
         // The first names when a surname is given, else the surname.
         EXPECT_TRUE((c.create ? panel->textFieldPrenoms() : panel->textFieldNom())->hasFocus());
         EXPECT_EQ(!panel->textFieldSexe()->isEnabled(), c.sexe != nullptr);
@@ -131,9 +142,9 @@ TEST_F(KLNewIndiWindowControllerTest, TypingReloadsOnceAfterThePauseAndAClickCan
     EXPECT_TRUE(w->btnChoisir()->isEnabled());
 
     QSignalSpy loads(w, &KLNewIndiWindowController::candidatsLoaded);
-    const QString typed = QStringLiteral("Martinez");
-    for (int i = 1; i <= 10; ++i)
-        w->changeFiltreNom(typed.left(std::min<int>(i, typed.size())));
+    // Ten keystrokes.
+    typeNom(w, QStringLiteral("Martinezz"));
+    QTest::keyClick(w->panelIndiController()->textFieldNom(), Qt::Key_Backspace);
     EXPECT_TRUE(w->isSearchPending());
     EXPECT_EQ(loads.count(), 0);
     ASSERT_TRUE(loads.wait(2000));
@@ -144,7 +155,8 @@ TEST_F(KLNewIndiWindowControllerTest, TypingReloadsOnceAfterThePauseAndAClickCan
         indi(jeanne).strNomPrenomsDatesCourtes(false));
 
     // A click in the list before the pause is over keeps the list shown.
-    w->changeFiltreNom(QStringLiteral("Durand"));
+    typeNom(w, QStringLiteral("Durand"));
+    ASSERT_TRUE(w->isSearchPending());
     const QRect row = w->tableViewListeIndis()->visualRect(w->candidats()->index(0, 1));
     QTest::mousePress(w->tableViewListeIndis()->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseRelease(w->tableViewListeIndis()->viewport(), Qt::LeftButton, {}, row.center());
@@ -170,7 +182,7 @@ TEST_F(KLNewIndiWindowControllerTest, CreateOfAFatherHandsTheNewPersonToTheDocum
     EXPECT_TRUE(answers.at(0).creation);
     EXPECT_EQ(persons(), before + 1);
     const KLIndividu made = indi(answers.at(0).indiID);
-    EXPECT_EQ(made.strNom(), QStringLiteral("Martin"));
+    EXPECT_EQ(made.strNom(), indi(louis).strNom());
     EXPECT_EQ(made.sexe(), KLIndividu::kSexeMasculin);
     // Pressed again: nothing more.
     w->clickCreateIndiButton();
@@ -206,8 +218,10 @@ TEST_F(KLNewIndiWindowControllerTest, ChooseOfAMarriedSpouseOnlyAlertsAndCancelD
     KLNewIndiWindowController *w = open(10, pierre);
     // The dropped media of an earlier crash are gone at opening.
     EXPECT_EQ(temporaryMediaLinks(), 0);
-    seedTemporaryMedia();
-    w->changeFiltreNom(QStringLiteral("Durand"));
+    seed(familyConnection(),
+        QStringLiteral(
+            "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (7011, 52, -1);"));
+    typeNom(w, QStringLiteral("Durand"));
     w->changeFiltreSexe(KLIndividu::kSexeFeminin);
     ASSERT_EQ(w->model()->idSelectedIndi(), marie);
     const int height = w->window()->height();
@@ -231,7 +245,7 @@ TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneGrowsTheWindowOnceAndShrinksBa
 {
     KLNewIndiWindowController *w = open(10, louis);
     const QRect closed = w->window()->geometry();
-    w->changeFiltreNom(QStringLiteral("Leroy"));
+    typeNom(w, QStringLiteral("Leroy"));
     EXPECT_FALSE(w->btnOK()->isEnabled());
     QSignalSpy expanded(w, &KLNewIndiWindowController::windowExpanded);
     w->btnCreer()->click();
@@ -249,17 +263,16 @@ TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneGrowsTheWindowOnceAndShrinksBa
     EXPECT_EQ(expanded.count(), 1);
     EXPECT_EQ(w->window()->height(), 540);
 
-    // The divider stays 200 points from the top at least.
-    w->mainSplitView()->setSizes({ 120, 400 });
-    emit w->mainSplitView()->splitterMoved(120, 1);
-    EXPECT_EQ(w->mainSplitView()->sizes().at(0), KLNewIndiLayout::kMinDivider);
-
     // A taller window gives the room to the upper zone only.
-    w->mainSplitView()->setSizes({ 360, 150 });
-    const int bottom = w->mainSplitView()->sizes().at(1);
+    const QList<int> sizes = w->mainSplitView()->sizes();
     w->window()->resize(w->window()->width(), w->window()->height() + 80);
-    ASSERT_TRUE(klWaitFor([&] { return w->mainSplitView()->sizes().at(0) >= 440; }));
-    EXPECT_EQ(w->mainSplitView()->sizes().at(1), bottom);
+    ASSERT_TRUE(klWaitFor([&] { return w->mainSplitView()->sizes().at(0) == sizes.at(0) + 80; }));
+    EXPECT_EQ(w->mainSplitView()->sizes().at(1), sizes.at(1));
+
+    // The divider stays below the upper zone's minimum.
+    w->mainSplitView()->setSizes({ 120, 480 });
+    emit w->mainSplitView()->splitterMoved(120, 1);
+    EXPECT_EQ(w->mainSplitView()->sizes().at(0), KLNewIndiLayout::kMinHautPrincipal);
 
     w->btnAnnuler()->click();
     EXPECT_EQ(w->window()->geometry().top(), closed.top());
@@ -271,7 +284,7 @@ TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneGrowsTheWindowOnceAndShrinksBa
 TEST_F(KLNewIndiWindowControllerTest, OkOfASpouseCreatesOnceInOneUndoGroup)
 {
     KLNewIndiWindowController *w = open(10, louis);
-    w->changeFiltreNom(QStringLiteral("Leroy"));
+    typeNom(w, QStringLiteral("Leroy"));
     w->btnCreer()->click();
     const int before = persons();
     w->btnOK()->click();
@@ -282,6 +295,25 @@ TEST_F(KLNewIndiWindowControllerTest, OkOfASpouseCreatesOnceInOneUndoGroup)
     EXPECT_EQ(persons(), before + 1);
     EXPECT_EQ(indi(answers.at(0).indiID).sexe(), KLIndividu::kSexeFeminin);
     EXPECT_FALSE(w->btnOK()->isEnabled());
+}
+
+TEST_F(KLNewIndiWindowControllerTest, AFailedCreationAlertsAndHandsNothingToTheDocument)
+{
+    seed(familyConnection(),
+        QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Individus BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    KLNewIndiWindowController *w = open(2, louis);
+    const int before = persons();
+    KLUndoManager *undo = doc().undoManager();
+    const int depth = undo->groupingLevel();
+    w->btnCreer()->click();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers.at(0).indiID, 0);
+    EXPECT_EQ(answers.at(0).unionID, 0);
+    EXPECT_FALSE(answers.at(0).creation);
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(persons(), before);
+    EXPECT_EQ(undo->groupingLevel(), depth);
 }
 
 TEST_F(KLNewIndiWindowControllerTest, TheDefaultButtonFollowsTheFocus)
