@@ -925,6 +925,8 @@ void KLNewIndiWindowController::openMenuOptions()
     KLAppController *app = KLAppController::shared();
     if (!app)
         return;
+    // The window's own pop-up ends the editing in the window.
+    endEditing();
     QMenu *menu = KLDescribedMenu::menuForDescription(
         app->menuOptionsAffichageForOwner(KLAppController::ownerSaisieFlash), m_popBtnOptions);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -13,6 +13,7 @@
 #include "Saisie/NewIndi/KLNewIndiFixture.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
+#include "support/KLFamilyRecords.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
@@ -305,6 +306,7 @@ TEST_F(KLNewIndiWindowControllerTest, AFailedCreationAlertsAndHandsNothingToTheD
     KLNewIndiWindowController *w = open(2, louis);
     const int before = persons();
     KLUndoManager *undo = doc().undoManager();
+    klEndTurn();
     const int depth = undo->groupingLevel();
     w->btnCreer()->click();
     ASSERT_EQ(answers.size(), 1);
@@ -313,6 +315,7 @@ TEST_F(KLNewIndiWindowControllerTest, AFailedCreationAlertsAndHandsNothingToTheD
     EXPECT_FALSE(answers.at(0).creation);
     EXPECT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(persons(), before);
+    klEndTurn();
     EXPECT_EQ(undo->groupingLevel(), depth);
 }
 
