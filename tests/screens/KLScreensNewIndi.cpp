@@ -8,11 +8,13 @@
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 #include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/SaisieRapide/KLSaisieRapidePersonne.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QWindow>
 
 namespace
@@ -64,6 +66,8 @@ TEST_F(KLScreens, NewIndiWindow)
             spouse.initialState({});
             spouse.panelIndiController()->textFieldNom()->setText(QStringLiteral("Leroy"));
             emit spouse.panelIndiController()->textFieldNom()->textEdited(QStringLiteral("Leroy"));
+            QSignalSpy loaded(&spouse, &KLNewIndiWindowController::candidatsLoaded);
+            loaded.wait(1000);
             spouse.clickCreateIndiButton();
             shoot(spouse, language, QStringLiteral("new-indi-conjoint"));
         }

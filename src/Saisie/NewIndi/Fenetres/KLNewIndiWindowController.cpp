@@ -488,6 +488,15 @@ void KLNewIndiWindowController::layoutForRole()
             }
         }
         m_dividerTop = top;
+        // The union panel's shown rows fit in the union zone.
+        if (m_panelUnion) {
+            m_panelUnion->positionneVues();
+            const int needed = top + m_mainSplitView->handleWidth() + m_tfTitreUnionBas->sizeHint().height()
+                + std::max(int(m_panelUnion->hauteurNecessaire()),
+                    m_panelUnion->view() ? m_panelUnion->view()->sizeHint().height() : 0)
+                + m_vueBoutonsUnion->sizeHint().height();
+            expanded = std::max(expanded, needed);
+        }
         m_positionSplitter = std::max(KLNewIndiLayout::kMinBasPrincipal,
             expanded - top - m_mainSplitView->handleWidth() - m_vueBoutonsUnion->sizeHint().height());
         // Closed: the union zone and its bar are out of sight, the upper
