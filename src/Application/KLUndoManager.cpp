@@ -18,7 +18,7 @@ KLUndoManager::~KLUndoManager() = default;
 
 void KLUndoManager::openGroup()
 {
-    m_open.push_back(Group {});
+    m_open.push_back(Group { {}, QString(), m_compteur });
 }
 
 void KLUndoManager::closeTopGroup()
@@ -82,7 +82,7 @@ void KLUndoManager::registerUndoWithTarget(const void *target, Action action)
                 scheduleEndOfTurn();
             } else {
                 // Without grouping by event, an action outside a group is a change of its own.
-                m_undoStack.push_back(Group { { Entry { target, std::move(action) } }, QString() });
+                m_undoStack.push_back(Group { { Entry { target, std::move(action) } }, QString(), m_compteur });
                 emit undoerDidChange();
                 return;
             }
@@ -148,6 +148,20 @@ void KLUndoManager::endUndoGrouping()
     closeTopGroup();
     if (m_eventGroupOpen && m_open.size() == 1)
         scheduleEndOfTurn();
+}
+
+void KLUndoManager::discardUndoGrouping()
+{
+    if (m_nbEndUndo >= m_nbBeginUndo || m_open.empty())
+        return;
+    ++m_nbEndUndo;
+    m_compteur = m_open.back().compteurAtOpen;
+    m_open.pop_back();
+    if (m_open.empty())
+        m_eventGroupOpen = false;
+    else if (m_eventGroupOpen && m_open.size() == 1)
+        scheduleEndOfTurn();
+    emit undoerDidChange();
 }
 
 bool KLUndoManager::refusedByDocument() const

@@ -67,6 +67,10 @@ public:
     void beginUndoGrouping();
     // Ignored when no explicit group is open.
     void endUndoGrouping();
+    // Ends the innermost group begun by beginUndoGrouping() and drops the
+    // actions registered in it: for an operation whose writes were rolled
+    // back. The change counter goes back to where it stood at the beginning.
+    void discardUndoGrouping();
     // True when as many groups were closed as opened.
     bool beginEqualsEnd() const { return m_nbEndUndo == m_nbBeginUndo; }
     int groupingLevel() const { return int(m_open.size()); }
@@ -111,6 +115,7 @@ private:
     struct Group {
         std::vector<Entry> entries;
         QString actionName;
+        qint64 compteurAtOpen = 0;
     };
 
     void openGroup();

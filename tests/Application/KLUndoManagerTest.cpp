@@ -31,6 +31,8 @@ struct Model {
 //   (   begins a group                )   ends a group
 //   |   ends the turn of the event loop
 //   u   undo      r  redo      0  resets the counter      ~  removes the first model's actions
+//   x   ends the innermost group, dropping its actions (its changes stay: their writes
+//       were rolled back elsewhere)
 struct Outcome {
     QString first, second;
     qint64 compteur;
@@ -61,6 +63,8 @@ Outcome run(const char *script)
             undo.resetCompteur();
         else if (op == QLatin1Char('~'))
             undo.removeAllActionsWithTarget(&first);
+        else if (op == QLatin1Char('x'))
+            undo.discardUndoGrouping();
         else
             ADD_FAILURE() << "unknown step " << step.toStdString();
     }
@@ -103,6 +107,10 @@ TEST(KLUndoManager, Scenarios)
         { "removal by target", "+a *x | ~ u", "a", "", 1, false, true },
         { "removal empties the change", "+a | *x | ~ u u", "a", "", 1, false, true },
         { "removal from redo", "+a | *x | u u ~ r r", "", "x", 1, true, false },
+        { "discarded group", "+a | ( +b x | u", "b", "", 0, false, true },
+        { "discarded inner group", "( +a ( +b x ) | u", "b", "", 0, false, true },
+        { "discard without a group ignored", "+a x | u", "", "", 0, false, true },
+        { "discarded only group", "( +a +b x | u", "a,b", "", 0, false, false },
     };
     for (const Case &c : cases) {
         const Outcome o = run(c.script);

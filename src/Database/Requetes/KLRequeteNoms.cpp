@@ -249,6 +249,12 @@ KLResult<void> KLRequeteNoms::deleteNom(qint64 codeID)
     return {};
 }
 
+KLResult<void> KLRequeteNoms::deleteNomSansPorteur(qint64 codeID)
+{
+    return deleteUnused(QStringLiteral("SELECT COUNT() FROM Individus WHERE CodeNom = ?"), codeID,
+        QStringLiteral("bearers of the surname"), [this, codeID] { return deleteNom(codeID); });
+}
+
 // --- First names ----------------------------------------------------------------------
 
 bool KLRequeteNoms::loadPrenom(KLPrenom &prenom, qint64 codeID)
@@ -392,6 +398,13 @@ qint64 KLRequeteNoms::sexeOfPrenom(const QString &text)
 
 KLResult<void> KLRequeteNoms::deletePrenom(qint64 codeID)
 {
+    return deleteUnused(QStringLiteral("SELECT COUNT() FROM LiensPrenoms WHERE XrefPrenom = ?"), codeID,
+        QStringLiteral("uses of the first name"), [this, codeID] { return deletePrenomUtilise(codeID); });
+}
+
+KLResult<void> KLRequeteNoms::deleteUnused(
+    const QString &usesSql, qint64 codeID, const QString &uses, const std::function<KLResult<void>()> &remove)
+{
     MyDocument *document = mainDocument();
     const auto db = connection();
     if (!document || !db)
@@ -402,13 +415,12 @@ KLResult<void> KLRequeteNoms::deletePrenom(qint64 codeID)
     KLTransaction tx(db);
     if (!tx)
         return writeFailed(db, QStringLiteral("begin"));
-    const auto uses = db->int64ForQuery(
-        QStringLiteral("SELECT COUNT() FROM LiensPrenoms WHERE XrefPrenom = ?"), { id(codeID) });
-    if (!uses)
-        return writeFailed(db, QStringLiteral("uses of the first name"));
-    if (*uses != 0)
+    const auto count = db->int64ForQuery(usesSql, { id(codeID) });
+    if (!count)
+        return writeFailed(db, uses);
+    if (*count != 0)
         return {};
-    if (auto deleted = deletePrenomUtilise(codeID); !deleted)
+    if (auto deleted = remove(); !deleted)
         return deleted;
     if (!tx.commit())
         return writeFailed(db, QStringLiteral("commit"));

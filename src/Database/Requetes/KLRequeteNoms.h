@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class KLLienPrenom;
@@ -92,6 +93,10 @@ public:
     // leaves is dissolved. Bearers keep pointing at it: callers delete only
     // surnames nobody bears.
     KLResult<void> deleteNom(qint64 codeID);
+    // Deletes the entry when nobody bears it (a borne one is left; no
+    // error). When its bearers cannot be counted, nothing is deleted and the
+    // error is returned.
+    KLResult<void> deleteNomSansPorteur(qint64 codeID);
 
     // --- First names -----------------------------------------------------------------
     bool loadPrenom(KLPrenom &prenom, qint64 codeID);
@@ -233,6 +238,10 @@ private:
         QHash<QString, QString> displayMap;
     };
     Recognition recognition(bool withSharedDb);
+    // Deletes an entry through remove when the count of its uses (the
+    // statement, bound to the identifier) is 0, in one transaction.
+    KLResult<void> deleteUnused(const QString &usesSql, qint64 codeID, const QString &uses,
+        const std::function<KLResult<void>()> &remove);
     // Deletes the notes and media links of a dictionary entry.
     bool deleteAttachments(qint64 ownerID);
     // Dissolves the variant group of two that the entry leaves.

@@ -11,6 +11,8 @@
 // typed, the chosen place and the witnesses and citations kept in memory by
 // the panel's lists until the event exists.
 struct KLFlashEventValues {
+    // The date as typed, not in its GEDCOM form: the creation converts it
+    // (converting a GEDCOM text again can change the date).
     QString date;
     QString heure;
     QString subdivision;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/Objets DB/KLCoupleSourceLien.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Outils/Plateforme/KLResult.h"
 #include "Saisie/CreationRapide/KLFlashIndiValues.h"
@@ -38,12 +39,17 @@ public:
     // spouse of the centre person, 12 a spouse of the selected child.
     static bool roleCreatesUnion(int typeIndi) { return typeIndi == 10 || typeIndi == 12; }
 
-    // The whole validation: the person, then, for roles 10 and 12, the union
-    // of the reference person (the centre person for 10, the selected child
-    // for 12) with it. unionValues is read only for those roles. After a
-    // successful write, tells when the new person is not consistent.
+    // The whole validation: the person (unless chosenID, a candidate the
+    // user chose, is above 0: that person is then the result and nothing of
+    // indi is written), then, for roles 10 and 12, the union of the reference
+    // person (the centre person for 10, the selected child for 12) with it;
+    // unionValues is read only for those roles. After the write, tells when a
+    // created person is not consistent.
+    //
+    // The window opens the document's undo group before and, when this
+    // fails, alerts the error, ends that group itself and hands 0, 0, NO.
     KLResult<Created> create(int typeIndi, const KLIndividu &reference, const KLFlashIndiValues &indi,
-        const KLFlashUnionValues &unionValues);
+        const KLFlashUnionValues &unionValues, qint64 chosenID = 0);
 
     // The steps create() runs, each writing with undo; the caller holds the
     // transaction and the undo group.
@@ -58,5 +64,14 @@ public:
     QList<bool> miseAJourSources(qint64 sourceID, std::initializer_list<QList<KLCoupleSourceLien> *> lists);
 
 private:
+    // The file's place of a chosen place: itself above 0, the gazetteer
+    // town below 0 (copied into the file when the file has no equal place),
+    // 0 none.
+    KLResult<qint64> placeOf(qint64 idLieu);
+    // The event of the owner from the panel's values, saved with undo.
+    KLResult<KLEvenement> createEvent(qint64 owner, const KLFlashEventValues &values);
+    // The witnesses and citations of the values, given to the saved event.
+    KLResult<void> saveLinks(const KLEvenement &event, const KLFlashEventValues &values);
+
     QPointer<MyDocument> m_document;
 };
