@@ -146,11 +146,14 @@ QString strInfosOwner(const QString &nom, const QString &prenoms, const QString 
 
 QString dayOfWeek(MyDocument *document, const QString &dateSaisie)
 {
+    Q_UNUSED(document)
     if (dateSaisie.trimmed().isEmpty())
         return {};
-    KLEvenement event(document);
-    event.setDateGed(KLDate::dateTextGedcomFromSaisie(dateSaisie));
-    return event.strDayOfWeek();
+    // The weekday as an event shows it, without the symbol of a type: the
+    // event being typed has no identifier yet.
+    const QString gedcom = KLDate::dateTextWithoutComment(KLDate::dateTextGedcomFromSaisie(dateSaisie));
+    const QString day = KLDate::dateTextFromGedcom(gedcom, 10, false, true);
+    return day.isEmpty() ? QString() : QStringLiteral("(%1)").arg(day);
 }
 
 } // namespace KLFlashIndiRules

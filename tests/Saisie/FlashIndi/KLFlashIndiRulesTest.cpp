@@ -5,6 +5,7 @@
 #include "Saisie/FlashIndi/KLFlashIndiDrop.h"
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Dates/CV5DateTestSupport.h"
 #include "Saisie/FlashIndi/KLFlashIndiFixture.h"
 
 #include <QFile>
@@ -156,12 +157,16 @@ TEST_F(KLFlashIndiRulesTest, TheFirstNamesGiveTheSexOnlyWhileUnlocked)
 TEST_F(KLFlashIndiRulesTest, TheWeekdayReadsTheDateInTheLanguageItWasTyped)
 {
     // 14 July 1789 was a Tuesday.
-    const QString english = dayOfWeek(&doc(), QStringLiteral("14 JUL 1789"));
-    EXPECT_FALSE(english.isEmpty());
-    EXPECT_EQ(dayOfWeek(&doc(), QStringLiteral("14 juillet 1789")), english);
-    EXPECT_EQ(dayOfWeek(&doc(), QStringLiteral("14/07/1789")), english);
-    EXPECT_TRUE(dayOfWeek(&doc(), QString()).isEmpty());
-    EXPECT_TRUE(dayOfWeek(&doc(), QStringLiteral("1789")).isEmpty());
+    {
+        CV5DateContexte francais(1, QStringLiteral("fr"));
+        EXPECT_EQ(dayOfWeek(&doc(), QStringLiteral("14 juillet 1789")), QStringLiteral("(mardi)"));
+        EXPECT_EQ(dayOfWeek(&doc(), QStringLiteral("14/07/1789")), QStringLiteral("(mardi)"));
+        EXPECT_TRUE(dayOfWeek(&doc(), QStringLiteral("1789")).isEmpty());
+        EXPECT_TRUE(dayOfWeek(&doc(), QStringLiteral("  ")).isEmpty());
+    }
+    CV5DateContexte english(2, QStringLiteral("en"));
+    EXPECT_EQ(dayOfWeek(&doc(), QStringLiteral("July 14, 1789")), QStringLiteral("(Tuesday)"));
+    EXPECT_EQ(dayOfWeek(&doc(), QStringLiteral("7/14/1789")), QStringLiteral("(Tuesday)"));
 }
 
 TEST_F(KLFlashIndiRulesTest, DropsTakeExistingRecordsOfThisFileInAnEventZone)

@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -164,12 +165,23 @@ KLFlashIndiController::KLFlashIndiController(
 KLFlashIndiController::~KLFlashIndiController()
 {
     invalidate();
+    m_naissanceTemoinsOwned.reset();
+    m_decesTemoinsOwned.reset();
     if (m_scroll && !m_scroll->parent())
-        delete m_scroll;
+        delete m_scroll.data();
 }
 
 void KLFlashIndiController::invalidate()
 {
+    // Once only, and not after the window has taken the panel's widgets with it.
+    if (m_invalidated)
+        return;
+    m_invalidated = true;
+    if (!m_vuePrincipale) {
+        m_mainController = nullptr;
+        m_document.clear();
+        return;
+    }
     if (m_vuePrincipale)
         m_vuePrincipale->invalidate();
     if (m_mediaViewer) {
@@ -184,8 +196,6 @@ void KLFlashIndiController::invalidate()
         if (list)
             list->invalidate();
     }
-    m_naissanceTemoins = m_decesTemoins = nullptr;
-    m_naissanceSources = m_decesSources = nullptr;
     m_mainController = nullptr;
     m_document.clear();
 }
@@ -465,7 +475,8 @@ void KLFlashIndiController::buildEventBlock(bool naissance, QVBoxLayout *main)
     }
 
     // The witness and citation lists, indented.
-    auto *temoins = new KLTemoinsController(this, false, m_vuePrincipale);
+    auto *temoins = new KLTemoinsController(this, false);
+    (naissance ? m_naissanceTemoinsOwned : m_decesTemoinsOwned).reset(temoins);
     auto *sources = new KLSourceEventController(this, false, this);
     QWidget *temoinsRow = newRow(m_vuePrincipale, prefix + QStringLiteral("Temoins"));
     auto *temoinsLayout = new QVBoxLayout(temoinsRow);
@@ -797,7 +808,19 @@ void KLFlashIndiController::endEditing()
 
 bool KLFlashIndiController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::KeyPress) {
+        // Tab and Backtab follow the panel's own key-view chain, unless the
+        // completion list is shown and takes the key.
+        auto *field = qobject_cast<KLTextField *>(watched);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        KLListeCompletionController *list = completion();
+        if (field && (key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(list && list->isListVisible())) {
+            if (QWidget *to = key == Qt::Key_Tab ? nextKeyView(field) : previousKeyView(field)) {
+                to->setFocus(key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::FocusIn) {
         if (auto *field = qobject_cast<KLTextField *>(watched))
             m_strBeginEditing = field->text();
     } else if (event->type() == QEvent::MouseButtonPress && qobject_cast<QComboBox *>(watched)) {
@@ -855,18 +878,6 @@ void KLFlashIndiController::controlTextDidEndEditing(KLTextField *field)
             m_mainController->didChangeDate();
     }
     enableControls();
-
-    // The next key view: the union's date after the last field in the
-    // spouse roles, else the next field, the first after the last.
-    if (const qsizetype at = m_arrayTabulations.indexOf(field); at >= 0) {
-        QWidget *next = nullptr;
-        if (at == m_arrayTabulations.size() - 1 && m_mainController)
-            next = m_mainController->unionTextFieldDate();
-        if (!next)
-            next = m_arrayTabulations.at((at + 1) % m_arrayTabulations.size());
-        if (next != field)
-            QWidget::setTabOrder(field, next);
-    }
 
     if (field->text() == m_strBeginEditing)
         return;
@@ -1145,6 +1156,25 @@ void KLFlashIndiController::qzLieuDeces()
     app->launchQZ_Lieu(lieu, m_textFieldDecesSubdivision->text());
 }
 
+QWidget *KLFlashIndiController::nextKeyView(KLTextField *field) const
+{
+    const qsizetype at = m_arrayTabulations.indexOf(field);
+    if (at < 0)
+        return nullptr;
+    if (at + 1 < m_arrayTabulations.size())
+        return m_arrayTabulations.at(at + 1);
+    QWidget *unionDate = m_mainController ? m_mainController->unionTextFieldDate() : nullptr;
+    return unionDate ? unionDate : m_arrayTabulations.first();
+}
+
+QWidget *KLFlashIndiController::previousKeyView(KLTextField *field) const
+{
+    const qsizetype at = m_arrayTabulations.indexOf(field);
+    if (at < 0)
+        return nullptr;
+    return m_arrayTabulations.at(at > 0 ? at - 1 : m_arrayTabulations.size() - 1);
+}
+
 // --- Layout ----------------------------------------------------------------------------------
 
 KLFlashIndiLayout::Input KLFlashIndiController::layoutInput() const
@@ -1280,10 +1310,10 @@ void KLFlashIndiController::positionneVues()
     m_arrayTabulations.clear();
     for (Field field : KLFlashIndiLayout::tabulations(input))
         m_arrayTabulations << fieldWidget(field);
-    for (qsizetype i = 0; i + 1 < m_arrayTabulations.size(); ++i)
-        QWidget::setTabOrder(m_arrayTabulations.at(i), m_arrayTabulations.at(i + 1));
-    QWidget *after = m_mainController ? m_mainController->unionTextFieldDate() : nullptr;
-    if (!m_arrayTabulations.isEmpty())
-        QWidget::setTabOrder(m_arrayTabulations.last(), after ? after : m_arrayTabulations.first());
+    for (KLTextField *field : std::as_const(m_arrayTabulations)) {
+        QWidget *next = nextKeyView(field);
+        if (next && next != field && next->window() == field->window())
+            QWidget::setTabOrder(field, next);
+    }
     m_vuePrincipale->updateGeometry();
 }

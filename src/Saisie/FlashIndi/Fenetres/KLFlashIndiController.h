@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiOwner.h"
 #include "Saisie/FlashIndi/KLFlashIndiDrop.h"
@@ -20,7 +21,6 @@
 class KLMediaViewerInterface;
 class KLSourceEventController;
 class KLTemoinsController;
-class KLView;
 class KLWindow;
 class MyDocument;
 class QCheckBox;
@@ -83,6 +83,11 @@ public:
     double hauteurNecessaire() const { return m_hauteurNecessaire; }
     // The text fields of the shown rows in tab order (rebuilt by each layout).
     const QList<KLTextField *> &arrayTabulations() const { return m_arrayTabulations; }
+    // The key-view chain over those fields (Tab and Backtab follow it): the
+    // last leads to the union panel's date in the spouse roles, else back to
+    // the first. None for a field outside the chain.
+    QWidget *nextKeyView(KLTextField *field) const;
+    QWidget *previousKeyView(KLTextField *field) const;
 
     // What the window and the creation read.
     KLFlashIndiValues values() const;
@@ -218,10 +223,11 @@ private:
     qint64 m_idLieuNaissance = 0;
     qint64 m_idLieuDeces = 0;
     double m_hauteurNecessaire = 0;
+    bool m_invalidated = false;
     QList<KLTextField *> m_arrayTabulations;
 
     QPointer<QScrollArea> m_scroll;
-    KLView *m_vuePrincipale = nullptr;
+    QPointer<KLView> m_vuePrincipale;
     KLTextField *m_textFieldNom = nullptr;
     KLTextField *m_textFieldPrefixe = nullptr;
     KLTextField *m_textFieldSuffixe = nullptr;
@@ -261,6 +267,9 @@ private:
     KLTextField *m_textFieldDecesCause = nullptr;
     QComboBox *m_popUpDecesActe = nullptr;
     QCheckBox *m_btnDecesPrivate = nullptr;
+    // The witness lists are the panel's own (their views are the panel's rows).
+    std::unique_ptr<KLTemoinsController> m_naissanceTemoinsOwned;
+    std::unique_ptr<KLTemoinsController> m_decesTemoinsOwned;
     KLTemoinsController *m_naissanceTemoins = nullptr;
     KLTemoinsController *m_decesTemoins = nullptr;
     KLSourceEventController *m_naissanceSources = nullptr;
