@@ -54,18 +54,17 @@ void fillPopUp(QComboBox *popUp, const QList<Rules::MenuItem> &items, int select
 }
 
 // The fixed geometry of the left column's sections.
-constexpr int kLabelWidth = 92;
 constexpr int kRowHeight = 24;
 constexpr int kHeureWidth = 70;
 constexpr int kQzWidth = 24;
 constexpr int kHauteurUnion = 4 * kRowHeight + 16;
 constexpr int kHauteurSection = kRowHeight + 6;
 
-QLabel *caption(const QString &title, QWidget *parent, int y)
+QLabel *caption(const QString &title, QWidget *parent, int y, int labelWidth)
 {
     auto *label = new QLabel(title, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(0, y, kLabelWidth - 6, kRowHeight);
+    label->setGeometry(0, y, labelWidth - 6, kRowHeight);
     return label;
 }
 
@@ -100,6 +99,8 @@ struct KLFlashUnionController::Impl {
     QPointer<QWidget> vueInfos;
     QPointer<QCheckBox> btnPrivate;
     QGraphicsOpacityEffect *heureOpacity = nullptr;
+    // The width of the captions' column: the longest caption in this language.
+    int labelWidth = 80;
     bool invalidated = false;
 };
 
@@ -109,8 +110,9 @@ KLFlashUnionController::KLFlashUnionController(
     , m_owner(&owner)
     , m_document(&document)
 {
-    buildLayout(parent);
+    buildFlashUnion(parent);
     wireFields();
+    m_previousMenuSelectedItem = d->popUnion->currentIndex();
     positionneVues();
     enableControls();
 }
@@ -125,7 +127,7 @@ KLFlashUnionController::~KLFlashUnionController()
 
 // --- The layout "FlashUnion" ---------------------------------------------------------------
 
-void KLFlashUnionController::buildLayout(QWidget *parent)
+void KLFlashUnionController::buildFlashUnion(QWidget *parent)
 {
     d->view = named(new KLView(parent), "FlashUnion");
     auto *root = new QVBoxLayout(d->view);
@@ -161,8 +163,10 @@ void KLFlashUnionController::buildLayout(QWidget *parent)
     event->addWidget(d->popUnion);
     event->addStretch(1);
     root->addWidget(d->imgViewBandeauEvent);
-    for (KLImageView *banner : { d->imgViewBandeauStatut.data(), d->imgViewBandeauEvent.data() })
+    for (KLImageView *banner : { d->imgViewBandeauStatut.data(), d->imgViewBandeauEvent.data() }) {
         banner->setStyleSheet(QStringLiteral("background-color: #eef1f5;"));
+        banner->setFixedHeight(banner->layout()->sizeHint().height());
+    }
 
     // The two columns in a scroll view.
     d->scroll = named(new QScrollArea(d->view), "scrollView");
@@ -183,9 +187,14 @@ void KLFlashUnionController::buildLayout(QWidget *parent)
     root->addWidget(d->scroll, 1);
 
     // Date and time, place and full place.
+    const QFontMetrics metrics(d->view->font());
+    for (const char *key :
+        { "KLLOC_SAISIE_EVENT_DATE", "KLLOC_SAISIE_EVENT_LIEU", "KLLOC_SAISIE_EVENT_SUBDIVISION",
+            "KLLOC_FLASHUNION_AGE_LUI", "KLLOC_SAISIE_EVENT_RECHERCHE_ACTE" })
+        d->labelWidth = qMax(d->labelWidth, metrics.horizontalAdvance(text(key)) + 14);
     d->vueUnion = named(new QWidget(d->vueGauche), "vueUnion");
     d->vueUnion->resize(300, kHauteurUnion);
-    caption(text("KLLOC_SAISIE_EVENT_DATE"), d->vueUnion, 4);
+    caption(text("KLLOC_SAISIE_EVENT_DATE"), d->vueUnion, 4, d->labelWidth);
     d->textFieldDate = named(new KLTextField(d->vueUnion), "textFieldDate");
     d->vueHeure = named(new QWidget(d->vueUnion), "vueHeure");
     d->textFieldHeure = named(new KLTextField(d->vueHeure), "textFieldHeure");
@@ -194,7 +203,7 @@ void KLFlashUnionController::buildLayout(QWidget *parent)
     d->vueHeure->setGraphicsEffect(d->heureOpacity);
     d->labelDayOfWeek = named(new QLabel(d->vueUnion), "labelDayOfWeek");
     d->labelDayOfWeek->setStyleSheet(QStringLiteral("color: #555;"));
-    caption(text("KLLOC_SAISIE_EVENT_LIEU"), d->vueUnion, 2 * kRowHeight + 8);
+    caption(text("KLLOC_SAISIE_EVENT_LIEU"), d->vueUnion, 2 * kRowHeight + 8, d->labelWidth);
     d->textFieldLieu = named(new KLTextField(d->vueUnion), "textFieldLieu");
     d->btnQzLieu = named(new QToolButton(d->vueUnion), "btnQzLieu");
     d->btnQzLieu->setText(QStringLiteral("?"));
@@ -209,8 +218,9 @@ void KLFlashUnionController::buildLayout(QWidget *parent)
     d->vueSubdivision->resize(300, kHauteurSection);
     auto *subdivision = new QHBoxLayout(d->vueSubdivision);
     subdivision->setContentsMargins(0, 3, 4, 3);
-    QLabel *subdivisionLabel = caption(text("KLLOC_SAISIE_EVENT_SUBDIVISION"), d->vueSubdivision, 0);
-    subdivisionLabel->setFixedWidth(kLabelWidth - 6);
+    QLabel *subdivisionLabel
+        = caption(text("KLLOC_SAISIE_EVENT_SUBDIVISION"), d->vueSubdivision, 0, d->labelWidth);
+    subdivisionLabel->setFixedWidth(d->labelWidth - 6);
     subdivision->addWidget(subdivisionLabel);
     d->textFieldSubdivision = named(new KLTextField(d->vueSubdivision), "textFieldSubdivision");
     subdivision->addWidget(d->textFieldSubdivision, 1);
@@ -219,8 +229,8 @@ void KLFlashUnionController::buildLayout(QWidget *parent)
     d->vueAges->resize(300, kHauteurSection);
     auto *ages = new QHBoxLayout(d->vueAges);
     ages->setContentsMargins(0, 3, 4, 3);
-    QLabel *agesLabel = caption(text("KLLOC_FLASHUNION_AGE_LUI"), d->vueAges, 0);
-    agesLabel->setFixedWidth(kLabelWidth - 6);
+    QLabel *agesLabel = caption(text("KLLOC_FLASHUNION_AGE_LUI"), d->vueAges, 0, d->labelWidth);
+    agesLabel->setFixedWidth(d->labelWidth - 6);
     ages->addWidget(agesLabel);
     d->textFieldAgeLui = named(new KLTextField(d->vueAges), "textFieldAgeLui");
     ages->addWidget(d->textFieldAgeLui, 1);
@@ -232,8 +242,8 @@ void KLFlashUnionController::buildLayout(QWidget *parent)
     d->vueInfos->resize(300, kHauteurSection);
     auto *infos = new QHBoxLayout(d->vueInfos);
     infos->setContentsMargins(0, 3, 4, 3);
-    QLabel *acteLabel = caption(text("KLLOC_SAISIE_EVENT_RECHERCHE_ACTE"), d->vueInfos, 0);
-    acteLabel->setFixedWidth(kLabelWidth - 6);
+    QLabel *acteLabel = caption(text("KLLOC_SAISIE_EVENT_RECHERCHE_ACTE"), d->vueInfos, 0, d->labelWidth);
+    acteLabel->setFixedWidth(d->labelWidth - 6);
     infos->addWidget(acteLabel);
     d->popActe = named(new QComboBox(d->vueInfos), "popActe");
     fillPopUp(d->popActe, Rules::menuRechercherActe(), Rules::defaultActeIndex());
@@ -244,7 +254,7 @@ void KLFlashUnionController::buildLayout(QWidget *parent)
     // The witness and citation lists, kept in memory against an event of
     // the union that is never saved.
     const KLEvenement memoire = newEvent(KLEvenement::kMariageCivil);
-    m_temoins = std::make_unique<KLTemoinsController>(this, false, d->vueDroite);
+    m_temoins = std::make_unique<KLTemoinsController>(this, false);
     m_temoins->setCurrentEvent(&memoire);
     m_temoins->setArrTemoins({});
     m_temoins->btnNavigate()->hide();
@@ -304,7 +314,7 @@ void KLFlashUnionController::wireFields()
 void KLFlashUnionController::layoutUnionSection()
 {
     const int width = d->vueUnion->width();
-    const int x = kLabelWidth;
+    const int x = d->labelWidth;
     d->vueHeure->setGeometry(width - kHeureWidth - 4, 4, kHeureWidth, kRowHeight);
     d->textFieldHeure->setGeometry(0, 0, kHeureWidth, kRowHeight);
     const QRect date = d->textFieldDate->geometry();
@@ -317,7 +327,7 @@ void KLFlashUnionController::layoutUnionSection()
 
 void KLFlashUnionController::positionneVues()
 {
-    if (d->invalidated)
+    if (d->invalidated || !d->view)
         return;
     const QVariantMap options = m_owner ? m_owner->dicOptionsAffichage() : QVariantMap();
     const Rules::Sections shown
@@ -408,7 +418,7 @@ void KLFlashUnionController::positionneVues()
 
 void KLFlashUnionController::enableControls()
 {
-    if (d->invalidated)
+    if (d->invalidated || !d->view)
         return;
     d->textFieldAgeLui->setEnabled(true);
     d->textFieldAgeElle->setEnabled(true);
@@ -426,10 +436,14 @@ void KLFlashUnionController::invalidate()
         d->vueGauche->invalidate();
     if (d->vueDroite)
         d->vueDroite->invalidate();
-    if (m_temoins)
-        m_temoins->invalidate();
-    if (m_sources)
-        m_sources->invalidate();
+    // The lists' widgets live in the panel's view: once it is gone, the lists
+    // are only dropped.
+    if (d->view) {
+        if (m_temoins)
+            m_temoins->invalidate();
+        if (m_sources)
+            m_sources->invalidate();
+    }
     m_document = nullptr;
 }
 
@@ -615,9 +629,12 @@ void KLFlashUnionController::controlTextDidEndEditing(KLTextField *field)
         d->textFieldHeure->setEnabled(!date.isEmpty());
         d->textFieldHeure->setDateOfTime(date);
         enableControls();
-        KLEvenement jour = newEvent(typeEvenementUnion());
-        jour.setDateGed(KLDate::dateTextGedcomFromSaisie(date));
-        d->labelDayOfWeek->setText(date.isEmpty() ? QString() : jour.strDayOfWeek());
+        // The weekday of the typed date, read as the event's would be (an
+        // event never saved shows no date of its own).
+        const QString gedcom = KLDate::dateTextWithoutComment(KLDate::dateTextGedcomFromSaisie(date));
+        const QString day
+            = gedcom.isEmpty() ? QString() : KLDate::dateTextFromGedcom(gedcom, 10, false, true);
+        d->labelDayOfWeek->setText(day.isEmpty() ? QString() : QStringLiteral("(%1)").arg(day));
     }
     // Tab from the last field leads to the person panel (eventFilter); the
     // others follow the chain.
@@ -761,7 +778,8 @@ bool KLFlashUnionController::eventFilter(QObject *watched, QEvent *event)
         if (auto *field = qobject_cast<KLTextField *>(watched); field && m_arrayTabulations.contains(field))
             controlTextDidBeginEditing(field);
     }
-    if (type == QEvent::Resize && !d->invalidated) {
+    // The view may go with its window before the panel.
+    if (type == QEvent::Resize && !d->invalidated && d->scroll && d->splitVertical) {
         if (watched == d->scroll->viewport() || watched == d->view) {
             const int visible = d->scroll->viewport()->height();
             d->splitVertical->setMinimumHeight(int(qMax(m_hauteurNecessaire, double(visible))));

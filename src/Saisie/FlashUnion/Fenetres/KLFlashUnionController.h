@@ -174,7 +174,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildLayout(QWidget *parent);
+    // The layout "FlashUnion".
+    void buildFlashUnion(QWidget *parent);
     void wireFields();
     void layoutUnionSection();
     void endEditingAndFocus();

@@ -6,19 +6,26 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Dates/KLDate.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/KLCompletionTimer.h"
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Controls/KLIndividuDrag.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLWebAddresses.h"
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLScriptedServices.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +36,12 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTest>
+#include <QToolButton>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -234,7 +246,9 @@ TEST_F(KLFlashUnionControllerTest, TheTimeViewAndTheSectionsFollowTheOptions)
     EXPECT_GE(panel->splitVertical()->height(), int(panel->hauteurNecessaire()));
     EXPECT_GE(panel->splitVertical()->height(), panel->scrollView()->viewport()->height() - 1);
 
-    // Tab walks the chain as the user presses it.
+    // Tab walks the chain as the user presses it; the time waits for a date.
+    panel->textFieldDate()->setText(QStringLiteral("1850"));
+    panel->controlTextDidEndEditing(panel->textFieldDate());
     panel->textFieldDate()->setFocus();
     ASSERT_TRUE(klWaitFor([&] { return panel->textFieldDate()->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -265,13 +279,15 @@ TEST_F(KLFlashUnionControllerTest, AWitnessShowsTheListAndPushesTheSourcesDown)
 
 TEST_F(KLFlashUnionControllerTest, TheDateEnablesTheTimeAndShowsItsWeekday)
 {
+    // A date typed in French, day first.
+    KLScopedLanguage french(QStringLiteral("fr"));
+    open({});
     KLTextField *date = panel->textFieldDate();
     EXPECT_FALSE(panel->textFieldHeure()->isEnabled());
-    type(date, QStringLiteral("14/07/1880"));
+    type(date, QStringLiteral("05/12/1880"));
     QTest::keyClick(date, Qt::Key_Return);
     ASSERT_TRUE(klWaitFor([&] { return panel->textFieldHeure()->isEnabled(); }));
-    EXPECT_TRUE(panel->labelDayOfWeek()->text().startsWith(QLatin1Char('(')))
-        << qPrintable(panel->labelDayOfWeek()->text());
+    EXPECT_EQ(panel->labelDayOfWeek()->text(), QStringLiteral("(dimanche)"));
     EXPECT_FALSE(panel->textFieldHeure()->dateOfTime().isEmpty());
 
     date->selectAll();
@@ -279,6 +295,26 @@ TEST_F(KLFlashUnionControllerTest, TheDateEnablesTheTimeAndShowsItsWeekday)
     QTest::keyClick(date, Qt::Key_Return);
     ASSERT_TRUE(klWaitFor([&] { return !panel->textFieldHeure()->isEnabled(); }));
     EXPECT_TRUE(panel->labelDayOfWeek()->text().isEmpty());
+}
+
+TEST_F(KLFlashUnionControllerTest, OnlyThePopUpsOfItsOwnWindowEndTheEditing)
+{
+    QWidget other;
+    // Empty, it opens no list that would take the focus from the window.
+    auto *foreign = new QComboBox(&other);
+    other.show();
+    auto press = [](QComboBox *popUp) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), popUp->mapToGlobal(QPointF(5, 5)),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(popUp, &event);
+        popUp->hidePopup();
+    };
+    window->window()->activateWindow();
+    type(panel->textFieldDate(), QStringLiteral("1850"));
+    press(foreign);
+    EXPECT_FALSE(panel->textFieldHeure()->isEnabled()) << "the date is still being typed";
+    press(panel->popStatutUnion());
+    EXPECT_TRUE(panel->textFieldHeure()->isEnabled()) << "the date's editing ended";
 }
 
 TEST_F(KLFlashUnionControllerTest, ANewKindOfUnionEventGivesTheWitnessListANewEvent)
@@ -295,6 +331,23 @@ TEST_F(KLFlashUnionControllerTest, ANewKindOfUnionEventGivesTheWitnessListANewEv
     panel->popUpWillOpen(panel->popUnion());
     panel->changePopUp(panel->popUnion());
     EXPECT_EQ(temoinsType(), 68);
+}
+
+TEST_F(KLFlashUnionControllerTest, TheStoredUnionEventIsSelectedWithinTheMenu)
+{
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    const QString key = QStringLiteral("KLPrefsDefaultEventUnion");
+    for (const auto &[stored, index, type] : { std::tuple { 2, 2, KLEvenement::kContratMariage },
+             std::tuple { 5, 0, KLEvenement::kMariageCivil } }) {
+        defaults.setInteger(stored, key);
+        open({});
+        EXPECT_EQ(panel->popUnion()->currentIndex(), index) << stored;
+        EXPECT_EQ(panel->typeEvenementUnion(), type) << stored;
+        EXPECT_EQ(panel->values().evenement.typeEvent, type) << stored;
+        EXPECT_EQ(panel->temoinsController()->currentEvent()->eventType(), KLEvenement::kMariageCivil)
+            << "until the user changes the kind";
+    }
+    defaults.removeObjectForKey(key);
 }
 
 TEST_F(KLFlashUnionControllerTest, TypingForgetsTheDroppedPlace)
@@ -327,6 +380,62 @@ TEST_F(KLFlashUnionControllerTest, DropsOfThisFileAreTakenAndOthersRefused)
     drop("KLDragPaletteSources", source, path(), panel->vueDroite());
     EXPECT_EQ(panel->sourcesController()->arrSources().size(), 1);
     EXPECT_EQ(panel->values().evenement.sources.size(), 1);
+}
+
+TEST_F(KLFlashUnionControllerTest, ADroppedPersonAlreadyWitnessIsRefusedAndAForeignOneIgnored)
+{
+    KLScriptedAlertService alerts;
+    const QString other = root.path() + QStringLiteral("/Autre.kinloom");
+    writeFile(other, "x");
+    KLLienIndividu lien(&doc());
+    lien.setXrefDestination(jean);
+    panel->temoinsController()->setArrTemoins({ lien });
+    drop("KLDragPaletteIndis", jean, other, panel->vueDroite());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    for (const char *type : { "KLDragPaletteIndis", "KLDragFavori", "KLDragPaletteLiens" }) {
+        SCOPED_TRACE(type);
+        alerts.requests.clear();
+        drop(type, jean, path(), panel->vueGauche());
+        ASSERT_TRUE(klWaitFor([&] { return !alerts.requests.isEmpty(); }));
+        EXPECT_EQ(alerts.requests.first().messageText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_USED_TEMOIN_MESS")));
+        EXPECT_EQ(panel->temoinsController()->arrTemoins().size(), 1);
+    }
+}
+
+TEST_F(KLFlashUnionControllerTest, EditingACitationSaysTheSourceWindowIsNotBuiltAndRefreshesNone)
+{
+    KLScriptedAlertService alerts;
+    drop("KLDragPaletteSources", source, path(), panel->vueGauche());
+    ASSERT_EQ(panel->sourcesController()->arrSources().size(), 1);
+    panel->didDoubleClickInSourcesList(panel->sourcesController()->arrSources().first());
+    ASSERT_TRUE(klWaitFor([&] { return !alerts.requests.isEmpty(); }));
+    EXPECT_EQ(alerts.requests.first().informativeText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
+    EXPECT_EQ(window->refreshed, QList<qint64> { 0 });
+    panel->retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), source } });
+    EXPECT_EQ(window->refreshed, (QList<qint64> { 0, source }));
+}
+
+TEST_F(KLFlashUnionControllerTest, ThePlaceLookupTakesTheTypedTownAndSubdivision)
+{
+    KLAppControllerServices services;
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    KLAppController application(services, defaults);
+    KLWebAddresses::setAddressForKey(
+        defaults, QStringLiteral("RechercheLieuWeb"), QStringLiteral("https://lieux.example/recherche"));
+    KLScriptedDesktopServices desktop;
+    drop("KLDragPaletteLieux", lieu, path(), panel->vueGauche());
+    panel->textFieldLieu()->setText(QStringLiteral("Landerneau"));
+    panel->textFieldSubdivision()->setText(QStringLiteral("Saint-Houardon"));
+    QTest::mouseClick(panel->view()->findChild<QToolButton *>(QStringLiteral("btnQzLieu")), Qt::LeftButton);
+    ASSERT_EQ(desktop.openedUrls.size(), 1);
+    const QUrlQuery query(desktop.openedUrls.first());
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("ville"), QUrl::FullyDecoded), QStringLiteral("Landerneau"))
+        << "the typed town, not the chosen place";
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subdivision"), QUrl::FullyDecoded),
+        QStringLiteral("Saint-Houardon"));
+    KLWebAddresses::setAddressForKey(defaults, QStringLiteral("RechercheLieuWeb"), QString());
 }
 
 TEST_F(KLFlashUnionControllerTest, ReturnWithTheListOpenPicksAPlace)
@@ -376,10 +485,36 @@ TEST_F(KLFlashUnionControllerTest, AFamilyRowFillsOnlyWhatItHolds)
     EXPECT_EQ(panel->textFieldLieu()->text(), QStringLiteral("Brest"));
 
     panel->changeFieldsFromSaisieZOZ(
-        { { QStringLiteral("typeUnion"), 1 }, { QStringLiteral("date"), QStringLiteral("1850") } });
+        { { QStringLiteral("typeUnion"), 1 }, { QStringLiteral("date"), QStringLiteral("12 MAY 1850") } });
     EXPECT_EQ(panel->popTypeUnion()->currentIndex(), 1);
-    EXPECT_FALSE(panel->textFieldDate()->text().isEmpty());
+    EXPECT_NE(panel->textFieldDate()->text(), QStringLiteral("12 MAY 1850")) << "shown in display form";
+    EXPECT_EQ(panel->values().evenement.date, QStringLiteral("12 MAY 1850")) << "and read back";
     EXPECT_EQ(panel->strInfosOwner(), QStringLiteral("Jean & Marie"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(KLFlashUnionControllerTest, ThePanelOutlivesTheWindowOfItsView)
+{
+    // The window goes first; widgets elsewhere keep resizing and showing
+    // pop-ups while the panel waits for its owner to drop it.
+    window->close();
+    window.reset();
+    QWidget other;
+    auto *popUp = new QComboBox(&other);
+    popUp->addItem(QStringLiteral("x"));
+    other.resize(200, 100);
+    other.show();
+    other.resize(300, 120);
+    QTest::mouseClick(popUp, Qt::LeftButton);
+    QApplication::processEvents();
+    panel->positionneVues();
+    panel->enableControls();
+    panel->invalidate();
+    panel.reset();
 }
 
 } // namespace
