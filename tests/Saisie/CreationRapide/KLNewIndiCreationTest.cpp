@@ -428,6 +428,14 @@ TEST_F(KLNewIndiCreationTest, AGazetteerTownIsCopiedIntoTheFileOnce)
     first.naissance.idLieu = -town;
     KLFlashUnionValues unionValues;
     unionValues.evenement.idLieu = -town;
+    // A copy the file refuses leaves nothing behind.
+    seed(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.Lieux BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    const QStringList before = dump(familyConnection());
+    EXPECT_FALSE(create(10, pierre, first, unionValues).ok());
+    EXPECT_EQ(dump(familyConnection()), before);
+    seed(QStringLiteral("DROP TRIGGER temp.refuse;"));
+
     const auto made = create(10, pierre, first, unionValues);
     ASSERT_TRUE(made.ok()) << qPrintable(made.error().detail);
     KLFlashIndiValues second = typed(QStringLiteral("Lefebvre"));
