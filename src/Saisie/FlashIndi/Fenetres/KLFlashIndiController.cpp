@@ -226,6 +226,9 @@ void KLFlashIndiController::buildFlashIndi()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_vuePrincipale = new KLView;
     m_vuePrincipale->setObjectName(QStringLiteral("vuePrincipale"));
+    // The panel's width is the window's: its rows never push it wider.
+    m_vuePrincipale->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_vuePrincipale->setMinimumWidth(1);
     m_scroll->setWidget(m_vuePrincipale);
     auto *main = new QVBoxLayout(m_vuePrincipale);
     main->setContentsMargins(0, 0, 0, 0);
@@ -328,14 +331,17 @@ void KLFlashIndiController::buildFlashIndi()
         { "KLLOC_FILIATION_LEGITIME", "KLLOC_FILIATION_NATUREL", "KLLOC_FILIATION_RECONNU",
             "KLLOC_FILIATION_LEGITIME2", "KLLOC_FILIATION_TROUVE", "KLLOC_FILIATION_ADOPTE",
             "KLLOC_FILIATION_ADULTERIN", "KLLOC_FILIATION_MORTNE" });
-    auto *pops = new QHBoxLayout;
-    pops->addWidget(new QLabel(loc("KLLOC_FLASHINDI_SIGNATURE"), infos));
-    pops->addWidget(m_popSignature);
-    pops->addSpacing(8);
-    pops->addWidget(new QLabel(loc("KLLOC_FLASHINDI_FILIATION"), infos));
-    pops->addWidget(m_popFiliation);
-    pops->addStretch(1);
-    infosLayout->addLayout(pops, 2, 0, 1, 3);
+    // Signature and filiation, each on its own line so that both languages fit.
+    int line = 2;
+    for (const auto &[key, popUp] : { std::pair { "KLLOC_FLASHINDI_SIGNATURE", m_popSignature },
+             std::pair { "KLLOC_FLASHINDI_FILIATION", m_popFiliation } }) {
+        auto *pop = new QHBoxLayout;
+        pop->addWidget(new QLabel(loc(key), infos));
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        pop->addWidget(popUp);
+        pop->addStretch(1);
+        infosLayout->addLayout(pop, line++, 0, 1, 3);
+    }
     lignes->addWidget(infos);
     lignes->addStretch(1);
     haut->addLayout(lignes, 1);
@@ -552,6 +558,7 @@ void KLFlashIndiController::awakeFromNib()
     m_textFieldPrenoms->setHideButton(2);
     m_textFieldPrenoms->setButtonToolTipStr(loc("KLLOC__PRENOM_USUEL_PROMPT"));
     m_textFieldSexe->setText(KLIndividu::stringBySexe(KLIndividu::kSexeIndetermine));
+    installFormatters();
 
     m_popSignature->setCurrentIndex(
         KLFlashIndiRules::clampMenuIndex(userInteger("KLPrefsDefaultSignature"), m_popSignature->count()));
@@ -609,6 +616,38 @@ void KLFlashIndiController::awakeFromNib()
     });
 }
 
+// The entry formatters: surname, first names, sex and occupation check and
+// recase their field's keystrokes; the place formatter serves the towns.
+void KLFlashIndiController::installFormatters()
+{
+    if (!m_document)
+        return;
+    const struct {
+        KLTextField *field;
+        int kind;
+        bool owned;
+    } formatters[] = {
+        { m_textFieldNom, KLSaisieFormatterInterface::typeNom, false },
+        { m_textFieldPrenoms, KLSaisieFormatterInterface::typePrenom, true },
+        { m_textFieldSexe, KLSaisieFormatterInterface::typeSexe, false },
+        { m_textFieldProfession, KLSaisieFormatterInterface::typeProfession, true },
+        { nullptr, KLSaisieFormatterInterface::typeLieu, false },
+    };
+    for (const auto &entry : formatters) {
+        std::unique_ptr<KLSaisieFormatterInterface> formatter
+            = KLDocumentSubsystemFactory::current().createSaisieFormatter();
+        if (!formatter)
+            continue;
+        formatter->setMainDocument(m_document);
+        formatter->setTypeSaisie(entry.kind);
+        if (entry.owned)
+            formatter->setOwner(entry.field);
+        if (auto *validator = dynamic_cast<QValidator *>(formatter.get()); validator && entry.field)
+            entry.field->setValidator(validator);
+        m_formatters.push_back(std::move(formatter));
+    }
+}
+
 void KLFlashIndiController::wireControls()
 {
     for (KLTextField *field : allFields()) {
@@ -621,6 +660,7 @@ void KLFlashIndiController::wireControls()
     for (QComboBox *popUp : { m_popTypeNaissance, m_popTypeDeces, m_popSignature, m_popFiliation,
              m_popUpNaissanceActe, m_popUpDecesActe }) {
         popUp->installEventFilter(this);
+        m_previousMenuSelectedItem.insert(popUp, popUp->currentIndex());
         connect(popUp, &QComboBox::activated, this, [this, popUp] { changePopUp(popUp); });
     }
     for (QCheckBox *box : { m_btnConfidentiel, m_btnMarque, m_btnSansPosterite, m_btnSansAlliance,
@@ -825,9 +865,7 @@ bool KLFlashIndiController::eventFilter(QObject *watched, QEvent *event)
             m_strBeginEditing = field->text();
     } else if (event->type() == QEvent::MouseButtonPress && qobject_cast<QComboBox *>(watched)) {
         // One of the panel's own pop-ups opens: the panel's editing ends.
-        auto *popUp = static_cast<QComboBox *>(watched);
         endEditing();
-        m_previousMenuSelectedItem = popUp->currentIndex();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -857,6 +895,15 @@ void KLFlashIndiController::controlTextDidChange(KLTextField *field)
 
 void KLFlashIndiController::controlTextDidEndEditing(KLTextField *field)
 {
+    // A place typed but not settled is settled (or the field keeps the
+    // focus) before the field may be left.
+    if (field == m_textFieldNaisLieu || field == m_textFieldDecesLieu) {
+        if (KLListeCompletionController *list = completion();
+            list && !list->textFieldShouldEndEditing(field)) {
+            field->setFocus();
+            return;
+        }
+    }
     if (field == m_textFieldNom) {
         emit changeFiltreNom(field->text(), true);
     } else if (field == m_textFieldPrenoms) {
@@ -943,10 +990,11 @@ void KLFlashIndiController::changePopUp(QComboBox *popUp)
 {
     if (m_mainController)
         m_mainController->updateFocusAfterChange();
+    // Choosing again the item a pop-up showed changes nothing.
     const int chosen = popUp->currentIndex();
-    if (chosen == m_previousMenuSelectedItem)
+    if (chosen == m_previousMenuSelectedItem.value(popUp, -1))
         return;
-    m_previousMenuSelectedItem = chosen;
+    m_previousMenuSelectedItem.insert(popUp, chosen);
     if (popUp == m_popTypeNaissance || popUp == m_popTypeDeces) {
         KLEvenement event(m_document);
         event.setEventType(popUp == m_popTypeNaissance ? typeEventNaissance() : typeEventDeces());
@@ -1034,6 +1082,12 @@ void KLFlashIndiController::didDoubleClickInSourcesList(const KLCoupleSourceLien
     Q_UNUSED(row)
     // The source entry window is not built yet.
     KLAppControllerServices::showUnderDevelopment();
+}
+
+void KLFlashIndiController::didMouseDownInView(KLView *view)
+{
+    Q_UNUSED(view)
+    endEditing();
 }
 
 // --- Drops ---------------------------------------------------------------------------------

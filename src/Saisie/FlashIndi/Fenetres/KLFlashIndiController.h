@@ -4,6 +4,7 @@
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiOwner.h"
 #include "Saisie/FlashIndi/KLFlashIndiDrop.h"
@@ -11,14 +12,17 @@
 #include "Saisie/Sources/KLSourceEventOwner.h"
 #include "Saisie/Temoins/KLTemoinsOwner.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 class KLMediaViewerInterface;
+class KLSaisieFormatterInterface;
 class KLSourceEventController;
 class KLTemoinsController;
 class KLWindow;
@@ -41,6 +45,7 @@ struct KLFlashIndiValues;
 // when its display options change.
 class KLFlashIndiController : public QObject,
                               public KLTextFieldDelegate,
+                              public KLViewDelegate,
                               public KLViewDragAndDrop,
                               public KLTemoinsOwner,
                               public KLSourceEventOwner,
@@ -162,6 +167,9 @@ public:
     Qt::DropAction validateDropOnView(QWidget *view, const QDropEvent *sender) override;
     void didDropOnView(QWidget *view, const QDropEvent *sender) override;
 
+    // --- KLViewDelegate: a click in the panel ends its editing ----------------------
+    void didMouseDownInView(KLView *view) override;
+
     // --- KLTextFieldDelegate -------------------------------------------------------------
     void didBecomeFirstResponder(KLTextField *field) override;
 
@@ -194,6 +202,7 @@ private:
     void buildEventBlock(bool naissance, QVBoxLayout *main);
     void awakeFromNib();
     void wireControls();
+    void installFormatters();
     QList<KLTextField *> allFields() const;
     KLListeCompletionController *completion() const;
     KLWindow *fieldWindow() const;
@@ -219,7 +228,8 @@ private:
     KLFlashIndiOwner *m_mainController = nullptr;
     KLIndividu m_newIndi;
     QString m_strBeginEditing;
-    int m_previousMenuSelectedItem = -1;
+    // The item each pop-up showed before its last choice.
+    QHash<QComboBox *, int> m_previousMenuSelectedItem;
     qint64 m_idLieuNaissance = 0;
     qint64 m_idLieuDeces = 0;
     double m_hauteurNecessaire = 0;
@@ -281,4 +291,5 @@ private:
     QWidget *m_vueDecesHeure = nullptr;
     QWidget *m_vueDecesAge = nullptr;
     std::unique_ptr<KLMediaViewerInterface> m_mediaViewer;
+    std::vector<std::unique_ptr<KLSaisieFormatterInterface>> m_formatters;
 };

@@ -355,6 +355,26 @@ TEST_F(KLFlashIndiControllerTest, DropsOnTheZonesNeedASurnameAndTakeRecordsOfThi
     EXPECT_TRUE(p.rowView(QStringLiteral("vueDecesSource"))->isVisible());
 }
 
+TEST_F(KLFlashIndiControllerTest, TheTypePopUpsGiveTheWitnessListsTheirEvent)
+{
+    KLFlashIndiController &p = make();
+    const auto choose = [](QComboBox *popUp, int index) {
+        popUp->setCurrentIndex(index);
+        emit popUp->activated(index);
+    };
+    EXPECT_EQ(p.naissanceTemoinsController()->currentEvent()->eventType(), KLEvenement::kNaissance);
+    choose(p.popTypeNaissance(), 1);
+    EXPECT_EQ(p.naissanceTemoinsController()->currentEvent()->eventType(), KLEvenement::kBapteme);
+    EXPECT_EQ(p.values().naissance.typeEvent, KLEvenement::kBapteme);
+    choose(p.popTypeNaissance(), 0);
+    EXPECT_EQ(p.naissanceTemoinsController()->currentEvent()->eventType(), KLEvenement::kNaissance);
+    // Each pop-up remembers its own item: the death's first choice counts.
+    choose(p.popSignature(), 1);
+    choose(p.popTypeDeces(), 1);
+    EXPECT_EQ(p.decesTemoinsController()->currentEvent()->eventType(), KLEvenement::kInhumation);
+    EXPECT_EQ(p.naissanceTemoinsController()->currentEvent()->eventType(), KLEvenement::kNaissance);
+}
+
 TEST_F(KLFlashIndiControllerTest, InitialValuesFillTheFields)
 {
     KLFlashIndiController &p = make();
