@@ -480,7 +480,8 @@ KLFlashUnionValues KLFlashUnionController::values() const
     values.statutUnionIndex = d->popStatutUnion->currentIndex();
     KLFlashEventValues &event = values.evenement;
     event.typeEvent = typeEvenementUnion();
-    event.date = KLDate::dateTextGedcomFromSaisie(d->textFieldDate->text().trimmed());
+    // As typed: the creation turns it into its GEDCOM form.
+    event.date = d->textFieldDate->text().trimmed();
     event.heure = d->textFieldHeure->text();
     event.idLieu = m_idLieuUnion;
     event.subdivision = d->textFieldSubdivision->text().trimmed();

@@ -187,8 +187,7 @@ TEST_F(KLFlashUnionControllerTest, TheValuesReadAtValidationComeFromTheControls)
     EXPECT_EQ(v.statutUnionIndex, 3);
     const KLFlashEventValues &e = v.evenement;
     EXPECT_EQ(e.typeEvent, 68);
-    EXPECT_EQ(e.date, KLDate::dateTextGedcomFromSaisie(QStringLiteral("12/05/1850")));
-    EXPECT_FALSE(e.date.isEmpty());
+    EXPECT_EQ(e.date, QStringLiteral("12/05/1850")) << "as typed, trimmed";
     EXPECT_EQ(e.heure, QStringLiteral("10h"));
     EXPECT_EQ(e.idLieu, lieu);
     EXPECT_EQ(e.subdivision, QStringLiteral("Recouvrance"));
@@ -488,7 +487,8 @@ TEST_F(KLFlashUnionControllerTest, AFamilyRowFillsOnlyWhatItHolds)
         { { QStringLiteral("typeUnion"), 1 }, { QStringLiteral("date"), QStringLiteral("12 MAY 1850") } });
     EXPECT_EQ(panel->popTypeUnion()->currentIndex(), 1);
     EXPECT_NE(panel->textFieldDate()->text(), QStringLiteral("12 MAY 1850")) << "shown in display form";
-    EXPECT_EQ(panel->values().evenement.date, QStringLiteral("12 MAY 1850")) << "and read back";
+    EXPECT_EQ(KLDate::dateTextGedcomFromSaisie(panel->values().evenement.date), QStringLiteral("12 MAY 1850"))
+        << "and read back";
     EXPECT_EQ(panel->strInfosOwner(), QStringLiteral("Jean & Marie"));
 }
 
