@@ -19,6 +19,8 @@
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
+#include "Saisie/Sources/Fenetres/KLPickSourceController.h"
+#include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -201,7 +203,11 @@ KLNewIndiWindowController::KLNewIndiWindowController(
         });
     // The media a crash left under the temporary owner belong to nobody.
     m_model->dropTemporaryMedia();
-    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] { changeDefaultButton(); });
+    // The default button follows the focus while this window is the active one.
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (this->window() && this->window()->isActiveWindow())
+            changeDefaultButton();
+    });
 }
 
 KLNewIndiWindowController::~KLNewIndiWindowController()
@@ -901,8 +907,25 @@ void KLNewIndiWindowController::miseAJourSources(qint64 sourceID)
 {
     if (!m_document || sourceID <= 0)
         return;
-    // The panels' citation lists show the source as it now is.
-    updateInterface();
+    // The citation lists hold their rows in memory until the person exists:
+    // each row that cites the source gets it as it now is, and a list that
+    // had one is set again.
+    KLSourceEventController *const controllers[] = {
+        m_panelIndi ? m_panelIndi->naissanceSourcesController() : nullptr,
+        m_panelIndi ? m_panelIndi->decesSourcesController() : nullptr,
+        m_panelUnion ? m_panelUnion->sourcesController() : nullptr,
+    };
+    QList<KLCoupleSourceLien> rows[3];
+    for (int i = 0; i < 3; ++i) {
+        if (controllers[i])
+            rows[i] = controllers[i]->arrSources();
+    }
+    const QList<bool> matched
+        = KLNewIndiCreation(m_document).miseAJourSources(sourceID, { &rows[0], &rows[1], &rows[2] });
+    for (int i = 0; i < 3 && i < matched.size(); ++i) {
+        if (matched.at(i) && controllers[i])
+            controllers[i]->setArrSources(rows[i]);
+    }
 }
 
 // --- Keys ------------------------------------------------------------------------------------

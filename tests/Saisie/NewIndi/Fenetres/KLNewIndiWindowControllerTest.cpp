@@ -6,20 +6,32 @@
 #include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppControllerFixture.h"
 #include "Application/KLUndoManager.h"
+#include "Database/Objets DB/KLCoupleSourceLien.h"
+#include "Database/Objets DB/KLSource.h"
+#include "MainDocument/KLIndiNavigation.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 #include "Saisie/NewIndi/KLNewIndiFixture.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
+#include "Saisie/Sources/Fenetres/KLPickSourceController.h"
+#include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLNameDictionaries.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTableView>
@@ -52,6 +64,9 @@ protected:
     }
     KLNewIndiWindowController *open(int type, qint64 reference, const QVariantMap &fields = {})
     {
+        // The document opens the window around its centre person.
+        doc().navigation()->loadPCWithCodeID(reference, false);
+        klEndTurn();
         const KLIndividu ref = indi(reference);
         auto c = std::make_unique<KLNewIndiWindowController>(&doc(), type, &ref);
         QObject::connect(
@@ -298,6 +313,45 @@ TEST_F(KLNewIndiWindowControllerTest, OkOfASpouseCreatesOnceInOneUndoGroup)
     EXPECT_FALSE(w->btnOK()->isEnabled());
 }
 
+TEST_F(KLNewIndiWindowControllerTest, ChooseThenOkOfASpouseMakesTheUnionWithTheChosenPerson)
+{
+    seedTemporaryMedia();
+    KLNewIndiWindowController *w = open(10, louis);
+    seed(familyConnection(),
+        QStringLiteral(
+            "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (7011, 52, -1);"));
+    typeNom(w, QStringLiteral("Martinez"));
+    ASSERT_TRUE(QSignalSpy(w, &KLNewIndiWindowController::candidatsLoaded).wait(2000));
+    ASSERT_EQ(w->model()->idSelectedIndi(), jeanne);
+    const int people = persons();
+    const int couples = unions();
+    w->btnChoisir()->click();
+    ASSERT_TRUE(w->bottomExpanded());
+    EXPECT_TRUE(w->btnOK()->isEnabled());
+    EXPECT_EQ(w->tfTitreUnionBas()->text(),
+        QStringLiteral("Union with ") + indi(jeanne).strNomPrenomsDatesCourtes(true));
+    w->btnOK()->click();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers.at(0).indiID, jeanne);
+    EXPECT_GT(answers.at(0).unionID, 0);
+    EXPECT_FALSE(answers.at(0).creation);
+    EXPECT_EQ(persons(), people);
+    EXPECT_EQ(unions(), couples + 1);
+    // The media typed for a new person go with the choice of an existing one.
+    EXPECT_EQ(temporaryMediaLinks(), 0);
+}
+
+TEST_F(KLNewIndiWindowControllerTest, TheGroupedEntrysUnionOpensTheUnionZoneAtOnce)
+{
+    KLNewIndiWindowController *w = open(10, louis,
+        { { QStringLiteral("creationUnion"), true }, { QStringLiteral("nom"), QStringLiteral("Leroy") } });
+    EXPECT_TRUE(w->bottomExpanded());
+    EXPECT_TRUE(w->vueZoneUnion()->isVisible());
+    EXPECT_EQ(w->panelIndiController()->textFieldNom()->text(), QStringLiteral("Leroy"));
+    EXPECT_EQ(w->model()->filtreNom(), QStringLiteral("Leroy"));
+    EXPECT_TRUE(w->btnOK()->isEnabled());
+}
+
 TEST_F(KLNewIndiWindowControllerTest, AFailedCreationAlertsAndHandsNothingToTheDocument)
 {
     seed(familyConnection(),
@@ -330,11 +384,181 @@ TEST_F(KLNewIndiWindowControllerTest, TheDefaultButtonFollowsTheFocus)
     EXPECT_FALSE(w->btnCreer()->isDefault());
     w->btnAnnuler()->setFocus();
     ASSERT_TRUE(klWaitFor([&] { return w->btnCreer()->isDefault(); }));
+    // The focus going to another window leaves the default button alone.
+    w->tableViewListeIndis()->setFocus();
+    ASSERT_TRUE(klWaitFor([&] { return w->btnChoisir()->isDefault(); }));
+    {
+        QWidget other;
+        auto *field = new QLineEdit(&other);
+        other.show();
+        other.activateWindow();
+        field->setFocus();
+        ASSERT_TRUE(klWaitFor([&] { return field->hasFocus(); }));
+        EXPECT_TRUE(w->btnChoisir()->isDefault());
+    }
+    w->window()->activateWindow();
     // A change in the panel while the list has the focus leaves no focus
     // in the list.
     w->tableViewListeIndis()->setFocus();
     w->updateFocusAfterChange();
     EXPECT_FALSE(w->tableViewListeIndis()->hasFocus());
+}
+
+TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneThatWouldLeaveTheScreenMovesTheWindowFirst)
+{
+    KLNewIndiWindowController *w = open(10, louis);
+    const QRect screen = w->window()->screen()->availableGeometry();
+    // The closed window fits just above the bottom of the screen.
+    w->window()->move(screen.left() + 20, screen.bottom() - w->window()->frameGeometry().height());
+    ASSERT_TRUE(klWaitFor([&] { return w->window()->frameGeometry().bottom() <= screen.bottom(); }));
+    const int top = w->window()->geometry().top();
+    typeNom(w, QStringLiteral("Leroy"));
+    w->btnCreer()->click();
+    ASSERT_TRUE(w->vueZoneUnion()->isVisible());
+    EXPECT_EQ(w->window()->height(), 540);
+    EXPECT_LE(w->window()->frameGeometry().bottom(), screen.bottom());
+    EXPECT_GE(w->window()->frameGeometry().top(), screen.top());
+    EXPECT_LT(w->window()->geometry().top(), top);
+}
+
+TEST_F(KLNewIndiWindowControllerTest, TheStoredSignatureIsSelectedOnlyWhenTheMenuHasIt)
+{
+    struct Case {
+        qint64 stored;
+        int shown;
+    };
+    const Case cases[] = { { 1, 1 }, { 2, 2 }, { 3, 0 }, { 9, 0 }, { -1, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        KLUserDefaults::standardUserDefaults().setInteger(
+            c.stored, QStringLiteral("KLPrefsDefaultSignature"));
+        KLNewIndiWindowController *w = open(2, louis);
+        EXPECT_EQ(w->panelIndiController()->popSignature()->currentIndex(), c.shown);
+        w->abortModalWindow();
+    }
+    KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsDefaultSignature"));
+}
+
+TEST_F(KLNewIndiWindowControllerTest, AnEditedSourceShowsInEveryCitationListThatCitesIt)
+{
+    KLSource registre(&doc());
+    registre.setTitre(QStringLiteral("Registre paroissial"));
+    ASSERT_TRUE(registre.saveSource().ok());
+    KLSource notaire(&doc());
+    notaire.setTitre(QStringLiteral("Notaire"));
+    ASSERT_TRUE(notaire.saveSource().ok());
+    const auto cite = [&](const KLSource &source, const QString &text) {
+        KLLienSource lien(&doc());
+        lien.setXrefSource(source.codeID());
+        lien.setCitation(text);
+        return KLCoupleSourceLien(KLSource(source.codeID(), &doc()), lien);
+    };
+    KLNewIndiWindowController *w = open(10, louis);
+    KLSourceEventController *naissance = w->panelIndiController()->naissanceSourcesController();
+    KLSourceEventController *deces = w->panelIndiController()->decesSourcesController();
+    ASSERT_NE(w->panelUnionController(), nullptr);
+    KLSourceEventController *mariage = w->panelUnionController()->sourcesController();
+    ASSERT_TRUE(naissance && deces && mariage);
+    naissance->setArrSources(
+        { cite(registre, QStringLiteral("f. 1")), cite(notaire, QStringLiteral("acte 4")) });
+    deces->setArrSources({ cite(notaire, QStringLiteral("acte 9")) });
+    mariage->setArrSources({ cite(registre, QStringLiteral("f. 7")) });
+
+    KLSource edited(registre.codeID(), &doc());
+    edited.setTitre(QStringLiteral("Registre de Saint-Malo"));
+    ASSERT_TRUE(edited.saveSource().ok());
+    w->miseAJourSources(registre.codeID());
+
+    ASSERT_EQ(naissance->arrSources().size(), 2);
+    EXPECT_EQ(naissance->arrSources().at(0).source().titre(), QStringLiteral("Registre de Saint-Malo"));
+    EXPECT_EQ(naissance->arrSources().at(0).lien().citation(), QStringLiteral("f. 1"));
+    EXPECT_EQ(naissance->arrSources().at(1).source().titre(), QStringLiteral("Notaire"));
+    ASSERT_EQ(deces->arrSources().size(), 1);
+    EXPECT_EQ(deces->arrSources().at(0).source().titre(), QStringLiteral("Notaire"));
+    ASSERT_EQ(mariage->arrSources().size(), 1);
+    EXPECT_EQ(mariage->arrSources().at(0).source().titre(), QStringLiteral("Registre de Saint-Malo"));
+    EXPECT_EQ(mariage->arrSources().at(0).lien().citation(), QStringLiteral("f. 7"));
+
+    // The rows go to the file with the person and the union.
+    typeNom(w, QStringLiteral("Leroy"));
+    w->btnCreer()->click();
+    w->btnOK()->click();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(
+        count(
+            QStringLiteral("SELECT COUNT(*) FROM LiensSources WHERE XrefSource = %1").arg(registre.codeID())),
+        2);
+}
+
+// The display options come from the application database through the
+// application controller.
+class KLNewIndiWindowOptionsTest : public KLNewIndiWindowControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        KLNewIndiWindowControllerTest::SetUp();
+        support = std::make_unique<KLScopedAppSupport>();
+        controller = std::make_unique<KLAppController>(services, KLUserDefaults::standardUserDefaults());
+        controller->saveOptionsModeForOwner(KLAppController::ownerSaisieFlash, KLAppController::modeSimple);
+    }
+    void TearDown() override
+    {
+        KLNewIndiWindowControllerTest::TearDown();
+        controller.reset();
+        support.reset();
+    }
+    int mode() const { return controller->loadOptionsModeForOwner(KLAppController::ownerSaisieFlash); }
+    QVariantMap items() const
+    {
+        return controller->loadDisplayedItemsForOwner(KLAppController::ownerSaisieFlash);
+    }
+
+    KLFakeAppServices services;
+    std::unique_ptr<KLScopedAppSupport> support;
+    std::unique_ptr<KLAppController> controller;
+};
+
+TEST_F(KLNewIndiWindowOptionsTest, TheMenuItemsChangeTheModeAndThePanelsFollow)
+{
+    KLNewIndiWindowController *w = open(10, louis);
+    const QVariantMap simple = items();
+    EXPECT_EQ(w->dicOptionsAffichage(), simple);
+
+    w->changeModeAffichage(KLAppController::modeComplet);
+    EXPECT_EQ(mode(), KLAppController::modeComplet);
+    EXPECT_EQ(w->dicOptionsAffichage(), items());
+    EXPECT_GT(w->dicOptionsAffichage().size(), simple.size());
+
+    // The separator changes nothing.
+    w->changeModeAffichage(0, true);
+    EXPECT_EQ(mode(), KLAppController::modeComplet);
+    EXPECT_GT(w->dicOptionsAffichage().size(), simple.size());
+
+    // The customisation stores the personal mode before its sheet opens
+    // over this window.
+    w->changeModeAffichage(-1);
+    EXPECT_EQ(mode(), KLAppController::modePersonnel);
+    EXPECT_EQ(services.entries(QStringLiteral("display options")),
+        QStringList { QStringLiteral("display options 0") });
+    EXPECT_EQ(services.optionsAffichageOwnerWindow, w->window());
+    EXPECT_EQ(w->dicOptionsAffichage(), items());
+}
+
+TEST_F(KLNewIndiWindowOptionsTest, ATickOfTheSheetSwitchesToThePersonalModeAndReloads)
+{
+    KLNewIndiWindowController *w = open(2, louis);
+    ASSERT_EQ(w->dicOptionsAffichage(), items());
+    // The sheet has ticked every item of the personal mode.
+    const QVariantMap all = controller->loadItemsAffichablesForOwner(KLAppController::ownerSaisieFlash);
+    ASSERT_GT(all.size(), w->dicOptionsAffichage().size());
+    QList<QVariantMap> ticks;
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it)
+        ticks << QVariantMap { { it.key(), true } };
+    controller->saveDisplayedItemsForOwner(KLAppController::ownerSaisieFlash, ticks);
+    KLNotificationCenter::defaultCenter().post(KLPrefsOptionsSaisieFlashChanged);
+    EXPECT_EQ(mode(), KLAppController::modePersonnel);
+    EXPECT_EQ(w->dicOptionsAffichage().keys(), all.keys());
 }
 
 } // namespace
