@@ -64,6 +64,11 @@ TEST_F(KLScreens, NewIndiWindow)
         {
             KLNewIndiWindowController spouse(&document, 10, &reference);
             spouse.initialState({});
+            // The union zone opens in the window the user sees.
+            spouse.window()->show();
+            ASSERT_TRUE(klWaitFor([&] {
+                return spouse.window()->windowHandle() && spouse.window()->windowHandle()->isExposed();
+            }));
             spouse.panelIndiController()->textFieldNom()->setText(QStringLiteral("Leroy"));
             emit spouse.panelIndiController()->textFieldNom()->textEdited(QStringLiteral("Leroy"));
             QSignalSpy loaded(&spouse, &KLNewIndiWindowController::candidatsLoaded);

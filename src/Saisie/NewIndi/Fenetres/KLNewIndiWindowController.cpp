@@ -34,11 +34,14 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace
 {
@@ -494,12 +497,17 @@ void KLNewIndiWindowController::layoutForRole()
             }
         }
         m_dividerTop = top;
-        // The union panel's shown rows fit in the union zone.
-        if (m_panelUnion) {
+        // The union panel's shown rows fit in the union zone: its banners
+        // and the rows of its scroll view, which its own hint leaves out.
+        if (m_panelUnion && m_panelUnion->view()) {
             m_panelUnion->positionneVues();
-            const int needed = top + m_mainSplitView->handleWidth() + m_tfTitreUnionBas->sizeHint().height()
-                + std::max(int(m_panelUnion->hauteurNecessaire()),
-                    m_panelUnion->view() ? m_panelUnion->view()->sizeHint().height() : 0)
+            QWidget *panel = m_panelUnion->view();
+            int panelHeight = panel->sizeHint().height();
+            if (const auto *scroll = panel->findChild<QScrollArea *>(QStringLiteral("scrollView")))
+                panelHeight += std::max(
+                    0, int(std::ceil(m_panelUnion->hauteurNecessaire())) - scroll->sizeHint().height());
+            const QWidget *band = m_tfTitreUnionBas->parentWidget();
+            const int needed = top + m_mainSplitView->handleWidth() + band->sizeHint().height() + panelHeight
                 + m_vueBoutonsUnion->sizeHint().height();
             expanded = std::max(expanded, needed);
         }

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTableView>
@@ -130,8 +131,10 @@ TEST_F(KLNewIndiWindowControllerTest, EachRoleOpensWithItsTitleHeightAndCreateSt
         if (!unionZone) {
             EXPECT_EQ(w->window()->height(), c.height);
         } else {
-            // Closed, the window lacks what the union zone will take.
-            EXPECT_EQ(w->window()->height() + w->decalageFenetre(), c.height);
+            // Closed, the window lacks what the union zone will take: at
+            // least the height of the first use, more when the union panel
+            // needs it.
+            EXPECT_GE(w->window()->height() + w->decalageFenetre(), c.height);
             EXPECT_GT(w->decalageFenetre(), KLNewIndiLayout::kMinBasPrincipal);
         }
         EXPECT_TRUE(w->btnCreer()->isDefault());
@@ -268,7 +271,19 @@ TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneGrowsTheWindowOnceAndShrinksBa
     ASSERT_EQ(expanded.count(), 1);
     EXPECT_TRUE(w->vueZoneUnion()->isVisible());
     EXPECT_FALSE(w->tfTitreUnionHaut()->isVisible());
-    EXPECT_EQ(w->window()->height(), 540);
+    const int open = closed.height() + w->decalageFenetre();
+    EXPECT_EQ(w->window()->height(), open);
+    EXPECT_GE(open, 540);
+    // The union panel's date and place show whole, with no scrolling.
+    const auto *scroll = w->vueInfosUnion()->findChild<QScrollArea *>(QStringLiteral("scrollView"));
+    ASSERT_NE(scroll, nullptr);
+    for (QWidget *field : std::initializer_list<QWidget *> {
+             w->panelUnionController()->textFieldDate(), w->panelUnionController()->textFieldLieu() }) {
+        ASSERT_TRUE(field->isVisible());
+        const QRect at(field->mapTo(scroll->viewport(), QPoint()), field->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(at))
+            << at.y() << "+" << at.height() << " in " << scroll->viewport()->height();
+    }
     EXPECT_EQ(w->window()->geometry().top(), closed.top());
     EXPECT_EQ(w->mainSplitView()->sizes().at(0), KLNewIndiLayout::kDividerDefault);
     EXPECT_TRUE(w->btnOK()->isEnabled());
@@ -277,7 +292,7 @@ TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneGrowsTheWindowOnceAndShrinksBa
     // A second Create opens nothing more.
     w->btnCreer()->click();
     EXPECT_EQ(expanded.count(), 1);
-    EXPECT_EQ(w->window()->height(), 540);
+    EXPECT_EQ(w->window()->height(), open);
 
     // A taller window gives the room to the upper zone only.
     const QList<int> sizes = w->mainSplitView()->sizes();
@@ -415,7 +430,7 @@ TEST_F(KLNewIndiWindowControllerTest, TheUnionZoneThatWouldLeaveTheScreenMovesTh
     typeNom(w, QStringLiteral("Leroy"));
     w->btnCreer()->click();
     ASSERT_TRUE(w->vueZoneUnion()->isVisible());
-    EXPECT_EQ(w->window()->height(), 540);
+    EXPECT_GE(w->window()->height(), 540);
     EXPECT_LE(w->window()->frameGeometry().bottom(), screen.bottom());
     EXPECT_GE(w->window()->frameGeometry().top(), screen.top());
     EXPECT_LT(w->window()->geometry().top(), top);
