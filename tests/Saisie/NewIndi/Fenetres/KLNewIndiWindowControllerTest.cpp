@@ -26,10 +26,12 @@
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -37,6 +39,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace
 {
@@ -574,6 +577,36 @@ TEST_F(KLNewIndiWindowOptionsTest, ATickOfTheSheetSwitchesToThePersonalModeAndRe
     KLNotificationCenter::defaultCenter().post(KLPrefsOptionsSaisieFlashChanged);
     EXPECT_EQ(mode(), KLAppController::modePersonnel);
     EXPECT_EQ(w->dicOptionsAffichage().keys(), all.keys());
+}
+
+TEST_F(KLNewIndiWindowOptionsTest, TheOptionsPopUpEndsTheEditingBeforeItOpens)
+{
+    KLNewIndiWindowController *w = open(0, louis);
+    KLTextField *nom = w->panelIndiController()->textFieldNom();
+    typeNom(w, QStringLiteral("Leroy"));
+    // A pop-up taking the focus alone keeps the field in its editing; the
+    // end of the editing takes the focus away for another reason first.
+    struct FocusOuts : QObject {
+        QList<Qt::FocusReason> reasons;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusOut)
+                reasons << static_cast<QFocusEvent *>(event)->reason();
+            return false;
+        }
+    } outs;
+    nom->installEventFilter(&outs);
+    QSignalSpy ended(nom, &QLineEdit::editingFinished);
+    w->popBtnOptions()->click();
+    nom->removeEventFilter(&outs);
+    EXPECT_EQ(ended.count(), 1);
+    ASSERT_FALSE(outs.reasons.isEmpty());
+    EXPECT_NE(outs.reasons.first(), Qt::PopupFocusReason);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->actions().isEmpty());
+    menu->close();
+    EXPECT_EQ(nom->text(), QStringLiteral("Leroy"));
 }
 
 } // namespace
