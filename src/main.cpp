@@ -24,6 +24,7 @@
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
 #include "Saisie/InfosUnion/Fenetres/KLInfosUnionWindowController.h"
+#include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
@@ -125,6 +126,10 @@ int main(int argc, char *argv[])
     // The type, event, date and place of a union made by a drop on the spouses.
     KLInfosUnionWindowController::Maker infosUnionMaker;
     KLInstalledWindowMaker<KLInfosUnionWindowMaker> infosUnionInstalled(&infosUnionMaker);
+
+    // The quick entry of a person in a role.
+    KLNewIndiWindowController::Maker newIndiMaker;
+    KLInstalledWindowMaker<KLNewIndiWindowMaker> newIndiInstalled(&newIndiMaker);
 
     // The notes window of the centre person and its unions.
     KLNotesWindowController::Maker notesWindowMaker;
