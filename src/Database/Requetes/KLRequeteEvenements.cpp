@@ -438,10 +438,18 @@ std::optional<QList<KLEventCoupleTypeSurcharge>> KLRequeteEvenements::eventsType
     if (onlyShown)
         condition += condition.isEmpty() ? QStringLiteral(" WHERE ShowInTypesList <> 0")
                                          : QStringLiteral(" AND ShowInTypesList <> 0");
-    auto rs = db->executeQuery(QStringLiteral("SELECT EventType, Titre, TitreUCD, ShowInTypesList "
-                                              "FROM Evenements")
-        + condition
-        + QStringLiteral(" GROUP BY ifnull(TitreUCD, ''), EventType, ShowInTypesList "
+    // The distinct spellings are gathered first, in one pass, and only they
+    // are grouped and sorted: grouping every event sorts the whole table.
+    // The events of persons are most of the table, read faster in its own
+    // order than through the index of types; a group's title is one of the
+    // spellings of its folded form, as before.
+    const bool mostOfTheTable
+        = kind != OtherUnionEvents && kind != MajorUnionEvents && kind != UnionEventTypes;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT EventType, Titre, TitreUCD, ShowInTypesList FROM (SELECT DISTINCT EventType, "
+                       "Titre, TitreUCD, ShowInTypesList, TriTypeUCD, TriTitreUCD FROM Evenements")
+        + (mostOfTheTable ? QStringLiteral(" NOT INDEXED") : QString()) + condition
+        + QStringLiteral(") GROUP BY ifnull(TitreUCD, ''), EventType, ShowInTypesList "
                          "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
     if (!rs)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -154,9 +155,11 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
     entry->setContentsMargins(8, 6, 8, 6);
     entry->setSpacing(6);
 
-    ui.bandeauEvenement = named(new QLabel(ui.vueSaisie), "bandeauEvenement");
-    ui.bandeauEvenement->setFont(bold);
-    entry->addWidget(ui.bandeauEvenement);
+    // The banner of the shown event: its type over the band image.
+    KLImageView *banner = KLImageView::bandeau(QStringLiteral("BandeauClair50.png"), QString(), ui.vueSaisie);
+    banner->setObjectName(QStringLiteral("imageBandeauEvenement"));
+    ui.bandeauEvenement = named(banner->bandeauTitle(), "bandeauEvenement");
+    entry->addWidget(banner);
 
     ui.vueEventParams = named(new QWidget(ui.vueSaisie), "vueEventParams");
     auto *params = new QGridLayout(ui.vueEventParams);
