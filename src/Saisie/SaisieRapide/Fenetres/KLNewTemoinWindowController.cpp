@@ -248,6 +248,8 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
 
     m_tabs = new QStackedWidget(m_vueInfosTemoin);
     m_tabs->setObjectName(QStringLiteral("tabInfosLien"));
+    // The fields never spread out: room left over goes below the note.
+    m_tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *role = new QWidget(m_tabs);
     auto *roleForm = m_roleForm = new QFormLayout(role);
     roleForm->setContentsMargins(0, 0, 0, 0);
@@ -285,6 +287,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_note->setObjectName(QStringLiteral("textFieldNote"));
     noteForm->addRow(loc("KLLOC_SAISIETEMOIN_NOTE"), m_note);
     infosLayout->addLayout(noteForm);
+    infosLayout->addStretch(1);
     layout->addWidget(m_vueInfosTemoin);
 
     auto *buttons = new QHBoxLayout;
@@ -348,6 +351,10 @@ void KLNewTemoinWindowController::setUpMode()
     if (m_model->hidesListeIndis()) {
         m_vueTemoin->hide();
         m_vueInfosTemoin->show();
+        // The information keeps its own height; room left over goes under it.
+        m_vueInfosTemoin->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        if (auto *rootLayout = qobject_cast<QBoxLayout *>(window()->centralWidget()->layout()))
+            rootLayout->insertStretch(rootLayout->indexOf(m_vueInfosTemoin) + 1, 1);
         (lienIndi ? static_cast<QWidget *>(m_popType) : m_ageActe)->setFocus();
     } else {
         m_vueInfosTemoin->hide();

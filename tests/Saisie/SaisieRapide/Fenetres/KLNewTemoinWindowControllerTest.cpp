@@ -329,6 +329,8 @@ TEST_F(KLNewTemoinWindowControllerTest, FieldsOfTheOtherModeAndHiddenTitlesTakeN
     };
     for (const Case &k : { Case { "person link", nullptr }, Case { "witness", &bapteme } }) {
         KLNewTemoinWindowController *c = open(k.event, owner, nullptr, true, andre);
+        // Laid out as the window is drawn.
+        QCoreApplication::processEvents();
         ASSERT_FALSE(c->textFieldTitreLien()->isVisible());
         ASSERT_FALSE(c->textFieldTitreTemoin()->isVisible());
         const QWidget *last = k.event ? static_cast<QWidget *>(c->textFieldAgeReel()) : c->btnSensLien();
