@@ -69,8 +69,9 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     m_view = m_ui->root;
     KLSaisieEvenementUi &ui = *m_ui;
 
-    // The divider of the list and the entry area stays where the user left it.
+    // The dividers stay where the user left them.
     KLSplitterAutosave::install(ui.splitMain, QStringLiteral("eventsIndiSplitMain"));
+    KLSplitterAutosave::install(ui.splitLeft, QStringLiteral("eventsIndiSplitLeft"));
 
     // The event table.
     m_tableModel = new KLSaisieEventTableModel(*m_model, this);

@@ -69,7 +69,8 @@ protected:
         KLSaisieEventFamily::TearDown();
         for (const QString &key :
             { QString::fromLatin1(KLViewAnimation::kDurationKey), QStringLiteral("KLAppFontSizeListes"),
-                KLSplitterAutosave::settingsKey(QStringLiteral("eventsIndiSplitMain")) })
+                KLSplitterAutosave::settingsKey(QStringLiteral("eventsIndiSplitMain")),
+                KLSplitterAutosave::settingsKey(QStringLiteral("eventsIndiSplitLeft")) })
             KLUserDefaults::standardUserDefaults().removeObjectForKey(key);
     }
     static void setAnimationDuration(int milliseconds)
@@ -357,16 +358,24 @@ TEST_F(KLSaisieEventControllerTest, AnimatedSectionsFadeAndEndAsWhenShownAtOnce)
     EXPECT_FALSE(panel->widgetNamed(QStringLiteral("vueCause"))->isHidden());
 }
 
-TEST_F(KLSaisieEventControllerTest, TheMainSplitKeepsItsMinimumsAndItsDividerFromOnePanelToTheNext)
+TEST_F(KLSaisieEventControllerTest, TheSplitViewsKeepTheirMinimumsAndTheirDividersFromOnePanelToTheNext)
 {
     auto *split = panel->view()->findChild<QSplitter *>(QStringLiteral("splitMain"));
     ASSERT_TRUE(split);
     EXPECT_GE(split->widget(0)->minimumWidth(), 210);
     EXPECT_GE(split->widget(1)->minimumWidth(), 340);
-    split->setSizes({ 320, 580 });
-    emit split->splitterMoved(320, 1);
-    const QList<int> moved = split->sizes();
-    ASSERT_NE(moved, QList<int>());
+    struct Case {
+        const char *name;
+        QList<int> sizes;
+    };
+    QList<QList<int>> moved;
+    for (const Case &c : { Case { "splitMain", { 320, 580 } }, Case { "splitLeft", { 300, 120 } } }) {
+        auto *splitter = panel->view()->findChild<QSplitter *>(QLatin1String(c.name));
+        ASSERT_TRUE(splitter) << c.name;
+        splitter->setSizes(c.sizes);
+        emit splitter->splitterMoved(c.sizes.first(), 1);
+        moved << splitter->sizes();
+    }
 
     QWidget otherHost;
     new QVBoxLayout(&otherHost);
@@ -374,7 +383,8 @@ TEST_F(KLSaisieEventControllerTest, TheMainSplitKeepsItsMinimumsAndItsDividerFro
     KLSaisieEventController second(0, doc(), &otherHost);
     otherHost.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(second.view()->findChild<QSplitter *>(QStringLiteral("splitMain"))->sizes(), moved);
+    EXPECT_EQ(second.view()->findChild<QSplitter *>(QStringLiteral("splitMain"))->sizes(), moved.first());
+    EXPECT_EQ(second.view()->findChild<QSplitter *>(QStringLiteral("splitLeft"))->sizes(), moved.last());
     second.invalidate();
 }
 
