@@ -12,7 +12,6 @@ namespace
 {
 
 const char *const kFadeName = "klFadeAnimation";
-const char *const kFrameName = "klFrameAnimation";
 const char *const kShownAtEnd = "klShownAtEnd";
 
 QPropertyAnimation *runningAnimation(const QWidget *widget, const char *name)
@@ -108,25 +107,6 @@ bool isFading(const QWidget *widget)
 {
     const QPropertyAnimation *running = runningAnimation(widget, kFadeName);
     return running && running->state() == QAbstractAnimation::Running;
-}
-
-void setWindowFrame(QWidget *window, const QRect &frame, bool animate)
-{
-    if (!window)
-        return;
-    stop(window, kFrameName);
-    const int milliseconds = animate ? duration() : 0;
-    if (milliseconds <= 0 || !window->isVisible()) {
-        window->setGeometry(frame);
-        return;
-    }
-    auto *animation = new QPropertyAnimation(window, "geometry", window);
-    animation->setObjectName(QString::fromLatin1(kFrameName));
-    animation->setDuration(milliseconds);
-    animation->setStartValue(window->geometry());
-    animation->setEndValue(frame);
-    QObject::connect(animation, &QPropertyAnimation::finished, animation, &QObject::deleteLater);
-    animation->start();
 }
 
 } // namespace KLViewAnimation

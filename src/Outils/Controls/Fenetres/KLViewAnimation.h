@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRect>
-
 class QWidget;
 
 // The short animations of the windows: sections that fade in or out, a
@@ -28,8 +26,5 @@ bool isShownAtEnd(const QWidget *widget);
 
 // True while a fade of the widget runs.
 bool isFading(const QWidget *widget);
-
-// Gives the window the frame, growing or shrinking to it when animated.
-void setWindowFrame(QWidget *window, const QRect &frame, bool animate);
 
 } // namespace KLViewAnimation
