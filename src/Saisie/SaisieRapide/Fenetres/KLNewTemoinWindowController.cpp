@@ -207,7 +207,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
 
     auto *choisir = new QWidget(m_upperSplitView);
     choisir->setObjectName(QStringLiteral("vueFondChoisir"));
-    choisir->setMinimumWidth(170);
+    choisir->setMinimumWidth(200);
     auto *choisirLayout = new QVBoxLayout(choisir);
     choisirLayout->addWidget(caption("KLLOC_SAISIETEMOIN_EXISTANTS", "BandeauClair50.png", choisir));
     m_table = new QTableView(choisir);
@@ -223,7 +223,8 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_table->setColumnWidth(KLNewTemoinCandidatsModel::ColumnSexe, 24);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setShowGrid(false);
-    m_table->setMinimumSize(300, 200);
+    // The list fits in the least room the split view leaves it.
+    m_table->setMinimumSize(150, 200);
     choisirLayout->addWidget(m_table, 1);
     m_choisir = new QPushButton(loc("KLLOC_SAISIETEMOIN_CHOISIR"), choisir);
     m_choisir->setObjectName(QStringLiteral("btnChoisir"));
