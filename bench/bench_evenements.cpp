@@ -71,8 +71,9 @@ void measurePanel(benchmark::State &state)
     }
 }
 
-// The same reads by direct statements: the identifiers in date order, the
-// visible rows' events, the person, and the shown types and labels in use.
+// The same reads by direct statements: the events in date order with their
+// owners, types and dates, the visible rows' events, the person, and the
+// shown types and labels in use.
 void measureFloor(benchmark::State &state)
 {
     KLDatabase &db = *document().connection();
@@ -80,13 +81,17 @@ void measureFloor(benchmark::State &state)
         const auto start = KLBenchClock::now();
         std::vector<qint64> ids;
         {
+            // With what places each event in the list: owner, type, date.
             auto rs = db.executeQuery(
                 QStringLiteral(
-                    "SELECT CodeID FROM Evenements WHERE CodeProprietaire = ?1 OR CodeProprietaire IN "
+                    "SELECT CodeID, CodeProprietaire, EventType, DateGed, DateTri FROM Evenements "
+                    "WHERE CodeProprietaire = ?1 OR CodeProprietaire IN "
                     "(SELECT CodeID FROM Unions WHERE Epoux = ?1 OR Epouse = ?1) ORDER BY DateTri"),
                 { person() });
-            while (rs && rs->next())
+            while (rs && rs->next()) {
                 ids.push_back(rs->longLongIntForColumnIndex(0));
+                s_seen += rs->longLongIntForColumnIndex(2) + rs->stringForColumnIndex(3).size();
+            }
         }
         for (size_t row = 0; row < ids.size() && row < size_t(kVisibleRows); ++row) {
             auto rs

@@ -14,6 +14,7 @@
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QHash>
 #include <QMutexLocker>
 
 namespace
@@ -614,6 +615,37 @@ QList<qint64> KLRequeteEvenements::evenementsIndiUnionsForIndividuID(qint64 code
                                   "WHERE Epoux = ? OR Epouse = ?)")
             + dateOrder,
         { id(codeID), id(codeID), id(codeID) });
+}
+
+QList<KLEvenement> KLRequeteEvenements::evenementsForOrdering(const QList<qint64> &codeIDs)
+{
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return {};
+    QStringList numbers;
+    numbers.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        numbers << QString::number(codeID);
+    auto rs = db->executeQuery(QStringLiteral("SELECT CodeID, CodeProprietaire, EventType, DateGed, DateTri "
+                                              "FROM Evenements WHERE CodeID IN (%1)")
+                                   .arg(numbers.join(QLatin1Char(','))));
+    QHash<qint64, KLEvenement> read;
+    while (rs && rs->next()) {
+        KLEvenement e(mainDocument());
+        e.setCodeID(rs->longLongIntForColumnIndex(0));
+        e.setCodeProprietaire(rs->longLongIntForColumnIndex(1));
+        e.setEventType(rs->longLongIntForColumnIndex(2));
+        e.setDateGed(rs->stringForColumnIndex(3));
+        e.setDateTri(rs->doubleForColumnIndex(4));
+        e.setStored(true);
+        read.insert(e.codeID(), e);
+    }
+    QList<KLEvenement> events;
+    events.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        if (const auto found = read.constFind(codeID); found != read.cend())
+            events << *found;
+    return events;
 }
 
 KLResult<void> KLRequeteEvenements::saveAllEvenementsOfType(

@@ -265,6 +265,28 @@ TEST_F(KLRequeteEvenementsTest, ShownTypesInUseMatchTheGroupedPassOverEveryEvent
     EXPECT_EQ(shown(KLRequeteEvenements::UnionEventTypes).count(QStringLiteral("54:")), 0);
 }
 
+// The events read for ordering a list come in the order asked, with what
+// places them; an identifier without a row is left out.
+TEST_F(KLRequeteEvenementsTest, EventsForOrderingKeepTheOrderAskedAndLeaveOutMissingRows)
+{
+    const qint64 p = klNewPerson(doc(), QStringLiteral("Anne"));
+    const qint64 deces = newEvent(p, 12, QStringLiteral("ABT 1920"));
+    const qint64 naissance = newEvent(p, 4, QStringLiteral("12 MAR 1850"));
+    const qint64 undated = newEvent(p, 30, QString());
+    const QList<KLEvenement> events = requete().evenementsForOrdering({ undated, 999999, deces, naissance });
+    ASSERT_EQ(events.size(), 3);
+    EXPECT_EQ(events.at(0).codeID(), undated);
+    EXPECT_EQ(events.at(0).dateTri(), 0.0);
+    EXPECT_EQ(events.at(1).codeID(), deces);
+    EXPECT_EQ(events.at(1).eventType(), 12);
+    EXPECT_EQ(events.at(1).dateGed(), KLEvenement(deces, &doc()).dateGed());
+    EXPECT_EQ(events.at(1).codeProprietaire(), p);
+    EXPECT_EQ(events.at(2).codeID(), naissance);
+    EXPECT_EQ(events.at(2).dateTri(), KLEvenement(naissance, &doc()).dateTri());
+    EXPECT_GT(events.at(2).dateTri(), 0.0);
+    EXPECT_TRUE(requete().evenementsForOrdering({}).isEmpty());
+}
+
 // Dated events by their sort values (approximate and ranged dates among
 // them), then the undated ones.
 TEST_F(KLRequeteEvenementsTest, EventListsComeInDateOrderWithTheUndatedLast)
