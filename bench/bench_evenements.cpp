@@ -71,8 +71,9 @@ void measurePanel(benchmark::State &state)
     }
 }
 
-// The same reads by direct statements: the identifiers in date order, the
-// visible rows' events, the person, and the types and labels in use.
+// The same reads by direct statements: the events in date order with their
+// owners, types and dates, the visible rows' events, the person, and the
+// shown types and labels in use.
 void measureFloor(benchmark::State &state)
 {
     KLDatabase &db = *document().connection();
@@ -80,13 +81,17 @@ void measureFloor(benchmark::State &state)
         const auto start = KLBenchClock::now();
         std::vector<qint64> ids;
         {
+            // With what places each event in the list: owner, type, date.
             auto rs = db.executeQuery(
                 QStringLiteral(
-                    "SELECT CodeID FROM Evenements WHERE CodeProprietaire = ?1 OR CodeProprietaire IN "
+                    "SELECT CodeID, CodeProprietaire, EventType, DateGed, DateTri FROM Evenements "
+                    "WHERE CodeProprietaire = ?1 OR CodeProprietaire IN "
                     "(SELECT CodeID FROM Unions WHERE Epoux = ?1 OR Epouse = ?1) ORDER BY DateTri"),
                 { person() });
-            while (rs && rs->next())
+            while (rs && rs->next()) {
                 ids.push_back(rs->longLongIntForColumnIndex(0));
+                s_seen += rs->longLongIntForColumnIndex(2) + rs->stringForColumnIndex(3).size();
+            }
         }
         for (size_t row = 0; row < ids.size() && row < size_t(kVisibleRows); ++row) {
             auto rs
@@ -98,8 +103,19 @@ void measureFloor(benchmark::State &state)
             if (who && who->next())
                 s_seen += who->stringForColumnIndex(1).size();
         }
+        // The shown types and titles of persons: a shown untitled event of
+        // each type through the index of types, the titled ones through the
+        // index of titles.
         auto types = db.executeQuery(QStringLiteral(
-            "SELECT DISTINCT EventType, Titre, ShowInTypesList FROM Evenements WHERE EventType < 53"));
+            "WITH Codes(Code) AS (VALUES (0),(1),(2),(3),(4),(5),(6),(7),(8),(9),(10),(11),(12),(13),"
+            "(14),(15),(16),(17),(18),(19),(20),(21),(22),(23),(24),(25),(26),(27),(28),(29),(30),(31),"
+            "(32),(33),(34),(35),(36),(37),(38)) "
+            "SELECT EventType, Titre, ShowInTypesList FROM (SELECT EventType, Titre, ShowInTypesList, "
+            "TriTypeUCD, TriTitreUCD FROM Evenements WHERE CodeID IN (SELECT (SELECT CodeID FROM Evenements "
+            "WHERE EventType = Codes.Code AND ifnull(+TitreUCD, '') = '' AND +ShowInTypesList <> 0 LIMIT 1) "
+            "FROM Codes) UNION ALL SELECT EventType, Titre, ShowInTypesList, TriTypeUCD, TriTitreUCD FROM "
+            "Evenements WHERE TitreUCD > '' AND +EventType BETWEEN 0 AND 38 AND +ShowInTypesList <> 0 "
+            "GROUP BY TitreUCD, EventType, ShowInTypesList) ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
         while (types && types->next())
             s_seen += types->longLongIntForColumnIndex(0);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));

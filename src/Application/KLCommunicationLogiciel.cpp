@@ -6,11 +6,11 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLDesktopServices.h"
+#include "Outils/Plateforme/KLReachability.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLWebAddresses.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -192,21 +192,7 @@ double KLCommunicationLogiciel::now() const
 
 bool KLCommunicationLogiciel::canConnectToServer()
 {
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadDefaultBackend();
-    const QNetworkInformation *information = QNetworkInformation::instance();
-    if (!information || !information->supports(QNetworkInformation::Feature::Reachability))
-        return true;
-    switch (information->reachability()) {
-    case QNetworkInformation::Reachability::Disconnected:
-    case QNetworkInformation::Reachability::Local:
-    case QNetworkInformation::Reachability::Site:
-        return false;
-    case QNetworkInformation::Reachability::Unknown:
-    case QNetworkInformation::Reachability::Online:
-        break;
-    }
-    return true;
+    return KLReachability::current().isReachable();
 }
 
 void KLCommunicationLogiciel::loadParametresPrefs()

@@ -1,6 +1,8 @@
 #include "KLScreensSupport.h"
 
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLViewAnimation.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -148,4 +150,10 @@ QString KLScreenShots::screensFolder(const char *language)
     const QString folder = root + QLatin1Char('/') + QString::fromLatin1(language);
     QDir().mkpath(folder);
     return folder;
+}
+
+void KLScreens::SetUp()
+{
+    KLUserDefaults::standardUserDefaults().setInteger(0, QString::fromLatin1(KLViewAnimation::kDurationKey));
+    KLShippedFamilyFileFixture::SetUp();
 }

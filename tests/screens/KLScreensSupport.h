@@ -32,7 +32,10 @@ void writeScreenWithMenus(
 QString screensFolder(const char *language);
 } // namespace KLScreenShots
 
-// The fixture of every picture test: the shipped template family file.
+// The fixture of every picture test: the shipped template family file, and
+// windows drawn in the state their animations end in.
 class KLScreens : public KLShippedFamilyFileFixture
 {
+protected:
+    void SetUp() override;
 };

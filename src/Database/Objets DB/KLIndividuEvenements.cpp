@@ -67,10 +67,10 @@ bool canBeAfter(const QString &a, const QString &b)
     return KLDate::date().initWithGedcom(a, QString()).canBeAfter(b);
 }
 
-qsizetype positionOf(const QList<KLEvenement> &list, qint64 codeID)
+qsizetype positionOf(const QList<const KLEvenement *> &list, qint64 codeID)
 {
     for (qsizetype k = 0; k < list.size(); ++k) {
-        if (list.at(k).codeID() == codeID)
+        if (list.at(k)->codeID() == codeID)
             return k;
     }
     return -1;
@@ -78,13 +78,13 @@ qsizetype positionOf(const QList<KLEvenement> &list, qint64 codeID)
 
 // Moves the event at `from` to the place `to` had before the move (appended
 // when that lies past the end of the shortened list).
-void moveTo(QList<KLEvenement> &w, qsizetype from, qsizetype to)
+void moveTo(QList<const KLEvenement *> &w, qsizetype from, qsizetype to)
 {
-    KLEvenement moved = w.takeAt(from);
+    const KLEvenement *moved = w.takeAt(from);
     if (to >= w.size())
-        w.append(std::move(moved));
+        w.append(moved);
     else
-        w.insert(to, std::move(moved));
+        w.insert(to, moved);
 }
 
 qsizetype afterLastOfType(const QList<KLEvenement> &events, qint64 type)
@@ -130,12 +130,17 @@ bool isCandidateFor(const KLEvenement &e, const KLEvenement &c)
 
 void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
 {
+    // The events are moved about as pointers into the list as it came: an
+    // event is a large record, slow to move in a list.
     const QList<KLEvenement> l = dated;
-    QList<KLEvenement> w = dated;
+    QList<const KLEvenement *> w;
+    w.reserve(l.size());
+    for (const KLEvenement &e : l)
+        w << &e;
 
     // Births, baptisms, deaths, burials and after-death events first; the
     // others are placed afterwards.
-    QList<KLEvenement> others;
+    QList<const KLEvenement *> others;
     for (qsizetype p = 0; p < l.size(); ++p) {
         const KLEvenement &e = l.at(p);
         const qint64 type = e.eventType();
@@ -143,7 +148,7 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
         if (isNaissanceOrBapteme(type)) {
             // Just before the first earlier birth or baptism it may precede.
             for (qsizetype j = 0; j < w.size() && j < p; ++j) {
-                const KLEvenement &c = w.at(j);
+                const KLEvenement &c = *w.at(j);
                 if (isCandidateFor(e, c) && canBeBefore(e.dateGed(), c.dateGed())) {
                     target = j;
                     break;
@@ -153,14 +158,14 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
             // Just after the last later event it may follow.
             const QString date = KLDate::dateTextWithoutComment(e.dateGed());
             for (qsizetype j = w.size() - 1; j > p; --j) {
-                const KLEvenement &c = w.at(j);
+                const KLEvenement &c = *w.at(j);
                 if (isCandidateFor(e, c) && canBeAfter(date, KLDate::dateTextWithoutComment(c.dateGed()))) {
                     target = j;
                     break;
                 }
             }
         } else {
-            others << e;
+            others << &e;
             continue;
         }
         if (target >= 0)
@@ -168,13 +173,14 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
     }
 
     const qsizetype n = w.size();
-    for (const KLEvenement &e : std::as_const(others)) {
+    for (const KLEvenement *other : std::as_const(others)) {
+        const KLEvenement &e = *other;
         const qsizetype q = positionOf(w, e.codeID());
         // Before the first event dated later, unless that is a birth or a
         // baptism that may come before it.
         bool moved = false;
         for (qsizetype j = 0; j < q; ++j) {
-            const KLEvenement &c = w.at(j);
+            const KLEvenement &c = *w.at(j);
             if (c.dateTri() <= e.dateTri())
                 continue;
             if (isNaissanceOrBapteme(c.eventType()) && canBeBefore(c.dateGed(), e.dateGed()))
@@ -190,7 +196,7 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
         // birth may come before it.
         qsizetype b = -1;
         for (qsizetype k = n - 1; k >= 0; --k) {
-            if (isNaissanceOrBapteme(w.at(k).eventType())) {
+            if (isNaissanceOrBapteme(w.at(k)->eventType())) {
                 b = k;
                 break;
             }
@@ -198,8 +204,8 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
         if (b >= 0 && q < b) {
             std::optional<QString> d;
             for (qsizetype k = b; k >= 0; --k) {
-                if (isNaissanceOrBapteme(w.at(k).eventType()) && !w.at(k).dateGed().isEmpty()) {
-                    d = w.at(k).dateGed();
+                if (isNaissanceOrBapteme(w.at(k)->eventType()) && !w.at(k)->dateGed().isEmpty()) {
+                    d = w.at(k)->dateGed();
                     break;
                 }
             }
@@ -211,15 +217,19 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
         // after it and that event is not dated earlier.
         qsizetype f = -1;
         for (qsizetype k = 0; k < w.size(); ++k) {
-            if (isDeathGroup(w.at(k).eventType())) {
+            if (isDeathGroup(w.at(k)->eventType())) {
                 f = k;
                 break;
             }
         }
-        if (f >= 0 && q > f && w.at(f).dateTri() >= e.dateTri())
+        if (f >= 0 && q > f && w.at(f)->dateTri() >= e.dateTri())
             moveTo(w, positionOf(w, e.codeID()), f);
     }
-    dated = w;
+    QList<KLEvenement> ordered;
+    ordered.reserve(w.size());
+    for (const KLEvenement *e : std::as_const(w))
+        ordered << *e;
+    dated = std::move(ordered);
 }
 
 qsizetype KLIndividu::indexOfUndatedIndiEventOfType(qint64 type, const QList<KLEvenement> &events)
@@ -323,8 +333,9 @@ QList<qint64> orderedIds(const QList<qint64> &ids, MyDocument *document, bool wi
 {
     QList<qint64> result;
     result.reserve(ids.size());
+    // Only the type, date and owner place an event: they are read in one go.
     for (const KLEvenement &e :
-        KLIndividu::orderEvents(klLoadedRecords<KLEvenement>(ids, document), withUnions))
+        KLIndividu::orderEvents(KLRequeteEvenements(document).evenementsForOrdering(ids), withUnions))
         result << e.codeID();
     return result;
 }

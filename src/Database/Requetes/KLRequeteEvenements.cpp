@@ -14,6 +14,7 @@
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QHash>
 #include <QMutexLocker>
 
 namespace
@@ -406,43 +407,104 @@ bool KLRequeteEvenements::loadEvenement(KLEvenement &e, qint64 codeID)
     return true;
 }
 
+namespace
+{
+
+// The type codes of a kind of types in use; empty for every type.
+QList<qint64> typeCodesOfKind(int kind)
+{
+    const auto range = [](qint64 first, qint64 last, const QList<qint64> &without) {
+        QList<qint64> codes;
+        for (qint64 code = first; code <= last; ++code)
+            if (!without.contains(code))
+                codes << code;
+        return codes;
+    };
+    switch (kind) {
+    case KLRequeteEvenements::OtherIndividualEvents:
+        return range(0, 38, { 4, 8, 12, 6 });
+    case KLRequeteEvenements::MajorIndividualEvents:
+        return { 4, 8, 12, 6 };
+    case KLRequeteEvenements::OtherUnionEvents:
+        return range(54, 69, { 59, 61, 68, 69 });
+    case KLRequeteEvenements::MajorUnionEvents:
+        return { 59, 61, 68, 69 };
+    case KLRequeteEvenements::IndividualEventTypes:
+        return range(0, 38, {});
+    case KLRequeteEvenements::UnionEventTypes:
+        return range(54, 69, {});
+    default:
+        return {};
+    }
+}
+
+QString typeCodesList(const QList<qint64> &codes)
+{
+    QStringList texts;
+    for (const qint64 code : codes)
+        texts << QString::number(code);
+    return texts.join(QLatin1Char(','));
+}
+
+} // namespace
+
 std::optional<QList<KLEventCoupleTypeSurcharge>> KLRequeteEvenements::eventsTypesInDocument(
     int kind, bool onlyShown)
 {
     const auto db = connection();
     if (!db)
         return std::nullopt;
-    QString condition;
-    switch (kind) {
-    case OtherIndividualEvents:
-        condition = QStringLiteral(" WHERE EventType BETWEEN 0 AND 38 AND EventType NOT IN (4,8,12,6)");
-        break;
-    case MajorIndividualEvents:
-        condition = QStringLiteral(" WHERE EventType IN (4,8,12,6)");
-        break;
-    case OtherUnionEvents:
-        condition = QStringLiteral(" WHERE EventType BETWEEN 54 AND 69 AND EventType NOT IN (59,61,68,69)");
-        break;
-    case MajorUnionEvents:
-        condition = QStringLiteral(" WHERE EventType IN (59,61,68,69)");
-        break;
-    case IndividualEventTypes:
-        condition = QStringLiteral(" WHERE EventType BETWEEN 0 AND 38");
-        break;
-    case UnionEventTypes:
-        condition = QStringLiteral(" WHERE EventType BETWEEN 54 AND 69");
-        break;
-    default:
-        break;
+    const QList<qint64> codes = typeCodesOfKind(kind);
+    const QString inKind = typeCodesList(codes);
+    std::unique_ptr<KLResultSet> rs;
+    if (onlyShown && !codes.isEmpty()) {
+        // The shown entries, read through the indexes instead of over every
+        // event: for each type of the kind, one shown event without a title
+        // stands for the type itself (the index of types finds it among the
+        // first events of the type); the titled events are few, found
+        // through the index of titles and grouped by title. Both come in the
+        // order of the type and title sort keys, as the grouped pass over
+        // every event gives them. The unary plus keeps each search on its
+        // own index.
+        QStringList values;
+        for (const qint64 code : codes)
+            values << QStringLiteral("(%1)").arg(code);
+        rs = db->executeQuery(
+            QStringLiteral("WITH Codes(Code) AS (VALUES %1) "
+                           "SELECT EventType, Titre, TitreUCD, ShowInTypesList FROM ("
+                           "SELECT EventType, Titre, TitreUCD, ShowInTypesList, TriTypeUCD, TriTitreUCD "
+                           "FROM Evenements WHERE CodeID IN (SELECT (SELECT CodeID FROM Evenements "
+                           "WHERE EventType = Codes.Code AND ifnull(+TitreUCD, '') = '' "
+                           "AND +ShowInTypesList <> 0 LIMIT 1) FROM Codes) "
+                           "UNION ALL "
+                           "SELECT EventType, Titre, TitreUCD, ShowInTypesList, TriTypeUCD, TriTitreUCD "
+                           "FROM Evenements WHERE TitreUCD > '' AND +EventType IN (%2) "
+                           "AND +ShowInTypesList <> 0 GROUP BY TitreUCD, EventType, ShowInTypesList) "
+                           "ORDER BY TriTypeUCD, TriTitreUCD, EventType")
+                .arg(values.join(QLatin1Char(',')), inKind));
+    } else {
+        QString condition;
+        if (!codes.isEmpty())
+            condition = QStringLiteral(" WHERE EventType IN (%1)").arg(inKind);
+        if (onlyShown)
+            condition += condition.isEmpty() ? QStringLiteral(" WHERE ShowInTypesList <> 0")
+                                             : QStringLiteral(" AND ShowInTypesList <> 0");
+        // Every entry, hidden ones included: the distinct spellings are
+        // gathered first, in one pass, and only they are grouped and sorted
+        // (grouping every event sorts the whole table); a group's title is
+        // one of the spellings of its folded form. The events of persons
+        // are most of the table, read faster in its own order than through
+        // the index of types.
+        const bool mostOfTheTable
+            = kind != OtherUnionEvents && kind != MajorUnionEvents && kind != UnionEventTypes;
+        rs = db->executeQuery(
+            QStringLiteral("SELECT EventType, Titre, TitreUCD, ShowInTypesList FROM (SELECT DISTINCT "
+                           "EventType, Titre, TitreUCD, ShowInTypesList, TriTypeUCD, TriTitreUCD FROM "
+                           "Evenements")
+            + (mostOfTheTable ? QStringLiteral(" NOT INDEXED") : QString()) + condition
+            + QStringLiteral(") GROUP BY ifnull(TitreUCD, ''), EventType, ShowInTypesList "
+                             "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
     }
-    if (onlyShown)
-        condition += condition.isEmpty() ? QStringLiteral(" WHERE ShowInTypesList <> 0")
-                                         : QStringLiteral(" AND ShowInTypesList <> 0");
-    auto rs = db->executeQuery(QStringLiteral("SELECT EventType, Titre, TitreUCD, ShowInTypesList "
-                                              "FROM Evenements")
-        + condition
-        + QStringLiteral(" GROUP BY ifnull(TitreUCD, ''), EventType, ShowInTypesList "
-                         "ORDER BY TriTypeUCD, TriTitreUCD, EventType"));
     if (!rs)
         return std::nullopt;
     QList<KLEventCoupleTypeSurcharge> entries;
@@ -553,6 +615,37 @@ QList<qint64> KLRequeteEvenements::evenementsIndiUnionsForIndividuID(qint64 code
                                   "WHERE Epoux = ? OR Epouse = ?)")
             + dateOrder,
         { id(codeID), id(codeID), id(codeID) });
+}
+
+QList<KLEvenement> KLRequeteEvenements::evenementsForOrdering(const QList<qint64> &codeIDs)
+{
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return {};
+    QStringList numbers;
+    numbers.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        numbers << QString::number(codeID);
+    auto rs = db->executeQuery(QStringLiteral("SELECT CodeID, CodeProprietaire, EventType, DateGed, DateTri "
+                                              "FROM Evenements WHERE CodeID IN (%1)")
+                                   .arg(numbers.join(QLatin1Char(','))));
+    QHash<qint64, KLEvenement> read;
+    while (rs && rs->next()) {
+        KLEvenement e(mainDocument());
+        e.setCodeID(rs->longLongIntForColumnIndex(0));
+        e.setCodeProprietaire(rs->longLongIntForColumnIndex(1));
+        e.setEventType(rs->longLongIntForColumnIndex(2));
+        e.setDateGed(rs->stringForColumnIndex(3));
+        e.setDateTri(rs->doubleForColumnIndex(4));
+        e.setStored(true);
+        read.insert(e.codeID(), e);
+    }
+    QList<KLEvenement> events;
+    events.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        if (const auto found = read.constFind(codeID); found != read.cend())
+            events << *found;
+    return events;
 }
 
 KLResult<void> KLRequeteEvenements::saveAllEvenementsOfType(

@@ -190,6 +190,10 @@ public:
     // which it is husband or wife, in one date order; none for an
     // identifier below 1.
     QList<qint64> evenementsIndiUnionsForIndividuID(qint64 codeID, bool indiOnly);
+    // The events of the identifiers, in their order, read in one statement
+    // with only what places an event in a list: identifier, owner, type,
+    // date and sort value. An identifier without a row is left out.
+    QList<KLEvenement> evenementsForOrdering(const QList<qint64> &codeIDs);
     // Gives every event of the type and title the new type and the new
     // title (trimmed), with their sort keys, in one transaction, and lets
     // the owners whose main events may change resolve them again. Nothing

@@ -82,6 +82,8 @@ void addFonts(Table &t)
 
 void addWindowsAndTrees(Table &t)
 {
+    // The fades and growing frames of the windows, in milliseconds.
+    t.integer("KLAppAnimationDuration", 250);
     t.integer("KLDicoNomsTabCentral", 0);
     t.integer("KLDicoLieuxTabCentral", 0);
     t.integer("KLDicoPrenomsTabCentral", 0);

@@ -21,6 +21,9 @@ inline constexpr QLatin1String KLImportDidEnd("KLImportDidEnd");
 inline constexpr QLatin1String KLAddedLieuInFile("KLAddedLieuInFile");
 // An undo changed an event (its roles): user information "mainDocument" and "evenement".
 inline constexpr QLatin1String KLEvenementDidUndo("KLEvenementDidUndo");
+// The internet can be reached again (no sender, no user information): views
+// drawn from it load again.
+inline constexpr QLatin1String KLReachabilityLieuChangedOK("KL_REACHABILITY_LIEU_CHANGED_OK");
 
 // Synchronisation and progress of long work.
 inline constexpr QLatin1String KLSynchroStart("KLSynchroStart");

@@ -2,6 +2,8 @@
 // types in use, event lists in date order, retyping, the event-type language
 // and the deletion of an event with everything that hangs on it.
 #include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -161,6 +163,128 @@ TEST_F(KLRequeteEvenementsTest, TypesInUseByKindAndVisibility)
     EXPECT_TRUE(requete().showInTypesListForType(13, QStringLiteral("NONE")));
     EXPECT_FALSE(requete().showInTypesListForType(7, QString()));
     EXPECT_TRUE(requete().showInTypesListForType(7, QStringLiteral("RECENSEMENT")));
+}
+
+// The shown types and titles come as the grouped pass over every event of
+// the kind gives them, in its order: a type stands for itself as soon as
+// one of its untitled events is shown, however many hidden ones come first,
+// and titles differing in case or accents are one entry.
+TEST_F(KLRequeteEvenementsTest, ShownTypesInUseMatchTheGroupedPassOverEveryEvent)
+{
+    const qint64 p = klNewPerson(doc(), QStringLiteral("Anne"));
+    const qint64 u = newUnion(p, klNewPerson(doc(), QStringLiteral("Paul")));
+    struct Row {
+        qint64 owner;
+        qint64 type;
+        const char *titre;
+        bool shown;
+    };
+    const Row rows[] = {
+        { p, 4, "", true },
+        { p, 4, "Baptême civil", true },
+        { p, 7, "", false }, // hidden untitled events first...
+        { p, 7, "", false },
+        { p, 7, "", true }, // ...then a shown one
+        { p, 7, "Recensement", true },
+        { p, 7, "RECENSEMENT", true },
+        { p, 7, "Émigration", false },
+        { p, 13, "", false }, // a type with hidden untitled events only
+        { p, 13, "Apprentissage", true },
+        { p, 30, "", true },
+        { p, 30, "emigration", true },
+        { p, 45, "", true }, // a code of no kind
+        { u, 61, "", true },
+        { u, 61, "Mariage à la mairie", true },
+        { u, 54, "", false },
+        { u, 56, "", true },
+    };
+    for (const Row &row : rows) {
+        const qint64 event
+            = newEvent(row.owner, row.type, QStringLiteral("1900"), QString::fromUtf8(row.titre));
+        ASSERT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("UPDATE Evenements SET ShowInTypesList = ? WHERE CodeID = ?"),
+            { int(row.shown), event }));
+    }
+
+    // The reference: every event of the kind grouped by type, folded title
+    // and flag, by the sort keys.
+    const auto grouped = [&](const QString &codes) {
+        QStringList out;
+        auto rs = familyConnection()->executeQuery(
+            QStringLiteral("SELECT EventType, TitreUCD FROM Evenements WHERE EventType IN (%1) AND "
+                           "ShowInTypesList <> 0 GROUP BY ifnull(TitreUCD, ''), EventType, ShowInTypesList "
+                           "ORDER BY TriTypeUCD, TriTitreUCD, EventType")
+                .arg(codes));
+        while (rs && rs->next())
+            out << QStringLiteral("%1:%2")
+                       .arg(rs->longLongIntForColumnIndex(0))
+                       .arg(rs->stringForColumnIndex(1));
+        return out;
+    };
+    const auto shown = [&](int kind) {
+        QStringList out;
+        const auto entries = requete().eventsTypesInDocument(kind, true);
+        EXPECT_TRUE(entries.has_value());
+        for (const KLEventCoupleTypeSurcharge &e : entries.value_or(QList<KLEventCoupleTypeSurcharge>())) {
+            EXPECT_TRUE(e.showInList());
+            out << QStringLiteral("%1:%2")
+                       .arg(e.eventType())
+                       .arg(KLStringCat::upperCaseNoDiacritic(e.surcharge()));
+        }
+        return out;
+    };
+    const QString person
+        = QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
+                         "27,28,29,30,31,32,33,34,35,36,37,38");
+    const QString otherPerson
+        = QStringLiteral("0,1,2,3,5,7,9,10,11,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,"
+                         "33,34,35,36,37,38");
+    const QString unions = QStringLiteral("54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69");
+    const struct {
+        int kind;
+        QString codes;
+    } kinds[] = {
+        { KLRequeteEvenements::IndividualEventTypes, person },
+        { KLRequeteEvenements::OtherIndividualEvents, otherPerson },
+        { KLRequeteEvenements::MajorIndividualEvents, QStringLiteral("4,8,12,6") },
+        { KLRequeteEvenements::UnionEventTypes, unions },
+        { KLRequeteEvenements::OtherUnionEvents, QStringLiteral("54,55,56,57,58,60,62,63,64,65,66,67") },
+        { KLRequeteEvenements::MajorUnionEvents, QStringLiteral("59,61,68,69") },
+    };
+    for (const auto &k : kinds)
+        EXPECT_EQ(shown(k.kind), grouped(k.codes)) << "kind " << k.kind;
+
+    const QStringList persons = shown(KLRequeteEvenements::IndividualEventTypes);
+    EXPECT_TRUE(persons.contains(QStringLiteral("7:")));
+    EXPECT_FALSE(persons.contains(QStringLiteral("13:")));
+    EXPECT_TRUE(persons.contains(QStringLiteral("13:APPRENTISSAGE")));
+    EXPECT_EQ(persons.count(QStringLiteral("7:RECENSEMENT")), 1);
+    EXPECT_FALSE(persons.contains(QStringLiteral("7:EMIGRATION")));
+    EXPECT_TRUE(persons.contains(QStringLiteral("30:EMIGRATION")));
+    EXPECT_FALSE(persons.contains(QStringLiteral("45:")));
+    EXPECT_EQ(shown(KLRequeteEvenements::UnionEventTypes).count(QStringLiteral("54:")), 0);
+}
+
+// The events read for ordering a list come in the order asked, with what
+// places them; an identifier without a row is left out.
+TEST_F(KLRequeteEvenementsTest, EventsForOrderingKeepTheOrderAskedAndLeaveOutMissingRows)
+{
+    const qint64 p = klNewPerson(doc(), QStringLiteral("Anne"));
+    const qint64 deces = newEvent(p, 12, QStringLiteral("ABT 1920"));
+    const qint64 naissance = newEvent(p, 4, QStringLiteral("12 MAR 1850"));
+    const qint64 undated = newEvent(p, 30, QString());
+    const QList<KLEvenement> events = requete().evenementsForOrdering({ undated, 999999, deces, naissance });
+    ASSERT_EQ(events.size(), 3);
+    EXPECT_EQ(events.at(0).codeID(), undated);
+    EXPECT_EQ(events.at(0).dateTri(), 0.0);
+    EXPECT_EQ(events.at(1).codeID(), deces);
+    EXPECT_EQ(events.at(1).eventType(), 12);
+    EXPECT_EQ(events.at(1).dateGed(), KLEvenement(deces, &doc()).dateGed());
+    EXPECT_EQ(events.at(1).codeProprietaire(), p);
+    EXPECT_EQ(events.at(2).codeID(), naissance);
+    EXPECT_EQ(events.at(2).dateTri(), KLEvenement(naissance, &doc()).dateTri());
+    EXPECT_GT(events.at(2).dateTri(), 0.0);
+    EXPECT_TRUE(requete().evenementsForOrdering({}).isEmpty());
 }
 
 // Dated events by their sort values (approximate and ranged dates among

@@ -5,13 +5,43 @@
 #include "Outils/Controls/KLDropMarkerGeometry.h"
 
 #include <QDragEnterEvent>
+#include <QHBoxLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 KLImageView::KLImageView(QWidget *parent)
     : QLabel(parent)
 {
+}
+
+void KLImageView::setBandeauImage(const QString &imageName)
+{
+    setFrameShape(QFrame::NoFrame);
+    setScaledContents(true);
+    setPixmap(QPixmap(QStringLiteral(":/data/Images/") + imageName));
+}
+
+KLImageView *KLImageView::bandeau(const QString &imageName, const QString &title, QWidget *parent)
+{
+    auto *band = new KLImageView(parent);
+    band->setBandeauImage(imageName);
+    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *layout = new QHBoxLayout(band);
+    layout->setContentsMargins(6, 3, 6, 3);
+    auto *label = new QLabel(title, band);
+    label->setObjectName(QStringLiteral("bandeauTitle"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addWidget(label, 1);
+    return band;
+}
+
+QLabel *KLImageView::bandeauTitle() const
+{
+    return findChild<QLabel *>(QStringLiteral("bandeauTitle"), Qt::FindDirectChildrenOnly);
 }
 
 void KLImageView::setShowDropPosition(bool show)

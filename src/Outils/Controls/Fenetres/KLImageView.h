@@ -26,6 +26,14 @@ public:
 
     void didDoubleClick();
 
+    // A title band: the image of the resources' Images folder by its name
+    // ("BandeauClair.png"), without a frame, stretched over the whole band.
+    void setBandeauImage(const QString &imageName);
+    // A band holding a bold title, its texts laid over the image.
+    static KLImageView *bandeau(const QString &imageName, const QString &title, QWidget *parent);
+    // The title of a band made by bandeau().
+    QLabel *bandeauTitle() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -5,6 +5,7 @@
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Outils/Controls/KLTableViewCellMove.h"
 #include "Outils/Controls/KLTableViewSizing.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QWheelEvent>
@@ -302,6 +304,58 @@ void KLTableView::contextMenuEvent(QContextMenuEvent *event)
     if (QMenu *shown = menuForEvent(event->pos()))
         shown->popup(event->globalPos());
     event->accept();
+}
+
+qint64 KLTableView::dropHighlightRow() const
+{
+    if (!m_mouseOverView || m_lastRowUnderMouse < 0 || !handlesExternalDrag()
+        || m_dragOperation == Qt::IgnoreAction || !model() || m_lastRowUnderMouse >= model()->rowCount())
+        return -1;
+    if (selectionModel() && selectionModel()->isRowSelected(int(m_lastRowUnderMouse), rootIndex()))
+        return -1;
+    return m_lastRowUnderMouse;
+}
+
+void KLTableView::setDropHighlightGradient(const QColor &top, const QColor &bottom)
+{
+    m_dropHighlightTop = top;
+    m_dropHighlightBottom = bottom;
+    viewport()->update();
+}
+
+void KLTableView::paintEvent(QPaintEvent *event)
+{
+    // The gradient goes under the row's cells, which draw their texts over it.
+    if (const qint64 row = dropHighlightRow(); row >= 0) {
+        const QRect band(0, rowViewportPosition(int(row)), viewport()->width(), rowHeight(int(row)));
+        QLinearGradient gradient(band.topLeft(), band.bottomLeft());
+        gradient.setColorAt(0, m_dropHighlightTop);
+        gradient.setColorAt(1, m_dropHighlightBottom);
+        QPainter painter(viewport());
+        painter.fillRect(band, gradient);
+    }
+    QTableView::paintEvent(event);
+}
+
+void KLTableView::followListFontSize()
+{
+    const QString key = QStringLiteral("KLAppFontSizeListes");
+    const auto apply = [this](const QVariant &value) {
+        const double size = value.toDouble();
+        if (size <= 0)
+            return;
+        QFont listFont = font();
+        listFont.setPointSizeF(size);
+        setFont(listFont);
+        // Fixed heights, never measured on the rows' contents.
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 4);
+        if (m_autoHeightResize)
+            refreshAutosize();
+    };
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    apply(defaults.objectForKey(key));
+    defaults.observeKey(key, this, apply);
 }
 
 KLViewDragAndDrop *KLTableView::dropDelegate() const

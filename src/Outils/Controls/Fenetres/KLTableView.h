@@ -65,11 +65,22 @@ public:
     qint64 lastRowUnderMouse() const { return m_lastRowUnderMouse; }
     Qt::DropActions dragOperation() const { return m_dragOperation; }
     bool internalDragAndDrop() const { return m_internalDragAndDrop; }
+    // The row that a drop would go to, drawn over a gradient while an
+    // accepted drag is above it; −1 when there is none or it is the
+    // selected row (which shows the selection instead).
+    qint64 dropHighlightRow() const;
+    // The gradient of that row, top colour to bottom colour.
+    void setDropHighlightGradient(const QColor &top, const QColor &bottom);
     QPointF cellWithNoHighlightCoords() const { return m_cellWithNoHighlightCoords; }
     void setCellWithNoHighlightCoords(const QPointF &point) { m_cellWithNoHighlightCoords = point; }
     // The table, or a widget inside it, has the keyboard focus (as last seen).
     bool tableHasFocus() const { return m_hasFocus; }
     void setTableHasFocus(bool focus) { m_hasFocus = focus; }
+
+    // The rows take the list font size of the preferences
+    // ("KLAppFontSizeListes") and a fixed height made for it, now and each
+    // time the preference changes.
+    void followListFontSize();
 
     // The sizing once the table's form is set up: made for no rows.
     void awakeFromNib();
@@ -98,6 +109,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -126,7 +138,9 @@ private:
     bool m_customHighlightOnExternalMouseDrag = false;
     bool m_mouseOverView = false;
     qint64 m_currentRowUnderMouse = 0;
-    qint64 m_lastRowUnderMouse = 0;
+    qint64 m_lastRowUnderMouse = -1;
+    QColor m_dropHighlightTop { 137, 187, 237 };
+    QColor m_dropHighlightBottom { 207, 225, 245 };
     Qt::DropActions m_dragOperation = Qt::IgnoreAction;
     bool m_internalDragAndDrop = false;
     QPointF m_cellWithNoHighlightCoords;

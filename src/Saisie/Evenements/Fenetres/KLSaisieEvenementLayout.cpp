@@ -2,6 +2,7 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -69,8 +70,17 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
     // --- The event list -------------------------------------------------------------
     ui.vueListeEvenements = named(new QWidget(ui.splitMain), "vueListeEvenements");
     ui.vueListeEvenements->setMinimumWidth(210);
-    auto *left = new QVBoxLayout(ui.vueListeEvenements);
-    left->setContentsMargins(4, 4, 4, 4);
+    // The left split: the list with its button bar above the quick-add
+    // buttons.
+    auto *leftPane = new QVBoxLayout(ui.vueListeEvenements);
+    leftPane->setContentsMargins(4, 4, 4, 4);
+    ui.splitLeft = named(new QSplitter(Qt::Vertical, ui.vueListeEvenements), "splitLeft");
+    ui.splitLeft->setChildrenCollapsible(false);
+    ui.splitLeft->setHandleWidth(4);
+    leftPane->addWidget(ui.splitLeft);
+    auto *liste = new QWidget(ui.splitLeft);
+    auto *left = new QVBoxLayout(liste);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(4);
     ui.labelAnEvent
         = named(new QLabel(text("KLLOC_SAISIE_EVENT_TITRE_LISTE"), ui.vueListeEvenements), "labelAnEvent");
@@ -116,7 +126,8 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
     ui.btnRemoveEvent = addButton("btnRemoveEvent", QStringLiteral("−"), "KLLOC_SAISIE_EVENT_REMOVE_TIP");
     left->addWidget(ui.vueButtonBar);
 
-    ui.vueBoutonsMainEvents = named(new QWidget(ui.vueListeEvenements), "vueBoutonsMainEvents");
+    ui.splitLeft->addWidget(liste);
+    ui.vueBoutonsMainEvents = named(new QWidget(ui.splitLeft), "vueBoutonsMainEvents");
     // The person's four on the first row, the union's three below.
     auto *quick = new QVBoxLayout(ui.vueBoutonsMainEvents);
     quick->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +151,9 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
         quickRows[i < 4 ? 0 : 1]->addWidget(button);
         ui.boutonsMainEvents[i] = button;
     }
-    left->addWidget(ui.vueBoutonsMainEvents);
+    ui.splitLeft->addWidget(ui.vueBoutonsMainEvents);
+    ui.splitLeft->setStretchFactor(0, 1);
+    ui.splitLeft->setStretchFactor(1, 0);
 
     // --- The entry area ------------------------------------------------------------------
     ui.tabViewEvent = named(new QTabWidget(ui.splitMain), "tabViewEvent");
@@ -154,9 +167,11 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
     entry->setContentsMargins(8, 6, 8, 6);
     entry->setSpacing(6);
 
-    ui.bandeauEvenement = named(new QLabel(ui.vueSaisie), "bandeauEvenement");
-    ui.bandeauEvenement->setFont(bold);
-    entry->addWidget(ui.bandeauEvenement);
+    // The banner of the shown event: its type over the band image.
+    KLImageView *banner = KLImageView::bandeau(QStringLiteral("BandeauClair50.png"), QString(), ui.vueSaisie);
+    banner->setObjectName(QStringLiteral("imageBandeauEvenement"));
+    ui.bandeauEvenement = named(banner->bandeauTitle(), "bandeauEvenement");
+    entry->addWidget(banner);
 
     ui.vueEventParams = named(new QWidget(ui.vueSaisie), "vueEventParams");
     auto *params = new QGridLayout(ui.vueEventParams);

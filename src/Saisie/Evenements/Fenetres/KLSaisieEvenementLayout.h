@@ -20,6 +20,7 @@ class QWidget;
 struct KLSaisieEvenementUi {
     QPointer<QWidget> root;
     QPointer<QSplitter> splitMain;
+    QPointer<QSplitter> splitLeft;
     QPointer<QWidget> vueListeEvenements;
     QPointer<QLabel> labelEvenements;
     QPointer<QLabel> labelAnEvent;

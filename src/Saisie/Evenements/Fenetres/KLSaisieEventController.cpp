@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteLiens.h"
@@ -11,13 +12,17 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLSplitterAutosave.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Controls/Fenetres/KLViewAnimation.h"
 #include "Outils/Controls/KLTextFieldRules.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLReachability.h"
 #include "Outils/Plateforme/KLRtfReader.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEvenementLayout.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEventDropTarget.h"
 #include "Saisie/Evenements/KLSaisieEventLayoutRules.h"
@@ -36,6 +41,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -63,6 +69,10 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     m_view = m_ui->root;
     KLSaisieEvenementUi &ui = *m_ui;
 
+    // The dividers stay where the user left them.
+    KLSplitterAutosave::install(ui.splitMain, QStringLiteral("eventsIndiSplitMain"));
+    KLSplitterAutosave::install(ui.splitLeft, QStringLiteral("eventsIndiSplitLeft"));
+
     // The event table.
     m_tableModel = new KLSaisieEventTableModel(*m_model, this);
     ui.tableViewEvents->setModel(m_tableModel);
@@ -86,7 +96,7 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     for (const bool indi : { true, false }) {
         QToolButton *button = indi ? ui.popUpAddEventIndi : ui.popUpAddEventUnion;
         QMenu *menu = m_types->addEventMenu(indi, button);
-        connect(menu, &QMenu::aboutToShow, this, [this] { makeEndEditing(); });
+        connect(menu, &QMenu::aboutToShow, this, [this, button] { popUpNotification(button); });
         button->setMenu(menu);
     }
     ui.popUpAddEventUnion->setEnabled(false);
@@ -111,11 +121,41 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     m_sources->setTitleBandHidden(true);
     ui.vueSources->layout()->addWidget(m_sources->mainView());
 
+    // The lists take the list font size of the preferences, and follow it.
+    for (KLTableView *table :
+        { ui.tableViewEvents.data(), m_temoins->tableViewTemoins(), m_sources->tableViewSources() })
+        table->followListFontSize();
+    connect(&KLUserDefaults::standardUserDefaults(), &KLUserDefaults::valueChanged, this,
+        [this](const QString &key) {
+            if (key == QLatin1String("KLAppFontSizeListes"))
+                adjustControls();
+        });
+
     // The media strip of the shown event.
     m_mediaController = KLDocumentSubsystemFactory::current().createMediaViewer(document, 2, ui.mediaViewer);
 
     wireFields();
     KLSaisieEventDropTarget::install(*this);
+
+    // A shown note is scrolled back to its start a little later, once the
+    // entry area has been laid out; the timer goes with the panel.
+    m_noteScrollTimer = new QTimer(this);
+    m_noteScrollTimer->setSingleShot(true);
+    m_noteScrollTimer->setInterval(100);
+    connect(m_noteScrollTimer, &QTimer::timeout, this, [this] {
+        QTextEdit *note = m_ui->textViewNote;
+        if (!note || note->hasFocus())
+            return;
+        note->moveCursor(QTextCursor::Start);
+        note->ensureCursorVisible();
+        note->verticalScrollBar()->setValue(note->verticalScrollBar()->minimum());
+    });
+
+    // The map tab follows the internet coming back, and locates a place
+    // without coordinates.
+    KLNotificationCenter::defaultCenter().addObserver(
+        this, KLReachabilityLieuChangedOK, nullptr, [this](const KLNotification &) { loadCarte(); });
+    connect(ui.btnGeolocaliser, &QPushButton::clicked, this, &KLSaisieEventController::localiseLieu);
 
     // Undo of an event of the person: the panel shows it again.
     KLNotificationCenter::defaultCenter().addObserver(this, KLEvenementDidUndo, nullptr,
@@ -127,6 +167,9 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
 KLSaisieEventController::~KLSaisieEventController()
 {
     KLNotificationCenter::defaultCenter().removeObserver(this);
+    // The table may outlive the panel inside its host: it calls nobody then.
+    if (m_ui && m_ui->tableViewEvents)
+        m_ui->tableViewEvents->setDelegate(nullptr);
 }
 
 void KLSaisieEventController::invalidate()
@@ -135,9 +178,14 @@ void KLSaisieEventController::invalidate()
         return;
     m_invalidated = true;
     KLNotificationCenter::defaultCenter().removeObserver(this);
+    disconnect(&KLUserDefaults::standardUserDefaults(), nullptr, this, nullptr);
     if (m_noteWindow) {
         m_noteWindow->closeModalFirstLevel();
         m_noteWindow.reset();
+    }
+    if (std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu)) {
+        window->closeModalFirstLevel();
+        window->close();
     }
     m_temoins->invalidate();
     m_sources->invalidate();
@@ -340,6 +388,8 @@ void KLSaisieEventController::affiche1Evenement()
     ui.btnRemoveEvent->setEnabled(has);
     showFields();
     showNote();
+    if (has)
+        m_noteScrollTimer->start();
     m_temoins->setCurrentEvent(has ? &*event : nullptr);
     m_temoins->setAllowAddTemoin(has);
     m_sources->setCurrentEvent(has ? *event : KLEvenement());
@@ -419,6 +469,7 @@ void KLSaisieEventController::wireFields()
         if (KLListeCompletionController *completion = completionList())
             completion->fieldDidEndEditing();
     });
+    ui.popRechercherActe->installEventFilter(this);
     connect(ui.popRechercherActe, &QComboBox::activated, this, [this](int index) {
         if (KLEvenement *event = m_model->currentEventPtr()) {
             if (const KLResult<void> saved = event->setBRechercherActeSave(index); !saved)
@@ -504,6 +555,21 @@ void KLSaisieEventController::completionDidChangeField(QObject *field, qint64 id
     reloadAndSelectEvent(eventID);
 }
 
+void KLSaisieEventController::popUpNotification(QWidget *popUp)
+{
+    // Only the panel's own pop-ups end its editing.
+    if (!popUp || !m_view || !m_view->isAncestorOf(popUp) || m_invalidated)
+        return;
+    auto *combo = qobject_cast<QComboBox *>(popUp);
+    m_popUpSelection = combo ? combo->currentIndex() : 0;
+    // A menu takes the keyboard without ending the field's editing: the text
+    // typed so far is saved to the event it was typed for.
+    if (auto *field = qobject_cast<KLTextField *>(QApplication::focusWidget());
+        field && m_view->isAncestorOf(field) && field->isModified() && m_shownTexts.contains(field))
+        saveField(field);
+    makeEndEditing();
+}
+
 bool KLSaisieEventController::makeEndEditing()
 {
     // The citation comment of the citation list ends with the panel's.
@@ -563,6 +629,9 @@ bool KLSaisieEventController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->textViewNote && event->type() == QEvent::FocusOut)
         saveNote();
+    if (watched == m_ui->popRechercherActe
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        popUpNotification(m_ui->popRechercherActe);
     return QObject::eventFilter(watched, event);
 }
 
@@ -822,21 +891,22 @@ bool KLSaisieEventController::hasRubriquesMasquees(const QVariantMap &displayedI
 
 void KLSaisieEventController::positionneVuesWithAnimation(bool animate)
 {
-    (void)animate; // sections are shown and hidden at once
     if (!m_document || m_invalidated)
         return;
     const auto &event = m_model->currentEvent();
     const auto shown = KLSaisieEventLayoutRules::sections(
         m_document->dicOptionsSaisieIndi(), event ? &*event : nullptr, m_document->showRubriquesMasquees());
     KLSaisieEvenementUi &ui = *m_ui;
-    ui.vueBoutonsMainEvents->setVisible(shown.boutons);
+    // The time and the ages come and go at once; the other sections fade,
+    // and a faded one is then taken out of the layout.
     ui.vueHeure->setVisible(shown.heure);
     ui.vueAgeIndi->setVisible(shown.ageIndi);
     ui.vueAgesUnion->setVisible(shown.agesUnion);
-    ui.textFieldSubdivision->setVisible(shown.subdivision);
-    ui.labelSubdivision->setVisible(shown.subdivision);
-    ui.vueInfosComplementaires->setVisible(shown.infos);
-    ui.vueCause->setVisible(shown.cause);
+    KLViewAnimation::fade(ui.vueBoutonsMainEvents, shown.boutons, animate);
+    KLViewAnimation::fade(ui.textFieldSubdivision, shown.subdivision, animate);
+    KLViewAnimation::fade(ui.labelSubdivision, shown.subdivision, animate);
+    KLViewAnimation::fade(ui.vueInfosComplementaires, shown.infos, animate);
+    KLViewAnimation::fade(ui.vueCause, shown.cause, animate);
 }
 
 void KLSaisieEventController::enableControls()
@@ -871,7 +941,9 @@ void KLSaisieEventController::loadCarte()
     QString message;
     bool geolocate = false;
     const auto &event = m_model->currentEvent();
-    if (event && event->codeLieu() > 0) {
+    if (!KLReachability::current().isReachable()) {
+        message = text("KLLOC_LIEU_ALERT_PAS_INTERNET");
+    } else if (event && event->codeLieu() > 0) {
         const KLLieu lieu(event->codeLieu(), m_document);
         if (lieu.latitude() != 0 || lieu.longitude() != 0)
             message = lieu.strLieuComplet() + QLatin1Char('\n')
@@ -881,6 +953,40 @@ void KLSaisieEventController::loadCarte()
     }
     m_ui->lieuNonLocalise->setText(message);
     m_ui->btnGeolocaliser->setVisible(geolocate);
+}
+
+void KLSaisieEventController::localiseLieu()
+{
+    const auto &event = m_model->currentEvent();
+    if (!event || event->codeLieu() <= 0 || m_saisieLieu || !m_document)
+        return;
+    // The place is located in its own entry window, where there is one.
+    KLSaisieLieuWindowMaker *maker = KLSaisieLieuWindowMaker::current();
+    if (!maker) {
+        KLAppControllerServices::showUnderDevelopment();
+        return;
+    }
+    m_saisieLieu = maker->make(*m_document, event->codeLieu());
+    if (!m_saisieLieu)
+        return;
+    m_saisieLieu->setOriginOwner(this);
+    m_saisieLieu->setLeLieu(KLLieu(event->codeLieu(), m_document));
+    m_saisieLieu->centre();
+    m_saisieLieu->openModalFirstLevel();
+    m_saisieLieu->show();
+}
+
+void KLSaisieEventController::retourSaisieLieu(qint64 codeID)
+{
+    (void)codeID;
+    std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu);
+    if (!window)
+        return;
+    window->closeModalFirstLevel();
+    window->close();
+    // The place may have been given its coordinates.
+    if (m_model->bHasEvent())
+        reloadAndSelectEvent(m_model->currentEvent()->codeID());
 }
 
 // --- Drops ------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainDocument/KLDocumentSubsystems.h"
+#include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLTableViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -28,6 +29,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 class QWidget;
 class QComboBox;
@@ -53,7 +55,8 @@ class KLSaisieEventController : public QObject,
                                 public KLTemoinsOwner,
                                 public KLSourceEventOwner,
                                 public KLEventTypesOwner,
-                                public KLNoteEventOwner
+                                public KLNoteEventOwner,
+                                public KLSaisieLieuOwner
 {
     Q_OBJECT
 public:
@@ -69,6 +72,11 @@ public:
     // --- What the document asks ----------------------------------------------------
     bool hasRubriquesMasquees(const QVariantMap &displayedItems) const override;
     bool makeEndEditing() override;
+    // A pop-up or pull-down button is about to open its menu. One of the
+    // panel's own ends the panel's editing (the field being edited is saved
+    // to its event) and its selected index is kept; any other does nothing.
+    void popUpNotification(QWidget *popUp);
+    qint64 popUpSelection() const { return m_popUpSelection; }
     void positionneVuesWithAnimation(bool animate) override;
     void invalidate() override;
     void editNote();
@@ -110,6 +118,10 @@ public:
     bool textShouldEndEditing(KLTextField *field);
     // Shows the map tab's content for the shown event.
     void loadCarte();
+    // The map tab's button for a place without coordinates: the place's
+    // entry window, where the place is located.
+    void localiseLieu();
+    void retourSaisieLieu(qint64 codeID) override;
 
     // The embedded lists and the type menus.
     KLTemoinsController *temoinsController() const { return m_temoins.get(); }
@@ -195,9 +207,12 @@ private:
     std::unique_ptr<KLSourceEventController> m_sources;
     QPointer<KLEventTypesController> m_types;
     std::unique_ptr<KLNoteEventWindowController> m_noteWindow;
+    std::unique_ptr<KLSaisieLieuWindow> m_saisieLieu;
     // The texts of the bound fields as last shown.
     QHash<KLTextField *, QString> m_shownTexts;
     bool m_invalidated = false;
     bool m_selecting = false;
     bool m_noteModified = false;
+    qint64 m_popUpSelection = 0;
+    QTimer *m_noteScrollTimer = nullptr;
 };

@@ -8,8 +8,10 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLPrenomUsuelMenu.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLViewAnimation.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinModel.h"
@@ -32,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace
 {
@@ -43,13 +46,10 @@ QString loc(const char *key)
 
 constexpr int kDelaiRecherche = 200;
 
-QLabel *caption(const char *key, QWidget *parent)
+// A band with its title over one of the band images.
+KLImageView *caption(const char *key, const char *image, QWidget *parent)
 {
-    auto *label = new QLabel(loc(key), parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
+    return KLImageView::bandeau(QLatin1String(image), loc(key), parent);
 }
 
 void fillPopUp(QComboBox *popUp, const QList<KLLienMenuItem> &menu)
@@ -110,6 +110,7 @@ KLNewTemoinWindowController::~KLNewTemoinWindowController()
 void KLNewTemoinWindowController::invalidate()
 {
     disconnect(m_focusConnection);
+    stopReveal();
     if (m_timerRecherche)
         m_timerRecherche->stop();
     if (m_mediaViewer) {
@@ -135,10 +136,13 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     window()->setCentralWidget(root);
     auto *layout = new QVBoxLayout(root);
 
-    m_labelSousTitre
-        = caption(m_model->isLienIndi() ? "KLLOC_TITRE_SAISIE_LIEN_INDI" : "KLLOC_TITRE_SAISIE_TEMOIN", root);
+    KLImageView *titre
+        = caption(m_model->isLienIndi() ? "KLLOC_TITRE_SAISIE_LIEN_INDI" : "KLLOC_TITRE_SAISIE_TEMOIN",
+            "BandeauClair.png", root);
+    titre->setObjectName(QStringLiteral("imgViewBandeauTitre"));
+    m_labelSousTitre = titre->bandeauTitle();
     m_labelSousTitre->setObjectName(QStringLiteral("labelSousTitre"));
-    layout->addWidget(m_labelSousTitre);
+    layout->addWidget(titre);
 
     // The person section.
     m_vueTemoin = new QWidget(root);
@@ -151,9 +155,9 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
 
     auto *creer = new QWidget(m_upperSplitView);
     creer->setObjectName(QStringLiteral("vueFondCreer"));
-    creer->setMinimumWidth(420);
+    creer->setMinimumWidth(505);
     auto *creerLayout = new QVBoxLayout(creer);
-    creerLayout->addWidget(caption("KLLOC_SAISIETEMOIN_IDENTITE", creer));
+    creerLayout->addWidget(caption("KLLOC_SAISIETEMOIN_IDENTITE", "BandeauClair50.png", creer));
     auto *form = new QFormLayout;
     m_nom = new KLTextField(creer);
     m_nom->setObjectName(QStringLiteral("textFieldNom"));
@@ -203,9 +207,9 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
 
     auto *choisir = new QWidget(m_upperSplitView);
     choisir->setObjectName(QStringLiteral("vueFondChoisir"));
-    choisir->setMinimumWidth(170);
+    choisir->setMinimumWidth(200);
     auto *choisirLayout = new QVBoxLayout(choisir);
-    choisirLayout->addWidget(caption("KLLOC_SAISIETEMOIN_EXISTANTS", choisir));
+    choisirLayout->addWidget(caption("KLLOC_SAISIETEMOIN_EXISTANTS", "BandeauClair50.png", choisir));
     m_table = new QTableView(choisir);
     m_table->setObjectName(QStringLiteral("tableViewListeIndis"));
     m_table->setModel(m_candidats);
@@ -219,7 +223,8 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_table->setColumnWidth(KLNewTemoinCandidatsModel::ColumnSexe, 24);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setShowGrid(false);
-    m_table->setMinimumSize(300, 200);
+    // The list fits in the least room the split view leaves it.
+    m_table->setMinimumSize(150, 200);
     choisirLayout->addWidget(m_table, 1);
     m_choisir = new QPushButton(loc("KLLOC_SAISIETEMOIN_CHOISIR"), choisir);
     m_choisir->setObjectName(QStringLiteral("btnChoisir"));
@@ -235,7 +240,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_vueInfosTemoin->setObjectName(QStringLiteral("vueInfosTemoin"));
     auto *infosLayout = new QVBoxLayout(m_vueInfosTemoin);
     infosLayout->setContentsMargins(0, 0, 0, 0);
-    infosLayout->addWidget(caption("KLLOC_SAISIETEMOIN_INFOS", m_vueInfosTemoin));
+    infosLayout->addWidget(caption("KLLOC_SAISIETEMOIN_INFOS", "BandeauClair.png", m_vueInfosTemoin));
     m_infos = new QLabel(m_vueInfosTemoin);
     m_infos->setObjectName(QStringLiteral("textFieldInfos"));
     m_infos->setWordWrap(true);
@@ -244,6 +249,8 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
 
     m_tabs = new QStackedWidget(m_vueInfosTemoin);
     m_tabs->setObjectName(QStringLiteral("tabInfosLien"));
+    // The fields never spread out: room left over goes below the note.
+    m_tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *role = new QWidget(m_tabs);
     auto *roleForm = m_roleForm = new QFormLayout(role);
     roleForm->setContentsMargins(0, 0, 0, 0);
@@ -281,6 +288,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     m_note->setObjectName(QStringLiteral("textFieldNote"));
     noteForm->addRow(loc("KLLOC_SAISIETEMOIN_NOTE"), m_note);
     infosLayout->addLayout(noteForm);
+    infosLayout->addStretch(1);
     layout->addWidget(m_vueInfosTemoin);
 
     auto *buttons = new QHBoxLayout;
@@ -344,6 +352,10 @@ void KLNewTemoinWindowController::setUpMode()
     if (m_model->hidesListeIndis()) {
         m_vueTemoin->hide();
         m_vueInfosTemoin->show();
+        // The information keeps its own height; room left over goes under it.
+        m_vueInfosTemoin->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        if (auto *rootLayout = qobject_cast<QBoxLayout *>(window()->centralWidget()->layout()))
+            rootLayout->insertStretch(rootLayout->indexOf(m_vueInfosTemoin) + 1, 1);
         (lienIndi ? static_cast<QWidget *>(m_popType) : m_ageActe)->setFocus();
     } else {
         m_vueInfosTemoin->hide();
@@ -484,16 +496,61 @@ void KLNewTemoinWindowController::clickChooseIndi()
 
 void KLNewTemoinWindowController::expandWindow()
 {
+    stopReveal();
     m_vueInfosTemoin->show();
     QWidget::setTabOrder(m_profession, m_model->isLienIndi() ? static_cast<QWidget *>(m_popType) : m_ageActe);
-    window()->adjustSize();
-    checkWindowInScreen(window()->frameGeometry());
     (m_model->isLienIndi() ? static_cast<QWidget *>(m_popType) : m_ageActe)->setFocus();
     changeDefaultButton();
+    // The information section is revealed downwards, the window growing
+    // with it; the frame it ends with is the one it gets at once.
+    const int milliseconds = KLViewAnimation::duration();
+    const int height = m_vueInfosTemoin->sizeHint().height();
+    if (milliseconds <= 0 || !window()->isVisible() || height <= 0) {
+        endReveal();
+        return;
+    }
+    m_vueInfosTemoin->setMaximumHeight(0);
+    m_reveal = new QVariantAnimation(this);
+    m_reveal->setObjectName(QStringLiteral("revealAnimation"));
+    m_reveal->setDuration(milliseconds);
+    m_reveal->setStartValue(0);
+    m_reveal->setEndValue(height);
+    connect(m_reveal, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_vueInfosTemoin->setMaximumHeight(value.toInt());
+        window()->resize(window()->width(), window()->sizeHint().height());
+    });
+    connect(m_reveal, &QVariantAnimation::finished, this, [this] { endReveal(); });
+    m_reveal->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void KLNewTemoinWindowController::endReveal()
+{
+    if (!m_vueInfosTemoin || !window())
+        return;
+    m_vueInfosTemoin->setMaximumHeight(QWIDGETSIZE_MAX);
+    window()->adjustSize();
+    checkWindowInScreen(window()->frameGeometry());
+}
+
+void KLNewTemoinWindowController::stopReveal()
+{
+    if (m_reveal) {
+        // Stopped, the animation goes without its end: the section is
+        // given its room here.
+        m_reveal->stop();
+        if (m_vueInfosTemoin)
+            m_vueInfosTemoin->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
+bool KLNewTemoinWindowController::isRevealing() const
+{
+    return m_reveal && m_reveal->state() == QAbstractAnimation::Running;
 }
 
 void KLNewTemoinWindowController::collapseWindowBeforeClose()
 {
+    stopReveal();
     if (!m_model->hidesListeIndis() && m_model->bottomExpanded() && m_vueInfosTemoin)
         m_vueInfosTemoin->hide();
 }

@@ -22,6 +22,7 @@ class QSplitter;
 class QStackedWidget;
 class QTableView;
 class QTimer;
+class QVariantAnimation;
 
 // The quick entry of a witness (a person's role in an event) or of a link
 // between the centre person and another person, over the layout
@@ -68,6 +69,9 @@ public:
     QPushButton *btnOK() const { return m_ok; }
     QPushButton *btnAnnuler() const { return m_annuler; }
     bool isSearchPending() const;
+    // True while the information section is being revealed.
+    bool isRevealing() const;
+    QSplitter *upperSplitView() const { return m_upperSplitView; }
 
     QString titreSaisieTemoin() const;
 
@@ -115,6 +119,8 @@ private:
     void afficheAgeEvenement();
     void applyMenuChoice(QComboBox *popUp);
     void expandWindow();
+    void endReveal();
+    void stopReveal();
     void collapseWindowBeforeClose();
     void fieldDidBeginEditing(KLTextField *field);
     void fieldDidEndEditing(KLTextField *field);
@@ -135,6 +141,7 @@ private:
     QHash<KLTextField *, QString> m_strEndEditing;
     bool m_applyingUndo = false;
     QMetaObject::Connection m_focusConnection;
+    QPointer<QVariantAnimation> m_reveal;
 
     QLabel *m_labelSousTitre = nullptr;
     QWidget *m_vueTemoin = nullptr;

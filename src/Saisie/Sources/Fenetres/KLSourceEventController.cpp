@@ -74,12 +74,8 @@ void KLSourceEventController::buildListeSources(bool showTitleBackground)
 
     m_imageBandeau = new KLImageView(m_mainView);
     m_imageBandeau->setObjectName(QStringLiteral("imageBandeau"));
-    if (showTitleBackground) {
-        m_imageBandeau->setAutoFillBackground(true);
-        QPalette palette = m_imageBandeau->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
-        m_imageBandeau->setPalette(palette);
-    }
+    if (showTitleBackground)
+        m_imageBandeau->setBandeauImage(QStringLiteral("BandeauClair.png"));
     auto *band = new QHBoxLayout(m_imageBandeau);
     band->setContentsMargins(2, 1, 4, 1);
     m_disclosure = new QToolButton(m_imageBandeau);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,24 @@ void KLTemoinsController::invalidate()
 void KLTemoinsController::setArrTemoins(const QList<KLLienIndividu> &rows)
 {
     m_liste->setArrTemoins(rows);
+    // The selected witness is read again from the table a little later, once
+    // the owner is done with the new rows; the timer goes with the view.
+    if (!m_reselectTimer && m_mainView) {
+        m_reselectTimer = new QTimer(m_mainView);
+        m_reselectTimer->setSingleShot(true);
+        m_reselectTimer->setInterval(200);
+        connect(m_reselectTimer, &QTimer::timeout, this, [this] {
+            if (m_table)
+                tableSelectionChanged();
+        });
+    }
+    if (m_reselectTimer)
+        m_reselectTimer->start();
+}
+
+bool KLTemoinsController::isReselectPending() const
+{
+    return m_reselectTimer && m_reselectTimer->isActive();
 }
 
 void KLTemoinsController::setTitleBandHidden(bool hidden)
@@ -95,11 +114,8 @@ void KLTemoinsController::buildListeTemoins(bool showTitleBackground)
     // The title band: the disclosure and the title with the count.
     m_bandeau = new KLImageView(m_mainView);
     m_bandeau->setObjectName(QStringLiteral("imageBandeau"));
-    if (showTitleBackground) {
-        m_bandeau->setFrameShape(QFrame::NoFrame);
-        m_bandeau->setScaledContents(true);
-        m_bandeau->setPixmap(QPixmap(QStringLiteral(":/data/Images/BandeauClair.png")));
-    }
+    if (showTitleBackground)
+        m_bandeau->setBandeauImage(QStringLiteral("BandeauClair.png"));
     auto *band = new QHBoxLayout(m_bandeau);
     band->setContentsMargins(4, 2, 4, 2);
     band->setSpacing(4);

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QStandardItemModel;
+class QTimer;
 
 // The embeddable list of the persons linked to one event (layout
 // "ListeTemoins"): a title band with a disclosure button, the table of
@@ -73,6 +74,8 @@ public:
     // --- Widgets ------------------------------------------------------------------------
     QWidget *mainView() const { return m_mainView; }
     KLTableView *tableViewTemoins() const { return m_table; }
+    // True while the selection is to be read again after new rows.
+    bool isReselectPending() const;
     QWidget *buttonBar() const { return m_buttonBar; }
     KLImageView *imageBandeau() const { return m_bandeau; }
     QToolButton *disclosureButton() const { return m_disclosure; }
@@ -106,6 +109,7 @@ private:
     QPointer<QToolButton> m_disclosure;
     QPointer<QLabel> m_title;
     QPointer<KLTableView> m_table;
+    QPointer<QTimer> m_reselectTimer;
     QStandardItemModel *m_model = nullptr;
     QPointer<QWidget> m_buttonBar;
     QPointer<QPushButton> m_btnAdd;

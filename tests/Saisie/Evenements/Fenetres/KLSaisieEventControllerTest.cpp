@@ -1,22 +1,40 @@
 // The event panel on real widgets: the centre person's events listed, the
 // duplicate question of the quick-add buttons, removals and the row shown
 // after them, the date field's save road, union rows and the navigation's
-// union, and the sections of the entry area.
+// union, the sections of the entry area and their fades, the split view's
+// divider, the list font size, the pop-ups that end the editing, the note
+// scrolled back, and the map tab.
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 
+#include "Database/Objets DB/KLLieu.h"
+#include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLSplitterAutosave.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
+#include "Outils/Controls/Fenetres/KLViewAnimation.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLReachability.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Evenements/KLSaisieEventFamily.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
+#include "Saisie/Sources/Fenetres/KLPickSourceController.h"
+#include "Saisie/Sources/Fenetres/KLSourceEventController.h"
+#include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +48,8 @@ class KLSaisieEventControllerTest : public KLSaisieEventFamily
 protected:
     void SetUp() override
     {
+        // Sections come and go at once unless a test asks for the fades.
+        setAnimationDuration(0);
         KLSaisieEventFamily::SetUp();
         host = std::make_unique<QWidget>();
         new QVBoxLayout(host.get());
@@ -47,6 +67,16 @@ protected:
         doc().subsystems().saisieIndiEventCtrl.reset();
         host.reset();
         KLSaisieEventFamily::TearDown();
+        for (const QString &key :
+            { QString::fromLatin1(KLViewAnimation::kDurationKey), QStringLiteral("KLAppFontSizeListes"),
+                KLSplitterAutosave::settingsKey(QStringLiteral("eventsIndiSplitMain")),
+                KLSplitterAutosave::settingsKey(QStringLiteral("eventsIndiSplitLeft")) })
+            KLUserDefaults::standardUserDefaults().removeObjectForKey(key);
+    }
+    static void setAnimationDuration(int milliseconds)
+    {
+        KLUserDefaults::standardUserDefaults().setInteger(
+            milliseconds, QString::fromLatin1(KLViewAnimation::kDurationKey));
     }
     int selectedRow() const
     {
@@ -273,6 +303,263 @@ TEST_F(KLSaisieEventControllerTest, TheTableModelIsAWellFormedModel)
     // The list reloads as a reset.
     model->setProprietaire(0, false);
     EXPECT_EQ(table.rowCount(), 0);
+}
+
+TEST_F(KLSaisieEventControllerTest, AnimatedSectionsFadeAndEndAsWhenShownAtOnce)
+{
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+    const QStringList fading { QStringLiteral("textFieldSubdivision"), QStringLiteral("labelSubdivision"),
+        QStringLiteral("vueCause"), QStringLiteral("vueBoutonsMainEvents"),
+        QStringLiteral("vueInfosComplementaires") };
+    const auto shown = [&] {
+        QList<bool> state;
+        for (const QString &name : fading + QStringList { QStringLiteral("vueHeure") })
+            state << !panel->widgetNamed(name)->isHidden();
+        return state;
+    };
+    QVariantMap all;
+    for (const char *tag : { "20", "21", "22", "23", "26", "27" })
+        all.insert(QLatin1String(tag), 1);
+    // Every section fades out, then every one fades in.
+    for (const QVariantMap &options : { QVariantMap(), all }) {
+        const QVariantMap before = options.isEmpty() ? all : QVariantMap();
+        setAnimationDuration(0);
+        doc().setDicOptionsSaisieIndi(options);
+        panel->positionneVuesWithAnimation(true);
+        const QList<bool> atOnce = shown();
+        doc().setDicOptionsSaisieIndi(before);
+        panel->positionneVuesWithAnimation(false);
+        ASSERT_NE(shown(), atOnce);
+
+        setAnimationDuration(80);
+        doc().setDicOptionsSaisieIndi(options);
+        panel->positionneVuesWithAnimation(true);
+        // The time comes or goes at once; the others are there while they fade.
+        EXPECT_EQ(!panel->widgetNamed(QStringLiteral("vueHeure"))->isHidden(), atOnce.last());
+        for (const QString &name : fading) {
+            EXPECT_TRUE(KLViewAnimation::isFading(panel->widgetNamed(name))) << name.toStdString();
+            EXPECT_FALSE(panel->widgetNamed(name)->isHidden()) << name.toStdString();
+        }
+        ASSERT_TRUE(klWaitFor([&] {
+            return std::none_of(fading.begin(), fading.end(),
+                [&](const QString &name) { return KLViewAnimation::isFading(panel->widgetNamed(name)); });
+        }));
+        EXPECT_EQ(shown(), atOnce);
+        for (const QString &name : fading)
+            EXPECT_EQ(panel->widgetNamed(name)->graphicsEffect(), nullptr) << name.toStdString();
+    }
+    // A new layout while sections fade takes over from the running fades.
+    doc().setDicOptionsSaisieIndi({});
+    panel->positionneVuesWithAnimation(true);
+    doc().setDicOptionsSaisieIndi(all);
+    panel->positionneVuesWithAnimation(true);
+    ASSERT_TRUE(klWaitFor(
+        [&] { return !KLViewAnimation::isFading(panel->widgetNamed(QStringLiteral("vueCause"))); }));
+    EXPECT_FALSE(panel->widgetNamed(QStringLiteral("vueCause"))->isHidden());
+}
+
+TEST_F(KLSaisieEventControllerTest, TheSplitViewsKeepTheirMinimumsAndTheirDividersFromOnePanelToTheNext)
+{
+    auto *split = panel->view()->findChild<QSplitter *>(QStringLiteral("splitMain"));
+    ASSERT_TRUE(split);
+    EXPECT_GE(split->widget(0)->minimumWidth(), 210);
+    EXPECT_GE(split->widget(1)->minimumWidth(), 340);
+    struct Case {
+        const char *name;
+        QList<int> sizes;
+    };
+    QList<QList<int>> moved;
+    for (const Case &c : { Case { "splitMain", { 320, 580 } }, Case { "splitLeft", { 300, 120 } } }) {
+        auto *splitter = panel->view()->findChild<QSplitter *>(QLatin1String(c.name));
+        ASSERT_TRUE(splitter) << c.name;
+        splitter->setSizes(c.sizes);
+        emit splitter->splitterMoved(c.sizes.first(), 1);
+        moved << splitter->sizes();
+    }
+
+    QWidget otherHost;
+    new QVBoxLayout(&otherHost);
+    otherHost.resize(host->size());
+    KLSaisieEventController second(0, doc(), &otherHost);
+    otherHost.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second.view()->findChild<QSplitter *>(QStringLiteral("splitMain"))->sizes(), moved.first());
+    EXPECT_EQ(second.view()->findChild<QSplitter *>(QStringLiteral("splitLeft"))->sizes(), moved.last());
+    second.invalidate();
+}
+
+TEST_F(KLSaisieEventControllerTest, TheListsFollowTheListFontSize)
+{
+    KLTableView *const tables[] = { panel->tableViewEvents(), panel->temoinsController()->tableViewTemoins(),
+        panel->sourcesController()->tableViewSources() };
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    QList<int> heights;
+    for (const float size : { 17.0f, 9.0f }) {
+        defaults.setFloat(size, QStringLiteral("KLAppFontSizeListes"));
+        for (KLTableView *table : tables) {
+            EXPECT_DOUBLE_EQ(table->font().pointSizeF(), size) << table->objectName().toStdString();
+            EXPECT_EQ(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+            EXPECT_GE(table->verticalHeader()->defaultSectionSize(), QFontMetrics(table->font()).height());
+        }
+        heights << panel->tableViewEvents()->rowHeight(0);
+    }
+    EXPECT_GT(heights.first(), heights.last());
+}
+
+TEST_F(KLSaisieEventControllerTest, OnlyThePanelsOwnPopUpsEndItsEditing)
+{
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    KLTextField *date = panel->textFieldDate();
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("1881"));
+    ASSERT_TRUE(date->hasFocus());
+
+    // Another window's pop-up leaves the panel alone.
+    QComboBox elsewhere;
+    panel->popUpNotification(&elsewhere);
+    EXPECT_EQ(KLEvenement(kDeces, &doc()).bDateSave(), QStringLiteral("1880"));
+
+    // The add menu takes the keyboard without ending the field's editing:
+    // the panel saves what was typed to the event it was typed for.
+    emit panel->popUpAddEventIndi()->menu()->aboutToShow();
+    EXPECT_EQ(KLEvenement(kDeces, &doc()).bDateSave(), QStringLiteral("1881"));
+    EXPECT_FALSE(date->isModified());
+
+    auto *recherche = qobject_cast<QComboBox *>(panel->widgetNamed(QStringLiteral("popRechercherActe")));
+    ASSERT_TRUE(recherche);
+    recherche->setCurrentIndex(2);
+    panel->popUpNotification(recherche);
+    EXPECT_EQ(panel->popUpSelection(), 2);
+}
+
+TEST_F(KLSaisieEventControllerTest, AShownNoteGoesBackToItsStart)
+{
+    KLEvenement deces(kDeces, &doc());
+    QStringList lines;
+    for (int i = 0; i < 80; ++i)
+        lines << QStringLiteral("Line %1 of the record").arg(i);
+    deces.note().setAtStrNote(KLAttributedString(lines.join(QLatin1Char('\n'))));
+    ASSERT_TRUE(deces.note().saveNote().ok());
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+    auto *note = panel->view()->findChild<QTextEdit *>(QStringLiteral("textViewNote"));
+    ASSERT_TRUE(note);
+    ASSERT_TRUE(klWaitFor([&] { return note->verticalScrollBar()->maximum() > 0; }));
+    note->verticalScrollBar()->setValue(note->verticalScrollBar()->maximum());
+    panel->reloadAndSelectEvent(kDeces);
+    note->verticalScrollBar()->setValue(note->verticalScrollBar()->maximum());
+    EXPECT_TRUE(klWaitFor(
+        [&] { return note->verticalScrollBar()->value() == note->verticalScrollBar()->minimum(); }));
+}
+
+TEST_F(KLSaisieEventControllerTest, TheWitnessListReadsItsSelectionAgainAfterNewRowsUntilThePanelGoes)
+{
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+    KLTemoinsController *temoins = panel->temoinsController();
+    EXPECT_TRUE(temoins->isReselectPending());
+    EXPECT_TRUE(klWaitFor([&] { return !temoins->isReselectPending(); }));
+    // Shown again and gone at once: nothing is left to fire on the widgets.
+    panel->reloadAndSelectEvent(kDeces);
+    ASSERT_TRUE(temoins->isReselectPending());
+    doc().subsystems().saisieIndiEventCtrl.reset();
+    host.reset();
+    QTest::qWait(250);
+}
+
+// The map of a place is drawn from the internet; the panel's placeholder says
+// when it cannot be reached, and offers to locate a place without
+// coordinates in the place's own window.
+class ScriptedReachability : public KLReachability
+{
+public:
+    ScriptedReachability() { m_previous = KLReachability::setCurrent(this); }
+    ~ScriptedReachability() override { KLReachability::setCurrent(m_previous); }
+    bool isReachable() override { return reachable; }
+    bool reachable = true;
+
+private:
+    KLReachability *m_previous = nullptr;
+};
+
+class LocatingWindow : public KLSaisieLieuWindow
+{
+public:
+    explicit LocatingWindow(int &open)
+        : m_open(open)
+    {
+        ++m_open;
+    }
+    ~LocatingWindow() override { --m_open; }
+    void setLeLieu(const KLLieu &lieu) override { shown = lieu.codeID(); }
+    void setOriginOwner(KLSaisieLieuOwner *owner) override { originOwner = owner; }
+    static inline KLSaisieLieuOwner *originOwner = nullptr;
+    static inline qint64 shown = 0;
+
+private:
+    int &m_open;
+};
+
+class LocatingMaker : public KLSaisieLieuWindowMaker
+{
+public:
+    std::unique_ptr<KLSaisieLieuWindow> make(MyDocument &, qint64 codeIDLieu) override
+    {
+        madeFor << codeIDLieu;
+        return std::make_unique<LocatingWindow>(open);
+    }
+    QList<qint64> madeFor;
+    int open = 0;
+};
+
+TEST_F(KLSaisieEventControllerTest, TheMapTabSaysWhenTheInternetIsOutOfReachAndLocatesAPlace)
+{
+    ScriptedReachability internet;
+    KLLieu brest(&doc());
+    // A town no gazetteer knows: it stays without coordinates.
+    brest.setVille(QStringLiteral("Kerbiquet-sur-Rien"));
+    ASSERT_TRUE(brest.saveLieu().ok());
+    seed(QStringLiteral("UPDATE Evenements SET CodeLieu = %1 WHERE CodeID = %2;")
+             .arg(brest.codeID())
+             .arg(kDeces));
+    panel->reloadAndSelectEvent(kDeces);
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+    panel->selectOngletAtIndex(4);
+    auto *message = qobject_cast<QLabel *>(panel->widgetNamed(QStringLiteral("lieuNonLocalise")));
+    auto *locate = qobject_cast<QPushButton *>(panel->widgetNamed(QStringLiteral("btnGeolocaliser")));
+    ASSERT_TRUE(message && locate);
+    EXPECT_FALSE(locate->isHidden()) << "a place without coordinates";
+
+    internet.reachable = false;
+    panel->loadCarte();
+    EXPECT_EQ(
+        message->text(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LIEU_ALERT_PAS_INTERNET")));
+    EXPECT_TRUE(locate->isHidden());
+    internet.reachable = true;
+    KLNotificationCenter::defaultCenter().post(KLReachabilityLieuChangedOK, nullptr);
+    EXPECT_TRUE(message->text().isEmpty());
+    EXPECT_FALSE(locate->isHidden());
+
+    // Without the place's window: the under-development alert.
+    QTest::mouseClick(locate, Qt::LeftButton);
+    EXPECT_EQ(alerts.requests.size(), 1);
+
+    LocatingMaker maker;
+    KLInstalledWindowMaker<KLSaisieLieuWindowMaker> installed(&maker);
+    QTest::mouseClick(locate, Qt::LeftButton);
+    QTest::mouseClick(locate, Qt::LeftButton);
+    EXPECT_EQ(maker.madeFor, QList<qint64> { brest.codeID() }) << "one window at a time";
+    EXPECT_EQ(LocatingWindow::shown, brest.codeID());
+    ASSERT_EQ(LocatingWindow::originOwner, panel);
+    // The window gave the place its coordinates: the tab shows them.
+    seed(QStringLiteral("UPDATE Lieux SET Latitude = 48.39, Longitude = -4.49 WHERE CodeID = %1;")
+             .arg(brest.codeID()));
+    LocatingWindow::originOwner->retourSaisieLieu(brest.codeID());
+    EXPECT_EQ(maker.open, 0);
+    EXPECT_TRUE(message->text().contains(QStringLiteral("48.39")));
+    EXPECT_TRUE(locate->isHidden());
+    EXPECT_EQ(alerts.requests.size(), 1);
 }
 
 } // namespace

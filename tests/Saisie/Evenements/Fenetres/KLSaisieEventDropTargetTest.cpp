@@ -1,7 +1,8 @@
 // Drags over the event panel's widgets: the event table and the drop area
 // take only the records of the same family file; a drop on another row
 // applies to that row's event; a date that cannot be read keeps its field in
-// editing and cancels the drop; a dropped place becomes the event's place.
+// editing and cancels the drop; a dropped place becomes the event's place;
+// the row a drag would drop on is shown while the drag is over it.
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 
 #include "Database/Objets DB/KLLieu.h"
@@ -148,6 +149,37 @@ TEST_F(KLSaisieEventDropTargetTest, APersonDroppedOpensTheWitnessWindowOfTheRows
     EXPECT_EQ(maker.log.made, 1);
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests[0].messageText, QStringLiteral("This person is already linked to the event"));
+}
+
+TEST_F(KLSaisieEventDropTargetTest, ADragShowsTheRowItWouldDropOnUntilItLeavesOrDrops)
+{
+    KLTableView *table = panel->tableViewEvents();
+    const int selected = panel->model().selectedRow();
+    const int row = panel->model().rowOfEvent(kDeces);
+    ASSERT_NE(row, selected);
+    const auto place = drag("KLDragPaletteLieux", lieu);
+    ASSERT_TRUE(enters(place.get(), row));
+    EXPECT_EQ(table->dropHighlightRow(), row);
+    // The row is drawn over the gradient, its texts on top.
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect band = table->visualRect(table->model()->index(row, 0));
+    const QColor top = shot.pixelColor(band.left() + 1, band.top() + 1);
+    EXPECT_GT(top.blue() - top.red(), 40) << top.name().toStdString();
+
+    // Over the selected row, another file's record or nothing: no row.
+    EXPECT_TRUE(enters(place.get(), selected));
+    EXPECT_EQ(table->dropHighlightRow(), -1);
+    const QString other = root.path() + QStringLiteral("/Autre.kinloom");
+    writeFile(other, "x");
+    EXPECT_FALSE(enters(drag("KLDragPaletteIndis", 5, other).get(), row));
+    EXPECT_EQ(table->dropHighlightRow(), -1);
+
+    ASSERT_TRUE(enters(place.get(), row));
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(table->viewport(), &leave);
+    EXPECT_EQ(table->dropHighlightRow(), -1);
+    dropOnRow(place.get(), row);
+    EXPECT_EQ(table->dropHighlightRow(), -1);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "Application/KLUndoManager.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLViewAnimation.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinFixture.h"
 #include "Saisie/SaisieRapide/KLNewTemoinModel.h"
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -30,11 +33,30 @@ namespace
 class KLNewTemoinWindowControllerTest : public KLNewTemoinFixture
 {
 protected:
+    void SetUp() override
+    {
+        // The information section is revealed at once unless a test asks.
+        setAnimationDuration(0);
+        KLNewTemoinFixture::SetUp();
+    }
     void TearDown() override
     {
         m_windows.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KLNewTemoinFixture::TearDown();
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(
+            QString::fromLatin1(KLViewAnimation::kDurationKey));
+    }
+    static void setAnimationDuration(int milliseconds)
+    {
+        KLUserDefaults::standardUserDefaults().setInteger(
+            milliseconds, QString::fromLatin1(KLViewAnimation::kDurationKey));
+    }
+    // The room between the bottom of one widget and the top of another below it.
+    static int gapBetween(const QWidget *above, const QWidget *below)
+    {
+        const QWidget *window = above->window();
+        return below->mapTo(window, QPoint(0, 0)).y() - above->mapTo(window, QPoint(0, above->height())).y();
     }
     KLNewTemoinWindowController *open(const KLEvenement *e, const KLIndividu &owner,
         const KLLienIndividu *editing = nullptr, bool hides = false, qint64 given = 0)
@@ -258,6 +280,63 @@ TEST_F(KLNewTemoinWindowControllerTest, UsualFirstNameChosenInTheMenuIsTheCreate
     KLIndividu made = indi(controller.chosen.first()->xrefDestination());
     EXPECT_EQ(made.prenoms(), QStringLiteral("Jean Paul"));
     EXPECT_EQ(made.loadedPrenomUsuelID(), second->data().toLongLong());
+}
+
+TEST_F(KLNewTemoinWindowControllerTest, TheInformationIsRevealedDownwardsAndEndsAsWhenShownAtOnce)
+{
+    const KLIndividu owner = indi(louis);
+    const KLEvenement bapteme = event(900);
+    QList<int> heights;
+    for (const int milliseconds : { 0, 80 }) {
+        setAnimationDuration(milliseconds);
+        KLNewTemoinWindowController *c = open(&bapteme, owner);
+        EXPECT_GE(c->upperSplitView()->widget(0)->minimumWidth(), 505);
+        EXPECT_GE(c->upperSplitView()->widget(1)->minimumWidth(), 170);
+        type(c->textFieldNom(), QStringLiteral("Leroy"));
+        const int collapsed = c->window()->height();
+        QTest::mouseClick(c->btnCreer(), Qt::LeftButton);
+        if (milliseconds > 0) {
+            EXPECT_TRUE(c->isRevealing());
+            EXPECT_LT(c->vueInfosTemoin()->height(), c->vueInfosTemoin()->sizeHint().height());
+            ASSERT_TRUE(klWaitFor([&] { return !c->isRevealing(); }));
+        }
+        EXPECT_GT(c->window()->height(), collapsed);
+        EXPECT_EQ(c->vueInfosTemoin()->maximumHeight(), QWIDGETSIZE_MAX);
+        EXPECT_TRUE(c->btnOK()->isDefault());
+        heights << c->window()->height();
+    }
+    EXPECT_EQ(heights.first(), heights.last());
+
+    // Cancelled while it is revealed, the window answers at once.
+    setAnimationDuration(10000);
+    KLNewTemoinWindowController *c = open(&bapteme, owner);
+    type(c->textFieldNom(), QStringLiteral("Leroy"));
+    QTest::mouseClick(c->btnCreer(), Qt::LeftButton);
+    ASSERT_TRUE(c->isRevealing());
+    const qsizetype answers = controller.chosen.size();
+    QTest::mouseClick(c->btnAnnuler(), Qt::LeftButton);
+    EXPECT_FALSE(c->isRevealing());
+    EXPECT_EQ(controller.chosen.size(), answers + 1);
+}
+
+TEST_F(KLNewTemoinWindowControllerTest, FieldsOfTheOtherModeAndHiddenTitlesTakeNoRoomAboveTheNote)
+{
+    const KLIndividu owner = indi(louis);
+    const KLEvenement bapteme = event(900);
+    struct Case {
+        const char *name;
+        const KLEvenement *event;
+    };
+    for (const Case &k : { Case { "person link", nullptr }, Case { "witness", &bapteme } }) {
+        KLNewTemoinWindowController *c = open(k.event, owner, nullptr, true, andre);
+        // Laid out as the window is drawn.
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(c->textFieldTitreLien()->isVisible());
+        ASSERT_FALSE(c->textFieldTitreTemoin()->isVisible());
+        const QWidget *last = k.event ? static_cast<QWidget *>(c->textFieldAgeReel()) : c->btnSensLien();
+        EXPECT_LT(gapBetween(last, c->textFieldNote()), 16) << k.name;
+        EXPECT_GE(gapBetween(last, c->textFieldNote()), 0) << k.name;
+    }
 }
 
 } // namespace
