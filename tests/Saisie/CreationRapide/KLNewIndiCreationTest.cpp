@@ -23,6 +23,8 @@
 #include "support/KLScriptedWarningPresenter.h"
 #include "support/KLTestSupport.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,9 +126,14 @@ public:
     QStringList written()
     {
         QStringList lines;
+        // Stamps of creation and change are left out: an undo is a change of
+        // its own and may fall in the next second.
+        static const QRegularExpression stamp(
+            QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}"));
         for (const char *table : { "Individus", "Noms", "Prenoms", "Evenements", "LiensIndividus",
                  "LiensSources", "Unions", "LiensMedias" })
-            lines << dumpTable(QString::fromLatin1(table));
+            for (const QString &row : dumpTable(QString::fromLatin1(table)))
+                lines << QString(row).replace(stamp, QStringLiteral("<stamp>"));
         // An undone update of a person writes his first-name links again
         // under new identifiers.
         const auto rs = familyConnection()->executeQuery(

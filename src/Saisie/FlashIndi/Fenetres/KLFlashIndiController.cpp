@@ -29,6 +29,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -146,6 +147,35 @@ void fillPopUp(QComboBox *popUp, const std::initializer_list<const char *> &keys
 }
 
 constexpr int kLabelWidth = 90;
+
+// A padlock drawn for the sex lock, closed when the button is down and open
+// otherwise, so that it shows whatever fonts the desktop has.
+QPixmap padlock(bool closed, const QColor &colour)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(colour, 1.6);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // The shackle: an arch over the body, its right leg lifted when open.
+    const QRectF arch(4.5, 1.5, 7.0, 8.0);
+    if (closed) {
+        painter.drawArc(arch, 0, 180 * 16);
+        painter.drawLine(QPointF(4.5, 5.5), QPointF(4.5, 8.0));
+        painter.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 8.0));
+    } else {
+        painter.drawArc(arch.translated(0, -1.5), 0, 180 * 16);
+        painter.drawLine(QPointF(4.5, 4.0), QPointF(4.5, 8.0));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(2.5, 7.5, 11.0, 7.5), 1.5, 1.5);
+    return pixmap;
+}
 
 // Posted by a media strip's view (the sender) on a mouse press in it.
 constexpr QLatin1String kMediaViewerMouseDown("KLMediaViewerControllerMouseDown");
@@ -292,7 +322,14 @@ void KLFlashIndiController::buildFlashIndi()
     m_btnLockSexe->setObjectName(QStringLiteral("btnLockSexe"));
     m_btnLockSexe->setCheckable(true);
     m_btnLockSexe->setFlat(true);
-    m_btnLockSexe->setText(QStringLiteral("\U0001F512"));
+    {
+        const QColor colour = m_btnLockSexe->palette().color(QPalette::ButtonText);
+        QIcon icon;
+        icon.addPixmap(padlock(false, colour), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(padlock(true, colour), QIcon::Normal, QIcon::On);
+        m_btnLockSexe->setIcon(icon);
+        m_btnLockSexe->setIconSize(QSize(16, 16));
+    }
     m_btnLockSexe->setToolTip(loc("KLLOC_FLASHINDI_LOCK_SEXE"));
     m_btnLockSexe->setFocusPolicy(Qt::NoFocus);
     m_btnLockSexe->hide();
