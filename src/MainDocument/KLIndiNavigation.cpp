@@ -127,6 +127,10 @@ bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
     {
         // The person and the relatives are read as one snapshot: one read
         // transaction instead of a lock taken and released per statement.
+        // The document's lock comes first, as for every writer that takes
+        // both: the other order deadlocks with the Sosa numbering, which
+        // holds the document while it waits for the connection.
+        QMutexLocker documentLock(&m_document->documentLock());
         std::optional<KLTransaction> reading;
         if (const auto &connection = m_document->connection())
             reading.emplace(connection);

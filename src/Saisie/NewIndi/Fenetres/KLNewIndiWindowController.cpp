@@ -6,7 +6,6 @@
 #include "Application/KLFauxModal.h"
 #include "Application/KLOptionsAffichage.h"
 #include "Application/KLUndoManager.h"
-#include "Database/Moteur SQL/KLTransaction.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -847,14 +846,13 @@ KLResult<KLNewIndiModel::Result> KLNewIndiWindowController::createRecords(const 
     }
     if (!KLNewIndiCreation::roleCreatesUnion(type))
         return KLNewIndiModel::Result { model.newIndiId(), 0, false };
-    // The union of a chosen spouse: all of it or nothing.
-    KLTransaction tx(m_document->connection());
-    const KLResult<qint64> made = creation.createUnion(type, reference, model.newIndiId(), unionValues);
+    // The union of a chosen spouse: all of it or nothing, its undo actions
+    // included.
+    const KLResult<KLNewIndiCreation::Created> made
+        = creation.create(type, reference, indiValues(), unionValues, model.newIndiId());
     if (!made)
         return made.error();
-    if (!tx.commit())
-        return klError(KLErrorCode::RecordWriteFailed);
-    return KLNewIndiModel::Result { model.newIndiId(), made.value(), false };
+    return KLNewIndiModel::Result { model.newIndiId(), made.value().unionID, false };
 }
 
 void KLNewIndiWindowController::validateModalWindow()
@@ -865,6 +863,9 @@ void KLNewIndiWindowController::validateModalWindow()
     if (hasModalWindow())
         return;
     if (m_model->isUnionZoneRole() && !m_model->canValidate())
+        return;
+    // The dates may have been typed again since Create.
+    if (!KLNewIndiModel::datesValides(datesToCheck()))
         return;
     QPointer<KLUndoManager> undo = m_document ? m_document->undoManager() : nullptr;
     if (undo)

@@ -331,6 +331,29 @@ TEST_F(KLNewIndiWindowControllerTest, OkOfASpouseCreatesOnceInOneUndoGroup)
     EXPECT_FALSE(w->btnOK()->isEnabled());
 }
 
+TEST_F(KLNewIndiWindowControllerTest, OkChecksTheDatesAgainAfterCreate)
+{
+    KLNewIndiWindowController *w = open(10, louis);
+    typeNom(w, QStringLiteral("Leroy"));
+    w->btnCreer()->click();
+    ASSERT_TRUE(w->bottomExpanded());
+    auto *unionDate = qobject_cast<QLineEdit *>(w->unionTextFieldDate());
+    ASSERT_NE(unionDate, nullptr);
+    const int before = persons();
+    const int couples = unions();
+    // Typed after Create, a date that does not parse stops OK.
+    unionDate->setText(QStringLiteral("31 ZORGLUB"));
+    w->validateModalWindow();
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(persons(), before);
+    EXPECT_EQ(unions(), couples);
+    unionDate->setText(QStringLiteral("12 MAR 1850"));
+    w->validateModalWindow();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(persons(), before + 1);
+    EXPECT_EQ(unions(), couples + 1);
+}
+
 TEST_F(KLNewIndiWindowControllerTest, ChooseThenOkOfASpouseMakesTheUnionWithTheChosenPerson)
 {
     seedTemporaryMedia();
