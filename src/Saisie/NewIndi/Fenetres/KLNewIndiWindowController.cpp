@@ -17,6 +17,7 @@
 #include "Saisie/CreationRapide/KLNewIndiCreation.h"
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
+#include "Saisie/SaisieRapide/Fenetres/KLCandidatsTableView.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
@@ -303,19 +304,7 @@ void KLNewIndiWindowController::buildSaisieFlashWindow()
     auto *existants = new QLabel(loc("KLLOC_NEWINDI_EXISTANTS"), m_vueFondChoisir);
     existants->setContentsMargins(6, 4, 6, 4);
     choisirLayout->addWidget(existants);
-    m_table = new QTableView(m_vueFondChoisir);
-    m_table->setObjectName(QStringLiteral("tableViewListeIndis"));
-    m_table->setModel(m_candidats);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->hide();
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(20);
-    m_table->setColumnWidth(KLNewTemoinCandidatsModel::ColumnSexe, 24);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setShowGrid(false);
+    m_table = klNewCandidatsTableView(m_candidats, m_vueFondChoisir);
     choisirLayout->addWidget(m_table, 1);
     auto *choisirBar = new QWidget(m_vueFondChoisir);
     setBackground(choisirBar, couleurFondCreerChoisir());

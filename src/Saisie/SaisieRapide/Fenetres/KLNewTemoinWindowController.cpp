@@ -13,6 +13,7 @@
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLViewAnimation.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Saisie/SaisieRapide/Fenetres/KLCandidatsTableView.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinModel.h"
 
@@ -210,19 +211,7 @@ void KLNewTemoinWindowController::buildSaisieFlashTemoin()
     choisir->setMinimumWidth(200);
     auto *choisirLayout = new QVBoxLayout(choisir);
     choisirLayout->addWidget(caption("KLLOC_SAISIETEMOIN_EXISTANTS", "BandeauClair50.png", choisir));
-    m_table = new QTableView(choisir);
-    m_table->setObjectName(QStringLiteral("tableViewListeIndis"));
-    m_table->setModel(m_candidats);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->hide();
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(20);
-    m_table->setColumnWidth(KLNewTemoinCandidatsModel::ColumnSexe, 24);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setShowGrid(false);
+    m_table = klNewCandidatsTableView(m_candidats, choisir);
     // The list fits in the least room the split view leaves it.
     m_table->setMinimumSize(150, 200);
     choisirLayout->addWidget(m_table, 1);
