@@ -1,5 +1,7 @@
 #include "MainDocument/Resume/KLResumeHtmlUnion.h"
 
+#include "MainDocument/Resume/KLResumeHtmlIndi.h"
+
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Dates/KLDate.h"
@@ -77,4 +79,16 @@ TEST_F(KLResumeHtmlUnionTest, ShippedTemplateAndMissingUnion)
     const QString missing
         = pageWith(999, QStringLiteral("[$Enfants$][$EvenementsPrincipaux$][$Evenements$]"));
     EXPECT_EQ(missing, QStringLiteral("[][][]"));
+}
+
+TEST_F(KLResumeHtmlUnionTest, ChildrenInBirthOrderWhateverTheUserOrder)
+{
+    // The user put Paul (born 1855) before Claire (born 1852).
+    seed(QStringLiteral("INSERT INTO OrdreEnfants (idOrdreEnfants) VALUES (6), (7);"));
+    const QString paulFirst = line(QStringLiteral("LigneHomme"), QStringLiteral("1"), link(6))
+        + line(QStringLiteral("LigneFemme"), QStringLiteral("2"), link(7));
+    EXPECT_EQ(KLResumeHtmlIndi(&familyDocument(), person(1), QStringLiteral("/nonexistent")).enfants(), paulFirst);
+    EXPECT_EQ(KLResumeHtmlUnion(&familyDocument(), couple(10), QStringLiteral("/nonexistent")).enfants(),
+        line(QStringLiteral("LigneFemme"), QStringLiteral("1"), link(7))
+            + line(QStringLiteral("LigneHomme"), QStringLiteral("2"), link(6)));
 }
