@@ -87,7 +87,8 @@ TEST_F(KLResumeHtmlUnionTest, ChildrenInBirthOrderWhateverTheUserOrder)
     seed(QStringLiteral("INSERT INTO OrdreEnfants (idOrdreEnfants) VALUES (6), (7);"));
     const QString paulFirst = line(QStringLiteral("LigneHomme"), QStringLiteral("1"), link(6))
         + line(QStringLiteral("LigneFemme"), QStringLiteral("2"), link(7));
-    EXPECT_EQ(KLResumeHtmlIndi(&familyDocument(), person(1), QStringLiteral("/nonexistent")).enfants(), paulFirst);
+    EXPECT_EQ(
+        KLResumeHtmlIndi(&familyDocument(), person(1), QStringLiteral("/nonexistent")).enfants(), paulFirst);
     EXPECT_EQ(KLResumeHtmlUnion(&familyDocument(), couple(10), QStringLiteral("/nonexistent")).enfants(),
         line(QStringLiteral("LigneFemme"), QStringLiteral("1"), link(7))
             + line(QStringLiteral("LigneHomme"), QStringLiteral("2"), link(6)));
