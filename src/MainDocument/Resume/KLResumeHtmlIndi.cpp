@@ -144,17 +144,35 @@ QString KLResumeHtmlIndi::temoinDe()
     for (const qint64 lienID : m_individu.liensEvenementsForTemoin()) {
         const KLLienIndividu lien(lienID, document());
         const KLEvenement evenement(lien.xrefOrigine(), document());
-        QString proprietaire;
-        if (KLEvenement::isIndividualEventType(evenement.eventType())) {
-            proprietaire = lienIndividu(KLIndividu(evenement.codeProprietaire(), document()));
-        } else {
-            const KLUnion couple(evenement.codeProprietaire(), document());
-            proprietaire = lienUnion(couple.codeID(), couple.strNomsPrenoms());
-        }
+        const QString proprietaire = lienProprietaire(evenement);
         html += ligne(QStringLiteral("Ligne"), kPuce, escaped(lien.strType()));
         html += htmlRoleStringForEvenement(evenement, lien, proprietaire);
     }
     return html;
+}
+
+KLResumeHtmlIndi::Personne KLResumeHtmlIndi::personne(qint64 codeID)
+{
+    auto found = m_personnes.find(codeID);
+    if (found == m_personnes.end()) {
+        const KLIndividu individu(codeID, document());
+        found = m_personnes.insert(codeID, { styleForSexe(individu.sexe()), lienIndividu(individu) });
+    }
+    return found.value();
+}
+
+QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)
+{
+    // Below the first union type the event is a person's, else a union's.
+    if (KLEvenement::isIndividualEventType(evenement.eventType()))
+        return personne(evenement.codeProprietaire()).lien;
+    auto found = m_liensUnions.find(evenement.codeProprietaire());
+    if (found == m_liensUnions.end()) {
+        const KLUnion couple(evenement.codeProprietaire(), document());
+        found = m_liensUnions.insert(
+            evenement.codeProprietaire(), lienUnion(couple.codeID(), couple.strNomsPrenoms()));
+    }
+    return found.value();
 }
 
 QString KLResumeHtmlIndi::aPourTemoin()
@@ -171,8 +189,8 @@ QString KLResumeHtmlIndi::addLineAPourTemoinForArrayLien(const QList<qint64> &li
     for (const qint64 lienID : liens) {
         const KLLienIndividu lien(lienID, document());
         const KLEvenement evenement(lien.xrefOrigine(), document());
-        const KLIndividu temoin(lien.xrefDestination(), document());
-        html += ligne(styleForSexe(temoin.sexe()), kPuce, lienIndividu(temoin));
+        const Personne temoin = personne(lien.xrefDestination());
+        html += ligne(temoin.style, kPuce, temoin.lien);
         html += htmlTemoinStringForEvenement(evenement, lien);
     }
     return html;

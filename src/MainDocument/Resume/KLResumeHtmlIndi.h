@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/Resume/KLResumeHtml.h"
 
+#include <QHash>
 #include <QList>
 
 // The HTML summary of a person: name, numbering, profession and title, main
@@ -41,5 +43,17 @@ public:
     const KLIndividu &individu() const { return m_individu; }
 
 private:
+    // A person named on the page: the style of its lines and its link. The
+    // owners of events and the witnesses recur from line to line; each is
+    // read once per summary.
+    struct Personne {
+        QString style;
+        QString lien;
+    };
+    Personne personne(qint64 codeID);
+    QString lienProprietaire(const KLEvenement &evenement);
+
     KLIndividu m_individu;
+    QHash<qint64, Personne> m_personnes;
+    QHash<qint64, QString> m_liensUnions;
 };
