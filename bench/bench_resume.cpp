@@ -107,9 +107,14 @@ void measureResume(benchmark::State &state)
 void measureFloor(benchmark::State &state)
 {
     KLDatabase &db = *document().connection();
+    // A person with its surname and the dates of its main birth and death,
+    // as a link to it shows them.
     const QString personSql
-        = QStringLiteral("SELECT i.Prenoms, n.Nom, i.Sexe, i.Profession, i.Titre, i.CodePere, i.CodeMere "
-                         "FROM Individus i LEFT JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = ?");
+        = QStringLiteral("SELECT i.Prenoms, n.Nom, i.Sexe, i.Profession, i.Titre, i.CodePere, i.CodeMere, "
+                         "b.DateGed, d.DateGed "
+                         "FROM Individus i LEFT JOIN Noms n ON n.CodeID = i.CodeNom "
+                         "LEFT JOIN Evenements b ON b.CodeID = i.CodeMainEventNaissance "
+                         "LEFT JOIN Evenements d ON d.CodeID = i.CodeMainEventDeces WHERE i.CodeID = ?");
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
         QString text;

@@ -1,13 +1,18 @@
 #include "MainDocument/Resume/KLResumeHtml.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "MainDocument/KLNavigationItem.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLStringCatHtml.h"
 
 #include <QFile>
+#include <QMutexLocker>
+
+#include <optional>
 
 namespace
 {
@@ -49,7 +54,20 @@ void KLResumeHtml::loadTemplateWithPath(const QString &path)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         m_strHtml.append(QString::fromUtf8(file.readAll()));
+    if (!m_document) {
+        chargeInfos();
+        return;
+    }
+    // The records are read as one snapshot: one read transaction instead of
+    // a lock taken and released per statement. The document's lock comes
+    // first, as for every reader that takes both.
+    QMutexLocker documentLock(&m_document->documentLock());
+    std::optional<KLTransaction> reading;
+    if (const auto &connection = m_document->connection())
+        reading.emplace(connection);
     chargeInfos();
+    if (reading && reading->isActive())
+        (void)reading->commit();
 }
 
 void KLResumeHtml::remplaceTemplateElement(const QString &placeholder, const QString &value)
