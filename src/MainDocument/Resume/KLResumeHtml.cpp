@@ -172,9 +172,12 @@ QString KLResumeHtml::htmlRoleStringForEvenement(
     const KLEvenement &evenement, const KLLienIndividu &lien, const QString &proprietaire) const
 {
     Q_UNUSED(lien)
-    QString text = escaped(evenement.strType()) + u' '
-        + KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_TEMOIN_DE_SEPARATOR_TYPEINDI")) + u' '
-        + proprietaire;
+    // The separator is looked up once per summary: a page may hold hundreds
+    // of roles.
+    if (m_separateurRole.isNull())
+        m_separateurRole
+            = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_TEMOIN_DE_SEPARATOR_TYPEINDI"));
+    QString text = escaped(evenement.strType()) + u' ' + m_separateurRole + u' ' + proprietaire;
     const QString annee = evenement.strAnnee();
     if (!annee.isEmpty())
         text += QStringLiteral(" - %1").arg(escaped(annee));

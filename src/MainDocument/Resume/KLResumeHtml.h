@@ -90,4 +90,5 @@ private:
     MyDocument *m_document = nullptr;
     QString m_strHtml;
     QString m_templateDiv;
+    mutable QString m_separateurRole;
 };
