@@ -1,0 +1,223 @@
+// The HTML summary of a person with 300 events, 20 unions and 500 roles in
+// other persons' events, on the file of 100,000 persons; against a floor of
+// the same rows read by direct statements and joined into one text.
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchRunner.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/MyDocument.h"
+#include "MainDocument/Resume/KLResumeHtmlIndi.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr int kEvents = 300;
+constexpr int kUnions = 20;
+constexpr int kRoles = 500;
+
+MyDocument &document()
+{
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
+
+qint64 s_seen = 0;
+
+qint64 scalar(KLDatabase &db, const QString &sql)
+{
+    auto rs = db.executeQuery(sql);
+    return rs && rs->next() ? rs->longLongIntForColumnIndex(0) : 0;
+}
+
+// The first person of the file, given its events, its unions with other
+// persons of the file (each with a dated marriage) and roles in the events
+// of other persons, in the working copy only.
+qint64 person()
+{
+    static const qint64 id = [] {
+        KLDatabase &db = *document().connection();
+        const qint64 codeID = scalar(db, QStringLiteral("SELECT MIN(CodeID) FROM Individus"));
+        const qint64 eventID = scalar(db, QStringLiteral("SELECT MAX(CodeID) FROM Evenements")) + 1000000;
+        const qint64 unionID = scalar(db, QStringLiteral("SELECT MAX(CodeID) FROM Unions")) + 1000000;
+        const qint64 lienID = scalar(db, QStringLiteral("SELECT MAX(CodeID) FROM LiensIndividus")) + 1000000;
+        const qint64 lieu = scalar(db, QStringLiteral("SELECT MIN(CodeID) FROM Lieux"));
+        KLTransaction tx(db);
+        bool ok = bool(tx);
+        for (int i = 0; ok && i < kEvents; ++i) {
+            const int year = 1800 + i % 90;
+            ok = db.executeUpdate(
+                QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
+                               "DateGed, DateTri, CodeLieu) VALUES (?, ?, ?, ?, ?, ?)"),
+                { eventID + i, codeID, qint64(13 + i % 20), QString::number(year),
+                    2378497.0 + 365.25 * (year - 1800), lieu });
+        }
+        for (int i = 0; ok && i < kUnions; ++i) {
+            const qint64 marriage = eventID + kEvents + i;
+            ok = db.executeUpdate(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, "
+                                                 "CodeMainEventMariage) VALUES (?, ?, ?, ?)"),
+                     { unionID + i, codeID, codeID + 1 + i, marriage })
+                && db.executeUpdate(
+                    QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
+                                   "DateGed, DateTri, CodeLieu) VALUES (?, ?, 61, ?, ?, ?)"),
+                    { marriage, unionID + i, QStringLiteral("1850"), 2378497.0 + 365.25 * 50, lieu });
+        }
+        // Roles in events of other persons, read from the file.
+        std::vector<qint64> others;
+        {
+            auto rs
+                = db.executeQuery(QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeProprietaire <> ? "
+                                                 "AND EventType < 53 ORDER BY CodeID LIMIT ?"),
+                    { codeID, kRoles });
+            while (rs && rs->next())
+                others.push_back(rs->longLongIntForColumnIndex(0));
+        }
+        for (size_t i = 0; ok && i < others.size(); ++i) {
+            ok = db.executeUpdate(
+                QStringLiteral("INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, "
+                               "TypeLienIndividu) VALUES (?, ?, ?, ?)"),
+                { lienID + qint64(i), others[i], codeID, qint64(101 + i % 6) });
+        }
+        if (!ok || !tx.commit())
+            klBenchFail(QStringLiteral("the person's rows could not be written"));
+        return codeID;
+    }();
+    return id;
+}
+
+void measureResume(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        const KLIndividu individu(person(), &document());
+        const KLResumeHtmlIndi resume(&document(), individu);
+        s_seen += resume.strHtml().size();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+// The same rows by direct statements, joined into one text: the person,
+// its parents, its events with their places, its unions with the spouse
+// and the marriage, its children, the roles with their events and owners,
+// the witnesses of its events, and its person links.
+void measureFloor(benchmark::State &state)
+{
+    KLDatabase &db = *document().connection();
+    // A person with its surname and the dates of its main birth and death,
+    // as a link to it shows them.
+    const QString personSql
+        = QStringLiteral("SELECT i.Prenoms, n.Nom, i.Sexe, i.Profession, i.Titre, i.CodePere, i.CodeMere, "
+                         "b.DateGed, d.DateGed "
+                         "FROM Individus i LEFT JOIN Noms n ON n.CodeID = i.CodeNom "
+                         "LEFT JOIN Evenements b ON b.CodeID = i.CodeMainEventNaissance "
+                         "LEFT JOIN Evenements d ON d.CodeID = i.CodeMainEventDeces WHERE i.CodeID = ?");
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        QString text;
+        const auto readPerson = [&](qint64 id, qint64 *pere, qint64 *mere) {
+            auto rs = db.executeQuery(personSql, { id });
+            if (rs && rs->next()) {
+                text += rs->stringForColumnIndex(1) + rs->stringForColumnIndex(0)
+                    + rs->stringForColumnIndex(3);
+                if (pere)
+                    *pere = rs->longLongIntForColumnIndex(5);
+                if (mere)
+                    *mere = rs->longLongIntForColumnIndex(6);
+            }
+        };
+        qint64 pere = 0, mere = 0;
+        readPerson(person(), &pere, &mere);
+        readPerson(pere, nullptr, nullptr);
+        readPerson(mere, nullptr, nullptr);
+        {
+            auto rs
+                = db.executeQuery(QStringLiteral("SELECT e.EventType, e.DateGed, l.Ville FROM Evenements e "
+                                                 "LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "
+                                                 "WHERE e.CodeProprietaire = ? ORDER BY e.DateTri"),
+                    { person() });
+            while (rs && rs->next())
+                text += rs->stringForColumnIndex(1) + rs->stringForColumnIndex(2);
+        }
+        std::vector<qint64> spouses;
+        {
+            auto rs = db.executeQuery(
+                QStringLiteral(
+                    "SELECT CASE WHEN u.Epoux = ?1 THEN u.Epouse ELSE u.Epoux END, e.DateGed, l.Ville "
+                    "FROM Unions u LEFT JOIN Evenements e ON e.CodeID = u.CodeMainEventMariage "
+                    "LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu WHERE u.Epoux = ?1 OR u.Epouse = ?1"),
+                { person() });
+            while (rs && rs->next()) {
+                spouses.push_back(rs->longLongIntForColumnIndex(0));
+                text += rs->stringForColumnIndex(1) + rs->stringForColumnIndex(2);
+            }
+        }
+        for (const qint64 spouse : spouses)
+            readPerson(spouse, nullptr, nullptr);
+        {
+            auto rs = db.executeQuery(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
+                                                     "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
+                { person() });
+            std::vector<qint64> children;
+            while (rs && rs->next())
+                children.push_back(rs->longLongIntForColumnIndex(0));
+            rs.reset();
+            for (const qint64 child : children)
+                readPerson(child, nullptr, nullptr);
+        }
+        {
+            auto rs = db.executeQuery(
+                QStringLiteral(
+                    "SELECT li.TypeLienIndividu, e.EventType, e.DateGed, l.Ville, e.CodeProprietaire "
+                    "FROM LiensIndividus li JOIN Evenements e ON e.CodeID = li.XrefOrigine "
+                    "LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "
+                    "WHERE li.XrefDestination = ? AND li.TypeLienIndividu > 100"),
+                { person() });
+            std::vector<qint64> owners;
+            while (rs && rs->next()) {
+                text += rs->stringForColumnIndex(2) + rs->stringForColumnIndex(3);
+                owners.push_back(rs->longLongIntForColumnIndex(4));
+            }
+            rs.reset();
+            for (const qint64 owner : owners)
+                readPerson(owner, nullptr, nullptr);
+        }
+        {
+            auto rs = db.executeQuery(QStringLiteral("SELECT li.XrefDestination FROM LiensIndividus li "
+                                                     "JOIN Evenements e ON e.CodeID = li.XrefOrigine "
+                                                     "WHERE e.CodeProprietaire = ?"),
+                { person() });
+            while (rs && rs->next())
+                s_seen += rs->longLongIntForColumnIndex(0);
+        }
+        s_seen += scalar(db,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM LiensIndividus WHERE (XrefOrigine = %1 OR XrefDestination = %1) "
+                "AND TypeLienIndividu < 100")
+                .arg(person()));
+        s_seen += text.size();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    document();
+    person();
+
+    KLBenchPair resume;
+    resume.title = "person summary, 300 events, 20 unions, 500 roles, 100k persons";
+    resume.floorTitle = "the same rows read by direct statements and joined";
+    resume.goal = 3;
+    resume.measure = measureResume;
+    resume.floor = measureFloor;
+    resume.repetitions = 5;
+    resume.unit = "/summary";
+    return klBenchRun(argc, argv, { resume });
+}

@@ -1,0 +1,211 @@
+#include "MainDocument/Resume/KLResumeHtml.h"
+
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
+#include "MainDocument/KLNavigationItem.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Categories/KLStringCatHtml.h"
+
+#include <QFile>
+#include <QMutexLocker>
+
+#include <optional>
+
+namespace
+{
+
+// Place format and heading of the detail lines, and the formats of the
+// event lines.
+constexpr int kFormatLieuDetail = 4;
+constexpr int kFormatDateLigne = 4;
+constexpr int kFormatLieuLigne = 14;
+constexpr int kSymboleStyle = 5;
+
+} // namespace
+
+KLResumeHtml::KLResumeHtml(MyDocument *document)
+    : m_document(document)
+    , m_templateDiv(QStringLiteral("<div class= $Style$><div class=Symbole>$Symbole$</div>"
+                                   "<div class=Description>$Description$</div></div>"))
+{
+}
+
+QString KLResumeHtml::resourceFolder()
+{
+    return QStringLiteral(":/data/Resume/");
+}
+
+QUrl KLResumeHtml::resourceBaseUrl()
+{
+    return QUrl(QStringLiteral("qrc:/data/Resume/"));
+}
+
+QString KLResumeHtml::resourcePath(const QString &fileName)
+{
+    return resourceFolder() + fileName;
+}
+
+void KLResumeHtml::loadTemplateWithPath(const QString &path)
+{
+    m_strHtml.clear();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        m_strHtml.append(QString::fromUtf8(file.readAll()));
+    if (!m_document) {
+        chargeInfos();
+        return;
+    }
+    // The records are read as one snapshot: one read transaction instead of
+    // a lock taken and released per statement. The document's lock comes
+    // first, as for every reader that takes both.
+    QMutexLocker documentLock(&m_document->documentLock());
+    std::optional<KLTransaction> reading;
+    if (const auto &connection = m_document->connection())
+        reading.emplace(connection);
+    chargeInfos();
+    if (reading && reading->isActive())
+        (void)reading->commit();
+}
+
+void KLResumeHtml::remplaceTemplateElement(const QString &placeholder, const QString &value)
+{
+    if (!placeholder.isEmpty())
+        m_strHtml.replace(placeholder, value, Qt::CaseSensitive);
+}
+
+void KLResumeHtml::remplaceTemplateElements(const QHash<QString, QString> &values)
+{
+    m_strHtml = filledTemplate(m_strHtml, values);
+}
+
+QString KLResumeHtml::filledTemplate(const QString &text, const QHash<QString, QString> &values)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype open = text.indexOf(u'$', pos);
+        if (open < 0) {
+            out.append(QStringView(text).mid(pos));
+            break;
+        }
+        out.append(QStringView(text).mid(pos, open - pos));
+        const qsizetype close = text.indexOf(u'$', open + 1);
+        if (close < 0) {
+            out.append(QStringView(text).mid(open));
+            break;
+        }
+        const auto found = values.constFind(text.mid(open, close - open + 1));
+        if (found != values.constEnd()) {
+            out.append(found.value());
+            pos = close + 1;
+        } else {
+            // Not a placeholder of ours: the dollar stays, and the closing
+            // one may open the next placeholder.
+            out.append(u'$');
+            pos = open + 1;
+        }
+    }
+    return out;
+}
+
+QString KLResumeHtml::ligne(const QString &style, const QString &symbole, const QString &description) const
+{
+    return filledTemplate(m_templateDiv,
+        { { QStringLiteral("$Style$"), style }, { QStringLiteral("$Symbole$"), symbole },
+            { QStringLiteral("$Description$"), description } });
+}
+
+QString KLResumeHtml::ligneSimple(const QString &text)
+{
+    return QStringLiteral("<div class=Ligne>%1</div>").arg(text);
+}
+
+QString KLResumeHtml::escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString KLResumeHtml::strDateLieu(const KLEvenement &evenement, bool withEventName)
+{
+    return evenement.strDateLieuWithFormatDate(
+        kFormatDateLigne, true, false, kFormatLieuLigne, 0, withEventName, true);
+}
+
+QString KLResumeHtml::htmlStringForEvenement(const KLEvenement &evenement, bool withEventName) const
+{
+    const QString text = strDateLieu(evenement, withEventName);
+    if (text.isEmpty())
+        return QString();
+    return ligne(
+        QStringLiteral("Ligne"), escaped(evenement.strSymbolForEventType(kSymboleStyle)), escaped(text));
+}
+
+QString KLResumeHtml::htmlTemoinStringForEvenement(
+    const KLEvenement &evenement, const KLLienIndividu &lien) const
+{
+    QString text = QStringLiteral("%1 - ").arg(escaped(lien.strType()));
+    text += QStringLiteral("%1 ").arg(escaped(evenement.strType()));
+    const QString annee = evenement.strAnnee();
+    if (!annee.isEmpty())
+        text += QStringLiteral("- %1 ").arg(escaped(annee));
+    const QString lieu = evenement.strLieuWithFormat(kFormatLieuDetail, 0, false);
+    if (!lieu.isEmpty())
+        text += QStringLiteral("- %1").arg(escaped(lieu));
+    return ligne(QStringLiteral("LigneIndent"), QString(), text);
+}
+
+QString KLResumeHtml::htmlLienIndiStringForIndi(const KLIndividu &autre, const KLLienIndividu &lien) const
+{
+    QString text = autre.codeID() == lien.xrefOrigine() ? autre.lienIndiIndiSens1(lien.typeLienIndividu())
+                                                        : autre.lienIndiIndiSens2(lien.typeLienIndividu());
+    text = escaped(text);
+    if (!lien.commentaire().isEmpty())
+        text += QStringLiteral(" - %1 ").arg(escaped(lien.commentaire()));
+    return ligne(QStringLiteral("LigneIndent"), QString(), text);
+}
+
+QString KLResumeHtml::htmlRoleStringForEvenement(
+    const KLEvenement &evenement, const KLLienIndividu &lien, const QString &proprietaire) const
+{
+    Q_UNUSED(lien)
+    // The separator is looked up once per summary: a page may hold hundreds
+    // of roles.
+    if (m_separateurRole.isNull())
+        m_separateurRole
+            = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_TEMOIN_DE_SEPARATOR_TYPEINDI"));
+    QString text = escaped(evenement.strType()) + u' ' + m_separateurRole + u' ' + proprietaire;
+    const QString annee = evenement.strAnnee();
+    if (!annee.isEmpty())
+        text += QStringLiteral(" - %1").arg(escaped(annee));
+    const QString lieu = evenement.strLieuWithFormat(kFormatLieuDetail, 0, false);
+    if (!lieu.isEmpty())
+        text += QStringLiteral(" - %1").arg(escaped(lieu));
+    return ligne(QStringLiteral("LigneIndent"), QString(), text);
+}
+
+QString KLResumeHtml::lienIndividu(const KLIndividu &individu)
+{
+    // The link's text is escaped by the link itself.
+    return KLStringCat::hyperLinkHTML(
+        KLNavigationItem(individu.codeID(), KLNavigationItem::kTypeIndividu).encodeForUrl(),
+        individu.strNomPrenomsDatesCourtes(false));
+}
+
+QString KLResumeHtml::lienUnion(qint64 unionID, const QString &texte)
+{
+    return KLStringCat::hyperLinkHTML(
+        KLNavigationItem(unionID, KLNavigationItem::kTypeUnion).encodeForUrl(), texte);
+}
+
+QString KLResumeHtml::styleForSexe(qint64 sexe)
+{
+    if (sexe == KLIndividu::kSexeMasculin)
+        return QStringLiteral("LigneHomme");
+    if (sexe == KLIndividu::kSexeFeminin)
+        return QStringLiteral("LigneFemme");
+    return QStringLiteral("LigneInconnue");
+}

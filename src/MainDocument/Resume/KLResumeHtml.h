@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QUrl>
+
+class KLEvenement;
+class KLIndividu;
+class KLLienIndividu;
+class MyDocument;
+
+// The base of the HTML summaries of a person or a union: a template page,
+// kept with the application's resources, whose placeholders ("$Nom$") are
+// filled with text read from the family file. A summary is built for one
+// display: its creation fills the page at once, and the page is then read
+// from strHtml().
+//
+// Every text that comes from the family file is escaped once, where it is
+// inserted; the mark-up the summary builds and the localised texts go in as
+// they are. The template is filled in a single pass over its placeholders,
+// so that a value is never scanned again ("$Enfants$" in a profession stays
+// text).
+class KLResumeHtml
+{
+public:
+    explicit KLResumeHtml(MyDocument *document);
+    virtual ~KLResumeHtml() = default;
+    KLResumeHtml(const KLResumeHtml &) = delete;
+    KLResumeHtml &operator=(const KLResumeHtml &) = delete;
+
+    // The folder of the summaries' resources (templates, style sheet, state
+    // images), and its address: the base address of every summary page.
+    static QString resourceFolder();
+    static QUrl resourceBaseUrl();
+    // The path of one resource of that folder.
+    static QString resourcePath(const QString &fileName);
+
+    // Reads the template (UTF-8; a missing or unreadable file gives an empty
+    // page) and fills it at once through chargeInfos().
+    void loadTemplateWithPath(const QString &path);
+    // Fills the template; nothing in the base.
+    virtual void chargeInfos() { }
+
+    // Replaces every occurrence of the placeholder in the page by the value.
+    void remplaceTemplateElement(const QString &placeholder, const QString &value);
+    // Replaces every placeholder of the table in one pass over the page;
+    // unknown placeholders stay as text, inserted values are not scanned.
+    void remplaceTemplateElements(const QHash<QString, QString> &values);
+    // The text with the placeholders of the table filled in one pass.
+    static QString filledTemplate(const QString &text, const QHash<QString, QString> &values);
+
+    // One line of a section: the line template with its style class, its
+    // symbol and its description (all three HTML already).
+    QString ligne(const QString &style, const QString &symbole, const QString &description) const;
+    // The plain line of an empty section.
+    static QString ligneSimple(const QString &text);
+
+    // The event's line (its date and place, with the event's name when
+    // asked), or the empty string for an event with neither date nor place.
+    QString htmlStringForEvenement(const KLEvenement &evenement, bool withEventName) const;
+    // The detail line under a witness of one of the person's events.
+    QString htmlTemoinStringForEvenement(const KLEvenement &evenement, const KLLienIndividu &lien) const;
+    // The detail line under a linked person, the other end of the link.
+    QString htmlLienIndiStringForIndi(const KLIndividu &autre, const KLLienIndividu &lien) const;
+    // The detail line under a role heading; proprietaire is the owner's link
+    // (HTML already).
+    QString htmlRoleStringForEvenement(
+        const KLEvenement &evenement, const KLLienIndividu &lien, const QString &proprietaire) const;
+
+    // The link to a person (its surname, first names and short dates) and
+    // the link to a union with its text.
+    static QString lienIndividu(const KLIndividu &individu);
+    static QString lienUnion(qint64 unionID, const QString &texte);
+    // The style class of a person line by sex.
+    static QString styleForSexe(qint64 sexe);
+    // Text of the family file made safe for the page.
+    static QString escaped(const QString &text);
+    // The date and place of an event as the event lines show them.
+    static QString strDateLieu(const KLEvenement &evenement, bool withEventName);
+
+    const QString &strHtml() const { return m_strHtml; }
+    void setStrHtml(const QString &value) { m_strHtml = value; }
+    const QString &templateDiv() const { return m_templateDiv; }
+    void setTemplateDiv(const QString &value) { m_templateDiv = value; }
+
+protected:
+    MyDocument *document() const { return m_document; }
+
+private:
+    MyDocument *m_document = nullptr;
+    QString m_strHtml;
+    QString m_templateDiv;
+    mutable QString m_separateurRole;
+};

@@ -1,0 +1,236 @@
+#include "MainDocument/Resume/KLResumeHtmlIndi.h"
+
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Dates/KLDate.h"
+#include "Outils/Categories/KLStringCat.h"
+
+namespace
+{
+
+constexpr int kSymboleStyle = 5;
+constexpr int kFormatDateFiche = 1;
+const QString kPuce = QStringLiteral("\u2022");
+
+QString loc(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+}
+
+} // namespace
+
+KLResumeHtmlIndi::KLResumeHtmlIndi(MyDocument *document, const KLIndividu &individu)
+    : KLResumeHtmlIndi(document, individu, resourcePath(QStringLiteral("Individu.k9ml")))
+{
+}
+
+KLResumeHtmlIndi::KLResumeHtmlIndi(
+    MyDocument *document, const KLIndividu &individu, const QString &templatePath)
+    : KLResumeHtml(document)
+    , m_individu(individu)
+{
+    loadTemplateWithPath(templatePath);
+}
+
+QString KLResumeHtmlIndi::imageEtat(qint64 sexe, qint64 numSosa)
+{
+    // -1 stands for a number too large to hold; below -1 it is not known.
+    const bool sosa = numSosa >= 1 || numSosa == -1;
+    const QString base = sexe == KLIndividu::kSexeMasculin ? QStringLiteral("h")
+        : sexe == KLIndividu::kSexeFeminin                 ? QStringLiteral("f")
+                                                           : QStringLiteral("i");
+    return base + (sosa ? QStringLiteral("_s.gif") : QStringLiteral(".gif"));
+}
+
+void KLResumeHtmlIndi::chargeInfos()
+{
+    if (strHtml().isEmpty())
+        return;
+    QHash<QString, QString> values;
+    values.insert(QStringLiteral("$ImageEtat$"), imageEtat(m_individu.sexe(), m_individu.numSosa()));
+    values.insert(QStringLiteral("$Nom$"), escaped(m_individu.strPrefixNomSuffixe()));
+    values.insert(QStringLiteral("$Prenoms$"), escaped(m_individu.strPrenomWithFormat(0, true)));
+    values.insert(QStringLiteral("$Numerotation$"), escaped(m_individu.strNumeroGenerationWithPrefixSosa()));
+    values.insert(QStringLiteral("$Profession$"), escaped(m_individu.profession()));
+    values.insert(QStringLiteral("$Titre$"), escaped(m_individu.titre()));
+    values.insert(QStringLiteral("$EvenementsPrincipaux$"), evenementsPrincipaux());
+    values.insert(QStringLiteral("$TitreParents$"), loc("KLLOC_PARENTS_PL_CAP"));
+    values.insert(QStringLiteral("$Parents$"), parents());
+    values.insert(QStringLiteral("$TitreConjoints$"), loc("KLLOC_CONJOINTS_PL_CAP"));
+    values.insert(QStringLiteral("$Conjoints$"), conjoints());
+    values.insert(QStringLiteral("$TitreEnfants$"), loc("KLLOC_ENFANT_PL_CAP"));
+    values.insert(QStringLiteral("$Enfants$"), enfants());
+    values.insert(QStringLiteral("$TitreEvenements$"), loc("KLLOC_EVENTS_AUTRES_PL_CAP"));
+    values.insert(QStringLiteral("$EvenementsAutres$"), autresEvenements());
+    values.insert(QStringLiteral("$TitreEstTemoinDe$"), loc("KLLOC_TITRE_TEMOIN_DE"));
+    values.insert(QStringLiteral("$TemoinsDe$"), temoinDe());
+    values.insert(QStringLiteral("$TitreAPourTemoin$"), loc("KLLOC_TITRE_A_POUR_TEMOIN"));
+    values.insert(QStringLiteral("$APourTemoin$"), aPourTemoin());
+    values.insert(QStringLiteral("$TitreAutresIndis$"), loc("KLLOC_TITRE_INDIS_LIES"));
+    values.insert(QStringLiteral("$AutresIndis$"), liensIndiIndi());
+    values.insert(QStringLiteral("$DateCreation$"), datesFiche());
+    remplaceTemplateElements(values);
+}
+
+QString KLResumeHtmlIndi::evenementsPrincipaux()
+{
+    QString html;
+    for (const KLEvenement &evenement : m_individu.evenementsMajeurs())
+        html += htmlStringForEvenement(evenement, false);
+    return html;
+}
+
+QString KLResumeHtmlIndi::autresEvenements()
+{
+    QString html;
+    for (const KLEvenement &evenement : m_individu.evenementsMineurs())
+        html += htmlStringForEvenement(evenement, true);
+    return html;
+}
+
+QString KLResumeHtmlIndi::parents()
+{
+    // The symbol follows the parent's own recorded sex, the style its place.
+    const auto parentLine = [this](qint64 codeID, const QString &style) {
+        const KLIndividu parent(codeID, document());
+        const QString symbole = parent.sexe() == KLIndividu::kSexeFeminin ? loc("KL_LOC_ABREVIATION_MERE")
+                                                                          : loc("KL_LOC_ABREVIATION_PERE");
+        return ligne(style, symbole, lienIndividu(parent));
+    };
+    QString html;
+    if (m_individu.codePere() > 0)
+        html += parentLine(m_individu.codePere(), QStringLiteral("LigneHomme"));
+    if (m_individu.codeMere() > 0)
+        html += parentLine(m_individu.codeMere(), QStringLiteral("LigneFemme"));
+    return html;
+}
+
+QString KLResumeHtmlIndi::conjoints()
+{
+    const QList<KLUnion> unions = m_individu.unions();
+    if (unions.isEmpty())
+        return ligneSimple(loc("KLLOC_PARENTS_NOCONJOINT_CAP"));
+    QString html;
+    int numero = 1;
+    for (const KLUnion &couple : unions) {
+        const KLIndividu conjoint(couple.conjointIdForIndiId(m_individu.codeID()), document());
+        html += ligne(styleForSexe(conjoint.sexe()), QString::number(numero++), lienIndividu(conjoint));
+        const KLEvenement mariage = couple.mainEventMariage();
+        const QString dateLieu = strDateLieu(mariage, false);
+        if (!dateLieu.isEmpty()) {
+            html += ligne(QStringLiteral("Ligne"), escaped(mariage.strSymbolForEventType(kSymboleStyle)),
+                escaped(dateLieu));
+        }
+    }
+    return html;
+}
+
+QString KLResumeHtmlIndi::enfants()
+{
+    const QList<KLIndividu> enfants = m_individu.enfants();
+    if (enfants.isEmpty())
+        return ligneSimple(loc("KLLOC_PARENTS_NOCHILD_CAP"));
+    QString html;
+    int numero = 1;
+    for (const KLIndividu &enfant : enfants)
+        html += ligne(styleForSexe(enfant.sexe()), QString::number(numero++), lienIndividu(enfant));
+    return html;
+}
+
+QString KLResumeHtmlIndi::temoinDe()
+{
+    QString html;
+    for (const qint64 lienID : m_individu.liensEvenementsForTemoin()) {
+        const KLLienIndividu lien(lienID, document());
+        const KLEvenement evenement(lien.xrefOrigine(), document());
+        const QString proprietaire = lienProprietaire(evenement);
+        html += ligne(QStringLiteral("Ligne"), kPuce, escaped(lien.strType()));
+        html += htmlRoleStringForEvenement(evenement, lien, proprietaire);
+    }
+    return html;
+}
+
+KLResumeHtmlIndi::Personne KLResumeHtmlIndi::personne(qint64 codeID)
+{
+    auto found = m_personnes.find(codeID);
+    if (found == m_personnes.end()) {
+        const KLIndividu individu(codeID, document());
+        found = m_personnes.insert(codeID, { styleForSexe(individu.sexe()), lienIndividu(individu) });
+    }
+    return found.value();
+}
+
+QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)
+{
+    // Below the first union type the event is a person's, else a union's.
+    if (KLEvenement::isIndividualEventType(evenement.eventType()))
+        return personne(evenement.codeProprietaire()).lien;
+    auto found = m_liensUnions.find(evenement.codeProprietaire());
+    if (found == m_liensUnions.end()) {
+        const KLUnion couple(evenement.codeProprietaire(), document());
+        found = m_liensUnions.insert(
+            evenement.codeProprietaire(), lienUnion(couple.codeID(), couple.strNomsPrenoms()));
+    }
+    return found.value();
+}
+
+QString KLResumeHtmlIndi::aPourTemoin()
+{
+    QString html = addLineAPourTemoinForArrayLien(m_individu.liensEvenementsForProprietaire());
+    for (const KLUnion &couple : m_individu.unions())
+        html += addLineAPourTemoinForArrayLien(couple.liensEvenementsForProprietaire());
+    return html;
+}
+
+QString KLResumeHtmlIndi::addLineAPourTemoinForArrayLien(const QList<qint64> &liens)
+{
+    QString html;
+    for (const qint64 lienID : liens) {
+        const KLLienIndividu lien(lienID, document());
+        const KLEvenement evenement(lien.xrefOrigine(), document());
+        const Personne temoin = personne(lien.xrefDestination());
+        html += ligne(temoin.style, kPuce, temoin.lien);
+        html += htmlTemoinStringForEvenement(evenement, lien);
+    }
+    return html;
+}
+
+QString KLResumeHtmlIndi::liensIndiIndi()
+{
+    QString html;
+    for (const qint64 lienID : m_individu.liensIndis()) {
+        const KLLienIndividu lien(lienID, document());
+        const qint64 autreID
+            = lien.xrefOrigine() == m_individu.codeID() ? lien.xrefDestination() : lien.xrefOrigine();
+        const KLIndividu autre(autreID, document());
+        html += ligne(styleForSexe(autre.sexe()), kPuce, lienIndividu(autre));
+        html += htmlLienIndiStringForIndi(autre, lien);
+    }
+    return html;
+}
+
+QString KLResumeHtmlIndi::datesFiche() const
+{
+    const QString creation
+        = escaped(KLDate::dateTextFromTimeStamp(m_individu.dateCreation(), kFormatDateFiche));
+    const QString modification
+        = escaped(KLDate::dateTextFromTimeStamp(m_individu.dateModification(), kFormatDateFiche));
+    return datesText(loc("KLLOC_DATES_CREATION_MODIF_FICHE"), creation, modification);
+}
+
+QString KLResumeHtmlIndi::datesText(const QString &text, const QString &creation, const QString &modification)
+{
+    // Every "%1" and every "%2" in one pass, so that a date is never read
+    // again as a marker.
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'%' && i + 1 < text.size() && (text.at(i + 1) == u'1' || text.at(i + 1) == u'2')) {
+            out += text.at(i + 1) == u'1' ? creation : modification;
+            ++i;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
