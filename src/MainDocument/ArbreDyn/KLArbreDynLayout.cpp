@@ -11,7 +11,10 @@ namespace KLArbreDynLayout
 namespace
 {
 
-qreal trunc(qreal value) { return std::trunc(value); }
+qreal trunc(qreal value)
+{
+    return std::trunc(value);
+}
 
 Trait trait(const QPointF &start, const QPointF &end)
 {
@@ -19,7 +22,10 @@ Trait trait(const QPointF &start, const QPointF &end)
     return { start, control, control, end };
 }
 
-QPointF parentEnd(const QRectF &frame) { return { frame.x() + 2, frame.y() + frame.height() / 2 }; }
+QPointF parentEnd(const QRectF &frame)
+{
+    return { frame.x() + 2, frame.y() + frame.height() / 2 };
+}
 
 } // namespace
 
@@ -100,7 +106,8 @@ Result positionne(const QSizeF &bounds, int nbGenerations, const std::array<Case
         const qreal textWidth = trunc(pere ? largeurs.pere : largeurs.mere);
         const qreal marge = std::max<qreal>(trunc((frame.width() - textWidth) / 2 - 10), kMargeMinLien);
         result.liens << Lien { j,
-            QRectF(marge, frame.height() / 2 - 7, std::max<qreal>(frame.width() - 2 * marge, 0), kHauteurLien),
+            QRectF(
+                marge, frame.height() / 2 - 7, std::max<qreal>(frame.width() - 2 * marge, 0), kHauteurLien),
             pere ? QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI_PERE")
                  : QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI_MERE") };
     }

@@ -28,8 +28,14 @@ inline constexpr int kMargeMinLien = 7;
 inline constexpr qreal kHauteurLien = 15;
 
 // Box i shows the person of Sosa number i + 1.
-constexpr int casePere(int k) { return 2 * k + 1; }
-constexpr int caseMere(int k) { return 2 * k + 2; }
+constexpr int casePere(int k)
+{
+    return 2 * k + 1;
+}
+constexpr int caseMere(int k)
+{
+    return 2 * k + 2;
+}
 // The box whose parent box j is (box 0 for box 0).
 constexpr int caseEnfant(int j)
 {
@@ -37,12 +43,33 @@ constexpr int caseEnfant(int j)
     return c < 0 ? 0 : c;
 }
 // The first box of a generation (1 = centre person) and its box count.
-constexpr int premiereCaseGeneration(int generation) { return (1 << (generation - 1)) - 1; }
-constexpr int nbCasesGeneration(int generation) { return 1 << (generation - 1); }
+constexpr int premiereCaseGeneration(int generation)
+{
+    return (1 << (generation - 1)) - 1;
+}
+constexpr int nbCasesGeneration(int generation)
+{
+    return 1 << (generation - 1);
+}
 // The generation of a box.
 int generationOfCase(int j);
 // Boxes shown for a number of generations (15, 31 or 63).
-constexpr int nbCasesForGenerations(int generations) { return (1 << generations) - 1; }
+constexpr int nbCasesForGenerations(int generations)
+{
+    return (1 << generations) - 1;
+}
+
+// Text lines of a box by its generation: 4 up to the fourth, 2 in the
+// fifth, 1 beyond.
+constexpr int nbLignesTexte(qint64 generation)
+{
+    return generation <= 4 ? 4 : generation == 5 ? 2 : 1;
+}
+// The font size of a box's texts for its line height.
+constexpr qreal taillePolice(qreal hauteurLigne)
+{
+    return hauteurLigne < 15 ? 12 : hauteurLigne < 20 ? 13 : 15;
+}
 
 // The stored setting "KLArbreDynNbGen" turned into a number of generations:
 // the setting is clamped to 0..2, giving 4 to 6 generations.

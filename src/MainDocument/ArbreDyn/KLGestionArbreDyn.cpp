@@ -24,17 +24,26 @@ QStringList KLGestionArbreDyn::dragTypes()
     return KLIndividuDrag::typesByPreference() << QLatin1String(kTypeArbreDynamique);
 }
 
+QByteArray KLGestionArbreDyn::dragPayload(qint64 codeID, const MyDocument &document)
+{
+    return KLIndividuDrag::encode(QString::number(codeID), document.packagePath());
+}
+
 KLGestionArbreDyn::KLGestionArbreDyn(MyDocument &document, KLArbreDynVue *vue)
     : m_document(document)
     , m_vue(vue)
 {
     if (KLIndiNavigation *nav = navigation())
-        m_navigationConnection = connect(nav, &KLIndiNavigation::noyauLoaded, this, &KLGestionArbreDyn::changePC);
+        m_navigationConnection
+            = connect(nav, &KLIndiNavigation::noyauLoaded, this, &KLGestionArbreDyn::changePC);
 }
 
 KLGestionArbreDyn::~KLGestionArbreDyn() = default;
 
-KLIndiNavigation *KLGestionArbreDyn::navigation() const { return m_document.navigation(); }
+KLIndiNavigation *KLGestionArbreDyn::navigation() const
+{
+    return m_document.navigation();
+}
 
 void KLGestionArbreDyn::invalidate()
 {
@@ -90,7 +99,10 @@ const std::optional<KLIndividu> &KLGestionArbreDyn::indi(int j) const
     return j >= 0 && j < nbCases ? m_cases[j] : kNoIndi;
 }
 
-qint64 KLGestionArbreDyn::generation(int j) const { return j >= 0 && j < nbCases ? m_generations[j] : 0; }
+qint64 KLGestionArbreDyn::generation(int j) const
+{
+    return j >= 0 && j < nbCases ? m_generations[j] : 0;
+}
 
 void KLGestionArbreDyn::positionneCases()
 {
@@ -108,8 +120,10 @@ void KLGestionArbreDyn::positionneCases()
             mainChildID = child->codeID();
     }
     const LargeursLiens largeurs {
-        m_vue->largeurTexteLien(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI_PERE"))),
-        m_vue->largeurTexteLien(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI_MERE"))),
+        m_vue->largeurTexteLien(
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI_PERE"))),
+        m_vue->largeurTexteLien(
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI_MERE"))),
     };
     m_layout = positionne(m_vue->taille(), int(m_nbGenerations), cases, mainChildID, largeurs);
     m_vue->appliqueLayout(m_layout);
@@ -123,7 +137,10 @@ bool KLGestionArbreDyn::isLienShown(int j) const
     return false;
 }
 
-QList<Trait> KLGestionArbreDyn::traceTraits() const { return traits(m_layout.cases, m_layout.nbGenerations); }
+QList<Trait> KLGestionArbreDyn::traceTraits() const
+{
+    return traits(m_layout.cases, m_layout.nbGenerations);
+}
 
 void KLGestionArbreDyn::printArbreDynamique()
 {
@@ -174,9 +191,15 @@ void KLGestionArbreDyn::newParent(int j)
         m_document.creerMereForEnfant(*child);
 }
 
-bool KLGestionArbreDyn::offrePlacerPosition1() const { return m_currentIndiID != m_position1; }
+bool KLGestionArbreDyn::offrePlacerPosition1() const
+{
+    return m_currentIndiID != m_position1;
+}
 
-void KLGestionArbreDyn::afficherEnPC() { boutDeBranche(m_currentIndiID); }
+void KLGestionArbreDyn::afficherEnPC()
+{
+    boutDeBranche(m_currentIndiID);
+}
 
 bool KLGestionArbreDyn::canDragCase(int j) const
 {
@@ -184,7 +207,8 @@ bool KLGestionArbreDyn::canDragCase(int j) const
     return box && box->codeID() != 0;
 }
 
-std::optional<KLGestionArbreDyn::DroppedPerson> KLGestionArbreDyn::readDrop(int j, const QMimeData *data) const
+std::optional<KLGestionArbreDyn::DroppedPerson> KLGestionArbreDyn::readDrop(
+    int j, const QMimeData *data) const
 {
     if (!data || j < 0 || j >= nbCases || !m_cases[j])
         return std::nullopt;
@@ -213,7 +237,10 @@ std::optional<KLGestionArbreDyn::DroppedPerson> KLGestionArbreDyn::readDrop(int 
     return DroppedPerson { codeID, ownType };
 }
 
-bool KLGestionArbreDyn::validateDrop(int j, const QMimeData *data) const { return readDrop(j, data).has_value(); }
+bool KLGestionArbreDyn::validateDrop(int j, const QMimeData *data) const
+{
+    return readDrop(j, data).has_value();
+}
 
 bool KLGestionArbreDyn::didDrop(int j, const QMimeData *data)
 {

@@ -51,6 +51,9 @@ public:
     static constexpr char kTypeArbreDynamique[] = "KLDragArbreDynamique";
     // The dragged types a box takes.
     static QStringList dragTypes();
+    // What a box writes under its own drag type: the identifier and the path
+    // of the document's file.
+    static QByteArray dragPayload(qint64 codeID, const MyDocument &document);
 
     // The view may be set later (null: nothing is shown). Loads nothing.
     explicit KLGestionArbreDyn(MyDocument &document, KLArbreDynVue *vue = nullptr);

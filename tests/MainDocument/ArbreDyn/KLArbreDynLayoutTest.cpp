@@ -59,6 +59,17 @@ TEST(KLArbreDynLayoutTest, SettingIsClampedToFourToSixGenerations)
         EXPECT_EQ(nbGenerationsForSetting(setting), generations) << setting;
 }
 
+TEST(KLArbreDynLayoutTest, TextLinesAndFontSizeOfABox)
+{
+    const std::pair<qint64, int> lines[] = { { 1, 4 }, { 2, 4 }, { 4, 4 }, { 5, 2 }, { 6, 1 } };
+    for (const auto &[generation, count] : lines)
+        EXPECT_EQ(nbLignesTexte(generation), count) << generation;
+    const std::pair<qreal, qreal> sizes[]
+        = { { 30, 15 }, { 20, 15 }, { 19.9, 13 }, { 15, 13 }, { 14.9, 12 }, { 2, 12 } };
+    for (const auto &[height, size] : sizes)
+        EXPECT_EQ(taillePolice(height), size) << height;
+}
+
 TEST(KLArbreDynLayoutTest, SizesAndColumnsByGeneration)
 {
     const qreal H = 690;
@@ -163,9 +174,9 @@ TEST(KLArbreDynLayoutTest, ArrowsGoToTheMainChildAndToTheLastGenerationsParents)
 TEST(KLArbreDynLayoutTest, CreateParentLinksInEmptyBoxesOfPresentChildren)
 {
     std::array<Case, kNbCases> cases = fullTree(4);
-    cases[1] = { 0, true, false };  // missing father of the centre person
-    cases[3] = { 0, true, false };  // father's parents: empty boxes of an
-    cases[4] = { 0, true, false };  // empty child, no link
+    cases[1] = { 0, true, false }; // missing father of the centre person
+    cases[3] = { 0, true, false }; // father's parents: empty boxes of an
+    cases[4] = { 0, true, false }; // empty child, no link
     cases[14] = { 0, true, false }; // missing mother of box 6
     const Result result = positionne(kBounds, 4, cases, 0, { 60, 70 });
     ASSERT_EQ(result.liens.size(), 2);

@@ -1,5 +1,6 @@
 #include "MainDocument/ArbreDyn/KLGestionArbreDyn.h"
 
+#include "MainDocument/ArbreDyn/KLArbreDynFamily.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "Outils/Controls/KLIndividuDrag.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -17,41 +18,6 @@ using namespace KLArbreDynLayout;
 
 namespace
 {
-
-// The person of Sosa number s is 100 + s; some numbers have nobody, and
-// then none of their ancestors is reached. 100 is the centre person's child.
-const QSet<int> kMissingSosa = { 5, 12, 33 };
-constexpr int kLastSosa = 127;
-constexpr qint64 kFemme = 900, kHomme = 901, kInconnu = 902;
-
-bool exists(int sosa) { return sosa <= kLastSosa && !kMissingSosa.contains(sosa); }
-
-// The oracle: who holds Sosa number s on the tree, walking up from 1.
-qint64 sosaOracle(int sosa)
-{
-    for (int s = sosa; s >= 1; s /= 2)
-        if (!exists(s))
-            return 0;
-    return 100 + sosa;
-}
-
-QString family()
-{
-    QStringList rows;
-    for (int s = 1; s <= kLastSosa; ++s) {
-        if (!exists(s))
-            continue;
-        const int sexe = s == 1 || s % 2 == 0 ? 'm' : 'f';
-        rows << QStringLiteral("(%1, 1, %2, %3, %4)")
-                    .arg(100 + s)
-                    .arg(sexe)
-                    .arg(exists(2 * s) ? 100 + 2 * s : 0)
-                    .arg(exists(2 * s + 1) ? 100 + 2 * s + 1 : 0);
-    }
-    rows << "(100, 1, 109, 101, 0)" << QStringLiteral("(%1, 1, 102, 0, 0)").arg(kFemme)
-         << QStringLiteral("(%1, 1, 109, 0, 0)").arg(kHomme) << QStringLiteral("(%1, 1, 63, 0, 0)").arg(kInconnu);
-    return "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere) VALUES " + rows.join(", ") + ";";
-}
 
 class FakeVue : public KLArbreDynVue
 {
@@ -81,7 +47,7 @@ protected:
     {
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
-        seed(family());
+        seed(klArbreDynFamily());
         tree = std::make_unique<KLGestionArbreDyn>(familyDocument(), &vue);
     }
     void TearDown() override
@@ -100,7 +66,8 @@ protected:
     {
         auto data = std::make_unique<QMimeData>();
         data->setData(type,
-            KLIndividuDrag::encode(QString::number(codeID), path.isEmpty() ? familyDocument().packagePath() : path));
+            KLIndividuDrag::encode(
+                QString::number(codeID), path.isEmpty() ? familyDocument().packagePath() : path));
         return data;
     }
 
@@ -213,21 +180,21 @@ TEST_F(KLGestionArbreDynTest, DropsByBoxSexAndDocument)
     };
     const Row rows[] = {
         { 0, favori, kHomme, {}, true },
-        { 0, favori, kHomme, other, false },     // another document's person
-        { 0, arbre, 104, {}, true },             // a box dragged onto the centre
-        { 3, arbre, 104, {}, false },            // ... and anywhere else
-        { 3, indis, kHomme, {}, false },         // a box that holds a person
-        { 4, indis, kHomme, {}, false },         // a man as a mother
+        { 0, favori, kHomme, other, false }, // another document's person
+        { 0, arbre, 104, {}, true }, // a box dragged onto the centre
+        { 3, arbre, 104, {}, false }, // ... and anywhere else
+        { 3, indis, kHomme, {}, false }, // a box that holds a person
+        { 4, indis, kHomme, {}, false }, // a man as a mother
         { 4, indis, kFemme, {}, true },
         { 4, liens, kInconnu, {}, true },
         { 4, arbre, kFemme, {}, false },
-        { 11, favori, kFemme, {}, false },       // a woman as a father
+        { 11, favori, kFemme, {}, false }, // a woman as a father
         { 11, favori, kHomme, {}, true },
         { 11, favori, kInconnu, {}, true },
         { 4, indis, 0, {}, false },
-        { 4, indis, 99999, {}, false },          // nobody of that identifier
-        { 20, indis, kFemme, {}, false },        // empty, and so is its child
-        { 40, indis, kFemme, {}, false },        // not shown
+        { 4, indis, 99999, {}, false }, // nobody of that identifier
+        { 20, indis, kFemme, {}, false }, // empty, and so is its child
+        { 40, indis, kFemme, {}, false }, // not shown
         { -1, indis, kFemme, {}, false },
     };
     for (const Row &row : rows) {
@@ -267,12 +234,8 @@ TEST_F(KLGestionArbreDynTest, DropOnAMissingParentLinksItAndOnTheCentreMovesTher
 TEST_F(KLGestionArbreDynTest, ClicksMenuAndSummaryAfterACreation)
 {
     nav().loadPCWithCodeID(101, false);
-    QList<qint64> shown;
-    const auto token = KLNotificationCenter::defaultCenter().addObserver(
-        KLSelectionIndiHasChanged, nullptr, [&](const KLNotification &n) {
-            if (n.documentURL() == familyDocument().fileURL())
-                shown << n.userInfo.value("CodeID").toLongLong();
-        });
+    auto recorder = std::make_unique<KLSummaryRecorder>(familyDocument().fileURL());
+    QList<qint64> &shown = recorder->shown;
 
     tree->clicSurCase(3);
     EXPECT_EQ(shown, (QList<qint64> { 104 }));
@@ -288,7 +251,7 @@ TEST_F(KLGestionArbreDynTest, ClicksMenuAndSummaryAfterACreation)
     shown.clear();
     tree->changePC();
     EXPECT_TRUE(shown.isEmpty());
-    KLNotificationCenter::defaultCenter().removeObserver(token);
+    recorder.reset();
 
     // "Place at position 1" for anyone but the centre person.
     tree->setCurrentIndiID(101);
