@@ -61,6 +61,7 @@ void KLGestionArbreDyn::changePC()
 
 void KLGestionArbreDyn::loadCases()
 {
+    ++m_loadCount;
     for (auto &box : m_cases)
         box.reset();
     m_generations.fill(0);

@@ -82,6 +82,9 @@ public:
     const std::optional<KLIndividu> &indi(int j) const;
     qint64 generation(int j) const;
     qint64 position1() const { return m_position1; }
+    // Goes up at every load, so that what is made once per load (the centre
+    // person's photo) is made again.
+    quint64 loadCount() const { return m_loadCount; }
     const KLArbreDynLayout::Result &layout() const { return m_layout; }
     // Whether the create-parent link of a box is shown.
     bool isLienShown(int j) const;
@@ -130,6 +133,7 @@ private:
     KLArbreDynLayout::Result m_layout;
     qint64 m_nbGenerations = 0;
     qint64 m_position1 = 0;
+    quint64 m_loadCount = 0;
     qint64 m_currentIndiID = 0;
     qint64 m_indexToDisplayAfterSaisie = 0;
     QMetaObject::Connection m_navigationConnection;

@@ -15,7 +15,10 @@ inline const QSet<int> kMissingSosa = { 5, 12, 33 };
 inline constexpr int kLastSosa = 127;
 inline constexpr qint64 kFemme = 900, kHomme = 901, kInconnu = 902;
 
-inline bool sosaExists(int sosa) { return sosa <= kLastSosa && !kMissingSosa.contains(sosa); }
+inline bool sosaExists(int sosa)
+{
+    return sosa <= kLastSosa && !kMissingSosa.contains(sosa);
+}
 
 // The oracle: who holds Sosa number s on the tree, walking up from 1.
 inline qint64 sosaOracle(int sosa)
@@ -40,10 +43,11 @@ inline QString klArbreDynFamily()
                     .arg(sosaExists(2 * s + 1) ? 100 + 2 * s + 1 : 0);
     }
     rows << "(100, 1, 109, 101, 0)" << QStringLiteral("(%1, 1, 102, 0, 0)").arg(kFemme)
-         << QStringLiteral("(%1, 1, 109, 0, 0)").arg(kHomme) << QStringLiteral("(%1, 1, 63, 0, 0)").arg(kInconnu);
-    return "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere) VALUES " + rows.join(", ") + ";";
+         << QStringLiteral("(%1, 1, 109, 0, 0)").arg(kHomme)
+         << QStringLiteral("(%1, 1, 63, 0, 0)").arg(kInconnu);
+    return "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere) VALUES " + rows.join(", ")
+        + ";";
 }
-
 
 // The persons whose summary was asked for in one document, while it lives.
 class KLSummaryRecorder

@@ -7,5 +7,6 @@
 class KLArbreDynSubsystemFactory : public KLSaisieEventSubsystemFactory
 {
 public:
-    std::unique_ptr<KLGestionArbreDynInterface> createGestionArbreDyn(MyDocument &document, QObject *vueFond) override;
+    std::unique_ptr<KLGestionArbreDynInterface> createGestionArbreDyn(
+        MyDocument &document, QObject *vueFond) override;
 };

@@ -29,20 +29,14 @@ KLViewCaseArbreDyn::KLViewCaseArbreDyn(KLGestionArbreDyn &gestion, int index, QW
 {
     setAcceptDrops(true);
     m_hyperlink->setAlignment(Qt::AlignCenter);
-    m_hyperlink->setText(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI")));
+    m_hyperlink->setText(
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DYNAMIQUE_CREER_NEW_INDI")));
     QFont linkFont = m_hyperlink->font();
     linkFont.setPointSizeF(10);
     m_hyperlink->setFont(linkFont);
     m_hyperlink->hide();
     connect(m_hyperlink, &KLHyperlinkTextField::action, this, [this] { m_gestion.newParent(m_index); });
     hide();
-}
-
-void KLViewCaseArbreDyn::personChanged()
-{
-    m_photo = QImage();
-    m_photoMade = false;
-    update();
 }
 
 QStringList KLViewCaseArbreDyn::lignes() const
@@ -52,7 +46,8 @@ QStringList KLViewCaseArbreDyn::lignes() const
         return {};
     switch (KLArbreDynLayout::nbLignesTexte(m_gestion.generation(m_index))) {
     case 4:
-        return { indi->strNom(), indi->attributedStrPrenomsWithFontSize(12, false, false, false, false, false).string(),
+        return { indi->strNom(),
+            indi->attributedStrPrenomsWithFontSize(12, false, false, false, false, false).string(),
             indi->strNaisDecesCourt(), indi->profession() };
     case 2:
         return { indi->strNomPrenoms(), indi->strNaisDecesCourt() };
@@ -65,14 +60,15 @@ void KLViewCaseArbreDyn::makePhoto()
 {
     // The centre person's photo is made once per load and size, not at
     // every drawing.
-    if (m_photoMade && m_photoBoxSize == size())
+    if (m_photoLoad == m_gestion.loadCount() && m_photoBoxSize == size())
         return;
-    m_photoMade = true;
+    m_photoLoad = m_gestion.loadCount();
     m_photoBoxSize = size();
     m_photo = QImage();
     const std::optional<KLIndividu> &indi = m_gestion.indi(m_index);
     if (m_gestion.generation(m_index) != 1 || !indi || indi->codeID() < 1)
         return;
+    ++m_photoCount;
     const QRectF area = QRectF(rect()).adjusted(5, 5, -5, -5);
     m_photo = indi->diapoMainImage(QSizeF(0.4 * area.width() - 5, area.height()), 3, 0, 0);
 }
@@ -82,7 +78,8 @@ void KLViewCaseArbreDyn::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF d = rect();
-    const QColor fond = QColor::fromRgbF(m_dragOver ? 0.85f : 0.98f, m_dragOver ? 0.85f : 0.98f, m_dragOver ? 0.85f : 0.98f);
+    const QColor fond = QColor::fromRgbF(
+        m_dragOver ? 0.85f : 0.98f, m_dragOver ? 0.85f : 0.98f, m_dragOver ? 0.85f : 0.98f);
     const qreal trait = m_dragOver ? 0.6 : 0.7;
     QPainterPath frame;
     frame.addRoundedRect(d.adjusted(2, 2, -2, -2), 4, 4);
@@ -109,10 +106,10 @@ void KLViewCaseArbreDyn::paintEvent(QPaintEvent *)
         qreal white;
         bool italic;
     };
-    const QList<Style> styles = lines == 4 ? QList<Style> { { 1, 0.1, false }, { 0.9, 0.15, false }, { 0.9, 0.15, false },
-                                                  { 0.85, 0.15, true } }
-        : lines == 2                       ? QList<Style> { { 0.9, 0.15, false }, { 0.9, 0.15, false } }
-                                           : QList<Style> { { 0.85, 0.15, false } };
+    const QList<Style> styles = lines == 4
+        ? QList<Style> { { 1, 0.1, false }, { 0.9, 0.15, false }, { 0.9, 0.15, false }, { 0.85, 0.15, true } }
+        : lines == 2 ? QList<Style> { { 0.9, 0.15, false }, { 0.9, 0.15, false } }
+                     : QList<Style> { { 0.85, 0.15, false } };
     qreal y = 2;
     for (int line = 0; line < texts.size() && line < styles.size(); ++line) {
         const Style &style = styles[line];
@@ -178,12 +175,14 @@ void KLViewCaseArbreDyn::contextMenuEvent(QContextMenuEvent *event)
     if (!indi || indi->codeID() == 0)
         return;
     m_gestion.setCurrentIndiID(indi->codeID());
-    QMenu *menu = MyDocumentNavigationMenuBuilder::menuNavigation(m_gestion.mainDocument(), indi->codeID(), true, true, this);
+    QMenu *menu = MyDocumentNavigationMenuBuilder::menuNavigation(
+        m_gestion.mainDocument(), indi->codeID(), true, true, this);
     if (!menu)
         return;
     if (m_gestion.offrePlacerPosition1()) {
         QAction *first = menu->actions().value(0);
-        auto *placer = new QAction(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MENU_PLACER_POSITION_1")), menu);
+        auto *placer = new QAction(
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MENU_PLACER_POSITION_1")), menu);
         connect(placer, &QAction::triggered, this, [this] { m_gestion.afficherEnPC(); });
         menu->insertAction(first, placer);
         menu->insertSeparator(first);

@@ -25,9 +25,9 @@ public:
     bool isDragOver() const { return m_dragOver; }
     // The texts drawn, one per line.
     QStringList lignes() const;
-    // The person changed: the photo is made again at the next drawing.
-    void personChanged();
     bool hasPhoto() const { return !m_photo.isNull(); }
+    // How many times the photo was made.
+    int photoCount() const { return m_photoCount; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,5 +50,6 @@ private:
     bool m_dragOver = false;
     QImage m_photo;
     QSize m_photoBoxSize;
-    bool m_photoMade = false;
+    quint64 m_photoLoad = 0;
+    int m_photoCount = 0;
 };

@@ -26,21 +26,24 @@ KLViewFondArbreDyn::KLViewFondArbreDyn(MyDocument &document, KLView *view)
     // The arrows lie above the boxes.
     for (int j = 0; j < KLGestionArbreDyn::nbFleches; ++j) {
         auto *fleche = new KLButtonWithDelayedMenu(m_view);
-        const QString name = j == 0 ? QStringLiteral("Fleche_bouton_12_left") : QStringLiteral("Fleche_bouton_12");
+        const QString name
+            = j == 0 ? QStringLiteral("Fleche_bouton_12_left") : QStringLiteral("Fleche_bouton_12");
         fleche->setNormalState(QIcon(QStringLiteral(":/data/Images/%1.png").arg(name)));
         fleche->setAltState(QIcon(QStringLiteral(":/data/Images/%1_gray.png").arg(name)));
         fleche->setFlat(true);
         fleche->setGeometry(20 * j, 20, 18, 18);
         fleche->setADelegate(this);
         fleche->hide();
-        connect(fleche, &QPushButton::clicked, this, [this, fleche] {
-            m_gestion->boutDeBranche(fleche->property("tag").toLongLong());
-        });
+        connect(fleche, &QPushButton::clicked, this,
+            [this, fleche] { m_gestion->boutDeBranche(fleche->property("tag").toLongLong()); });
         m_fleches << fleche;
     }
 }
 
-KLViewFondArbreDyn::~KLViewFondArbreDyn() { invalidate(); }
+KLViewFondArbreDyn::~KLViewFondArbreDyn()
+{
+    invalidate();
+}
 
 void KLViewFondArbreDyn::invalidate()
 {
@@ -51,7 +54,10 @@ void KLViewFondArbreDyn::invalidate()
     }
 }
 
-QSizeF KLViewFondArbreDyn::taille() const { return m_view ? QSizeF(m_view->size()) : QSizeF(); }
+QSizeF KLViewFondArbreDyn::taille() const
+{
+    return m_view ? QSizeF(m_view->size()) : QSizeF();
+}
 
 qreal KLViewFondArbreDyn::largeurTexteLien(const QString &text) const
 {
@@ -71,7 +77,7 @@ void KLViewFondArbreDyn::appliqueLayout(const KLArbreDynLayout::Result &layout)
             continue;
         }
         box->setGeometry(layout.cases[j].toRect());
-        box->personChanged();
+        box->update();
         box->show();
     }
     for (const KLArbreDynLayout::Fleche &fleche : layout.fleches) {
@@ -115,7 +121,8 @@ bool KLViewFondArbreDyn::drawInView(KLView *, QPainter &painter)
 
 QMenu *KLViewFondArbreDyn::menuForDelayedButton(KLButtonWithDelayedMenu *button)
 {
-    return MyDocumentNavigationMenuBuilder::menuNavigation(m_gestion->mainDocument(), button->tag2(), true, true, button);
+    return MyDocumentNavigationMenuBuilder::menuNavigation(
+        m_gestion->mainDocument(), button->tag2(), true, true, button);
 }
 
 bool KLViewFondArbreDyn::eventFilter(QObject *watched, QEvent *event)

@@ -130,6 +130,23 @@ TEST_F(KLViewFondArbreDynTest, ClickShowsTheSummaryAndAnArrowMovesTheCentre)
     EXPECT_EQ(fond->gestionArbreDyn().indi(0)->codeID(), 100);
 }
 
+TEST_F(KLViewFondArbreDynTest, ThePhotoIsMadeOncePerLoadNotAtEveryDrawing)
+{
+    nav().loadPCWithCodeID(101, false);
+    KLViewCaseArbreDyn *centre = fond->caseAt(0);
+    (void)centre->grab();
+    (void)centre->grab();
+    (void)centre->grab();
+    EXPECT_EQ(centre->photoCount(), 1);
+    // Other generations have none.
+    (void)fond->caseAt(1)->grab();
+    EXPECT_EQ(fond->caseAt(1)->photoCount(), 0);
+    fond->changePC();
+    (void)centre->grab();
+    (void)centre->grab();
+    EXPECT_EQ(centre->photoCount(), 2);
+}
+
 TEST_F(KLViewFondArbreDynTest, PrintsOnePdfPage)
 {
     nav().loadPCWithCodeID(101, false);
