@@ -20,7 +20,10 @@
 namespace
 {
 
-MyDocument &document() { return KLBenchFamily::openedPackage(KLBenchFamily::kLarge); }
+MyDocument &document()
+{
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
 
 const std::vector<qint64> &persons()
 {

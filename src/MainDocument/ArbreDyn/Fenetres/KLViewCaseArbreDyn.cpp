@@ -169,26 +169,31 @@ void KLViewCaseArbreDyn::mouseMoveEvent(QMouseEvent *event)
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
 }
 
-void KLViewCaseArbreDyn::contextMenuEvent(QContextMenuEvent *event)
+QMenu *KLViewCaseArbreDyn::contextMenu()
 {
     const std::optional<KLIndividu> &indi = m_gestion.indi(m_index);
     if (!indi || indi->codeID() == 0)
-        return;
+        return nullptr;
     m_gestion.setCurrentIndiID(indi->codeID());
     QMenu *menu = MyDocumentNavigationMenuBuilder::menuNavigation(
         m_gestion.mainDocument(), indi->codeID(), true, true, this);
-    if (!menu)
-        return;
-    if (m_gestion.offrePlacerPosition1()) {
-        QAction *first = menu->actions().value(0);
-        auto *placer = new QAction(
-            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MENU_PLACER_POSITION_1")), menu);
-        connect(placer, &QAction::triggered, this, [this] { m_gestion.afficherEnPC(); });
-        menu->insertAction(first, placer);
-        menu->insertSeparator(first);
+    if (!menu || !m_gestion.offrePlacerPosition1())
+        return menu;
+    QAction *first = menu->actions().value(0);
+    auto *placer = new QAction(
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MENU_PLACER_POSITION_1")), menu);
+    connect(placer, &QAction::triggered, this, [this] { m_gestion.afficherEnPC(); });
+    menu->insertAction(first, placer);
+    menu->insertSeparator(first);
+    return menu;
+}
+
+void KLViewCaseArbreDyn::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (QMenu *menu = contextMenu()) {
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
     }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
 }
 
 void KLViewCaseArbreDyn::dragEnterEvent(QDragEnterEvent *event)

@@ -7,6 +7,7 @@
 
 class KLGestionArbreDyn;
 class KLHyperlinkTextField;
+class QMenu;
 
 // One person box of the dynamic tree: a rounded frame with the person's
 // name, first names, short dates and profession (fewer lines in the farther
@@ -25,6 +26,10 @@ public:
     bool isDragOver() const { return m_dragOver; }
     // The texts drawn, one per line.
     QStringList lignes() const;
+    // The context menu of the box (owned by the box): the navigation menu of
+    // its person, led by "place at position 1" for anyone but the centre
+    // person; none for an empty box or while a fake-modal window is up.
+    QMenu *contextMenu();
     bool hasPhoto() const { return !m_photo.isNull(); }
     // How many times the photo was made.
     int photoCount() const { return m_photoCount; }

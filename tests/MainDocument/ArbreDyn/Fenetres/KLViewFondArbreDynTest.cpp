@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QPrinter>
 #include <QTest>
 
@@ -128,6 +129,35 @@ TEST_F(KLViewFondArbreDynTest, ClickShowsTheSummaryAndAnArrowMovesTheCentre)
     QTest::mouseClick(fond->flecheAt(0), Qt::LeftButton);
     EXPECT_EQ(nav().indiCentralID(), 100);
     EXPECT_EQ(fond->gestionArbreDyn().indi(0)->codeID(), 100);
+}
+
+TEST_F(KLViewFondArbreDynTest, ContextMenuOffersPositionOneExceptOnTheCentreBox)
+{
+    nav().loadPCWithCodeID(101, false);
+    const QString placer = "Place at position 1";
+    std::unique_ptr<QMenu> centre(fond->caseAt(0)->contextMenu());
+    ASSERT_TRUE(centre);
+    for (const QAction *action : centre->actions())
+        EXPECT_NE(action->text(), placer);
+
+    std::unique_ptr<QMenu> grandPere(fond->caseAt(3)->contextMenu());
+    ASSERT_TRUE(grandPere);
+    ASSERT_GE(grandPere->actions().size(), 3);
+    EXPECT_EQ(grandPere->actions()[0]->text(), placer);
+    EXPECT_TRUE(grandPere->actions()[1]->isSeparator());
+    // An empty box offers none.
+    EXPECT_EQ(fond->caseAt(4)->contextMenu(), nullptr);
+    EXPECT_EQ(fond->caseAt(9)->contextMenu(), nullptr);
+
+    grandPere->actions()[0]->trigger();
+    EXPECT_EQ(nav().indiCentralID(), 104);
+}
+
+TEST_F(KLViewFondArbreDynTest, DoubleClickOpensThePersonEntryOnThePerson)
+{
+    nav().loadPCWithCodeID(101, false);
+    QTest::mouseDClick(fond->caseAt(2), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(nav().indiCentralID(), 103);
 }
 
 TEST_F(KLViewFondArbreDynTest, ThePhotoIsMadeOncePerLoadNotAtEveryDrawing)
