@@ -15,12 +15,18 @@
 
 KLViewFondArbreDyn::KLViewFondArbreDyn(MyDocument &document, KLView *view)
     : m_view(view)
+    , m_viewGuard(view)
     , m_gestion(std::make_unique<KLGestionArbreDyn>(document, this))
 {
     if (!m_view)
         return;
     m_view->setADelegate(this);
     m_view->installEventFilter(this);
+    // A view that goes first takes its boxes and arrows with it.
+    connect(m_view, &QObject::destroyed, this, [this] {
+        m_cases.clear();
+        m_fleches.clear();
+    });
     for (int j = 0; j < KLGestionArbreDyn::nbCases; ++j)
         m_cases << new KLViewCaseArbreDyn(*m_gestion, j, m_view);
     // The arrows lie above the boxes.
@@ -43,20 +49,27 @@ KLViewFondArbreDyn::KLViewFondArbreDyn(MyDocument &document, KLView *view)
 KLViewFondArbreDyn::~KLViewFondArbreDyn()
 {
     invalidate();
+    // The boxes and arrows refer to the controller that goes with this
+    // object; a view that stays (the window outlives the document's parts)
+    // keeps none of them. A view already gone took them with it.
+    if (view()) {
+        qDeleteAll(m_cases);
+        qDeleteAll(m_fleches);
+    }
 }
 
 void KLViewFondArbreDyn::invalidate()
 {
     m_gestion->invalidate();
-    if (m_view) {
-        m_view->invalidate();
-        m_view->removeEventFilter(this);
+    if (view()) {
+        view()->invalidate();
+        view()->removeEventFilter(this);
     }
 }
 
 QSizeF KLViewFondArbreDyn::taille() const
 {
-    return m_view ? QSizeF(m_view->size()) : QSizeF();
+    return view() ? QSizeF(view()->size()) : QSizeF();
 }
 
 qreal KLViewFondArbreDyn::largeurTexteLien(const QString &text) const
@@ -67,6 +80,8 @@ qreal KLViewFondArbreDyn::largeurTexteLien(const QString &text) const
 
 void KLViewFondArbreDyn::appliqueLayout(const KLArbreDynLayout::Result &layout)
 {
+    if (!view() || m_cases.size() != KLGestionArbreDyn::nbCases)
+        return;
     for (KLButtonWithDelayedMenu *fleche : std::as_const(m_fleches))
         fleche->hide();
     for (int j = 0; j < m_cases.size(); ++j) {
@@ -102,8 +117,8 @@ void KLViewFondArbreDyn::appliqueLayout(const KLArbreDynLayout::Result &layout)
 
 void KLViewFondArbreDyn::redessine()
 {
-    if (m_view)
-        m_view->update();
+    if (view())
+        view()->update();
 }
 
 bool KLViewFondArbreDyn::drawInView(KLView *, QPainter &painter)
@@ -127,35 +142,35 @@ QMenu *KLViewFondArbreDyn::menuForDelayedButton(KLButtonWithDelayedMenu *button)
 
 bool KLViewFondArbreDyn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_viewGuard.data())
         m_gestion->positionneCases();
     return QObject::eventFilter(watched, event);
 }
 
 void KLViewFondArbreDyn::renderOn(QPagedPaintDevice &device)
 {
-    if (!m_view)
+    if (!view())
         return;
     QPainter painter(&device);
     const QRectF page = QRectF(QPointF(0, 0), QSizeF(device.width(), device.height()));
-    const QSizeF source = m_view->size();
+    const QSizeF source = view()->size();
     if (source.isEmpty())
         return;
     const qreal scale = std::min(page.width() / source.width(), page.height() / source.height());
     painter.scale(scale, scale);
-    m_view->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    view()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
 void KLViewFondArbreDyn::imprime(std::function<void()> done)
 {
-    if (!m_view) {
+    if (!view()) {
         done();
         return;
     }
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setPageMargins(QMarginsF(44, 44, 44, 44), QPageLayout::Point);
-    auto *dialog = new QPrintDialog(printer.get(), m_view->window());
+    auto *dialog = new QPrintDialog(printer.get(), view()->window());
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<KLViewFondArbreDyn> self(this);

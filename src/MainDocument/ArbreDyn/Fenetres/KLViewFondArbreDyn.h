@@ -30,7 +30,8 @@ public:
     ~KLViewFondArbreDyn() override;
 
     KLGestionArbreDyn &gestionArbreDyn() { return *m_gestion; }
-    KLView *view() const { return m_view; }
+    // The view while it lives.
+    KLView *view() const { return m_viewGuard ? m_view : nullptr; }
     KLViewCaseArbreDyn *caseAt(int j) const { return m_cases.value(j); }
     KLButtonWithDelayedMenu *flecheAt(int j) const { return m_fleches.value(j); }
 
@@ -59,7 +60,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointer<KLView> m_view;
+    // Kept beside a guard of its own type: the guard is read while the view
+    // is being destroyed, when it is no longer a KLView.
+    KLView *m_view = nullptr;
+    QPointer<QObject> m_viewGuard;
     std::unique_ptr<KLGestionArbreDyn> m_gestion;
     QList<KLViewCaseArbreDyn *> m_cases;
     QList<KLButtonWithDelayedMenu *> m_fleches;

@@ -177,6 +177,28 @@ TEST_F(KLViewFondArbreDynTest, ThePhotoIsMadeOncePerLoadNotAtEveryDrawing)
     EXPECT_EQ(centre->photoCount(), 2);
 }
 
+TEST_F(KLViewFondArbreDynTest, TheViewOutlivesTheTreeWithoutItsBoxes)
+{
+    nav().loadPCWithCodeID(101, false);
+    fond.reset();
+    EXPECT_TRUE(view->findChildren<KLViewCaseArbreDyn *>().isEmpty());
+    EXPECT_TRUE(view->findChildren<KLButtonWithDelayedMenu *>().isEmpty());
+    (void)view->grab();
+    view->resize(600, 400);
+    nav().loadPCWithCodeID(103, false);
+    klEndTurn();
+}
+
+TEST_F(KLViewFondArbreDynTest, TheTreeOutlivesItsView)
+{
+    nav().loadPCWithCodeID(101, false);
+    view.reset();
+    nav().loadPCWithCodeID(103, false);
+    fond->positionneCases();
+    EXPECT_EQ(fond->caseAt(0), nullptr);
+    EXPECT_EQ(fond->gestionArbreDyn().indi(0)->codeID(), 103);
+}
+
 TEST_F(KLViewFondArbreDynTest, PrintsOnePdfPage)
 {
     nav().loadPCWithCodeID(101, false);
