@@ -6,6 +6,7 @@
 #include "Dates/CV5Date.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
+#include "MainDocument/ArbreDyn/Fenetres/KLArbreDynSubsystemFactory.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
@@ -19,7 +20,6 @@
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 #include "Outils/Plateforme/Fenetres/KLQtFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "Saisie/Evenements/Fenetres/KLSaisieEventSubsystemFactory.h"
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
 #include "Saisie/Fenetres/KLOptionsChampsUtilController.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
@@ -94,8 +94,9 @@ int main(int argc, char *argv[])
     documentWindows.setPaletteColumnsMaker(MyDocumentMainPalettes::maker());
     KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
-    // The entry formatters of the main window's fields and the lists of its family core.
-    KLSaisieEventSubsystemFactory subsystems;
+    // The entry formatters of the main window's fields, the lists of its
+    // family core, its event panel and its dynamic tree.
+    KLArbreDynSubsystemFactory subsystems;
     KLDocumentSubsystemFactory *previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&subsystems);
     // The GEDCOM import window, for the document's command and the ".ged" files opened.
     KLImportGedcomWindowMaker gedcomImportWindows;

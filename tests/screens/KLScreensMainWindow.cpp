@@ -1,5 +1,6 @@
 // Pictures of a family file's main window: the family-core tab and the
-// person-entry tab with their palette columns and the event panel.
+// person-entry tab with their palette columns and the event panel, and the
+// dynamic-tree tab.
 #include "KLScreensMainWindowSupport.h"
 #include "KLScreensSupport.h"
 
@@ -93,6 +94,8 @@ TEST_F(KLScreens, MainWindow)
             = dynamic_cast<KLSaisieEventController *>(document.subsystems().saisieIndiEventCtrl.get()))
             events->EventByID(144);
         writeScreen(window, folder, QStringLiteral("main-window-person-entry"));
+        tabs->setCurrentIndex(3);
+        writeScreen(window, folder, QStringLiteral("main-window-dynamic-tree"));
         document.close();
     }
     KLAppController::setAppSupport(nullptr);
