@@ -26,16 +26,7 @@ MyDocument &document()
 
 const std::vector<qint64> &persons()
 {
-    static const std::vector<qint64> ids = [] {
-        std::vector<qint64> result;
-        auto rs = document().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
-        while (rs && rs->next())
-            result.push_back(rs->longLongIntForColumnIndex(0));
-        if (result.empty())
-            klBenchFail(QStringLiteral("no person"));
-        return result;
-    }();
-    return ids;
+    return KLBenchFamily::openedPackagePersons(KLBenchFamily::kLarge);
 }
 
 qint64 s_seen = 0;

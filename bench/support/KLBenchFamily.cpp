@@ -650,6 +650,21 @@ MyDocument &KLBenchFamily::openedPackage(int persons)
     return *document;
 }
 
+const std::vector<qint64> &KLBenchFamily::openedPackagePersons(int persons)
+{
+    static std::map<int, std::vector<qint64>> read;
+    std::vector<qint64> &ids = read[persons];
+    if (ids.empty()) {
+        auto rs = openedPackage(persons).connection()->executeQuery(
+            QStringLiteral("SELECT CodeID FROM Individus"));
+        while (rs && rs->next())
+            ids.push_back(rs->longLongIntForColumnIndex(0));
+        if (ids.empty())
+            klBenchFail(QStringLiteral("no person"));
+    }
+    return ids;
+}
+
 QString KLBenchFamily::scratchCopy(int persons)
 {
     return KLBenchFiles::copyPackage(

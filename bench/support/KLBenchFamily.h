@@ -33,6 +33,9 @@ QString cachedPackage(int persons);
 // The cached package of that many persons opened as a document, once for
 // the program and closed when it ends: for the benchmarks that only read.
 MyDocument &openedPackage(int persons);
+// The identifiers of the persons of that opened package, read once. Stops
+// the program when the file holds nobody.
+const std::vector<qint64> &openedPackagePersons(int persons);
 // A copy of the cached package in a new scratch folder, for the benchmarks
 // that write to the file.
 QString scratchCopy(int persons);
