@@ -154,8 +154,8 @@ public:
 
     // The undo manager of the family data, owned by the document.
     KLUndoManager *undoManager() const { return m_undoManager.get(); }
-    // No quick entry runs without the document's window.
-    bool saisieFlashEnCours() const override { return false; }
+    // A quick entry of a person is open in the document's main window.
+    bool saisieFlashEnCours() const override { return m_newIndiWinController != nullptr; }
 
     // The package.
     QUrl fileURL() const { return m_fileURL; }

@@ -1,6 +1,7 @@
 // Pictures of the links and navigation palettes on a family of twenty-two
 // persons: the links palette with the parents', siblings' and other links'
 // groups open, and the navigation pad of the same centre person.
+#include "KLScreensPaletteApp.h"
 #include "KLScreensSupport.h"
 
 #include "Application/KLAppController.h"
@@ -29,33 +30,14 @@ namespace
 {
 using namespace KLScreenShots;
 
-class DocumentOwner : public KLMainDocPalettesOwner
-{
-public:
-    explicit DocumentOwner(MyDocument *document)
-        : m_document(document)
-    {
-    }
-    MyDocument *document() const override { return m_document; }
-
-private:
-    MyDocument *m_document;
-};
-
 TEST_F(KLScreens, PalettesLiensNavigation)
 {
     if (screensFolder("en").isEmpty())
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
-    KLInstantPaletteTimings timings;
-    KLUserDefaults defaults(root.filePath(QStringLiteral("settings.ini")));
-    defaults.registerDefaults(KLDefaultSettings::defaultsForLanguage(QStringLiteral("en")));
-    KLAppSupport support(root.filePath(QStringLiteral("internalDb.sqlite")));
-    KLAppController::setAppSupport(&support);
-    ASSERT_TRUE(support.connectDbPreferencesApplication(false));
-    KLAppControllerServices services;
-    KLAppController controller(services, defaults);
+    KLScreensPaletteApp app(root);
+    ASSERT_TRUE(app.connected());
     // The links palette in use, at the left above the others.
-    seed(support.connexionAppBase(),
+    seed(app.support.connexionAppBase(),
         QStringLiteral("UPDATE Palettes SET Utilisee = 1, Bloc = 0, Rang = -1, Hauteur = 420 "
                        "WHERE Nom = 'KLLOC_PALETTE_LIENS';"
                        "UPDATE Palettes SET Rang = -1 WHERE Nom = 'KLLOC_PALETTE_NAVIGATION';"));
@@ -73,7 +55,7 @@ TEST_F(KLScreens, PalettesLiensNavigation)
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
         const QString folder = screensFolder(language);
-        DocumentOwner owner(&familyDocument());
+        KLScreensDocumentOwner owner(&familyDocument());
         KLGestionPalMainDoc manager(&owner, QLatin1String(KLAppController::ownerMainDocPalettes), makers);
         QWidget window;
         window.resize(520, 560);
@@ -97,7 +79,6 @@ TEST_F(KLScreens, PalettesLiensNavigation)
         writeScreen(&window, folder, QStringLiteral("palettes-liens-navigation"));
         manager.invalidate();
     }
-    KLAppController::setAppSupport(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Picture of the places palette on a family file with a few places, one of
 // them selected, in a column of a small window.
+#include "KLScreensPaletteApp.h"
 #include "KLScreensSupport.h"
 
 #include "Database/Objets DB/KLEvenement.h"
@@ -24,19 +25,6 @@
 namespace
 {
 using namespace KLScreenShots;
-
-class DocumentOwner : public KLMainDocPalettesOwner
-{
-public:
-    explicit DocumentOwner(MyDocument *document)
-        : m_document(document)
-    {
-    }
-    MyDocument *document() const override { return m_document; }
-
-private:
-    MyDocument *m_document;
-};
 
 // The one column that lists the palette, so that the palette loads as shown.
 class OneColumn : public KLPaletteColumn
@@ -82,7 +70,7 @@ TEST_F(KLScreens, PlacesPalette)
     naissance.setCodeLieu(lyon);
     ASSERT_TRUE(naissance.saveEvenement().ok());
 
-    DocumentOwner owner(&document);
+    KLScreensDocumentOwner owner(&document);
     KLPaletteMakers makers;
     KLMainDocContentPalettes::registerMakers(makers);
     for (const char *language : { "en", "fr" }) {

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -208,4 +209,20 @@ QString KLResumeHtml::styleForSexe(qint64 sexe)
     if (sexe == KLIndividu::kSexeFeminin)
         return QStringLiteral("LigneFemme");
     return QStringLiteral("LigneInconnue");
+}
+
+QString KLResumeHtml::richTextPage(const QString &html)
+{
+    // The lines are the summary's own mark-up and texts of the file inside
+    // them are escaped, so a description never holds a closing division.
+    static const QRegularExpression line(
+        QStringLiteral("<div class= ([A-Za-z]+)><div class=Symbole>(.*?)</div>"
+                       "<div class=Description>(.*?)</div></div>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString page = html;
+    page.replace(line,
+        QStringLiteral("<table class=\\1 width=\"100%\" cellspacing=0 cellpadding=0><tr>"
+                       "<td class=Symbole width=24 style=\"white-space: nowrap; padding-right: "
+                       "3px\">\\2</td><td class=Description>\\3</td></tr></table>"));
+    return page;
 }

@@ -78,6 +78,10 @@ public:
     // The date and place of an event as the event lines show them.
     static QString strDateLieu(const KLEvenement &evenement, bool withEventName);
 
+    // The page as a rich-text view shows it: each line, whose symbol and
+    // description are two blocks side by side, becomes a row of two cells.
+    static QString richTextPage(const QString &html);
+
     const QString &strHtml() const { return m_strHtml; }
     void setStrHtml(const QString &value) { m_strHtml = value; }
     const QString &templateDiv() const { return m_templateDiv; }

@@ -14,7 +14,8 @@
 enum class KLSaisieParenteTable { aucune = -1, parents = 0, conjoints = 1, enfants = 2 };
 
 // Column identifiers of the three tables.
-namespace KLSaisieParenteColonnes {
+namespace KLSaisieParenteColonnes
+{
 inline constexpr QLatin1String type("type");
 inline constexpr QLatin1String nom("nom");
 inline constexpr QLatin1String prenoms("prenoms");

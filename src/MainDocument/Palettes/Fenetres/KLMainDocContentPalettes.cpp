@@ -7,6 +7,7 @@
 #include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "MainDocument/Resume/Fenetres/KLPaletteResumeController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -28,6 +29,8 @@ void registerMakers(KLPaletteMakers &makers)
         [](KLGestionPalettes *m) { return KLPaletteFavorisController::make(m); });
     makers.add(QStringLiteral("KLLOC_PALETTE_INDIVIDUS"),
         [](KLGestionPalettes *m) { return KLPaletteListeIndisController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_RESUME"),
+        [](KLGestionPalettes *m) { return KLPaletteResumeController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes

@@ -1,0 +1,83 @@
+// Pictures of the summary palette: the summary of a centre person with
+// parents, spouses, children, siblings and links, and the empty-summary
+// picture.
+#include "KLScreensPaletteApp.h"
+#include "KLScreensSupport.h"
+
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
+#include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
+#include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
+#include "MainDocument/Palettes/KLLiensFamilyFixture.h"
+#include "MainDocument/Resume/Fenetres/KLPaletteResumeController.h"
+#include "MainDocument/Resume/Fenetres/KLWebViewResume.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
+#include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLInstantPaletteTimings.h"
+#include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
+#include "Outils/Plateforme/KLDefaultSettings.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLTestSupport.h"
+#include "support/KLWaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <QWindow>
+
+namespace
+{
+using namespace KLScreenShots;
+
+TEST_F(KLScreens, PaletteResume)
+{
+    if (screensFolder("en").isEmpty())
+        GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
+    KLScreensPaletteApp app(root);
+    ASSERT_TRUE(app.connected());
+    // The summary palette alone, tall.
+    seed(app.support.connexionAppBase(),
+        QStringLiteral("UPDATE Palettes SET Utilisee = 0 WHERE Nom <> 'KLLOC_PALETTE_RESUME';"
+                       "UPDATE Palettes SET Utilisee = 1, Bloc = 0, Rang = 0, Deplier = 1, Hauteur = 600 "
+                       "WHERE Nom = 'KLLOC_PALETTE_RESUME';"));
+
+    ASSERT_TRUE(createFamilyDocument());
+    KLLiensFamily family;
+    family.build(familyDocument());
+
+    KLPaletteMakers makers;
+    KLMainDocContentPalettes::registerMakers(makers);
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        const QString folder = screensFolder(language);
+        KLScreensDocumentOwner owner(&familyDocument());
+        KLGestionPalMainDoc manager(&owner, QLatin1String(KLAppController::ownerMainDocPalettes), makers);
+        QWidget window;
+        window.resize(300, 660);
+        KLMultiPalettesController *block = manager.addMultiPaletteForProprietaire(manager.ownerString(), 0);
+        block->view()->setParent(&window);
+        block->view()->setGeometry(0, 0, 300, 660);
+        window.show();
+        ASSERT_TRUE(klWaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+        manager.affichePalettesAndLoadContent(true, false, false);
+        auto *resume = qobject_cast<KLPaletteResumeController *>(
+            manager.paletteWithName(QStringLiteral("KLLOC_PALETTE_RESUME")));
+        ASSERT_NE(resume, nullptr);
+
+        resume->resume()->afficheResumeWithID(0, 0);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        writeScreen(&window, folder, QStringLiteral("palette-resume-vide"));
+
+        familyDocument().navigation()->loadPCWithCodeID(family.centre, false);
+        ASSERT_TRUE(klWaitFor([&] { return resume->idIndi() == family.centre; }));
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        writeScreen(&window, folder, QStringLiteral("palette-resume"));
+        manager.invalidate();
+    }
+}
+
+} // namespace
