@@ -1,6 +1,7 @@
 #include "KLSaisieParenteEditionFixture.h"
 
 #include "Database/Objets DB/KLNom.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
@@ -14,9 +15,10 @@ protected:
     int unionRow(qint64 unionID) { return nav().indexOfUnionWithUnionID(unionID); }
     QString unionEvent(qint64 unionID)
     {
-        return sql(QStringLiteral("SELECT e.EventType || '|' || e.DateGed || '|' || e.CodeLieu FROM Unions u "
-                                  "JOIN Evenements e ON e.CodeID = u.CodeMainEventMariage WHERE u.CodeID = %1")
-                       .arg(unionID));
+        return sql(
+            QStringLiteral("SELECT e.EventType || '|' || e.DateGed || '|' || e.CodeLieu FROM Unions u "
+                           "JOIN Evenements e ON e.CodeID = u.CodeMainEventMariage WHERE u.CodeID = %1")
+                .arg(unionID));
     }
     QString nomOf(qint64 codeID)
     {
@@ -50,8 +52,8 @@ TEST_F(KLSaisieParenteEcritureTest, AValueOfAnExistingRowIsWrittenAsItsOwnUndoSt
     const int sophieRow = unionRow(10);
     host().cellValues[QStringLiteral("2/%1/typeEventDeces").arg(childRow(hugo))] = 2;
     const QList<Case> cases = {
-        { "father's surname", Table::parents, 0, Col::nom, QStringLiteral("Lebrun"), [this] { return nomOf(jacques); },
-            QStringLiteral("LEBRUN") },
+        { "father's surname", Table::parents, 0, Col::nom, QStringLiteral("Lebrun"),
+            [this] { return nomOf(jacques); }, QStringLiteral("LEBRUN") },
         { "spouse's surname", Table::conjoints, sophieRow, Col::nom, QStringLiteral("Morel"),
             [this] { return nomOf(sophie); }, QStringLiteral("MOREL") },
         { "union type", Table::conjoints, sophieRow, QStringLiteral("typeUnion"), 3,
@@ -62,16 +64,16 @@ TEST_F(KLSaisieParenteEcritureTest, AValueOfAnExistingRowIsWrittenAsItsOwnUndoSt
             QStringLiteral("0") },
         { "union date", Table::conjoints, sophieRow, Col::date, QStringLiteral("1975"),
             [this] { return unionEvent(10); }, QStringLiteral("61|1975|0") },
-        { "union kind", Table::conjoints, sophieRow, Col::typeEventUnion, 2, [this] { return unionEvent(10); },
-            QStringLiteral("68||0") },
+        { "union kind", Table::conjoints, sophieRow, Col::typeEventUnion, 2,
+            [this] { return unionEvent(10); }, QStringLiteral("68||0") },
         { "secondary child", Table::enfants, childRow(hugo), Col::secondaire, 1,
             [this] { return individu(hugo, "Secondaire"); }, QStringLiteral("1") },
         { "child without union", Table::enfants, childRow(hugo), Col::sansAlliance, 1,
             [this] { return individu(hugo, "SansAlliance"); }, QStringLiteral("1") },
         { "child without descendants", Table::enfants, childRow(hugo), Col::sansPosterite, 1,
             [this] { return individu(hugo, "SansPosterite"); }, QStringLiteral("1") },
-        { "child's spouse's surname", Table::enfants, childRow(emma), Col::nomConjoint, QStringLiteral("Dupont"),
-            [this] { return nomOf(marc); }, QStringLiteral("DUPONT") },
+        { "child's spouse's surname", Table::enfants, childRow(emma), Col::nomConjoint,
+            QStringLiteral("Dupont"), [this] { return nomOf(marc); }, QStringLiteral("DUPONT") },
         { "child's death, of the kind shown", Table::enfants, childRow(hugo), Col::dateDeces,
             QStringLiteral("1999"), [this] { return mainEvent(hugo, true); }, QStringLiteral("6|1999|0") },
         { "child's birth, of the default kind", Table::enfants, childRow(louis), Col::dateNaissance,
@@ -96,7 +98,8 @@ TEST_F(KLSaisieParenteEcritureTest, AValueOfAnExistingRowIsWrittenAsItsOwnUndoSt
 
 TEST_F(KLSaisieParenteEcritureTest, ARowWithoutPersonWritesNothing)
 {
-    const QString individus = sql(QStringLiteral("SELECT COUNT(*) || '/' || MAX(DateModification) FROM Individus"));
+    const QString individus
+        = sql(QStringLiteral("SELECT COUNT(*) || '/' || MAX(DateModification) FROM Individus"));
     const qint64 compteur = undo().compteur();
     write(Table::parents, 1, Col::nom, QStringLiteral("Lebrun"));
     write(Table::enfants, childRow(hugo), Col::nombreUnions, 3);
@@ -107,15 +110,30 @@ TEST_F(KLSaisieParenteEcritureTest, ARowWithoutPersonWritesNothing)
     write(Table::parents, 0, Col::nom, QStringLiteral("Lebrun"));
     EXPECT_TRUE(host().calls.isEmpty());
     EXPECT_EQ(undo().compteur(), compteur);
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) || '/' || MAX(DateModification) FROM Individus")), individus);
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT COUNT(*) || '/' || MAX(DateModification) FROM Individus")), individus);
 }
 
-TEST_F(KLSaisieParenteEcritureTest, FirstNamesOfAnExistingRowAreSaved)
+TEST_F(KLSaisieParenteEcritureTest, FirstNamesOfAnExistingRowAreSavedWithTheirEntries)
 {
-    const QString before = sql(QStringLiteral("SELECT COUNT(*) FROM Prenoms"));
-    write(Table::enfants, childRow(hugo), Col::prenoms, QStringLiteral("Hugo Ysaline"));
-    EXPECT_TRUE(klWaitFor([this] { return individu(hugo, "Prenoms") == QStringLiteral("Hugo Ysaline"); }));
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Prenoms")), before);
+    const int before = sql(QStringLiteral("SELECT COUNT(*) FROM Prenoms")).toInt();
+    write(Table::enfants, childRow(hugo), Col::prenoms, QStringLiteral("Hugo Zéphyrin"));
+    EXPECT_TRUE(klWaitFor([this] { return individu(hugo, "Prenoms") == QStringLiteral("Hugo Zéphyrin"); }));
+    // The new first name gets its entry once it is written.
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Prenoms")).toInt(), before + 1);
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms l JOIN Prenoms p ON p.CodeID = l.XrefPrenom "
+                           "WHERE l.XrefIndividu = 7 AND p.Prenom = 'Zéphyrin'")),
+        QStringLiteral("1"));
+}
+
+TEST_F(KLSaisieParenteEcritureTest, ANewMainEventOfARowWithoutKindShownTakesTheStoredDefault)
+{
+    // A default beyond the menu stands for its last item.
+    KLUserDefaults::standardUserDefaults().setInteger(7, QStringLiteral("KLPrefsDefaultEventNaissance"));
+    write(Table::enfants, childRow(louis), Col::dateNaissance, QStringLiteral("1980"));
+    KLUserDefaults::standardUserDefaults().setInteger(0, QStringLiteral("KLPrefsDefaultEventNaissance"));
+    EXPECT_EQ(mainEvent(louis), QStringLiteral("8|1980|0"));
 }
 
 TEST_F(KLSaisieParenteEcritureTest, AKindChoiceRetypesTheMainEventAndKeepsItsDate)
@@ -250,15 +268,14 @@ TEST_F(KLSaisieParenteEcritureTest, TheSexOfANewChildIsGuessedFromItsFirstName)
         etat.creationEnfantEnCours = true;
         host().calls.clear();
         write(Table::enfants, row, Col::prenoms, QString::fromUtf8(c.prenoms));
-        EXPECT_EQ(etat.tempParams.value(Col::sexe).toString(),
-            KLIndividu::stringBySexe(c.sexe))
-            << c.prenoms;
+        EXPECT_EQ(etat.tempParams.value(Col::sexe).toString(), KLIndividu::stringBySexe(c.sexe)) << c.prenoms;
         EXPECT_TRUE(host().calls.contains(QStringLiteral("reload 2 %1 sexe").arg(row))) << c.prenoms;
         EXPECT_TRUE(host().calls.contains(QStringLiteral("reload 2 %1 iconSosa").arg(row))) << c.prenoms;
         EXPECT_EQ(host().calls.filter(QStringLiteral("doublons prenoms")).size(), 1) << c.prenoms;
         EXPECT_EQ(deferred.delays(), c.editsBirthDate ? QList<int> { 200 } : QList<int> {}) << c.prenoms;
         deferred.runAll();
-        EXPECT_EQ(host().calls.contains(QStringLiteral("editCell 2 %1 dateNaissance").arg(row)), c.editsBirthDate)
+        EXPECT_EQ(
+            host().calls.contains(QStringLiteral("editCell 2 %1 dateNaissance").arg(row)), c.editsBirthDate)
             << c.prenoms;
     }
     // Guessing creates no first name.

@@ -125,7 +125,10 @@ public:
     }
     void editCell(KLSaisieParenteTable table, int row, int column) override
     {
-        calls << QStringLiteral("editCell %1 %2 %3").arg(int(table)).arg(row).arg(columnIdentifier(table, column));
+        calls << QStringLiteral("editCell %1 %2 %3")
+                     .arg(int(table))
+                     .arg(row)
+                     .arg(columnIdentifier(table, column));
     }
     void reloadCell(KLSaisieParenteTable table, int row, const QString &identifier) override
     {
@@ -221,11 +224,13 @@ protected:
             "(10, 'Ysaline', 'YSALINE', 102);"
             "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, CodeUnionParents, Prenoms, "
             "MainEventNaissanceTri, CodeMainEventNaissance, Profession) VALUES "
-            "(1, 1, 109, 2, 0, 0, 'Paul', 1950, 100, 'menuisier'), (2, 1, 109, 0, 0, 0, 'Jacques', 10, 0, ''), "
+            "(1, 1, 109, 2, 0, 0, 'Paul', 1950, 100, 'menuisier'), (2, 1, 109, 0, 0, 0, 'Jacques', 10, 0, "
+            "''), "
             "(3, 1, 102, 0, 0, 0, 'Sophie', 20, 0, ''), (4, 1, 102, 0, 0, 0, 'Julie', 20, 0, ''), "
             "(5, 1, 102, 1, 3, 10, 'Emma', 30, 0, ''), (6, 1, 109, 1, 4, 20, 'Louis', 40, 0, ''), "
             "(7, 1, 109, 1, 0, 30, 'Hugo', 50, 0, ''), (8, 1, 109, 0, 0, 0, 'Marc', 30, 0, '');"
-            "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (10, 1, 3), (20, 1, 4), (30, 1, 0), (40, 8, 5);"
+            "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (10, 1, 3), (20, 1, 4), (30, 1, 0), (40, 8, "
+            "5);"
             "INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (1, 'Lyon', 'LYON'), (2, 'Paris', 'PARIS');"
             "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, CodeLieu, DateTri) VALUES "
             "(100, 1, 4, '1 JAN 1950', 1, 1950);"
@@ -239,7 +244,10 @@ protected:
         m_ecriture = std::make_unique<KLSaisieParenteEcriture>(doc(), etat, *m_host);
         m_edition = std::make_unique<KLSaisieParenteEdition>(doc(), etat, *m_host, *m_ecriture);
         m_posts = KLNotificationCenter::defaultCenter().addObserver(
-            KLDatabaseHasChanged, nullptr, [this](const KLNotification &) { ++posts; });
+            KLDatabaseHasChanged, nullptr, [this](const KLNotification &notice) {
+                if (notice.documentURL() == doc().fileURL())
+                    ++posts;
+            });
     }
     void TearDown() override
     {
@@ -285,14 +293,16 @@ protected:
     // "type|date|place" of the person's main birth (death) event, empty when none.
     QString mainEvent(qint64 codeID, bool deces = false)
     {
-        return sql(QStringLiteral("SELECT e.EventType || '|' || e.DateGed || '|' || e.CodeLieu FROM Individus i "
-                                  "JOIN Evenements e ON e.CodeID = i.%1 WHERE i.CodeID = %2")
-                       .arg(deces ? QLatin1String("CodeMainEventDeces") : QLatin1String("CodeMainEventNaissance"))
-                       .arg(codeID));
+        return sql(
+            QStringLiteral("SELECT e.EventType || '|' || e.DateGed || '|' || e.CodeLieu FROM Individus i "
+                           "JOIN Evenements e ON e.CodeID = i.%1 WHERE i.CodeID = %2")
+                .arg(deces ? QLatin1String("CodeMainEventDeces") : QLatin1String("CodeMainEventNaissance"))
+                .arg(codeID));
     }
     int childRow(qint64 codeID) { return nav().indexOfChildById(codeID); }
 
     KLSaisieParenteEtat etat;
+    // "KLDatabaseHasChanged" posted for the document.
     int posts = 0;
 
 private:

@@ -83,8 +83,9 @@ TEST_F(KLSaisieParenteEditionTest, FirstNamesAreSavedInOneUndoStepAndOnePost)
     edition().controlTextDidEndEditing(Champ::prenoms);
     settle();
     EXPECT_EQ(individu(paul, "Prenoms"), QStringLiteral("Paul Ysaline"));
-    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(XrefPrenom) FROM "
-                                 "(SELECT XrefPrenom FROM LiensPrenoms WHERE XrefIndividu = 1 ORDER BY CodeID)")),
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT group_concat(XrefPrenom) FROM "
+                           "(SELECT XrefPrenom FROM LiensPrenoms WHERE XrefIndividu = 1 ORDER BY CodeID)")),
         QStringLiteral("1,10"));
     EXPECT_EQ(posts, 1);
     EXPECT_TRUE(host().calls.contains(QStringLiteral("engineEnded")));
@@ -108,7 +109,8 @@ TEST_F(KLSaisieParenteEditionTest, ADateTypedForAPersonWithoutBirthCreatesTheKin
     undo().undo();
     settle();
     EXPECT_EQ(mainEvent(sophie), QString());
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 3")), QStringLiteral("0"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 3")),
+        QStringLiteral("0"));
     EXPECT_FALSE(undo().canUndo());
 }
 
@@ -128,7 +130,8 @@ TEST_F(KLSaisieParenteEditionTest, AnEmptiedDateMakesNoEvent)
     host().fields[Champ::decesDate] = QStringLiteral("  ");
     edition().controlTextDidEndEditing(Champ::decesDate);
     settle();
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 3")), QStringLiteral("0"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 3")),
+        QStringLiteral("0"));
 }
 
 TEST_F(KLSaisieParenteEditionTest, APlaceChosenForAPersonWithoutBirthCreatesTheKindShown)
@@ -186,7 +189,8 @@ TEST_F(KLSaisieParenteEditionTest, AChoiceMovesTheFocusOn)
     for (const Case &c : cases) {
         host().calls.clear();
         edition().completionDidChangeField(c.field, 0);
-        EXPECT_EQ(host().calls.filter(QStringLiteral("focus")).join(','), QLatin1String(c.focus)) << c.field.toStdString();
+        EXPECT_EQ(host().calls.filter(QStringLiteral("focus")).join(','), QLatin1String(c.focus))
+            << c.field.toStdString();
     }
 }
 
@@ -196,9 +200,9 @@ TEST_F(KLSaisieParenteEditionTest, EveryChangeOfAFieldStartsItsCompletion)
         QString field;
         int kind;
     };
-    const Case cases[] = { { Champ::prefixe, 1 }, { Champ::nom, 2 }, { Champ::suffixe, 3 }, { Champ::prenoms, 4 },
-        { Champ::surnom, 5 }, { Champ::profession, 6 }, { Champ::titre, 7 }, { Champ::naisLieu, 10 },
-        { Champ::decesLieu, 10 }, { Champ::naisDate, 0 }, { Champ::sexe, 0 } };
+    const Case cases[] = { { Champ::prefixe, 1 }, { Champ::nom, 2 }, { Champ::suffixe, 3 },
+        { Champ::prenoms, 4 }, { Champ::surnom, 5 }, { Champ::profession, 6 }, { Champ::titre, 7 },
+        { Champ::naisLieu, 10 }, { Champ::decesLieu, 10 }, { Champ::naisDate, 0 }, { Champ::sexe, 0 } };
     for (const Case &c : cases) {
         host().calls.clear();
         edition().controlTextDidChange(c.field);
@@ -336,7 +340,8 @@ TEST_F(KLSaisieParenteEditionTest, EveryChangeOfACellStartsItsCompletion)
         { Table::parents, 0, Col::lieuDeces, "completeCell 0 10", KLEvenement::kDeces, true, "" },
         { Table::conjoints, 0, Col::lieu, "completeCell 1 10", KLEvenement::kMariageReligieux, true, "" },
         { Table::conjoints, 0, Col::date, "completeCell 1 0", 0, false, "" },
-        { Table::enfants, 0, Col::nomConjoint, "completeCell 2 2", 0, false, "doublonsConjoint nomConjoint x" },
+        { Table::enfants, 0, Col::nomConjoint, "completeCell 2 2", 0, false,
+            "doublonsConjoint nomConjoint x" },
     };
     for (const Case &c : cases) {
         host().calls.clear();
@@ -460,6 +465,7 @@ TEST_F(KLSaisieParenteEditionTest, ANameChosenInACellRunsTheDuplicateCheck)
         host().editCellText(Table::enfants, 0, c.identifier, QStringLiteral("Lou"));
         etat.currentEditedColumn = c.identifier;
         edition().completionDidChangeField(Table::enfants, 6);
-        EXPECT_EQ(host().calls.filter(QStringLiteral("doublons")).size(), c.checked ? 1 : 0) << c.identifier.toStdString();
+        EXPECT_EQ(host().calls.filter(QStringLiteral("doublons")).size(), c.checked ? 1 : 0)
+            << c.identifier.toStdString();
     }
 }
