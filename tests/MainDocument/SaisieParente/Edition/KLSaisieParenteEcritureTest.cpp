@@ -307,3 +307,34 @@ TEST(KLSaisieParenteEcritureIndexes, StoredIndexesStayInTheirMenus)
         EXPECT_EQ(KLSaisieParenteEcriture::typeUnionEventForIndex(c.index), c.unionType) << c.index;
     }
 }
+
+// --- Failed saves -------------------------------------------------------------------------
+
+TEST_F(KLSaisieParenteEcritureTest, AFailedSaveIsToldAndAnnouncesNothing)
+{
+    seed(QStringLiteral("CREATE TRIGGER refuse_events BEFORE INSERT ON Evenements "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    const QString individus
+        = sql(QStringLiteral("SELECT group_concat(CodeMainEventNaissance) FROM Individus"));
+    write(Table::enfants, childRow(hugo), Col::typeEventNaissance, 2);
+    write(Table::conjoints, unionRow(10), Col::typeEventUnion, 2);
+    EXPECT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Evenements")), QStringLiteral("1"));
+    EXPECT_EQ(sql(QStringLiteral("SELECT group_concat(CodeMainEventNaissance) FROM Individus")), individus);
+    EXPECT_EQ(sql(QStringLiteral("SELECT CodeMainEventMariage FROM Unions WHERE CodeID = 10")),
+        QStringLiteral("0"));
+}
+
+TEST_F(KLSaisieParenteEcritureTest, AFailedPlaceSaveOfTheCentrePersonLeavesItsBirth)
+{
+    KLFakeDeferredCalls deferred;
+    seed(QStringLiteral("CREATE TRIGGER refuse_events BEFORE UPDATE ON Evenements "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    edition().completionDidChangeField(Champ::naisLieu, 2);
+    settle();
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(posts, 0);
+    EXPECT_TRUE(deferred.pending.isEmpty());
+    EXPECT_EQ(mainEvent(paul), QStringLiteral("4|1 JAN 1950|1"));
+}
