@@ -212,8 +212,8 @@ void KLSaisieParenteEcriture::guessSexeFromPrenoms(int row, const QString &preno
     const QString trimmed = KLStringCat::stringByTrimmingWhiteSpace(prenoms);
     if (trimmed.isEmpty())
         return;
-    const QStringList parts
-        = KLStringCat::componentsSeparatedByCharactersInSet(trimmed, KLIndividu::separatorsForPrenoms(), true);
+    const QStringList parts = KLStringCat::componentsSeparatedByCharactersInSet(
+        trimmed, KLIndividu::separatorsForPrenoms(), true);
     const QString first = parts.isEmpty() ? QString() : parts.first();
     // The file's entry, else the reference first names; nothing is created.
     qint64 sexe = first.isEmpty() ? 0 : KLRequeteNoms(&m_document).sexeOfPrenom(first);
@@ -230,8 +230,8 @@ void KLSaisieParenteEcriture::guessSexeFromPrenoms(int row, const QString &preno
 
 // --- Persons ----------------------------------------------------------------------------
 
-void KLSaisieParenteEcriture::individuSetObjectValue(std::optional<KLIndividu> person,
-    const QVariant &value, const QString &identifier, KLSaisieParenteTable table, int row)
+void KLSaisieParenteEcriture::individuSetObjectValue(std::optional<KLIndividu> person, const QVariant &value,
+    const QString &identifier, KLSaisieParenteTable table, int row)
 {
     if (!person || person->codeID() < 1)
         return;
@@ -329,8 +329,8 @@ KLResult<void> KLSaisieParenteEcriture::setMainEventAndSave(KLIndividu &person, 
 
 void KLSaisieParenteEcriture::writeMainEventType(KLIndividu &person, bool deces, const QVariant &value)
 {
-    const qint64 type = deces ? typeDecesForIndex(value.toLongLong() - 1)
-                              : typeNaissanceForIndex(value.toLongLong() - 1);
+    const qint64 type
+        = deces ? typeDecesForIndex(value.toLongLong() - 1) : typeNaissanceForIndex(value.toLongLong() - 1);
     std::optional<KLEvenement> main = deces ? person.mainEventDeces() : person.mainEventNaissance();
     if (main && main->codeID() > 0) {
         if (main->eventType() == type)
@@ -342,7 +342,8 @@ void KLSaisieParenteEcriture::writeMainEventType(KLIndividu &person, bool deces,
         KLEvenement event(&m_document);
         event.setEventType(type);
         event.setCodeProprietaire(person.codeID());
-        if (!shown(event.saveEvenementWithUndo()) || !shown(setMainEventAndSave(person, deces, event.codeID())))
+        if (!shown(event.saveEvenementWithUndo())
+            || !shown(setMainEventAndSave(person, deces, event.codeID())))
             return;
     }
     postDatabaseChanged();
@@ -414,15 +415,16 @@ void KLSaisieParenteEcriture::writeUnionEventType(KLUnion &union_, const QVarian
     postDatabaseChanged();
 }
 
-void KLSaisieParenteEcriture::writeUnionMainEvent(KLUnion &union_, bool dateColumn, const QVariant &value, int row)
+void KLSaisieParenteEcriture::writeUnionMainEvent(
+    KLUnion &union_, bool dateColumn, const QVariant &value, int row)
 {
     KLEvenement event = union_.mainEventMariage();
     const bool existed = event.codeID() > 0;
     if (!existed) {
         event = KLEvenement(&m_document);
         event.setCodeProprietaire(union_.codeID());
-        event.setEventType(typeUnionEventForIndex(
-            shownKindIndex(KLSaisieParenteTable::conjoints, row, Col::typeEventUnion, "KLPrefsDefaultEventUnion")));
+        event.setEventType(typeUnionEventForIndex(shownKindIndex(
+            KLSaisieParenteTable::conjoints, row, Col::typeEventUnion, "KLPrefsDefaultEventUnion")));
     }
     if (!writeDateOrPlace(event, existed, dateColumn, value))
         return;

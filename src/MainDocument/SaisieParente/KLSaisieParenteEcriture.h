@@ -24,7 +24,8 @@ class MyDocument;
 class KLSaisieParenteEcriture
 {
 public:
-    KLSaisieParenteEcriture(MyDocument &document, KLSaisieParenteEtat &etat, KLSaisieParenteEditionHost &host);
+    KLSaisieParenteEcriture(
+        MyDocument &document, KLSaisieParenteEtat &etat, KLSaisieParenteEditionHost &host);
     ~KLSaisieParenteEcriture();
     KLSaisieParenteEcriture(const KLSaisieParenteEcriture &) = delete;
     KLSaisieParenteEcriture &operator=(const KLSaisieParenteEcriture &) = delete;
@@ -32,7 +33,8 @@ public:
     // The value of a cell: a text, a pop-up's item index (the kind pop-ups
     // and "lit": the menu index plus 1) or a check box's 0 or 1. Nothing
     // while the panel reloads; otherwise the cell is reloaded at the end.
-    void setObjectValue(KLSaisieParenteTable table, const QVariant &value, const QString &identifier, int row);
+    void setObjectValue(
+        KLSaisieParenteTable table, const QVariant &value, const QString &identifier, int row);
 
     // One column of a person (none: nothing), or of a union; the table and
     // row say where the value was typed (the kind pop-up shown there).
@@ -78,7 +80,8 @@ private:
     void writeLit(const KLIndividu &child, const QVariant &value);
     void writeUnionEventType(KLUnion &union_, const QVariant &value);
     void writeUnionMainEvent(KLUnion &union_, bool dateColumn, const QVariant &value, int row);
-    qint64 shownKindIndex(KLSaisieParenteTable table, int row, const QString &identifier, const char *defaultKey) const;
+    qint64 shownKindIndex(
+        KLSaisieParenteTable table, int row, const QString &identifier, const char *defaultKey) const;
 
     MyDocument &m_document;
     KLSaisieParenteEtat &m_etat;

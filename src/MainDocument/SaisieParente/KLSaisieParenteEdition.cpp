@@ -73,6 +73,9 @@ KLSaisieParenteEdition::KLSaisieParenteEdition(MyDocument &document, KLSaisiePar
     , m_ecriture(ecriture)
     , m_alive(std::make_shared<bool>(true))
 {
+    // No place is chosen yet: a place cell left untouched must not write
+    // "no place" over the place its event has.
+    m_etat.idLieu = -1;
 }
 
 KLSaisieParenteEdition::~KLSaisieParenteEdition() = default;
@@ -216,8 +219,9 @@ void KLSaisieParenteEdition::saveFieldDate(bool deces)
     // A new main event has the kind its pop-up shows.
     KLEvenement event(&m_document);
     event.setCodeProprietaire(person.codeID());
-    event.setEventType(deces ? KLSaisieParenteEcriture::typeDecesForIndex(m_host.indexPopTypeDeces())
-                             : KLSaisieParenteEcriture::typeNaissanceForIndex(m_host.indexPopTypeNaissance()));
+    event.setEventType(deces
+            ? KLSaisieParenteEcriture::typeDecesForIndex(m_host.indexPopTypeDeces())
+            : KLSaisieParenteEcriture::typeNaissanceForIndex(m_host.indexPopTypeNaissance()));
     UndoGroup group(m_document);
     if (event.setBDateSave(text))
         (void)shown(KLSaisieParenteEcriture::setMainEventAndSave(person, deces, event.codeID()));
@@ -233,8 +237,9 @@ KLEvenement KLSaisieParenteEdition::fieldLieuEvent(bool deces)
             return *main;
     }
     KLEvenement event(&m_document);
-    event.setEventType(deces ? KLSaisieParenteEcriture::typeDecesForIndex(m_host.indexPopTypeDeces())
-                             : KLSaisieParenteEcriture::typeNaissanceForIndex(m_host.indexPopTypeNaissance()));
+    event.setEventType(deces
+            ? KLSaisieParenteEcriture::typeDecesForIndex(m_host.indexPopTypeDeces())
+            : KLSaisieParenteEcriture::typeNaissanceForIndex(m_host.indexPopTypeNaissance()));
     return event;
 }
 
@@ -332,12 +337,14 @@ KLEvenement KLSaisieParenteEdition::cellLieuEvent(
     KLSaisieParenteTable table, int row, const QString &identifier) const
 {
     // The kind pop-ups show their menu index plus 1.
-    auto shownIndex = [&](const QString &kind) { return m_host.cellValue(table, row, kind).toLongLong() - 1; };
+    auto shownIndex
+        = [&](const QString &kind) { return m_host.cellValue(table, row, kind).toLongLong() - 1; };
     KLEvenement event(&m_document);
     if (table == KLSaisieParenteTable::conjoints && identifier == Col::lieu)
         event.setEventType(KLSaisieParenteEcriture::typeUnionEventForIndex(shownIndex(Col::typeEventUnion)));
     else if (identifier == Col::lieuNaissance)
-        event.setEventType(KLSaisieParenteEcriture::typeNaissanceForIndex(shownIndex(Col::typeEventNaissance)));
+        event.setEventType(
+            KLSaisieParenteEcriture::typeNaissanceForIndex(shownIndex(Col::typeEventNaissance)));
     else if (identifier == Col::lieuDeces)
         event.setEventType(KLSaisieParenteEcriture::typeDecesForIndex(shownIndex(Col::typeEventDeces)));
     return event;
@@ -366,7 +373,8 @@ void KLSaisieParenteEdition::controlTextDidChange(KLSaisieParenteTable table)
     const KLEvenement event = cellLieuEvent(table, row, identifier);
     // The last cells of a spouse row and of a parent row keep the focus
     // after a place is chosen.
-    m_host.setCompletionPreventTabulation((table == KLSaisieParenteTable::conjoints && identifier == Col::lieu)
+    m_host.setCompletionPreventTabulation(
+        (table == KLSaisieParenteTable::conjoints && identifier == Col::lieu)
         || (table == KLSaisieParenteTable::parents && identifier == Col::lieuDeces));
 
     const QString text = m_host.editedCellText(table);
@@ -447,9 +455,11 @@ void KLSaisieParenteEdition::alertInvalidDate(const QString &text)
 {
     KLAlertRequest request;
     request.style = KLAlertRequest::Style::Warning;
-    request.messageText = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_DATE_INVALIDE_MESS"));
-    request.informativeText = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_DATE_INVALIDE_INFO"))
-                                  .replace(QLatin1String("%1"), text);
+    request.messageText
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_DATE_INVALIDE_MESS"));
+    request.informativeText
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ALERT_DATE_INVALIDE_INFO"))
+              .replace(QLatin1String("%1"), text);
     m_alertOpen = true;
     std::weak_ptr<bool> alive = m_alive;
     m_host.showAlert(request, [this, alive](KLAlertButton) {
@@ -491,7 +501,7 @@ void KLSaisieParenteEdition::completionDidChangeField(KLSaisieParenteTable table
                 || (table == KLSaisieParenteTable::parents && identifier == Col::lieuDeces);
             if (lastCell) {
                 const int row = m_etat.creationParentEnCours ? (m_etat.creationPereEnCours ? 0 : 1)
-                                                              : m_host.numberOfRows(table) - 1;
+                                                             : m_host.numberOfRows(table) - 1;
                 m_ecriture.editCellLater(100, table, row, identifier);
             }
         } else {

@@ -41,7 +41,9 @@ public:
     // Whether the field's (the cell's) editing may end.
     bool controlTextShouldEndEditing(const QString &field);
     bool textCellShouldEndEditing(KLSaisieParenteTable table);
-    // The editing of the field (of a cell of the table) ended.
+    // The editing of the field (of a cell of the table) ended; for a cell,
+    // after the table has written the cell's value (the place chosen for it
+    // is then used up).
     void controlTextDidEndEditing(const QString &field);
     void controlTextDidEndEditing(KLSaisieParenteTable table);
     // The field's own check refused to end its editing.

@@ -17,7 +17,8 @@ class KLEvenement;
 class KLIndividu;
 
 // The identity fields of the panel, by object name.
-namespace KLSaisieParenteChamps {
+namespace KLSaisieParenteChamps
+{
 inline constexpr QLatin1String prefixe("textFieldPrefixe");
 inline constexpr QLatin1String nom("textFieldNom");
 inline constexpr QLatin1String suffixe("textFieldSuffixe");

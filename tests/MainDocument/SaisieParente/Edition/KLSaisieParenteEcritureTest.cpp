@@ -157,10 +157,12 @@ TEST_F(KLSaisieParenteEcritureTest, AKindChoiceRetypesTheMainEventAndKeepsItsDat
 
 TEST_F(KLSaisieParenteEcritureTest, APlaceOfAnExistingRowIsTheOneChosen)
 {
+    // Before any choice, a place cell writes nothing.
     const int row = unionRow(20);
-    etat.idLieu = -1;
     write(Table::conjoints, row, Col::lieu, QStringLiteral("Paris"));
+    write(Table::enfants, childRow(emma), Col::lieuNaissance, QString());
     EXPECT_EQ(unionEvent(20), QString());
+    EXPECT_EQ(mainEvent(emma), QString());
     etat.idLieu = 2;
     write(Table::conjoints, row, Col::lieu, QStringLiteral("Paris"));
     EXPECT_EQ(unionEvent(20), QStringLiteral("61||2"));
