@@ -509,7 +509,11 @@ void KLSaisieParenteEdition::completionDidChangeField(KLSaisieParenteTable table
         }
         const KLSaisieParenteTable written
             = m_etat.currentTable == KLSaisieParenteTable::aucune ? table : m_etat.currentTable;
-        m_ecriture.setObjectValue(written, idSelectedElt, identifier, m_host.editedRow(table));
+        // A place resolved as the cell closes comes when no cell is edited
+        // any more: it goes to the row edited last.
+        const int editedRow = m_host.editedRow(table);
+        m_ecriture.setObjectValue(
+            written, idSelectedElt, identifier, editedRow >= 0 ? editedRow : m_etat.currentEditedRow);
         return;
     }
     if (identifier.startsWith(QLatin1String("nom")) || identifier == Col::sexe

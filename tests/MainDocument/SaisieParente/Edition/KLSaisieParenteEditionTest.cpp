@@ -450,6 +450,14 @@ TEST_F(KLSaisieParenteEditionTest, APlaceChosenForAnExistingRowIsWrittenAtOnce)
     ecriture().setObjectValue(Table::enfants, QString(), Col::lieuNaissance, childRow(louis));
     settle();
     EXPECT_EQ(mainEvent(louis), QString());
+
+    // A place resolved once the editor has closed goes to the row edited last.
+    host().editCellText(Table::enfants, childRow(louis), Col::lieuNaissance, QStringLiteral("Ly"));
+    edition().controlTextDidChange(Table::enfants);
+    host().edited.remove(Table::enfants);
+    edition().completionDidChangeField(Table::enfants, 1);
+    settle();
+    EXPECT_EQ(mainEvent(louis), QStringLiteral("4||1"));
 }
 
 TEST_F(KLSaisieParenteEditionTest, ANameChosenInACellRunsTheDuplicateCheck)
