@@ -114,6 +114,8 @@ struct KLSaisieParenteEtat {
     // The place chosen for the cell or field being edited: 0 none, -1 after
     // a refused place check.
     qint64 idLieu = 0;
+    // Whether strBeginEditing holds a text (an identity field's edit began).
+    bool hasStrBeginEditing = false;
 
     // --- Display options ----------------------------------------------------
     // The option items shown, keyed by the item's tag in decimal; only the
