@@ -115,6 +115,24 @@ TEST_F(KLLignesCommunTest, AReturnWithAPersonEndsTheRowHandedOver)
     }
 }
 
+TEST_F(KLLignesCommunTest, AfterAChildMadeInTheWindowEditingGoesOnWithItsSpouse)
+{
+    lignes().ajoutLigneEnfant();
+    typed(QStringLiteral("prenoms"), QStringLiteral("Sacha"));
+    lignes().openSaisieFlash();
+    ASSERT_EQ(maker.made.size(), 1);
+    EXPECT_EQ(maker.made[0].type, 11);
+    doc().forgetNewIndiWinController();
+    // The document tells the panel first, then hands the person back.
+    lignes().documentDidCreateEnfant();
+    EXPECT_FALSE(etat().creationEnfantEnCours);
+    EXPECT_TRUE(host().calls.contains(QStringLiteral("reloadData")));
+    host().selected[int(KLSaisieParenteTable::enfants)] = 1;
+    lignes().retourSaisieFlash(camille);
+    EXPECT_TRUE(host().calls.contains(QStringLiteral("edit 2 1 nomConjoint")));
+    EXPECT_EQ(etat().columnIndexForNextCellToEdit, -1);
+}
+
 TEST_F(KLLignesCommunTest, ARefusedQuickEntryWindowGivesTheRowBack)
 {
     lignes().ajoutMere();
@@ -164,7 +182,8 @@ TEST_F(KLLignesCommunTest, TheQuickEntryButtonTurnsRedOnAnExistingName)
     nav().selectChildById(luc);
     lignes().ajoutConjointEnfant();
     typed(QStringLiteral("nomConjoint"), QStringLiteral("Martin"));
-    lignes().checkDoublonsConjointEnfantWithString(QStringLiteral("Alice"), QStringLiteral("prenomsConjoint"));
+    lignes().checkDoublonsConjointEnfantWithString(
+        QStringLiteral("Alice"), QStringLiteral("prenomsConjoint"));
     EXPECT_TRUE(etat().newConjointHasDoublons);
     lignes().checkDoublonsConjointEnfantWithString(QStringLiteral("Paul"), QStringLiteral("prenomsConjoint"));
     EXPECT_FALSE(etat().newConjointHasDoublons) << "a man is no wife for Luc";
@@ -195,7 +214,8 @@ TEST_F(KLLignesCommunTest, AFailedWriteLeavesTheFileAsItWasAndTheRowAsTyped)
         { [](KLSaisieParenteLignes &l) { l.ajoutLigneEnfant(); }, "KLLOC_UNDO_NEW_ENFANT" },
     };
     // The last write of every row fails.
-    seed(QStringLiteral("CREATE TRIGGER failing BEFORE INSERT ON Evenements BEGIN SELECT RAISE(ABORT, 'disk'); END;"));
+    seed(QStringLiteral(
+        "CREATE TRIGGER failing BEFORE INSERT ON Evenements BEGIN SELECT RAISE(ABORT, 'disk'); END;"));
     const QStringList individus = dumpTable(QStringLiteral("Individus"));
     const QStringList unions = dumpTable(QStringLiteral("Unions"));
     const QStringList noms = dumpTable(QStringLiteral("Noms"));
@@ -223,6 +243,20 @@ TEST_F(KLLignesCommunTest, AFailedWriteLeavesTheFileAsItWasAndTheRowAsTyped)
         EXPECT_FALSE(etat().creationEnCours());
         EXPECT_FALSE(undo().canUndo());
     }
+}
+
+TEST_F(KLLignesCommunTest, AFailedUnionLeavesTheSpouseOfAChildUnwritten)
+{
+    seed(QStringLiteral(
+        "CREATE TRIGGER failing BEFORE INSERT ON Unions BEGIN SELECT RAISE(ABORT, 'disk'); END;"));
+    nav().selectChildById(paul);
+    lignes().ajoutConjointEnfant();
+    typed(QStringLiteral("nomConjoint"), QStringLiteral("Nouveau"));
+    leaveRow();
+    EXPECT_EQ(host().errors.size(), 1);
+    EXPECT_EQ(persons(), seeded);
+    EXPECT_TRUE(etat().creationConjointEnfantEnCours) << "the names stay typed";
+    EXPECT_FALSE(undo().canUndo());
 }
 
 } // namespace

@@ -13,8 +13,9 @@ class KLLignesConjointsTest : public KLLignesFixture
 protected:
     QString unionOf(qint64 unionID)
     {
-        return sql(QStringLiteral("SELECT Epoux || ' ' || Epouse || ' ' || TypeUnion FROM Unions WHERE CodeID = %1")
-                       .arg(unionID));
+        return sql(
+            QStringLiteral("SELECT Epoux || ' ' || Epouse || ' ' || TypeUnion FROM Unions WHERE CodeID = %1")
+                .arg(unionID));
     }
 };
 
@@ -26,7 +27,8 @@ TEST_F(KLLignesConjointsTest, ASpouseRowStartsAfterTheUnionsWithTheOppositeSex)
     ASSERT_TRUE(etat().creationUnionEnCours);
     const QVariantMap &values = etat().tempParams;
     EXPECT_EQ(values.value(QStringLiteral("ordre")).toString(), QStringLiteral("3"));
-    EXPECT_EQ(values.value(QStringLiteral("sexe")).toString(), KLIndividu::stringBySexe(KLIndividu::kSexeFeminin));
+    EXPECT_EQ(
+        values.value(QStringLiteral("sexe")).toString(), KLIndividu::stringBySexe(KLIndividu::kSexeFeminin));
     EXPECT_EQ(values.value(QStringLiteral("typeEventUnion")).toInt(), 2);
     EXPECT_EQ(values.value(QStringLiteral("typeUnion")).toInt(), 0);
     EXPECT_FALSE(values.contains(QStringLiteral("nom")));
@@ -48,6 +50,8 @@ TEST_F(KLLignesConjointsTest, TheNewSpouseIsHusbandOrWifeByTheSexOfTheCentrePers
     const QList<Case> cases {
         { jean, "1920", 0, "1 new 0", "61:1920:0" },
         { marie, "", lyon, "new 3 0", "61::70" },
+        // No date and no place: the union alone.
+        { sophie, "", 0, "new 8 0", "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.centre);
@@ -64,9 +68,11 @@ TEST_F(KLLignesConjointsTest, TheNewSpouseIsHusbandOrWifeByTheSexOfTheCentrePers
         const qint64 conjoint = etat().lastCreatedIndiID;
         const qint64 unionID = etat().lastCreatedUnionID;
         ASSERT_GT(conjoint, seeded);
-        EXPECT_EQ(unionOf(unionID), QString::fromLatin1(c.couple).replace(QStringLiteral("new"), QString::number(conjoint)));
+        EXPECT_EQ(unionOf(unionID),
+            QString::fromLatin1(c.couple).replace(QStringLiteral("new"), QString::number(conjoint)));
         EXPECT_EQ(eventsOf(unionID), QString::fromLatin1(c.events));
-        EXPECT_EQ(column(conjoint, QStringLiteral("Sexe")), c.centre == jean ? QStringLiteral("102") : QStringLiteral("109"));
+        EXPECT_EQ(column(conjoint, QStringLiteral("Sexe")),
+            c.centre == jean ? QStringLiteral("102") : QStringLiteral("109"));
         EXPECT_TRUE(etat().dicBoolNewIndiAfterNewLine.value(creation));
         EXPECT_EQ(nav().selectedUnion() ? nav().selectedUnion()->codeID() : 0, unionID);
         if (!QString::fromLatin1(c.events).isEmpty()) {
@@ -134,8 +140,12 @@ TEST_F(KLLignesConjointsTest, RemovingTheUnionAndTheSpouseAsksOnceThenRemovesBot
     host().menuChosen(0);
     klEndTurn();
     EXPECT_TRUE(alerts.requests.isEmpty());
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE CodeID = %1").arg(etat().lastCreatedUnionID)), 0);
-    EXPECT_EQ(column(etat().lastCreatedIndiID, QStringLiteral("CodeID")), QString::number(etat().lastCreatedIndiID));
+    EXPECT_EQ(
+        number(
+            QStringLiteral("SELECT COUNT(*) FROM Unions WHERE CodeID = %1").arg(etat().lastCreatedUnionID)),
+        0);
+    EXPECT_EQ(column(etat().lastCreatedIndiID, QStringLiteral("CodeID")),
+        QString::number(etat().lastCreatedIndiID));
 }
 
 TEST_F(KLLignesConjointsTest, TheRemoveButtonCancelsTheRowBeingCreated)

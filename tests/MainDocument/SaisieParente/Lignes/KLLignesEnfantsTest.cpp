@@ -12,7 +12,8 @@ class KLLignesEnfantsTest : public KLLignesFixture
 protected:
     QString parentsOf(qint64 codeID)
     {
-        return sql(QStringLiteral("SELECT CodePere || ' ' || CodeMere FROM Individus WHERE CodeID = %1").arg(codeID));
+        return sql(QStringLiteral("SELECT CodePere || ' ' || CodeMere FROM Individus WHERE CodeID = %1")
+                       .arg(codeID));
     }
 };
 
@@ -44,7 +45,8 @@ TEST_F(KLLignesEnfantsTest, TheRowIsPresetFromTheSelectedUnionAndTheSexOfTheCent
         EXPECT_EQ(etat().tempParams.value(QStringLiteral("nom")).toString(), QString::fromLatin1(c.nom));
         EXPECT_EQ(etat().tempParams.value(QStringLiteral("sexe")).toString(), QStringLiteral("?"));
         EXPECT_EQ(host().selectedRow(KLSaisieParenteTable::enfants), int(nav().enfants().size()));
-        EXPECT_TRUE(host().calls.last().endsWith(QStringLiteral(" prenoms"))) << qPrintable(host().calls.last());
+        EXPECT_TRUE(host().calls.last().endsWith(QStringLiteral(" prenoms")))
+            << qPrintable(host().calls.last());
         lignes().removeEnfant();
         EXPECT_FALSE(etat().creationEnfantEnCours);
     }
@@ -56,7 +58,7 @@ TEST_F(KLLignesEnfantsTest, TheChildIsLinkedToTheParentsOfItsUnion)
         qint64 centre;
         int lit;
         const char *parents; // father, mother
-        int selectedAfter;   // the union selected afterwards
+        int selectedAfter; // the union selected afterwards
     };
     const QList<Case> cases {
         { jean, 1, "1 3", 0 },
@@ -160,7 +162,8 @@ TEST_F(KLLignesEnfantsTest, ASpouseTypedByFirstNamesOnlyGetsTheDefaultSurnameAnd
         EXPECT_EQ(undo().undoActionName(), text("KLLOC_UNDO_NEW_CONJOINT"));
         undo().undo();
         klEndTurn();
-        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(conjoint)), 0);
+        EXPECT_EQ(
+            number(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(conjoint)), 0);
     }
 }
 
@@ -179,7 +182,8 @@ TEST_F(KLLignesEnfantsTest, TheRemoveMenuRemovesTheLinkOrTheChild)
 {
     nav().selectChildById(paul);
     lignes().removeEnfant();
-    EXPECT_EQ(host().menuTitles(), (QStringList { text("KLLOC_MENU_SUPPR_LIEN_ENFANT"), text("KLLOC_MENU_SUPPR_ENFANT") }));
+    EXPECT_EQ(host().menuTitles(),
+        (QStringList { text("KLLOC_MENU_SUPPR_LIEN_ENFANT"), text("KLLOC_MENU_SUPPR_ENFANT") }));
     host().menuChosen(0);
     klEndTurn();
     EXPECT_EQ(parentsOf(paul), QStringLiteral("0 3")) << "the other parent stays";

@@ -15,12 +15,12 @@
 #include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLDocumentWindowMakers.h"
-#include "Outils/Categories/KLStringCat.h"
-#include "Outils/Plateforme/KLUserDefaults.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNewIndiWindowFakes.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 
@@ -53,7 +53,10 @@ public:
             m_etat.endEditingFailed = true;
     }
     void refocusEditedField() override { calls << QStringLiteral("refocus"); }
-    void reloadTable(KLSaisieParenteTable table) override { calls << QStringLiteral("reload %1").arg(int(table)); }
+    void reloadTable(KLSaisieParenteTable table) override
+    {
+        calls << QStringLiteral("reload %1").arg(int(table));
+    }
     void reloadData() override { calls << QStringLiteral("reloadData"); }
     int selectedRow(KLSaisieParenteTable table) const override { return selected.value(int(table), -1); }
     void selectRow(KLSaisieParenteTable table, int row) override { selected[int(table)] = row; }
@@ -71,7 +74,10 @@ public:
     {
         calls << QStringLiteral("redraw %1 %2 %3").arg(int(table)).arg(row).arg(column);
     }
-    void focusTable(KLSaisieParenteTable table) override { calls << QStringLiteral("focus %1").arg(int(table)); }
+    void focusTable(KLSaisieParenteTable table) override
+    {
+        calls << QStringLiteral("focus %1").arg(int(table));
+    }
     void delayedActionsAfterLastCellWasEdited(int column, int row) override
     {
         calls << QStringLiteral("resume %1 %2").arg(columns.value(column)).arg(row);
@@ -163,11 +169,13 @@ protected:
             "(61, 'Henri', 'HENRI', 109), (62, 'Marie', 'MARIE', 102), (63, 'Paul', 'PAUL', 109), "
             "(64, 'Luc', 'LUC', 109), (65, 'Alice', 'ALICE', 102), (66, 'Camille', 'CAMILLE', 63), "
             "(67, 'Sophie', 'SOPHIE', 102), (68, 'Léa', 'LEA', 102);"
-            "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, CodeUnionParents, Prenoms) VALUES "
+            "INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, CodeUnionParents, Prenoms) "
+            "VALUES "
             "(1, 50, 109, 2, 0, 40, 'Jean'), (2, 50, 109, 0, 0, 0, 'Henri'), (3, 51, 102, 0, 0, 0, 'Marie'), "
             "(4, 50, 109, 1, 3, 10, 'Paul'), (5, 50, 109, 1, 0, 20, 'Luc'), (6, 50, 102, 1, 0, 20, 'Alice'), "
             "(7, 51, 63, 0, 0, 0, 'Camille'), (8, 52, 102, 0, 0, 0, 'Sophie'), (9, 50, 102, 1, 8, 30, 'Léa');"
-            "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (10, 1, 3), (20, 1, 0), (30, 1, 8), (40, 2, 0);"
+            "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (10, 1, 3), (20, 1, 0), (30, 1, 8), (40, 2, "
+            "0);"
             "INSERT INTO OrdreUnions VALUES (10), (30);"
             "INSERT INTO OrdreEnfants VALUES (4), (5), (6), (9);"
             "INSERT INTO Lieux (CodeID, Ville) VALUES (70, 'Lyon');"

@@ -114,8 +114,9 @@ TEST_F(KLLignesParentsTest, ABlankSurnameCreatesNothingAndItsRedoStartsANewRow)
 
 TEST_F(KLLignesParentsTest, OneUndoTakesTheWholeRowAwayAndRedoBringsItBackWithoutANewRow)
 {
-    const QString family = QStringLiteral("SELECT group_concat(CodeID || ':' || CodePere || ':' || CodeMere, ' ') "
-                                          "FROM Individus");
+    const QString family
+        = QStringLiteral("SELECT group_concat(CodeID || ':' || CodePere || ':' || CodeMere, ' ') "
+                         "FROM Individus");
     const QString before = sql(family);
     const qint64 eventsBefore = number(QStringLiteral("SELECT COUNT(*) FROM Evenements"));
     const qint64 counted = undo().compteur();
@@ -198,7 +199,8 @@ TEST_F(KLLignesParentsTest, TheAddMenuOffersTheUnknownParentsOnly)
 {
     lignes().addParent();
     EXPECT_EQ(host().menuTitles(),
-        (QStringList { QStringLiteral("(%1)").arg(text("KLLOC_MENU_AJOUT_PERE")), text("KLLOC_MENU_AJOUT_MERE") }));
+        (QStringList {
+            QStringLiteral("(%1)").arg(text("KLLOC_MENU_AJOUT_PERE")), text("KLLOC_MENU_AJOUT_MERE") }));
     host().menuChosen(1);
     EXPECT_TRUE(lignes().isCreatingMere());
     // While the mother is being typed she is not offered again.
