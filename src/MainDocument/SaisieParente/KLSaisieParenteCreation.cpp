@@ -189,7 +189,8 @@ KLResult<KLSaisieParenteCreation::Made> KLSaisieParenteCreation::createEnfant(
 {
     return inSavepoint("new child", [&]() -> KLResult<Made> {
         const QString sexeText = textOf(values, "sexe");
-        const qint64 sexe = sexeText.isEmpty() ? KLIndividu::kSexeIndetermine : KLIndividu::sexeByString(sexeText);
+        const qint64 sexe
+            = sexeText.isEmpty() ? KLIndividu::kSexeIndetermine : KLIndividu::sexeByString(sexeText);
         const KLResult<qint64> person = createPerson(values, textOf(values, "nom").trimmed(), sexe, true);
         if (!person)
             return person.error();

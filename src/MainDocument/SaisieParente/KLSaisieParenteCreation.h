@@ -51,11 +51,11 @@ public:
     static qint64 sexeConjointOf(const KLIndividu &person);
 
 private:
-    template <typename Steps>
-    KLResult<Made> inSavepoint(const char *what, Steps &&steps);
+    template <typename Steps> KLResult<Made> inSavepoint(const char *what, Steps &&steps);
     // The person of the row: surname, first names, sex and flags, saved with
     // undo, then its main birth and death and its usual first name.
-    KLResult<qint64> createPerson(const QVariantMap &values, const QString &nom, qint64 sexe, bool withEvents);
+    KLResult<qint64> createPerson(
+        const QVariantMap &values, const QString &nom, qint64 sexe, bool withEvents);
     // A main event of the owner, when a date or a place was given; its
     // identifier, 0 when none is made.
     KLResult<qint64> createMainEvent(qint64 owner, qint64 type, const QString &dateGed, qint64 lieu);

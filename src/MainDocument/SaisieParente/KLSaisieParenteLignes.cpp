@@ -15,8 +15,8 @@ namespace
 
 const char *undoNameOf(int kind)
 {
-    static const char *const names[]
-        = { "KLLOC_UNDO_NEW_PERE", "KLLOC_UNDO_NEW_MERE", "KLLOC_UNDO_NEW_CONJOINT", "KLLOC_UNDO_NEW_ENFANT" };
+    static const char *const names[] = { "KLLOC_UNDO_NEW_PERE", "KLLOC_UNDO_NEW_MERE",
+        "KLLOC_UNDO_NEW_CONJOINT", "KLLOC_UNDO_NEW_ENFANT" };
     return names[kind];
 }
 
@@ -24,8 +24,8 @@ const char *undoNameOf(int kind)
 
 KLSaisieParenteLignesHost::~KLSaisieParenteLignesHost() = default;
 
-KLSaisieParenteLignes::KLSaisieParenteLignes(
-    MyDocument &document, KLSaisieParenteEtat &etat, KLSaisieParenteLignesHost &host, KLSaisieParenteInterface &panel)
+KLSaisieParenteLignes::KLSaisieParenteLignes(MyDocument &document, KLSaisieParenteEtat &etat,
+    KLSaisieParenteLignesHost &host, KLSaisieParenteInterface &panel)
     : m_document(document)
     , m_etat(etat)
     , m_host(host)
@@ -195,8 +195,8 @@ bool KLSaisieParenteLignes::showPersonTabForSelectedRow(KLSaisieParenteTable tab
     if (endEditionAndCreationIfNeeded(nullptr))
         return false;
     const int row = m_host.selectedRow(table);
-    const int selected
-        = table == KLSaisieParenteTable::conjoints ? nav().indexOfSelectedUnion() : nav().indexOfSelectedChild();
+    const int selected = table == KLSaisieParenteTable::conjoints ? nav().indexOfSelectedUnion()
+                                                                  : nav().indexOfSelectedChild();
     // The extra row of a row being created is never the selected one.
     if (row < 0 || row != selected)
         return false;
@@ -444,11 +444,12 @@ void KLSaisieParenteLignes::checkDoublonsConjointEnfantWithString(const QString 
     const std::optional<KLIndividu> child = nav().selectedChild();
     qint64 sexe = 0;
     if (child)
-        sexe = child->sexe() == KLIndividu::kSexeMasculin ? KLIndividu::kSexeFeminin : KLIndividu::kSexeMasculin;
+        sexe = child->sexe() == KLIndividu::kSexeMasculin ? KLIndividu::kSexeFeminin
+                                                          : KLIndividu::kSexeMasculin;
     m_etat.newConjointHasDoublons = !nom.isEmpty() && !prenoms.isEmpty()
         && !KLRequeteIndividus(&m_document).arrayDoublonsIDForName(nom, prenoms, sexe, true).isEmpty();
-    m_host.redrawCell(KLSaisieParenteTable::enfants, nav().indexOfSelectedChild(),
-        KLSaisieParenteColonnes::saisieConjoint);
+    m_host.redrawCell(
+        KLSaisieParenteTable::enfants, nav().indexOfSelectedChild(), KLSaisieParenteColonnes::saisieConjoint);
 }
 
 bool KLSaisieParenteLignes::checkSexeEnfantAndAlertInRow(int row)

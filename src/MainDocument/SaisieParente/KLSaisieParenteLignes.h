@@ -36,8 +36,8 @@ class MyDocument;
 class KLSaisieParenteLignes
 {
 public:
-    KLSaisieParenteLignes(
-        MyDocument &document, KLSaisieParenteEtat &etat, KLSaisieParenteLignesHost &host, KLSaisieParenteInterface &panel);
+    KLSaisieParenteLignes(MyDocument &document, KLSaisieParenteEtat &etat, KLSaisieParenteLignesHost &host,
+        KLSaisieParenteInterface &panel);
     ~KLSaisieParenteLignes();
     KLSaisieParenteLignes(const KLSaisieParenteLignes &) = delete;
     KLSaisieParenteLignes &operator=(const KLSaisieParenteLignes &) = delete;

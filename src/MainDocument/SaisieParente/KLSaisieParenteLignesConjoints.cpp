@@ -87,7 +87,8 @@ void KLSaisieParenteLignes::finAjoutLigneUnionByUndo(bool byUndo)
         // The views reload; the navigation selects the new union whenever
         // its reload runs.
         KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, nullptr,
-            { { KLMustSelectNewUnion, QVariant::fromValue(made.unionID) }, { KLDOCUMENT_URL, m_document.fileURL() } });
+            { { KLMustSelectNewUnion, QVariant::fromValue(made.unionID) },
+                { KLDOCUMENT_URL, m_document.fileURL() } });
         m_etat.dicBoolNewIndiAfterNewLine.insert(creation, true);
     }
     m_etat.tempParams.clear();
@@ -114,8 +115,8 @@ void KLSaisieParenteLignes::removeUnion()
     KLMenuItemDescription conjoint;
     conjoint.title = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MENU_SUPPR_CONJOINT"));
     conjoint.tag = 1;
-    m_host.popUpMenu(
-        KLSaisieParenteTable::conjoints, false, { lien, conjoint }, [this](int tag) { removeUnionChosen(tag); });
+    m_host.popUpMenu(KLSaisieParenteTable::conjoints, false, { lien, conjoint },
+        [this](int tag) { removeUnionChosen(tag); });
 }
 
 void KLSaisieParenteLignes::removeUnionChosen(int tag)
@@ -143,7 +144,8 @@ void KLSaisieParenteLignes::removeUnionChosen(int tag)
             return;
         }
         KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, document.data(),
-            { { QStringLiteral("KLMustSelectFirstUnion"), QString() }, { KLDOCUMENT_URL, document->fileURL() } });
+            { { QStringLiteral("KLMustSelectFirstUnion"), QString() },
+                { KLDOCUMENT_URL, document->fileURL() } });
         // The union is gone: its spouse goes too, without a second question.
         if (conjointID > 0)
             document->supprimerIndi(conjointID, false);

@@ -66,8 +66,8 @@ void KLSaisieParenteLignes::ajoutLigneEnfant()
     const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     m_etat.tempParams.insert(KLSaisieParenteColonnes::typeEventNaissance,
         defaults.integerForKey(QStringLiteral("KLPrefsDefaultEventNaissance")));
-    m_etat.tempParams.insert(
-        KLSaisieParenteColonnes::typeEventDeces, defaults.integerForKey(QStringLiteral("KLPrefsDefaultEventDeces")));
+    m_etat.tempParams.insert(KLSaisieParenteColonnes::typeEventDeces,
+        defaults.integerForKey(QStringLiteral("KLPrefsDefaultEventDeces")));
 
     m_etat.creationEnfantEnCours = true;
     m_host.positionneVuesWithAnimation(true);
@@ -87,9 +87,8 @@ void KLSaisieParenteLignes::finAjoutLigneEnfantByUndo(bool byUndo)
     m_etat.creationEnfantEnCours = false;
     const bool inChildren = m_etat.currentTable == KLSaisieParenteTable::enfants;
     const int editedRow = inChildren ? m_etat.currentEditedRow : -1;
-    const int editedColumn = inChildren
-        ? m_host.columnIndex(KLSaisieParenteTable::enfants, m_etat.currentEditedColumn)
-        : -1;
+    const int editedColumn
+        = inChildren ? m_host.columnIndex(KLSaisieParenteTable::enfants, m_etat.currentEditedColumn) : -1;
     const quint64 creation = m_etat.cptDicBool;
     const QString nom = m_etat.tempParams.value(KLSaisieParenteColonnes::nom).toString().trimmed();
     const std::optional<KLIndividu> person = centre();
@@ -101,7 +100,8 @@ void KLSaisieParenteLignes::finAjoutLigneEnfantByUndo(bool byUndo)
         const KLCoupleUnionConjoint *couple = unionOfLit(nav(), lit);
         const qint64 autreParentID = couple ? couple->conjoint().codeID() : 0;
         const std::optional<KLSaisieParenteCreation::Made> made = writeRow(Kind::enfant, [&] {
-            return KLSaisieParenteCreation(m_document).createEnfant(m_etat.tempParams, *person, autreParentID);
+            return KLSaisieParenteCreation(m_document)
+                .createEnfant(m_etat.tempParams, *person, autreParentID);
         });
         if (!made) {
             m_etat.creationEnfantEnCours = true;

@@ -94,8 +94,8 @@ void KLSaisieParenteLignes::ajoutParent()
         KLIndividu::stringBySexe(father ? KLIndividu::kSexeMasculin : KLIndividu::kSexeFeminin));
     m_etat.tempParams.insert(KLSaisieParenteColonnes::typeEventNaissance,
         defaults.integerForKey(QStringLiteral("KLPrefsDefaultEventNaissance")));
-    m_etat.tempParams.insert(
-        KLSaisieParenteColonnes::typeEventDeces, defaults.integerForKey(QStringLiteral("KLPrefsDefaultEventDeces")));
+    m_etat.tempParams.insert(KLSaisieParenteColonnes::typeEventDeces,
+        defaults.integerForKey(QStringLiteral("KLPrefsDefaultEventDeces")));
     registerPlaceholder(father ? Kind::pere : Kind::mere);
 }
 
@@ -148,8 +148,8 @@ void KLSaisieParenteLignes::removeParent()
               menuItem("KLLOC_MENU_SUPPR_PERE", 1) }
         : QList<KLMenuItemDescription> { menuItem("KLLOC_MENU_SUPPR_LIEN_MERE", 0),
               menuItem("KLLOC_MENU_SUPPR_MERE", 1) };
-    m_host.popUpMenu(
-        KLSaisieParenteTable::parents, false, items, [this, father](int tag) { removeParentChosen(father, tag); });
+    m_host.popUpMenu(KLSaisieParenteTable::parents, false, items,
+        [this, father](int tag) { removeParentChosen(father, tag); });
 }
 
 void KLSaisieParenteLignes::removeParentChosen(bool father, int tag)
