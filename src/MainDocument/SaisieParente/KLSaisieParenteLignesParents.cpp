@@ -125,6 +125,9 @@ void KLSaisieParenteLignes::finAjoutParentByUndo(bool byUndo)
         const qint64 madeID = made->indiID;
         m_etat.lastCreatedIndiID = madeID;
         m_etat.dicBoolNewIndiAfterNewLine.insert(creation, true);
+        // A parent of a Sosa holder is numbered too.
+        if (person->isSosa())
+            m_document.notifChangeShowNumeroSosa();
         // The document offers the new parent to the siblings who lack one.
         m_document.checkFratrieApresAddLienParent(madeID, person->codeID());
     }

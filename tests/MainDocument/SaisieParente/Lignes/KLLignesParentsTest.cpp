@@ -81,6 +81,20 @@ TEST_F(KLLignesParentsTest, CompletingARowCreatesThePersonItsEventsAndTheLink)
     EXPECT_TRUE(host().errors.isEmpty());
 }
 
+TEST_F(KLLignesParentsTest, TheNewParentOfASosaHolderIsNumbered)
+{
+    seed(QStringLiteral(
+        "UPDATE Preferences SET Num1Sosa = 1;"
+        "INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (1, 1, 1), (2, 2, 1);"));
+    centreOn(jean);
+    lignes().ajoutMere();
+    typed(QStringLiteral("nom"), QStringLiteral("Roux"));
+    leaveRow();
+    klEndTurn();
+    doc().WaitUntilCalculSosaFinish();
+    EXPECT_EQ(number(QStringLiteral("SELECT SosaNum FROM NumerosSosa WHERE CodeIndi = %1").arg(newest())), 3);
+}
+
 TEST_F(KLLignesParentsTest, ABlankSurnameCreatesNothingAndItsRedoStartsANewRow)
 {
     for (const QString &nom : { QString(), QStringLiteral("   ") }) {
