@@ -13,6 +13,85 @@ class KLLignesCommunTest : public KLLignesFixture
 {
 };
 
+// The states of the row being created, for each kind of row: from being
+// created, through each event, to the state it ends in.
+TEST_F(KLLignesCommunTest, EachEventTakesTheRowToItsState)
+{
+    struct Kind {
+        const char *name;
+        std::function<void(KLSaisieParenteLignes &)> start;
+        const char *undoName;
+    };
+    const QList<Kind> kinds {
+        { "mother", [](KLSaisieParenteLignes &l) { l.ajoutMere(); }, "KLLOC_UNDO_NEW_MERE" },
+        { "spouse", [](KLSaisieParenteLignes &l) { l.ajoutLigneUnion(); }, "KLLOC_UNDO_NEW_CONJOINT" },
+        { "child", [](KLSaisieParenteLignes &l) { l.ajoutLigneEnfant(); }, "KLLOC_UNDO_NEW_ENFANT" },
+    };
+    enum Record { none, yes, no };
+    struct Event {
+        const char *name;
+        std::function<void()> apply;
+        bool stillCreated;
+        Record record;
+        int newPersons;
+        // The row leaves its own step on the undo stack.
+        bool ownStep;
+    };
+    const QList<Event> events {
+        { "completed with a surname",
+            [this] {
+                typed(QStringLiteral("nom"), QStringLiteral("Blanc"));
+                leaveRow();
+            },
+            false, yes, 1, true },
+        { "completed without one",
+            [this] {
+                typed(QStringLiteral("nom"), QString());
+                leaveRow();
+            },
+            false, no, 0, true },
+        { "undone while typed", [this] { undo().undo(); }, false, no, 0, false },
+        { "handed over, a person back",
+            [this] {
+                lignes().openSaisieFlash();
+                doc().forgetNewIndiWinController();
+                lignes().retourSaisieFlash(camille);
+            },
+            false, yes, 0, false },
+        { "handed over, window cancelled",
+            [this] {
+                lignes().openSaisieFlash();
+                doc().didChooseNewIndi(0, 0, false);
+            },
+            true, none, 0, true },
+    };
+    for (const Kind &kind : kinds) {
+        for (const Event &event : events) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(kind.name, event.name).toStdString());
+            // A man of his own, without parents and without family.
+            centreOn(klNewPerson(doc(), QStringLiteral("Yves"), KLIndividu::kSexeMasculin));
+            undo().removeAllActions();
+            const qint64 before = persons();
+            kind.start(lignes());
+            klEndTurn();
+            ASSERT_TRUE(etat().creationEnCours());
+            const quint64 creation = etat().cptDicBool;
+            event.apply();
+            klEndTurn();
+            EXPECT_EQ(etat().creationEnCours(), event.stillCreated);
+            EXPECT_FALSE(etat().creationFlashEnCours);
+            EXPECT_EQ(etat().dicBoolNewIndiAfterNewLine.contains(creation), event.record != none);
+            EXPECT_EQ(etat().dicBoolNewIndiAfterNewLine.value(creation, false), event.record == yes);
+            EXPECT_EQ(persons(), before + event.newPersons);
+            EXPECT_EQ(undo().undoActionName() == text(kind.undoName), event.ownStep);
+            if (etat().creationEnCours()) {
+                typed(QStringLiteral("nom"), QString());
+                leaveRow();
+            }
+        }
+    }
+}
+
 TEST_F(KLLignesCommunTest, AnEditThatCannotEndStopsTheCommandAndKeepsTheRow)
 {
     lignes().ajoutMere();
