@@ -339,3 +339,73 @@ TEST_F(KLLignesCommunTest, AFailedUnionLeavesTheSpouseOfAChildUnwritten)
 }
 
 } // namespace
+
+namespace
+{
+
+class KLLignesOuvertureTest : public KLLignesFixture
+{
+};
+
+TEST_F(KLLignesOuvertureTest, TheSpouseOfTheSelectedChildIsHandedOverToTheWindow)
+{
+    host().selected[int(KLSaisieParenteTable::enfants)] = nav().indexOfChildById(paul);
+    lignes().addConjointEnfant();
+    ASSERT_EQ(maker.made.size(), 1);
+    EXPECT_EQ(maker.made[0].type, 12);
+    EXPECT_EQ(maker.made[0].reference, paul);
+    EXPECT_TRUE(etat().creationConjointEnfantEnCours);
+    EXPECT_TRUE(etat().creationFlashEnCours);
+    const quint64 creations = etat().cptDicBool;
+    doc().forgetNewIndiWinController();
+    lignes().retourSaisieFlash(camille);
+    EXPECT_FALSE(etat().creationEnCours());
+    EXPECT_TRUE(host().calls.contains(QStringLiteral("reload 2")));
+    EXPECT_FALSE(etat().dicBoolNewIndiAfterNewLine.contains(creations)) << "a child's spouse records nothing";
+
+    // A child of unknown sex: the document refuses and the row is the panel's.
+    KLIndividu child(luc, &doc());
+    child.setSexe(KLIndividu::kSexeIndetermine);
+    ASSERT_TRUE(child.saveIndividu().ok());
+    centreOn(jean);
+    host().selected[int(KLSaisieParenteTable::enfants)] = nav().indexOfChildById(luc);
+    lignes().addConjointEnfant();
+    EXPECT_EQ(maker.made.size(), 1);
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_FALSE(etat().creationFlashEnCours);
+}
+
+TEST_F(KLLignesOuvertureTest, ADoubleClickOnColumnZeroOpensThePersonOfTheRow)
+{
+    struct Case {
+        KLSaisieParenteTable table;
+        int row;
+        // The centre person afterwards, in the person entry tab; 0: nothing opens.
+        qint64 opened;
+    };
+    const QList<Case> cases {
+        { KLSaisieParenteTable::parents, 0, henri }, { KLSaisieParenteTable::parents, 1, 0 }, // no mother
+        { KLSaisieParenteTable::conjoints, 0, marie },
+        { KLSaisieParenteTable::conjoints, 1, 0 }, // not the selected union
+        { KLSaisieParenteTable::enfants, 0, paul }, { KLSaisieParenteTable::enfants, 4, 0 }, // the extra row
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.table)).arg(c.row).toStdString());
+        ASSERT_TRUE(doc().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
+        centreOn(jean);
+        nav().selectUnionByIndex(0);
+        nav().selectChildByIndex(0);
+        host().selected[int(c.table)] = c.row;
+        lignes().doubleClic(c.table, c.row, 0);
+        klEndTurn();
+        EXPECT_EQ(doc().isOngletSaisieIndiSelected(), c.opened != 0);
+        EXPECT_EQ(nav().indiCentralID(), c.opened ? c.opened : jean);
+    }
+    // Another column edits the cell; a click under the rows does nothing.
+    host().calls.clear();
+    lignes().doubleClic(KLSaisieParenteTable::enfants, 1, 2);
+    lignes().doubleClic(KLSaisieParenteTable::enfants, -1, 2);
+    EXPECT_EQ(host().calls, QStringList { QStringLiteral("edit 2 1 prenoms") });
+}
+
+} // namespace
