@@ -164,15 +164,17 @@ void KLSaisieParenteLignes::dropPlaceholder()
     m_placeholder.reset();
 }
 
-std::optional<KLSaisieParenteCreation::Made> KLSaisieParenteLignes::writeRow(
-    Kind kind, const std::function<KLResult<KLSaisieParenteCreation::Made>()> &write)
+std::optional<KLSaisieParenteCreation::Made> KLSaisieParenteLignes::writeInGroup(const char *undoName,
+    const std::function<void()> &firstInGroup,
+    const std::function<KLResult<KLSaisieParenteCreation::Made>()> &write)
 {
     KLUndoManager *undo = m_document.undoManager();
     if (undo) {
         undo->beginUndoGrouping();
         ++m_openGroups;
-        registerHandler(kind, m_etat.cptDicBool, this);
-        undo->setActionName(KLStringCat::localizedStringForKey(QLatin1String(undoNameOf(int(kind)))));
+        if (firstInGroup)
+            firstInGroup();
+        undo->setActionName(KLStringCat::localizedStringForKey(QLatin1String(undoName)));
     }
     const KLResult<KLSaisieParenteCreation::Made> made = write();
     if (undo && m_openGroups > 0) {
@@ -186,8 +188,17 @@ std::optional<KLSaisieParenteCreation::Made> KLSaisieParenteLignes::writeRow(
         m_host.alertError(made.error());
         return std::nullopt;
     }
-    dropPlaceholder();
     return made.value();
+}
+
+std::optional<KLSaisieParenteCreation::Made> KLSaisieParenteLignes::writeRow(
+    Kind kind, const std::function<KLResult<KLSaisieParenteCreation::Made>()> &write)
+{
+    const std::optional<KLSaisieParenteCreation::Made> made = writeInGroup(
+        undoNameOf(int(kind)), [this, kind] { registerHandler(kind, m_etat.cptDicBool, this); }, write);
+    if (made)
+        dropPlaceholder();
+    return made;
 }
 
 bool KLSaisieParenteLignes::showPersonTabForSelectedRow(KLSaisieParenteTable table)

@@ -134,6 +134,10 @@ private:
     // actions are then gone, and the placeholder stays).
     std::optional<KLSaisieParenteCreation::Made> writeRow(
         Kind kind, const std::function<KLResult<KLSaisieParenteCreation::Made>()> &write);
+    // The same in a group of that name, which firstInGroup opens.
+    std::optional<KLSaisieParenteCreation::Made> writeInGroup(const char *undoName,
+        const std::function<void()> &firstInGroup,
+        const std::function<KLResult<KLSaisieParenteCreation::Made>()> &write);
     // After the edit in progress ended: whether the selected row of the
     // spouses or children table is the navigation's selected union or
     // child; the person entry tab is then shown.

@@ -2,7 +2,6 @@
 // child's row.
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
 
-#include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLCoupleUnionConjoint.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLIndiNavigation.h"
@@ -198,21 +197,10 @@ void KLSaisieParenteLignes::finAjoutLigneConjointEnfantByUndo(bool byUndo)
         m_etat.tempParams.clear();
         return;
     }
-    KLUndoManager *undo = m_document.undoManager();
-    if (undo) {
-        undo->beginUndoGrouping();
-        undo->setActionName(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_UNDO_NEW_CONJOINT")));
-    }
-    const KLResult<KLSaisieParenteCreation::Made> made
-        = KLSaisieParenteCreation(m_document).createConjointEnfant(m_etat.tempParams, *child);
-    if (undo) {
-        if (made)
-            undo->endUndoGrouping();
-        else
-            undo->discardUndoGrouping();
-    }
+    // Its own step: the entry had none while it was typed.
+    const std::optional<KLSaisieParenteCreation::Made> made = writeInGroup("KLLOC_UNDO_NEW_CONJOINT", {},
+        [&] { return KLSaisieParenteCreation(m_document).createConjointEnfant(m_etat.tempParams, *child); });
     if (!made) {
-        m_host.alertError(made.error());
         m_etat.creationConjointEnfantEnCours = true;
         return;
     }
