@@ -50,8 +50,8 @@ TEST_F(KLLignesConjointsTest, TheNewSpouseIsHusbandOrWifeByTheSexOfTheCentrePers
     const QList<Case> cases {
         { jean, "1920", 0, "1 new 0", "61:1920:0" },
         { marie, "", lyon, "new 3 0", "61::70" },
-        // No date and no place: the union alone.
-        { sophie, "", 0, "new 8 0", "" },
+        // No date and no place: the union alone, of the type chosen in the row.
+        { sophie, "", 0, "new 8 5", "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.centre);
@@ -61,6 +61,8 @@ TEST_F(KLLignesConjointsTest, TheNewSpouseIsHusbandOrWifeByTheSexOfTheCentrePers
         typed(QStringLiteral("prenoms"), QStringLiteral("Dominique"));
         typed(QStringLiteral("date"), QString::fromLatin1(c.date));
         typed(QStringLiteral("lieu"), c.lieu);
+        if (c.centre == sophie)
+            typed(QStringLiteral("typeUnion"), 5);
         const quint64 creation = etat().cptDicBool;
         leaveRow();
         klEndTurn();

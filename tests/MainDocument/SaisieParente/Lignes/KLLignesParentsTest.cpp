@@ -211,6 +211,7 @@ TEST_F(KLLignesParentsTest, TheRemoveMenuFollowsTheSelectedRow)
 
 TEST_F(KLLignesParentsTest, TheAddMenuOffersTheUnknownParentsOnly)
 {
+    EXPECT_EQ(text("KLLOC_MENU_AJOUT_MERE"), QStringLiteral("Add the mother"));
     lignes().addParent();
     EXPECT_EQ(host().menuTitles(),
         (QStringList {
