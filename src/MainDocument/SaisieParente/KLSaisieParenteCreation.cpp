@@ -48,6 +48,14 @@ qint64 KLSaisieParenteCreation::sexeConjointOf(const KLIndividu &person)
     return person.sexe() == KLIndividu::kSexeMasculin ? KLIndividu::kSexeFeminin : KLIndividu::kSexeMasculin;
 }
 
+KLResult<qint64> KLSaisieParenteCreation::unionWith(const KLIndividu &person, qint64 conjointID)
+{
+    // The person is the husband when his sex is 'm', the wife otherwise.
+    const bool husband = person.sexe() == KLIndividu::kSexeMasculin;
+    return KLRequeteUnions(m_document)
+        .addUnionForEpouxID(husband ? person.codeID() : conjointID, husband ? conjointID : person.codeID());
+}
+
 template <typename Steps>
 KLResult<KLSaisieParenteCreation::Made> KLSaisieParenteCreation::inSavepoint(const char *what, Steps &&steps)
 {
@@ -164,14 +172,15 @@ KLResult<KLSaisieParenteCreation::Made> KLSaisieParenteCreation::createConjoint(
             = createPerson(values, textOf(values, "nom").trimmed(), sexeConjointOf(centre), false);
         if (!person)
             return person.error();
-        // The document alerts a union it refuses.
-        const qint64 unionID = m_document->addUnion(person.value());
-        if (unionID < 1)
-            return writeFailed("union of the new spouse");
-        KLUnion couple(unionID, m_document);
+        // The union straight from the data layer: the panel alerts a refusal,
+        // and offers the new spouse to the children itself once it is saved.
+        const KLResult<qint64> unionID = unionWith(centre, person.value());
+        if (!unionID)
+            return unionID.error();
+        KLUnion couple(unionID.value(), m_document);
         if (values.contains(QStringLiteral("typeUnion")))
             couple.setTypeUnion(int(KLUnion::typeUnionByMenuIndex(numberOf(values, "typeUnion"))));
-        const KLResult<qint64> event = createMainEvent(unionID,
+        const KLResult<qint64> event = createMainEvent(unionID.value(),
             KLEvenement::typeEvenementMajeurUnionByMenuIndex(numberOf(values, "typeEventUnion")),
             textOf(values, "date"), numberOf(values, "lieu"));
         if (!event)
@@ -180,7 +189,7 @@ KLResult<KLSaisieParenteCreation::Made> KLSaisieParenteCreation::createConjoint(
             couple.setMainEventMariageID(event.value());
         if (const KLResult<void> saved = couple.saveUnionWithUndo(); !saved)
             return saved.error();
-        return Made { person.value(), unionID };
+        return Made { person.value(), unionID.value() };
     });
 }
 
@@ -225,13 +234,13 @@ KLResult<KLSaisieParenteCreation::Made> KLSaisieParenteCreation::createConjointE
         const KLResult<qint64> person = createPerson(names, nom.trimmed(), sexeConjointOf(child), false);
         if (!person)
             return person.error();
-        const qint64 unionID = m_document->addUnionForIndi(child, person.value());
-        if (unionID < 1)
-            return writeFailed("union of the child's new spouse");
-        KLUnion couple(unionID, m_document);
+        const KLResult<qint64> unionID = unionWith(child, person.value());
+        if (!unionID)
+            return unionID.error();
+        KLUnion couple(unionID.value(), m_document);
         couple.setTypeUnion(0);
         if (const KLResult<void> saved = couple.saveUnionWithUndo(); !saved)
             return saved.error();
-        return Made { person.value(), unionID };
+        return Made { person.value(), unionID.value() };
     });
 }

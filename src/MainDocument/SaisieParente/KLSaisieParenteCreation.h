@@ -56,6 +56,8 @@ private:
     // undo, then its main birth and death and its usual first name.
     KLResult<qint64> createPerson(
         const QVariantMap &values, const QString &nom, qint64 sexe, bool withEvents);
+    // A new union of the person with the spouse.
+    KLResult<qint64> unionWith(const KLIndividu &person, qint64 conjointID);
     // A main event of the owner, when a date or a place was given; its
     // identifier, 0 when none is made.
     KLResult<qint64> createMainEvent(qint64 owner, qint64 type, const QString &dateGed, qint64 lieu);

@@ -204,6 +204,7 @@ void KLSaisieParenteLignes::finAjoutLigneConjointEnfantByUndo(bool byUndo)
         m_etat.creationConjointEnfantEnCours = true;
         return;
     }
+    m_document.postDatabaseHasChanged(nullptr);
     m_etat.tempParams.clear();
     m_host.reloadTable(KLSaisieParenteTable::enfants);
 }

@@ -81,7 +81,30 @@ TEST_F(KLLignesConjointsTest, TheNewSpouseIsHusbandOrWifeByTheSexOfTheCentrePers
             EXPECT_GT(KLUnion(unionID, &doc()).mainEventMariageID(), 0);
         }
         EXPECT_EQ(undo().undoActionName(), text("KLLOC_UNDO_NEW_CONJOINT"));
+        // One undo takes the spouse, the union and its event away.
+        undo().undo();
+        klEndTurn();
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Unions WHERE CodeID = %1").arg(unionID)), 0);
+        EXPECT_EQ(
+            number(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(conjoint)), 0);
+        EXPECT_EQ(eventsOf(unionID), QString());
     }
+}
+
+TEST_F(KLLignesConjointsTest, TheNewSpouseIsOfferedOnceToEachChildWithoutAMother)
+{
+    ASSERT_EQ(doc().newIndiType(), 16) << "no new-person window has opened in this document";
+    lignes().ajoutLigneUnion();
+    typed(QStringLiteral("nom"), QStringLiteral("Blanc"));
+    alerts.answer(KLAlertButton::Default); // Luc: yes
+    alerts.answer(KLAlertButton::Alternate); // Alice: no
+    leaveRow();
+    klEndTurn();
+    EXPECT_EQ(alerts.requests.size(), 2);
+    const qint64 conjoint = etat().lastCreatedIndiID;
+    EXPECT_EQ(column(luc, QStringLiteral("CodeMere")).toLongLong() == conjoint,
+        column(alice, QStringLiteral("CodeMere")).toLongLong() != conjoint)
+        << "one of the two took the new spouse as mother";
 }
 
 TEST_F(KLLignesConjointsTest, NoSpouseRowStartsForACentrePersonOfUnknownSex)
