@@ -4,6 +4,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteUnions.h"
+#include "Doublons/KLControleurCoherence.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteCreation.h"
@@ -71,11 +72,24 @@ void KLSaisieParenteLignes::finAjoutLigneUnionByUndo(bool byUndo)
     if (nom.isEmpty() || !person) {
         m_etat.dicBoolNewIndiAfterNewLine.insert(creation, false);
     } else {
+        // Whether the centre person's unions were consistent before the new
+        // one, so that a union breaking them is told.
+        auto controleur = std::make_shared<KLControleurCoherence>(person->codeID(), &m_document, false);
+        const bool coherentBefore = controleur->isUnionIndividuPrincipalCoherentes();
         const std::optional<KLSaisieParenteCreation::Made> written = writeRow(Kind::conjoint,
             [&] { return KLSaisieParenteCreation(m_document).createConjoint(m_etat.tempParams, *person); });
+        if (!written || !coherentBefore)
+            controleur->free();
         if (!written) {
             m_etat.creationUnionEnCours = true;
             return;
+        }
+        if (coherentBefore) {
+            QPointer<MyDocument> document(&m_document);
+            m_document.deferCall(200, [document, controleur] {
+                if (document)
+                    document->addUnionWithDelay(*controleur);
+            });
         }
         const KLSaisieParenteCreation::Made made = *written;
         conjointID = made.indiID;
