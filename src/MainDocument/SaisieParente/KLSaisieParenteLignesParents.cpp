@@ -2,7 +2,9 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "Doublons/KLControleurCoherence.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLKinshipSteps.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteCreation.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -125,6 +127,13 @@ void KLSaisieParenteLignes::finAjoutParentByUndo(bool byUndo)
         const qint64 madeID = made->indiID;
         m_etat.lastCreatedIndiID = madeID;
         m_etat.dicBoolNewIndiAfterNewLine.insert(creation, true);
+        // Informs only: an inconsistent parent stays.
+        KLControleurCoherence controleur(person->codeID(), &m_document, false);
+        if (!(father ? controleur.isPereIndividuPrincipalCoherent()
+                     : controleur.isMereIndividuPrincipalCoherente()))
+            klShowCoherenceNotice(&m_document,
+                father ? "KLLOC_COHERENCE_GROWL_ERREUR_PERE" : "KLLOC_COHERENCE_GROWL_ERREUR_MERE");
+        controleur.free();
         // A parent of a Sosa holder is numbered too.
         if (person->isSosa())
             m_document.notifChangeShowNumeroSosa();

@@ -1,6 +1,8 @@
 // The father and mother rows: their presets, their completion in one undo
 // step, cancelling and the remove menu.
 #include "MainDocument/SaisieParente/Lignes/KLLignesFixture.h"
+#include "support/KLCoherenceRulesDouble.h"
+#include "support/KLScriptedWarningPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,19 @@ TEST_F(KLLignesParentsTest, TheNewParentOfASosaHolderIsNumbered)
     klEndTurn();
     doc().WaitUntilCalculSosaFinish();
     EXPECT_EQ(number(QStringLiteral("SELECT SosaNum FROM NumerosSosa WHERE CodeIndi = %1").arg(newest())), 3);
+}
+
+TEST_F(KLLignesParentsTest, AnInconsistentNewParentBringsANoticeAndStays)
+{
+    KLCoherenceRulesDouble rules;
+    KLScriptedWarningPresenter warnings;
+    rules.setFailing(jean, KLCoherenceRulesDouble::Group::Mere);
+    lignes().ajoutMere();
+    typed(QStringLiteral("nom"), QStringLiteral("Roux"));
+    leaveRow();
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    EXPECT_EQ(warnings.warnings[0].message, text("KLLOC_COHERENCE_GROWL_ERREUR_MERE"));
+    EXPECT_EQ(column(jean, QStringLiteral("CodeMere")), QString::number(newest()));
 }
 
 TEST_F(KLLignesParentsTest, ABlankSurnameCreatesNothingAndItsRedoStartsANewRow)
