@@ -346,10 +346,14 @@ QString CV5Date::Formate(const QString &motif) const
         } else {
             int jeton = -1;
             qsizetype longueur = 0;
+            // The tokens are read in place: a date text is formatted for
+            // every line of a list or summary.
             for (int j = 0; j < kNombreDeJetons && jeton < 0; ++j) {
-                if (compareSansCasse(piece, 0, kJetons[j])) {
+                const QByteArray candidat
+                    = QByteArray::fromRawData(kJetons[j], qsizetype(qstrlen(kJetons[j])));
+                if (compareSansCasse(piece, 0, candidat)) {
                     jeton = j;
-                    longueur = qsizetype(qstrlen(kJetons[j]));
+                    longueur = candidat.size();
                 }
             }
             if (jeton >= 0)

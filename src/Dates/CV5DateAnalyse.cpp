@@ -74,7 +74,9 @@ Mot reconnaitMot(const QByteArray &t, qsizetype position, const QList<QByteArray
         }
         const Table table = CV5DateVocabulaire::table(sorte);
         for (int i = sorte == kSymboles ? 1 : 0; i < table.taille; ++i) {
-            const QByteArray e(table.entrees[i]);
+            // Read in place, without a copy of the entry.
+            const QByteArray e
+                = QByteArray::fromRawData(table.entrees[i], qsizetype(qstrlen(table.entrees[i])));
             if (table.sansCasse ? compareSansCasse(t, position, e) : compareExacte(t, position, e))
                 return { sorte, i, e.size() };
         }

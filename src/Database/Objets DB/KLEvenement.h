@@ -120,6 +120,13 @@ public:
     QString strLieuWithFormat(int format, int intitule, bool withSubdivision) const;
     QString strDateLieuWithFormatDate(qint64 formatDate, bool withCalendar, bool enGregorien, int formatLieu,
         int intituleLieu, bool intituleEvent, bool withSubdivision) const;
+    // The same two over the text of the event's place in a format (the
+    // place's own text, without the event's subdivision), for a caller that
+    // reads each place once; the place text with the subdivision for the
+    // second.
+    QString strLieuWithPlace(const QString &place, int intitule, bool withSubdivision) const;
+    QString strDateLieuWithLieu(qint64 formatDate, bool withCalendar, bool enGregorien, const QString &place,
+        bool intituleEvent) const;
     // The title, else the type name, capitalised.
     QString strType() const;
     QString strTypeAndSurcharge() const;

@@ -231,6 +231,11 @@ QString KLEvenement::strLieuWithFormat(int format, int intitule, bool withSubdiv
     QString place;
     if (m_codeLieu > 0 && mainDocument())
         place = KLLieu(m_codeLieu, mainDocument()).strLieuWithFormat(format, intitule);
+    return strLieuWithPlace(place, intitule, withSubdivision);
+}
+
+QString KLEvenement::strLieuWithPlace(const QString &place, int intitule, bool withSubdivision) const
+{
     if (!withSubdivision)
         return place;
     const QString subdivision = m_subdivision.trimmed();
@@ -245,8 +250,14 @@ QString KLEvenement::strLieuWithFormat(int format, int intitule, bool withSubdiv
 QString KLEvenement::strDateLieuWithFormatDate(qint64 formatDate, bool withCalendar, bool enGregorien,
     int formatLieu, int intituleLieu, bool intituleEvent, bool withSubdivision) const
 {
+    return strDateLieuWithLieu(formatDate, withCalendar, enGregorien,
+        strLieuWithFormat(formatLieu, intituleLieu, withSubdivision), intituleEvent);
+}
+
+QString KLEvenement::strDateLieuWithLieu(
+    qint64 formatDate, bool withCalendar, bool enGregorien, const QString &place, bool intituleEvent) const
+{
     const QString date = strDateWithFormat(formatDate, withCalendar, enGregorien, 3, false);
-    const QString place = strLieuWithFormat(formatLieu, intituleLieu, withSubdivision);
     QString line = date;
     if (!date.isEmpty() && !place.isEmpty())
         line = date + QStringLiteral(" - ") + place;

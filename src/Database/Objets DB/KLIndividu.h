@@ -517,6 +517,13 @@ public:
     // not written yet (an import): the main birth and death taken among them,
     // in the order the file's own lookup gives, so that the save reads none.
     void takeMainEventsFrom(const QList<KLEvenement> &events);
+    // For a reader of many persons just loaded, given every event of the
+    // main types of this one (as KLRequeteEvenements reads them for many
+    // persons at once): each main event taken where resolving would find it
+    // without reading or writing anything more, the stored identifier
+    // naming it, or no identifier (0) and no event of those types; the others
+    // are left to be resolved on request.
+    void takeStoredMainEventsFrom(const QList<KLEvenement> &events);
     const QString &nomTri() const { return m_nomTri; }
     void setNomTri(const QString &value) { m_nomTri = value; }
     const QString &prenoms() const { return m_prenoms; }

@@ -66,6 +66,31 @@ void KLIndividu::takeMainEventsFrom(const QList<KLEvenement> &events)
     }
 }
 
+void KLIndividu::takeStoredMainEventsFrom(const QList<KLEvenement> &events)
+{
+    if (!mainDocument() || codeID() < 1)
+        return;
+    for (const bool naissance : { true, false }) {
+        std::optional<KLEvenement> &cached = naissance ? m_mainEventNaissance : m_mainEventDeces;
+        if (cached)
+            continue;
+        const qint64 id = naissance ? m_mainEventNaissanceID : m_mainEventDecesID;
+        const KLEvenement *named = nullptr;
+        bool any = false;
+        for (const KLEvenement &e : events) {
+            if (!isMainEventOf(e, codeID(), naissance))
+                continue;
+            any = true;
+            if (id > 0 && e.codeID() == id)
+                named = &e;
+        }
+        if (named)
+            cached = *named;
+        else if (id == 0 && !any)
+            cached = KLEvenement(mainDocument());
+    }
+}
+
 std::optional<KLEvenement> KLIndividu::resolveMainEvent(bool naissance)
 {
     std::optional<KLEvenement> &cached = naissance ? m_mainEventNaissance : m_mainEventDeces;

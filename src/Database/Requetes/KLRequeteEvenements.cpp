@@ -369,17 +369,58 @@ bool KLRequeteEvenements::loadEvenement(KLEvenement &e, qint64 codeID)
     if (!db)
         return false;
     auto rs = db->executeQuery(
-        QStringLiteral("SELECT CodeID, DateCreation, DateModification, CodeProprietaire, CodeRepository, "
-                       "EventType, CodeLieu, DateTri, DateGed, TimeGed, JourDeLAnnee, Subdivision, Titre, "
-                       "SubdivisionUCD, TitreUCD, ShowInTypesList, AgeSurActe, AgeLui, AgeElle, Cause, "
-                       "CauseUCD, RechercheActe, Prive FROM Evenements WHERE CodeID = ?"),
+        QStringLiteral("SELECT %1 FROM Evenements WHERE CodeID = ?").arg(evenementRowColumns(QString())),
         { id(codeID) });
     if (!rs || !rs->next())
         return false;
-    int c = 0;
-    auto integer = [&] { return rs->longLongIntForColumnIndex(c++); };
-    auto text = [&] { return rs->stringForColumnIndex(c++); };
-    auto flag = [&] { return rs->boolForColumnIndex(c++); };
+    fillEvenement(e, *rs, 0);
+    return true;
+}
+
+QList<KLEvenement> KLRequeteEvenements::mainTypeEvenementsForIndividus(const QList<qint64> &owners)
+{
+    const auto db = connection();
+    if (!db || owners.isEmpty())
+        return {};
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeProprietaire IN "
+                                          "(SELECT value FROM json_each(?)) AND EventType IN (4, 8, 12, 6) "
+                                          "ORDER BY CodeID")
+                               .arg(evenementRowColumns(QString())),
+            { boundIdList(owners) });
+    QList<KLEvenement> events;
+    while (rs && rs->next()) {
+        KLEvenement e(mainDocument());
+        fillEvenement(e, *rs, 0);
+        e.setDate(KLDate().initWithGedcom(e.dateGed(), e.timeGed()));
+        events.append(e);
+    }
+    return events;
+}
+
+QString KLRequeteEvenements::evenementRowColumns(const QString &alias)
+{
+    static const QStringList columns { QStringLiteral("CodeID"), QStringLiteral("DateCreation"),
+        QStringLiteral("DateModification"), QStringLiteral("CodeProprietaire"),
+        QStringLiteral("CodeRepository"), QStringLiteral("EventType"), QStringLiteral("CodeLieu"),
+        QStringLiteral("DateTri"), QStringLiteral("DateGed"), QStringLiteral("TimeGed"),
+        QStringLiteral("JourDeLAnnee"), QStringLiteral("Subdivision"), QStringLiteral("Titre"),
+        QStringLiteral("SubdivisionUCD"), QStringLiteral("TitreUCD"), QStringLiteral("ShowInTypesList"),
+        QStringLiteral("AgeSurActe"), QStringLiteral("AgeLui"), QStringLiteral("AgeElle"),
+        QStringLiteral("Cause"), QStringLiteral("CauseUCD"), QStringLiteral("RechercheActe"),
+        QStringLiteral("Prive") };
+    if (alias.isEmpty())
+        return columns.join(QStringLiteral(", "));
+    const QString prefix = alias + u'.';
+    return prefix + columns.join(QStringLiteral(", ") + prefix);
+}
+
+void KLRequeteEvenements::fillEvenement(KLEvenement &e, const KLResultSet &rs, int firstColumn)
+{
+    int c = firstColumn;
+    auto integer = [&] { return rs.longLongIntForColumnIndex(c++); };
+    auto text = [&] { return rs.stringForColumnIndex(c++); };
+    auto flag = [&] { return rs.boolForColumnIndex(c++); };
     e.setCodeID(integer());
     e.setDateCreation(text());
     e.setDateModification(text());
@@ -387,7 +428,7 @@ bool KLRequeteEvenements::loadEvenement(KLEvenement &e, qint64 codeID)
     e.setCodeRepository(integer());
     e.setEventType(integer());
     e.setCodeLieu(integer());
-    e.setDateTri(rs->doubleForColumnIndex(c++));
+    e.setDateTri(rs.doubleForColumnIndex(c++));
     e.setDateGed(text());
     e.setTimeGed(text());
     e.setJourDeLAnnee(integer());
@@ -404,7 +445,6 @@ bool KLRequeteEvenements::loadEvenement(KLEvenement &e, qint64 codeID)
     e.setRechercheActe(int(integer()));
     e.setPrive(flag());
     e.setStored(true);
-    return true;
 }
 
 namespace

@@ -13,6 +13,7 @@
 #include <utility>
 
 class KLIndividu;
+class KLResultSet;
 class KLUndoBatch;
 class KLUnion;
 
@@ -157,6 +158,16 @@ public:
     // Fills the event from its row; false (the event untouched) without a
     // row. Texts come back as stored.
     bool loadEvenement(KLEvenement &evenement, qint64 codeID);
+    // The columns of an event row that loadEvenement reads, each prefixed
+    // with the alias and a dot (none when empty), for a statement that
+    // joins the event to other rows; and the event filled from them, from
+    // the column of that index on (its date is left to the caller, as
+    // KLEvenement::loadEvenement builds it).
+    static QString evenementRowColumns(const QString &alias);
+    // Every birth, baptism, death and burial of the persons, loaded as
+    // loadEvenement loads them, read in one statement, by identifier.
+    QList<KLEvenement> mainTypeEvenementsForIndividus(const QList<qint64> &owners);
+    static void fillEvenement(KLEvenement &evenement, const KLResultSet &rs, int firstColumn);
     // One entry per type, title (case ignored) and visibility among the
     // events of the kind (TypesInDocument or TypeEvenements values 2 and 4),
     // by type then title sort keys; with onlyShown, the shown ones alone. No

@@ -7,6 +7,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 
@@ -249,16 +250,16 @@ KLResult<void> KLRequeteIndividus::saveProfessionOfIndividu(KLIndividu &individu
     return {};
 }
 
-bool KLRequeteIndividus::loadIndividu(KLIndividu &p, qint64 codeID)
+namespace
 {
-    MyDocument *document = mainDocument();
-    const auto db = connection();
-    if (!document || !db)
-        return false;
-    // The columns are named, in an order of the program's own, and read by
-    // place: a file whose table lists them in another order reads the same.
-    static const QString sql = [] {
-        QStringList columns { QStringLiteral("CodeID"), QStringLiteral("DateCreation"),
+
+// The columns of a person's row, named in an order of the program's own and
+// read by place: a file whose table lists them in another order reads the
+// same.
+const QString &individuColumns()
+{
+    static const QString columns = [] {
+        QStringList names { QStringLiteral("CodeID"), QStringLiteral("DateCreation"),
             QStringLiteral("DateModification"), QStringLiteral("CodeNom"), QStringLiteral("CodeUnionParents"),
             QStringLiteral("CodePere"), QStringLiteral("CodeMere"), QStringLiteral("Sexe"),
             QStringLiteral("NomTri"), QStringLiteral("Prenoms"), QStringLiteral("Prefixe"),
@@ -272,19 +273,19 @@ bool KLRequeteIndividus::loadIndividu(KLIndividu &p, qint64 codeID)
             QStringLiteral("MainEventDecesTri"), QStringLiteral("CodeMainEventNaissance"),
             QStringLiteral("CodeMainEventDeces") };
         for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
-            columns << QStringLiteral("Champ%1").arg(i);
-        return QStringLiteral("SELECT %1 FROM Individus WHERE CodeID = ?")
-            .arg(columns.join(QStringLiteral(", ")));
+            names << QStringLiteral("Champ%1").arg(i);
+        return names.join(QStringLiteral(", "));
     }();
-    QMutexLocker documentLock(&document->documentLock());
-    auto rs = db->executeQuery(sql, { id(codeID) });
-    if (!rs || !rs->next())
-        return false;
+    return columns;
+}
+
+void fillIndividu(KLIndividu &p, const KLResultSet &rs)
+{
     int c = 0;
-    auto integer = [&] { return rs->longLongIntForColumnIndex(c++); };
-    auto text = [&] { return rs->stringForColumnIndex(c++); };
-    auto flag = [&] { return rs->boolForColumnIndex(c++); };
-    auto real = [&] { return rs->doubleForColumnIndex(c++); };
+    auto integer = [&] { return rs.longLongIntForColumnIndex(c++); };
+    auto text = [&] { return rs.stringForColumnIndex(c++); };
+    auto flag = [&] { return rs.boolForColumnIndex(c++); };
+    auto real = [&] { return rs.doubleForColumnIndex(c++); };
     p.setCodeID(integer());
     p.setDateCreation(text());
     p.setDateModification(text());
@@ -324,7 +325,55 @@ bool KLRequeteIndividus::loadIndividu(KLIndividu &p, qint64 codeID)
     for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
         p.setChamp(i, text());
     p.setStored(true);
+}
+
+} // namespace
+
+bool KLRequeteIndividus::loadIndividu(KLIndividu &p, qint64 codeID)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return false;
+    static const QString sql
+        = QStringLiteral("SELECT %1 FROM Individus WHERE CodeID = ?").arg(individuColumns());
+    QMutexLocker documentLock(&document->documentLock());
+    auto rs = db->executeQuery(sql, { id(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    fillIndividu(p, *rs);
     return true;
+}
+
+QList<KLIndividu> KLRequeteIndividus::loadIndividus(const QList<qint64> &codeIDs)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db || codeIDs.isEmpty())
+        return {};
+    static const QString sql
+        = QStringLiteral("SELECT %1 FROM Individus WHERE CodeID IN (SELECT value FROM json_each(?))")
+              .arg(individuColumns());
+    QMutexLocker documentLock(&document->documentLock());
+    QHash<qint64, KLIndividu> read;
+    {
+        auto rs = db->executeQuery(sql, { KLRequeteEvenements::boundIdList(codeIDs) });
+        while (rs && rs->next()) {
+            KLIndividu p(document);
+            fillIndividu(p, *rs);
+            read.insert(p.codeID(), p);
+        }
+    }
+    QList<KLIndividu> persons;
+    persons.reserve(read.size());
+    for (const qint64 codeID : codeIDs) {
+        // Taken out once found, so that an identifier asked twice comes once.
+        if (auto found = read.find(codeID); found != read.end()) {
+            persons.append(found.value());
+            read.erase(found);
+        }
+    }
+    return persons;
 }
 
 bool KLRequeteIndividus::loadIndividuLight(KLIndividu &p, qint64 codeID)

@@ -77,6 +77,10 @@ public:
     // Fills the person from its row, under the document lock; false (the
     // person untouched) when there is no row. Texts come back as stored.
     bool loadIndividu(KLIndividu &individu, qint64 codeID);
+    // The persons of the identifiers that have a row, each filled as
+    // loadIndividu fills it, read in one statement; in the order of the
+    // identifiers, once each.
+    QList<KLIndividu> loadIndividus(const QList<qint64> &codeIDs);
     // Only the identifier, surname entry, sort name, sex, first names and
     // main-event identifiers.
     bool loadIndividuLight(KLIndividu &individu, qint64 codeID);

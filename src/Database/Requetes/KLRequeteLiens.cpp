@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 
@@ -17,6 +18,27 @@ namespace
 const QString liensTable = QStringLiteral("LiensIndividus");
 
 using KLRecordAccess::id;
+
+// The columns of a link row, the link filled from them (columns 0 to 9).
+const QString lienColumns
+    = QStringLiteral("l.CodeID, l.DateCreation, l.DateModification, l.XrefOrigine, l.XrefDestination, "
+                     "l.TypeLienIndividu, l.TagType, l.Commentaire, l.Age, l.Titre");
+constexpr int kLienColumnCount = 10;
+
+void fillLien(KLLienIndividu &lien, const KLResultSet &rs)
+{
+    lien.setCodeID(rs.longLongIntForColumnIndex(0));
+    lien.setDateCreation(rs.stringForColumnIndex(1));
+    lien.setDateModification(rs.stringForColumnIndex(2));
+    lien.setXrefOrigine(rs.longLongIntForColumnIndex(3));
+    lien.setXrefDestination(rs.longLongIntForColumnIndex(4));
+    lien.setTypeLienIndividu(rs.longLongIntForColumnIndex(5));
+    lien.setTagType(rs.longLongIntForColumnIndex(6));
+    lien.setCommentaire(rs.stringForColumnIndex(7));
+    lien.setAge(rs.stringForColumnIndex(8));
+    lien.setTitre(rs.stringForColumnIndex(9));
+    lien.setStored(true);
+}
 
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
@@ -87,16 +109,16 @@ KLResult<void> KLRequeteLiens::saveLienIndividu(KLLienIndividu &lien, bool withU
 
 bool KLRequeteLiens::loadLienIndividu(KLLienIndividu &lien, qint64 codeID)
 {
-    return KLRecordAccess::loadRecordRow(connection(), lien,
-        QStringLiteral("SELECT * FROM LiensIndividus WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
-            lien.setXrefOrigine(rs.longLongIntForColumn(QStringLiteral("XrefOrigine")));
-            lien.setXrefDestination(rs.longLongIntForColumn(QStringLiteral("XrefDestination")));
-            lien.setTypeLienIndividu(rs.longLongIntForColumn(QStringLiteral("TypeLienIndividu")));
-            lien.setTagType(rs.longLongIntForColumn(QStringLiteral("TagType")));
-            lien.setCommentaire(rs.stringForColumn(QStringLiteral("Commentaire")));
-            lien.setAge(rs.stringForColumn(QStringLiteral("Age")));
-            lien.setTitre(rs.stringForColumn(QStringLiteral("Titre")));
-        });
+    const auto db = connection();
+    if (!db)
+        return false;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT %1 FROM LiensIndividus l WHERE l.CodeID = ?").arg(lienColumns),
+        { id(codeID) });
+    if (!rs || !rs->next())
+        return false;
+    fillLien(lien, *rs);
+    return true;
 }
 
 KLResult<void> KLRequeteLiens::deleteLienIndividu(qint64 codeID, bool withUndo)
@@ -137,6 +159,40 @@ QList<qint64> KLRequeteLiens::arrayCodeIDLiensEvenementsForTemoin(qint64 codeInd
     return codeIDs(QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE TypeLienIndividu > 100 "
                                   "AND XrefDestination = ? ORDER BY CodeID"),
         { id(codeIndi) });
+}
+
+QList<KLRoleEvenement> KLRequeteLiens::rolesEvenementsForTemoin(qint64 codeIndi)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!db)
+        return {};
+    QList<KLRoleEvenement> roles;
+    {
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT %1, %2 FROM LiensIndividus l LEFT JOIN Evenements e ON e.CodeID = "
+                           "l.XrefOrigine WHERE l.TypeLienIndividu > 100 AND l.XrefDestination = ? "
+                           "ORDER BY l.CodeID")
+                .arg(lienColumns, KLRequeteEvenements::evenementRowColumns(QStringLiteral("e"))),
+            { id(codeIndi) });
+        while (rs && rs->next()) {
+            KLRoleEvenement role { KLLienIndividu(document), KLEvenement(document) };
+            fillLien(role.lien, *rs);
+            if (!rs->columnIndexIsNull(kLienColumnCount)) {
+                KLRequeteEvenements::fillEvenement(role.evenement, *rs, kLienColumnCount);
+                role.evenement.setDate(
+                    KLDate().initWithGedcom(role.evenement.dateGed(), role.evenement.timeGed()));
+            }
+            roles.append(role);
+        }
+    }
+    // An event without a row, loaded as the link's own would be: a reset
+    // event under the origin's identifier.
+    for (KLRoleEvenement &role : roles) {
+        if (!role.evenement.isStored())
+            role.evenement = KLEvenement(role.lien.xrefOrigine(), document);
+    }
+    return roles;
 }
 
 QList<qint64> KLRequeteLiens::arrayCodeIDLiensEvenementsForProprietaire(qint64 codeProprietaire)

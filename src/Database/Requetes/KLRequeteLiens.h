@@ -6,7 +6,8 @@
 #include <QList>
 #include <QStringList>
 
-class KLLienIndividu;
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 
 // One role that ties a person to another person through an event: the
 // event, the other person, the role link.
@@ -16,6 +17,13 @@ struct KLLienEvenementIndi {
     qint64 lienIndiEventID = 0;
 
     bool operator==(const KLLienEvenementIndi &other) const = default;
+};
+
+// A role link with the event it stands on (a reset event that keeps the
+// link's origin when the event has no row).
+struct KLRoleEvenement {
+    KLLienIndividu lien;
+    KLEvenement evenement;
 };
 
 // Data access for person links and witnesses: links between individuals
@@ -53,6 +61,9 @@ public:
     QList<qint64> arrayCodeIDLiensIndis(qint64 codeID);
     // The roles the person holds.
     QList<qint64> arrayCodeIDLiensEvenementsForTemoin(qint64 codeIndi);
+    // The same roles loaded with their events, in the same order, read in
+    // one statement.
+    QList<KLRoleEvenement> rolesEvenementsForTemoin(qint64 codeIndi);
     // The roles on the events of an owner (a person or a union).
     QList<qint64> arrayCodeIDLiensEvenementsForProprietaire(qint64 codeProprietaire);
     // The roles that the holder has on the events of the person and of the

@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
@@ -58,28 +59,60 @@ KLRequeteLieux::KLRequeteLieux(MyDocument *document)
 
 // --- Places -------------------------------------------------------------------------------
 
+namespace
+{
+
+// The place's own columns from its row ("SELECT *"), read by name.
+void fillLieu(KLLieu &lieu, const KLResultSet &rs)
+{
+    // The texts are bound as they are when saved and read back as
+    // stored: a doubled quote is part of the name.
+    auto text = [&rs](const char *column) { return rs.stringForColumn(QString::fromLatin1(column)); };
+    lieu.setCodeLieu(text("CodeLieu"));
+    lieu.setVille(text("Ville"));
+    lieu.setDepartement(text("Departement"));
+    lieu.setRegion(text("Region"));
+    lieu.setPays(text("Pays"));
+    lieu.setLatitude(rs.doubleForColumn(QStringLiteral("Latitude")));
+    lieu.setLongitude(rs.doubleForColumn(QStringLiteral("Longitude")));
+    lieu.setCodeLieuUCD(text("CodeLieuUCD"));
+    lieu.setVilleUCD(text("VilleUCD"));
+    lieu.setDepartementUCD(text("DepartementUCD"));
+    lieu.setRegionUCD(text("RegionUCD"));
+    lieu.setPaysUCD(text("PaysUCD"));
+    lieu.setRattachement(rs.longLongIntForColumn(QStringLiteral("Rattachement")));
+    lieu.setUppercaseByUser(rs.boolForColumn(QStringLiteral("UppercaseByUser")));
+}
+
+} // namespace
+
 bool KLRequeteLieux::loadLieu(KLLieu &lieu, qint64 codeID)
 {
     return KLRecordAccess::loadRecordRow(connection(), lieu,
-        QStringLiteral("SELECT * FROM Lieux WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
-            // The texts are bound as they are when saved and read back as
-            // stored: a doubled quote is part of the name.
-            auto text = [&rs](const char *column) { return rs.stringForColumn(QString::fromLatin1(column)); };
-            lieu.setCodeLieu(text("CodeLieu"));
-            lieu.setVille(text("Ville"));
-            lieu.setDepartement(text("Departement"));
-            lieu.setRegion(text("Region"));
-            lieu.setPays(text("Pays"));
-            lieu.setLatitude(rs.doubleForColumn(QStringLiteral("Latitude")));
-            lieu.setLongitude(rs.doubleForColumn(QStringLiteral("Longitude")));
-            lieu.setCodeLieuUCD(text("CodeLieuUCD"));
-            lieu.setVilleUCD(text("VilleUCD"));
-            lieu.setDepartementUCD(text("DepartementUCD"));
-            lieu.setRegionUCD(text("RegionUCD"));
-            lieu.setPaysUCD(text("PaysUCD"));
-            lieu.setRattachement(rs.longLongIntForColumn(QStringLiteral("Rattachement")));
-            lieu.setUppercaseByUser(rs.boolForColumn(QStringLiteral("UppercaseByUser")));
-        });
+        QStringLiteral("SELECT * FROM Lieux WHERE CodeID = ?"), codeID,
+        [&](KLResultSet &rs) { fillLieu(lieu, rs); });
+}
+
+QList<KLLieu> KLRequeteLieux::loadLieux(const QList<qint64> &codeIDs)
+{
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return {};
+    auto rs = db->executeQuery(
+        QStringLiteral(
+            "SELECT * FROM Lieux WHERE CodeID IN (SELECT value FROM json_each(?)) ORDER BY CodeID"),
+        { KLRequeteEvenements::boundIdList(codeIDs) });
+    QList<KLLieu> lieux;
+    while (rs && rs->next()) {
+        KLLieu lieu(mainDocument());
+        lieu.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
+        lieu.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
+        lieu.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
+        fillLieu(lieu, *rs);
+        lieu.setStored(true);
+        lieux.append(lieu);
+    }
+    return lieux;
 }
 
 KLResult<void> KLRequeteLieux::saveLieu(KLLieu &lieu)

@@ -25,6 +25,9 @@ public:
     // --- Places ----------------------------------------------------------------------
     // Fills the place from its row; false (the place unchanged) without one.
     bool loadLieu(KLLieu &lieu, qint64 codeID);
+    // The places of the identifiers that have a row, each filled as
+    // loadLieu fills it, read in one statement, by identifier.
+    QList<KLLieu> loadLieux(const QList<qint64> &codeIDs);
     // Writes the place's row as it stands (its search twins already
     // computed: KLLieu::saveLieu completes the place and calls this); a new
     // place (identifier below 1) gets its identifier. Under the document

@@ -4,6 +4,8 @@
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Requetes/KLRequeteLieux.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <optional>
 
@@ -136,9 +139,85 @@ QString KLResumeHtml::strDateLieu(const KLEvenement &evenement, bool withEventNa
         kFormatDateLigne, true, false, kFormatLieuLigne, 0, withEventName, true);
 }
 
+QString KLResumeHtml::dateLieu(const KLEvenement &evenement, bool withEventName) const
+{
+    return evenement.strDateLieuWithLieu(
+        kFormatDateLigne, true, false, lieu(evenement, kFormatLieuLigne, 0, true), withEventName);
+}
+
+QString KLResumeHtml::lieu(const KLEvenement &evenement, int format, int intitule, bool withSubdivision) const
+{
+    if (evenement.codeLieu() <= 0 || !evenement.mainDocument())
+        return evenement.strLieuWithPlace(QString(), intitule, withSubdivision);
+    const auto key = std::make_pair(evenement.codeLieu(), std::make_pair(format, intitule));
+    auto found = m_lieux.constFind(key);
+    if (found == m_lieux.constEnd()) {
+        const auto lu = m_lieuxLus.constFind(evenement.codeLieu());
+        const KLLieu place = lu != m_lieuxLus.constEnd()
+            ? lu.value()
+            : KLLieu(evenement.codeLieu(), evenement.mainDocument());
+        found = m_lieux.insert(key, place.strLieuWithFormat(format, intitule));
+    }
+    return evenement.strLieuWithPlace(found.value(), intitule, withSubdivision);
+}
+
+void KLResumeHtml::prechargeLieux(const QList<KLEvenement> &evenements) const
+{
+    QList<qint64> manquants;
+    QSet<qint64> vus;
+    MyDocument *fichier = nullptr;
+    for (const KLEvenement &evenement : evenements) {
+        const qint64 codeLieu = evenement.codeLieu();
+        if (codeLieu <= 0 || !evenement.mainDocument() || m_lieuxLus.contains(codeLieu)
+            || vus.contains(codeLieu))
+            continue;
+        if (fichier && fichier != evenement.mainDocument())
+            continue;
+        fichier = evenement.mainDocument();
+        vus.insert(codeLieu);
+        manquants.append(codeLieu);
+    }
+    if (!fichier || manquants.isEmpty())
+        return;
+    for (const KLLieu &lieu : KLRequeteLieux(fichier).loadLieux(manquants))
+        m_lieuxLus.insert(lieu.codeID(), lieu);
+}
+
+QString KLResumeHtml::strTypeRole(const KLLienIndividu &lien) const
+{
+    if (!lien.isLienEvenement())
+        return lien.strType();
+    qint64 sexe = KLIndividu::kSexeMasculin;
+    const qint64 holder = lien.xrefDestination();
+    if (holder > 0 && lien.mainDocument()) {
+        auto found = m_sexesRoles.constFind(holder);
+        if (found == m_sexesRoles.constEnd())
+            found = m_sexesRoles.insert(
+                holder, KLIndividu::initLightWithCodeID(holder, lien.mainDocument()).sexe());
+        sexe = found.value();
+    }
+    const auto key = std::make_pair(std::make_pair(lien.typeLienIndividu(), sexe), lien.titre());
+    auto found = m_typesRoles.constFind(key);
+    if (found == m_typesRoles.constEnd())
+        found = m_typesRoles.insert(
+            key, KLLienIndividu::strTypeRole(lien.typeLienIndividu(), sexe, lien.titre()));
+    return found.value();
+}
+
+QString KLResumeHtml::strTypeEvenement(const KLEvenement &evenement) const
+{
+    if (!evenement.titre().isEmpty())
+        return evenement.strType();
+    auto found = m_typesEvenements.constFind(evenement.eventType());
+    if (found == m_typesEvenements.constEnd())
+        found = m_typesEvenements.insert(
+            evenement.eventType(), KLEvenement::strTypeEvenement(evenement.eventType(), true));
+    return found.value();
+}
+
 QString KLResumeHtml::htmlStringForEvenement(const KLEvenement &evenement, bool withEventName) const
 {
-    const QString text = strDateLieu(evenement, withEventName);
+    const QString text = dateLieu(evenement, withEventName);
     if (text.isEmpty())
         return QString();
     return ligne(
@@ -148,12 +227,12 @@ QString KLResumeHtml::htmlStringForEvenement(const KLEvenement &evenement, bool 
 QString KLResumeHtml::htmlTemoinStringForEvenement(
     const KLEvenement &evenement, const KLLienIndividu &lien) const
 {
-    QString text = QStringLiteral("%1 - ").arg(escaped(lien.strType()));
-    text += QStringLiteral("%1 ").arg(escaped(evenement.strType()));
+    QString text = QStringLiteral("%1 - ").arg(escaped(strTypeRole(lien)));
+    text += QStringLiteral("%1 ").arg(escaped(strTypeEvenement(evenement)));
     const QString annee = evenement.strAnnee();
     if (!annee.isEmpty())
         text += QStringLiteral("- %1 ").arg(escaped(annee));
-    const QString lieu = evenement.strLieuWithFormat(kFormatLieuDetail, 0, false);
+    const QString lieu = this->lieu(evenement, kFormatLieuDetail, 0, false);
     if (!lieu.isEmpty())
         text += QStringLiteral("- %1").arg(escaped(lieu));
     return ligne(QStringLiteral("LigneIndent"), QString(), text);
@@ -178,11 +257,11 @@ QString KLResumeHtml::htmlRoleStringForEvenement(
     if (m_separateurRole.isNull())
         m_separateurRole
             = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_TEMOIN_DE_SEPARATOR_TYPEINDI"));
-    QString text = escaped(evenement.strType()) + u' ' + m_separateurRole + u' ' + proprietaire;
+    QString text = escaped(strTypeEvenement(evenement)) + u' ' + m_separateurRole + u' ' + proprietaire;
     const QString annee = evenement.strAnnee();
     if (!annee.isEmpty())
         text += QStringLiteral(" - %1").arg(escaped(annee));
-    const QString lieu = evenement.strLieuWithFormat(kFormatLieuDetail, 0, false);
+    const QString lieu = this->lieu(evenement, kFormatLieuDetail, 0, false);
     if (!lieu.isEmpty())
         text += QStringLiteral(" - %1").arg(escaped(lieu));
     return ligne(QStringLiteral("LigneIndent"), QString(), text);

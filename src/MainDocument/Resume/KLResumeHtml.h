@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Database/Objets DB/KLLieu.h"
+
 #include <QHash>
 #include <QString>
 #include <QUrl>
+
+#include <utility>
 
 class KLEvenement;
 class KLIndividu;
@@ -77,6 +81,20 @@ public:
     static QString escaped(const QString &text);
     // The date and place of an event as the event lines show them.
     static QString strDateLieu(const KLEvenement &evenement, bool withEventName);
+    // The same, each place read once per summary.
+    QString dateLieu(const KLEvenement &evenement, bool withEventName) const;
+    // The event's place in a format, as KLEvenement::strLieuWithFormat
+    // gives it, each place read once per summary.
+    QString lieu(const KLEvenement &evenement, int format, int intitule, bool withSubdivision) const;
+    // Reads the places of the events not read yet in one statement, for
+    // lieu().
+    void prechargeLieux(const QList<KLEvenement> &evenements) const;
+    // The name of the link's role, as KLLienIndividu::strType gives it, the
+    // sex of each holder read once per summary.
+    QString strTypeRole(const KLLienIndividu &lien) const;
+    // The name of the event's type, as KLEvenement::strType gives it, each
+    // type's name looked up once per summary.
+    QString strTypeEvenement(const KLEvenement &evenement) const;
 
     // The page as a rich-text view shows it: each line, whose symbol and
     // description are two blocks side by side, becomes a row of two cells.
@@ -95,4 +113,12 @@ private:
     QString m_strHtml;
     QString m_templateDiv;
     mutable QString m_separateurRole;
+    // What the summary has read once: place texts by place, format and
+    // heading; the sexes of role holders; the names of roles by type, sex
+    // and title; the names of event types.
+    mutable QHash<std::pair<qint64, std::pair<int, int>>, QString> m_lieux;
+    mutable QHash<qint64, qint64> m_sexesRoles;
+    mutable QHash<qint64, KLLieu> m_lieuxLus;
+    mutable QHash<std::pair<std::pair<qint64, qint64>, QString>, QString> m_typesRoles;
+    mutable QHash<qint64, QString> m_typesEvenements;
 };

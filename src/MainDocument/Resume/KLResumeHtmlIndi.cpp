@@ -3,8 +3,13 @@
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
+#include "Database/Requetes/KLRequeteLiens.h"
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
+
+#include <QSet>
 
 namespace
 {
@@ -76,7 +81,9 @@ void KLResumeHtmlIndi::chargeInfos()
 QString KLResumeHtmlIndi::evenementsPrincipaux()
 {
     QString html;
-    for (const KLEvenement &evenement : m_individu.evenementsMajeurs())
+    const QList<KLEvenement> evenements = m_individu.evenementsMajeurs();
+    prechargeLieux(evenements);
+    for (const KLEvenement &evenement : evenements)
         html += htmlStringForEvenement(evenement, false);
     return html;
 }
@@ -84,7 +91,9 @@ QString KLResumeHtmlIndi::evenementsPrincipaux()
 QString KLResumeHtmlIndi::autresEvenements()
 {
     QString html;
-    for (const KLEvenement &evenement : m_individu.evenementsMineurs())
+    const QList<KLEvenement> evenements = m_individu.evenementsMineurs();
+    prechargeLieux(evenements);
+    for (const KLEvenement &evenement : evenements)
         html += htmlStringForEvenement(evenement, true);
     return html;
 }
@@ -117,7 +126,7 @@ QString KLResumeHtmlIndi::conjoints()
         const KLIndividu conjoint(couple.conjointIdForIndiId(m_individu.codeID()), document());
         html += ligne(styleForSexe(conjoint.sexe()), QString::number(numero++), lienIndividu(conjoint));
         const KLEvenement mariage = couple.mainEventMariage();
-        const QString dateLieu = strDateLieu(mariage, false);
+        const QString dateLieu = this->dateLieu(mariage, false);
         if (!dateLieu.isEmpty()) {
             html += ligne(QStringLiteral("Ligne"), escaped(mariage.strSymbolForEventType(kSymboleStyle)),
                 escaped(dateLieu));
@@ -141,12 +150,26 @@ QString KLResumeHtmlIndi::enfants()
 QString KLResumeHtmlIndi::temoinDe()
 {
     QString html;
-    for (const qint64 lienID : m_individu.liensEvenementsForTemoin()) {
-        const KLLienIndividu lien(lienID, document());
-        const KLEvenement evenement(lien.xrefOrigine(), document());
-        const QString proprietaire = lienProprietaire(evenement);
-        html += ligne(QStringLiteral("Ligne"), kPuce, escaped(lien.strType()));
-        html += htmlRoleStringForEvenement(evenement, lien, proprietaire);
+    MyDocument *const fichier = m_individu.mainDocument();
+    if (!fichier)
+        return html;
+    const QList<KLRoleEvenement> roles
+        = KLRequeteLiens(fichier).rolesEvenementsForTemoin(m_individu.codeID());
+    QList<qint64> proprietaires;
+    for (const KLRoleEvenement &role : roles) {
+        if (KLEvenement::isIndividualEventType(role.evenement.eventType()))
+            proprietaires.append(role.evenement.codeProprietaire());
+    }
+    prechargePersonnes(proprietaires);
+    QList<KLEvenement> evenements;
+    evenements.reserve(roles.size());
+    for (const KLRoleEvenement &role : roles)
+        evenements.append(role.evenement);
+    prechargeLieux(evenements);
+    for (const KLRoleEvenement &role : roles) {
+        const QString proprietaire = lienProprietaire(role.evenement);
+        html += ligne(QStringLiteral("Ligne"), kPuce, escaped(strTypeRole(role.lien)));
+        html += htmlRoleStringForEvenement(role.evenement, role.lien, proprietaire);
     }
     return html;
 }
@@ -159,6 +182,32 @@ KLResumeHtmlIndi::Personne KLResumeHtmlIndi::personne(qint64 codeID)
         found = m_personnes.insert(codeID, { styleForSexe(individu.sexe()), lienIndividu(individu) });
     }
     return found.value();
+}
+
+void KLResumeHtmlIndi::prechargePersonnes(const QList<qint64> &codeIDs)
+{
+    QList<qint64> manquants;
+    QSet<qint64> vus;
+    for (const qint64 codeID : codeIDs) {
+        if (codeID > 0 && !m_personnes.contains(codeID) && !vus.contains(codeID)) {
+            vus.insert(codeID);
+            manquants.append(codeID);
+        }
+    }
+    if (manquants.isEmpty() || !document())
+        return;
+    QList<KLIndividu> individus = KLRequeteIndividus(document()).loadIndividus(manquants);
+    QList<qint64> lus;
+    lus.reserve(individus.size());
+    for (const KLIndividu &individu : individus)
+        lus.append(individu.codeID());
+    QHash<qint64, QList<KLEvenement>> evenements;
+    for (const KLEvenement &evenement : KLRequeteEvenements(document()).mainTypeEvenementsForIndividus(lus))
+        evenements[evenement.codeProprietaire()].append(evenement);
+    for (KLIndividu &individu : individus) {
+        individu.takeStoredMainEventsFrom(evenements.value(individu.codeID()));
+        m_personnes.insert(individu.codeID(), { styleForSexe(individu.sexe()), lienIndividu(individu) });
+    }
 }
 
 QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)

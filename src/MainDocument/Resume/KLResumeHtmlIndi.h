@@ -51,6 +51,9 @@ private:
         QString lien;
     };
     Personne personne(qint64 codeID);
+    // Reads the persons not read yet in a few statements, as personne()
+    // would one by one.
+    void prechargePersonnes(const QList<qint64> &codeIDs);
     QString lienProprietaire(const KLEvenement &evenement);
 
     KLIndividu m_individu;

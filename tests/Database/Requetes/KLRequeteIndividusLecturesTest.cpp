@@ -9,6 +9,7 @@
 #include "Doublons/KLGestionDoublonsDescIndi.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,65 @@ TEST_F(KLRequeteIndividusLecturesTest, DuplicateDetectionReadsGroupsDatesAndMark
         QStringLiteral("1"));
     EXPECT_TRUE(requete.deleteExclusionDoublonIndi1(11, 10));
     EXPECT_FALSE(requete.isDoublonExcluIndi1(10, 11));
+}
+
+TEST_F(KLRequeteIndividusLecturesTest, ManyPersonsAndTheirMainTypeEventsReadAtOnceAsOneByOne)
+{
+    person(10, QStringLiteral("Jean"), 'm', 1,
+        QStringLiteral("CodeMainEventNaissance = 100, Profession = 'Tailleur'"));
+    person(11, QStringLiteral("Marie"), 'f');
+    person(12, QStringLiteral("Paul"), 'm', 1, QStringLiteral("CodeMainEventNaissance = 777"));
+    person(13, QStringLiteral("Anne"), 'f');
+    ASSERT_TRUE(klInsertEvent(doc(), 100, 10, 8, QStringLiteral("1850")));
+    ASSERT_TRUE(klInsertEvent(doc(), 101, 10, 4, QStringLiteral("12 MAR 1849")));
+    ASSERT_TRUE(klInsertEvent(doc(), 102, 10, 13, QStringLiteral("1870")));
+    ASSERT_TRUE(klInsertEvent(doc(), 103, 11, 6, QStringLiteral("")));
+    ASSERT_TRUE(klInsertEvent(doc(), 120, 12, 4, QStringLiteral("1880")));
+    ASSERT_TRUE(klInsertEvent(doc(), 130, 13, 12, QStringLiteral("1900")));
+    KLRequeteIndividus requete(&doc());
+
+    // In the order asked, once each, without the missing one.
+    const QList<KLIndividu> persons = requete.loadIndividus({ 11, 424242, 10, 11, 12 });
+    ASSERT_EQ(persons.size(), 3);
+    const QList<qint64> order { 11, 10, 12 };
+    for (int i = 0; i < 3; ++i) {
+        const KLIndividu alone(order[i], &doc());
+        EXPECT_TRUE(persons[i] == alone) << order[i];
+        EXPECT_TRUE(persons[i].isStored());
+        EXPECT_EQ(persons[i].mainDocument(), &doc());
+    }
+    EXPECT_TRUE(requete.loadIndividus({}).isEmpty());
+
+    // Births, baptisms, deaths and burials of the persons asked, by
+    // identifier, as each loads alone.
+    const QList<KLEvenement> events
+        = KLRequeteEvenements(&doc()).mainTypeEvenementsForIndividus({ 10, 11, 12 });
+    QList<qint64> ids;
+    for (const KLEvenement &e : events) {
+        ids << e.codeID();
+        EXPECT_EQ(e, KLEvenement(e.codeID(), &doc()));
+    }
+    EXPECT_EQ(ids, (QList<qint64> { 100, 101, 103, 120 }));
+
+    // What the persons take of them: each main event as resolving gives it.
+    // Jean's stored baptism is kept though his birth would come first;
+    // Marie has no birth to find; Paul's stored identifier is stale, and he
+    // has no death to find.
+    for (const KLIndividu &read : persons) {
+        QList<KLEvenement> own;
+        for (const KLEvenement &e : events) {
+            if (e.codeProprietaire() == read.codeID())
+                own << e;
+        }
+        KLIndividu taken = read;
+        taken.takeStoredMainEventsFrom(own);
+        KLIndividu resolved(read.codeID(), &doc());
+        EXPECT_EQ(taken.mainEventNaissance(), resolved.mainEventNaissance()) << read.codeID();
+        EXPECT_EQ(taken.mainEventDeces(), resolved.mainEventDeces()) << read.codeID();
+    }
+    EXPECT_EQ(KLIndividu(10, &doc()).mainEventNaissanceID(), 100);
+    // Paul's stale identifier was left to be resolved, which repaired it.
+    EXPECT_EQ(KLIndividu(12, &doc()).mainEventNaissanceID(), 120);
 }
 
 } // namespace

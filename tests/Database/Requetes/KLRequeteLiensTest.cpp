@@ -223,6 +223,46 @@ TEST_F(KLRequeteLiensTest, ListsTellPersonLinksFromRolesAndFindBothEnds)
     EXPECT_EQ(r.arrayCodeIDLiensIndis(601), (Ids { wAtBirth, neither })) << "its events keep their roles";
 }
 
+TEST_F(KLRequeteLiensTest, TheRolesOfAHolderComeWithTheirEventsAsEachWouldLoad)
+{
+    const qint64 p = klNewPerson(doc(), QStringLiteral("Pierre"), KLIndividu::kSexeMasculin);
+    const qint64 w = klNewPerson(doc(), QStringLiteral("Wilfrid"), KLIndividu::kSexeMasculin);
+    seed(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (500, %1, 0);").arg(p));
+    ASSERT_TRUE(klInsertEvent(doc(), 601, p, 4, QStringLiteral("ABT 12 MAR 1850")));
+    ASSERT_TRUE(klInsertEvent(doc(), 602, 500, 61, QStringLiteral("")));
+    seed(QStringLiteral("UPDATE Evenements SET TimeGed = '10:30', Subdivision = 'Saint-Jean', Titre = "
+                        "'Baptême ''privé''', Cause = 'x', Prive = 1 WHERE CodeID = 601;"));
+    // The holder's roles in link order, one on an event without a row;
+    // another holder's role and a person link stay out.
+    const qint64 atWedding = link(602, w, 104);
+    const qint64 atBirth = link(601, w, 113, QStringLiteral("Sage-femme"));
+    const qint64 nowhere = link(999999, w, 106);
+    link(601, p, 106);
+    link(w, p, 8);
+    const QList<KLRoleEvenement> roles = KLRequeteLiens(&doc()).rolesEvenementsForTemoin(w);
+    ASSERT_EQ(roles.size(), 3);
+    const Ids expected { atWedding, atBirth, nowhere };
+    for (int i = 0; i < 3; ++i) {
+        const KLLienIndividu alone(expected[i], &doc());
+        const KLRoleEvenement &role = roles[i];
+        EXPECT_EQ(role.lien.codeID(), alone.codeID());
+        EXPECT_TRUE(role.lien.isStored());
+        EXPECT_EQ(role.lien.description(), alone.description());
+        EXPECT_EQ(role.lien.dateCreation(), alone.dateCreation());
+        EXPECT_EQ(role.lien.dateModification(), alone.dateModification());
+        EXPECT_EQ(role.lien.mainDocument(), &doc());
+        const KLEvenement event(alone.xrefOrigine(), &doc());
+        EXPECT_EQ(role.evenement, event) << i;
+        EXPECT_EQ(role.evenement.isStored(), event.isStored());
+        EXPECT_EQ(role.evenement.date().dateGed(), event.date().dateGed());
+        EXPECT_EQ(role.evenement.mainDocument(), &doc());
+    }
+    EXPECT_FALSE(roles[2].evenement.isStored());
+    EXPECT_EQ(roles[2].evenement.codeID(), 999999) << "a missing event keeps the link's origin";
+    EXPECT_EQ(roles[1].evenement.titre(), QStringLiteral("Baptême 'privé'"));
+    EXPECT_TRUE(KLRequeteLiens(&doc()).rolesEvenementsForTemoin(999999).isEmpty());
+}
+
 TEST_F(KLRequeteLiensTest, WitnessCounterRoleNamesAndTitles)
 {
     const qint64 p = klNewPerson(doc(), QStringLiteral("Jean"), KLIndividu::kSexeMasculin);

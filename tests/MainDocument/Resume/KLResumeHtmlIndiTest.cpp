@@ -145,6 +145,58 @@ TEST_F(KLResumeHtmlIndiTest, RolesLinkToThePersonOrTheUnionOfTheEvent)
     EXPECT_TRUE(mariage.strLieuWithFormat(4, 0, false).contains(QStringLiteral("Lyon")));
 }
 
+TEST_F(KLResumeHtmlIndiTest, RolesReadTogetherShowWhatEachRecordShowsAlone)
+{
+    // More roles of 1: at the birth of 20 Marc, whose stored main birth
+    // names no event; at a titled event of Marc's at the same place; at the
+    // birth of a person without a row; at an event without a row.
+    seed(QStringLiteral(
+        "INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (502, 'Saint-Étienne', 'SAINT-ETIENNE');"
+        "UPDATE Individus SET CodeMainEventNaissance = 999 WHERE CodeID = 20;"
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri, CodeLieu, Titre) "
+        "VALUES (110, 20, 4, 'ABT 1830', 2389374, 502, ''), (111, 20, 13, '', 0, 502, 'fête <b>'), "
+        "(112, 777, 4, '1845', 2394933, 501, '');"
+        "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, Titre) VALUES "
+        "(406, 110, 1, 101, ''), (407, 111, 1, 107, 'porte-drapeau'), (408, 112, 1, 106, ''), "
+        "(409, 888, 1, 106, '');"));
+    KLResumeHtmlIndi resume(&familyDocument(), person(1), QStringLiteral("/nonexistent"));
+    const QString html = resume.temoinDe();
+
+    const QString separator = loc("KLLOC_TEMOIN_DE_SEPARATOR_TYPEINDI");
+    const auto expectedRole = [&](qint64 lienID, const QString &proprietaire) {
+        const KLLienIndividu lien(lienID, &familyDocument());
+        const KLEvenement evenement(lien.xrefOrigine(), &familyDocument());
+        QString text = evenement.strType().toHtmlEscaped() + u' ' + separator + u' ' + proprietaire;
+        if (!evenement.strAnnee().isEmpty())
+            text += QStringLiteral(" - ") + evenement.strAnnee().toHtmlEscaped();
+        const QString lieu = evenement.strLieuWithFormat(4, 0, false);
+        if (!lieu.isEmpty())
+            text += QStringLiteral(" - ") + lieu.toHtmlEscaped();
+        return line(QStringLiteral("Ligne"), QStringLiteral("\u2022"), lien.strType().toHtmlEscaped())
+            + line(QStringLiteral("LigneIndent"), QString(), text);
+    };
+    const QString nobody = href(777, KLNavigationItem::kTypeIndividu)
+        + KLIndividu(777, &familyDocument()).strNomPrenomsDatesCourtes(false).toHtmlEscaped()
+        + QStringLiteral("</a>");
+    // The event without a row has no owner: the link to person 0.
+    const QString noOwner = href(0, KLNavigationItem::kTypeIndividu)
+        + KLIndividu(0, &familyDocument()).strNomPrenomsDatesCourtes(false).toHtmlEscaped()
+        + QStringLiteral("</a>");
+    const KLUnion couple(12, &familyDocument());
+    const QString html404
+        = expectedRole(404, href(12, 1) + couple.strNomsPrenoms().toHtmlEscaped() + QStringLiteral("</a>"));
+    EXPECT_EQ(html,
+        expectedRole(403, link(9)) + html404 + expectedRole(406, link(20)) + expectedRole(407, link(20))
+            + expectedRole(408, nobody) + expectedRole(409, noOwner));
+    const QString saintEtienne = KLEvenement(110, &familyDocument()).strLieuWithFormat(4, 0, false);
+    EXPECT_FALSE(saintEtienne.isEmpty());
+    EXPECT_EQ(html.count(saintEtienne.toHtmlEscaped()), 2) << "one place for two events";
+    EXPECT_TRUE(html.contains(QStringLiteral("porte-drapeau")));
+    // Marc's stale main birth was resolved from the file, as alone.
+    EXPECT_EQ(person(20).mainEventNaissanceID(), 110);
+    EXPECT_TRUE(link(20).contains(QStringLiteral("1830")));
+}
+
 TEST_F(KLResumeHtmlIndiTest, WitnessesOfOwnAndUnionEvents)
 {
     KLResumeHtmlIndi resume(&familyDocument(), person(1), QStringLiteral("/nonexistent"));
