@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+// Draws and edits the cells of the family tables: first names with the
+// usual one underlined, one-letter pop-ups edited in a list of their
+// choices, the quick-entry and spouse buttons (a click runs their action),
+// check boxes and text cells.
+class KLSaisieParenteDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using ButtonHandler = std::function<void(KLSaisieParenteAction action, int row)>;
+
+    explicit KLSaisieParenteDelegate(QObject *parent = nullptr);
+
+    void setButtonHandler(ButtonHandler handler) { m_buttons = std::move(handler); }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override;
+
+private:
+    ButtonHandler m_buttons;
+};
