@@ -84,7 +84,8 @@ QStringList KLSaisieParenteContenu::colonnes(KLSaisieParenteTable table)
         return { Col::type, Col::nom, Col::prenoms, Col::typeEventNaissance, Col::dateNaissance,
             Col::lieuNaissance, Col::typeEventDeces, Col::dateDeces, Col::lieuDeces, Col::saisieFlash };
     case KLSaisieParenteTable::conjoints:
-        return { Col::ordre, Col::nom, Col::prenoms, Col::typeEventUnion, Col::date, Col::lieu, Col::saisieFlash };
+        return { Col::ordre, Col::nom, Col::prenoms, Col::typeEventUnion, Col::date, Col::lieu,
+            Col::saisieFlash };
     case KLSaisieParenteTable::enfants:
         return { Col::lit, Col::nom, Col::prenoms, Col::sexe, Col::typeEventNaissance, Col::dateNaissance,
             Col::lieuNaissance, Col::typeEventDeces, Col::dateDeces, Col::lieuDeces, Col::secondaire,
@@ -134,8 +135,9 @@ void KLSaisieParenteContenu::addEvents(Ligne &ligne, KLIndividu &person) const
     const bool hasDeces = person.mainEventDecesID() > 0 && deces && deces->codeID() > 0;
     ligne.valeurs.insert(Col::typeEventNaissance,
         1
-            + (hasNaissance ? int(KLEvenement::indexMenuEvenementsMajeursNaissanceByType(naissance->eventType()))
-                            : defaultEventIndex(settingOfColumn(Col::typeEventNaissance), 2)));
+            + (hasNaissance
+                    ? int(KLEvenement::indexMenuEvenementsMajeursNaissanceByType(naissance->eventType()))
+                    : defaultEventIndex(settingOfColumn(Col::typeEventNaissance), 2)));
     ligne.valeurs.insert(Col::typeEventDeces,
         1
             + (hasDeces ? int(KLEvenement::indexMenuEvenementsMajeursDecesByType(deces->eventType()))
@@ -168,12 +170,13 @@ void KLSaisieParenteContenu::reload(Source source)
     for (int i = 0; i < 2; ++i) {
         const std::optional<KLIndividu> &parent = i == 0 ? source.pere : source.mere;
         m_parents[i] = parent && parent->codeID() > 0 ? ligneIndividu(*parent) : Ligne();
-        const bool pere = parent && parent->codeID() > 0 ? parent->sexe() == KLIndividu::kSexeMasculin : i == 0;
+        const bool pere
+            = parent && parent->codeID() > 0 ? parent->sexe() == KLIndividu::kSexeMasculin : i == 0;
         m_parents[i].valeurs.insert(
             Col::type, text(pere ? "KL_LOC_ABREVIATION_PERE" : "KL_LOC_ABREVIATION_MERE"));
         if (m_parents[i].codeID <= 0) {
-            m_parents[i].valeurs.insert(Col::typeEventNaissance,
-                1 + defaultEventIndex(settingOfColumn(Col::typeEventNaissance), 2));
+            m_parents[i].valeurs.insert(
+                Col::typeEventNaissance, 1 + defaultEventIndex(settingOfColumn(Col::typeEventNaissance), 2));
             m_parents[i].valeurs.insert(
                 Col::typeEventDeces, 1 + defaultEventIndex(settingOfColumn(Col::typeEventDeces), 2));
             m_parents[i].valeurs.insert(Col::saisieFlash, true);
@@ -296,14 +299,16 @@ bool KLSaisieParenteContenu::isRowInCreation(KLSaisieParenteTable table, int row
 
 // --- Values --------------------------------------------------------------------------
 
-KLAttributedString KLSaisieParenteContenu::formattedPrenoms(const QString &prenoms, qint64 prenomUsuelID) const
+KLAttributedString KLSaisieParenteContenu::formattedPrenoms(
+    const QString &prenoms, qint64 prenomUsuelID) const
 {
     if (prenoms.isEmpty())
         return {};
     KLIndividu person(m_document);
     person.setPrenoms(prenoms);
     person.setPrenomUsuelID(std::max<qint64>(0, prenomUsuelID));
-    const float size = KLUserDefaults::standardUserDefaults().floatForKey(QStringLiteral("KLAppFontSizeListes"));
+    const float size
+        = KLUserDefaults::standardUserDefaults().floatForKey(QStringLiteral("KLAppFontSizeListes"));
     return person.attributedStrPrenomsWithFontSize(size, false, false, false, false, true);
 }
 
@@ -377,8 +382,9 @@ KLAttributedString KLSaisieParenteContenu::prenomsFormates(
     const Ligne *line = ligne(table, row);
     if (!line)
         return {};
-    return colonne == Col::prenoms ? line->prenoms
-                                   : (colonne == Col::prenomsConjoint ? line->prenomsConjoint : KLAttributedString());
+    return colonne == Col::prenoms
+        ? line->prenoms
+        : (colonne == Col::prenomsConjoint ? line->prenomsConjoint : KLAttributedString());
 }
 
 QString KLSaisieParenteContenu::titrePopUp(KLSaisieParenteTable table, int row, const QString &colonne) const
@@ -430,14 +436,16 @@ KLSaisieParenteBouton KLSaisieParenteContenu::bouton(
         }
         result.enabled = true;
         if (creation) {
-            result.image
-                = m_etat.newIndiHasDoublons ? KLSaisieParenteImage::flecheRouge : KLSaisieParenteImage::flecheBlanche;
+            result.image = m_etat.newIndiHasDoublons ? KLSaisieParenteImage::flecheRouge
+                                                     : KLSaisieParenteImage::flecheBlanche;
             result.action = KLSaisieParenteAction::openSaisieFlash;
         } else {
             result.image = KLSaisieParenteImage::boutonEdit;
-            result.action = table == KLSaisieParenteTable::parents ? KLSaisieParenteAction::navigateParentToSaisieIndi
-                : table == KLSaisieParenteTable::conjoints ? KLSaisieParenteAction::navigateConjointToSaisieIndi
-                                                           : KLSaisieParenteAction::navigateEnfantToSaisieIndi;
+            result.action = table == KLSaisieParenteTable::parents
+                ? KLSaisieParenteAction::navigateParentToSaisieIndi
+                : table == KLSaisieParenteTable::conjoints
+                ? KLSaisieParenteAction::navigateConjointToSaisieIndi
+                : KLSaisieParenteAction::navigateEnfantToSaisieIndi;
         }
         return result;
     }
@@ -496,9 +504,8 @@ KLSaisieParenteEditable KLSaisieParenteContenu::editable(
         result.devientCourante = current;
         return result;
     };
-    const auto nomTyped = [this] {
-        return !m_etat.tempParams.value(Col::nom).toString().trimmed().isEmpty();
-    };
+    const auto nomTyped
+        = [this] { return !m_etat.tempParams.value(Col::nom).toString().trimmed().isEmpty(); };
     switch (table) {
     case KLSaisieParenteTable::parents: {
         if (colonne == Col::type || row < 0 || row > 1)

@@ -32,7 +32,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const char *key : { "KLPrefsDefaultEventNaissance", "KLPrefsDefaultEventDeces", "KLPrefsDefaultEventUnion" })
+        for (const char *key :
+            { "KLPrefsDefaultEventNaissance", "KLPrefsDefaultEventDeces", "KLPrefsDefaultEventUnion" })
             KLUserDefaults::standardUserDefaults().removeObjectForKey(QLatin1String(key));
         contenu.reset();
         KLSaisieParenteFamilyFixture::TearDown();
@@ -153,7 +154,8 @@ TEST_F(KLSaisieParenteContenuTest, PopUpTitlesAndEnabledCheckBoxes)
         { C, 0, Col::nom, QString() },
     };
     for (const TitleCase &c : cases)
-        EXPECT_EQ(contenu->titrePopUp(c.table, c.row, c.colonne), c.expected) << c.row << " " << c.colonne.data();
+        EXPECT_EQ(contenu->titrePopUp(c.table, c.row, c.colonne), c.expected)
+            << c.row << " " << c.colonne.data();
     EXPECT_EQ(contenu->titrePopUp(S, 0, Col::typeEventUnion).size(), 1);
 
     // Louis has a child and a union, Anne neither.
@@ -233,8 +235,9 @@ TEST_F(KLSaisieParenteContenuTest, TheRowInCreationShowsTheTypedValues)
 {
     etat.creationParentEnCours = true;
     etat.creationPereEnCours = false;
-    etat.tempParams = { { Col::type, text("KL_LOC_ABREVIATION_MERE") }, { Col::nom, QStringLiteral("DURAND") },
-        { Col::prenoms, QStringLiteral("Anne Claire") }, { QStringLiteral("prenomUsuel"), QStringLiteral("Claire") },
+    etat.tempParams = { { Col::type, text("KL_LOC_ABREVIATION_MERE") },
+        { Col::nom, QStringLiteral("DURAND") }, { Col::prenoms, QStringLiteral("Anne Claire") },
+        { QStringLiteral("prenomUsuel"), QStringLiteral("Claire") },
         { Col::dateNaissance, QStringLiteral("1820") }, { Col::lieuNaissance, 501 },
         { Col::typeEventNaissance, 1 } };
     const CellCase cases[] = {
@@ -280,7 +283,8 @@ TEST_F(KLSaisieParenteContenuTest, TheRowInCreationShowsTheTypedValues)
     // The spouse of the selected child is typed into the child's row.
     etat = KLSaisieParenteEtat();
     etat.creationConjointEnfantEnCours = true;
-    etat.tempParams = { { Col::nomConjoint, QStringLiteral("DUPONT") }, { Col::prenomsConjoint, QStringLiteral("Marc Antoine") } };
+    etat.tempParams = { { Col::nomConjoint, QStringLiteral("DUPONT") },
+        { Col::prenomsConjoint, QStringLiteral("Marc Antoine") } };
     contenu->setIndexOfSelectedChild(0);
     EXPECT_EQ(contenu->valeur(C, 0, Col::nomConjoint), QStringLiteral("DUPONT"));
     EXPECT_EQ(contenu->valeur(C, 0, Col::prenomsConjoint), QStringLiteral("Marc Antoine"));
@@ -303,10 +307,12 @@ TEST_F(KLSaisieParenteContenuTest, WhichCellsMayBeEdited)
         const QString n = QLatin1String(name);
         if (n.startsWith(QLatin1String("pere"))) {
             etat.creationParentEnCours = etat.creationPereEnCours = true;
-            etat.tempParams.insert(Col::nom, n.endsWith(QLatin1String("nom")) ? QStringLiteral("X") : QStringLiteral("  "));
+            etat.tempParams.insert(
+                Col::nom, n.endsWith(QLatin1String("nom")) ? QStringLiteral("X") : QStringLiteral("  "));
         } else if (n.startsWith(QLatin1String("enfant"))) {
             etat.creationEnfantEnCours = true;
-            etat.tempParams.insert(Col::nom, n.endsWith(QLatin1String("nom")) ? QStringLiteral("X") : QString());
+            etat.tempParams.insert(
+                Col::nom, n.endsWith(QLatin1String("nom")) ? QStringLiteral("X") : QString());
         }
     };
     const EditCase cases[] = {
@@ -341,8 +347,9 @@ TEST_F(KLSaisieParenteContenuTest, WhichCellsMayBeEdited)
     const struct {
         QLatin1String colonne;
         int kind;
-    } completions[] = { { Col::nom, 2 }, { Col::nomConjoint, 2 }, { Col::prenoms, 4 }, { Col::prenomsConjoint, 4 },
-        { Col::lieuNaissance, 10 }, { Col::lieu, 10 }, { Col::date, 0 }, { Col::sexe, 0 } };
+    } completions[]
+        = { { Col::nom, 2 }, { Col::nomConjoint, 2 }, { Col::prenoms, 4 }, { Col::prenomsConjoint, 4 },
+              { Col::lieuNaissance, 10 }, { Col::lieu, 10 }, { Col::date, 0 }, { Col::sexe, 0 } };
     for (const auto &c : completions)
         EXPECT_EQ(KLSaisieParenteContenu::typeCompletion(c.colonne), c.kind) << c.colonne.data();
 }
@@ -391,10 +398,12 @@ TEST_F(KLSaisieParenteContenuTest, AskingForEveryCellWritesNothing)
     const qint64 individus = countOf(QStringLiteral("Individus"));
     const qint64 evenements = countOf(QStringLiteral("Evenements"));
     // Unknown first names typed in every row being created.
-    const QVariantMap typed = { { Col::nom, QStringLiteral("NOUVEAU") }, { Col::prenoms, QStringLiteral("Zéphyr Hector") },
-        { QStringLiteral("prenomUsuel"), QStringLiteral("Hector") }, { Col::nomConjoint, QStringLiteral("AUTRE") },
-        { Col::prenomsConjoint, QStringLiteral("Ursule Gaïa") }, { Col::dateNaissance, QStringLiteral("1900") },
-        { Col::lieuNaissance, 501 }, { Col::lit, 1 } };
+    const QVariantMap typed
+        = { { Col::nom, QStringLiteral("NOUVEAU") }, { Col::prenoms, QStringLiteral("Zéphyr Hector") },
+              { QStringLiteral("prenomUsuel"), QStringLiteral("Hector") },
+              { Col::nomConjoint, QStringLiteral("AUTRE") },
+              { Col::prenomsConjoint, QStringLiteral("Ursule Gaïa") },
+              { Col::dateNaissance, QStringLiteral("1900") }, { Col::lieuNaissance, 501 }, { Col::lit, 1 } };
     const auto paintAll = [this] {
         for (Table table : { P, S, C }) {
             for (int row = 0; row < contenu->nombreLignes(table); ++row) {

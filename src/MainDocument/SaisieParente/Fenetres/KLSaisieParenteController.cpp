@@ -11,9 +11,12 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -76,7 +79,8 @@ void KLSaisieParenteController::setUp()
 {
     KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     for (const QString &key : { kDefaultNaissance, kDefaultDeces, kDefaultUnion, kFontSizeListes }) {
-        m_connections << defaults.observeKey(key, this, [this, key](const QVariant &) { defaultsChanged(key); });
+        m_connections << defaults.observeKey(
+            key, this, [this, key](const QVariant &) { defaultsChanged(key); });
     }
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
     m_tokens << center.addObserver(this, KLSelectionUnionHasChanged, nullptr,
@@ -109,20 +113,29 @@ void KLSaisieParenteController::setUp()
     m_outlets.textFieldPrenoms->setToolTip(text("KLLOC__PRENOM_USUEL_PROMPT"));
 
     // The media strip: its controller fills the host when there is one.
-    m_media = KLDocumentSubsystemFactory::current().createMediaViewer(m_document, 0, m_outlets.saisieZOZMediaViewer);
+    m_media = KLDocumentSubsystemFactory::current().createMediaViewer(
+        m_document, 0, m_outlets.saisieZOZMediaViewer);
     if (m_media)
         m_media->changeDragTypes({ QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list") });
 
     for (Table table : kTables)
         setUpTable(table);
-    const bool collapsed
-        = defaults.boolForKey(QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
-    m_outlets.disclosureParents->setChecked(!collapsed);
-    m_outlets.tables[0]->setVisible(!collapsed);
-    m_connections << connect(m_outlets.disclosureParents, &QToolButton::toggled, this, [this](bool open) {
+    // A wider or narrower family area may show or hide the tables' scroll bars.
+    m_outlets.vueParente->installEventFilter(this);
+    const bool collapsed = defaults.boolForKey(QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
+    const auto showParents = [this](bool open) {
         m_outlets.disclosureParents->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         m_outlets.tables[0]->setVisible(open);
-    });
+    };
+    m_outlets.disclosureParents->setChecked(!collapsed);
+    showParents(!collapsed);
+    // The parents box stays as the user left it.
+    m_connections << connect(
+        m_outlets.disclosureParents, &QToolButton::toggled, this, [showParents](bool open) {
+            showParents(open);
+            KLUserDefaults::standardUserDefaults().setInteger(
+                open ? 0 : 1, QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
+        });
 }
 
 void KLSaisieParenteController::setUpTable(Table table)
@@ -147,8 +160,8 @@ void KLSaisieParenteController::setUpTable(Table table)
     view->setWordWrap(false);
     view->setMinRows(1);
     view->setMaxRows(table == Table::parents ? 2 : 100);
-    view->setAutoHeightResize(true);
     view->setBandeauInferieur(m_outlets.buttonBars[t]);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setCustomHighlightOnExternalMouseDrag(true);
     view->followListFontSize();
     view->setWillEdit([this, table](const QModelIndex &index) { return willEdit(table, index); });
@@ -160,9 +173,10 @@ void KLSaisieParenteController::setUpTable(Table table)
     for (int c = 0; c < colonnes.size(); ++c) {
         const QString &colonne = colonnes.at(c);
         int width = 90;
-        if (KLSaisieParenteTableModel::isButtonColumn(colonne) || KLSaisieParenteTableModel::isCheckColumn(colonne)
-            || KLSaisieParenteTableModel::isPopUpColumn(colonne) || colonne == Col::type || colonne == Col::ordre
-            || colonne == Col::sexe)
+        if (KLSaisieParenteTableModel::isButtonColumn(colonne)
+            || KLSaisieParenteTableModel::isCheckColumn(colonne)
+            || KLSaisieParenteTableModel::isPopUpColumn(colonne) || colonne == Col::type
+            || colonne == Col::ordre || colonne == Col::sexe)
             width = 34;
         else if (colonne == Col::separatorUnion)
             width = 8;
@@ -180,7 +194,6 @@ void KLSaisieParenteController::setUpTable(Table table)
         [this, table] { selectionChanged(table); });
     m_connections << connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [tableModel] { tableModel->rafraichirBoutons(); });
-    view->awakeFromNib();
 }
 
 // --- Lifecycle -------------------------------------------------------------------------
@@ -221,8 +234,22 @@ void KLSaisieParenteController::pcDidChange()
 void KLSaisieParenteController::positionneVuesWithAnimationDebut(bool animate)
 {
     (void)animate;
-    for (KLSaisieParenteTableView *view : m_outlets.tables)
-        view->refreshAutosize();
+    // Each table shows all its rows (at least one), the family area scrolls.
+    for (KLSaisieParenteTableView *view : m_outlets.tables) {
+        const int rows = std::clamp(view->model()->rowCount(), int(view->minRows()), int(view->maxRows()));
+        int height = view->horizontalHeader()->sizeHint().height()
+            + rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth();
+        if (view->horizontalHeader()->length() > view->viewport()->width())
+            height += view->horizontalScrollBar()->sizeHint().height();
+        view->setFixedHeight(height);
+    }
+}
+
+bool KLSaisieParenteController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_outlets.vueParente && event->type() == QEvent::Resize && !m_invalidated)
+        positionneVuesWithAnimationDebut(false);
+    return QObject::eventFilter(watched, event);
 }
 
 bool KLSaisieParenteController::endEditionAndCreationIfNeeded(bool *editing)
@@ -235,19 +262,22 @@ bool KLSaisieParenteController::endEditionAndCreationIfNeeded(bool *editing)
 void KLSaisieParenteController::fillEvent(bool naissance)
 {
     std::optional<KLIndividu> centre = m_navigation->indiCentral();
-    const std::optional<KLEvenement> event = naissance ? centre->mainEventNaissance() : centre->mainEventDeces();
+    const std::optional<KLEvenement> event
+        = naissance ? centre->mainEventNaissance() : centre->mainEventDeces();
     QComboBox *pop = naissance ? m_outlets.popTypeNaissance : m_outlets.popTypeDeces;
     KLTextField *date = naissance ? m_outlets.textFieldNaisDate : m_outlets.textFieldDecesDate;
     KLTextField *lieu = naissance ? m_outlets.textFieldNaisLieu : m_outlets.textFieldDecesLieu;
     if (event && event->codeID() > 0) {
-        pop->setCurrentIndex(int(naissance ? KLEvenement::indexMenuEvenementsMajeursNaissanceByType(event->eventType())
-                                           : KLEvenement::indexMenuEvenementsMajeursDecesByType(event->eventType())));
+        pop->setCurrentIndex(
+            int(naissance ? KLEvenement::indexMenuEvenementsMajeursNaissanceByType(event->eventType())
+                          : KLEvenement::indexMenuEvenementsMajeursDecesByType(event->eventType())));
         date->setText(event->strDateLongueWithComment());
         const KLLieu place(event->codeLieu(), &m_document);
         lieu->setText(event->codeLieu() > 0 ? place.strLieuWithFormat(4, 0) : QString());
         lieu->setToolTip(event->codeLieu() > 0 ? place.strLieuComplet() : QString());
     } else {
-        pop->setCurrentIndex(KLSaisieParenteContenu::defaultEventIndex(naissance ? kDefaultNaissance : kDefaultDeces, 2));
+        pop->setCurrentIndex(
+            KLSaisieParenteContenu::defaultEventIndex(naissance ? kDefaultNaissance : kDefaultDeces, 2));
         date->clear();
         lieu->clear();
         lieu->setToolTip(QString());
@@ -260,19 +290,25 @@ void KLSaisieParenteController::fillIdentity()
         return;
     const KLIndividu &centre = *m_navigation->indiCentral();
     const std::pair<KLTextField *, QString> fields[] = {
-        { m_outlets.textFieldPrefixe, centre.prefixe() }, { m_outlets.textFieldNom, centre.strNom() },
-        { m_outlets.textFieldSuffixe, centre.suffixe() }, { m_outlets.textFieldPrenoms, centre.prenoms() },
+        { m_outlets.textFieldPrefixe, centre.prefixe() },
+        { m_outlets.textFieldNom, centre.strNom() },
+        { m_outlets.textFieldSuffixe, centre.suffixe() },
+        { m_outlets.textFieldPrenoms, centre.prenoms() },
         { m_outlets.textFieldSexe, KLIndividu::stringBySexe(centre.sexe()) },
-        { m_outlets.textFieldSurnom, centre.surnom() }, { m_outlets.textFieldProfession, centre.profession() },
-        { m_outlets.textFieldTitre, centre.titre() }, { m_outlets.textFieldNumeroUtilisateur, centre.numero() },
+        { m_outlets.textFieldSurnom, centre.surnom() },
+        { m_outlets.textFieldProfession, centre.profession() },
+        { m_outlets.textFieldTitre, centre.titre() },
+        { m_outlets.textFieldNumeroUtilisateur, centre.numero() },
     };
     for (const auto &[field, value] : fields) {
         // The field being typed into keeps what is typed.
         if (!field->hasFocus())
             field->setText(value);
     }
-    m_outlets.popSignature->setCurrentIndex(std::clamp(centre.signature(), 0, m_outlets.popSignature->count() - 1));
-    m_outlets.popFiliation->setCurrentIndex(std::clamp(centre.filiation(), 0, m_outlets.popFiliation->count() - 1));
+    m_outlets.popSignature->setCurrentIndex(
+        std::clamp(centre.signature(), 0, m_outlets.popSignature->count() - 1));
+    m_outlets.popFiliation->setCurrentIndex(
+        std::clamp(centre.filiation(), 0, m_outlets.popFiliation->count() - 1));
     fillEvent(true);
     fillEvent(false);
 }
@@ -307,7 +343,8 @@ void KLSaisieParenteController::reloadData()
     QStringList lits { QStringLiteral("0") };
     if (m_navigation) {
         for (qsizetype i = 0; i < m_navigation->unions().size(); ++i)
-            lits << QString::number(i + 1) + QStringLiteral(" ") + m_navigation->unions().at(i).conjoint().strNomPrenoms();
+            lits << QString::number(i + 1) + QStringLiteral(" ")
+                    + m_navigation->unions().at(i).conjoint().strNomPrenoms();
     }
     for (const auto &tableModel : m_models) {
         tableModel->setChoixLits(lits);
@@ -450,7 +487,8 @@ void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture 
         tableModel->setEcriture(ecriture);
 }
 
-void KLSaisieParenteController::setButtonHandler(std::function<void(Table, KLSaisieParenteAction, int)> handler)
+void KLSaisieParenteController::setButtonHandler(
+    std::function<void(Table, KLSaisieParenteAction, int)> handler)
 {
     m_buttons = std::move(handler);
 }
@@ -469,8 +507,8 @@ void KLSaisieParenteController::updateInterface()
         m_outlets.btnToPC[t]->setEnabled(record);
     }
     const int child = selectedRow(Table::enfants);
-    m_outlets.btnConjointEnfant->setEnabled(
-        hasCentre && child >= 0 && !m_etat.creationEnCours() && !m_contenu->isRowInCreation(Table::enfants, child));
+    m_outlets.btnConjointEnfant->setEnabled(hasCentre && child >= 0 && !m_etat.creationEnCours()
+        && !m_contenu->isRowInCreation(Table::enfants, child));
 }
 
 void KLSaisieParenteController::postNotificationDatabaseChanged()
@@ -557,8 +595,6 @@ void KLSaisieParenteController::defaultsChanged(const QString &key)
     if (m_invalidated)
         return;
     if (key == kFontSizeListes) {
-        for (KLSaisieParenteTableView *view : m_outlets.tables)
-            view->refreshAutosize();
         positionneVuesWithAnimationDebut(false);
         return;
     }

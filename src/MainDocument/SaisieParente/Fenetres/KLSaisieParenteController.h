@@ -79,6 +79,9 @@ public:
     // Announces a change written by the panel to the views of its document.
     void postNotificationDatabaseChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setUp();
     void setUpTable(KLSaisieParenteTable table);

@@ -25,7 +25,8 @@ KLSaisieParenteDelegate::KLSaisieParenteDelegate(QObject *parent)
 {
 }
 
-void KLSaisieParenteDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void KLSaisieParenteDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QString colonne = colonneOf(index);
     if (KLSaisieParenteTableModel::isButtonColumn(colonne)) {
@@ -42,7 +43,8 @@ void KLSaisieParenteDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         }
         return;
     }
-    const KLAttributedString prenoms = index.data(KLSaisieParenteTableModel::PrenomsRole).value<KLAttributedString>();
+    const KLAttributedString prenoms
+        = index.data(KLSaisieParenteTableModel::PrenomsRole).value<KLAttributedString>();
     if (colonne.startsWith(Col::prenoms) && !prenoms.isEmpty()) {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
@@ -104,7 +106,8 @@ void KLSaisieParenteDelegate::setEditorData(QWidget *editor, const QModelIndex &
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
-void KLSaisieParenteDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void KLSaisieParenteDelegate::setModelData(
+    QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         model->setData(index, combo->currentIndex() + 1, Qt::EditRole);

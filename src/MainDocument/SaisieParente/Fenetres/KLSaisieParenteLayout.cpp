@@ -196,6 +196,7 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
     o.textViewNote->setObjectName(QStringLiteral("textViewNote"));
     o.textViewNote->setAcceptRichText(false);
     o.textViewNote->setMinimumHeight(40);
+    o.textViewNote->setMaximumHeight(60);
     noteLayout->addWidget(o.textViewNote);
     identity->addWidget(o.vueNote, 1);
 
@@ -207,8 +208,13 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
     o.splitZOZIdentite->setStretchFactor(1, 1);
 
     // --- Family area ------------------------------------------------------------
-    o.vueParente = new QWidget(o.mainSplit);
+    // The tables take the height of their rows; the family area scrolls.
+    auto *familyScroll = new QScrollArea(o.mainSplit);
+    familyScroll->setWidgetResizable(true);
+    familyScroll->setFrameShape(QFrame::NoFrame);
+    o.vueParente = new QWidget;
     o.vueParente->setObjectName(QStringLiteral("vueParente"));
+    familyScroll->setWidget(o.vueParente);
     auto *family = new QVBoxLayout(o.vueParente);
     family->setContentsMargins(6, 0, 6, 6);
     family->setSpacing(6);
@@ -238,16 +244,20 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
         box->addLayout(head);
         o.tables[t] = new KLSaisieParenteTableView(o.vues[t]);
         o.tables[t]->setObjectName(QLatin1String(tableNames[t]));
-        box->addWidget(o.tables[t], 1);
+        box->addWidget(o.tables[t]);
         o.buttonBars[t] = new QWidget(o.vues[t]);
         auto *bar = new QHBoxLayout(o.buttonBars[t]);
         bar->setContentsMargins(2, 0, 2, 0);
         bar->setSpacing(2);
         const QString suffix = QLatin1String(suffixes[t]);
-        o.btnAdd[t] = barButton(QStringLiteral("+"), "KLLOC_SAISIEPARENTE_AJOUTER", QStringLiteral("btnAdd") + suffix, o.buttonBars[t]);
-        o.btnSuppr[t] = barButton(QStringLiteral("\u2212"), "KLLOC_SAISIEPARENTE_SUPPRIMER", QStringLiteral("btnSuppr") + suffix, o.buttonBars[t]);
-        o.btnEdit[t] = barButton(QStringLiteral("\u270E"), "KLLOC_SAISIEPARENTE_EDITER", QStringLiteral("btnEdit") + suffix, o.buttonBars[t]);
-        o.btnToPC[t] = barButton(QStringLiteral("\u2192"), "KLLOC_SAISIEPARENTE_VERS_PC", QStringLiteral("btn") + suffix + QStringLiteral("ToPC"), o.buttonBars[t]);
+        o.btnAdd[t] = barButton(QStringLiteral("+"), "KLLOC_SAISIEPARENTE_AJOUTER",
+            QStringLiteral("btnAdd") + suffix, o.buttonBars[t]);
+        o.btnSuppr[t] = barButton(QStringLiteral("\u2212"), "KLLOC_SAISIEPARENTE_SUPPRIMER",
+            QStringLiteral("btnSuppr") + suffix, o.buttonBars[t]);
+        o.btnEdit[t] = barButton(QStringLiteral("\u270E"), "KLLOC_SAISIEPARENTE_EDITER",
+            QStringLiteral("btnEdit") + suffix, o.buttonBars[t]);
+        o.btnToPC[t] = barButton(QStringLiteral("\u2192"), "KLLOC_SAISIEPARENTE_VERS_PC",
+            QStringLiteral("btn") + suffix + QStringLiteral("ToPC"), o.buttonBars[t]);
         for (QToolButton *button : { o.btnAdd[t], o.btnSuppr[t], o.btnEdit[t], o.btnToPC[t] })
             bar->addWidget(button);
         if (t == 2) {
@@ -257,13 +267,16 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
         }
         bar->addStretch(1);
         box->addWidget(o.buttonBars[t]);
-        family->addWidget(o.vues[t], t == 0 ? 0 : 1);
+        family->addWidget(o.vues[t]);
     }
+    family->addStretch(1);
 
-    o.mainSplit->setStretchFactor(0, 1);
-    o.mainSplit->setStretchFactor(1, 2);
+    o.mainSplit->setStretchFactor(0, 0);
+    o.mainSplit->setStretchFactor(1, 1);
     o.mainSplit->widget(0)->setMinimumHeight(185);
     o.mainSplit->widget(1)->setMinimumHeight(150);
     o.splitZOZIdentite->widget(0)->setMinimumWidth(375);
+    // The identity area starts at its own height, the family area takes the rest.
+    o.mainSplit->setSizes({ o.vueIndividu->sizeHint().height() + 4, 10000 });
     return o;
 }

@@ -7,5 +7,6 @@
 class KLSaisieParenteSubsystemFactory : public KLArbreDynSubsystemFactory
 {
 public:
-    std::unique_ptr<KLSaisieParenteInterface> createSaisieParente(MyDocument &document, QObject *host) override;
+    std::unique_ptr<KLSaisieParenteInterface> createSaisieParente(
+        MyDocument &document, QObject *host) override;
 };

@@ -109,7 +109,8 @@ void KLSaisieParenteTableModel::rafraichirBoutons()
 
 bool KLSaisieParenteTableModel::isCell(const QModelIndex &index) const
 {
-    return index.isValid() && index.model() == this && index.row() < rowCount() && index.column() < columnCount();
+    return index.isValid() && index.model() == this && index.row() < rowCount()
+        && index.column() < columnCount();
 }
 
 int KLSaisieParenteTableModel::rowCount(const QModelIndex &parent) const
@@ -214,7 +215,8 @@ QVariant KLSaisieParenteTableModel::headerData(int section, Qt::Orientation orie
     if (role == Qt::DisplayRole) {
         // The role and the one-letter pop-ups of event types need no title.
         if (isButtonColumn(colonne) || colonne == Col::separatorUnion || colonne == Col::type
-            || colonne == Col::typeEventNaissance || colonne == Col::typeEventDeces || colonne == Col::typeEventUnion)
+            || colonne == Col::typeEventNaissance || colonne == Col::typeEventDeces
+            || colonne == Col::typeEventUnion)
             return QString();
         return KLStringCat::localizedStringForKey(titleKey(colonne));
     }

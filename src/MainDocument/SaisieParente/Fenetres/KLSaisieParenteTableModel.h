@@ -26,9 +26,11 @@ public:
     // the buttons.
     using VueSource = std::function<KLSaisieParenteVue()>;
     // Writes an edited value; false leaves the cell as it was.
-    using Ecriture = std::function<bool(KLSaisieParenteTable, int row, const QString &colonne, const QVariant &)>;
+    using Ecriture
+        = std::function<bool(KLSaisieParenteTable, int row, const QString &colonne, const QVariant &)>;
 
-    KLSaisieParenteTableModel(KLSaisieParenteTable table, const KLSaisieParenteContenu &contenu, QObject *parent = nullptr);
+    KLSaisieParenteTableModel(
+        KLSaisieParenteTable table, const KLSaisieParenteContenu &contenu, QObject *parent = nullptr);
 
     KLSaisieParenteTable table() const { return m_table; }
     const QStringList &colonnes() const { return m_colonnes; }

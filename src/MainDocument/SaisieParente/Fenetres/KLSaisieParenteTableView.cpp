@@ -28,7 +28,8 @@ QWidget *KLSaisieParenteTableView::editor() const
 bool KLSaisieParenteTableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     // Only a request that would open an editor asks first.
-    const bool opens = index.isValid() && state() != EditingState && (model()->flags(index) & Qt::ItemIsEditable)
+    const bool opens = index.isValid() && state() != EditingState
+        && (model()->flags(index) & Qt::ItemIsEditable)
         && (editTriggers() & trigger || trigger == AllEditTriggers);
     if (opens && m_willEdit && !m_willEdit(index))
         return false;

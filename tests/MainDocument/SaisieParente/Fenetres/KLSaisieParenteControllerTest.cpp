@@ -40,7 +40,8 @@ protected:
     {
         panel.reset();
         host.reset();
-        for (const char *key : { "KLPrefsDefaultEventNaissance", "KLPrefsDefaultEventDeces", "KLPrefsDefaultEventUnion" })
+        for (const char *key :
+            { "KLPrefsDefaultEventNaissance", "KLPrefsDefaultEventDeces", "KLPrefsDefaultEventUnion" })
             KLUserDefaults::standardUserDefaults().removeObjectForKey(QLatin1String(key));
         KLSaisieParenteFamilyFixture::TearDown();
     }
@@ -55,8 +56,8 @@ protected:
     QLineEdit *lineEditor(Table table) { return qobject_cast<QLineEdit *>(view(table)->editor()); }
     void orderChildren(const char *order)
     {
-        seed(QStringLiteral("DELETE FROM OrdreEnfants; INSERT INTO OrdreEnfants VALUES ") + QLatin1String(order)
-            + QStringLiteral(";"));
+        seed(QStringLiteral("DELETE FROM OrdreEnfants; INSERT INTO OrdreEnfants VALUES ")
+            + QLatin1String(order) + QStringLiteral(";"));
     }
 
     std::unique_ptr<QWidget> host;
@@ -68,7 +69,8 @@ protected:
 TEST_F(KLSaisieParenteControllerTest, EachTableModelPassesTheModelTester)
 {
     for (Table table : { Table::parents, Table::conjoints, Table::enfants }) {
-        QAbstractItemModelTester tester(panel->model(table), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester tester(
+            panel->model(table), QAbstractItemModelTester::FailureReportingMode::Fatal);
         // Reloads with and without the row being created.
         panel->etat().creationEnfantEnCours = table == Table::enfants;
         panel->etat().creationUnionEnCours = table == Table::conjoints;
@@ -260,8 +262,8 @@ TEST_F(KLSaisieParenteControllerTest, TheFactoryMakesThePanelForAWidgetHostOnly)
 TEST_F(KLSaisieParenteControllerTest, TheDatabaseChangeNamesTheDocument)
 {
     QList<QUrl> urls;
-    const auto token = KLNotificationCenter::defaultCenter().addObserver(KLDatabaseHasChanged, nullptr,
-        [&urls](const KLNotification &n) { urls << n.documentURL(); });
+    const auto token = KLNotificationCenter::defaultCenter().addObserver(
+        KLDatabaseHasChanged, nullptr, [&urls](const KLNotification &n) { urls << n.documentURL(); });
     panel->postNotificationDatabaseChanged();
     KLNotificationCenter::defaultCenter().removeObserver(token);
     klEndTurn();
