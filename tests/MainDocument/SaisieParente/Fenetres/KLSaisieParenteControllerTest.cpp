@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QUrl>
 #include <QWidget>
 
@@ -268,4 +269,40 @@ TEST_F(KLSaisieParenteControllerTest, TheDatabaseChangeNamesTheDocument)
     KLNotificationCenter::defaultCenter().removeObserver(token);
     klEndTurn();
     EXPECT_EQ(urls, QList<QUrl> { familyDocument().fileURL() });
+}
+
+TEST_F(KLSaisieParenteControllerTest, PaintingEveryRowAddsNoFirstName)
+{
+    const qint64 prenoms = countOf(QStringLiteral("Prenoms"));
+    KLSaisieParenteEtat &etat = panel->etat();
+    etat.creationEnfantEnCours = true;
+    etat.tempParams
+        = { { Col::nom, QStringLiteral("MARTIN") }, { Col::prenoms, QStringLiteral("Zéphyr Hector") },
+              { QStringLiteral("prenomUsuel"), QStringLiteral("Hector") }, { Col::lit, 1 } };
+    panel->reloadData();
+    for (Table table : { Table::parents, Table::conjoints, Table::enfants }) {
+        for (int row = 0; row < panel->model(table)->rowCount(); ++row) {
+            // Each row selected in turn draws its buttons too.
+            panel->selectRow(table, row);
+            (void)view(table)->grab();
+        }
+    }
+    klEndTurn();
+    EXPECT_EQ(countOf(QStringLiteral("Prenoms")), prenoms);
+    EXPECT_FALSE(familyDocument().undoManager()->canUndo());
+}
+
+TEST_F(KLSaisieParenteControllerTest, TheParentsBoxKeepsItsFold)
+{
+    QToolButton *disclosure = panel->outlets().disclosureParents;
+    disclosure->setChecked(true);
+    EXPECT_TRUE(view(Table::parents)->isVisibleTo(host.get()));
+    EXPECT_FALSE(KLUserDefaults::standardUserDefaults().boolForKey(
+        QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed")));
+    disclosure->setChecked(false);
+    EXPECT_FALSE(view(Table::parents)->isVisibleTo(host.get()));
+    EXPECT_TRUE(KLUserDefaults::standardUserDefaults().boolForKey(
+        QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed")));
+    KLUserDefaults::standardUserDefaults().removeObjectForKey(
+        QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
 }
