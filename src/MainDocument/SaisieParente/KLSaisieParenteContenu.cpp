@@ -1,12 +1,17 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLPrenom.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+
+#include <QMutexLocker>
 
 #include <algorithm>
 
@@ -25,11 +30,6 @@ QString text(const char *key)
 QString dateOf(const std::optional<KLEvenement> &event)
 {
     return event && event->codeID() > 0 ? event->strDateSlashUnChiffreWithComment() : QString();
-}
-
-QString lieuOf(const std::optional<KLEvenement> &event)
-{
-    return event && event->codeID() > 0 ? event->strLieuWithFormat(4, 0, false) : QString();
 }
 
 bool isEventTypeColumn(const QString &colonne)
@@ -123,6 +123,40 @@ void KLSaisieParenteContenu::reload(const KLIndiNavigation *navigation)
     reload(std::move(source));
 }
 
+QString KLSaisieParenteContenu::lieuOf(const std::optional<KLEvenement> &event) const
+{
+    if (!event || event->codeID() <= 0)
+        return {};
+    // Places recur among a family's events: each is read once per reload.
+    const auto found = m_lieux.constFind(event->codeLieu());
+    if (found != m_lieux.constEnd())
+        return *found;
+    const QString text = event->strLieuWithFormat(4, 0, false);
+    m_lieux.insert(event->codeLieu(), text);
+    return text;
+}
+
+QString KLSaisieParenteContenu::nomOf(const KLIndividu &person) const
+{
+    // A family shares its surnames: each is read once per reload.
+    const auto found = m_noms.constFind(person.codeNom());
+    if (found != m_noms.constEnd())
+        return *found;
+    const QString text = person.strNom();
+    m_noms.insert(person.codeNom(), text);
+    return text;
+}
+
+QString KLSaisieParenteContenu::sexeOf(qint64 sexe) const
+{
+    const auto found = m_sexes.constFind(sexe);
+    if (found != m_sexes.constEnd())
+        return *found;
+    const QString text = KLIndividu::stringBySexe(sexe);
+    m_sexes.insert(sexe, text);
+    return text;
+}
+
 void KLSaisieParenteContenu::addEvents(Ligne &ligne, KLIndividu &person) const
 {
     const std::optional<KLEvenement> naissance = person.mainEventNaissance();
@@ -149,9 +183,9 @@ KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::ligneIndividu(KLIndividu p
     Ligne ligne;
     ligne.codeID = person.codeID();
     ligne.sexe = person.sexe();
-    ligne.valeurs.insert(Col::nom, person.strNom());
+    ligne.valeurs.insert(Col::nom, nomOf(person));
     ligne.valeurs.insert(Col::prenoms, person.prenoms());
-    ligne.valeurs.insert(Col::sexe, KLIndividu::stringBySexe(person.sexe()));
+    ligne.valeurs.insert(Col::sexe, sexeOf(person.sexe()));
     ligne.valeurs.insert(Col::secondaire, person.secondaire());
     ligne.valeurs.insert(Col::sansPosterite, person.sansPosterite());
     ligne.valeurs.insert(Col::sansAlliance, person.sansAlliance());
@@ -165,6 +199,28 @@ KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::ligneIndividu(KLIndividu p
 
 void KLSaisieParenteContenu::reload(Source source)
 {
+    // The rows are read as one snapshot: one read transaction instead of a
+    // lock taken and released per statement, the document's lock first as
+    // for every reader that takes both.
+    std::optional<QMutexLocker<QRecursiveMutex>> documentLock;
+    std::optional<KLTransaction> reading;
+    if (m_document) {
+        documentLock.emplace(&m_document->documentLock());
+        if (const auto &connection = m_document->connection())
+            reading.emplace(connection);
+    }
+    readRows(std::move(source));
+    if (reading && reading->isActive())
+        (void)reading->commit();
+}
+
+void KLSaisieParenteContenu::readRows(Source source)
+{
+    m_lieux.clear();
+    m_noms.clear();
+    m_sexes.clear();
+    m_prenoms.clear();
+    m_inReload = true;
     m_hasCentre = source.hasCentre;
     m_indexOfSelectedChild = source.indexOfSelectedChild;
     for (int i = 0; i < 2; ++i) {
@@ -218,14 +274,21 @@ void KLSaisieParenteContenu::reload(Source source)
         ligne.numeroLit = index >= 0 ? int(index) + 1 : 0;
         ligne.valeurs.insert(Col::lit, QString::number(ligne.numeroLit + 1));
         ligne.valeurs.insert(Col::separatorUnion, QString());
-        ligne.nombreUnions = int(child.nombreUnions());
+        // The child's unions and children by their identifiers only; its
+        // first spouse (in union order) as a light record.
+        const QList<qint64> unions = child.idUnions();
+        ligne.nombreUnions = int(unions.size());
         ligne.hasUnions = ligne.nombreUnions > 0;
-        ligne.hasEnfants = child.hasEnfants();
-        if (std::optional<KLIndividu> spouse = child.premierConjoint()) {
+        ligne.hasEnfants = m_document
+            && !KLRequeteIndividus(m_document).enfantsIdForIndividu(child.codeID(), child.sexe()).isEmpty();
+        const qint64 spouseID
+            = unions.isEmpty() ? 0 : KLUnion(unions.first(), m_document).conjointIdForIndiId(child.codeID());
+        if (spouseID > 0) {
+            KLIndividu spouse = KLIndividu::initLightWithCodeID(spouseID, m_document);
             ligne.hasPremierConjoint = true;
-            ligne.valeurs.insert(Col::nomConjoint, spouse->strNom());
-            ligne.valeurs.insert(Col::prenomsConjoint, spouse->prenoms());
-            ligne.prenomsConjoint = formattedPrenoms(spouse->prenoms(), spouse->loadedPrenomUsuelID());
+            ligne.valeurs.insert(Col::nomConjoint, nomOf(spouse));
+            ligne.valeurs.insert(Col::prenomsConjoint, spouse.prenoms());
+            ligne.prenomsConjoint = formattedPrenoms(spouse.prenoms(), spouse.loadedPrenomUsuelID());
         } else {
             ligne.valeurs.insert(Col::nomConjoint, QString());
             ligne.valeurs.insert(Col::prenomsConjoint, QString());
@@ -233,6 +296,7 @@ void KLSaisieParenteContenu::reload(Source source)
         ligne.valeurs.insert(Col::nombreUnions, ligne.nombreUnions);
         m_enfants << ligne;
     }
+    m_inReload = false;
 }
 
 // --- Rows ----------------------------------------------------------------------------
@@ -304,12 +368,22 @@ KLAttributedString KLSaisieParenteContenu::formattedPrenoms(
 {
     if (prenoms.isEmpty())
         return {};
+    // First names recur in a family too; the cache lasts one reload.
+    const QString key = QString::number(std::max<qint64>(0, prenomUsuelID)) + QLatin1Char(':') + prenoms;
+    if (m_inReload) {
+        const auto found = m_prenoms.constFind(key);
+        if (found != m_prenoms.constEnd())
+            return *found;
+    }
     KLIndividu person(m_document);
     person.setPrenoms(prenoms);
     person.setPrenomUsuelID(std::max<qint64>(0, prenomUsuelID));
     const float size
         = KLUserDefaults::standardUserDefaults().floatForKey(QStringLiteral("KLAppFontSizeListes"));
-    return person.attributedStrPrenomsWithFontSize(size, false, false, false, false, true);
+    KLAttributedString text = person.attributedStrPrenomsWithFontSize(size, false, false, false, false, true);
+    if (m_inReload)
+        m_prenoms.insert(key, text);
+    return text;
 }
 
 QVariant KLSaisieParenteContenu::valeurEnCreation(KLSaisieParenteTable table, const QString &colonne) const

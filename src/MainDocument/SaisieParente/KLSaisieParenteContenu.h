@@ -166,9 +166,13 @@ public:
     static int defaultEventIndex(const QString &key, int choices);
 
 private:
+    void readRows(Source source);
     QVariant valeurEnCreation(KLSaisieParenteTable table, const QString &colonne) const;
     Ligne ligneIndividu(KLIndividu person) const;
     void addEvents(Ligne &ligne, KLIndividu &person) const;
+    QString lieuOf(const std::optional<KLEvenement> &event) const;
+    QString nomOf(const KLIndividu &person) const;
+    QString sexeOf(qint64 sexe) const;
 
     MyDocument *m_document = nullptr;
     const KLSaisieParenteEtat &m_etat;
@@ -177,4 +181,10 @@ private:
     QList<Ligne> m_enfants;
     bool m_hasCentre = false;
     int m_indexOfSelectedChild = -1;
+    // The place texts read during the current reload, by place.
+    mutable QHash<qint64, QString> m_lieux;
+    mutable QHash<qint64, QString> m_noms;
+    mutable QHash<qint64, QString> m_sexes;
+    mutable QHash<QString, KLAttributedString> m_prenoms;
+    bool m_inReload = false;
 };
