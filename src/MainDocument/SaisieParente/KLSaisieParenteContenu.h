@@ -42,6 +42,9 @@ enum class KLSaisieParenteAction {
     navigateEnfantToSaisieIndi,
     navigateConjointEnfantToSaisieIndi,
     addConjointEnfant,
+    // The usual-first-name button of a first-names cell: tag 0 for the
+    // row's person, 1 for the spouse of a child.
+    openMenuPrenomUsuel,
 };
 
 struct KLSaisieParenteBouton {

@@ -146,10 +146,11 @@ void KLSaisieParenteController::setUpTable(Table table)
     KLSaisieParenteTableModel *tableModel = m_models[t].get();
     tableModel->setVueSource([this, table] { return vueOf(table); });
     m_delegates[t] = new KLSaisieParenteDelegate(view);
-    m_delegates[t]->setButtonHandler([this, table](KLSaisieParenteAction action, int row) {
-        if (m_buttons)
-            m_buttons(table, action, row);
-    });
+    m_delegates[t]->setButtonHandler(
+        [this, table](KLSaisieParenteAction action, int row, const QString &colonne) {
+            if (m_buttons)
+                m_buttons(table, action, row, colonne);
+        });
     view->setModel(tableModel);
     view->setItemDelegate(m_delegates[t]);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -488,7 +489,7 @@ void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture 
 }
 
 void KLSaisieParenteController::setButtonHandler(
-    std::function<void(Table, KLSaisieParenteAction, int)> handler)
+    std::function<void(Table, KLSaisieParenteAction, int, const QString &)> handler)
 {
     m_buttons = std::move(handler);
 }

@@ -72,8 +72,10 @@ public:
     void setShouldEndEditing(std::function<bool(KLSaisieParenteTable)> shouldEnd);
     // Writes an edited cell (none: nothing is written).
     void setEcriture(KLSaisieParenteTableModel::Ecriture ecriture);
-    // Runs the action of a button cell.
-    void setButtonHandler(std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int row)> handler);
+    // Runs the action of a button of a cell (its row and column identifier).
+    void setButtonHandler(
+        std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int row, const QString &colonne)>
+            handler);
     // The enabled state of the buttons of the bars.
     void updateInterface();
     // Announces a change written by the panel to the views of its document.
@@ -103,7 +105,7 @@ private:
     std::unique_ptr<KLSaisieParenteTableModel> m_models[3];
     KLSaisieParenteDelegate *m_delegates[3] = {};
     std::unique_ptr<KLMediaViewerInterface> m_media;
-    std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int)> m_buttons;
+    std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int, const QString &)> m_buttons;
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;
     bool m_pcChanged = false;

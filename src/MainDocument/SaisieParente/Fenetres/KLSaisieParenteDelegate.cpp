@@ -25,6 +25,22 @@ KLSaisieParenteDelegate::KLSaisieParenteDelegate(QObject *parent)
 {
 }
 
+QRect KLSaisieParenteDelegate::prenomUsuelButtonRect(const QRect &cell)
+{
+    QRect button(0, 0, 14, 14);
+    button.moveCenter(QPoint(cell.right() - 9, cell.center().y()));
+    return button;
+}
+
+void KLSaisieParenteDelegate::paintPrenomUsuelButton(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!index.data(KLSaisieParenteTableModel::PrenomUsuelRole).toBool())
+        return;
+    painter->drawPixmap(prenomUsuelButtonRect(option.rect),
+        KLSaisieParenteTableModel::image(KLSaisieParenteImage::flecheBlanche));
+}
+
 void KLSaisieParenteDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -74,9 +90,11 @@ void KLSaisieParenteDelegate::paint(
             option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         layout.draw(painter, QPointF(text.left(), text.top() + (text.height() - line.height()) / 2));
         painter->restore();
+        paintPrenomUsuelButton(painter, option, index);
         return;
     }
     QStyledItemDelegate::paint(painter, option, index);
+    paintPrenomUsuelButton(painter, option, index);
 }
 
 QWidget *KLSaisieParenteDelegate::createEditor(
@@ -124,7 +142,16 @@ bool KLSaisieParenteDelegate::editorEvent(
             return false;
         const auto bouton = index.data(KLSaisieParenteTableModel::BoutonRole).value<KLSaisieParenteBouton>();
         if (bouton.enabled && bouton.action != KLSaisieParenteAction::aucune && m_buttons)
-            m_buttons(bouton.action, index.row());
+            m_buttons(bouton.action, index.row(), colonneOf(index));
+        return true;
+    }
+    // The usual-first-name button of the selected first names.
+    if (event->type() == QEvent::MouseButtonRelease
+        && index.data(KLSaisieParenteTableModel::PrenomUsuelRole).toBool()
+        && prenomUsuelButtonRect(option.rect)
+               .contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        if (m_buttons)
+            m_buttons(KLSaisieParenteAction::openMenuPrenomUsuel, index.row(), colonneOf(index));
         return true;
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);

@@ -14,7 +14,8 @@ class KLSaisieParenteDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    using ButtonHandler = std::function<void(KLSaisieParenteAction action, int row)>;
+    // The action of a button, the row and the column identifier of its cell.
+    using ButtonHandler = std::function<void(KLSaisieParenteAction action, int row, const QString &colonne)>;
 
     explicit KLSaisieParenteDelegate(QObject *parent = nullptr);
 
@@ -30,5 +31,9 @@ public:
         const QModelIndex &index) override;
 
 private:
+    static QRect prenomUsuelButtonRect(const QRect &cell);
+    void paintPrenomUsuelButton(
+        QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
     ButtonHandler m_buttons;
 };

@@ -102,7 +102,8 @@ void KLSaisieParenteTableModel::rafraichirBoutons()
     for (const QString &colonne : m_colonnes) {
         if (isButtonColumn(colonne) || colonne.startsWith(Col::prenoms)) {
             const int column = columnOf(colonne);
-            emit dataChanged(index(0, column), index(rows - 1, column), { Qt::DecorationRole, BoutonRole });
+            emit dataChanged(index(0, column), index(rows - 1, column),
+                { Qt::DecorationRole, BoutonRole, PrenomUsuelRole });
         }
     }
 }
@@ -156,6 +157,8 @@ QVariant KLSaisieParenteTableModel::data(const QModelIndex &index, int role) con
         if (!colonne.startsWith(Col::prenoms))
             return {};
         return QVariant::fromValue(m_contenu.prenomsFormates(m_table, row, colonne));
+    case PrenomUsuelRole:
+        return m_contenu.showsPrenomUsuelButton(m_table, row, colonne, vue());
     case PopUpRole:
         if (colonne == Col::lit)
             return m_choixLits;
@@ -196,6 +199,9 @@ Qt::ItemFlags KLSaisieParenteTableModel::flags(const QModelIndex &index) const
     if (m_contenu.isEnabled(m_table, index.row(), colonne))
         flags |= Qt::ItemIsEnabled;
     if (isButtonColumn(colonne))
+        return flags;
+    // The spouses menu of a child only opens the spouse entry: nothing is typed there.
+    if (colonne == Col::nombreUnions)
         return flags;
     const bool editable = m_contenu.editable(m_table, index.row(), colonne).editable;
     if (isCheckColumn(colonne)) {

@@ -20,7 +20,8 @@ public:
     // names (PrenomsRole, a KLAttributedString), the button of a button cell
     // (BoutonRole, a KLSaisieParenteBouton) and whether a cell is a pop-up
     // (PopUpRole: its choices as a QStringList).
-    enum Role { ColonneRole = Qt::UserRole + 1, PrenomsRole, BoutonRole, PopUpRole };
+    // PrenomUsuelRole: whether a first-names cell shows its usual-first-name button.
+    enum Role { ColonneRole = Qt::UserRole + 1, PrenomsRole, BoutonRole, PopUpRole, PrenomUsuelRole };
 
     // Where the table stands (selected row, focus, edited cell), read by
     // the buttons.

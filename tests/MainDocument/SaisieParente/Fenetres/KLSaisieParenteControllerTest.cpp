@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
@@ -305,4 +306,40 @@ TEST_F(KLSaisieParenteControllerTest, TheParentsBoxKeepsItsFold)
         QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed")));
     KLUserDefaults::standardUserDefaults().removeObjectForKey(
         QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
+}
+
+TEST_F(KLSaisieParenteControllerTest, AClickOnAButtonCellRunsItsAction)
+{
+    struct Click {
+        Table table;
+        int row;
+        QString colonne;
+        KLSaisieParenteAction action;
+    };
+    QList<Click> clicks;
+    panel->setButtonHandler(
+        [&clicks](Table table, KLSaisieParenteAction action, int row, const QString &colonne) {
+            clicks.append({ table, row, colonne, action });
+        });
+    const auto click = [this](Table table, int row, const QString &colonne) {
+        KLSaisieParenteTableView *table_ = view(table);
+        const QModelIndex index = panel->model(table)->index(row, panel->model(table)->columnOf(colonne));
+        table_->scrollTo(index);
+        QTest::mouseClick(table_->viewport(), Qt::LeftButton, {}, table_->visualRect(index).center());
+    };
+    panel->selectRow(Table::conjoints, 0);
+    click(Table::conjoints, 0, Col::saisieFlash);
+    panel->selectRow(Table::enfants, 0);
+    click(Table::enfants, 0, Col::saisieConjoint);
+    panel->selectRow(Table::enfants, 1);
+    click(Table::enfants, 1, Col::saisieConjoint);
+    ASSERT_EQ(clicks.size(), 3);
+    EXPECT_EQ(clicks[0].action, KLSaisieParenteAction::navigateConjointToSaisieIndi);
+    EXPECT_EQ(clicks[0].colonne, QString(Col::saisieFlash));
+    // Anne has no spouse yet, Louis has one.
+    EXPECT_EQ(clicks[1].action, KLSaisieParenteAction::addConjointEnfant);
+    EXPECT_EQ(clicks[2].action, KLSaisieParenteAction::navigateConjointEnfantToSaisieIndi);
+    EXPECT_EQ(clicks[2].row, 1);
+    // The spouses pull-down of a child is no text to type into.
+    EXPECT_FALSE(panel->editCell(Table::enfants, 1, Col::nombreUnions));
 }
