@@ -50,32 +50,37 @@ void addFamily()
     const auto person = [&](qint64 id, int sexe, const QString &prenoms, qint64 pere, qint64 mere,
                             qint64 unionParents, qint64 naissance) {
         ok = ok
-            && db.executeUpdate(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms, CodePere, "
-                                               "CodeMere, CodeUnionParents, CodeMainEventNaissance) "
-                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            && db.executeUpdate(
+                QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms, CodePere, "
+                               "CodeMere, CodeUnionParents, CodeMainEventNaissance) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                 { id, codeNom, sexe, prenoms, pere, mere, unionParents, naissance });
         if (naissance > 0)
             ok = ok
-                && db.executeUpdate(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
-                                                   "DateGed, CodeLieu) VALUES (?, ?, 4, '12 MAR 1875', ?)"),
+                && db.executeUpdate(
+                    QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
+                                   "DateGed, CodeLieu) VALUES (?, ?, 4, '12 MAR 1875', ?)"),
                     { naissance, id, lieu });
     };
     const auto unionOf = [&](qint64 id, qint64 epoux, qint64 epouse, bool mariage) {
         const qint64 event = mariage ? id + 1 : 0;
         ok = ok
-            && db.executeUpdate(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, CodeMainEventMariage) "
-                                               "VALUES (?, ?, ?, ?)"),
+            && db.executeUpdate(
+                QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, CodeMainEventMariage) "
+                               "VALUES (?, ?, ?, ?)"),
                 { id, epoux, epouse, event });
         if (mariage)
             ok = ok
-                && db.executeUpdate(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
-                                                   "DateGed, CodeLieu) VALUES (?, ?, 61, '6 JUN 1901', ?)"),
+                && db.executeUpdate(
+                    QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
+                                   "DateGed, CodeLieu) VALUES (?, ?, 61, '6 JUN 1901', ?)"),
                     { event, id, lieu });
     };
     // Common first names, two by two: some pairs recur, as in a real family.
     const QStringList names = { QStringLiteral("Jean"), QStringLiteral("Marie"), QStringLiteral("Pierre"),
         QStringLiteral("Anne"), QStringLiteral("Louis"), QStringLiteral("Jeanne"), QStringLiteral("Paul"),
-        QStringLiteral("Rose"), QStringLiteral("Jacques"), QStringLiteral("Claire"), QStringLiteral("Henri") };
+        QStringLiteral("Rose"), QStringLiteral("Jacques"), QStringLiteral("Claire"),
+        QStringLiteral("Henri") };
     const qint64 father = next++;
     s_centre = next++;
     person(father, 'm', QStringLiteral("Pierre"), 0, 0, 0, 0);
@@ -92,8 +97,9 @@ void addFamily()
             const qint64 childUnion = next;
             next += 2;
             const int n = u * kChildrenPerUnion + c;
-            person(child, c % 2 ? 'f' : 'm', names.at(n % names.size()) + QLatin1Char(' ') + names.at((n + 3) % names.size()),
-                s_centre, spouse, unionID, next++);
+            person(child, c % 2 ? 'f' : 'm',
+                names.at(n % names.size()) + QLatin1Char(' ') + names.at((n + 3) % names.size()), s_centre,
+                spouse, unionID, next++);
             person(childSpouse, c % 2 ? 'm' : 'f', QStringLiteral("Anne"), 0, 0, 0, 0);
             if (c % 2)
                 unionOf(childUnion, childSpouse, child, false);
@@ -122,8 +128,8 @@ void measureTables(benchmark::State &state)
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
         contenu.reload(navigation);
-        for (KLSaisieParenteTable table :
-            { KLSaisieParenteTable::parents, KLSaisieParenteTable::conjoints, KLSaisieParenteTable::enfants }) {
+        for (KLSaisieParenteTable table : { KLSaisieParenteTable::parents, KLSaisieParenteTable::conjoints,
+                 KLSaisieParenteTable::enfants }) {
             const QStringList colonnes = KLSaisieParenteContenu::colonnes(table);
             for (int row = 0; row < contenu.nombreLignes(table); ++row) {
                 const KLSaisieParenteVue vue { 0, true, -1, {} };
@@ -186,9 +192,10 @@ void measureFloor(benchmark::State &state)
             person(centre->longLongIntForColumnIndex(0));
             person(centre->longLongIntForColumnIndex(1));
         }
-        auto unions = db.executeQuery(QStringLiteral("SELECT Epouse, CodeMainEventMariage FROM Unions WHERE Epoux = ?1 "
-                                                     "UNION ALL SELECT Epoux, CodeMainEventMariage FROM Unions "
-                                                     "WHERE Epouse = ?1"),
+        auto unions = db.executeQuery(
+            QStringLiteral("SELECT Epouse, CodeMainEventMariage FROM Unions WHERE Epoux = ?1 "
+                           "UNION ALL SELECT Epoux, CodeMainEventMariage FROM Unions "
+                           "WHERE Epouse = ?1"),
             { s_centre });
         while (unions && unions->next()) {
             person(unions->longLongIntForColumnIndex(0));
