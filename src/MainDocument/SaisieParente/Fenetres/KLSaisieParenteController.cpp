@@ -444,7 +444,10 @@ bool KLSaisieParenteController::willEdit(Table table, const QModelIndex &index)
     m_etat.currentEditedRow = index.row();
     m_etat.currentEditedColumn = colonne;
     m_etat.strBeginEditing = index.data(Qt::EditRole).toString();
-    // Typing into the missing parent's surname starts that parent's row.
+    // Typing into the missing parent's surname starts that parent's row
+    // (not an edit that a reload resumes).
+    if (m_etat.isLoadingData)
+        return true;
     if (editable.creerPere)
         m_document.creerPere();
     else if (editable.creerMere)
