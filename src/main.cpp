@@ -6,12 +6,12 @@
 #include "Dates/CV5Date.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
-#include "MainDocument/ArbreDyn/Fenetres/KLArbreDynSubsystemFactory.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
@@ -95,8 +95,8 @@ int main(int argc, char *argv[])
     KLMainDocContentPalettes::registerMakers(KLGestionPalMainDoc::paletteMakers());
     KLDocumentWindowFactory *previousWindows = KLDocumentWindowFactory::setCurrent(&documentWindows);
     // The entry formatters of the main window's fields, the lists of its
-    // family core, its event panel and its dynamic tree.
-    KLArbreDynSubsystemFactory subsystems;
+    // family core, its event panel, its dynamic tree and its grouped family entry.
+    KLSaisieParenteSubsystemFactory subsystems;
     KLDocumentSubsystemFactory *previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&subsystems);
     // The GEDCOM import window, for the document's command and the ".ged" files opened.
     KLImportGedcomWindowMaker gedcomImportWindows;

@@ -415,10 +415,12 @@ void KLIndiNavigation::selectedChildDidChange()
 {
     relationEnfantConjoint();
     const auto child = selectedChild();
-    // The notice names no document: it carries the child's identifier alone.
+    // The notice names its document, so that the views of other documents
+    // leave it alone.
     if (child && child->codeID() > 0) {
-        KLNotificationCenter::defaultCenter().post(
-            KLSelectionEnfantHasChanged, nullptr, { { kCodeID, QVariant::fromValue(child->codeID()) } });
+        KLNotificationCenter::defaultCenter().post(KLSelectionEnfantHasChanged, nullptr,
+            { { kCodeID, QVariant::fromValue(child->codeID()) },
+                { KLDOCUMENT_URL, m_document ? m_document->fileURL() : QUrl() } });
     }
 }
 

@@ -1,6 +1,6 @@
 // Pictures of a family file's main window: the family-core tab and the
-// person-entry tab with their palette columns and the event panel, and the
-// dynamic-tree tab.
+// person-entry tab with their palette columns and the event panel, the
+// grouped family entry tab and the dynamic-tree tab.
 #include "KLScreensMainWindowSupport.h"
 #include "KLScreensSupport.h"
 
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace
 {
@@ -94,6 +95,12 @@ TEST_F(KLScreens, MainWindow)
             = dynamic_cast<KLSaisieEventController *>(document.subsystems().saisieIndiEventCtrl.get()))
             events->EventByID(144);
         writeScreen(window, folder, QStringLiteral("main-window-person-entry"));
+        tabs->setCurrentIndex(2);
+        // The parents box unfolded, as a user opens it.
+        if (auto *parents
+            = controller->content()->findChild<QToolButton *>(QStringLiteral("disclosureParents")))
+            parents->setChecked(true);
+        writeScreen(window, folder, QStringLiteral("saisie-parente"));
         tabs->setCurrentIndex(3);
         writeScreen(window, folder, QStringLiteral("main-window-dynamic-tree"));
         document.close();

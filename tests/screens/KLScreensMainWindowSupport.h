@@ -6,12 +6,12 @@
 // built and shown at the size of the pictures.
 
 #include "Application/Fenetres/KLWindow.h"
-#include "MainDocument/ArbreDyn/Fenetres/KLArbreDynSubsystemFactory.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 #include "support/KLWaitFor.h"
 
@@ -46,7 +46,7 @@ public:
 private:
     MyDocumentWindowFactory m_factory;
     KLDocumentWindowFactory *m_previous = nullptr;
-    KLArbreDynSubsystemFactory m_subsystems;
+    KLSaisieParenteSubsystemFactory m_subsystems;
     KLDocumentSubsystemFactory *m_previousSubsystems = nullptr;
     KLPaletteMakers m_previousMakers;
 };

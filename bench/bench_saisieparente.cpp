@@ -1,0 +1,233 @@
+// The tables of the grouped family entry for a person with 5 unions and 30
+// children (6 of each union, each child born and married to a spouse of
+// its own, first names of a common stock), in the file of 100,000 persons: the navigation has loaded the
+// person; each iteration reloads the tables' snapshots and computes every
+// cell of the parents, spouses and children tables, as a repaint does;
+// against a floor of the same rows read by direct indexed statements.
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchRunner.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr int kUnions = 5;
+constexpr int kChildrenPerUnion = 6;
+
+MyDocument &document()
+{
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
+
+qint64 s_seen = 0;
+qint64 s_centre = 0;
+
+// The family, written into the opened working copy (never saved) with
+// identifiers above those of the file: the centre person, a father, 5
+// spouses, 30 children with their spouses and unions, and the births and
+// marriages with a place.
+void addFamily()
+{
+    KLDatabase &db = *document().connection();
+    auto max = db.executeQuery(QStringLiteral("SELECT MAX(CodeID) FROM Individus"));
+    qint64 next = (max && max->next() ? max->longLongIntForColumnIndex(0) : 0) + 1000000;
+    auto place = db.executeQuery(QStringLiteral("SELECT MIN(CodeID) FROM Lieux"));
+    const qint64 lieu = place && place->next() ? place->longLongIntForColumnIndex(0) : 0;
+    auto nom = db.executeQuery(QStringLiteral("SELECT MIN(CodeID) FROM Noms"));
+    const qint64 codeNom = nom && nom->next() ? nom->longLongIntForColumnIndex(0) : 1;
+    bool ok = db.executeUpdate(QStringLiteral("BEGIN"));
+    const auto person = [&](qint64 id, int sexe, const QString &prenoms, qint64 pere, qint64 mere,
+                            qint64 unionParents, qint64 naissance) {
+        ok = ok
+            && db.executeUpdate(
+                QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms, CodePere, "
+                               "CodeMere, CodeUnionParents, CodeMainEventNaissance) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                { id, codeNom, sexe, prenoms, pere, mere, unionParents, naissance });
+        if (naissance > 0)
+            ok = ok
+                && db.executeUpdate(
+                    QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
+                                   "DateGed, CodeLieu) VALUES (?, ?, 4, '12 MAR 1875', ?)"),
+                    { naissance, id, lieu });
+    };
+    const auto unionOf = [&](qint64 id, qint64 epoux, qint64 epouse, bool mariage) {
+        const qint64 event = mariage ? id + 1 : 0;
+        ok = ok
+            && db.executeUpdate(
+                QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, CodeMainEventMariage) "
+                               "VALUES (?, ?, ?, ?)"),
+                { id, epoux, epouse, event });
+        if (mariage)
+            ok = ok
+                && db.executeUpdate(
+                    QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, "
+                                   "DateGed, CodeLieu) VALUES (?, ?, 61, '6 JUN 1901', ?)"),
+                    { event, id, lieu });
+    };
+    // Common first names, two by two: some pairs recur, as in a real family.
+    const QStringList names = { QStringLiteral("Jean"), QStringLiteral("Marie"), QStringLiteral("Pierre"),
+        QStringLiteral("Anne"), QStringLiteral("Louis"), QStringLiteral("Jeanne"), QStringLiteral("Paul"),
+        QStringLiteral("Rose"), QStringLiteral("Jacques"), QStringLiteral("Claire"),
+        QStringLiteral("Henri") };
+    const qint64 father = next++;
+    s_centre = next++;
+    person(father, 'm', QStringLiteral("Pierre"), 0, 0, 0, 0);
+    person(s_centre, 'm', QStringLiteral("Paul Émile"), father, 0, 0, next++);
+    for (int u = 0; u < kUnions; ++u) {
+        const qint64 spouse = next++;
+        const qint64 unionID = next;
+        next += 2;
+        person(spouse, 'f', QStringLiteral("Marie Louise"), 0, 0, 0, next++);
+        unionOf(unionID, s_centre, spouse, true);
+        for (int c = 0; c < kChildrenPerUnion; ++c) {
+            const qint64 child = next++;
+            const qint64 childSpouse = next++;
+            const qint64 childUnion = next;
+            next += 2;
+            const int n = u * kChildrenPerUnion + c;
+            person(child, c % 2 ? 'f' : 'm',
+                names.at(n % names.size()) + QLatin1Char(' ') + names.at((n + 3) % names.size()), s_centre,
+                spouse, unionID, next++);
+            person(childSpouse, c % 2 ? 'm' : 'f', QStringLiteral("Anne"), 0, 0, 0, 0);
+            if (c % 2)
+                unionOf(childUnion, childSpouse, child, false);
+            else
+                unionOf(childUnion, child, childSpouse, false);
+        }
+    }
+    ok = ok && db.executeUpdate(QStringLiteral("COMMIT"));
+    if (!ok) {
+        std::fprintf(stderr, "the family of the benchmark could not be written\n");
+        std::exit(1);
+    }
+    document().navigation()->loadPCWithCodeID(s_centre, false);
+    if (document().navigation()->unions().size() != kUnions
+        || document().navigation()->enfants().size() != kUnions * kChildrenPerUnion) {
+        std::fprintf(stderr, "the navigation did not list the family of the benchmark\n");
+        std::exit(1);
+    }
+}
+
+void measureTables(benchmark::State &state)
+{
+    KLSaisieParenteEtat etat;
+    KLSaisieParenteContenu contenu(&document(), etat);
+    const KLIndiNavigation *navigation = document().navigation();
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        contenu.reload(navigation);
+        for (KLSaisieParenteTable table : { KLSaisieParenteTable::parents, KLSaisieParenteTable::conjoints,
+                 KLSaisieParenteTable::enfants }) {
+            const QStringList colonnes = KLSaisieParenteContenu::colonnes(table);
+            for (int row = 0; row < contenu.nombreLignes(table); ++row) {
+                const KLSaisieParenteVue vue { 0, true, -1, {} };
+                for (const QString &colonne : colonnes) {
+                    s_seen += contenu.valeur(table, row, colonne).toString().size();
+                    s_seen += contenu.prenomsFormates(table, row, colonne).length();
+                    s_seen += contenu.titrePopUp(table, row, colonne).size();
+                    s_seen += int(contenu.bouton(table, row, colonne, vue).image);
+                    s_seen += contenu.editable(table, row, colonne).editable;
+                }
+            }
+        }
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+// The same rows by their indexes: the two parents, each union with its
+// spouse and its marriage, each child with its birth and its first spouse;
+// names, first names, and the place of every event.
+void measureFloor(benchmark::State &state)
+{
+    KLDatabase &db = *document().connection();
+    const QString personSql = QStringLiteral(
+        "SELECT i.Prenoms, n.Nom, i.Sexe, i.CodeMainEventNaissance, i.CodeMainEventDeces FROM Individus i "
+        "LEFT JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = ?");
+    const QString eventSql = QStringLiteral(
+        "SELECT e.DateGed, e.EventType, l.Ville FROM Evenements e LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "
+        "WHERE e.CodeID = ?");
+    const auto event = [&](qint64 id) {
+        if (id <= 0)
+            return;
+        auto rs = db.executeQuery(eventSql, { id });
+        if (rs && rs->next())
+            s_seen += rs->stringForColumnIndex(0).size() + rs->stringForColumnIndex(2).size();
+    };
+    const auto person = [&](qint64 id) {
+        if (id <= 0)
+            return;
+        auto rs = db.executeQuery(personSql, { id });
+        if (rs && rs->next()) {
+            s_seen += rs->stringForColumnIndex(0).size() + rs->stringForColumnIndex(1).size();
+            const qint64 naissance = rs->longLongIntForColumnIndex(3);
+            const qint64 deces = rs->longLongIntForColumnIndex(4);
+            event(naissance);
+            event(deces);
+        }
+    };
+    const auto ids = [&](const QString &sql, qint64 id) {
+        QList<qint64> out;
+        auto rs = db.executeQuery(sql, { id });
+        while (rs && rs->next())
+            out << rs->longLongIntForColumnIndex(0);
+        return out;
+    };
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        auto centre = db.executeQuery(
+            QStringLiteral("SELECT CodePere, CodeMere FROM Individus WHERE CodeID = ?"), { s_centre });
+        if (centre && centre->next()) {
+            person(centre->longLongIntForColumnIndex(0));
+            person(centre->longLongIntForColumnIndex(1));
+        }
+        auto unions = db.executeQuery(
+            QStringLiteral("SELECT Epouse, CodeMainEventMariage FROM Unions WHERE Epoux = ?1 "
+                           "UNION ALL SELECT Epoux, CodeMainEventMariage FROM Unions "
+                           "WHERE Epouse = ?1"),
+            { s_centre });
+        while (unions && unions->next()) {
+            person(unions->longLongIntForColumnIndex(0));
+            event(unions->longLongIntForColumnIndex(1));
+        }
+        for (qint64 child : ids(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
+                                               "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
+                 s_centre)) {
+            person(child);
+            for (qint64 spouse : ids(QStringLiteral("SELECT CASE WHEN Epoux = ?1 THEN Epouse ELSE Epoux END "
+                                                    "FROM Unions WHERE Epoux = ?1 OR Epouse = ?1"),
+                     child))
+                person(spouse);
+        }
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    addFamily();
+
+    KLBenchPair tables;
+    tables.title = "grouped family entry, every cell of a person with 5 unions and 30 children, 100k persons";
+    tables.floorTitle = "the same rows read by indexed statements";
+    tables.goal = 2;
+    tables.measure = measureTables;
+    tables.floor = measureFloor;
+    tables.repetitions = 5;
+    tables.unit = "/repaint";
+    return klBenchRun(argc, argv, { tables });
+}

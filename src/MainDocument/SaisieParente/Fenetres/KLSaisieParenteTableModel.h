@@ -1,0 +1,72 @@
+#pragma once
+
+#include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+#include <QStringList>
+
+#include <functional>
+
+// One table of the family entry panel (parents, spouses or children) over
+// the panel's cell contents. Rows come from the contents' snapshots, so
+// that drawing never reads the family file; the model is reset at every
+// reload of the panel.
+class KLSaisieParenteTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The column identifier of a column (ColonneRole), the formatted first
+    // names (PrenomsRole, a KLAttributedString), the button of a button cell
+    // (BoutonRole, a KLSaisieParenteBouton) and whether a cell is a pop-up
+    // (PopUpRole: its choices as a QStringList).
+    // PrenomUsuelRole: whether a first-names cell shows its usual-first-name button.
+    enum Role { ColonneRole = Qt::UserRole + 1, PrenomsRole, BoutonRole, PopUpRole, PrenomUsuelRole };
+
+    // Where the table stands (selected row, focus, edited cell), read by
+    // the buttons.
+    using VueSource = std::function<KLSaisieParenteVue()>;
+    // Writes an edited value; false leaves the cell as it was.
+    using Ecriture
+        = std::function<bool(KLSaisieParenteTable, int row, const QString &colonne, const QVariant &)>;
+
+    KLSaisieParenteTableModel(
+        KLSaisieParenteTable table, const KLSaisieParenteContenu &contenu, QObject *parent = nullptr);
+
+    KLSaisieParenteTable table() const { return m_table; }
+    const QStringList &colonnes() const { return m_colonnes; }
+    int columnOf(const QString &colonne) const { return int(m_colonnes.indexOf(colonne)); }
+    void setVueSource(VueSource source) { m_vue = std::move(source); }
+    void setEcriture(Ecriture ecriture) { m_ecriture = std::move(ecriture); }
+    // The choices of the "lit" pop-up: "0" then one per union.
+    void setChoixLits(const QStringList &choices) { m_choixLits = choices; }
+    // The images of the button cells.
+    static QPixmap image(KLSaisieParenteImage image);
+
+    // Every cell is asked again (after a reload of the contents).
+    void recharger();
+    // The buttons of the rows are drawn again (selection or focus moved).
+    void rafraichirBoutons();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    static bool isCheckColumn(const QString &colonne);
+    static bool isButtonColumn(const QString &colonne);
+    static bool isPopUpColumn(const QString &colonne);
+
+private:
+    bool isCell(const QModelIndex &index) const;
+    KLSaisieParenteVue vue() const { return m_vue ? m_vue() : KLSaisieParenteVue(); }
+
+    KLSaisieParenteTable m_table;
+    const KLSaisieParenteContenu &m_contenu;
+    QStringList m_colonnes;
+    QStringList m_choixLits;
+    VueSource m_vue;
+    Ecriture m_ecriture;
+};
