@@ -97,6 +97,16 @@ KLSaisieParenteLayoutResult KLSaisieParenteLayout::layout(const KLSaisieParenteL
             result.alphas.insert(QString(label), shown ? 1 : 0);
     };
 
+    // The media strip, and the scroll view below the banner.
+    result.frames.insert(QString(Vue::splitZOZIdentite),
+        MyDocumentSaisieIndiLayout::frameWithMediaViewer(frame(Vue::splitZOZIdentite),
+            input.splitSuperviewWidth, frame(Vue::saisieZOZMediaViewer).width(), input.splitDividerThickness,
+            options.inOptions(Item::MediasIndi)));
+    QRectF scroll = frame(Vue::scrollIdentite);
+    scroll.moveTop(0);
+    scroll.setHeight(input.bandeauSuperviewHeight - input.bandeauIdentiteHeight);
+    result.frames.insert(QString(Vue::scrollIdentite), scroll);
+
     const bool infos = options.inOptions(Item::InfosComplementaires);
     const bool numero = options.isShown(Item::Numero);
     const bool note = options.isShown(Item::Note);

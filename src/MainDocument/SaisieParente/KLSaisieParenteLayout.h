@@ -40,6 +40,9 @@ inline constexpr QLatin1String vueParents("vueParents");
 inline constexpr QLatin1String vueConjoints("vueConjoints");
 inline constexpr QLatin1String vueEnfants("vueEnfants");
 inline constexpr QLatin1String tableViewParents("tableViewParents");
+inline constexpr QLatin1String splitZOZIdentite("splitZOZIdentite");
+inline constexpr QLatin1String saisieZOZMediaViewer("saisieZOZMediaViewer");
+inline constexpr QLatin1String scrollIdentite("scrollIdentite");
 } // namespace KLSaisieParenteVues
 
 // What a layout pass reads besides the options.
@@ -50,6 +53,14 @@ struct KLSaisieParenteLayoutInput {
     MyDocumentSaisieIndiOptions options;
     // Current frames of the views, by object name; a missing one is empty.
     MyDocumentSaisieIndiFrames frames;
+    // The identity split view's container width and divider: the media strip
+    // (its first pane) is pushed out of sight without option 8.
+    qreal splitSuperviewWidth = 0;
+    qreal splitDividerThickness = 1;
+    // The banner of the identity area and the height of its container: the
+    // identity scroll view takes the height below the banner.
+    qreal bandeauIdentiteHeight = 0;
+    qreal bandeauSuperviewHeight = 0;
     // The identity scroll view: the height of its bounds and of its frame.
     qreal identiteBoundsHeight = 0;
     qreal identiteFrameHeight = 0;

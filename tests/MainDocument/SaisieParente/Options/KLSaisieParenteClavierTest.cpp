@@ -441,6 +441,8 @@ TEST_F(KLSaisieParenteClavierTest, BaptismForAPersonWithoutBirthIsOneUndoStep)
 {
     centreOn(sophie);
     undo().removeAllActions();
+    // Only the command's own group may join its saves.
+    undo().setGroupsByEvent(false);
     const QString events = sql("SELECT COUNT(*) FROM Evenements");
     commandes->popUpWillOpen(0);
     commandes->changeTypeEvent(false, 1);
@@ -462,6 +464,7 @@ TEST_F(KLSaisieParenteClavierTest, BaptismForAPersonWithoutBirthIsOneUndoStep)
     EXPECT_EQ(sql("SELECT e.EventType FROM Individus i JOIN Evenements e ON e.CodeID = i.CodeMainEventDeces "
                   "WHERE i.CodeID = 3"),
         "6");
+    undo().setGroupsByEvent(true);
 }
 
 TEST_F(KLSaisieParenteClavierTest, MakeCentreReachesThePersonThePanelCreatedLast)

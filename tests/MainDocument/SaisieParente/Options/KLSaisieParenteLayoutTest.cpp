@@ -64,6 +64,13 @@ KLSaisieParenteLayoutInput input(std::initializer_list<int> tags)
     f.insert(Vue::vueParents, { 0, 0, 400, 120 });
     f.insert(Vue::vueConjoints, { 0, 0, 400, 150 });
     f.insert(Vue::vueEnfants, { 0, 0, 400, 200 });
+    f.insert(Vue::splitZOZIdentite, { 0, 40, 500, 300 });
+    f.insert(Vue::saisieZOZMediaViewer, { 0, 0, 90, 300 });
+    f.insert(Vue::scrollIdentite, { 0, 10, 400, 250 });
+    in.splitSuperviewWidth = 500;
+    in.splitDividerThickness = 1;
+    in.bandeauIdentiteHeight = 40;
+    in.bandeauSuperviewHeight = 340;
     in.identiteBoundsHeight = 300;
     in.identiteFrameHeight = 300;
     in.bandeauParentsHeight = 24;
@@ -299,6 +306,37 @@ TEST(KLSaisieParenteLayout, SectionButtonsFollowTheCentrePersonAndTheSelections)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Layout::boutons(c.input), c.expected);
     }
+}
+
+TEST(KLSaisieParenteLayout, TheMediaStripIsPushedOutOfSightWithoutItsOption)
+{
+    const QRectF hidden = Layout::layout(input({})).frames.value(QString(Vue::splitZOZIdentite));
+    EXPECT_DOUBLE_EQ(hidden.x(), -(90 + 1)) << "the strip and its divider left of the edge";
+    EXPECT_DOUBLE_EQ(right(hidden), 500) << "the identity column fills the container";
+    EXPECT_DOUBLE_EQ(hidden.y(), 40);
+    const QRectF shown = Layout::layout(input({ 8 })).frames.value(QString(Vue::splitZOZIdentite));
+    EXPECT_EQ(shown, QRectF(0, 40, 500, 300));
+
+    const QRectF scroll = Layout::layout(input({})).frames.value(QString(Vue::scrollIdentite));
+    EXPECT_EQ(scroll, QRectF(0, 0, 400, 300)) << "the height below the banner";
+}
+
+TEST(KLSaisieParenteLayout, HiddenItemsWithDataAreLaidOutOnlyWhileShown)
+{
+    KLSaisieParenteLayoutInput in = input({});
+    in.options.content.prefixe = in.options.content.note = true;
+    const KLSaisieParenteLayoutResult before = Layout::layout(in);
+    EXPECT_EQ(before.alphas.value(QString(Champ::prefixe)), 0);
+    in.options.showRubriquesMasquees = true;
+    const KLSaisieParenteLayoutResult after = Layout::layout(in);
+    EXPECT_EQ(after.alphas.value(QString(Champ::prefixe)), 1);
+    EXPECT_EQ(after.alphas.value(QString(Vue::vueNote)), 1);
+    EXPECT_EQ(after.tabOrder.first(), QString(Champ::prefixe));
+    EXPECT_EQ(after.tabOrder.last(), QString(Vue::textViewNote));
+    const QList<QPair<QString, bool>> expected { { Champ::prefixe, true }, { Champ::suffixe, false },
+        { Champ::surnom, false }, { Champ::titre, false }, { Vue::vueNumeroUtil, false },
+        { Vue::vueNote, true } };
+    EXPECT_EQ(after.showHideAfterAnimation, expected);
 }
 
 TEST(KLSaisieParenteLayout, TheDeathRowCopiesTheBirthRow)
