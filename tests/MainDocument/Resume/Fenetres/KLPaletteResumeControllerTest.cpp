@@ -150,14 +150,16 @@ TEST_F(KLPaletteResumeControllerTest, FoldedItBuildsNothingAndUnfoldedItShowsThe
 
 TEST_F(KLPaletteResumeControllerTest, AClickedLinkMovesTheCentrePerson)
 {
-    emit palette->resume()->anchorClicked(QUrl(KLNavigationItem(9, KLNavigationItem::kTypeIndividu).encodeForUrl()));
+    emit palette->resume()->anchorClicked(
+        QUrl(KLNavigationItem(9, KLNavigationItem::kTypeIndividu).encodeForUrl()));
     settle();
     EXPECT_EQ(centre(), 9);
     EXPECT_EQ(palette->idIndi(), 9) << "the move's notices show the new centre person";
 
     // Links to nobody, and texts that are not links, lead nowhere.
-    for (const QString &link : { KLNavigationItem(0, 0).encodeForUrl(), KLNavigationItem(-4, 0).encodeForUrl(),
-             QStringLiteral("resume_vide.jpg"), QStringLiteral("http://example.com/") }) {
+    for (const QString &link :
+        { KLNavigationItem(0, 0).encodeForUrl(), KLNavigationItem(-4, 0).encodeForUrl(),
+            QStringLiteral("resume_vide.jpg"), QStringLiteral("http://example.com/") }) {
         palette->linkClicked(link);
         settle();
         EXPECT_EQ(centre(), 9) << link.toStdString();

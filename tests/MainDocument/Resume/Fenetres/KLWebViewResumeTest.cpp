@@ -41,15 +41,17 @@ TEST_F(KLWebViewResumeTest, ShowsThePictureTheBlankPageAndTheSummariesOfAPersonA
     view->afficheResumeWithID(0, 0);
     EXPECT_TRUE(view->toHtml().contains(QLatin1String("resume_vide.jpg")));
     EXPECT_EQ(view->resumeHtml(), nullptr);
-    const QVariant picture = view->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("resume_vide.jpg")));
+    const QVariant picture
+        = view->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("resume_vide.jpg")));
     EXPECT_FALSE(picture.value<QImage>().isNull()) << "the picture ships with the summaries";
 
     view->afficheResumeWithID(-1, 0);
     EXPECT_TRUE(view->toPlainText().trimmed().isEmpty());
     EXPECT_EQ(KLWebViewResume::blankPage(),
-        QStringLiteral("<html><head><title>Kinloom 10</title><meta http-equiv='Content-Type' "
-                       "content='text/html; charset=iso-8859-1'><link rel='stylesheet' href='style_panneaux.css' "
-                       "type='text/css'></head><body></body></html>"));
+        QStringLiteral(
+            "<html><head><title>Kinloom 10</title><meta http-equiv='Content-Type' "
+            "content='text/html; charset=iso-8859-1'><link rel='stylesheet' href='style_panneaux.css' "
+            "type='text/css'></head><body></body></html>"));
 
     view->afficheResumeWithID(1, 0);
     ASSERT_NE(view->resumeHtml(), nullptr);
@@ -88,12 +90,15 @@ TEST_F(KLWebViewResumeTest, EachLineShowsItsSymbolBesideItsDescription)
 
 TEST_F(KLWebViewResumeTest, GivesOnlyResourcesOfTheSummariesFolder)
 {
-    const auto load = [&](int type, const char *name) { return view->loadResource(type, QUrl(QLatin1String(name))); };
-    EXPECT_TRUE(load(QTextDocument::StyleSheetResource, "style_panneaux.css").toString().contains(QLatin1String(".Ligne")));
+    const auto load
+        = [&](int type, const char *name) { return view->loadResource(type, QUrl(QLatin1String(name))); };
+    EXPECT_TRUE(load(QTextDocument::StyleSheetResource, "style_panneaux.css")
+                    .toString()
+                    .contains(QLatin1String(".Ligne")));
     EXPECT_FALSE(load(QTextDocument::ImageResource, "h_s.gif").value<QImage>().isNull());
-    for (const char *outside : { "file:///etc/passwd", "../Images/icnTabViewP.png", "qrc:/data/Images/icnTabViewP.png",
-             "http://example.com/a.png", "/etc/passwd", "qrc:/data/Resume/../Images/icnTabViewP.png",
-             "qrc://host/data/Resume/h.gif" }) {
+    for (const char *outside : { "file:///etc/passwd", "../Images/icnTabViewP.png",
+             "qrc:/data/Images/icnTabViewP.png", "http://example.com/a.png", "/etc/passwd",
+             "qrc:/data/Resume/../Images/icnTabViewP.png", "qrc://host/data/Resume/h.gif" }) {
         EXPECT_FALSE(load(QTextDocument::ImageResource, outside).isValid()) << outside;
         EXPECT_FALSE(load(QTextDocument::StyleSheetResource, outside).isValid()) << outside;
     }
