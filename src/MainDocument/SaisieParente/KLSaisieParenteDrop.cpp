@@ -514,6 +514,29 @@ void KLSaisieParenteDrop::dropIndividuOnTable(KLSaisieParenteTable table, qint64
     }
 }
 
+bool KLSaisieParenteDrop::highlightsLieuCell(KLSaisieParenteTable table, bool dragOverTable, int row,
+    int hoveredRow, const QString &identifier, double mouseX, double bordLieuNaissance)
+{
+    if (!m_etat.isDraggingLieu || !dragOverTable || row < 0 || row != hoveredRow
+        || !identifier.startsWith(QLatin1String("lieu")))
+        return false;
+    if (table == KLSaisieParenteTable::conjoints)
+        return true;
+    if (identifier == Col::lieuNaissance) {
+        if (mouseX > bordLieuNaissance)
+            return false;
+        m_etat.mouseOverLieuNaissance = true;
+        return true;
+    }
+    if (identifier == Col::lieuDeces) {
+        if (mouseX < bordLieuNaissance)
+            return false;
+        m_etat.mouseOverLieuNaissance = false;
+        return true;
+    }
+    return false;
+}
+
 void KLSaisieParenteDrop::selectUnion(qint64 unionID, const QString &identifier)
 {
     KLIndiNavigation &nav = *m_document.navigation();

@@ -80,6 +80,15 @@ public:
     void didDropOnTable(KLSaisieParenteTable table, const QMimeData *data);
     void didDropOnIdentite(const QMimeData *data);
 
+    // Whether the cell is highlighted while a place is dragged over the
+    // table: only the place cells of the hovered row, and in the parents and
+    // children tables only the one of the two place columns on the mouse's
+    // side of the birth place cell's right edge (`bordLieuNaissance`, in
+    // the table's coordinates, as `mouseX`). The highlighted column is kept
+    // for the drop.
+    bool highlightsLieuCell(KLSaisieParenteTable table, bool dragOverTable, int row, int hoveredRow,
+        const QString &identifier, double mouseX, double bordLieuNaissance);
+
     // Selects the union and opens the column's cell of its row for editing
     // (empty: no cell); nothing when the union is not listed.
     void selectUnion(qint64 unionID, const QString &identifier);

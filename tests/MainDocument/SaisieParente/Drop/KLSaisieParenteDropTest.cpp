@@ -423,3 +423,55 @@ TEST_F(KLSaisieParenteDropTest, APersonDroppedOnATableIsLinkedAndTheLinkingFlagC
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM Unions")), unions);
     EXPECT_FALSE(doc().didLinkExistingIndi());
 }
+
+TEST_F(KLSaisieParenteDropTest, APlaceDragHighlightsThePlaceCellOnTheMouseSideAndKeepsItForTheDrop)
+{
+    struct Case {
+        const char *name;
+        Table table;
+        bool dragging;
+        int row;
+        QString identifier;
+        double mouseX;
+        bool highlighted;
+        std::optional<bool> overNaissance; // kept for the drop; none: unchanged
+    };
+    // The birth place cell ends at x = 100.
+    const QList<Case> cases = {
+        { "birth place left of the edge", Table::enfants, true, 1, Col::lieuNaissance, 60, true, true },
+        { "death place left of the edge", Table::enfants, true, 1, Col::lieuDeces, 60, false, std::nullopt },
+        { "death place right of the edge", Table::parents, true, 1, Col::lieuDeces, 140, true, false },
+        { "birth place right of the edge", Table::parents, true, 1, Col::lieuNaissance, 140, false,
+            std::nullopt },
+        { "another row", Table::enfants, true, 0, Col::lieuNaissance, 60, false, std::nullopt },
+        { "no place being dragged", Table::enfants, false, 1, Col::lieuNaissance, 60, false, std::nullopt },
+        { "another column", Table::enfants, true, 1, Col::nom, 60, false, std::nullopt },
+        { "a union's place, wherever the mouse", Table::conjoints, true, 1, Col::lieu, 500, true,
+            std::nullopt },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        etat.isDraggingLieu = c.dragging;
+        const bool before = etat.mouseOverLieuNaissance;
+        EXPECT_EQ(
+            drop().highlightsLieuCell(c.table, true, c.row, 1, c.identifier, c.mouseX, 100), c.highlighted);
+        EXPECT_EQ(etat.mouseOverLieuNaissance, c.overNaissance.value_or(before));
+    }
+    etat.isDraggingLieu = true;
+    EXPECT_FALSE(drop().highlightsLieuCell(Table::enfants, false, 1, 1, Col::lieuNaissance, 60, 100));
+}
+
+TEST_F(KLSaisieParenteDropTest, AWomanDroppedOnTheSpousesMakesTheUnionAndOpensItsDate)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (70, 1, 102, 'Ysaline');"));
+    drop().didDropOnTable(Table::conjoints, personne(70).get());
+    settle();
+    const QString unionID = sql(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = 1 AND Epouse = 70"));
+    ASSERT_FALSE(unionID.isEmpty());
+    const int row = nav().indexOfUnionWithUnionID(unionID.toLongLong());
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(nav().indexOfSelectedUnion(), row);
+    EXPECT_TRUE(dropHost.calls.contains(QStringLiteral("edit 1 %1 date").arg(row)));
+    EXPECT_FALSE(doc().didLinkExistingIndi());
+}
