@@ -393,13 +393,32 @@ TEST_F(KLSaisieParenteDropTest, APlaceOnTheRowInCreationIsKeptForItAndWritesNoth
     EXPECT_FALSE(undo().canUndo());
 }
 
-TEST_F(KLSaisieParenteDropTest, APlaceOnAChildsDeathCellIsWrittenToItsDeath)
+TEST_F(KLSaisieParenteDropTest, APlaceOnAChildsDeathCellIsWrittenAfterAskingBeforeReplacingOne)
 {
     dropHost.rowUnder = childRow(louis);
     etat.mouseOverLieuNaissance = false;
     drop().didDropOnTable(Table::enfants, lieu(1).get());
     settle();
     EXPECT_EQ(deathTypeAndPlace(louis).section(QLatin1Char('|'), 1), QStringLiteral("1"));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+
+    struct Case {
+        const char *name;
+        KLAlertButton answer;
+        QString expected;
+    };
+    const QList<Case> cases = { { "declined", KLAlertButton::Alternate, QStringLiteral("1") },
+        { "accepted", KLAlertButton::Default, QStringLiteral("2") } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.requests.clear();
+        alerts.answer(c.answer);
+        dropHost.rowUnder = childRow(louis);
+        drop().didDropOnTable(Table::enfants, lieu(2).get());
+        settle();
+        EXPECT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(deathTypeAndPlace(louis).section(QLatin1Char('|'), 1), c.expected);
+    }
 }
 
 TEST_F(KLSaisieParenteDropTest, APersonDroppedOnATableIsLinkedAndTheLinkingFlagCleared)
