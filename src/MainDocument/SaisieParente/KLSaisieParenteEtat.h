@@ -123,4 +123,12 @@ struct KLSaisieParenteEtat {
     QVariantMap dicOptionsAffichage;
     bool hasRubriquesMasquees = false;
     bool showRubriquesMasquees = false;
+
+    // --- Drags ----------------------------------------------------------------
+    // The first row dragged out of a table, read by the next reorder drop.
+    int initialDragPosition = -1;
+    // A place is being dragged over a table (its place cells follow the mouse).
+    bool isDraggingLieu = false;
+    // The place column under a place drag: the birth's (else the death's).
+    bool mouseOverLieuNaissance = false;
 };
