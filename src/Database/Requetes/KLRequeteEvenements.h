@@ -194,6 +194,9 @@ public:
     // The owner's events of the kind (TypeEvenements): dated ones by sort
     // value, then undated ones; any other kind gives none.
     QList<qint64> evenementsForProprietaireID(qint64 codeID, int typeEvenements);
+    // The same events, each loaded as loadEvenement loads it, in one
+    // statement.
+    QList<KLEvenement> loadEvenementsForProprietaire(qint64 codeID, int typeEvenements);
     // The same over many owners at once, in one date order; the owners are
     // bound as one value, so that their number is not bounded.
     QList<qint64> evenementsForProprietairesID(const QList<qint64> &owners, int typeEvenements);
