@@ -117,14 +117,19 @@ QString KLResumeHtmlIndi::parents()
 
 QString KLResumeHtmlIndi::conjoints()
 {
-    const QList<KLUnion> unions = m_individu.unions();
+    const QList<KLUnion> &unions = this->unions();
     if (unions.isEmpty())
         return ligneSimple(loc("KLLOC_PARENTS_NOCONJOINT_CAP"));
+    QList<qint64> conjoints;
+    conjoints.reserve(unions.size());
+    for (const KLUnion &couple : unions)
+        conjoints.append(couple.conjointIdForIndiId(m_individu.codeID()));
+    prechargePersonnes(conjoints);
     QString html;
     int numero = 1;
     for (const KLUnion &couple : unions) {
-        const KLIndividu conjoint(couple.conjointIdForIndiId(m_individu.codeID()), document());
-        html += ligne(styleForSexe(conjoint.sexe()), QString::number(numero++), lienIndividu(conjoint));
+        const Personne conjoint = personne(couple.conjointIdForIndiId(m_individu.codeID()));
+        html += ligne(conjoint.style, QString::number(numero++), conjoint.lien);
         const KLEvenement mariage = couple.mainEventMariage();
         const QString dateLieu = this->dateLieu(mariage, false);
         if (!dateLieu.isEmpty()) {
@@ -210,6 +215,13 @@ void KLResumeHtmlIndi::prechargePersonnes(const QList<qint64> &codeIDs)
     }
 }
 
+const QList<KLUnion> &KLResumeHtmlIndi::unions()
+{
+    if (!m_unions)
+        m_unions = m_individu.unions();
+    return *m_unions;
+}
+
 QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)
 {
     // Below the first union type the event is a person's, else a union's.
@@ -227,7 +239,7 @@ QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)
 QString KLResumeHtmlIndi::aPourTemoin()
 {
     QString html = addLineAPourTemoinForArrayLien(m_individu.liensEvenementsForProprietaire());
-    for (const KLUnion &couple : m_individu.unions())
+    for (const KLUnion &couple : unions())
         html += addLineAPourTemoinForArrayLien(couple.liensEvenementsForProprietaire());
     return html;
 }
