@@ -2,10 +2,13 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteLiens.h"
+#include "Database/Requetes/KLRequeteNoms.h"
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -202,6 +205,21 @@ void KLResumeHtmlIndi::prechargePersonnes(const QList<qint64> &codeIDs)
     if (manquants.isEmpty() || !document())
         return;
     QList<KLIndividu> individus = KLRequeteIndividus(document()).loadIndividus(manquants);
+    // Their surnames in one statement, for the page's name texts.
+    if (KLNameTextMemo *memo = KLNameTextMemo::current()) {
+        const MyDocument *fichier = document();
+        QList<qint64> noms;
+        QSet<qint64> nomsVus;
+        for (const KLIndividu &individu : individus) {
+            const qint64 codeNom = individu.codeNom();
+            if (codeNom > 0 && !memo->surnames.contains({ fichier, codeNom }) && !nomsVus.contains(codeNom)) {
+                nomsVus.insert(codeNom);
+                noms.append(codeNom);
+            }
+        }
+        for (KLNom &nom : KLRequeteNoms(document()).loadNoms(noms))
+            memo->surnames.insert({ fichier, nom.codeID() }, nom.strNom());
+    }
     QList<qint64> lus;
     lus.reserve(individus.size());
     for (const KLIndividu &individu : individus)
