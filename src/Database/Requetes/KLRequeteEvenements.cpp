@@ -405,6 +405,18 @@ QList<KLEvenement> KLRequeteEvenements::mainTypeEvenementsForIndividus(const QLi
     return loadedEvents(rs, mainDocument());
 }
 
+QList<KLEvenement> KLRequeteEvenements::loadEvenements(const QList<qint64> &codeIDs)
+{
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return {};
+    auto rs = db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeID IN "
+                                              "(SELECT value FROM json_each(?)) ORDER BY CodeID")
+                                   .arg(evenementRowColumns(QString())),
+        { boundIdList(codeIDs) });
+    return loadedEvents(rs, mainDocument());
+}
+
 QString KLRequeteEvenements::evenementRowColumns(const QString &alias)
 {
     static const QStringList columns { QStringLiteral("CodeID"), QStringLiteral("DateCreation"),

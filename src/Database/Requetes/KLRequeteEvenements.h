@@ -167,6 +167,9 @@ public:
     // Every birth, baptism, death and burial of the persons, loaded as
     // loadEvenement loads them, read in one statement, by identifier.
     QList<KLEvenement> mainTypeEvenementsForIndividus(const QList<qint64> &owners);
+    // The events of the identifiers, loaded as loadEvenement loads them, read
+    // in one statement, by identifier; those without a row are left out.
+    QList<KLEvenement> loadEvenements(const QList<qint64> &codeIDs);
     static void fillEvenement(KLEvenement &evenement, const KLResultSet &rs, int firstColumn);
     // One entry per type, title (case ignored) and visibility among the
     // events of the kind (TypesInDocument or TypeEvenements values 2 and 4),
