@@ -220,12 +220,21 @@ void KLResumeHtmlIndi::prechargePersonnes(const QList<qint64> &codeIDs)
         for (KLNom &nom : KLRequeteNoms(document()).loadNoms(noms))
             memo->surnames.insert({ fichier, nom.codeID() }, nom.strNom());
     }
-    QList<qint64> lus;
-    lus.reserve(individus.size());
-    for (const KLIndividu &individu : individus)
-        lus.append(individu.codeID());
+    // A person whose record names its main birth and death takes only those
+    // two (one named but not found is resolved as the record would); the
+    // others are told of all their births, baptisms, deaths and burials.
+    QList<qint64> nommes;
+    QList<qint64> sansNom;
+    for (const KLIndividu &individu : individus) {
+        if (individu.mainEventNaissanceID() > 0 && individu.mainEventDecesID() > 0)
+            nommes << individu.mainEventNaissanceID() << individu.mainEventDecesID();
+        else
+            sansNom << individu.codeID();
+    }
+    KLRequeteEvenements requete(document());
     QHash<qint64, QList<KLEvenement>> evenements;
-    for (const KLEvenement &evenement : KLRequeteEvenements(document()).mainTypeEvenementsForIndividus(lus))
+    for (const KLEvenement &evenement :
+        requete.loadEvenements(nommes) + requete.mainTypeEvenementsForIndividus(sansNom))
         evenements[evenement.codeProprietaire()].append(evenement);
     for (KLIndividu &individu : individus) {
         individu.takeStoredMainEventsFrom(evenements.value(individu.codeID()));
