@@ -1,6 +1,7 @@
 // The display texts, GEDCOM phrases and times of the date object.
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
+#include "Dates/KLDateTextMemo.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -60,9 +61,40 @@ QString KLDate::commonDateText(
     return resultat.isEmpty() ? resultat : resultat + commentaire;
 }
 
+namespace
+{
+
+thread_local KLDateTextMemo *t_memo = nullptr;
+
+} // namespace
+
+KLDateTextMemo::KLDateTextMemo()
+    : m_outer(t_memo)
+{
+    t_memo = this;
+}
+
+KLDateTextMemo::~KLDateTextMemo()
+{
+    t_memo = m_outer;
+}
+
+KLDateTextMemo *KLDateTextMemo::current()
+{
+    return t_memo;
+}
+
 QString KLDate::dateTextFromGedcom(const QString &texte, int format, bool withCalendar, bool enGregorien)
 {
-    return _dateTextFromStringAllParams(texte, format, withCalendar, enGregorien, true);
+    KLDateTextMemo *memo = KLDateTextMemo::current();
+    if (!memo || texte.isNull())
+        return _dateTextFromStringAllParams(texte, format, withCalendar, enGregorien, true);
+    const auto key = std::make_pair(texte, format * 4 + (withCalendar ? 2 : 0) + (enGregorien ? 1 : 0));
+    auto found = memo->texts.constFind(key);
+    if (found == memo->texts.constEnd())
+        found = memo->texts.insert(
+            key, _dateTextFromStringAllParams(texte, format, withCalendar, enGregorien, true));
+    return found.value();
 }
 
 QString KLDate::dateTextFromSaisie(const QString &texte, int format)

@@ -1,5 +1,6 @@
 #include "Dates/KLDate.h"
 #include "CV5DateTestSupport.h"
+#include "Dates/KLDateTextMemo.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,20 @@ TEST(KLDate, DisplayTextsOfStoredPhrases)
             << c.phrase << " format " << c.format;
     }
     EXPECT_EQ(KLDate::dateTextFromGedcom(QString(), 7, false, false), QString());
+    // Kept while a memo lives: the same texts, each by its own phrase, format
+    // and options, the second time from memory.
+    {
+        const KLDateTextMemo memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Cas &c : cas) {
+                EXPECT_EQ(KLDate::dateTextFromGedcom(
+                              QString::fromUtf8(c.phrase), c.format, c.calendrier, c.gregorien),
+                    QString::fromUtf8(c.attendu))
+                    << c.phrase << " format " << c.format << " pass " << pass;
+            }
+        }
+        EXPECT_EQ(KLDate::dateTextFromGedcom(QString(), 7, false, false), QString());
+    }
 
     // A GEDCOM phrase is read day first whatever the order; the display follows it.
     CV5DateContexte moisDAbord(2);

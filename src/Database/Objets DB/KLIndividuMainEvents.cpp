@@ -211,9 +211,8 @@ QList<KLEvenement> KLIndividu::evenementsMineurs() const
     MyDocument *document = mainDocument();
     if (!document || codeID() < 1)
         return {};
-    return klLoadedRecords<KLEvenement>(KLRequeteEvenements(document).evenementsForProprietaireID(
-                                            codeID(), KLRequeteEvenements::MinorIndividualEvents),
-        document);
+    return KLRequeteEvenements(document).loadEvenementsForProprietaire(
+        codeID(), KLRequeteEvenements::MinorIndividualEvents);
 }
 
 namespace

@@ -4,6 +4,7 @@
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -38,11 +39,25 @@ QString dictionaryForm(MyDocument *document, const QString &word)
 }
 
 // The word as the case exceptions, else the dictionary, write it.
-QString displayForm(MyDocument *document, const QString &word)
+QString displayFormRead(MyDocument *document, const QString &word)
 {
     const QString exception = exceptionFor(word);
     return exception.isEmpty() ? dictionaryForm(document, word) : exception;
 }
+
+QString displayForm(MyDocument *document, const QString &word)
+{
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    if (!memo)
+        return displayFormRead(document, word);
+    const auto key = std::make_pair(static_cast<const MyDocument *>(document), word);
+    auto found = memo->firstNames.constFind(key);
+    if (found == memo->firstNames.constEnd())
+        found = memo->firstNames.insert(key, displayFormRead(document, word));
+    return found.value();
+}
+
+thread_local KLNameTextMemo *t_nameMemo = nullptr;
 
 // The text without its complete comments; a comment left open at the end stays.
 QString withoutClosedComments(const QString &text)
@@ -107,12 +122,38 @@ qint64 KLIndividu::effectivePrenomUsuelID() const
     return KLRequeteNoms(mainDocument()).prenomUsuelIdForIndiId(codeID());
 }
 
+KLNameTextMemo::KLNameTextMemo()
+    : m_outer(t_nameMemo)
+{
+    t_nameMemo = this;
+}
+
+KLNameTextMemo::~KLNameTextMemo()
+{
+    t_nameMemo = m_outer;
+}
+
+KLNameTextMemo *KLNameTextMemo::current()
+{
+    return t_nameMemo;
+}
+
 QString KLIndividu::strNom() const
 {
     if (m_codeNom < 1 || !mainDocument())
         return QString();
-    KLNom nom(m_codeNom, mainDocument());
-    return nom.isStored() ? nom.strNom() : QString();
+    const auto read = [this] {
+        KLNom nom(m_codeNom, mainDocument());
+        return nom.isStored() ? nom.strNom() : QString();
+    };
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    if (!memo)
+        return read();
+    const auto key = std::make_pair(static_cast<const MyDocument *>(mainDocument()), m_codeNom);
+    auto found = memo->surnames.constFind(key);
+    if (found == memo->surnames.constEnd())
+        found = memo->surnames.insert(key, read());
+    return found.value();
 }
 
 QString KLIndividu::strPrenomsWithCase() const

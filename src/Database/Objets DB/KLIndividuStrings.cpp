@@ -52,7 +52,11 @@ QString abbreviatedLine(const KLEvenement &event, qint64 format, bool withPlace)
 std::optional<KLEvenement> KLIndividu::mainEventForStrings(bool deces) const
 {
     // Texts read the main event as the person resolves it; a copy keeps the
-    // texts' operations free of any change to this record.
+    // texts' operations free of any change to this record. One resolved
+    // already is the one the copy would give.
+    const std::optional<KLEvenement> &resolved = deces ? m_mainEventDeces : m_mainEventNaissance;
+    if (resolved)
+        return resolved;
     KLIndividu reader = *this;
     return deces ? reader.mainEventDeces() : reader.mainEventNaissance();
 }

@@ -52,6 +52,20 @@ std::optional<QString> kindCondition(int kind)
 // Dated events first by sort value, then the undated ones.
 const QString dateOrder = QStringLiteral(" ORDER BY hasDate, DateTri, CodeID");
 
+// The events of rows that begin with the columns of evenementRowColumns,
+// each loaded as KLRequeteEvenements::loadEvenement loads it.
+template <typename Rows> QList<KLEvenement> loadedEvents(Rows &rs, MyDocument *document)
+{
+    QList<KLEvenement> events;
+    while (rs && rs->next()) {
+        KLEvenement e(document);
+        KLRequeteEvenements::fillEvenement(e, *rs, 0);
+        e.setDate(KLDate().initWithGedcom(e.dateGed(), e.timeGed()));
+        events.append(e);
+    }
+    return events;
+}
+
 QString groupByColumns(KLEventSearch::GroupBy groupBy)
 {
     using G = KLEventSearch::GroupBy;
@@ -388,14 +402,19 @@ QList<KLEvenement> KLRequeteEvenements::mainTypeEvenementsForIndividus(const QLi
                                           "ORDER BY CodeID")
                                .arg(evenementRowColumns(QString())),
             { boundIdList(owners) });
-    QList<KLEvenement> events;
-    while (rs && rs->next()) {
-        KLEvenement e(mainDocument());
-        fillEvenement(e, *rs, 0);
-        e.setDate(KLDate().initWithGedcom(e.dateGed(), e.timeGed()));
-        events.append(e);
-    }
-    return events;
+    return loadedEvents(rs, mainDocument());
+}
+
+QList<KLEvenement> KLRequeteEvenements::loadEvenements(const QList<qint64> &codeIDs)
+{
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return {};
+    auto rs = db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeID IN "
+                                              "(SELECT value FROM json_each(?)) ORDER BY CodeID")
+                                   .arg(evenementRowColumns(QString())),
+        { boundIdList(codeIDs) });
+    return loadedEvents(rs, mainDocument());
 }
 
 QString KLRequeteEvenements::evenementRowColumns(const QString &alias)
@@ -630,6 +649,20 @@ QList<qint64> KLRequeteEvenements::evenementsForProprietaireID(qint64 codeID, in
                                   "CodeProprietaire = ?")
             + *condition + dateOrder,
         { id(codeID) });
+}
+
+QList<KLEvenement> KLRequeteEvenements::loadEvenementsForProprietaire(qint64 codeID, int typeEvenements)
+{
+    const auto condition = kindCondition(typeEvenements);
+    const auto db = connection();
+    if (!condition || !db)
+        return {};
+    auto rs = db->executeQuery(QStringLiteral("SELECT %1, (DateTri = 0.0) hasDate FROM Evenements WHERE "
+                                              "CodeProprietaire = ?")
+                                   .arg(evenementRowColumns(QString()))
+            + *condition + dateOrder,
+        { id(codeID) });
+    return loadedEvents(rs, mainDocument());
 }
 
 QList<qint64> KLRequeteEvenements::evenementsForProprietairesID(

@@ -167,6 +167,9 @@ public:
     // Every birth, baptism, death and burial of the persons, loaded as
     // loadEvenement loads them, read in one statement, by identifier.
     QList<KLEvenement> mainTypeEvenementsForIndividus(const QList<qint64> &owners);
+    // The events of the identifiers, loaded as loadEvenement loads them, read
+    // in one statement, by identifier; those without a row are left out.
+    QList<KLEvenement> loadEvenements(const QList<qint64> &codeIDs);
     static void fillEvenement(KLEvenement &evenement, const KLResultSet &rs, int firstColumn);
     // One entry per type, title (case ignored) and visibility among the
     // events of the kind (TypesInDocument or TypeEvenements values 2 and 4),
@@ -194,6 +197,9 @@ public:
     // The owner's events of the kind (TypeEvenements): dated ones by sort
     // value, then undated ones; any other kind gives none.
     QList<qint64> evenementsForProprietaireID(qint64 codeID, int typeEvenements);
+    // The same events, each loaded as loadEvenement loads it, in one
+    // statement.
+    QList<KLEvenement> loadEvenementsForProprietaire(qint64 codeID, int typeEvenements);
     // The same over many owners at once, in one date order; the owners are
     // bound as one value, so that their number is not bounded.
     QList<qint64> evenementsForProprietairesID(const QList<qint64> &owners, int typeEvenements);

@@ -8,6 +8,7 @@
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
@@ -138,18 +139,48 @@ bool KLRequeteNoms::dissolveGroupOfTwo(const QString &table, qint64 codeID)
 
 // --- Surnames -------------------------------------------------------------------------
 
+namespace
+{
+
+const QString nomColumns = QStringLiteral("SELECT CodeID, DateCreation, DateModification, Nom, NomTri, "
+                                          "NomUCD, Rattachement, UppercaseByUser FROM Noms ");
+
+void fillNom(KLNom &nom, const KLResultSet &rs)
+{
+    nom.setNom(rs.stringForColumnIndex(3));
+    nom.setNomTri(rs.stringForColumnIndex(4));
+    nom.setNomUCD(rs.stringForColumnIndex(5));
+    nom.setRattachement(rs.longLongIntForColumnIndex(6));
+    nom.setUppercaseByUser(rs.boolForColumnIndex(7));
+}
+
+} // namespace
+
 bool KLRequeteNoms::loadNom(KLNom &nom, qint64 codeID)
 {
-    return KLRecordAccess::loadRecordRow(connection(), nom,
-        QStringLiteral("SELECT CodeID, DateCreation, DateModification, Nom, NomTri, NomUCD, Rattachement, "
-                       "UppercaseByUser FROM Noms WHERE CodeID = ?"),
-        codeID, [&](KLResultSet &rs) {
-            nom.setNom(rs.stringForColumnIndex(3));
-            nom.setNomTri(rs.stringForColumnIndex(4));
-            nom.setNomUCD(rs.stringForColumnIndex(5));
-            nom.setRattachement(rs.longLongIntForColumnIndex(6));
-            nom.setUppercaseByUser(rs.boolForColumnIndex(7));
-        });
+    return KLRecordAccess::loadRecordRow(connection(), nom, nomColumns + QStringLiteral("WHERE CodeID = ?"),
+        codeID, [&](KLResultSet &rs) { fillNom(nom, rs); });
+}
+
+QList<KLNom> KLRequeteNoms::loadNoms(const QList<qint64> &codeIDs)
+{
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return {};
+    auto rs = db->executeQuery(
+        nomColumns + QStringLiteral("WHERE CodeID IN (SELECT value FROM json_each(?)) ORDER BY CodeID"),
+        { KLRequeteEvenements::boundIdList(codeIDs) });
+    QList<KLNom> noms;
+    while (rs && rs->next()) {
+        KLNom nom(mainDocument());
+        nom.setCodeID(rs->longLongIntForColumnIndex(0));
+        nom.setDateCreation(rs->stringForColumnIndex(1));
+        nom.setDateModification(rs->stringForColumnIndex(2));
+        fillNom(nom, *rs);
+        nom.setStored(true);
+        noms.append(nom);
+    }
+    return noms;
 }
 
 KLResult<void> KLRequeteNoms::saveNom(KLNom &nom, bool)

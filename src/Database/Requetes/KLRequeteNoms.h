@@ -74,6 +74,9 @@ public:
     // --- Surnames ------------------------------------------------------------------
     // Fills the entry from its row; false (the entry untouched) without a row.
     bool loadNom(KLNom &nom, qint64 codeID);
+    // The entries of the identifiers, each filled as loadNom fills it, read
+    // in one statement, by identifier; those without a row are left out.
+    QList<KLNom> loadNoms(const QList<qint64> &codeIDs);
     // Writes the entry's row (surnames register no undo, whatever the flag);
     // an entry below 1 gets an identifier. The entry computes its sort and
     // search forms first (KLNom::saveNom).

@@ -5,7 +5,9 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteLieux.h"
+#include "Dates/KLDateTextMemo.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -58,6 +60,10 @@ void KLResumeHtml::loadTemplateWithPath(const QString &path)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         m_strHtml.append(QString::fromUtf8(file.readAll()));
+    // A page names the same persons and shows the same dates many times:
+    // each text is made once while the page is filled.
+    const KLDateTextMemo dates;
+    const KLNameTextMemo names;
     if (!m_document) {
         chargeInfos();
         return;
@@ -141,8 +147,16 @@ QString KLResumeHtml::strDateLieu(const KLEvenement &evenement, bool withEventNa
 
 QString KLResumeHtml::dateLieu(const KLEvenement &evenement, bool withEventName) const
 {
-    return evenement.strDateLieuWithLieu(
-        kFormatDateLigne, true, false, lieu(evenement, kFormatLieuLigne, 0, true), withEventName);
+    const QString line = evenement.strDateLieuWithLieu(
+        kFormatDateLigne, true, false, lieu(evenement, kFormatLieuLigne, 0, true), false);
+    if (line.isEmpty() || !withEventName)
+        return line;
+    // The event's name in front, as strDateLieuWithLieu writes it, with the
+    // type's name and the colon looked up once per summary.
+    if (m_deuxPoints.isNull())
+        m_deuxPoints = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_2PTS"));
+    const QString label = evenement.titre().isEmpty() ? strTypeEvenement(evenement) : evenement.titre();
+    return QStringLiteral("%1%2 %3").arg(label, m_deuxPoints, line);
 }
 
 QString KLResumeHtml::lieu(const KLEvenement &evenement, int format, int intitule, bool withSubdivision) const

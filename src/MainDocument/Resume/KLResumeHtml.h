@@ -113,6 +113,7 @@ private:
     QString m_strHtml;
     QString m_templateDiv;
     mutable QString m_separateurRole;
+    mutable QString m_deuxPoints;
     // What the summary has read once: place texts by place, format and
     // heading; the sexes of role holders; the names of roles by type, sex
     // and title; the names of event types.

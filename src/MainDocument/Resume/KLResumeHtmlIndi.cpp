@@ -2,10 +2,13 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteLiens.h"
+#include "Database/Requetes/KLRequeteNoms.h"
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -117,14 +120,19 @@ QString KLResumeHtmlIndi::parents()
 
 QString KLResumeHtmlIndi::conjoints()
 {
-    const QList<KLUnion> unions = m_individu.unions();
+    const QList<KLUnion> &unions = this->unions();
     if (unions.isEmpty())
         return ligneSimple(loc("KLLOC_PARENTS_NOCONJOINT_CAP"));
+    QList<qint64> conjoints;
+    conjoints.reserve(unions.size());
+    for (const KLUnion &couple : unions)
+        conjoints.append(couple.conjointIdForIndiId(m_individu.codeID()));
+    prechargePersonnes(conjoints);
     QString html;
     int numero = 1;
     for (const KLUnion &couple : unions) {
-        const KLIndividu conjoint(couple.conjointIdForIndiId(m_individu.codeID()), document());
-        html += ligne(styleForSexe(conjoint.sexe()), QString::number(numero++), lienIndividu(conjoint));
+        const Personne conjoint = personne(couple.conjointIdForIndiId(m_individu.codeID()));
+        html += ligne(conjoint.style, QString::number(numero++), conjoint.lien);
         const KLEvenement mariage = couple.mainEventMariage();
         const QString dateLieu = this->dateLieu(mariage, false);
         if (!dateLieu.isEmpty()) {
@@ -197,17 +205,48 @@ void KLResumeHtmlIndi::prechargePersonnes(const QList<qint64> &codeIDs)
     if (manquants.isEmpty() || !document())
         return;
     QList<KLIndividu> individus = KLRequeteIndividus(document()).loadIndividus(manquants);
-    QList<qint64> lus;
-    lus.reserve(individus.size());
-    for (const KLIndividu &individu : individus)
-        lus.append(individu.codeID());
+    // Their surnames in one statement, for the page's name texts.
+    if (KLNameTextMemo *memo = KLNameTextMemo::current()) {
+        const MyDocument *fichier = document();
+        QList<qint64> noms;
+        QSet<qint64> nomsVus;
+        for (const KLIndividu &individu : individus) {
+            const qint64 codeNom = individu.codeNom();
+            if (codeNom > 0 && !memo->surnames.contains({ fichier, codeNom }) && !nomsVus.contains(codeNom)) {
+                nomsVus.insert(codeNom);
+                noms.append(codeNom);
+            }
+        }
+        for (KLNom &nom : KLRequeteNoms(document()).loadNoms(noms))
+            memo->surnames.insert({ fichier, nom.codeID() }, nom.strNom());
+    }
+    // A person whose record names its main birth and death takes only those
+    // two (one named but not found is resolved as the record would); the
+    // others are told of all their births, baptisms, deaths and burials.
+    QList<qint64> nommes;
+    QList<qint64> sansNom;
+    for (const KLIndividu &individu : individus) {
+        if (individu.mainEventNaissanceID() > 0 && individu.mainEventDecesID() > 0)
+            nommes << individu.mainEventNaissanceID() << individu.mainEventDecesID();
+        else
+            sansNom << individu.codeID();
+    }
+    KLRequeteEvenements requete(document());
     QHash<qint64, QList<KLEvenement>> evenements;
-    for (const KLEvenement &evenement : KLRequeteEvenements(document()).mainTypeEvenementsForIndividus(lus))
+    for (const KLEvenement &evenement :
+        requete.loadEvenements(nommes) + requete.mainTypeEvenementsForIndividus(sansNom))
         evenements[evenement.codeProprietaire()].append(evenement);
     for (KLIndividu &individu : individus) {
         individu.takeStoredMainEventsFrom(evenements.value(individu.codeID()));
         m_personnes.insert(individu.codeID(), { styleForSexe(individu.sexe()), lienIndividu(individu) });
     }
+}
+
+const QList<KLUnion> &KLResumeHtmlIndi::unions()
+{
+    if (!m_unions)
+        m_unions = m_individu.unions();
+    return *m_unions;
 }
 
 QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)
@@ -227,7 +266,7 @@ QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)
 QString KLResumeHtmlIndi::aPourTemoin()
 {
     QString html = addLineAPourTemoinForArrayLien(m_individu.liensEvenementsForProprietaire());
-    for (const KLUnion &couple : m_individu.unions())
+    for (const KLUnion &couple : unions())
         html += addLineAPourTemoinForArrayLien(couple.liensEvenementsForProprietaire());
     return html;
 }

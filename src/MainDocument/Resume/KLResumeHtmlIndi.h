@@ -2,10 +2,13 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/Resume/KLResumeHtml.h"
 
 #include <QHash>
 #include <QList>
+
+#include <optional>
 
 // The HTML summary of a person: name, numbering, profession and title, main
 // events, parents, spouses with their marriages, children, other events,
@@ -55,8 +58,11 @@ private:
     // would one by one.
     void prechargePersonnes(const QList<qint64> &codeIDs);
     QString lienProprietaire(const KLEvenement &evenement);
+    // The person's unions, read once for the sections that show them.
+    const QList<KLUnion> &unions();
 
     KLIndividu m_individu;
     QHash<qint64, Personne> m_personnes;
     QHash<qint64, QString> m_liensUnions;
+    std::optional<QList<KLUnion>> m_unions;
 };

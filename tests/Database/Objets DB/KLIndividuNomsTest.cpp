@@ -4,6 +4,7 @@
 // and the styled first names.
 #include "Application/KLAppController.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -332,6 +333,29 @@ TEST_F(KLIndividuNoms, ANameHoldingPlaceholdersStaysAsTyped)
     EXPECT_EQ(p.strPrenomWithFormat(0, true), QStringLiteral("%1 called %2"));
     p.setPrenoms(QString());
     EXPECT_EQ(p.strPrenomWithFormat(0, true), QStringLiteral("called %2"));
+}
+
+// While a memo lives the name texts are those read afresh, each word by its
+// own form; once it ends, a renamed surname is read again.
+TEST_F(KLIndividuNoms, NameTextsKeptWhileAMemoLivesAreReadAfreshOnceItEnds)
+{
+    const KLIndividu pierre = person(QStringLiteral("pierre louis xiv"));
+    const KLIndividu paul = person(QStringLiteral("paul (dit pierre)"));
+    const QString pierreText = pierre.strNomPrenomsDatesCourtes(false);
+    const QString paulText = paul.strNomPrenomsDatesCourtes(false);
+    const QString surnameBefore = pierre.strNom();
+    {
+        const KLNameTextMemo memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(pierre.strNomPrenomsDatesCourtes(false), pierreText) << pass;
+            EXPECT_EQ(paul.strNomPrenomsDatesCourtes(false), paulText) << pass;
+        }
+    }
+    KLNom nom(m_moreau, &doc());
+    nom.setNom(QStringLiteral("Durand"));
+    ASSERT_TRUE(nom.saveNom().ok());
+    EXPECT_NE(pierre.strNom(), surnameBefore);
+    EXPECT_EQ(pierre.strNom(), KLNom(m_moreau, &doc()).strNom());
 }
 
 } // namespace

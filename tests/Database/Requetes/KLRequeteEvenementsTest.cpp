@@ -317,6 +317,23 @@ TEST_F(KLRequeteEvenementsTest, EventListsComeInDateOrderWithTheUndatedLast)
     EXPECT_TRUE(r.evenementsForProprietaireID(p, 5).isEmpty());
     EXPECT_TRUE(r.evenementsForProprietaireID(p, -1).isEmpty());
 
+    // Loaded whole in one statement: the same events in the same order,
+    // each as it loads alone.
+    const std::pair<qint64, int> lists[] = { { p, KLRequeteEvenements::AllEvents },
+        { p, KLRequeteEvenements::MinorIndividualEvents }, { u1, KLRequeteEvenements::MajorUnionEvents },
+        { u1, KLRequeteEvenements::MinorUnionEvents }, { p, 5 }, { 424242, KLRequeteEvenements::AllEvents } };
+    for (const auto &[owner, kind] : lists) {
+        const QList<KLEvenement> loaded = r.loadEvenementsForProprietaire(owner, kind);
+        QList<qint64> ids;
+        for (const KLEvenement &e : loaded) {
+            ids << e.codeID();
+            EXPECT_EQ(e, KLEvenement(e.codeID(), &doc())) << e.codeID();
+            EXPECT_EQ(e.mainDocument(), &doc());
+            EXPECT_EQ(e.strAnnee(), KLEvenement(e.codeID(), &doc()).strAnnee());
+        }
+        EXPECT_EQ(ids, r.evenementsForProprietaireID(owner, kind)) << owner << " " << kind;
+    }
+
     EXPECT_EQ(r.evenementsIndiUnionsForIndividuID(p, false),
         (QList<qint64> { naissance, mariage1, range, mariage2, abt, deces, undated, divorceUndated }))
         << "own and union events interleave by date, undated ones last";

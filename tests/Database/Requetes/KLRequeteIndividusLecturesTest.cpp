@@ -338,6 +338,16 @@ TEST_F(KLRequeteIndividusLecturesTest, ManyPersonsAndTheirMainTypeEventsReadAtOn
         EXPECT_EQ(e, KLEvenement(e.codeID(), &doc()));
     }
     EXPECT_EQ(ids, (QList<qint64> { 100, 101, 103, 120 }));
+    // Events by identifier, whatever their type, once each, without the
+    // missing one.
+    ids.clear();
+    for (const KLEvenement &e : KLRequeteEvenements(&doc()).loadEvenements({ 130, 424242, 102, 130 })) {
+        ids << e.codeID();
+        EXPECT_EQ(e, KLEvenement(e.codeID(), &doc()));
+        EXPECT_EQ(e.strAnnee(), KLEvenement(e.codeID(), &doc()).strAnnee());
+    }
+    EXPECT_EQ(ids, (QList<qint64> { 102, 130 }));
+    EXPECT_TRUE(KLRequeteEvenements(&doc()).loadEvenements({}).isEmpty());
 
     // What the persons take of them: each main event as resolving gives it.
     // Jean's stored baptism is kept though his birth would come first;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QThread>
 
 #include <sqlite3.h>
@@ -119,6 +121,34 @@ TEST_F(KLRequeteNomsTest, SurnamesAreOneEntryPerSortFormAndFindOrCreateNeverDupl
     EXPECT_FALSE(requete().codeIDNom(nouveau).ok());
     seed(QStringLiteral("ALTER TABLE NomsAilleurs RENAME TO Noms;"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Noms;")), count);
+}
+
+// Many surnames in one statement: by identifier, once each, the missing
+// ones left out, each entry as it loads alone.
+TEST_F(KLRequeteNomsTest, ManySurnamesReadAtOnceAsOneByOne)
+{
+    const qint64 moreau = surname(QStringLiteral("Moreau"));
+    const qint64 montal = surname(QStringLiteral("de Montal"));
+    const qint64 vide = surname(QString());
+    const QList<KLNom> noms = requete().loadNoms({ montal, 424242, moreau, montal, vide });
+    QList<qint64> ids;
+    for (KLNom nom : noms) {
+        ids << nom.codeID();
+        KLNom alone(nom.codeID(), &doc());
+        EXPECT_TRUE(nom.isStored());
+        EXPECT_EQ(nom.mainDocument(), &doc());
+        EXPECT_EQ(nom.nom(), alone.nom());
+        EXPECT_EQ(nom.nomTri(), alone.nomTri());
+        EXPECT_EQ(nom.nomUCD(), alone.nomUCD());
+        EXPECT_EQ(nom.rattachement(), alone.rattachement());
+        EXPECT_EQ(nom.uppercaseByUser(), alone.uppercaseByUser());
+        EXPECT_EQ(nom.dateCreation(), alone.dateCreation());
+        EXPECT_EQ(nom.strNom(), alone.strNom());
+    }
+    QList<qint64> expected { moreau, montal, vide };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ids, expected);
+    EXPECT_TRUE(requete().loadNoms({}).isEmpty());
 }
 
 TEST_F(KLRequeteNomsTest, RenamingASurnameMovesEveryBearerAndDeletionDissolvesGroupsOfTwo)
