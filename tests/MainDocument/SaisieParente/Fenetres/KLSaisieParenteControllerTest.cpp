@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -283,7 +284,9 @@ TEST_F(KLSaisieParenteControllerTest, PaintingEveryRowAddsNoFirstName)
     panel->reloadData();
     for (Table table : { Table::parents, Table::conjoints, Table::enfants }) {
         for (int row = 0; row < panel->model(table)->rowCount(); ++row) {
-            // Each row selected in turn draws its buttons too.
+            // Each row selected in turn draws its buttons too (unheard by
+            // the panel: selecting another row would finish the new child).
+            const QSignalBlocker quiet(view(table)->selectionModel());
             panel->selectRow(table, row);
             (void)view(table)->grab();
         }
