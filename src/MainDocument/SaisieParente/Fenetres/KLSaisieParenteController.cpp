@@ -916,8 +916,9 @@ KLSaisieParenteTable KLSaisieParenteController::tableHolding(const QWidget *widg
 
 void KLSaisieParenteController::focusChanged(QWidget *old, QWidget *now)
 {
-    // The window losing the focus as a whole finishes nothing.
-    if (m_invalidated || !now)
+    // The window losing the focus as a whole (an alert over it, another
+    // window) finishes nothing.
+    if (m_invalidated || !now || now->window() != m_outlets.root->window())
         return;
     const Table left = tableHolding(old);
     if (left == Table::aucune || left == tableHolding(now))

@@ -167,8 +167,8 @@ void KLSaisieParenteLignesAdapter::scrollToTable(Table table)
     }
 }
 
-void KLSaisieParenteLignesAdapter::popUpMenu(Table table, bool adding, const QList<KLMenuItemDescription> &items,
-    std::function<void(int tag)> chosen)
+void KLSaisieParenteLignesAdapter::popUpMenu(
+    Table table, bool adding, const QList<KLMenuItemDescription> &items, std::function<void(int tag)> chosen)
 {
     const int t = int(table);
     QToolButton *button = adding ? m_panel.outlets().btnAdd[t] : m_panel.outlets().btnSuppr[t];

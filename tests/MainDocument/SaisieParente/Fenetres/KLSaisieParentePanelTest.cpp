@@ -124,15 +124,23 @@ TEST_F(KLSaisieParentePanelTest, ASurnameTypedIntoTheEmptyMotherRowCreatesTheMot
     EXPECT_EQ(persons(), before);
     leaveTables();
 
-    ASSERT_TRUE(klWaitFor([&] { return number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 1")) > 0; }));
+    ASSERT_TRUE(klWaitFor(
+        [&] { return number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 1")) > 0; }));
     const qint64 mother = number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 1"));
     EXPECT_EQ(persons(), before + 1);
-    EXPECT_EQ(sql(QStringLiteral("SELECT n.Nom || '/' || i.Sexe FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom "
-                                 "WHERE i.CodeID = %1")
+    EXPECT_EQ(sql(QStringLiteral(
+                  "SELECT n.Nom || '/' || i.Sexe FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom "
+                  "WHERE i.CodeID = %1")
                       .arg(mother)),
         QStringLiteral("DUBOIS/102"));
     EXPECT_FALSE(panel->etat().creationEnCours());
-    ASSERT_TRUE(klWaitFor([&] { return panel->model(Table::parents)->index(1, cell(Table::parents, 1, Col::nom).column()).data().toString() == QStringLiteral("DUBOIS"); }));
+    ASSERT_TRUE(klWaitFor([&] {
+        return panel->model(Table::parents)
+                   ->index(1, cell(Table::parents, 1, Col::nom).column())
+                   .data()
+                   .toString()
+            == QStringLiteral("DUBOIS");
+    }));
 
     // One undo takes the whole mother back.
     undo().undo();
@@ -195,10 +203,11 @@ TEST_F(KLSaisieParentePanelTest, ASpouseRowAddedWithTheAddButtonAndFinishedCreat
 
     ASSERT_TRUE(klWaitFor([&] { return persons() == before + 1; }));
     // The new spouse is the wife of a union of the centre person.
-    EXPECT_EQ(sql(QStringLiteral("SELECT n.Nom || '/' || i.Prenoms || '/' || i.Sexe || '/' || COUNT(u.CodeID) "
-                                 "FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom JOIN Unions u ON "
-                                 "u.Epouse = i.CodeID AND u.Epoux = 1 WHERE i.CodeID = (SELECT MAX(CodeID) FROM "
-                                 "Individus)")),
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT n.Nom || '/' || i.Prenoms || '/' || i.Sexe || '/' || COUNT(u.CodeID) "
+                           "FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom JOIN Unions u ON "
+                           "u.Epouse = i.CodeID AND u.Epoux = 1 WHERE i.CodeID = (SELECT MAX(CodeID) FROM "
+                           "Individus)")),
         QStringLiteral("BERNARD/Rose/102/1"));
     EXPECT_FALSE(panel->etat().creationUnionEnCours);
     ASSERT_TRUE(klWaitFor([&] { return panel->model(Table::conjoints)->rowCount() == rows + 1; }));
@@ -246,4 +255,39 @@ TEST_F(KLSaisieParentePanelTest, UndoWhileAChildRowIsTypedCancelsTheRow)
     leaveTables();
     klEndTurn();
     EXPECT_EQ(persons(), before);
+}
+
+namespace
+{
+
+// A panel that only counts what the document tells it before undoing.
+class KLUndoCountingPanel : public KLSaisieParenteInterface
+{
+public:
+    void willUndo() override { ++undos; }
+    int undos = 0;
+};
+
+class KLSaisieParenteUndoNoticeTest : public KLSaisieParenteFamilyFixture
+{
+};
+
+} // namespace
+
+TEST_F(KLSaisieParenteUndoNoticeTest, ThePanelIsToldBeforeEachUndoOnly)
+{
+    auto owned = std::make_unique<KLUndoCountingPanel>();
+    KLUndoCountingPanel *counting = owned.get();
+    familyDocument().subsystems().saisieParenteCtrl = std::move(owned);
+    KLUndoManager &undo = *familyDocument().undoManager();
+    int undone = 0;
+    undo.registerUndoWithTarget(this, [&undone] { ++undone; });
+    klEndTurn();
+
+    undo.undo();
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(counting->undos, 1);
+    undo.redo();
+    EXPECT_EQ(counting->undos, 1);
+    familyDocument().subsystems().saisieParenteCtrl.reset();
 }
