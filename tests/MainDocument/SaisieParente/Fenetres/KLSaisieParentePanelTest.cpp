@@ -257,6 +257,67 @@ TEST_F(KLSaisieParentePanelTest, UndoWhileAChildRowIsTypedCancelsTheRow)
     EXPECT_EQ(persons(), before);
 }
 
+TEST_F(KLSaisieParentePanelTest, IdentityFieldsLeftChangedSaveTheCentrePersonOneUndoStepEach)
+{
+    struct Case {
+        KLTextField *field;
+        const char *typed;
+        const char *stored; // the SQL of what is stored for Jean (1)
+        const char *expected;
+    };
+    const KLSaisieParenteOutlets &o = panel->outlets();
+    const Case cases[] = {
+        { o.textFieldSurnom, "Le Grand", "SELECT Surnom FROM Individus WHERE CodeID = 1", "Le Grand" },
+        { o.textFieldTitre, "Comte", "SELECT Titre FROM Individus WHERE CodeID = 1", "Comte" },
+        { o.textFieldNom, "DUPONT",
+            "SELECT n.Nom FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = 1",
+            "DUPONT" },
+        { o.textFieldPrenoms, "Jean Paul", "SELECT Prenoms FROM Individus WHERE CodeID = 1", "Jean Paul" },
+        { o.textFieldNaisDate, "2 FEB 1820",
+            "SELECT e.DateGed FROM Individus i JOIN Evenements e ON e.CodeID = i.CodeMainEventNaissance "
+            "WHERE i.CodeID = 1",
+            "2 FEB 1820" },
+    };
+    for (const Case &c : cases) {
+        const QString query = QLatin1String(c.stored);
+        const QString before = sql(query);
+        c.field->setFocus();
+        c.field->selectAll();
+        QTest::keyClicks(c.field, QLatin1String(c.typed));
+        // Leaving the field ends its edit.
+        o.textFieldProfession->setFocus();
+        klEndTurn();
+        EXPECT_EQ(sql(query), QLatin1String(c.expected)) << c.typed;
+        ASSERT_TRUE(undo().canUndo()) << c.typed;
+        undo().undo();
+        klEndTurn();
+        EXPECT_EQ(sql(query), before) << c.typed;
+        EXPECT_FALSE(undo().canUndo()) << c.typed;
+    }
+}
+
+TEST_F(KLSaisieParentePanelTest, AnIdentityFieldLeftUnchangedOrWithAnInvalidDateSavesNothing)
+{
+    KLTextField *nom = panel->outlets().textFieldNom;
+    nom->setFocus();
+    QTest::keyClick(nom, Qt::Key_End);
+    QTest::keyClick(nom, 'X');
+    QTest::keyClick(nom, Qt::Key_Backspace);
+    leaveTables();
+    EXPECT_FALSE(undo().canUndo());
+
+    KLTextField *date = panel->outlets().textFieldNaisDate;
+    date->setFocus();
+    QTest::keyClicks(date, QStringLiteral("45 XYZ 18"));
+    leaveTables();
+    // The date is told wrong and the field keeps the focus and its text.
+    EXPECT_EQ(alerts.requests.size(), 1);
+    ASSERT_TRUE(klWaitFor([&] { return date->hasFocus(); }));
+    EXPECT_EQ(date->text(), QStringLiteral("45 XYZ 18"));
+    EXPECT_EQ(number(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 1")), 0);
+    EXPECT_FALSE(undo().canUndo());
+}
+
 namespace
 {
 
