@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -316,6 +317,42 @@ TEST_F(KLSaisieParentePanelTest, AnIdentityFieldLeftUnchangedOrWithAnInvalidDate
     EXPECT_EQ(date->text(), QStringLiteral("45 XYZ 18"));
     EXPECT_EQ(number(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 1")), 0);
     EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(KLSaisieParentePanelTest, TheBarButtonsActOnTheSelectedRow)
+{
+    const KLSaisieParenteOutlets &o = panel->outlets();
+    const qint64 before = persons();
+    // The add button of the parents offers the missing mother only.
+    QTest::mouseClick(o.btnAdd[int(Table::parents)], Qt::LeftButton);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+    const QList<QAction *> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_FALSE(actions.at(0)->isEnabled());
+    ASSERT_TRUE(actions.at(1)->isEnabled());
+    actions.at(1)->trigger();
+    menu->close();
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::parents)->isEditing(); }));
+    EXPECT_TRUE(panel->etat().creationParentEnCours);
+    EXPECT_FALSE(panel->etat().creationPereEnCours);
+    EXPECT_EQ(view(Table::parents)->editedRow(), 1);
+    // Its remove button gives the row up.
+    QTest::mouseClick(o.btnSuppr[int(Table::parents)], Qt::LeftButton);
+    klEndTurn();
+    EXPECT_FALSE(panel->etat().creationParentEnCours);
+    EXPECT_EQ(persons(), before);
+
+    // The last button makes the selected child the centre person.
+    panel->selectRow(Table::enfants, 2);
+    ASSERT_TRUE(o.btnToPC[int(Table::enfants)]->isEnabled());
+    QTest::mouseClick(o.btnToPC[int(Table::enfants)], Qt::LeftButton);
+    klEndTurn();
+    ASSERT_TRUE(nav().indiCentral());
+    EXPECT_EQ(nav().indiCentral()->codeID(), 6);
+    // Luc has no union, no child: nothing to act on in those tables.
+    EXPECT_FALSE(o.btnToPC[int(Table::enfants)]->isEnabled());
+    EXPECT_FALSE(o.btnEdit[int(Table::conjoints)]->isEnabled());
 }
 
 namespace
