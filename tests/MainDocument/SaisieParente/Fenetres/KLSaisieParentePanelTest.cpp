@@ -2,8 +2,10 @@
 // tables, over the test family, with the panel installed in its document.
 
 #include "Application/KLUndoManager.h"
+#include "MainDocument/KLDocumentWindowMakers.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/KLNewIndiWindowFakes.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
@@ -353,6 +355,31 @@ TEST_F(KLSaisieParentePanelTest, TheBarButtonsActOnTheSelectedRow)
     // Luc has no union, no child: nothing to act on in those tables.
     EXPECT_FALSE(o.btnToPC[int(Table::enfants)]->isEnabled());
     EXPECT_FALSE(o.btnEdit[int(Table::conjoints)]->isEnabled());
+}
+
+TEST_F(KLSaisieParentePanelTest, TheQuickEntryCellHandsTheNewRowToTheQuickEntryWindowAndUndoWaitsForIt)
+{
+    KLScriptedNewIndiMaker maker;
+    const KLInstalledWindowMaker<KLNewIndiWindowMaker> installed(&maker);
+    QTest::mouseClick(panel->outlets().btnAdd[int(Table::conjoints)], Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::conjoints)->isEditing(); }));
+    const int row = view(Table::conjoints)->editedRow();
+    typeAndEnd(Table::conjoints, QStringLiteral("BLANC"));
+    const QModelIndex button = cell(Table::conjoints, row, Col::saisieFlash);
+    QTest::mouseClick(view(Table::conjoints)->viewport(), Qt::LeftButton, {},
+        view(Table::conjoints)->visualRect(button).center());
+    klEndTurn();
+    ASSERT_EQ(maker.made.size(), 1);
+    EXPECT_EQ(maker.made[0].type, 10);
+    EXPECT_TRUE(panel->etat().creationFlashEnCours);
+    ASSERT_TRUE(familyDocument().saisieFlashEnCours());
+
+    // While the window has the row, undo is refused and the row stays.
+    const int told = alerts.requests.size();
+    undo().undo();
+    klEndTurn();
+    EXPECT_TRUE(panel->etat().creationUnionEnCours);
+    EXPECT_GT(alerts.requests.size(), told);
 }
 
 namespace
