@@ -71,8 +71,10 @@ void KLSaisieParenteTableView::commitData(QWidget *editor)
     // An editor that a reload of the table already took away writes nothing.
     if (!isOwnEditor(editor))
         return;
-    // The question comes before the value is written: a refused end writes nothing.
-    m_answer = mayEnd();
+    // The question comes before the value is written: a refused end writes
+    // nothing. A move to another cell has asked it already.
+    if (!std::exchange(m_answered, false) || !m_answer)
+        m_answer = mayEnd();
     if (*m_answer) {
         m_committing = true;
         KLTableView::commitData(editor);
@@ -115,5 +117,15 @@ void KLSaisieParenteTableView::currentChanged(const QModelIndex &current, const 
         viewport()->update();
         return;
     }
+    // The end was granted: the base commits and closes the editor without asking again.
+    const bool granted = !m_restoring && isEditing() && previous.isValid() && current != previous;
+    if (granted) {
+        m_answer = true;
+        m_answered = true;
+    }
     KLTableView::currentChanged(current, previous);
+    if (granted) {
+        m_answer.reset();
+        m_answered = false;
+    }
 }

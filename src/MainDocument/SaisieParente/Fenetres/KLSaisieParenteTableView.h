@@ -56,4 +56,6 @@ private:
     std::optional<bool> m_answer;
     bool m_restoring = false;
     bool m_committing = false;
+    // The answer was just given for a move to another cell.
+    bool m_answered = false;
 };

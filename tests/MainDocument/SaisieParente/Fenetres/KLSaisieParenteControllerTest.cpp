@@ -238,6 +238,17 @@ TEST_F(KLSaisieParenteControllerTest, TheEndOfAnEditCanBeRefusedAndWritesThrough
     EXPECT_EQ(written.last().first, QString(Col::nom));
     EXPECT_EQ(written.last().second.toString(), QStringLiteral("DUPONT"));
     EXPECT_EQ(panel->etat().currentTable, Table::conjoints);
+
+    // A granted move to another cell asks once and writes once.
+    ASSERT_TRUE(panel->editCell(Table::conjoints, 0, Col::nom));
+    lineEditor(Table::conjoints)->setText(QStringLiteral("DURAND"));
+    asked = 0;
+    const qsizetype writes = written.size();
+    view(Table::conjoints)->setCurrentIndex(panel->model(Table::conjoints)->index(0, 0));
+    EXPECT_FALSE(view(Table::conjoints)->isEditing());
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(written.size(), writes + 1);
+    EXPECT_EQ(written.last().second.toString(), QStringLiteral("DURAND"));
 }
 
 TEST_F(KLSaisieParenteControllerTest, CellsThatCannotBeEditedOpenNoEditor)
