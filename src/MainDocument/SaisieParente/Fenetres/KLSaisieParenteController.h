@@ -98,11 +98,13 @@ public:
     // Ends the edit in progress in any table, keeping what was typed; false
     // when the end was refused. editing tells whether a cell was edited.
     bool endEditing(bool *editing = nullptr);
-    // Asked before an edit ends (none: it always may).
+    // Asked before an edit ends (none: the panel's own checks of dates and places).
     void setShouldEndEditing(std::function<bool(KLSaisieParenteTable)> shouldEnd);
-    // Writes an edited cell (none: nothing is written).
+    // Writes an edited cell (none: the panel's own writing into persons,
+    // unions and the row being created).
     void setEcriture(KLSaisieParenteTableModel::Ecriture ecriture);
-    // Runs the action of a button of a cell (its row and column identifier).
+    // Runs the action of a button of a cell (its row and column identifier);
+    // none: the rows' own actions.
     void setButtonHandler(
         std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int row, const QString &colonne)>
             handler);
@@ -129,7 +131,6 @@ private:
     // The document's call handed on to the rows (none once invalidated).
     void toRows(void (KLSaisieParenteLignes::*call)());
     void setUpWiring();
-    void setUpField(KLTextField *field);
     void fieldFocusIn(KLTextField *field);
     void fieldFocusOut(KLTextField *field);
     void fieldEdited(KLTextField *field);
