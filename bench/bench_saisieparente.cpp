@@ -4,20 +4,31 @@
 // person; each iteration reloads the tables' snapshots and computes every
 // cell of the parents, spouses and children tables, as a repaint does;
 // against a floor of the same rows read by direct indexed statements.
+// A second line times the end of a cell edit (a child's birth date written
+// as the panel writes it) until the three tables are read again and every
+// cell computed, the navigation's reload included, against the same floor
+// with the date written by one statement; its goal is 100 ms.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
 
+#include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteEditionHost.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -32,6 +43,9 @@ MyDocument &document()
 
 qint64 s_seen = 0;
 qint64 s_centre = 0;
+// Every timed edit, for the line against the goal in milliseconds.
+std::vector<double> s_editSeconds;
+constexpr double kEditGoalSeconds = 0.1;
 
 // The family, written into the opened working copy (never saved) with
 // identifiers above those of the file: the centre person, a father, 5
@@ -120,38 +134,124 @@ void addFamily()
     }
 }
 
+// Reads the tables again and computes every cell, as a repaint of the three tables does.
+void repaint(KLSaisieParenteContenu &contenu)
+{
+    contenu.reload(document().navigation());
+    for (KLSaisieParenteTable table :
+        { KLSaisieParenteTable::parents, KLSaisieParenteTable::conjoints, KLSaisieParenteTable::enfants }) {
+        const QStringList colonnes = KLSaisieParenteContenu::colonnes(table);
+        for (int row = 0; row < contenu.nombreLignes(table); ++row) {
+            const KLSaisieParenteVue vue { 0, true, -1, {} };
+            for (const QString &colonne : colonnes) {
+                s_seen += contenu.valeur(table, row, colonne).toString().size();
+                s_seen += contenu.prenomsFormates(table, row, colonne).length();
+                s_seen += contenu.titrePopUp(table, row, colonne).size();
+                s_seen += int(contenu.bouton(table, row, colonne, vue).image);
+                s_seen += contenu.editable(table, row, colonne).editable;
+            }
+        }
+    }
+}
+
 void measureTables(benchmark::State &state)
 {
     KLSaisieParenteEtat etat;
     KLSaisieParenteContenu contenu(&document(), etat);
-    const KLIndiNavigation *navigation = document().navigation();
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        contenu.reload(navigation);
-        for (KLSaisieParenteTable table : { KLSaisieParenteTable::parents, KLSaisieParenteTable::conjoints,
-                 KLSaisieParenteTable::enfants }) {
-            const QStringList colonnes = KLSaisieParenteContenu::colonnes(table);
-            for (int row = 0; row < contenu.nombreLignes(table); ++row) {
-                const KLSaisieParenteVue vue { 0, true, -1, {} };
-                for (const QString &colonne : colonnes) {
-                    s_seen += contenu.valeur(table, row, colonne).toString().size();
-                    s_seen += contenu.prenomsFormates(table, row, colonne).length();
-                    s_seen += contenu.titrePopUp(table, row, colonne).size();
-                    s_seen += int(contenu.bouton(table, row, colonne, vue).image);
-                    s_seen += contenu.editable(table, row, colonne).editable;
-                }
-            }
-        }
+        repaint(contenu);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
+}
+
+// The window of the panel without widgets: no cell is being edited, no
+// completion list, no pop-up shown (the stored default kinds apply).
+class KLBenchEditionHost : public KLSaisieParenteEditionHost
+{
+public:
+    QString textOfField(const QString &) const override { return {}; }
+    void setTextOfField(const QString &, const QString &) override { }
+    void setAttributedTextOfField(const QString &, const KLAttributedString &) override { }
+    void focusField(const QString &, bool) override { }
+    QStringList tabulationFields() const override { return {}; }
+    int indexPopTypeNaissance() const override { return 0; }
+    int indexPopTypeDeces() const override { return 0; }
+    int editedRow(KLSaisieParenteTable) const override { return -1; }
+    int editedColumn(KLSaisieParenteTable) const override { return -1; }
+    QString columnIdentifier(KLSaisieParenteTable, int) const override { return {}; }
+    int columnOfIdentifier(KLSaisieParenteTable, const QString &) const override { return -1; }
+    int selectedRow(KLSaisieParenteTable) const override { return -1; }
+    int numberOfRows(KLSaisieParenteTable) const override { return 0; }
+    QString editedCellText(KLSaisieParenteTable) const override { return {}; }
+    void setEditedCellText(KLSaisieParenteTable, const QString &) override { }
+    QVariant cellValue(KLSaisieParenteTable, int, const QString &) const override { return {}; }
+    void editCell(KLSaisieParenteTable, int, int) override { }
+    void reloadCell(KLSaisieParenteTable, int, const QString &) override { }
+    void renewTabChain() override { }
+    bool hasCompletionEngine() const override { return false; }
+    void loadCompletionsForField(const QString &, int) override { }
+    void loadCompletionsForCell(KLSaisieParenteTable, int) override { }
+    void setCompletionInitialLieuId(qint64) override { }
+    void setCompletionLieuEvent(const KLEvenement &) override { }
+    void setCompletionPreventTabulation(bool) override { }
+    bool completionShouldEndEditingField(const QString &) override { return true; }
+    bool completionShouldEndEditingCell(KLSaisieParenteTable) override { return true; }
+    void completionFieldDidEndEditing() override { }
+    void selectPC() override { }
+    void checkDoublons(const QString &, const QString &) override { }
+    void checkDoublonsConjointEnfant(const QString &, const QString &) override { }
+    bool checkSexeEnfantAndAlertInRow(int) override { return true; }
+    QString formattedPrenoms(const QString &text, const KLIndividu *) const override { return text; }
+    void showAlert(const KLAlertRequest &, KLAlertCompletion) override { }
+};
+
+// Two dates written in turn, so that every edit changes the cell.
+QString dateOfIteration(qint64 iteration)
+{
+    return iteration % 2 ? QStringLiteral("3 MAR 1901") : QStringLiteral("4 APR 1902");
+}
+
+void measureEdit(benchmark::State &state)
+{
+    KLSaisieParenteEtat etat;
+    KLSaisieParenteContenu contenu(&document(), etat);
+    KLBenchEditionHost host;
+    KLSaisieParenteEcriture ecriture(document(), etat, host);
+    KLIndiNavigation *navigation = document().navigation();
+    bool loaded = false;
+    const QMetaObject::Connection connection
+        = QObject::connect(navigation, &KLIndiNavigation::noyauLoaded, [&loaded] { loaded = true; });
+    qint64 iteration = 0;
+    for (auto _ : state) {
+        loaded = false;
+        const auto start = KLBenchClock::now();
+        ecriture.setObjectValue(KLSaisieParenteTable::enfants, dateOfIteration(++iteration),
+            KLSaisieParenteColonnes::dateNaissance, 0);
+        // The navigation reads the family again as the change is announced.
+        const QDeadlineTimer deadline(10000);
+        while (!loaded && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        repaint(contenu);
+        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        state.SetIterationTime(seconds);
+        s_editSeconds.push_back(seconds);
+        if (!loaded)
+            state.SkipWithError("the navigation did not reload after the edit");
+        // The delayed second announcement and the undo actions stay out of the time.
+        const QDeadlineTimer settle(300);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        document().undoManager()->removeAllActions();
+    }
+    QObject::disconnect(connection);
 }
 
 // The same rows by their indexes: the two parents, each union with its
 // spouse and its marriage, each child with its birth and its first spouse;
 // names, first names, and the place of every event.
-void measureFloor(benchmark::State &state)
+void readFloorRows(KLDatabase &db)
 {
-    KLDatabase &db = *document().connection();
     const QString personSql = QStringLiteral(
         "SELECT i.Prenoms, n.Nom, i.Sexe, i.CodeMainEventNaissance, i.CodeMainEventDeces FROM Individus i "
         "LEFT JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = ?");
@@ -184,32 +284,58 @@ void measureFloor(benchmark::State &state)
             out << rs->longLongIntForColumnIndex(0);
         return out;
     };
+    auto centre = db.executeQuery(
+        QStringLiteral("SELECT CodePere, CodeMere FROM Individus WHERE CodeID = ?"), { s_centre });
+    if (centre && centre->next()) {
+        person(centre->longLongIntForColumnIndex(0));
+        person(centre->longLongIntForColumnIndex(1));
+    }
+    auto unions
+        = db.executeQuery(QStringLiteral("SELECT Epouse, CodeMainEventMariage FROM Unions WHERE Epoux = ?1 "
+                                         "UNION ALL SELECT Epoux, CodeMainEventMariage FROM Unions "
+                                         "WHERE Epouse = ?1"),
+            { s_centre });
+    while (unions && unions->next()) {
+        person(unions->longLongIntForColumnIndex(0));
+        event(unions->longLongIntForColumnIndex(1));
+    }
+    for (qint64 child : ids(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
+                                           "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
+             s_centre)) {
+        person(child);
+        for (qint64 spouse : ids(QStringLiteral("SELECT CASE WHEN Epoux = ?1 THEN Epouse ELSE Epoux END "
+                                                "FROM Unions WHERE Epoux = ?1 OR Epouse = ?1"),
+                 child))
+            person(spouse);
+    }
+}
+
+void measureFloor(benchmark::State &state)
+{
+    KLDatabase &db = *document().connection();
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        auto centre = db.executeQuery(
-            QStringLiteral("SELECT CodePere, CodeMere FROM Individus WHERE CodeID = ?"), { s_centre });
-        if (centre && centre->next()) {
-            person(centre->longLongIntForColumnIndex(0));
-            person(centre->longLongIntForColumnIndex(1));
-        }
-        auto unions = db.executeQuery(
-            QStringLiteral("SELECT Epouse, CodeMainEventMariage FROM Unions WHERE Epoux = ?1 "
-                           "UNION ALL SELECT Epoux, CodeMainEventMariage FROM Unions "
-                           "WHERE Epouse = ?1"),
-            { s_centre });
-        while (unions && unions->next()) {
-            person(unions->longLongIntForColumnIndex(0));
-            event(unions->longLongIntForColumnIndex(1));
-        }
-        for (qint64 child : ids(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
-                                               "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
-                 s_centre)) {
-            person(child);
-            for (qint64 spouse : ids(QStringLiteral("SELECT CASE WHEN Epoux = ?1 THEN Epouse ELSE Epoux END "
-                                                    "FROM Unions WHERE Epoux = ?1 OR Epouse = ?1"),
-                     child))
-                person(spouse);
-        }
+        readFloorRows(db);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+// The floor of an edit: the date written by one statement, then the same
+// rows read directly.
+void measureEditFloor(benchmark::State &state)
+{
+    KLDatabase &db = *document().connection();
+    auto child = db.executeQuery(
+        QStringLiteral(
+            "SELECT CodeMainEventNaissance FROM Individus WHERE CodePere = ? ORDER BY CodeID LIMIT 1"),
+        { s_centre });
+    const qint64 event = child && child->next() ? child->longLongIntForColumnIndex(0) : 0;
+    qint64 iteration = 0;
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        (void)db.executeUpdate(QStringLiteral("UPDATE Evenements SET DateGed = ? WHERE CodeID = ?"),
+            { dateOfIteration(++iteration), event });
+        readFloorRows(db);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
@@ -229,5 +355,21 @@ int main(int argc, char **argv)
     tables.floor = measureFloor;
     tables.repetitions = 5;
     tables.unit = "/repaint";
-    return klBenchRun(argc, argv, { tables });
+    KLBenchPair edit;
+    edit.title = "grouped family entry, a child's birth date edited until the three tables are repainted";
+    edit.floorTitle = "the date written by one statement and the same rows read";
+    edit.goal = 2;
+    edit.measure = measureEdit;
+    edit.floor = measureEditFloor;
+    edit.repetitions = 5;
+    edit.iterations = 5;
+    edit.unit = "/edit";
+    const int status = klBenchRun(argc, argv, { tables, edit });
+    if (!s_editSeconds.empty()) {
+        std::sort(s_editSeconds.begin(), s_editSeconds.end());
+        const double median = s_editSeconds.at(s_editSeconds.size() / 2);
+        std::printf("edit to repaint: median %.1f ms over %zu edits, goal <= %.0f ms: %s\n", median * 1000,
+            s_editSeconds.size(), kEditGoalSeconds * 1000, median <= kEditGoalSeconds ? "met" : "MISSED");
+    }
+    return status;
 }

@@ -162,6 +162,9 @@ public:
     virtual void retourSaisieFlash(qint64 codeID) { (void)codeID; }
     // The field values of the row being created.
     virtual QVariantMap tempParams() const { return {}; }
+    // Told before each undo of the document: a row being typed closes the
+    // undo groups it left open, so that the undo takes back all of it.
+    virtual void willUndo() { }
 };
 
 // The entry formatter of a field: its case and completion rules follow its

@@ -156,6 +156,8 @@ public:
     KLUndoManager *undoManager() const { return m_undoManager.get(); }
     // A quick entry of a person is open in the document's main window.
     bool saisieFlashEnCours() const override { return m_newIndiWinController != nullptr; }
+    // Before each undo: the family entry panel closes the row it is typing.
+    void willUndo() override;
 
     // The package.
     QUrl fileURL() const { return m_fileURL; }

@@ -62,6 +62,12 @@ QString coupleNames(const KLUnion &union_, MyDocument *document)
 
 // --- Father and mother ------------------------------------------------------------------------
 
+void MyDocument::willUndo()
+{
+    if (KLSaisieParenteInterface *panel = subsystems().saisieParenteCtrl.get())
+        panel->willUndo();
+}
+
 void MyDocument::creerPere(KLSaisieParenteInterface *fromPanel)
 {
     creerParent(true, fromPanel);

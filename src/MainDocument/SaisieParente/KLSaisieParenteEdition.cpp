@@ -9,6 +9,7 @@
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEditionHost.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -97,17 +98,6 @@ int KLSaisieParenteEdition::typeCompletionForField(const QString &field)
     if (field == Champ::titre)
         return 7;
     if (isLieuField(field))
-        return 10;
-    return 0;
-}
-
-int KLSaisieParenteEdition::typeCompletionForColumn(const QString &identifier)
-{
-    if (identifier.startsWith(QLatin1String("nom")))
-        return 2;
-    if (identifier.startsWith(QLatin1String("prenoms")))
-        return 4;
-    if (identifier.startsWith(QLatin1String("lieu")))
         return 10;
     return 0;
 }
@@ -299,18 +289,10 @@ void KLSaisieParenteEdition::completionDidChangeField(const QString &field, qint
 void KLSaisieParenteEdition::controlTextDidBeginEditing(KLSaisieParenteTable table)
 {
     const QString identifier = m_host.columnIdentifier(table, m_host.editedColumn(table));
-    // Typing in a place cell sets aside the place chosen before.
+    // Typing in a place cell sets aside the place chosen before. (The row
+    // of a missing parent starts as its cell opens, before any typing.)
     if (identifier.startsWith(QLatin1String("lieu")))
         m_etat.idLieu = -1;
-    if (table != KLSaisieParenteTable::parents || m_etat.creationParentEnCours)
-        return;
-    // Typing in the empty row of a missing parent makes that parent.
-    KLIndiNavigation &nav = *m_document.navigation();
-    const int row = m_host.editedRow(table);
-    if (row == 0 && !nav.lePere())
-        m_host.ajoutPere();
-    else if (row == 1 && !nav.laMere())
-        m_host.ajoutMere();
 }
 
 std::optional<KLIndividu> KLSaisieParenteEdition::rowPerson(KLSaisieParenteTable table, int row) const
@@ -369,7 +351,7 @@ void KLSaisieParenteEdition::controlTextDidChange(KLSaisieParenteTable table)
         if (formatted != text)
             m_host.setEditedCellText(table, formatted);
     }
-    const int kind = typeCompletionForColumn(identifier);
+    const int kind = KLSaisieParenteContenu::typeCompletion(identifier);
     const KLEvenement event = cellLieuEvent(table, row, identifier);
     // The last cells of a spouse row and of a parent row keep the focus
     // after a place is chosen.

@@ -55,9 +55,9 @@ public:
     void completionDidChangeField(const QString &field, qint64 idSelectedElt);
     void completionDidChangeField(KLSaisieParenteTable table, qint64 idSelectedElt);
 
-    // The completion kind of an identity field, and of a column.
+    // The completion kind of an identity field (a column's is the table
+    // contents' KLSaisieParenteContenu::typeCompletion).
     static int typeCompletionForField(const QString &field);
-    static int typeCompletionForColumn(const QString &identifier);
 
     // Whether an alert of a refused check is up (the edit is then held).
     bool isAlertOpen() const { return m_alertOpen; }

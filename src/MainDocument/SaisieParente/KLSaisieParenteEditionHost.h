@@ -90,9 +90,6 @@ public:
     // --- The panel's other operations ---------------------------------------------------
     // The summary shows the centre person.
     virtual void selectPC() = 0;
-    // A father (mother) row starts in the parents table.
-    virtual void ajoutPere() = 0;
-    virtual void ajoutMere() = 0;
     // The duplicate checks of the row being created.
     virtual void checkDoublons(const QString &text, const QString &key) = 0;
     virtual void checkDoublonsConjointEnfant(const QString &text, const QString &key) = 0;

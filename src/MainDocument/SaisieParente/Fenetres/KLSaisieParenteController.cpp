@@ -1,15 +1,23 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
 
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteEdition.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -18,8 +26,10 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
+namespace Champ = KLSaisieParenteChamps;
 namespace Col = KLSaisieParenteColonnes;
 using Table = KLSaisieParenteTable;
 
@@ -52,6 +62,26 @@ KLSaisieParenteController::KLSaisieParenteController(MyDocument &document, QWidg
     , m_contenu(std::make_unique<KLSaisieParenteContenu>(&document, m_etat))
     , m_outlets(SaisieParente(host))
 {
+    m_lignesHost = std::make_unique<KLSaisieParenteLignesAdapter>(*this);
+    m_editionHost = std::make_unique<KLSaisieParenteEditionAdapter>(*this);
+    m_ecriture = std::make_unique<KLSaisieParenteEcriture>(document, m_etat, *m_editionHost);
+    m_edition = std::make_unique<KLSaisieParenteEdition>(document, m_etat, *m_editionHost, *m_ecriture);
+    m_lignes = std::make_unique<KLSaisieParenteLignes>(document, m_etat, *m_lignesHost, *this);
+    m_fields = {
+        { Champ::prefixe, m_outlets.textFieldPrefixe },
+        { Champ::nom, m_outlets.textFieldNom },
+        { Champ::suffixe, m_outlets.textFieldSuffixe },
+        { Champ::prenoms, m_outlets.textFieldPrenoms },
+        { Champ::sexe, m_outlets.textFieldSexe },
+        { Champ::surnom, m_outlets.textFieldSurnom },
+        { Champ::profession, m_outlets.textFieldProfession },
+        { Champ::titre, m_outlets.textFieldTitre },
+        { Champ::numero, m_outlets.textFieldNumeroUtilisateur },
+        { Champ::naisDate, m_outlets.textFieldNaisDate },
+        { Champ::naisLieu, m_outlets.textFieldNaisLieu },
+        { Champ::decesDate, m_outlets.textFieldDecesDate },
+        { Champ::decesLieu, m_outlets.textFieldDecesLieu },
+    };
     setUp();
     pcDidChange();
 }
@@ -136,6 +166,7 @@ void KLSaisieParenteController::setUp()
             KLUserDefaults::standardUserDefaults().setInteger(
                 open ? 0 : 1, QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
         });
+    setUpWiring();
 }
 
 void KLSaisieParenteController::setUpTable(Table table)
@@ -155,8 +186,10 @@ void KLSaisieParenteController::setUpTable(Table table)
     view->setItemDelegate(m_delegates[t]);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-        | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A double click goes through the rows (the first column opens the
+    // row's person).
+    view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
     view->verticalHeader()->hide();
     view->setWordWrap(false);
     view->setMinRows(1);
@@ -210,6 +243,19 @@ void KLSaisieParenteController::invalidate()
     for (KLNotificationCenter::Token token : std::as_const(m_tokens))
         KLNotificationCenter::defaultCenter().removeObserver(token);
     m_tokens.clear();
+    // The widgets may outlive the panel: they call nothing of it any more.
+    for (int t = 0; t < 3; ++t) {
+        KLSaisieParenteTableView *view = m_outlets.tables[t];
+        view->setShouldEndEditing({});
+        view->setWillEdit({});
+        view->setDidEndEditing({});
+        m_delegates[t]->setButtonHandler({});
+        m_delegates[t]->setEditorCreated({});
+        m_models[t]->setEcriture({});
+        m_models[t]->setVueSource({});
+    }
+    for (const auto &[name, widget] : std::as_const(m_fields))
+        widget->removeEventFilter(this);
     if (m_media)
         m_media->invalidate();
 }
@@ -248,14 +294,84 @@ void KLSaisieParenteController::positionneVuesWithAnimationDebut(bool animate)
 
 bool KLSaisieParenteController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_outlets.vueParente && event->type() == QEvent::Resize && !m_invalidated)
+    if (m_invalidated)
+        return QObject::eventFilter(watched, event);
+    if (watched == m_outlets.vueParente && event->type() == QEvent::Resize)
         positionneVuesWithAnimationDebut(false);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (const auto &[name, widget] : std::as_const(m_fields)) {
+            if (widget != watched)
+                continue;
+            if (event->type() == QEvent::FocusIn)
+                fieldFocusIn(widget);
+            else
+                fieldFocusOut(widget);
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
 bool KLSaisieParenteController::endEditionAndCreationIfNeeded(bool *editing)
 {
-    return !endEditing(editing);
+    if (m_invalidated) {
+        if (editing)
+            *editing = false;
+        return false;
+    }
+    return m_lignes->endEditionAndCreationIfNeeded(editing);
+}
+
+void KLSaisieParenteController::toRows(void (KLSaisieParenteLignes::*call)())
+{
+    if (!m_invalidated)
+        (m_lignes.get()->*call)();
+}
+
+void KLSaisieParenteController::ajoutLigneUnion()
+{
+    toRows(&KLSaisieParenteLignes::ajoutLigneUnion);
+}
+
+void KLSaisieParenteController::ajoutLigneEnfant()
+{
+    toRows(&KLSaisieParenteLignes::ajoutLigneEnfant);
+}
+
+void KLSaisieParenteController::ajoutPere()
+{
+    toRows(&KLSaisieParenteLignes::ajoutPere);
+}
+
+void KLSaisieParenteController::ajoutMere()
+{
+    toRows(&KLSaisieParenteLignes::ajoutMere);
+}
+
+void KLSaisieParenteController::documentDidCreateEnfant()
+{
+    toRows(&KLSaisieParenteLignes::documentDidCreateEnfant);
+}
+
+void KLSaisieParenteController::removePere()
+{
+    toRows(&KLSaisieParenteLignes::removePere);
+}
+
+void KLSaisieParenteController::removeMere()
+{
+    toRows(&KLSaisieParenteLignes::removeMere);
+}
+
+void KLSaisieParenteController::retourSaisieFlash(qint64 codeID)
+{
+    if (!m_invalidated)
+        m_lignes->retourSaisieFlash(codeID);
+}
+
+void KLSaisieParenteController::willUndo()
+{
+    toRows(&KLSaisieParenteLignes::willUndo);
 }
 
 // --- Reload ----------------------------------------------------------------------------
@@ -328,7 +444,8 @@ void KLSaisieParenteController::reloadData()
     int column = -1;
     qint64 recordID = 0;
     std::optional<QString> typed;
-    if (view && view->isEditing()) {
+    // An edit whose value is being written ends with this reload.
+    if (view && view->isEditing() && !view->isCommitting()) {
         row = view->editedRow();
         column = view->editedColumn();
         if (const KLSaisieParenteContenu::Ligne *line = m_contenu->ligne(table, row))
@@ -445,13 +562,13 @@ bool KLSaisieParenteController::willEdit(Table table, const QModelIndex &index)
     m_etat.currentEditedColumn = colonne;
     m_etat.strBeginEditing = index.data(Qt::EditRole).toString();
     // Typing into the missing parent's surname starts that parent's row
-    // (not an edit that a reload resumes).
+    // (not an edit that a reload resumes); the row opens the cell itself.
     if (m_etat.isLoadingData)
         return true;
     if (editable.creerPere)
-        m_document.creerPere();
+        m_lignes->ajoutPere();
     else if (editable.creerMere)
-        m_document.creerMere();
+        m_lignes->ajoutMere();
     return true;
 }
 
@@ -473,28 +590,6 @@ bool KLSaisieParenteController::endEditing(bool *editing)
             return false;
     }
     return true;
-}
-
-void KLSaisieParenteController::setShouldEndEditing(std::function<bool(Table)> shouldEnd)
-{
-    for (Table table : kTables) {
-        if (shouldEnd)
-            tableView(table)->setShouldEndEditing([shouldEnd, table] { return shouldEnd(table); });
-        else
-            tableView(table)->setShouldEndEditing({});
-    }
-}
-
-void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture ecriture)
-{
-    for (const auto &tableModel : m_models)
-        tableModel->setEcriture(ecriture);
-}
-
-void KLSaisieParenteController::setButtonHandler(
-    std::function<void(Table, KLSaisieParenteAction, int, const QString &)> handler)
-{
-    m_buttons = std::move(handler);
 }
 
 void KLSaisieParenteController::updateInterface()
@@ -530,6 +625,19 @@ void KLSaisieParenteController::selectionChanged(Table table)
     if (m_etat.isLoadingData) {
         updateInterface();
         return;
+    }
+    // Selecting another row finishes the row being created.
+    if (!m_etat.creationFlashEnCours) {
+        if (table == Table::parents && !m_etat.isAddingLineParent && m_etat.creationParentEnCours
+            && selectedRow(table) != (m_etat.creationPereEnCours ? 0 : 1))
+            m_lignes->finAjoutParentByUndo(false);
+        else if (table == Table::conjoints && !m_etat.isAddingLineUnion && m_etat.creationUnionEnCours
+            && selectedRow(table) < m_contenu->nombreUnions())
+            finishRow();
+        else if (table == Table::enfants && !m_etat.isAddingLineEnfant
+            && ((m_etat.creationEnfantEnCours && selectedRow(table) < m_contenu->nombreEnfants())
+                || m_etat.creationConjointEnfantEnCours))
+            finishRow();
     }
     const int row = selectedRow(table);
     if (table == Table::conjoints) {
@@ -603,4 +711,365 @@ void KLSaisieParenteController::defaultsChanged(const QString &key)
         return;
     }
     reloadData();
+}
+
+// --- Wiring of the widgets to the rows and the editing ------------------------------------------
+
+void KLSaisieParenteController::setUpWiring()
+{
+    setEcriture({});
+    setShouldEndEditing({});
+    setButtonHandler({});
+    for (Table table : kTables) {
+        const int t = int(table);
+        KLSaisieParenteTableView *view = m_outlets.tables[t];
+        // After the table wrote the cell's value: the place chosen for it is used up then.
+        view->setDidEndEditing([this, table] {
+            if (!m_invalidated)
+                m_edition->controlTextDidEndEditing(table);
+        });
+        m_delegates[t]->setEditorCreated(
+            [this, table](QWidget *editor, const QModelIndex &) { cellEditorCreated(table, editor); });
+        m_connections << connect(
+            view, &QAbstractItemView::doubleClicked, this, [this, table](const QModelIndex &index) {
+                m_lignes->doubleClic(table, index.row(), index.column());
+            });
+        // A click on a person's row shows that person in the summary.
+        m_connections << connect(
+            view, &QAbstractItemView::clicked, this, [this, table](const QModelIndex &index) {
+                const KLSaisieParenteContenu::Ligne *line = m_contenu->ligne(table, index.row());
+                if (line && line->codeID > 0 && !m_contenu->isRowInCreation(table, index.row()))
+                    m_navigation->showResumeForIndiId(line->codeID);
+            });
+        const std::pair<QAbstractButton *, int> buttons[] = {
+            { m_outlets.btnAdd[t], 0 },
+            { m_outlets.btnSuppr[t], 1 },
+            { m_outlets.btnEdit[t], 2 },
+            { m_outlets.btnToPC[t], 3 },
+        };
+        for (const auto &[button, which] : buttons) {
+            m_connections << connect(button, &QAbstractButton::clicked, this,
+                [this, table, which = which] { buttonClicked(table, which); });
+        }
+    }
+    m_connections << connect(m_outlets.btnConjointEnfant, &QAbstractButton::clicked, this, [this] {
+        if (!m_invalidated)
+            m_lignes->addConjointEnfant();
+    });
+    for (const auto &[name, widget] : std::as_const(m_fields)) {
+        widget->installEventFilter(this);
+        m_connections << connect(
+            widget, &QLineEdit::textEdited, this, [this, widget = widget] { fieldEdited(widget); });
+    }
+    // The signature and the filiation are the centre person's as chosen.
+    const std::pair<QComboBox *, KLResult<void> (KLIndividu::*)(int)> pops[] = {
+        { m_outlets.popSignature, &KLIndividu::setBSignatureSave },
+        { m_outlets.popFiliation, &KLIndividu::setBFiliationSave },
+    };
+    for (const auto &[pop, setter] : pops) {
+        m_connections << connect(pop, &QComboBox::activated, this, [this, setter = setter](int index) {
+            if (m_invalidated || !m_navigation || !m_navigation->indiCentral()
+                || m_navigation->indiCentral()->codeID() < 1)
+                return;
+            KLIndividu centre = *m_navigation->indiCentral();
+            if ((centre.*setter)(index).ok())
+                postNotificationDatabaseChanged();
+        });
+    }
+    m_connections << connect(qApp, &QApplication::focusChanged, this,
+        [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
+}
+
+void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture ecriture)
+{
+    if (!ecriture) {
+        ecriture = [this](Table table, int row, const QString &colonne, const QVariant &value) {
+            if (m_invalidated)
+                return false;
+            m_ecriture->setObjectValue(table, value, colonne, row);
+            return true;
+        };
+    }
+    for (const auto &tableModel : m_models)
+        tableModel->setEcriture(ecriture);
+}
+
+void KLSaisieParenteController::setShouldEndEditing(std::function<bool(Table)> shouldEnd)
+{
+    if (!shouldEnd) {
+        shouldEnd = [this](Table table) {
+            if (m_invalidated)
+                return true;
+            return m_edition->textCellShouldEndEditing(table);
+        };
+    }
+    for (Table table : kTables)
+        tableView(table)->setShouldEndEditing([shouldEnd, table] { return shouldEnd(table); });
+}
+
+void KLSaisieParenteController::setButtonHandler(
+    std::function<void(Table, KLSaisieParenteAction, int, const QString &)> handler)
+{
+    if (!handler) {
+        handler = [this](Table table, KLSaisieParenteAction action, int row, const QString &) {
+            runButton(table, action, row);
+        };
+    }
+    m_buttons = std::move(handler);
+}
+
+void KLSaisieParenteController::runButton(Table table, KLSaisieParenteAction action, int row)
+{
+    if (m_invalidated)
+        return;
+    // The button acts on its own row.
+    if (row >= 0 && selectedRow(table) != row)
+        selectRow(table, row);
+    switch (action) {
+    case KLSaisieParenteAction::aucune:
+    case KLSaisieParenteAction::openMenuPrenomUsuel:
+        break;
+    case KLSaisieParenteAction::openSaisieFlash:
+        m_lignes->openSaisieFlash();
+        break;
+    case KLSaisieParenteAction::navigateParentToSaisieIndi:
+        m_lignes->navigateParentToSaisieIndi();
+        break;
+    case KLSaisieParenteAction::navigateConjointToSaisieIndi:
+        m_lignes->navigateConjointToSaisieIndi();
+        break;
+    case KLSaisieParenteAction::navigateEnfantToSaisieIndi:
+        m_lignes->navigateEnfantToSaisieIndi();
+        break;
+    case KLSaisieParenteAction::navigateConjointEnfantToSaisieIndi:
+        m_lignes->navigateConjointEnfantToSaisieIndi();
+        break;
+    case KLSaisieParenteAction::addConjointEnfant:
+        m_lignes->addConjointEnfantValidatingPrevious();
+        break;
+    }
+}
+
+void KLSaisieParenteController::buttonClicked(Table table, int which)
+{
+    if (m_invalidated)
+        return;
+    switch (which) {
+    case 0:
+        if (table == Table::parents)
+            m_lignes->addParent();
+        else if (table == Table::conjoints)
+            m_lignes->addUnion();
+        else
+            m_lignes->addEnfant();
+        break;
+    case 1:
+        if (table == Table::parents)
+            m_lignes->removeParent();
+        else if (table == Table::conjoints)
+            m_lignes->removeUnion();
+        else
+            m_lignes->removeEnfant();
+        break;
+    case 2:
+        if (table == Table::parents)
+            m_lignes->navigateParentToSaisieIndi();
+        else if (table == Table::conjoints)
+            m_lignes->navigateConjointToSaisieIndi();
+        else
+            m_lignes->navigateEnfantToSaisieIndi();
+        break;
+    default:
+        moveToPC(table);
+        break;
+    }
+}
+
+void KLSaisieParenteController::moveToPC(Table table)
+{
+    const int row = selectedRow(table);
+    const KLSaisieParenteContenu::Ligne *line = m_contenu->ligne(table, row);
+    if (!line || line->codeID < 1 || m_contenu->isRowInCreation(table, row))
+        return;
+    const qint64 codeID = line->codeID;
+    // The edit in progress ends first; a refusal keeps the centre person.
+    if (endEditionAndCreationIfNeeded(nullptr))
+        return;
+    m_navigation->loadPCWithCodeID(codeID, false);
+}
+
+void KLSaisieParenteController::finishRow()
+{
+    if (!m_invalidated)
+        m_lignes->endEditionAndCreationIfNeeded(nullptr);
+}
+
+KLSaisieParenteTable KLSaisieParenteController::tableHolding(const QWidget *widget) const
+{
+    for (Table table : kTables) {
+        const QWidget *view = tableView(table);
+        if (widget && (widget == view || view->isAncestorOf(widget)))
+            return table;
+    }
+    return Table::aucune;
+}
+
+void KLSaisieParenteController::focusChanged(QWidget *old, QWidget *now)
+{
+    // The window losing the focus as a whole (an alert over it, another
+    // window) finishes nothing.
+    if (m_invalidated || !now || now->window() != m_outlets.root->window())
+        return;
+    const Table left = tableHolding(old);
+    if (left == Table::aucune || left == tableHolding(now))
+        return;
+    // The focus left a table: its editor closes first, then its new row ends.
+    QTimer::singleShot(0, this, [this, left] {
+        if (m_invalidated || m_etat.creationFlashEnCours || !m_etat.shouldEndCreation)
+            return;
+        if (tableHolding(QApplication::focusWidget()) == left)
+            return;
+        if (((m_etat.creationEnfantEnCours || m_etat.creationConjointEnfantEnCours) && left == Table::enfants)
+            || (m_etat.creationUnionEnCours && left == Table::conjoints))
+            m_lignes->endEditionAndCreationIfNeeded(nullptr);
+        else if (m_etat.creationParentEnCours && left == Table::parents)
+            m_lignes->finAjoutParentByUndo(false);
+    });
+}
+
+void KLSaisieParenteController::cellEditorCreated(Table table, QWidget *editor)
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line)
+        return;
+    auto begun = std::make_shared<bool>(false);
+    connect(line, &QLineEdit::textEdited, this, [this, table, begun] {
+        if (m_invalidated)
+            return;
+        if (!*begun) {
+            *begun = true;
+            m_edition->controlTextDidBeginEditing(table);
+        }
+        m_edition->controlTextDidChange(table);
+    });
+}
+
+KLTextField *KLSaisieParenteController::field(const QString &name) const
+{
+    for (const auto &[fieldName, widget] : m_fields) {
+        if (fieldName == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+KLListeCompletionController *KLSaisieParenteController::completionList() const
+{
+    auto *window = qobject_cast<KLWindow *>(m_outlets.root->window());
+    KLWindowController *controller = window ? window->winController() : nullptr;
+    return controller ? dynamic_cast<KLListeCompletionController *>(controller->completionsController())
+                      : nullptr;
+}
+
+void KLSaisieParenteController::completionDidChangeField(QObject *sender, qint64 idSelectedElt)
+{
+    if (m_invalidated)
+        return;
+    for (Table table : kTables) {
+        if (sender == tableView(table)) {
+            m_edition->completionDidChangeField(table, idSelectedElt);
+            return;
+        }
+    }
+    for (const auto &[name, widget] : std::as_const(m_fields)) {
+        if (sender == widget) {
+            m_edition->completionDidChangeField(name, idSelectedElt);
+            return;
+        }
+    }
+}
+
+QString KLSaisieParenteController::fieldName(const KLTextField *widget) const
+{
+    for (const auto &[name, candidate] : m_fields) {
+        if (candidate == widget)
+            return name;
+    }
+    return QString();
+}
+
+void KLSaisieParenteController::fieldFocusIn(KLTextField *widget)
+{
+    const QString name = fieldName(widget);
+    // Back into a field whose end was refused: its edit goes on.
+    if (name == m_etat.currentEditedField)
+        return;
+    m_etat.currentEditedField = name;
+    m_fieldTextBefore = widget->text();
+    m_fieldBegun = false;
+    m_edition->didBecomeFirstResponder(name);
+}
+
+void KLSaisieParenteController::fieldEdited(KLTextField *widget)
+{
+    if (m_invalidated)
+        return;
+    const QString name = fieldName(widget);
+    if (!m_fieldBegun) {
+        m_fieldBegun = true;
+        m_edition->controlTextDidBeginEditing(name, m_fieldTextBefore);
+    }
+    m_edition->controlTextDidChange(name);
+}
+
+void KLSaisieParenteController::fieldFocusOut(KLTextField *widget)
+{
+    const QString name = fieldName(widget);
+    if (name != m_etat.currentEditedField)
+        return;
+    if (!m_fieldBegun) {
+        m_etat.currentEditedField.clear();
+        return;
+    }
+    if (!m_edition->controlTextShouldEndEditing(name)) {
+        // The field keeps the focus and what was typed.
+        m_edition->controlDidNotEndEditing(name);
+        QTimer::singleShot(0, widget, [widget] { widget->setFocus(); });
+        return;
+    }
+    const QString before = m_fieldTextBefore;
+    m_etat.currentEditedField.clear();
+    m_fieldBegun = false;
+    m_edition->controlTextDidEndEditing(name);
+    writeField(name, before, widget->text());
+}
+
+void KLSaisieParenteController::writeField(const QString &name, const QString &before, const QString &text)
+{
+    // First names, dates and places are the editing's own saves.
+    using Setter = KLResult<void> (KLIndividu::*)(const QString &);
+    static const std::pair<QLatin1String, Setter> setters[] = {
+        { Champ::prefixe, &KLIndividu::setBPrefixeSave },
+        { Champ::nom, &KLIndividu::setBNomSave },
+        { Champ::suffixe, &KLIndividu::setBSuffixeSave },
+        { Champ::sexe, &KLIndividu::setBSexeSave },
+        { Champ::surnom, &KLIndividu::setBSurnomSave },
+        { Champ::profession, &KLIndividu::setBProfessionSave },
+        { Champ::titre, &KLIndividu::setBTitreSave },
+        { Champ::numero, &KLIndividu::setBNumeroSave },
+    };
+    if (KLStringCat::stringByTrimmingWhiteSpace(before) == KLStringCat::stringByTrimmingWhiteSpace(text))
+        return;
+    if (!m_navigation || !m_navigation->indiCentral() || m_navigation->indiCentral()->codeID() < 1)
+        return;
+    for (const auto &[fieldName, setter] : setters) {
+        if (fieldName != name)
+            continue;
+        KLIndividu centre = *m_navigation->indiCentral();
+        // A failed save is alerted by the record, and the field shows the
+        // stored value again at the next reload.
+        if ((centre.*setter)(text).ok())
+            postNotificationDatabaseChanged();
+        return;
+    }
 }

@@ -5,6 +5,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableModel.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEtat.h"
+#include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 
 #include <QList>
@@ -15,8 +16,15 @@
 #include <memory>
 
 class KLIndiNavigation;
+class KLListeCompletionController;
 class KLSaisieParenteDelegate;
+class KLSaisieParenteEcriture;
+class KLSaisieParenteEdition;
+class KLSaisieParenteEditionHost;
+class KLSaisieParenteLignes;
+class KLSaisieParenteLignesHost;
 class KLSaisieParenteTableView;
+class KLTextField;
 class MyDocument;
 
 // The grouped family entry tab of a document's main window: the identity
@@ -26,8 +34,11 @@ class MyDocument;
 // contents and its tables, keeping the edit in progress.
 //
 // The operations the row and editing classes need of the window (select a
-// row, start or end the edit of a cell, reload) are plain public methods.
-class KLSaisieParenteController : public QObject, public KLSaisieParenteInterface
+// row, start or end the edit of a cell, reload) are plain public methods;
+// the rows (KLSaisieParenteLignes), the editing (KLSaisieParenteEdition) and
+// the writing of cells (KLSaisieParenteEcriture) are the panel's own, over
+// its one state, and reach the widgets through two small adapters.
+class KLSaisieParenteController : public QObject, public KLSaisieParenteInterface, public KLCompletionHost
 {
     Q_OBJECT
 public:
@@ -53,6 +64,25 @@ public:
     bool creationParentEnCours() const override { return m_etat.creationParentEnCours; }
     bool creationPereEnCours() const override { return m_etat.creationPereEnCours; }
     QVariantMap tempParams() const override { return m_etat.tempParams; }
+    void ajoutLigneUnion() override;
+    void ajoutLigneEnfant() override;
+    void ajoutPere() override;
+    void ajoutMere() override;
+    void documentDidCreateEnfant() override;
+    void removePere() override;
+    void removeMere() override;
+    void retourSaisieFlash(qint64 codeID) override;
+    void willUndo() override;
+
+    KLSaisieParenteLignes &lignes() const { return *m_lignes; }
+    KLSaisieParenteEdition &edition() const { return *m_edition; }
+    KLSaisieParenteEcriture &ecriture() const { return *m_ecriture; }
+    // The identity field of that name (KLSaisieParenteChamps), null for none.
+    KLTextField *field(const QString &name) const;
+    // The completion list of the document's window; null without one.
+    KLListeCompletionController *completionList() const;
+    // KLCompletionHost: an entry was picked for a field or a cell.
+    void completionDidChangeField(QObject *field, qint64 idSelectedElt) override;
     // A new centre person: the hidden items are hidden again, then reload.
     void pcDidChange();
     // Reads the identity events and the three tables again; the cell being
@@ -68,11 +98,13 @@ public:
     // Ends the edit in progress in any table, keeping what was typed; false
     // when the end was refused. editing tells whether a cell was edited.
     bool endEditing(bool *editing = nullptr);
-    // Asked before an edit ends (none: it always may).
+    // Asked before an edit ends (none: the panel's own checks of dates and places).
     void setShouldEndEditing(std::function<bool(KLSaisieParenteTable)> shouldEnd);
-    // Writes an edited cell (none: nothing is written).
+    // Writes an edited cell (none: the panel's own writing into persons,
+    // unions and the row being created).
     void setEcriture(KLSaisieParenteTableModel::Ecriture ecriture);
-    // Runs the action of a button of a cell (its row and column identifier).
+    // Runs the action of a button of a cell (its row and column identifier);
+    // none: the rows' own actions.
     void setButtonHandler(
         std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int row, const QString &colonne)>
             handler);
@@ -96,6 +128,25 @@ private:
     void selectionEnfantChanged(const KLNotification &notification);
     bool isOtherDocument(const KLNotification &notification) const;
     void defaultsChanged(const QString &key);
+    // The document's call handed on to the rows (none once invalidated).
+    void toRows(void (KLSaisieParenteLignes::*call)());
+    void setUpWiring();
+    void fieldFocusIn(KLTextField *field);
+    void fieldFocusOut(KLTextField *field);
+    void fieldEdited(KLTextField *field);
+    void cellEditorCreated(KLSaisieParenteTable table, QWidget *editor);
+    void runButton(KLSaisieParenteTable table, KLSaisieParenteAction action, int row);
+    void buttonClicked(KLSaisieParenteTable table, int which);
+    void moveToPC(KLSaisieParenteTable table);
+    void focusChanged(QWidget *old, QWidget *now);
+    KLSaisieParenteTable tableHolding(const QWidget *widget) const;
+    QString fieldName(const KLTextField *widget) const;
+    void finishRow();
+    // The identity fields that the centre person's record takes as typed.
+    void writeField(const QString &name, const QString &before, const QString &text);
+
+    friend class KLSaisieParenteLignesAdapter;
+    friend class KLSaisieParenteEditionAdapter;
 
     MyDocument &m_document;
     KLIndiNavigation *m_navigation = nullptr;
@@ -105,6 +156,15 @@ private:
     std::unique_ptr<KLSaisieParenteTableModel> m_models[3];
     KLSaisieParenteDelegate *m_delegates[3] = {};
     std::unique_ptr<KLMediaViewerInterface> m_media;
+    std::unique_ptr<KLSaisieParenteLignesHost> m_lignesHost;
+    std::unique_ptr<KLSaisieParenteEditionHost> m_editionHost;
+    std::unique_ptr<KLSaisieParenteEcriture> m_ecriture;
+    std::unique_ptr<KLSaisieParenteEdition> m_edition;
+    std::unique_ptr<KLSaisieParenteLignes> m_lignes;
+    // The identity fields by name, and the text a field held when it took the focus.
+    QList<std::pair<QString, KLTextField *>> m_fields;
+    QString m_fieldTextBefore;
+    bool m_fieldBegun = false;
     std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int, const QString &)> m_buttons;
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;

@@ -109,9 +109,14 @@ QWidget *KLSaisieParenteDelegate::createEditor(
             emit const_cast<KLSaisieParenteDelegate *>(this)->commitData(combo);
             emit const_cast<KLSaisieParenteDelegate *>(this)->closeEditor(combo);
         });
+        if (m_created)
+            m_created(combo, index);
         return combo;
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor && m_created)
+        m_created(editor, index);
+    return editor;
 }
 
 void KLSaisieParenteDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

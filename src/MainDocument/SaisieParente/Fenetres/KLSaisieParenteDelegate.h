@@ -20,6 +20,11 @@ public:
     explicit KLSaisieParenteDelegate(QObject *parent = nullptr);
 
     void setButtonHandler(ButtonHandler handler) { m_buttons = std::move(handler); }
+    // Told of each editor made for a cell, before it is shown.
+    void setEditorCreated(std::function<void(QWidget *editor, const QModelIndex &index)> created)
+    {
+        m_created = std::move(created);
+    }
 
     void paint(
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -36,4 +41,5 @@ private:
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     ButtonHandler m_buttons;
+    std::function<void(QWidget *, const QModelIndex &)> m_created;
 };

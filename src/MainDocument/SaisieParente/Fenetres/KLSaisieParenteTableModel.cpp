@@ -52,6 +52,7 @@ KLSaisieParenteTableModel::KLSaisieParenteTableModel(
     , m_table(table)
     , m_contenu(contenu)
     , m_colonnes(KLSaisieParenteContenu::colonnes(table))
+    , m_rows(contenu.nombreLignes(table))
 {
 }
 
@@ -91,6 +92,7 @@ bool KLSaisieParenteTableModel::isPopUpColumn(const QString &colonne)
 void KLSaisieParenteTableModel::recharger()
 {
     beginResetModel();
+    m_rows = m_contenu.nombreLignes(m_table);
     endResetModel();
 }
 
@@ -108,6 +110,13 @@ void KLSaisieParenteTableModel::rafraichirBoutons()
     }
 }
 
+void KLSaisieParenteTableModel::rafraichirCellule(int row, const QString &colonne)
+{
+    const QModelIndex cell = index(row, columnOf(colonne));
+    if (isCell(cell))
+        emit dataChanged(cell, cell);
+}
+
 bool KLSaisieParenteTableModel::isCell(const QModelIndex &index) const
 {
     return index.isValid() && index.model() == this && index.row() < rowCount()
@@ -116,7 +125,7 @@ bool KLSaisieParenteTableModel::isCell(const QModelIndex &index) const
 
 int KLSaisieParenteTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_contenu.nombreLignes(m_table);
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int KLSaisieParenteTableModel::columnCount(const QModelIndex &parent) const

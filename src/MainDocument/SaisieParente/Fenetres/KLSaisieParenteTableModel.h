@@ -47,6 +47,8 @@ public:
     void recharger();
     // The buttons of the rows are drawn again (selection or focus moved).
     void rafraichirBoutons();
+    // One cell is drawn again (nothing outside the table).
+    void rafraichirCellule(int row, const QString &colonne);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -67,6 +69,9 @@ private:
     const KLSaisieParenteContenu &m_contenu;
     QStringList m_colonnes;
     QStringList m_choixLits;
+    // The rows as counted at the last reload: the row being created comes
+    // and goes with the reloads only, never between them.
+    int m_rows = 0;
     VueSource m_vue;
     Ecriture m_ecriture;
 };

@@ -18,7 +18,12 @@ public:
 
     // Answers whether the edit in progress may end; none: it always may.
     void setShouldEndEditing(std::function<bool()> shouldEnd) { m_shouldEnd = std::move(shouldEnd); }
-    // Asked before the edit of a cell starts: false refuses it.
+    // Told once the edit of a cell may end and its value was written, before
+    // the editor closes (not after an edit given up).
+    void setDidEndEditing(std::function<void()> didEnd) { m_didEnd = std::move(didEnd); }
+    // Asked before the edit of a cell starts: false refuses it. It may
+    // itself open the cell's editor (a row set up for it); the key that
+    // started the edit then goes to that editor.
     void setWillEdit(std::function<bool(const QModelIndex &)> willEdit) { m_willEdit = std::move(willEdit); }
     // Opens the editor of the cell, whatever the edit triggers.
     bool startEditing(const QModelIndex &index) { return edit(index, AllEditTriggers, nullptr); }
@@ -27,6 +32,9 @@ public:
     int editedRow() const;
     int editedColumn() const;
     QWidget *editor() const;
+    // While the value of the editor is being written (a reload then does
+    // not edit the cell again: its edit is ending).
+    bool isCommitting() const { return m_committing; }
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
@@ -36,8 +44,10 @@ protected:
 
 private:
     bool mayEnd();
+    bool isOwnEditor(QWidget *editor) const;
 
     std::function<bool()> m_shouldEnd;
+    std::function<void()> m_didEnd;
     // The cell whose editor is open.
     QPersistentModelIndex m_edited;
     std::function<bool(const QModelIndex &)> m_willEdit;
@@ -45,4 +55,7 @@ private:
     // The answer given when the value was committed, for the end that follows.
     std::optional<bool> m_answer;
     bool m_restoring = false;
+    bool m_committing = false;
+    // The answer was just given for a move to another cell.
+    bool m_answered = false;
 };

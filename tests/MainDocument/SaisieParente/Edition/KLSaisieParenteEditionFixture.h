@@ -157,8 +157,6 @@ public:
     void completionFieldDidEndEditing() override { calls << QStringLiteral("engineEnded"); }
 
     void selectPC() override { calls << QStringLiteral("selectPC"); }
-    void ajoutPere() override { calls << QStringLiteral("ajoutPere"); }
-    void ajoutMere() override { calls << QStringLiteral("ajoutMere"); }
     void checkDoublons(const QString &text, const QString &key) override
     {
         calls << QStringLiteral("doublons %1 %2").arg(key, text);

@@ -10,41 +10,6 @@ class KLSaisieParenteEditionTest : public KLSaisieParenteEditionFixture
 {
 };
 
-// --- Typing in the parents table starts a parent row ---------------------------------
-
-TEST_F(KLSaisieParenteEditionTest, TypingInTheRowOfAMissingParentStartsThatParent)
-{
-    struct Case {
-        qint64 centre;
-        int row;
-        bool creatingParent;
-        const char *expected;
-    };
-    // Paul has a father only; Sophie has no parents.
-    const Case cases[] = {
-        { sophie, 0, false, "ajoutPere" },
-        { paul, 1, false, "ajoutMere" },
-        { paul, 0, false, "" },
-        { sophie, 1, true, "" },
-        { sophie, 0, true, "" },
-    };
-    for (const Case &c : cases) {
-        centreOn(c.centre);
-        etat.creationParentEnCours = c.creatingParent;
-        host().calls.clear();
-        host().editCellText(Table::parents, c.row, Col::nom, QStringLiteral("D"));
-        edition().controlTextDidBeginEditing(Table::parents);
-        const QStringList starts = host().calls.filter(QStringLiteral("ajout"));
-        EXPECT_EQ(starts.join(','), QLatin1String(c.expected)) << c.centre << " row " << c.row;
-    }
-    // The other tables start nothing.
-    centreOn(sophie);
-    host().calls.clear();
-    host().editCellText(Table::enfants, 0, Col::nom, QStringLiteral("D"));
-    edition().controlTextDidBeginEditing(Table::enfants);
-    EXPECT_TRUE(host().calls.isEmpty());
-}
-
 // --- Identity fields -------------------------------------------------------------------
 
 TEST_F(KLSaisieParenteEditionTest, AFieldLeftUnchangedSavesNothing)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -237,6 +238,17 @@ TEST_F(KLSaisieParenteControllerTest, TheEndOfAnEditCanBeRefusedAndWritesThrough
     EXPECT_EQ(written.last().first, QString(Col::nom));
     EXPECT_EQ(written.last().second.toString(), QStringLiteral("DUPONT"));
     EXPECT_EQ(panel->etat().currentTable, Table::conjoints);
+
+    // A granted move to another cell asks once and writes once.
+    ASSERT_TRUE(panel->editCell(Table::conjoints, 0, Col::nom));
+    lineEditor(Table::conjoints)->setText(QStringLiteral("DURAND"));
+    asked = 0;
+    const qsizetype writes = written.size();
+    view(Table::conjoints)->setCurrentIndex(panel->model(Table::conjoints)->index(0, 0));
+    EXPECT_FALSE(view(Table::conjoints)->isEditing());
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(written.size(), writes + 1);
+    EXPECT_EQ(written.last().second.toString(), QStringLiteral("DURAND"));
 }
 
 TEST_F(KLSaisieParenteControllerTest, CellsThatCannotBeEditedOpenNoEditor)
@@ -283,7 +295,9 @@ TEST_F(KLSaisieParenteControllerTest, PaintingEveryRowAddsNoFirstName)
     panel->reloadData();
     for (Table table : { Table::parents, Table::conjoints, Table::enfants }) {
         for (int row = 0; row < panel->model(table)->rowCount(); ++row) {
-            // Each row selected in turn draws its buttons too.
+            // Each row selected in turn draws its buttons too (unheard by
+            // the panel: selecting another row would finish the new child).
+            const QSignalBlocker quiet(view(table)->selectionModel());
             panel->selectRow(table, row);
             (void)view(table)->grab();
         }

@@ -1,0 +1,418 @@
+// The family entry panel as the user drives it: keys and clicks on its real
+// tables, over the test family, with the panel installed in its document.
+
+#include "Application/KLUndoManager.h"
+#include "MainDocument/KLDocumentWindowMakers.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/KLNewIndiWindowFakes.h"
+#include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteFamily.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "support/KLScriptedServices.h"
+#include "support/KLWaitFor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+
+namespace
+{
+
+namespace Col = KLSaisieParenteColonnes;
+using Table = KLSaisieParenteTable;
+
+class KLSaisieParentePanelTest : public KLSaisieParenteFamilyFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLSaisieParenteFamilyFixture::SetUp();
+        host = std::make_unique<QWidget>();
+        host->resize(1200, 850);
+        auto owned = std::make_unique<KLSaisieParenteController>(familyDocument(), host.get());
+        panel = owned.get();
+        // The document's commands reach the panel of its grouped entry tab.
+        familyDocument().subsystems().saisieParenteCtrl = std::move(owned);
+        ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
+        host->show();
+        host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        centreOn(1);
+    }
+    void TearDown() override
+    {
+        // The document drops its panel before the panel's widgets go.
+        familyDocument().subsystems().saisieParenteCtrl.reset();
+        host.reset();
+        KLSaisieParenteFamilyFixture::TearDown();
+    }
+
+    KLIndiNavigation &nav() { return *familyDocument().navigation(); }
+    KLUndoManager &undo() { return *familyDocument().undoManager(); }
+    KLSaisieParenteTableView *view(Table table) { return panel->tableView(table); }
+    QLineEdit *editor(Table table) { return qobject_cast<QLineEdit *>(view(table)->editor()); }
+    QModelIndex cell(Table table, int row, const QString &colonne)
+    {
+        return panel->model(table)->index(row, panel->model(table)->columnOf(colonne));
+    }
+    QString sql(const QString &query) { return scalar(familyConnection(), query); }
+    qint64 number(const QString &query) { return sql(query).toLongLong(); }
+    qint64 persons() { return countOf(QStringLiteral("Individus")); }
+    void centreOn(qint64 codeID)
+    {
+        nav().loadPCWithCodeID(codeID, false);
+        klEndTurn();
+        familyDocument().WaitUntilCalculSosaFinish();
+        undo().removeAllActions();
+    }
+    // The cell becomes the table's current one, the table the focus.
+    void goTo(Table table, int row, const QString &colonne)
+    {
+        view(table)->setFocus();
+        view(table)->setCurrentIndex(cell(table, row, colonne));
+    }
+    // Opens the current cell's editor with the edit key, its text selected.
+    QLineEdit *openEditor(Table table)
+    {
+        QTest::keyClick(view(table), Qt::Key_F2);
+        QLineEdit *line = editor(table);
+        if (line)
+            line->selectAll();
+        return line;
+    }
+    // Types into the open editor of the table, then ends with that key.
+    void typeAndEnd(Table table, const QString &text, Qt::Key end = Qt::Key_Return)
+    {
+        QLineEdit *line = editor(table);
+        ASSERT_NE(line, nullptr);
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, end);
+        // Return ends the edit at the next turn of the event loop.
+        klEndTurn();
+    }
+    // The focus goes to the identity area: the table is left.
+    void leaveTables()
+    {
+        panel->outlets().textFieldSurnom->setFocus();
+        klEndTurn();
+    }
+
+    KLScriptedAlertService alerts;
+    std::unique_ptr<QWidget> host;
+    KLSaisieParenteController *panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(KLSaisieParentePanelTest, ASurnameTypedIntoTheEmptyMotherRowCreatesTheMotherInOneUndoStep)
+{
+    const qint64 before = persons();
+    goTo(Table::parents, 1, Col::nom);
+    // The first key starts the mother's row and is its first letter.
+    QTest::keyClick(view(Table::parents), 'D');
+    ASSERT_TRUE(panel->etat().creationParentEnCours);
+    EXPECT_FALSE(panel->etat().creationPereEnCours);
+    ASSERT_NE(editor(Table::parents), nullptr);
+    EXPECT_EQ(editor(Table::parents)->text(), QStringLiteral("D"));
+    typeAndEnd(Table::parents, QStringLiteral("UBOIS"));
+    EXPECT_EQ(persons(), before);
+    leaveTables();
+
+    ASSERT_TRUE(klWaitFor(
+        [&] { return number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 1")) > 0; }));
+    const qint64 mother = number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 1"));
+    EXPECT_EQ(persons(), before + 1);
+    EXPECT_EQ(sql(QStringLiteral(
+                  "SELECT n.Nom || '/' || i.Sexe FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom "
+                  "WHERE i.CodeID = %1")
+                      .arg(mother)),
+        QStringLiteral("DUBOIS/102"));
+    EXPECT_FALSE(panel->etat().creationEnCours());
+    ASSERT_TRUE(klWaitFor([&] {
+        return panel->model(Table::parents)
+                   ->index(1, cell(Table::parents, 1, Col::nom).column())
+                   .data()
+                   .toString()
+            == QStringLiteral("DUBOIS");
+    }));
+
+    // One undo takes the whole mother back.
+    undo().undo();
+    klEndTurn();
+    EXPECT_EQ(persons(), before);
+    EXPECT_EQ(number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 1")), 0);
+    EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(KLSaisieParentePanelTest, ALetterTypedIntoTheEmptyFatherRowStartsTheFatherWithTheSurname)
+{
+    // Marie has no parents: the father's row is preset with her surname.
+    centreOn(3);
+    goTo(Table::parents, 0, Col::nom);
+    QTest::keyClick(view(Table::parents), 'B');
+    EXPECT_TRUE(panel->etat().creationParentEnCours);
+    EXPECT_TRUE(panel->etat().creationPereEnCours);
+    ASSERT_NE(editor(Table::parents), nullptr);
+    EXPECT_EQ(editor(Table::parents)->text(), QStringLiteral("B"));
+    EXPECT_EQ(panel->etat().tempParams.value(Col::nom).toString(), QStringLiteral("DURAND"));
+}
+
+TEST_F(KLSaisieParentePanelTest, AChildsBirthDateEditedInItsCellIsSavedAsOneUndoStep)
+{
+    // Luc (6), third child, has no birth yet.
+    goTo(Table::enfants, 2, Col::dateNaissance);
+    ASSERT_NE(openEditor(Table::enfants), nullptr);
+    QSignalSpy changed(panel->model(Table::enfants), &QAbstractItemModel::modelReset);
+    typeAndEnd(Table::enfants, QStringLiteral("3 MAR 1860"));
+    EXPECT_FALSE(view(Table::enfants)->isEditing());
+    EXPECT_EQ(sql(QStringLiteral("SELECT e.DateGed FROM Individus i JOIN Evenements e ON e.CodeID = "
+                                 "i.CodeMainEventNaissance WHERE i.CodeID = 6")),
+        QStringLiteral("3 MAR 1860"));
+    // The tables are read again with the new date.
+    ASSERT_TRUE(changed.count() > 0 || changed.wait(2000));
+    EXPECT_FALSE(cell(Table::enfants, 2, Col::dateNaissance).data().toString().isEmpty());
+
+    undo().undo();
+    klEndTurn();
+    EXPECT_EQ(number(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 6")), 0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 6")), 0);
+    EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(KLSaisieParentePanelTest, ASpouseRowAddedWithTheAddButtonAndFinishedCreatesTheUnion)
+{
+    const qint64 before = persons();
+    // Marie's row only: the union without spouse is no row.
+    const int rows = panel->model(Table::conjoints)->rowCount();
+    QTest::mouseClick(panel->outlets().btnAdd[int(Table::conjoints)], Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::conjoints)->isEditing(); }));
+    EXPECT_TRUE(panel->etat().creationUnionEnCours);
+    EXPECT_EQ(view(Table::conjoints)->editedRow(), rows);
+    // Surname, then Tab to the first names.
+    typeAndEnd(Table::conjoints, QStringLiteral("BERNARD"), Qt::Key_Tab);
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::conjoints)->isEditing(); }));
+    EXPECT_EQ(view(Table::conjoints)->editedColumn(), panel->model(Table::conjoints)->columnOf(Col::prenoms));
+    typeAndEnd(Table::conjoints, QStringLiteral("Rose"));
+    leaveTables();
+
+    ASSERT_TRUE(klWaitFor([&] { return persons() == before + 1; }));
+    // The new spouse is the wife of a union of the centre person.
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT n.Nom || '/' || i.Prenoms || '/' || i.Sexe || '/' || COUNT(u.CodeID) "
+                           "FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom JOIN Unions u ON "
+                           "u.Epouse = i.CodeID AND u.Epoux = 1 WHERE i.CodeID = (SELECT MAX(CodeID) FROM "
+                           "Individus)")),
+        QStringLiteral("BERNARD/Rose/102/1"));
+    EXPECT_FALSE(panel->etat().creationUnionEnCours);
+    ASSERT_TRUE(klWaitFor([&] { return panel->model(Table::conjoints)->rowCount() == rows + 1; }));
+}
+
+TEST_F(KLSaisieParentePanelTest, ARefusedEndOfEditKeepsTheEditorAndWritesNothing)
+{
+    goTo(Table::enfants, 0, Col::dateNaissance);
+    ASSERT_NE(openEditor(Table::enfants), nullptr);
+    const QString stored = sql(QStringLiteral("SELECT DateGed FROM Evenements WHERE CodeID = 101"));
+    typeAndEnd(Table::enfants, QStringLiteral("45 XYZ 18"));
+    // The alert tells why; the cell is still edited with what was typed.
+    EXPECT_EQ(alerts.requests.size(), 1);
+    ASSERT_TRUE(view(Table::enfants)->isEditing());
+    EXPECT_EQ(editor(Table::enfants)->text(), QStringLiteral("45 XYZ 18"));
+    // Leaving the row is refused the same way.
+    view(Table::enfants)->setCurrentIndex(cell(Table::enfants, 1, Col::nom));
+    EXPECT_TRUE(view(Table::enfants)->isEditing());
+    EXPECT_EQ(view(Table::enfants)->editedRow(), 0);
+    EXPECT_EQ(sql(QStringLiteral("SELECT DateGed FROM Evenements WHERE CodeID = 101")), stored);
+    EXPECT_FALSE(undo().canUndo());
+
+    // Given up with Escape, the cell shows the stored date again.
+    QTest::keyClick(editor(Table::enfants), Qt::Key_Escape);
+    EXPECT_FALSE(view(Table::enfants)->isEditing());
+}
+
+TEST_F(KLSaisieParentePanelTest, UndoWhileAChildRowIsTypedCancelsTheRow)
+{
+    const qint64 before = persons();
+    QTest::mouseClick(panel->outlets().btnAdd[int(Table::enfants)], Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::enfants)->isEditing(); }));
+    ASSERT_TRUE(panel->etat().creationEnfantEnCours);
+    EXPECT_EQ(panel->model(Table::enfants)->rowCount(), 5);
+    QTest::keyClicks(editor(Table::enfants), QStringLiteral("MARTINEAU"));
+    ASSERT_TRUE(undo().canUndo());
+
+    undo().undo();
+    klEndTurn();
+    EXPECT_FALSE(panel->etat().creationEnfantEnCours);
+    EXPECT_FALSE(view(Table::enfants)->isEditing());
+    EXPECT_EQ(panel->model(Table::enfants)->rowCount(), 4);
+    EXPECT_EQ(persons(), before);
+    // Nothing is created once the table is left.
+    leaveTables();
+    klEndTurn();
+    EXPECT_EQ(persons(), before);
+}
+
+TEST_F(KLSaisieParentePanelTest, IdentityFieldsLeftChangedSaveTheCentrePersonOneUndoStepEach)
+{
+    struct Case {
+        KLTextField *field;
+        const char *typed;
+        const char *stored; // the SQL of what is stored for Jean (1)
+        const char *expected;
+    };
+    const KLSaisieParenteOutlets &o = panel->outlets();
+    const Case cases[] = {
+        { o.textFieldSurnom, "Le Grand", "SELECT Surnom FROM Individus WHERE CodeID = 1", "Le Grand" },
+        { o.textFieldTitre, "Comte", "SELECT Titre FROM Individus WHERE CodeID = 1", "Comte" },
+        { o.textFieldNom, "DUPONT",
+            "SELECT n.Nom FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = 1",
+            "DUPONT" },
+        { o.textFieldPrenoms, "Jean Paul", "SELECT Prenoms FROM Individus WHERE CodeID = 1", "Jean Paul" },
+        { o.textFieldNaisDate, "2 FEB 1820",
+            "SELECT e.DateGed FROM Individus i JOIN Evenements e ON e.CodeID = i.CodeMainEventNaissance "
+            "WHERE i.CodeID = 1",
+            "2 FEB 1820" },
+    };
+    for (const Case &c : cases) {
+        const QString query = QLatin1String(c.stored);
+        const QString before = sql(query);
+        c.field->setFocus();
+        c.field->selectAll();
+        QTest::keyClicks(c.field, QLatin1String(c.typed));
+        // Leaving the field ends its edit.
+        o.textFieldProfession->setFocus();
+        klEndTurn();
+        EXPECT_EQ(sql(query), QLatin1String(c.expected)) << c.typed;
+        ASSERT_TRUE(undo().canUndo()) << c.typed;
+        undo().undo();
+        klEndTurn();
+        EXPECT_EQ(sql(query), before) << c.typed;
+        EXPECT_FALSE(undo().canUndo()) << c.typed;
+    }
+}
+
+TEST_F(KLSaisieParentePanelTest, AnIdentityFieldLeftUnchangedOrWithAnInvalidDateSavesNothing)
+{
+    KLTextField *nom = panel->outlets().textFieldNom;
+    nom->setFocus();
+    QTest::keyClick(nom, Qt::Key_End);
+    QTest::keyClick(nom, 'X');
+    QTest::keyClick(nom, Qt::Key_Backspace);
+    leaveTables();
+    EXPECT_FALSE(undo().canUndo());
+
+    KLTextField *date = panel->outlets().textFieldNaisDate;
+    date->setFocus();
+    QTest::keyClicks(date, QStringLiteral("45 XYZ 18"));
+    leaveTables();
+    // The date is told wrong and the field keeps the focus and its text.
+    EXPECT_EQ(alerts.requests.size(), 1);
+    ASSERT_TRUE(klWaitFor([&] { return date->hasFocus(); }));
+    EXPECT_EQ(date->text(), QStringLiteral("45 XYZ 18"));
+    EXPECT_EQ(number(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 1")), 0);
+    EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(KLSaisieParentePanelTest, TheBarButtonsActOnTheSelectedRow)
+{
+    const KLSaisieParenteOutlets &o = panel->outlets();
+    const qint64 before = persons();
+    // The add button of the parents offers the missing mother only.
+    QTest::mouseClick(o.btnAdd[int(Table::parents)], Qt::LeftButton);
+    QMenu *menu = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+    const QList<QAction *> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_FALSE(actions.at(0)->isEnabled());
+    ASSERT_TRUE(actions.at(1)->isEnabled());
+    actions.at(1)->trigger();
+    menu->close();
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::parents)->isEditing(); }));
+    EXPECT_TRUE(panel->etat().creationParentEnCours);
+    EXPECT_FALSE(panel->etat().creationPereEnCours);
+    EXPECT_EQ(view(Table::parents)->editedRow(), 1);
+    // Its remove button gives the row up.
+    QTest::mouseClick(o.btnSuppr[int(Table::parents)], Qt::LeftButton);
+    klEndTurn();
+    EXPECT_FALSE(panel->etat().creationParentEnCours);
+    EXPECT_EQ(persons(), before);
+
+    // The last button makes the selected child the centre person.
+    panel->selectRow(Table::enfants, 2);
+    ASSERT_TRUE(o.btnToPC[int(Table::enfants)]->isEnabled());
+    QTest::mouseClick(o.btnToPC[int(Table::enfants)], Qt::LeftButton);
+    klEndTurn();
+    ASSERT_TRUE(nav().indiCentral());
+    EXPECT_EQ(nav().indiCentral()->codeID(), 6);
+    // Luc has no union, no child: nothing to act on in those tables.
+    EXPECT_FALSE(o.btnToPC[int(Table::enfants)]->isEnabled());
+    EXPECT_FALSE(o.btnEdit[int(Table::conjoints)]->isEnabled());
+}
+
+TEST_F(KLSaisieParentePanelTest, TheQuickEntryCellHandsTheNewRowToTheQuickEntryWindowAndUndoWaitsForIt)
+{
+    KLScriptedNewIndiMaker maker;
+    const KLInstalledWindowMaker<KLNewIndiWindowMaker> installed(&maker);
+    QTest::mouseClick(panel->outlets().btnAdd[int(Table::conjoints)], Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::conjoints)->isEditing(); }));
+    const int row = view(Table::conjoints)->editedRow();
+    typeAndEnd(Table::conjoints, QStringLiteral("BLANC"));
+    const QModelIndex button = cell(Table::conjoints, row, Col::saisieFlash);
+    QTest::mouseClick(view(Table::conjoints)->viewport(), Qt::LeftButton, {},
+        view(Table::conjoints)->visualRect(button).center());
+    klEndTurn();
+    ASSERT_EQ(maker.made.size(), 1);
+    EXPECT_EQ(maker.made[0].type, 10);
+    EXPECT_TRUE(panel->etat().creationFlashEnCours);
+    ASSERT_TRUE(familyDocument().saisieFlashEnCours());
+
+    // While the window has the row, undo is refused and the row stays.
+    const int told = alerts.requests.size();
+    undo().undo();
+    klEndTurn();
+    EXPECT_TRUE(panel->etat().creationUnionEnCours);
+    EXPECT_GT(alerts.requests.size(), told);
+}
+
+namespace
+{
+
+// A panel that only counts what the document tells it before undoing.
+class KLUndoCountingPanel : public KLSaisieParenteInterface
+{
+public:
+    void willUndo() override { ++undos; }
+    int undos = 0;
+};
+
+class KLSaisieParenteUndoNoticeTest : public KLSaisieParenteFamilyFixture
+{
+};
+
+} // namespace
+
+TEST_F(KLSaisieParenteUndoNoticeTest, ThePanelIsToldBeforeEachUndoOnly)
+{
+    auto owned = std::make_unique<KLUndoCountingPanel>();
+    KLUndoCountingPanel *counting = owned.get();
+    familyDocument().subsystems().saisieParenteCtrl = std::move(owned);
+    KLUndoManager &undo = *familyDocument().undoManager();
+    int undone = 0;
+    undo.registerUndoWithTarget(this, [&undone] { ++undone; });
+    klEndTurn();
+
+    undo.undo();
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(counting->undos, 1);
+    undo.redo();
+    EXPECT_EQ(counting->undos, 1);
+    familyDocument().subsystems().saisieParenteCtrl.reset();
+}
