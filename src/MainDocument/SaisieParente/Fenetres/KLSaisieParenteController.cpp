@@ -8,6 +8,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEdition.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSplitter>
@@ -48,6 +50,32 @@ QString text(const char *key)
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
 
+// Offers the key presses typed in the panel's window to the panel before the
+// focused control sees them (the first receiver only, as the window does).
+class KeyGate : public QObject
+{
+public:
+    KeyGate(QObject *parent, std::function<bool(QWidget *, QKeyEvent *)> gate)
+        : QObject(parent)
+        , m_gate(std::move(gate))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_gate)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        QWidget *top = widget->window();
+        const bool firstReceiver
+            = widget == top->focusWidget() || (widget == top && top->focusWidget() == nullptr);
+        return firstReceiver && m_gate(widget, static_cast<QKeyEvent *>(event));
+    }
+    void close() { m_gate = {}; }
+
+private:
+    std::function<bool(QWidget *, QKeyEvent *)> m_gate;
+};
+
 void fillWithKeys(QComboBox *pop, std::initializer_list<const char *> keys)
 {
     for (const char *key : keys)
@@ -67,6 +95,8 @@ KLSaisieParenteController::KLSaisieParenteController(MyDocument &document, QWidg
     m_ecriture = std::make_unique<KLSaisieParenteEcriture>(document, m_etat, *m_editionHost);
     m_edition = std::make_unique<KLSaisieParenteEdition>(document, m_etat, *m_editionHost, *m_ecriture);
     m_lignes = std::make_unique<KLSaisieParenteLignes>(document, m_etat, *m_lignesHost, *this);
+    m_clavierHost = std::make_unique<KLSaisieParenteClavierAdapter>(*this);
+    m_clavier = std::make_unique<KLSaisieParenteClavier>(document, m_etat, *m_clavierHost);
     m_fields = {
         { Champ::prefixe, m_outlets.textFieldPrefixe },
         { Champ::nom, m_outlets.textFieldNom },
@@ -256,6 +286,10 @@ void KLSaisieParenteController::invalidate()
     }
     for (const auto &[name, widget] : std::as_const(m_fields))
         widget->removeEventFilter(this);
+    if (m_keyGate) {
+        static_cast<KeyGate *>(m_keyGate.data())->close();
+        qApp->removeEventFilter(m_keyGate);
+    }
     if (m_media)
         m_media->invalidate();
 }
@@ -372,6 +406,13 @@ void KLSaisieParenteController::retourSaisieFlash(qint64 codeID)
 void KLSaisieParenteController::willUndo()
 {
     toRows(&KLSaisieParenteLignes::willUndo);
+}
+
+bool KLSaisieParenteController::transfertKeydown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_invalidated)
+        return true;
+    return m_clavier->transfertKeydown(key, modifiers);
 }
 
 // --- Reload ----------------------------------------------------------------------------
@@ -626,36 +667,11 @@ void KLSaisieParenteController::selectionChanged(Table table)
         updateInterface();
         return;
     }
-    // Selecting another row finishes the row being created.
-    if (!m_etat.creationFlashEnCours) {
-        if (table == Table::parents && !m_etat.isAddingLineParent && m_etat.creationParentEnCours
-            && selectedRow(table) != (m_etat.creationPereEnCours ? 0 : 1))
-            m_lignes->finAjoutParentByUndo(false);
-        else if (table == Table::conjoints && !m_etat.isAddingLineUnion && m_etat.creationUnionEnCours
-            && selectedRow(table) < m_contenu->nombreUnions())
-            finishRow();
-        else if (table == Table::enfants && !m_etat.isAddingLineEnfant
-            && ((m_etat.creationEnfantEnCours && selectedRow(table) < m_contenu->nombreEnfants())
-                || m_etat.creationConjointEnfantEnCours))
-            finishRow();
-    }
-    const int row = selectedRow(table);
-    if (table == Table::conjoints) {
-        if (m_etat.isChangingUnionSelectionByKVC) {
-            m_etat.isChangingUnionSelectionByKVC = false;
-        } else if (m_navigation && !m_etat.isAddingLineUnion && row >= 0 && row < m_contenu->nombreUnions()
-            && row != m_navigation->indexOfSelectedUnion()) {
-            m_navigation->selectUnionByIndex(row);
-        }
-    } else if (table == Table::enfants) {
-        if (m_etat.isChangingEnfantSelectionByKVC) {
-            m_etat.isChangingEnfantSelectionByKVC = false;
-        } else if (m_navigation && !m_etat.isAddingLineEnfant && row >= 0 && row < m_contenu->nombreEnfants()
-            && row != m_navigation->indexOfSelectedChild()) {
-            m_navigation->selectChildByIndex(row);
-        }
+    // Selecting another row finishes the row being created; a spouse or a
+    // child becomes the navigation's selection.
+    m_clavier->tableViewSelectionDidChange(table);
+    if (table == Table::enfants)
         m_contenu->setIndexOfSelectedChild(m_navigation ? m_navigation->indexOfSelectedChild() : -1);
-    }
     updateInterface();
 }
 
@@ -737,9 +753,8 @@ void KLSaisieParenteController::setUpWiring()
         // A click on a person's row shows that person in the summary.
         m_connections << connect(
             view, &QAbstractItemView::clicked, this, [this, table](const QModelIndex &index) {
-                const KLSaisieParenteContenu::Ligne *line = m_contenu->ligne(table, index.row());
-                if (line && line->codeID > 0 && !m_contenu->isRowInCreation(table, index.row()))
-                    m_navigation->showResumeForIndiId(line->codeID);
+                if (!m_invalidated)
+                    m_clavier->didClickInTableView(table, index.row(), index.column());
             });
         const std::pair<QAbstractButton *, int> buttons[] = {
             { m_outlets.btnAdd[t], 0 },
@@ -778,6 +793,14 @@ void KLSaisieParenteController::setUpWiring()
     }
     m_connections << connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
+    // The keys of the tables, while the grouped entry tab is shown.
+    m_keyGate = new KeyGate(this, [this](QWidget *widget, QKeyEvent *event) {
+        if (m_invalidated || widget->window() != m_outlets.root->window() || !m_outlets.root->isVisible()
+            || !m_document.isOngletSaisieGRPSelected())
+            return false;
+        return !transfertKeydown(event->key(), event->modifiers());
+    });
+    qApp->installEventFilter(m_keyGate);
 }
 
 void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture ecriture)
@@ -898,12 +921,6 @@ void KLSaisieParenteController::moveToPC(Table table)
     m_navigation->loadPCWithCodeID(codeID, false);
 }
 
-void KLSaisieParenteController::finishRow()
-{
-    if (!m_invalidated)
-        m_lignes->endEditionAndCreationIfNeeded(nullptr);
-}
-
 KLSaisieParenteTable KLSaisieParenteController::tableHolding(const QWidget *widget) const
 {
     for (Table table : kTables) {
@@ -925,15 +942,8 @@ void KLSaisieParenteController::focusChanged(QWidget *old, QWidget *now)
         return;
     // The focus left a table: its editor closes first, then its new row ends.
     QTimer::singleShot(0, this, [this, left] {
-        if (m_invalidated || m_etat.creationFlashEnCours || !m_etat.shouldEndCreation)
-            return;
-        if (tableHolding(QApplication::focusWidget()) == left)
-            return;
-        if (((m_etat.creationEnfantEnCours || m_etat.creationConjointEnfantEnCours) && left == Table::enfants)
-            || (m_etat.creationUnionEnCours && left == Table::conjoints))
-            m_lignes->endEditionAndCreationIfNeeded(nullptr);
-        else if (m_etat.creationParentEnCours && left == Table::parents)
-            m_lignes->finAjoutParentByUndo(false);
+        if (!m_invalidated && tableHolding(QApplication::focusWidget()) != left)
+            m_clavier->tableViewLostFocus(left);
     });
 }
 

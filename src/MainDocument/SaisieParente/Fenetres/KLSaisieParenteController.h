@@ -11,11 +11,14 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
 class KLIndiNavigation;
+class KLSaisieParenteClavier;
+class KLSaisieParenteClavierHost;
 class KLListeCompletionController;
 class KLSaisieParenteDelegate;
 class KLSaisieParenteEcriture;
@@ -73,6 +76,8 @@ public:
     void removeMere() override;
     void retourSaisieFlash(qint64 codeID) override;
     void willUndo() override;
+    // A key typed in the panel's window: false when the panel handled it.
+    bool transfertKeydown(int key, Qt::KeyboardModifiers modifiers);
 
     KLSaisieParenteLignes &lignes() const { return *m_lignes; }
     KLSaisieParenteEdition &edition() const { return *m_edition; }
@@ -141,12 +146,12 @@ private:
     void focusChanged(QWidget *old, QWidget *now);
     KLSaisieParenteTable tableHolding(const QWidget *widget) const;
     QString fieldName(const KLTextField *widget) const;
-    void finishRow();
     // The identity fields that the centre person's record takes as typed.
     void writeField(const QString &name, const QString &before, const QString &text);
 
     friend class KLSaisieParenteLignesAdapter;
     friend class KLSaisieParenteEditionAdapter;
+    friend class KLSaisieParenteClavierAdapter;
 
     MyDocument &m_document;
     KLIndiNavigation *m_navigation = nullptr;
@@ -161,6 +166,8 @@ private:
     std::unique_ptr<KLSaisieParenteEcriture> m_ecriture;
     std::unique_ptr<KLSaisieParenteEdition> m_edition;
     std::unique_ptr<KLSaisieParenteLignes> m_lignes;
+    std::unique_ptr<KLSaisieParenteClavierHost> m_clavierHost;
+    std::unique_ptr<KLSaisieParenteClavier> m_clavier;
     // The identity fields by name, and the text a field held when it took the focus.
     QList<std::pair<QString, KLTextField *>> m_fields;
     QString m_fieldTextBefore;
@@ -168,6 +175,8 @@ private:
     std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int, const QString &)> m_buttons;
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;
+    // Offers the window's keys to the panel first.
+    QPointer<QObject> m_keyGate;
     bool m_pcChanged = false;
     bool m_invalidated = false;
 };

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 
 namespace Champ = KLSaisieParenteChamps;
@@ -415,4 +416,120 @@ QString KLSaisieParenteEditionAdapter::formattedPrenoms(const QString &text, con
 void KLSaisieParenteEditionAdapter::showAlert(const KLAlertRequest &request, KLAlertCompletion completion)
 {
     KLAlertService::open(request, std::move(completion));
+}
+
+// --- Keyboard, focus and selection --------------------------------------------------------
+
+Table KLSaisieParenteClavierAdapter::focusedTable() const
+{
+    return m_panel.tableHolding(QApplication::focusWidget());
+}
+
+bool KLSaisieParenteClavierAdapter::windowHoldsFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return !focus || focus == m_panel.outlets().root->window();
+}
+
+bool KLSaisieParenteClavierAdapter::isKeyWindow() const
+{
+    return m_panel.outlets().root->window()->isActiveWindow();
+}
+
+int KLSaisieParenteClavierAdapter::numberOfRows(Table table) const
+{
+    KLSaisieParenteTableModel *model = m_panel.model(table);
+    return model ? model->rowCount() : 0;
+}
+
+int KLSaisieParenteClavierAdapter::numberOfColumns(Table table) const
+{
+    KLSaisieParenteTableModel *model = m_panel.model(table);
+    return model ? model->columnCount() : 0;
+}
+
+QString KLSaisieParenteClavierAdapter::columnIdentifier(Table table, int column) const
+{
+    KLSaisieParenteTableModel *model = m_panel.model(table);
+    return model ? model->colonnes().value(column) : QString();
+}
+
+int KLSaisieParenteClavierAdapter::selectedRow(Table table) const
+{
+    return m_panel.selectedRow(table);
+}
+
+void KLSaisieParenteClavierAdapter::selectRow(Table table, int row)
+{
+    m_panel.selectRow(table, row);
+}
+
+void KLSaisieParenteClavierAdapter::setEditedCellText(Table table, const QString &text)
+{
+    if (QLineEdit *line = lineEditorOf(m_panel, table))
+        line->setText(text);
+}
+
+void KLSaisieParenteClavierAdapter::editCell(Table table, int row, int column)
+{
+    KLSaisieParenteTableModel *model = m_panel.model(table);
+    if (!model || column < 0 || column >= model->columnCount())
+        return;
+    m_panel.tableView(table)->setFocus();
+    m_panel.editCell(table, row, model->colonnes().at(column));
+}
+
+void KLSaisieParenteClavierAdapter::focusTable(Table table)
+{
+    if (KLSaisieParenteTableView *view = m_panel.tableView(table))
+        view->setFocus();
+}
+
+void KLSaisieParenteClavierAdapter::redrawLater(Table table)
+{
+    if (KLSaisieParenteTableView *view = m_panel.tableView(table)) {
+        QPointer<QWidget> viewport = view->viewport();
+        QTimer::singleShot(0, viewport, [viewport] { viewport->update(); });
+    }
+}
+
+void KLSaisieParenteClavierAdapter::ajoutLigneUnion()
+{
+    m_panel.ajoutLigneUnion();
+}
+
+void KLSaisieParenteClavierAdapter::ajoutLigneEnfant()
+{
+    m_panel.ajoutLigneEnfant();
+}
+
+void KLSaisieParenteClavierAdapter::ajoutPere()
+{
+    m_panel.ajoutPere();
+}
+
+void KLSaisieParenteClavierAdapter::ajoutMere()
+{
+    m_panel.ajoutMere();
+}
+
+void KLSaisieParenteClavierAdapter::ajoutConjointEnfant()
+{
+    m_panel.lignes().ajoutConjointEnfant();
+}
+
+bool KLSaisieParenteClavierAdapter::endEditionAndCreationIfNeeded()
+{
+    // The rows answer true when the edit could not end.
+    return !m_panel.lignes().endEditionAndCreationIfNeeded(nullptr);
+}
+
+void KLSaisieParenteClavierAdapter::finAjoutParentByUndo(bool undo)
+{
+    m_panel.lignes().finAjoutParentByUndo(undo);
+}
+
+void KLSaisieParenteClavierAdapter::updateInterface()
+{
+    m_panel.updateInterface();
 }

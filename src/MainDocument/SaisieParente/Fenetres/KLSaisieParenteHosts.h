@@ -4,6 +4,7 @@
 // thin adapters over the controller's tables, fields, completion list and
 // alerts.
 
+#include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEditionHost.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignesHost.h"
 
@@ -89,6 +90,40 @@ public:
     bool checkSexeEnfantAndAlertInRow(int row) override;
     QString formattedPrenoms(const QString &text, const KLIndividu *person) const override;
     void showAlert(const KLAlertRequest &request, KLAlertCompletion completion) override;
+
+private:
+    KLSaisieParenteController &m_panel;
+};
+
+class KLSaisieParenteClavierAdapter : public KLSaisieParenteClavierHost
+{
+public:
+    explicit KLSaisieParenteClavierAdapter(KLSaisieParenteController &panel)
+        : m_panel(panel)
+    {
+    }
+
+    KLSaisieParenteTable focusedTable() const override;
+    bool windowHoldsFocus() const override;
+    bool isKeyWindow() const override;
+    int numberOfRows(KLSaisieParenteTable table) const override;
+    int numberOfColumns(KLSaisieParenteTable table) const override;
+    QString columnIdentifier(KLSaisieParenteTable table, int column) const override;
+    int selectedRow(KLSaisieParenteTable table) const override;
+    void selectRow(KLSaisieParenteTable table, int row) override;
+    void setEditedCellText(KLSaisieParenteTable table, const QString &text) override;
+    void editCell(KLSaisieParenteTable table, int row, int column) override;
+    void focusTable(KLSaisieParenteTable table) override;
+    void redrawLater(KLSaisieParenteTable table) override;
+
+    void ajoutLigneUnion() override;
+    void ajoutLigneEnfant() override;
+    void ajoutPere() override;
+    void ajoutMere() override;
+    void ajoutConjointEnfant() override;
+    bool endEditionAndCreationIfNeeded() override;
+    void finAjoutParentByUndo(bool undo) override;
+    void updateInterface() override;
 
 private:
     KLSaisieParenteController &m_panel;

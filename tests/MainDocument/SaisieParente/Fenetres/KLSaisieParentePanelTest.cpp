@@ -17,6 +17,7 @@
 #include "support/KLWaitFor.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -392,6 +393,81 @@ public:
     void willUndo() override { ++undos; }
     int undos = 0;
 };
+// Records the key presses that reach a widget, past the panel's first look
+// (the modifier keys alone left out).
+class KeyRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
+            keys << key;
+        return false;
+    }
+    QList<int> keys;
+};
+
+TEST_F(KLSaisieParentePanelTest, CtrlReturnInTheChildrenTableStartsAChildRowThatCtrlEscapeAbandons)
+{
+    const qint64 before = persons();
+    const int rows = panel->model(Table::enfants)->rowCount();
+    goTo(Table::enfants, 0, Col::nom);
+    KeyRecorder recorder;
+    view(Table::enfants)->installEventFilter(&recorder);
+    QTest::keyClick(view(Table::enfants), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::enfants)->isEditing(); }));
+    EXPECT_TRUE(panel->etat().creationEnfantEnCours);
+    EXPECT_EQ(panel->model(Table::enfants)->rowCount(), rows + 1);
+    EXPECT_EQ(view(Table::enfants)->editedRow(), rows);
+    // The panel took the key: the table never saw it.
+    EXPECT_TRUE(recorder.keys.isEmpty());
+
+    QTest::keyClicks(editor(Table::enfants), QStringLiteral("MARTINEAU"));
+    QTest::keyClick(editor(Table::enfants), Qt::Key_Escape, Qt::ControlModifier);
+    klEndTurn();
+    EXPECT_FALSE(panel->etat().creationEnfantEnCours);
+    ASSERT_TRUE(klWaitFor([&] { return panel->model(Table::enfants)->rowCount() == rows; }));
+    leaveTables();
+    klEndTurn();
+    EXPECT_EQ(persons(), before);
+}
+
+TEST_F(KLSaisieParentePanelTest, KeysThePanelDoesNotTakeGoOnToTheFocusedControl)
+{
+    struct Case {
+        const char *name;
+        bool inTable;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        { "Return in the children table", true, Qt::Key_Return, Qt::NoModifier },
+        { "Escape in the children table", true, Qt::Key_Escape, Qt::NoModifier },
+        { "Ctrl+Escape with no row being created", true, Qt::Key_Escape, Qt::ControlModifier },
+        { "Ctrl+Return in an identity field", false, Qt::Key_Return, Qt::ControlModifier },
+    };
+    const int rows = panel->model(Table::enfants)->rowCount();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget *target = c.inTable ? static_cast<QWidget *>(view(Table::enfants))
+                                    : static_cast<QWidget *>(panel->outlets().textFieldSurnom);
+        if (c.inTable)
+            goTo(Table::enfants, 0, Col::nom);
+        else
+            target->setFocus();
+        KeyRecorder recorder;
+        target->installEventFilter(&recorder);
+        QTest::keyClick(target, c.key, c.modifiers);
+        klEndTurn();
+        target->removeEventFilter(&recorder);
+        EXPECT_EQ(recorder.keys, QList<int> { c.key });
+        EXPECT_FALSE(panel->etat().creationEnCours());
+        EXPECT_EQ(panel->model(Table::enfants)->rowCount(), rows);
+    }
+}
 
 class KLSaisieParenteUndoNoticeTest : public KLSaisieParenteFamilyFixture
 {
