@@ -50,7 +50,12 @@ QMenu *menuNavigation(
         = document.menuNavigationWithCodeID(codeID, showOrdreConjoints, showOrdreEnfants);
     if (!description)
         return nullptr;
-    QMenu *menu = KLDescribedMenu::menuForDescription(*description, parent);
+    return menuForDescription(document, *description, parent);
+}
+
+QMenu *menuForDescription(MyDocument &document, const KLMenuDescription &description, QWidget *parent)
+{
+    QMenu *menu = KLDescribedMenu::menuForDescription(description, parent);
     menu->setObjectName(QStringLiteral("contextMenu"));
     connectItems(menu, document);
     return menu;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outils/Controls/KLMenuItemDescription.h"
+
 #include <QtGlobal>
 
 class MyDocument;
@@ -17,5 +19,8 @@ namespace MyDocumentNavigationMenuBuilder
 // menu belongs to the parent; its items act on the document while it lives.
 QMenu *menuNavigation(MyDocument &document, qint64 codeID, bool showOrdreConjoints, bool showOrdreEnfants,
     QWidget *parent = nullptr);
+// The same menu from a navigation description the caller already has.
+QMenu *menuForDescription(
+    MyDocument &document, const KLMenuDescription &description, QWidget *parent = nullptr);
 
 } // namespace MyDocumentNavigationMenuBuilder

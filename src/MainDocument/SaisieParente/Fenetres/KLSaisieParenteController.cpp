@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
@@ -12,6 +13,7 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEdition.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteMenus.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -25,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextEdit>
@@ -97,6 +100,7 @@ KLSaisieParenteController::KLSaisieParenteController(MyDocument &document, QWidg
     m_lignes = std::make_unique<KLSaisieParenteLignes>(document, m_etat, *m_lignesHost, *this);
     m_clavierHost = std::make_unique<KLSaisieParenteClavierAdapter>(*this);
     m_clavier = std::make_unique<KLSaisieParenteClavier>(document, m_etat, *m_clavierHost);
+    m_menus = std::make_unique<KLSaisieParenteMenus>(document, m_etat);
     m_fields = {
         { Champ::prefixe, m_outlets.textFieldPrefixe },
         { Champ::nom, m_outlets.textFieldNom },
@@ -206,6 +210,9 @@ void KLSaisieParenteController::setUpTable(Table table)
     m_models[t] = std::make_unique<KLSaisieParenteTableModel>(table, *m_contenu);
     KLSaisieParenteTableModel *tableModel = m_models[t].get();
     tableModel->setVueSource([this, table] { return vueOf(table); });
+    tableModel->setToolTipSource([this, table](int row, const QString &colonne) {
+        return m_invalidated ? QString() : m_menus->toolTip(table, row, colonne, selectedRow(table));
+    });
     m_delegates[t] = new KLSaisieParenteDelegate(view);
     m_delegates[t]->setButtonHandler(
         [this, table](KLSaisieParenteAction action, int row, const QString &colonne) {
@@ -258,6 +265,9 @@ void KLSaisieParenteController::setUpTable(Table table)
         [this, table] { selectionChanged(table); });
     m_connections << connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [tableModel] { tableModel->rafraichirBoutons(); });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_connections << connect(view, &QWidget::customContextMenuRequested, this,
+        [this, table](const QPoint &position) { contextMenu(table, position); });
 }
 
 // --- Lifecycle -------------------------------------------------------------------------
@@ -283,6 +293,7 @@ void KLSaisieParenteController::invalidate()
         m_delegates[t]->setEditorCreated({});
         m_models[t]->setEcriture({});
         m_models[t]->setVueSource({});
+        m_models[t]->setToolTipSource({});
     }
     for (const auto &[name, widget] : std::as_const(m_fields))
         widget->removeEventFilter(this);
@@ -945,6 +956,25 @@ void KLSaisieParenteController::focusChanged(QWidget *old, QWidget *now)
         if (!m_invalidated && tableHolding(QApplication::focusWidget()) != left)
             m_clavier->tableViewLostFocus(left);
     });
+}
+
+void KLSaisieParenteController::contextMenu(Table table, const QPoint &position)
+{
+    if (m_invalidated)
+        return;
+    KLSaisieParenteTableView *view = tableView(table);
+    const QModelIndex index = view->indexAt(position);
+    if (!index.isValid())
+        return;
+    // The menu is the row's: the row is selected alone first.
+    if (selectedRow(table) != index.row())
+        selectRow(table, index.row());
+    const std::optional<KLMenuDescription> description = m_menus->menuForRow(table, index.row());
+    if (!description)
+        return;
+    QMenu *menu = MyDocumentNavigationMenuBuilder::menuForDescription(m_document, *description, view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(view->viewport()->mapToGlobal(position));
 }
 
 void KLSaisieParenteController::cellEditorCreated(Table table, QWidget *editor)

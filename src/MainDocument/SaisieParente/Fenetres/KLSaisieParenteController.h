@@ -25,6 +25,7 @@ class KLSaisieParenteEcriture;
 class KLSaisieParenteEdition;
 class KLSaisieParenteEditionHost;
 class KLSaisieParenteLignes;
+class KLSaisieParenteMenus;
 class KLSaisieParenteLignesHost;
 class KLSaisieParenteTableView;
 class KLTextField;
@@ -144,6 +145,8 @@ private:
     void buttonClicked(KLSaisieParenteTable table, int which);
     void moveToPC(KLSaisieParenteTable table);
     void focusChanged(QWidget *old, QWidget *now);
+    // The context menu of the row under that point of the table.
+    void contextMenu(KLSaisieParenteTable table, const QPoint &position);
     KLSaisieParenteTable tableHolding(const QWidget *widget) const;
     QString fieldName(const KLTextField *widget) const;
     // The identity fields that the centre person's record takes as typed.
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<KLSaisieParenteLignes> m_lignes;
     std::unique_ptr<KLSaisieParenteClavierHost> m_clavierHost;
     std::unique_ptr<KLSaisieParenteClavier> m_clavier;
+    std::unique_ptr<KLSaisieParenteMenus> m_menus;
     // The identity fields by name, and the text a field held when it took the focus.
     QList<std::pair<QString, KLTextField *>> m_fields;
     QString m_fieldTextBefore;

@@ -168,6 +168,10 @@ QVariant KLSaisieParenteTableModel::data(const QModelIndex &index, int role) con
         return QVariant::fromValue(m_contenu.prenomsFormates(m_table, row, colonne));
     case PrenomUsuelRole:
         return m_contenu.showsPrenomUsuelButton(m_table, row, colonne, vue());
+    case Qt::ToolTipRole: {
+        const QString tip = m_toolTip ? m_toolTip(row, colonne) : QString();
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case PopUpRole:
         if (colonne == Col::lit)
             return m_choixLits;

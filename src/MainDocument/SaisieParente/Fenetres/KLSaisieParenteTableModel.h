@@ -38,6 +38,9 @@ public:
     int columnOf(const QString &colonne) const { return int(m_colonnes.indexOf(colonne)); }
     void setVueSource(VueSource source) { m_vue = std::move(source); }
     void setEcriture(Ecriture ecriture) { m_ecriture = std::move(ecriture); }
+    // The tooltip of a cell (empty: none).
+    using ToolTipSource = std::function<QString(int row, const QString &colonne)>;
+    void setToolTipSource(ToolTipSource source) { m_toolTip = std::move(source); }
     // The choices of the "lit" pop-up: "0" then one per union.
     void setChoixLits(const QStringList &choices) { m_choixLits = choices; }
     // The images of the button cells.
@@ -74,4 +77,5 @@ private:
     int m_rows = 0;
     VueSource m_vue;
     Ecriture m_ecriture;
+    ToolTipSource m_toolTip;
 };

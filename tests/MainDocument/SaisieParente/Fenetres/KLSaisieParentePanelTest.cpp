@@ -10,6 +10,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteFamily.h"
+#include "Outils/Controls/Fenetres/KLDescribedMenu.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -17,6 +18,7 @@
 #include "support/KLWaitFor.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -467,6 +469,57 @@ TEST_F(KLSaisieParentePanelTest, KeysThePanelDoesNotTakeGoOnToTheFocusedControl)
         EXPECT_FALSE(panel->etat().creationEnCours());
         EXPECT_EQ(panel->model(Table::enfants)->rowCount(), rows);
     }
+}
+
+TEST_F(KLSaisieParentePanelTest, ARightClickOnASavedRowOffersItsPersonsMenuAndAnEmptyRowNone)
+{
+    const auto rightClick = [&](Table table, int row) {
+        const QRect rect = view(table)->visualRect(cell(table, row, Col::nom));
+        QWidget *viewport = view(table)->viewport();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, rect.center());
+        // The offscreen platform sends no context menu event of its own.
+        QContextMenuEvent request(
+            QContextMenuEvent::Mouse, rect.center(), viewport->mapToGlobal(rect.center()));
+        QApplication::sendEvent(viewport, &request);
+        klEndTurn();
+        return view(table)->findChild<QMenu *>(QStringLiteral("contextMenu"));
+    };
+    // The centre person has no mother: her row is empty.
+    EXPECT_EQ(rightClick(Table::parents, 1), nullptr);
+
+    QMenu *menu = rightClick(Table::enfants, 1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(panel->selectedRow(Table::enfants), 1);
+    // Its persons are the child's relatives: choosing one makes it the centre.
+    QAction *relative = nullptr;
+    QList<QAction *> actions = menu->actions();
+    while (!actions.isEmpty() && !relative) {
+        QAction *action = actions.takeFirst();
+        if (action->menu())
+            actions << action->menu()->actions();
+        else if (action->property(KLDescribedMenu::kCodeIDProperty).toLongLong() > 0 && action->isEnabled())
+            relative = action;
+    }
+    ASSERT_NE(relative, nullptr);
+    const qint64 chosen = relative->property(KLDescribedMenu::kCodeIDProperty).toLongLong();
+    relative->trigger();
+    menu->close();
+    ASSERT_TRUE(klWaitFor([&] { return nav().indiCentral() && nav().indiCentral()->codeID() == chosen; }));
+}
+
+TEST_F(KLSaisieParentePanelTest, TheCellsTooltipsNameTheFullPlaceAndTheSelectedRowsSpouseButton)
+{
+    panel->selectRow(Table::enfants, 1);
+    const auto tip = [&](int row, const QString &colonne) {
+        return cell(Table::enfants, row, colonne).data(Qt::ToolTipRole).toString();
+    };
+    // Anne was born in Lyon, Louis has no birth place.
+    EXPECT_TRUE(tip(0, Col::lieuNaissance).contains(QStringLiteral("Lyon")));
+    EXPECT_TRUE(tip(1, Col::lieuNaissance).isEmpty());
+    // The spouse button tells what it does on the selected row only.
+    EXPECT_FALSE(tip(1, Col::saisieConjoint).isEmpty());
+    EXPECT_TRUE(tip(0, Col::saisieConjoint).isEmpty());
 }
 
 class KLSaisieParenteUndoNoticeTest : public KLSaisieParenteFamilyFixture
