@@ -15,6 +15,7 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteMenus.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLDescribedMenu.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -845,14 +846,15 @@ void KLSaisieParenteController::setButtonHandler(
     std::function<void(Table, KLSaisieParenteAction, int, const QString &)> handler)
 {
     if (!handler) {
-        handler = [this](Table table, KLSaisieParenteAction action, int row, const QString &) {
-            runButton(table, action, row);
+        handler = [this](Table table, KLSaisieParenteAction action, int row, const QString &colonne) {
+            runButton(table, action, row, colonne);
         };
     }
     m_buttons = std::move(handler);
 }
 
-void KLSaisieParenteController::runButton(Table table, KLSaisieParenteAction action, int row)
+void KLSaisieParenteController::runButton(
+    Table table, KLSaisieParenteAction action, int row, const QString &colonne)
 {
     if (m_invalidated)
         return;
@@ -861,7 +863,9 @@ void KLSaisieParenteController::runButton(Table table, KLSaisieParenteAction act
         selectRow(table, row);
     switch (action) {
     case KLSaisieParenteAction::aucune:
+        break;
     case KLSaisieParenteAction::openMenuPrenomUsuel:
+        openMenuPrenomUsuel(table, row, colonne);
         break;
     case KLSaisieParenteAction::openSaisieFlash:
         m_lignes->openSaisieFlash();
@@ -975,6 +979,40 @@ void KLSaisieParenteController::contextMenu(Table table, const QPoint &position)
     QMenu *menu = MyDocumentNavigationMenuBuilder::menuForDescription(m_document, *description, view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(view->viewport()->mapToGlobal(position));
+}
+
+void KLSaisieParenteController::openMenuPrenomUsuel(Table table, int row, const QString &colonne)
+{
+    KLSaisieParenteTableView *view = tableView(table);
+    KLSaisieParenteTableModel *tableModel = model(table);
+    if (m_invalidated || !view || row < 0 || row >= tableModel->rowCount())
+        return;
+    if (selectedRow(table) != row)
+        selectRow(table, row);
+    // The menu is that of the table whose button was pressed.
+    m_etat.currentTable = table;
+    const int tag = colonne == Col::prenomsConjoint ? 1 : 0;
+    const QString typed
+        = tableModel->index(row, tableModel->columnOf(Col::prenoms)).data(Qt::EditRole).toString();
+    const KLMenuDescription description = m_menus->menuPrenomUsuel(row, tag, typed);
+    if (description.isEmpty())
+        return;
+    QMenu *menu = KLDescribedMenu::menuForDescription(description, view);
+    menu->setObjectName(QStringLiteral("menuPrenomUsuel"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::triggered, this, [this, tag, description](QAction *action) {
+        if (m_invalidated)
+            return;
+        const int chosen = action->data().toInt();
+        for (const KLMenuItemDescription &item : description) {
+            if (item.kind == KLMenuItemDescription::Kind::Item && item.tag == chosen) {
+                m_menus->didSelectPrenomUsuel(chosen, item.title);
+                return;
+            }
+        }
+    });
+    const QRect rect = view->visualRect(tableModel->index(row, std::max(0, tableModel->columnOf(colonne))));
+    menu->popup(view->viewport()->mapToGlobal(rect.bottomLeft()));
 }
 
 void KLSaisieParenteController::cellEditorCreated(Table table, QWidget *editor)

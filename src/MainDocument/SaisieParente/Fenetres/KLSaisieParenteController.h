@@ -114,6 +114,10 @@ public:
     void setButtonHandler(
         std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int row, const QString &colonne)>
             handler);
+    // The usual-first-name menu of the first-names cell of the row (its
+    // column "prenoms" or the spouse's), under the cell; none when there is
+    // nothing to choose.
+    void openMenuPrenomUsuel(KLSaisieParenteTable table, int row, const QString &colonne);
     // The enabled state of the buttons of the bars.
     void updateInterface();
     // Announces a change written by the panel to the views of its document.
@@ -141,7 +145,7 @@ private:
     void fieldFocusOut(KLTextField *field);
     void fieldEdited(KLTextField *field);
     void cellEditorCreated(KLSaisieParenteTable table, QWidget *editor);
-    void runButton(KLSaisieParenteTable table, KLSaisieParenteAction action, int row);
+    void runButton(KLSaisieParenteTable table, KLSaisieParenteAction action, int row, const QString &colonne);
     void buttonClicked(KLSaisieParenteTable table, int which);
     void moveToPC(KLSaisieParenteTable table);
     void focusChanged(QWidget *old, QWidget *now);

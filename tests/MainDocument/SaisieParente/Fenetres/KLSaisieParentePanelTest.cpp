@@ -521,6 +521,32 @@ TEST_F(KLSaisieParentePanelTest, TheCellsTooltipsNameTheFullPlaceAndTheSelectedR
     EXPECT_FALSE(tip(1, Col::saisieConjoint).isEmpty());
     EXPECT_TRUE(tip(0, Col::saisieConjoint).isEmpty());
 }
+TEST_F(KLSaisieParentePanelTest, TheUsualFirstNameMenuOfAChildMakesTheChosenNameTheUsualOne)
+{
+    // Anne Claire goes by Claire; she is to go by Anne.
+    panel->openMenuPrenomUsuel(Table::enfants, 0, Col::prenoms);
+    auto *menu = view(Table::enfants)->findChild<QMenu *>(QStringLiteral("menuPrenomUsuel"));
+    ASSERT_NE(menu, nullptr);
+    QAction *anne = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().trimmed() == QStringLiteral("Anne"))
+            anne = action;
+    }
+    ASSERT_NE(anne, nullptr);
+    anne->trigger();
+    menu->close();
+    // The first name is the usual one by default: no name is marked then.
+    ASSERT_TRUE(klWaitFor([&] {
+        return number(
+                   QStringLiteral("SELECT COUNT(*) FROM LiensPrenoms WHERE XrefIndividu = 4 AND Usuel = 1"))
+            == 0;
+    }));
+
+    // A single first name leaves nothing to choose: no menu.
+    delete menu;
+    panel->openMenuPrenomUsuel(Table::enfants, 1, Col::prenoms);
+    EXPECT_EQ(view(Table::enfants)->findChild<QMenu *>(QStringLiteral("menuPrenomUsuel")), nullptr);
+}
 
 class KLSaisieParenteUndoNoticeTest : public KLSaisieParenteFamilyFixture
 {
