@@ -10,6 +10,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteCommandes.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEdition.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
@@ -101,6 +102,8 @@ KLSaisieParenteController::KLSaisieParenteController(MyDocument &document, QWidg
     m_lignes = std::make_unique<KLSaisieParenteLignes>(document, m_etat, *m_lignesHost, *this);
     m_clavierHost = std::make_unique<KLSaisieParenteClavierAdapter>(*this);
     m_clavier = std::make_unique<KLSaisieParenteClavier>(document, m_etat, *m_clavierHost);
+    m_commandesHost = std::make_unique<KLSaisieParenteCommandesAdapter>(*this);
+    m_commandes = std::make_unique<KLSaisieParenteCommandes>(document, m_etat, *m_commandesHost);
     m_menus = std::make_unique<KLSaisieParenteMenus>(document, m_etat);
     m_fields = {
         { Champ::prefixe, m_outlets.textFieldPrefixe },
@@ -298,6 +301,8 @@ void KLSaisieParenteController::invalidate()
     }
     for (const auto &[name, widget] : std::as_const(m_fields))
         widget->removeEventFilter(this);
+    m_outlets.popTypeNaissance->removeEventFilter(this);
+    m_outlets.popTypeDeces->removeEventFilter(this);
     if (m_keyGate) {
         static_cast<KeyGate *>(m_keyGate.data())->close();
         qApp->removeEventFilter(m_keyGate);
@@ -344,6 +349,10 @@ bool KLSaisieParenteController::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (watched == m_outlets.vueParente && event->type() == QEvent::Resize)
         positionneVuesWithAnimationDebut(false);
+    // The kind pop-ups: the item shown before a click or a key chooses another.
+    if ((watched == m_outlets.popTypeNaissance || watched == m_outlets.popTypeDeces)
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        m_commandes->popUpWillOpen(static_cast<QComboBox *>(watched)->currentIndex());
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         for (const auto &[name, widget] : std::as_const(m_fields)) {
             if (widget != watched)
@@ -787,6 +796,15 @@ void KLSaisieParenteController::setUpWiring()
         widget->installEventFilter(this);
         m_connections << connect(
             widget, &QLineEdit::textEdited, this, [this, widget = widget] { fieldEdited(widget); });
+    }
+    // The kind of the centre person's birth and death, as chosen.
+    for (QComboBox *pop : { m_outlets.popTypeNaissance, m_outlets.popTypeDeces }) {
+        pop->installEventFilter(this);
+        const bool deces = pop == m_outlets.popTypeDeces;
+        m_connections << connect(pop, &QComboBox::activated, this, [this, deces](int index) {
+            if (!m_invalidated)
+                m_commandes->changeTypeEvent(deces, index);
+        });
     }
     // The signature and the filiation are the centre person's as chosen.
     const std::pair<QComboBox *, KLResult<void> (KLIndividu::*)(int)> pops[] = {

@@ -19,6 +19,8 @@
 class KLIndiNavigation;
 class KLSaisieParenteClavier;
 class KLSaisieParenteClavierHost;
+class KLSaisieParenteCommandes;
+class KLSaisieParenteCommandesHost;
 class KLListeCompletionController;
 class KLSaisieParenteDelegate;
 class KLSaisieParenteEcriture;
@@ -159,6 +161,7 @@ private:
     friend class KLSaisieParenteLignesAdapter;
     friend class KLSaisieParenteEditionAdapter;
     friend class KLSaisieParenteClavierAdapter;
+    friend class KLSaisieParenteCommandesAdapter;
 
     MyDocument &m_document;
     KLIndiNavigation *m_navigation = nullptr;
@@ -175,6 +178,8 @@ private:
     std::unique_ptr<KLSaisieParenteLignes> m_lignes;
     std::unique_ptr<KLSaisieParenteClavierHost> m_clavierHost;
     std::unique_ptr<KLSaisieParenteClavier> m_clavier;
+    std::unique_ptr<KLSaisieParenteCommandesHost> m_commandesHost;
+    std::unique_ptr<KLSaisieParenteCommandes> m_commandes;
     std::unique_ptr<KLSaisieParenteMenus> m_menus;
     // The identity fields by name, and the text a field held when it took the focus.
     QList<std::pair<QString, KLTextField *>> m_fields;

@@ -1,5 +1,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
 
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -532,4 +534,28 @@ void KLSaisieParenteClavierAdapter::finAjoutParentByUndo(bool undo)
 void KLSaisieParenteClavierAdapter::updateInterface()
 {
     m_panel.updateInterface();
+}
+
+// --- The commands of the identity area ------------------------------------------------------
+
+void KLSaisieParenteCommandesAdapter::endEditingAndFocus()
+{
+    if (auto *window = qobject_cast<KLWindow *>(m_panel.outlets().root->window()))
+        (void)window->endEditingAndFocus();
+}
+
+void KLSaisieParenteCommandesAdapter::focusWindow()
+{
+    m_panel.outlets().root->window()->setFocus();
+}
+
+bool KLSaisieParenteCommandesAdapter::endEditionAndCreationIfNeeded()
+{
+    // The rows answer true when the edit could not end.
+    return !m_panel.lignes().endEditionAndCreationIfNeeded(nullptr);
+}
+
+int KLSaisieParenteCommandesAdapter::selectedRow(Table table) const
+{
+    return m_panel.selectedRow(table);
 }

@@ -5,6 +5,7 @@
 // alerts.
 
 #include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteCommandes.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEditionHost.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignesHost.h"
 
@@ -124,6 +125,23 @@ public:
     bool endEditionAndCreationIfNeeded() override;
     void finAjoutParentByUndo(bool undo) override;
     void updateInterface() override;
+
+private:
+    KLSaisieParenteController &m_panel;
+};
+
+class KLSaisieParenteCommandesAdapter : public KLSaisieParenteCommandesHost
+{
+public:
+    explicit KLSaisieParenteCommandesAdapter(KLSaisieParenteController &panel)
+        : m_panel(panel)
+    {
+    }
+
+    void endEditingAndFocus() override;
+    void focusWindow() override;
+    bool endEditionAndCreationIfNeeded() override;
+    int selectedRow(KLSaisieParenteTable table) const override;
 
 private:
     KLSaisieParenteController &m_panel;

@@ -2,6 +2,7 @@
 // tables, over the test family, with the panel installed in its document.
 
 #include "Application/KLUndoManager.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "MainDocument/KLDocumentWindowMakers.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
@@ -18,6 +19,7 @@
 #include "support/KLWaitFor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -546,6 +548,29 @@ TEST_F(KLSaisieParentePanelTest, TheUsualFirstNameMenuOfAChildMakesTheChosenName
     delete menu;
     panel->openMenuPrenomUsuel(Table::enfants, 1, Col::prenoms);
     EXPECT_EQ(view(Table::enfants)->findChild<QMenu *>(QStringLiteral("menuPrenomUsuel")), nullptr);
+}
+TEST_F(KLSaisieParentePanelTest, AnotherBirthKindChosenMakesTheCentresBirthEventInOneUndoStep)
+{
+    QComboBox *pop = panel->outlets().popTypeNaissance;
+    ASSERT_GE(pop->count(), 2);
+    const qint64 events = countOf(QStringLiteral("Evenements"));
+    // The item next to the one shown, by the keyboard.
+    const int shown = pop->currentIndex();
+    const int chosen = shown > 0 ? shown - 1 : shown + 1;
+    pop->setFocus();
+    QTest::keyClick(pop, shown > 0 ? Qt::Key_Up : Qt::Key_Down);
+    klEndTurn();
+    const qint64 birth
+        = number(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 1"));
+    ASSERT_GT(birth, 0);
+    EXPECT_EQ(countOf(QStringLiteral("Evenements")), events + 1);
+    EXPECT_EQ(number(QStringLiteral("SELECT EventType FROM Evenements WHERE CodeID = %1").arg(birth)),
+        KLEvenement::typeEvenementMajeurNaissanceByMenuIndex(chosen == 1 ? 1 : 0));
+
+    undo().undo();
+    klEndTurn();
+    EXPECT_EQ(number(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 1")), 0);
+    EXPECT_EQ(countOf(QStringLiteral("Evenements")), events);
 }
 
 class KLSaisieParenteUndoNoticeTest : public KLSaisieParenteFamilyFixture
