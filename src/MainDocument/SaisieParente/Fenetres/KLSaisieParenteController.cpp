@@ -765,8 +765,17 @@ void KLSaisieParenteController::setUpWiring()
             if (!m_invalidated)
                 m_edition->controlTextDidEndEditing(table);
         });
-        m_delegates[t]->setEditorCreated(
-            [this, table](QWidget *editor, const QModelIndex &) { cellEditorCreated(table, editor); });
+        m_delegates[t]->setEditorCreated([this, table](QWidget *editor, const QModelIndex &index) {
+            cellEditorCreated(table, editor);
+            // Once the editor is up: moving into a new child's spouse
+            // columns makes the child first.
+            const int row = index.row();
+            const int column = index.column();
+            QTimer::singleShot(0, this, [this, table, row, column] {
+                if (!m_invalidated)
+                    m_clavier->cellDidTakeFocus(table, row, column);
+            });
+        });
         m_connections << connect(
             view, &QAbstractItemView::doubleClicked, this, [this, table](const QModelIndex &index) {
                 m_lignes->doubleClic(table, index.row(), index.column());

@@ -572,6 +572,19 @@ TEST_F(KLSaisieParentePanelTest, AnotherBirthKindChosenMakesTheCentresBirthEvent
     EXPECT_EQ(number(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 1")), 0);
     EXPECT_EQ(countOf(QStringLiteral("Evenements")), events);
 }
+TEST_F(KLSaisieParentePanelTest, EditingTheSpouseOfANewChildCreatesTheChildFirst)
+{
+    const qint64 before = persons();
+    const int rows = panel->model(Table::enfants)->rowCount();
+    goTo(Table::enfants, 0, Col::nom);
+    QTest::keyClick(view(Table::enfants), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::enfants)->isEditing(); }));
+    QTest::keyClicks(editor(Table::enfants), QStringLiteral("MARTIN"));
+    ASSERT_TRUE(panel->editCell(Table::enfants, rows, Col::nomConjoint));
+    ASSERT_TRUE(klWaitFor([&] { return persons() == before + 1; }));
+    EXPECT_FALSE(panel->etat().creationEnfantEnCours);
+    EXPECT_TRUE(panel->etat().creationConjointEnfantEnCours);
+}
 
 class KLSaisieParenteUndoNoticeTest : public KLSaisieParenteFamilyFixture
 {
