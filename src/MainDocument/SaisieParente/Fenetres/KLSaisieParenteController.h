@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MainDocument/KLDocumentSubsystems.h"
-#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteLayout.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteForm.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableModel.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEtat.h"

@@ -1,4 +1,4 @@
-#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteLayout.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteForm.h"
 
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "Outils/Categories/KLStringCat.h"
