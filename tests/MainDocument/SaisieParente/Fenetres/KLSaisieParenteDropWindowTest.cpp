@@ -86,7 +86,8 @@ protected:
         seed(QStringLiteral(
             "INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (502, 'Paris', 'PARIS'), "
             "(503, 'Nantes', 'NANTES');"
-            "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD, SexeDefaut) VALUES (312, 'Lucie', 'LUCIE', 102), "
+            "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD, SexeDefaut) VALUES (312, 'Lucie', 'LUCIE', "
+            "102), "
             "(313, 'Emma', 'EMMA', 102);"
             "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (41, 2, 102, 'Lucie'), "
             "(42, 2, 102, 'Emma');"
@@ -317,8 +318,8 @@ TEST_F(KLSaisieParenteDropWindowTest, APersonDroppedOnTheIdentityAreaBecomesTheC
         lastDrop = dragOnto(box, QPoint(4, 4), drag.mimeData(), false);
         // The box is shaded while it would take the person.
         EXPECT_TRUE(box->drawGradientDragOver());
-        QDropEvent dropEvent(QPoint(4, 4), Qt::CopyAction | Qt::MoveAction, drag.mimeData(), Qt::LeftButton,
-            Qt::NoModifier);
+        QDropEvent dropEvent(
+            QPoint(4, 4), Qt::CopyAction | Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &dropEvent);
         return dropEvent.dropAction();
     });
@@ -386,7 +387,8 @@ TEST_F(KLSaisieParenteDropWindowTest, AnotherFilesDragAndThePanelsTypeWithoutVal
         QPoint at;
         bool own; // the drag is marked as the table's own row
     };
-    const QPoint birthPlace = o.textFieldNaisLieu->mapTo(o.vueInfosIndividu, o.textFieldNaisLieu->rect().center());
+    const QPoint birthPlace
+        = o.textFieldNaisLieu->mapTo(o.vueInfosIndividu, o.textFieldNaisLieu->rect().center());
     const QList<Target> targets = {
         { "the children", viewport(Table::enfants), centreOf(Table::enfants, louis, Col::lieuDeces), false },
         { "the children's own rows", viewport(Table::enfants), above(Table::enfants, 0), true },
@@ -398,7 +400,8 @@ TEST_F(KLSaisieParenteDropWindowTest, AnotherFilesDragAndThePanelsTypeWithoutVal
     };
     const QString before = sql(QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM Individus) || '/' || (SELECT COUNT(*) FROM Unions) || '/' || "
-        "(SELECT COUNT(*) FROM Evenements) || '/' || (SELECT GROUP_CONCAT(idOrdreEnfants) FROM OrdreEnfants)"));
+        "(SELECT COUNT(*) FROM Evenements) || '/' || (SELECT GROUP_CONCAT(idOrdreEnfants) FROM "
+        "OrdreEnfants)"));
     for (const Drag &d : drags) {
         for (const Target &t : targets) {
             SCOPED_TRACE(testing::Message() << d.name << " on " << t.name);
@@ -416,13 +419,15 @@ TEST_F(KLSaisieParenteDropWindowTest, AnotherFilesDragAndThePanelsTypeWithoutVal
     EXPECT_EQ(nav().indiCentralID(), 1);
     EXPECT_EQ(sql(QStringLiteral(
                   "SELECT (SELECT COUNT(*) FROM Individus) || '/' || (SELECT COUNT(*) FROM Unions) || '/' || "
-                  "(SELECT COUNT(*) FROM Evenements) || '/' || (SELECT GROUP_CONCAT(idOrdreEnfants) FROM OrdreEnfants)")),
+                  "(SELECT COUNT(*) FROM Evenements) || '/' || (SELECT GROUP_CONCAT(idOrdreEnfants) FROM "
+                  "OrdreEnfants)")),
         before);
     EXPECT_FALSE(undo().canUndo());
     EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
-TEST_F(KLSaisieParenteDropWindowTest, APlaceDraggedOverAChildRowHighlightsThePlaceCellOnTheMouseSideAndIsWritten)
+TEST_F(
+    KLSaisieParenteDropWindowTest, APlaceDraggedOverAChildRowHighlightsThePlaceCellOnTheMouseSideAndIsWritten)
 {
     const int louis = int(childrenShown().indexOf(5));
     ASSERT_GE(louis, 0);
@@ -434,7 +439,8 @@ TEST_F(KLSaisieParenteDropWindowTest, APlaceDraggedOverAChildRowHighlightsThePla
     EXPECT_EQ(view(Table::enfants)->hoveredPlaceCell(), cell(Table::enfants, louis, Col::lieuNaissance));
     // Drawn by the delegate in the table's paint pass.
     const QImage shown = port->grab().toImage();
-    EXPECT_EQ(QColor(shown.pixel(centreOf(Table::enfants, louis, Col::lieuNaissance))), QColor(255, 255, 204));
+    EXPECT_EQ(
+        QColor(shown.pixel(centreOf(Table::enfants, louis, Col::lieuNaissance))), QColor(255, 255, 204));
     // Over the death date: the death place.
     QDragMoveEvent right(centreOf(Table::enfants, louis, Col::dateDeces), Qt::CopyAction, paris.get(),
         Qt::LeftButton, Qt::NoModifier);
@@ -526,10 +532,67 @@ TEST_F(KLSaisieParenteDropWindowTest, ASpouseRowBeingTypedIsCreatedThenPlacedAtT
     const QList<qint64> after = unionsShown();
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after.mid(1), before);
-    EXPECT_EQ(sql(QStringLiteral("SELECT n.Nom FROM Unions u JOIN Individus i ON i.CodeID = u.Epouse JOIN Noms n "
-                                 "ON n.CodeID = i.CodeNom WHERE u.CodeID = %1")
-                      .arg(after.first())),
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT n.Nom FROM Unions u JOIN Individus i ON i.CodeID = u.Epouse JOIN Noms n "
+                           "ON n.CodeID = i.CodeNom WHERE u.CodeID = %1")
+                .arg(after.first())),
         QStringLiteral("BERNARD"));
     EXPECT_FALSE(panel->etat().creationUnionEnCours);
     EXPECT_EQ(panel->selectedRow(Table::conjoints), 0);
+}
+
+TEST_F(KLSaisieParenteDropWindowTest, AWomanOfThePaletteDroppedOnTheSpousesMakesTheUnionAndOpensItsDate)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (70, 1, 102, 'Ysaline');"));
+    const std::unique_ptr<QMimeData> ysaline = dragOf("KLDragPaletteIndis", QStringLiteral("70"), path());
+    const Dropped dropped = dragOnto(viewport(Table::conjoints), above(Table::conjoints, 0), ysaline.get());
+    EXPECT_EQ(dropped.dropped, Qt::CopyAction);
+    const QString unionID = sql(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = 1 AND Epouse = 70"));
+    ASSERT_NE(unionID, QStringLiteral("<none>"));
+    ASSERT_TRUE(klWaitFor([&] { return view(Table::conjoints)->isEditing(); }));
+    const int row = nav().indexOfUnionWithUnionID(unionID.toLongLong());
+    EXPECT_EQ(view(Table::conjoints)->editedRow(), row);
+    EXPECT_EQ(view(Table::conjoints)->editedColumn(), panel->model(Table::conjoints)->columnOf(Col::date));
+    EXPECT_FALSE(familyDocument().didLinkExistingIndi());
+}
+
+TEST_F(KLSaisieParenteDropWindowTest, ADropWhileTheEditInProgressCannotEndChangesNothing)
+{
+    view(Table::enfants)->setFocus();
+    view(Table::enfants)->setCurrentIndex(cell(Table::enfants, 0, Col::dateNaissance));
+    QTest::keyClick(view(Table::enfants), Qt::Key_F2);
+    auto *line = qobject_cast<QLineEdit *>(view(Table::enfants)->editor());
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("45 XYZ 18"));
+    QTest::keyClick(line, Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(view(Table::enfants)->isEditing());
+    const QList<qint64> order = childrenShown();
+    const KLSaisieParenteOutlets &o = panel->outlets();
+
+    // A row on the note box shades the person box around it: the shade
+    // goes with the refused drop.
+    const std::unique_ptr<QMimeData> luc = dragOf(KLSaisieParenteDrag::kType, QStringLiteral("6"), path());
+    EXPECT_EQ(dragOnto(o.vueNote, o.vueNote->rect().center(), luc.get(), false).moved, Qt::MoveAction);
+    EXPECT_TRUE(o.vueIndividu->drawGradientDragOver());
+    QDropEvent onNote(o.vueNote->rect().center(), Qt::CopyAction | Qt::MoveAction, luc.get(), Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(o.vueNote, &onNote);
+    EXPECT_FALSE(o.vueIndividu->drawGradientDragOver());
+    const int louis = int(order.indexOf(5));
+    dragOnto(viewport(Table::enfants), centreOf(Table::enfants, louis, Col::lieuNaissance), lieu(502).get());
+    std::unique_ptr<QMimeData> row = dragOf(KLSaisieParenteDrag::kType, QStringLiteral("4"), path());
+    KLViewDragAndDrop::markDragSource(row.get(), view(Table::enfants));
+    panel->etat().initialDragPosition = 0;
+    dragOnto(viewport(Table::enfants), above(Table::enfants, 3), row.get());
+    settle();
+
+    EXPECT_EQ(nav().indiCentralID(), 1);
+    EXPECT_FALSE(o.vueIndividu->drawGradientDragOver());
+    EXPECT_EQ(eventPlace(5, "CodeMainEventNaissance"), QStringLiteral("<none>"));
+    EXPECT_EQ(childrenShown(), order);
+    EXPECT_FALSE(undo().canUndo());
+    EXPECT_TRUE(view(Table::enfants)->isEditing());
 }
