@@ -217,7 +217,8 @@ bool KLSaisieParenteDropAdapter::writeRow(KLSaisieParenteTableView *view, int ro
     return !m_panel.isInvalidated() && drop().writeRow(tableOf(view), row, data);
 }
 
-Qt::DropAction KLSaisieParenteDropAdapter::validateOwnDrop(KLSaisieParenteTableView *view, const QMimeData *data)
+Qt::DropAction KLSaisieParenteDropAdapter::validateOwnDrop(
+    KLSaisieParenteTableView *view, const QMimeData *data)
 {
     if (m_panel.isInvalidated() || tableOf(view) == Table::aucune)
         return Qt::IgnoreAction;
@@ -257,8 +258,8 @@ int KLSaisieParenteDropAdapter::placeColumnUnderDrag(KLSaisieParenteTableView *v
     const double bord = naissance >= 0 ? view->visualRect(model->index(row, naissance)).right() : 0;
     const QStringList &colonnes = model->colonnes();
     for (int c = 0; c < colonnes.size(); ++c) {
-        if (drop().highlightsLieuCell(
-                table, view->mouseOverView(), row, int(view->currentRowUnderMouse()), colonnes.at(c), x, bord))
+        if (drop().highlightsLieuCell(table, view->mouseOverView(), row, int(view->currentRowUnderMouse()),
+                colonnes.at(c), x, bord))
             return c;
     }
     return -1;
