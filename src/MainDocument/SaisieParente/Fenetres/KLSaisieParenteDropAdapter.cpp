@@ -62,8 +62,11 @@ void KLSaisieParenteDropAdapter::install()
     if (m_installed)
         return;
     m_installed = true;
-    for (Table table : kTables)
-        m_panel.tableView(table)->setDrops(this);
+    for (Table table : kTables) {
+        KLSaisieParenteTableView *view = m_panel.tableView(table);
+        view->setDrops(this);
+        view->setDelegate(this);
+    }
     const KLSaisieParenteOutlets &o = m_panel.outlets();
     // A light shade over the person box while it would take a person; its
     // inner views shade nothing of their own.
@@ -94,8 +97,12 @@ void KLSaisieParenteDropAdapter::uninstall()
         return;
     m_installed = false;
     for (Table table : kTables) {
-        if (KLSaisieParenteTableView *view = m_panel.tableView(table))
-            view->setDrops(nullptr);
+        KLSaisieParenteTableView *view = m_panel.tableView(table);
+        if (!view)
+            continue;
+        view->setDrops(nullptr);
+        if (view->delegate() == this)
+            view->setDelegate(nullptr);
     }
     const KLSaisieParenteOutlets &o = m_panel.outlets();
     for (KLView *view : { o.vueIndividu, o.vueInfosIndividu, o.vueNote }) {
@@ -231,21 +238,6 @@ void KLSaisieParenteDropAdapter::acceptOwnDrop(KLSaisieParenteTableView *view, i
         (void)drop().acceptOwnDrop(tableOf(view), row);
 }
 
-Qt::DropAction KLSaisieParenteDropAdapter::validateDrop(KLSaisieParenteTableView *view, const QMimeData *data)
-{
-    const Table table = tableOf(view);
-    if (m_panel.isInvalidated() || table == Table::aucune)
-        return Qt::IgnoreAction;
-    return drop().validateDropOnTable(table, data);
-}
-
-void KLSaisieParenteDropAdapter::didDrop(KLSaisieParenteTableView *view, const QMimeData *data)
-{
-    const Table table = tableOf(view);
-    if (!m_panel.isInvalidated() && table != Table::aucune)
-        drop().didDropOnTable(table, data);
-}
-
 int KLSaisieParenteDropAdapter::placeColumnUnderDrag(KLSaisieParenteTableView *view, int row, int x)
 {
     const Table table = tableOf(view);
@@ -281,7 +273,11 @@ bool KLSaisieParenteDropAdapter::identityViewTakes(const QWidget *view, const QM
 
 Qt::DropAction KLSaisieParenteDropAdapter::validateDropOnView(QWidget *view, const QDropEvent *sender)
 {
-    if (!view || !sender || !identityViewTakes(view, sender->mimeData()))
+    if (!view || !sender || m_panel.isInvalidated())
+        return Qt::IgnoreAction;
+    if (const Table table = tableOf(qobject_cast<KLSaisieParenteTableView *>(view)); table != Table::aucune)
+        return drop().validateDropOnTable(table, sender->mimeData());
+    if (!identityViewTakes(view, sender->mimeData()))
         return Qt::IgnoreAction;
     m_identityDrag = true;
     m_identityDragPosition = view->mapToGlobal(sender->position().toPoint());
@@ -290,7 +286,13 @@ Qt::DropAction KLSaisieParenteDropAdapter::validateDropOnView(QWidget *view, con
 
 void KLSaisieParenteDropAdapter::didDropOnView(QWidget *view, const QDropEvent *sender)
 {
-    if (!view || !sender || !identityViewTakes(view, sender->mimeData()))
+    if (!view || !sender || m_panel.isInvalidated())
+        return;
+    if (const Table table = tableOf(qobject_cast<KLSaisieParenteTableView *>(view)); table != Table::aucune) {
+        drop().didDropOnTable(table, sender->mimeData());
+        return;
+    }
+    if (!identityViewTakes(view, sender->mimeData()))
         return;
     m_identityDrag = true;
     m_identityDragPosition = view->mapToGlobal(sender->position().toPoint());
@@ -303,8 +305,9 @@ void KLSaisieParenteDropAdapter::didDropOnView(QWidget *view, const QDropEvent *
 
 void KLSaisieParenteDropAdapter::draggingExitedFromView(QWidget *view, const QDragLeaveEvent *sender)
 {
-    (void)view;
     (void)sender;
+    if (tableOf(qobject_cast<KLSaisieParenteTableView *>(view)) != Table::aucune)
+        return;
     m_identityDrag = false;
     if (!m_panel.isInvalidated())
         drop().draggingExitedIdentite();

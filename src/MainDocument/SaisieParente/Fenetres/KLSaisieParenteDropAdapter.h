@@ -1,13 +1,14 @@
 #pragma once
 
 // The family entry panel's widgets as its drags and drops see them: the
-// three tables hand the drags of their rows and the drags over them to the
-// panel's drop rules, and so do the views of the identity area (the person
-// box, its information and the note box). The rules reach the widgets back
+// three tables hand the drags of their rows to the panel's drop rules, and
+// (as their delegate) the drags from elsewhere over them; so do the views of
+// the identity area (the person box, its information and the note box). The rules reach the widgets back
 // through this adapter.
 
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteDropHost.h"
+#include "Outils/Controls/Fenetres/KLTableViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ class KLSaisieParenteDrop;
 class KLSaisieParenteDropAdapter : public QObject,
                                    public KLSaisieParenteDropHost,
                                    public KLSaisieParenteTableDrops,
+                                   public KLTableViewDelegate,
                                    public KLViewDragAndDrop
 {
     Q_OBJECT
@@ -50,11 +52,9 @@ public:
     bool writeRow(KLSaisieParenteTableView *view, int row, QMimeData *data) override;
     Qt::DropAction validateOwnDrop(KLSaisieParenteTableView *view, const QMimeData *data) override;
     void acceptOwnDrop(KLSaisieParenteTableView *view, int row) override;
-    Qt::DropAction validateDrop(KLSaisieParenteTableView *view, const QMimeData *data) override;
-    void didDrop(KLSaisieParenteTableView *view, const QMimeData *data) override;
     int placeColumnUnderDrag(KLSaisieParenteTableView *view, int row, int x) override;
 
-    // --- KLViewDragAndDrop: the identity views ----------------------------------------------
+    // --- KLViewDragAndDrop: drags from elsewhere over the tables and the identity views ----
     Qt::DropAction validateDropOnView(QWidget *view, const QDropEvent *sender) override;
     void didDropOnView(QWidget *view, const QDropEvent *sender) override;
     void draggingExitedFromView(QWidget *view, const QDragLeaveEvent *sender) override;

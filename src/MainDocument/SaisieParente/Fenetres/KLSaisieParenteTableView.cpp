@@ -145,7 +145,8 @@ void KLSaisieParenteTableView::currentChanged(const QModelIndex &current, const 
 void KLSaisieParenteTableView::setDrops(KLSaisieParenteTableDrops *drops)
 {
     m_drops = drops;
-    // The table decides on every drag itself, its own rows included.
+    // The table decides on the drags of its own rows; the others go to
+    // its delegate, under its own highlight.
     setAcceptDrops(drops != nullptr);
     viewport()->setAcceptDrops(drops != nullptr);
     setDragEnabled(false);
@@ -236,23 +237,10 @@ int KLSaisieParenteTableView::dropRowAt(const QPoint &position) const
     return position.y() >= rowViewportPosition(row) + rowHeight(row) / 2 ? row + 1 : row;
 }
 
-bool KLSaisieParenteTableView::answerDrag(QDropEvent *event)
+bool KLSaisieParenteTableView::answerOwnDrag(QDropEvent *event)
 {
-    const QPoint position = event->position().toPoint();
-    setMouseOverView(true);
-    Qt::DropAction action = Qt::IgnoreAction;
-    if (m_ownDrag) {
-        action = m_drops->validateOwnDrop(this, event->mimeData());
-        setDropAboveRow(action == Qt::IgnoreAction ? -1 : dropRowAt(position));
-    } else {
-        setCurrentRowUnderMouse(rowAt(position.y()));
-        action = m_drops->validateDrop(this, event->mimeData());
-        const int row = int(currentRowUnderMouse());
-        const int column = action == Qt::IgnoreAction || row < 0
-            ? -1
-            : m_drops->placeColumnUnderDrag(this, row, position.x());
-        setHoveredPlaceCell(column < 0 ? QModelIndex() : model()->index(row, column));
-    }
+    const Qt::DropAction action = m_drops->validateOwnDrop(this, event->mimeData());
+    setDropAboveRow(action == Qt::IgnoreAction ? -1 : dropRowAt(event->position().toPoint()));
     if (action == Qt::IgnoreAction) {
         event->ignore();
         return false;
@@ -263,6 +251,17 @@ bool KLSaisieParenteTableView::answerDrag(QDropEvent *event)
     return true;
 }
 
+void KLSaisieParenteTableView::followPlaceDrag(QDropEvent *event)
+{
+    // The table's own highlight and the panel's answer for a drag from
+    // elsewhere come first; then the place cell the drag would go to.
+    const int row = int(currentRowUnderMouse());
+    const int column = !event->isAccepted() || dragOperation() == Qt::IgnoreAction || row < 0
+        ? -1
+        : m_drops->placeColumnUnderDrag(this, row, event->position().toPoint().x());
+    setHoveredPlaceCell(column < 0 ? QModelIndex() : model()->index(row, column));
+}
+
 void KLSaisieParenteTableView::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!m_drops) {
@@ -270,7 +269,14 @@ void KLSaisieParenteTableView::dragEnterEvent(QDragEnterEvent *event)
         return;
     }
     m_ownDrag = isOwnDrag(event);
-    answerDrag(event);
+    if (m_ownDrag) {
+        answerOwnDrag(event);
+        return;
+    }
+    // The row under the drag is known from its first point on.
+    setCurrentRowUnderMouse(rowAt(event->position().toPoint().y()));
+    KLTableView::dragEnterEvent(event);
+    followPlaceDrag(event);
 }
 
 void KLSaisieParenteTableView::dragMoveEvent(QDragMoveEvent *event)
@@ -279,13 +285,18 @@ void KLSaisieParenteTableView::dragMoveEvent(QDragMoveEvent *event)
         event->ignore();
         return;
     }
-    answerDrag(event);
+    if (m_ownDrag) {
+        answerOwnDrag(event);
+        return;
+    }
+    KLTableView::dragMoveEvent(event);
+    followPlaceDrag(event);
 }
 
 void KLSaisieParenteTableView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     endDrag();
-    event->accept();
+    KLTableView::dragLeaveEvent(event);
 }
 
 void KLSaisieParenteTableView::dropEvent(QDropEvent *event)
@@ -295,20 +306,23 @@ void KLSaisieParenteTableView::dropEvent(QDropEvent *event)
         return;
     }
     m_ownDrag = isOwnDrag(event);
-    const bool own = m_ownDrag;
-    const QPoint position = event->position().toPoint();
-    if (answerDrag(event)) {
-        const Qt::DropAction action = event->dropAction();
-        // The drop may reload the table: the highlights go first.
-        const int row = dropRowAt(position);
-        setHoveredPlaceCell(QModelIndex());
-        setDropAboveRow(-1);
-        if (own)
+    // The drop may reload the table: the highlights go first.
+    setHoveredPlaceCell(QModelIndex());
+    if (m_ownDrag) {
+        if (answerOwnDrag(event)) {
+            const int row = dropRowAt(event->position().toPoint());
+            setDropAboveRow(-1);
             m_drops->acceptOwnDrop(this, row);
-        else
-            m_drops->didDrop(this, event->mimeData());
-        event->setDropAction(action);
-        event->accept();
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        }
+    } else if (dragOperation() == Qt::IgnoreAction) {
+        // Where the drag was refused, it is not dropped either.
+        event->ignore();
+        QDragLeaveEvent leave;
+        KLTableView::dragLeaveEvent(&leave);
+    } else {
+        KLTableView::dropEvent(event);
     }
     endDrag();
 }

@@ -96,8 +96,10 @@ private:
     bool isOwnDrag(const QDropEvent *event) const;
     // The row above which a drop at that point of the viewport falls.
     int dropRowAt(const QPoint &position) const;
-    // Answers a drag at its point; true when it would be taken.
-    bool answerDrag(QDropEvent *event);
+    // Answers a drag of the table's own row at its point; true when it
+    // would be taken.
+    bool answerOwnDrag(QDropEvent *event);
+    void followPlaceDrag(QDropEvent *event);
     void setDropAboveRow(int row);
     void setHoveredPlaceCell(const QModelIndex &index);
     void endDrag();
@@ -111,7 +113,8 @@ private:
     QPersistentModelIndex m_hoveredPlace;
 };
 
-// What the family entry panel decides on the drags of one of its tables.
+// What the family entry panel decides on the drags of one of its tables:
+// its rows dragged out and dropped back in it.
 class KLSaisieParenteTableDrops
 {
 public:
@@ -122,11 +125,8 @@ public:
     // The table's own row dragged over it, then dropped above that row.
     virtual Qt::DropAction validateOwnDrop(KLSaisieParenteTableView *view, const QMimeData *data) = 0;
     virtual void acceptOwnDrop(KLSaisieParenteTableView *view, int row) = 0;
-    // Any other drag over the table (the row under it is the table's
-    // currentRowUnderMouse), then dropped on it.
-    virtual Qt::DropAction validateDrop(KLSaisieParenteTableView *view, const QMimeData *data) = 0;
-    virtual void didDrop(KLSaisieParenteTableView *view, const QMimeData *data) = 0;
-    // After an accepted drag: the column of the row's place cell that it
+    // Any other drag goes to the table's delegate (KLViewDragAndDrop); once
+    // it accepted the drag: the column of the row's place cell that it
     // would go to, for the mouse at x in the viewport; -1 for none.
     virtual int placeColumnUnderDrag(KLSaisieParenteTableView *view, int row, int x) = 0;
 };

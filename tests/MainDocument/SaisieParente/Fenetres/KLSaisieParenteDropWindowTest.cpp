@@ -546,8 +546,18 @@ TEST_F(KLSaisieParenteDropWindowTest, AWomanOfThePaletteDroppedOnTheSpousesMakes
     seed(QStringLiteral(
         "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (70, 1, 102, 'Ysaline');"));
     const std::unique_ptr<QMimeData> ysaline = dragOf("KLDragPaletteIndis", QStringLiteral("70"), path());
-    const Dropped dropped = dragOnto(viewport(Table::conjoints), above(Table::conjoints, 0), ysaline.get());
-    EXPECT_EQ(dropped.dropped, Qt::CopyAction);
+    panel->selectRow(Table::conjoints, -1);
+    // The row under the drag is shaded by the table, no place cell is.
+    const Dropped over
+        = dragOnto(viewport(Table::conjoints), above(Table::conjoints, 1), ysaline.get(), false);
+    EXPECT_EQ(over.moved, Qt::CopyAction);
+    EXPECT_EQ(view(Table::conjoints)->dropHighlightRow(), 1);
+    EXPECT_FALSE(view(Table::conjoints)->hoveredPlaceCell().isValid());
+    QDropEvent dropEvent(above(Table::conjoints, 1), Qt::CopyAction | Qt::MoveAction, ysaline.get(),
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(Table::conjoints), &dropEvent);
+    EXPECT_TRUE(dropEvent.isAccepted());
+    EXPECT_EQ(view(Table::conjoints)->dropHighlightRow(), -1);
     const QString unionID = sql(QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux = 1 AND Epouse = 70"));
     ASSERT_NE(unionID, QStringLiteral("<none>"));
     ASSERT_TRUE(klWaitFor([&] { return view(Table::conjoints)->isEditing(); }));
