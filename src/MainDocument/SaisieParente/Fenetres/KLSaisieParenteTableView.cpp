@@ -203,10 +203,12 @@ bool KLSaisieParenteTableView::startRowDrag(int row)
     KLViewDragAndDrop::markDragSource(data.get(), this);
     auto *drag = new QDrag(this);
     drag->setMimeData(data.release());
+    // The picture of the row's visible part goes with the mouse.
     const QRect band = visualRect(model()->index(row, 0))
-                           .united(visualRect(model()->index(row, model()->columnCount() - 1)));
+                           .united(visualRect(model()->index(row, model()->columnCount() - 1)))
+                           .intersected(viewport()->rect());
     if (!band.isEmpty()) {
-        drag->setPixmap(viewport()->grab(band.intersected(viewport()->rect())));
+        drag->setPixmap(viewport()->grab(band));
         drag->setHotSpot(m_pressPosition - band.topLeft());
     }
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
