@@ -7,10 +7,12 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDropAdapter.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteCommandes.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteDrop.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEdition.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
@@ -105,6 +107,8 @@ KLSaisieParenteController::KLSaisieParenteController(MyDocument &document, QWidg
     m_commandesHost = std::make_unique<KLSaisieParenteCommandesAdapter>(*this);
     m_commandes = std::make_unique<KLSaisieParenteCommandes>(document, m_etat, *m_commandesHost);
     m_menus = std::make_unique<KLSaisieParenteMenus>(document, m_etat);
+    m_dropHost = std::make_unique<KLSaisieParenteDropAdapter>(*this);
+    m_drop = std::make_unique<KLSaisieParenteDrop>(document, m_etat, *m_dropHost, *m_ecriture);
     m_fields = {
         { Champ::prefixe, m_outlets.textFieldPrefixe },
         { Champ::nom, m_outlets.textFieldNom },
@@ -309,6 +313,7 @@ void KLSaisieParenteController::invalidate()
     }
     if (m_media)
         m_media->invalidate();
+    m_dropHost->uninstall();
 }
 
 void KLSaisieParenteController::becomeActiveTab()
@@ -840,6 +845,8 @@ void KLSaisieParenteController::setUpWiring()
         return !transfertKeydown(event->key(), event->modifiers());
     });
     qApp->installEventFilter(m_keyGate);
+    // Rows dragged out of the tables, drags over the tables and the identity area.
+    m_dropHost->install();
 }
 
 void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture ecriture)

@@ -23,6 +23,8 @@ class KLSaisieParenteCommandes;
 class KLSaisieParenteCommandesHost;
 class KLListeCompletionController;
 class KLSaisieParenteDelegate;
+class KLSaisieParenteDrop;
+class KLSaisieParenteDropAdapter;
 class KLSaisieParenteEcriture;
 class KLSaisieParenteEdition;
 class KLSaisieParenteEditionHost;
@@ -85,6 +87,8 @@ public:
     KLSaisieParenteLignes &lignes() const { return *m_lignes; }
     KLSaisieParenteEdition &edition() const { return *m_edition; }
     KLSaisieParenteEcriture &ecriture() const { return *m_ecriture; }
+    // The drags of the rows and the drops on the tables and the identity area.
+    KLSaisieParenteDrop &drop() const { return *m_drop; }
     // The identity field of that name (KLSaisieParenteChamps), null for none.
     KLTextField *field(const QString &name) const;
     // The completion list of the document's window; null without one.
@@ -181,6 +185,8 @@ private:
     std::unique_ptr<KLSaisieParenteCommandesHost> m_commandesHost;
     std::unique_ptr<KLSaisieParenteCommandes> m_commandes;
     std::unique_ptr<KLSaisieParenteMenus> m_menus;
+    std::unique_ptr<KLSaisieParenteDropAdapter> m_dropHost;
+    std::unique_ptr<KLSaisieParenteDrop> m_drop;
     // The identity fields by name, and the text a field held when it took the focus.
     QList<std::pair<QString, KLTextField *>> m_fields;
     QString m_fieldTextBefore;

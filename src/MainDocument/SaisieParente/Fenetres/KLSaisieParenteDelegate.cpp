@@ -1,6 +1,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
 
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableModel.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +43,27 @@ void KLSaisieParenteDelegate::paintPrenomUsuelButton(
 }
 
 void KLSaisieParenteDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *view = qobject_cast<const KLSaisieParenteTableView *>(option.widget);
+    if (!view || !index.isValid() || view->hoveredPlaceCell() != index) {
+        paintCell(painter, option, index);
+        return;
+    }
+    // The place cell a dragged place would go to: pale yellow under the
+    // cell's text, ringed in the focus colour.
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_Selected;
+    painter->fillRect(option.rect, QColor(255, 255, 204));
+    paintCell(painter, plain, index);
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+void KLSaisieParenteDelegate::paintCell(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QString colonne = colonneOf(index);

@@ -36,6 +36,8 @@ public:
         const QModelIndex &index) override;
 
 private:
+    // The cell as drawn without the highlight of a dragged place.
+    void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     static QRect prenomUsuelButtonRect(const QRect &cell);
     void paintPrenomUsuelButton(
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
