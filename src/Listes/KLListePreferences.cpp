@@ -30,7 +30,8 @@ bool memesValeursFiltre(const KLIndividusAExporter &a, const KLIndividusAExporte
 {
     return a.withIndiSecondaires == b.withIndiSecondaires && a.withIndiMarques == b.withIndiMarques
         && a.withIndiConfidentiels == b.withIndiConfidentiels && a.withMoinsDeXAns == b.withMoinsDeXAns
-        && a.parametreIndiConfidentiels == b.parametreIndiConfidentiels && a.ageMoinsDeXAns == b.ageMoinsDeXAns;
+        && a.parametreIndiConfidentiels == b.parametreIndiConfidentiels
+        && a.ageMoinsDeXAns == b.ageMoinsDeXAns;
 }
 
 // The French place-format menu index of each entry of the menu of the other
@@ -301,8 +302,7 @@ bool KLListePreferences::isEqual(const KLListePreferences &other) const
         && !memesValeursFiltre(valeursFiltre(m_individusAExporter.get()), *other.m_individusAExporter))
         return false;
     return m_filtreEclairGroupement.value_or(0) == other.m_filtreEclairGroupement.value_or(0)
-        && m_filtreSexe == other.m_filtreSexe
-        && m_filtreTypeAscendance == other.m_filtreTypeAscendance
+        && m_filtreSexe == other.m_filtreSexe && m_filtreTypeAscendance == other.m_filtreTypeAscendance
         && m_filtreNumerotationDescendance == other.m_filtreNumerotationDescendance
         && m_filtreTypeDescendance == other.m_filtreTypeDescendance
         && m_filtreDonneesPrivees == other.m_filtreDonneesPrivees
@@ -314,8 +314,7 @@ bool KLListePreferences::isEqual(const KLListePreferences &other) const
         && m_filtreGroupementLieu == other.m_filtreGroupementLieu
         && m_filtreGroupementDate == other.m_filtreGroupementDate
         && m_isOnlyIndiSupposesVivants == other.m_isOnlyIndiSupposesVivants
-        && m_isOnlyDateConnue == other.m_isOnlyDateConnue
-        && m_isOnlyLieuConnu == other.m_isOnlyLieuConnu
+        && m_isOnlyDateConnue == other.m_isOnlyDateConnue && m_isOnlyLieuConnu == other.m_isOnlyLieuConnu
         && m_isLimitationPeriode == other.m_isLimitationPeriode
         && m_isLimitationLieu == other.m_isLimitationLieu
         && m_filtreLimitationDateDebut == other.m_filtreLimitationDateDebut
@@ -329,27 +328,22 @@ bool KLListePreferences::isEqual(const KLListePreferences &other) const
         && m_isLimitationPatronyme == other.m_isLimitationPatronyme
         && m_filtreLimitationPatronymeCodeID == other.m_filtreLimitationPatronymeCodeID
         && m_filtreLimitationPatronymeStr == other.m_filtreLimitationPatronymeStr
-        && m_filtrePrecisionDate == other.m_filtrePrecisionDate
-        && m_filtreDateJour == other.m_filtreDateJour
+        && m_filtrePrecisionDate == other.m_filtrePrecisionDate && m_filtreDateJour == other.m_filtreDateJour
         && m_filtreDateMois == other.m_filtreDateMois
         && m_isOnlyActeARechercher == other.m_isOnlyActeARechercher
         && m_filtreGrouperVarianteNoms == other.m_filtreGrouperVarianteNoms
         && m_filtreGrouperVarianteLieux == other.m_filtreGrouperVarianteLieux
         && m_optionFormatPrenom == other.m_optionFormatPrenom
         && m_optionFormatNomPrenom == other.m_optionFormatNomPrenom
-        && m_optionFormatDate == other.m_optionFormatDate
-        && m_optionFormatLieu == other.m_optionFormatLieu
+        && m_optionFormatDate == other.m_optionFormatDate && m_optionFormatLieu == other.m_optionFormatLieu
         && m_optionFormatSymboleGenealogique == other.m_optionFormatSymboleGenealogique
         && m_optionWithSubdivision == other.m_optionWithSubdivision
-        && m_optionWithSurnom == other.m_optionWithSurnom
-        && m_optionWithPrefixe == other.m_optionWithPrefixe
+        && m_optionWithSurnom == other.m_optionWithSurnom && m_optionWithPrefixe == other.m_optionWithPrefixe
         && m_optionWithSuffixe == other.m_optionWithSuffixe
         && m_optionDateGregorien == other.m_optionDateGregorien
         && m_optionDateWithSymbole == other.m_optionDateWithSymbole
-        && m_optionColorHomme == other.m_optionColorHomme
-        && m_optionColorFemmes == other.m_optionColorFemmes
-        && m_optionColorSosa == other.m_optionColorSosa
-        && m_optionColorImplexe == other.m_optionColorImplexe;
+        && m_optionColorHomme == other.m_optionColorHomme && m_optionColorFemmes == other.m_optionColorFemmes
+        && m_optionColorSosa == other.m_optionColorSosa && m_optionColorImplexe == other.m_optionColorImplexe;
 }
 
 // --- Formats ----------------------------------------------------------------------------------

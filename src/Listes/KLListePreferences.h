@@ -30,50 +30,80 @@ class KLListePreferences : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(qint64 filtreSexe READ filtreSexe WRITE setFiltreSexe NOTIFY changed)
-    Q_PROPERTY(qint64 filtreTypeAscendance READ filtreTypeAscendance WRITE setFiltreTypeAscendance NOTIFY changed)
-    Q_PROPERTY(qint64 filtreNumerotationDescendance READ filtreNumerotationDescendance WRITE setFiltreNumerotationDescendance NOTIFY changed)
-    Q_PROPERTY(qint64 filtreTypeDescendance READ filtreTypeDescendance WRITE setFiltreTypeDescendance NOTIFY changed)
-    Q_PROPERTY(bool filtreDonneesPrivees READ filtreDonneesPrivees WRITE setFiltreDonneesPrivees NOTIFY changed)
-    Q_PROPERTY(qint64 filtreIndividuGroupement READ filtreIndividuGroupement WRITE setFiltreIndividuGroupement NOTIFY changed)
-    Q_PROPERTY(bool filtreUniquementSosa READ filtreUniquementSosa WRITE setFiltreUniquementSosa NOTIFY changed)
-    Q_PROPERTY(qint64 filtreNombreGenerations READ filtreNombreGenerations WRITE setFiltreNombreGenerations NOTIFY changed)
-    Q_PROPERTY(qint64 filtreEvenementGroupement READ filtreEvenementGroupement WRITE setFiltreEvenementGroupement NOTIFY changed)
-    Q_PROPERTY(qint64 filtreUnionGroupement READ filtreUnionGroupement WRITE setFiltreUnionGroupement NOTIFY changed)
-    Q_PROPERTY(qint64 filtreGroupementLieu READ filtreGroupementLieu WRITE setFiltreGroupementLieu NOTIFY changed)
-    Q_PROPERTY(qint64 filtreGroupementDate READ filtreGroupementDate WRITE setFiltreGroupementDate NOTIFY changed)
-    Q_PROPERTY(bool isOnlyIndiSupposesVivants READ isOnlyIndiSupposesVivants WRITE setIsOnlyIndiSupposesVivants NOTIFY changed)
+    Q_PROPERTY(
+        qint64 filtreTypeAscendance READ filtreTypeAscendance WRITE setFiltreTypeAscendance NOTIFY changed)
+    Q_PROPERTY(qint64 filtreNumerotationDescendance READ filtreNumerotationDescendance WRITE
+            setFiltreNumerotationDescendance NOTIFY changed)
+    Q_PROPERTY(
+        qint64 filtreTypeDescendance READ filtreTypeDescendance WRITE setFiltreTypeDescendance NOTIFY changed)
+    Q_PROPERTY(
+        bool filtreDonneesPrivees READ filtreDonneesPrivees WRITE setFiltreDonneesPrivees NOTIFY changed)
+    Q_PROPERTY(qint64 filtreIndividuGroupement READ filtreIndividuGroupement WRITE setFiltreIndividuGroupement
+            NOTIFY changed)
+    Q_PROPERTY(
+        bool filtreUniquementSosa READ filtreUniquementSosa WRITE setFiltreUniquementSosa NOTIFY changed)
+    Q_PROPERTY(qint64 filtreNombreGenerations READ filtreNombreGenerations WRITE setFiltreNombreGenerations
+            NOTIFY changed)
+    Q_PROPERTY(qint64 filtreEvenementGroupement READ filtreEvenementGroupement WRITE
+            setFiltreEvenementGroupement NOTIFY changed)
+    Q_PROPERTY(
+        qint64 filtreUnionGroupement READ filtreUnionGroupement WRITE setFiltreUnionGroupement NOTIFY changed)
+    Q_PROPERTY(
+        qint64 filtreGroupementLieu READ filtreGroupementLieu WRITE setFiltreGroupementLieu NOTIFY changed)
+    Q_PROPERTY(
+        qint64 filtreGroupementDate READ filtreGroupementDate WRITE setFiltreGroupementDate NOTIFY changed)
+    Q_PROPERTY(bool isOnlyIndiSupposesVivants READ isOnlyIndiSupposesVivants WRITE
+            setIsOnlyIndiSupposesVivants NOTIFY changed)
     Q_PROPERTY(bool isOnlyDateConnue READ isOnlyDateConnue WRITE setIsOnlyDateConnue NOTIFY changed)
     Q_PROPERTY(bool isOnlyLieuConnu READ isOnlyLieuConnu WRITE setIsOnlyLieuConnu NOTIFY changed)
     Q_PROPERTY(bool isLimitationPeriode READ isLimitationPeriode WRITE setIsLimitationPeriode NOTIFY changed)
     Q_PROPERTY(bool isLimitationLieu READ isLimitationLieu WRITE setIsLimitationLieu NOTIFY changed)
-    Q_PROPERTY(qint64 filtreLimitationDateDebut READ filtreLimitationDateDebut WRITE setFiltreLimitationDateDebut NOTIFY changed)
-    Q_PROPERTY(qint64 filtreLimitationDateFin READ filtreLimitationDateFin WRITE setFiltreLimitationDateFin NOTIFY changed)
-    Q_PROPERTY(qint64 filtreTypeLimitationLieu READ filtreTypeLimitationLieu WRITE setFiltreTypeLimitationLieu NOTIFY changed)
-    Q_PROPERTY(QString filtreLimitationLieuCommencePar READ filtreLimitationLieuCommencePar WRITE setFiltreLimitationLieuCommencePar NOTIFY changed)
-    Q_PROPERTY(bool isTypeEvenementMariage READ isTypeEvenementMariage WRITE setIsTypeEvenementMariage NOTIFY changed)
-    Q_PROPERTY(bool isTypeEvenementNaissance READ isTypeEvenementNaissance WRITE setIsTypeEvenementNaissance NOTIFY changed)
+    Q_PROPERTY(qint64 filtreLimitationDateDebut READ filtreLimitationDateDebut WRITE
+            setFiltreLimitationDateDebut NOTIFY changed)
+    Q_PROPERTY(qint64 filtreLimitationDateFin READ filtreLimitationDateFin WRITE setFiltreLimitationDateFin
+            NOTIFY changed)
+    Q_PROPERTY(qint64 filtreTypeLimitationLieu READ filtreTypeLimitationLieu WRITE setFiltreTypeLimitationLieu
+            NOTIFY changed)
+    Q_PROPERTY(QString filtreLimitationLieuCommencePar READ filtreLimitationLieuCommencePar WRITE
+            setFiltreLimitationLieuCommencePar NOTIFY changed)
+    Q_PROPERTY(bool isTypeEvenementMariage READ isTypeEvenementMariage WRITE setIsTypeEvenementMariage NOTIFY
+            changed)
+    Q_PROPERTY(bool isTypeEvenementNaissance READ isTypeEvenementNaissance WRITE setIsTypeEvenementNaissance
+            NOTIFY changed)
     Q_PROPERTY(bool isTypeEvenementDece READ isTypeEvenementDece WRITE setIsTypeEvenementDece NOTIFY changed)
-    Q_PROPERTY(bool isTypeEvenementAutre READ isTypeEvenementAutre WRITE setIsTypeEvenementAutre NOTIFY changed)
-    Q_PROPERTY(bool isLimitationPatronyme READ isLimitationPatronyme WRITE setIsLimitationPatronyme NOTIFY changed)
-    Q_PROPERTY(qint64 filtreLimitationPatronymeCodeID READ filtreLimitationPatronymeCodeID WRITE setFiltreLimitationPatronymeCodeID NOTIFY changed)
-    Q_PROPERTY(QString filtreLimitationPatronymeStr READ filtreLimitationPatronymeStr WRITE setFiltreLimitationPatronymeStr NOTIFY changed)
-    Q_PROPERTY(qint64 filtrePrecisionDate READ filtrePrecisionDate WRITE setFiltrePrecisionDate NOTIFY changed)
+    Q_PROPERTY(
+        bool isTypeEvenementAutre READ isTypeEvenementAutre WRITE setIsTypeEvenementAutre NOTIFY changed)
+    Q_PROPERTY(
+        bool isLimitationPatronyme READ isLimitationPatronyme WRITE setIsLimitationPatronyme NOTIFY changed)
+    Q_PROPERTY(qint64 filtreLimitationPatronymeCodeID READ filtreLimitationPatronymeCodeID WRITE
+            setFiltreLimitationPatronymeCodeID NOTIFY changed)
+    Q_PROPERTY(QString filtreLimitationPatronymeStr READ filtreLimitationPatronymeStr WRITE
+            setFiltreLimitationPatronymeStr NOTIFY changed)
+    Q_PROPERTY(
+        qint64 filtrePrecisionDate READ filtrePrecisionDate WRITE setFiltrePrecisionDate NOTIFY changed)
     Q_PROPERTY(qint64 filtreDateJour READ filtreDateJour WRITE setFiltreDateJour NOTIFY changed)
     Q_PROPERTY(qint64 filtreDateMois READ filtreDateMois WRITE setFiltreDateMois NOTIFY changed)
-    Q_PROPERTY(bool isOnlyActeARechercher READ isOnlyActeARechercher WRITE setIsOnlyActeARechercher NOTIFY changed)
-    Q_PROPERTY(bool filtreGrouperVarianteNoms READ filtreGrouperVarianteNoms WRITE setFiltreGrouperVarianteNoms NOTIFY changed)
-    Q_PROPERTY(bool filtreGrouperVarianteLieux READ filtreGrouperVarianteLieux WRITE setFiltreGrouperVarianteLieux NOTIFY changed)
+    Q_PROPERTY(
+        bool isOnlyActeARechercher READ isOnlyActeARechercher WRITE setIsOnlyActeARechercher NOTIFY changed)
+    Q_PROPERTY(bool filtreGrouperVarianteNoms READ filtreGrouperVarianteNoms WRITE
+            setFiltreGrouperVarianteNoms NOTIFY changed)
+    Q_PROPERTY(bool filtreGrouperVarianteLieux READ filtreGrouperVarianteLieux WRITE
+            setFiltreGrouperVarianteLieux NOTIFY changed)
     Q_PROPERTY(qint64 optionFormatPrenom READ optionFormatPrenom WRITE setOptionFormatPrenom NOTIFY changed)
-    Q_PROPERTY(qint64 optionFormatNomPrenom READ optionFormatNomPrenom WRITE setOptionFormatNomPrenom NOTIFY changed)
+    Q_PROPERTY(
+        qint64 optionFormatNomPrenom READ optionFormatNomPrenom WRITE setOptionFormatNomPrenom NOTIFY changed)
     Q_PROPERTY(qint64 optionFormatDate READ optionFormatDate WRITE setOptionFormatDate NOTIFY changed)
     Q_PROPERTY(qint64 optionFormatLieu READ optionFormatLieu WRITE setOptionFormatLieu NOTIFY changed)
-    Q_PROPERTY(qint64 optionFormatSymboleGenealogique READ optionFormatSymboleGenealogique WRITE setOptionFormatSymboleGenealogique NOTIFY changed)
-    Q_PROPERTY(bool optionWithSubdivision READ optionWithSubdivision WRITE setOptionWithSubdivision NOTIFY changed)
+    Q_PROPERTY(qint64 optionFormatSymboleGenealogique READ optionFormatSymboleGenealogique WRITE
+            setOptionFormatSymboleGenealogique NOTIFY changed)
+    Q_PROPERTY(
+        bool optionWithSubdivision READ optionWithSubdivision WRITE setOptionWithSubdivision NOTIFY changed)
     Q_PROPERTY(bool optionWithSurnom READ optionWithSurnom WRITE setOptionWithSurnom NOTIFY changed)
     Q_PROPERTY(bool optionWithPrefixe READ optionWithPrefixe WRITE setOptionWithPrefixe NOTIFY changed)
     Q_PROPERTY(bool optionWithSuffixe READ optionWithSuffixe WRITE setOptionWithSuffixe NOTIFY changed)
     Q_PROPERTY(bool optionDateGregorien READ optionDateGregorien WRITE setOptionDateGregorien NOTIFY changed)
-    Q_PROPERTY(bool optionDateWithSymbole READ optionDateWithSymbole WRITE setOptionDateWithSymbole NOTIFY changed)
+    Q_PROPERTY(
+        bool optionDateWithSymbole READ optionDateWithSymbole WRITE setOptionDateWithSymbole NOTIFY changed)
     Q_PROPERTY(QColor optionColorHomme READ optionColorHomme WRITE setOptionColorHomme NOTIFY changed)
     Q_PROPERTY(QColor optionColorFemmes READ optionColorFemmes WRITE setOptionColorFemmes NOTIFY changed)
     Q_PROPERTY(QColor optionColorSosa READ optionColorSosa WRITE setOptionColorSosa NOTIFY changed)
@@ -106,103 +136,115 @@ public:
     void setVersionFichier(float version) { m_versionFichier = version; }
 
     // --- Settings -------------------------------------------------------------------------
-    qint64  filtreSexe() const { return m_filtreSexe; }
+    qint64 filtreSexe() const { return m_filtreSexe; }
     void setFiltreSexe(qint64 value) { assign(m_filtreSexe, value); }
-    qint64  filtreTypeAscendance() const { return m_filtreTypeAscendance; }
+    qint64 filtreTypeAscendance() const { return m_filtreTypeAscendance; }
     void setFiltreTypeAscendance(qint64 value) { assign(m_filtreTypeAscendance, value); }
-    qint64  filtreNumerotationDescendance() const { return m_filtreNumerotationDescendance; }
+    qint64 filtreNumerotationDescendance() const { return m_filtreNumerotationDescendance; }
     void setFiltreNumerotationDescendance(qint64 value) { assign(m_filtreNumerotationDescendance, value); }
-    qint64  filtreTypeDescendance() const { return m_filtreTypeDescendance; }
+    qint64 filtreTypeDescendance() const { return m_filtreTypeDescendance; }
     void setFiltreTypeDescendance(qint64 value) { assign(m_filtreTypeDescendance, value); }
-    bool  filtreDonneesPrivees() const { return m_filtreDonneesPrivees; }
+    bool filtreDonneesPrivees() const { return m_filtreDonneesPrivees; }
     void setFiltreDonneesPrivees(bool value) { assign(m_filtreDonneesPrivees, value); }
-    qint64  filtreIndividuGroupement() const { return m_filtreIndividuGroupement; }
+    qint64 filtreIndividuGroupement() const { return m_filtreIndividuGroupement; }
     void setFiltreIndividuGroupement(qint64 value);
-    bool  filtreUniquementSosa() const { return m_filtreUniquementSosa; }
+    bool filtreUniquementSosa() const { return m_filtreUniquementSosa; }
     void setFiltreUniquementSosa(bool value) { assign(m_filtreUniquementSosa, value); }
-    qint64  filtreNombreGenerations() const { return m_filtreNombreGenerations; }
+    qint64 filtreNombreGenerations() const { return m_filtreNombreGenerations; }
     void setFiltreNombreGenerations(qint64 value) { assign(m_filtreNombreGenerations, value); }
-    qint64  filtreEvenementGroupement() const { return m_filtreEvenementGroupement; }
+    qint64 filtreEvenementGroupement() const { return m_filtreEvenementGroupement; }
     void setFiltreEvenementGroupement(qint64 value);
-    qint64  filtreUnionGroupement() const { return m_filtreUnionGroupement; }
+    qint64 filtreUnionGroupement() const { return m_filtreUnionGroupement; }
     void setFiltreUnionGroupement(qint64 value);
-    qint64  filtreGroupementLieu() const { return m_filtreGroupementLieu; }
+    qint64 filtreGroupementLieu() const { return m_filtreGroupementLieu; }
     void setFiltreGroupementLieu(qint64 value) { assign(m_filtreGroupementLieu, value); }
-    qint64  filtreGroupementDate() const { return m_filtreGroupementDate; }
+    qint64 filtreGroupementDate() const { return m_filtreGroupementDate; }
     void setFiltreGroupementDate(qint64 value) { assign(m_filtreGroupementDate, value); }
-    bool  isOnlyIndiSupposesVivants() const { return m_isOnlyIndiSupposesVivants; }
+    bool isOnlyIndiSupposesVivants() const { return m_isOnlyIndiSupposesVivants; }
     void setIsOnlyIndiSupposesVivants(bool value) { assign(m_isOnlyIndiSupposesVivants, value); }
-    bool  isOnlyDateConnue() const { return m_isOnlyDateConnue; }
+    bool isOnlyDateConnue() const { return m_isOnlyDateConnue; }
     void setIsOnlyDateConnue(bool value) { assign(m_isOnlyDateConnue, value); }
-    bool  isOnlyLieuConnu() const { return m_isOnlyLieuConnu; }
+    bool isOnlyLieuConnu() const { return m_isOnlyLieuConnu; }
     void setIsOnlyLieuConnu(bool value) { assign(m_isOnlyLieuConnu, value); }
-    bool  isLimitationPeriode() const { return m_isLimitationPeriode; }
+    bool isLimitationPeriode() const { return m_isLimitationPeriode; }
     void setIsLimitationPeriode(bool value) { assign(m_isLimitationPeriode, value); }
-    bool  isLimitationLieu() const { return m_isLimitationLieu; }
+    bool isLimitationLieu() const { return m_isLimitationLieu; }
     void setIsLimitationLieu(bool value) { assign(m_isLimitationLieu, value); }
-    qint64  filtreLimitationDateDebut() const { return m_filtreLimitationDateDebut; }
+    qint64 filtreLimitationDateDebut() const { return m_filtreLimitationDateDebut; }
     void setFiltreLimitationDateDebut(qint64 value) { assign(m_filtreLimitationDateDebut, value); }
-    qint64  filtreLimitationDateFin() const { return m_filtreLimitationDateFin; }
+    qint64 filtreLimitationDateFin() const { return m_filtreLimitationDateFin; }
     void setFiltreLimitationDateFin(qint64 value) { assign(m_filtreLimitationDateFin, value); }
-    qint64  filtreTypeLimitationLieu() const { return m_filtreTypeLimitationLieu; }
+    qint64 filtreTypeLimitationLieu() const { return m_filtreTypeLimitationLieu; }
     void setFiltreTypeLimitationLieu(qint64 value) { assign(m_filtreTypeLimitationLieu, value); }
-    const QString & filtreLimitationLieuCommencePar() const { return m_filtreLimitationLieuCommencePar; }
-    void setFiltreLimitationLieuCommencePar(const QString &value) { assign(m_filtreLimitationLieuCommencePar, value); }
-    bool  isTypeEvenementMariage() const { return m_isTypeEvenementMariage; }
+    const QString &filtreLimitationLieuCommencePar() const { return m_filtreLimitationLieuCommencePar; }
+    void setFiltreLimitationLieuCommencePar(const QString &value)
+    {
+        assign(m_filtreLimitationLieuCommencePar, value);
+    }
+    bool isTypeEvenementMariage() const { return m_isTypeEvenementMariage; }
     void setIsTypeEvenementMariage(bool value) { assign(m_isTypeEvenementMariage, value); }
-    bool  isTypeEvenementNaissance() const { return m_isTypeEvenementNaissance; }
+    bool isTypeEvenementNaissance() const { return m_isTypeEvenementNaissance; }
     void setIsTypeEvenementNaissance(bool value) { assign(m_isTypeEvenementNaissance, value); }
-    bool  isTypeEvenementDece() const { return m_isTypeEvenementDece; }
+    bool isTypeEvenementDece() const { return m_isTypeEvenementDece; }
     void setIsTypeEvenementDece(bool value) { assign(m_isTypeEvenementDece, value); }
-    bool  isTypeEvenementAutre() const { return m_isTypeEvenementAutre; }
+    bool isTypeEvenementAutre() const { return m_isTypeEvenementAutre; }
     void setIsTypeEvenementAutre(bool value) { assign(m_isTypeEvenementAutre, value); }
-    bool  isLimitationPatronyme() const { return m_isLimitationPatronyme; }
+    bool isLimitationPatronyme() const { return m_isLimitationPatronyme; }
     void setIsLimitationPatronyme(bool value) { assign(m_isLimitationPatronyme, value); }
-    qint64  filtreLimitationPatronymeCodeID() const { return m_filtreLimitationPatronymeCodeID; }
-    void setFiltreLimitationPatronymeCodeID(qint64 value) { assign(m_filtreLimitationPatronymeCodeID, value); }
-    const QString & filtreLimitationPatronymeStr() const { return m_filtreLimitationPatronymeStr; }
-    void setFiltreLimitationPatronymeStr(const QString &value) { assign(m_filtreLimitationPatronymeStr, value); }
-    qint64  filtrePrecisionDate() const { return m_filtrePrecisionDate; }
+    qint64 filtreLimitationPatronymeCodeID() const { return m_filtreLimitationPatronymeCodeID; }
+    void setFiltreLimitationPatronymeCodeID(qint64 value)
+    {
+        assign(m_filtreLimitationPatronymeCodeID, value);
+    }
+    const QString &filtreLimitationPatronymeStr() const { return m_filtreLimitationPatronymeStr; }
+    void setFiltreLimitationPatronymeStr(const QString &value)
+    {
+        assign(m_filtreLimitationPatronymeStr, value);
+    }
+    qint64 filtrePrecisionDate() const { return m_filtrePrecisionDate; }
     void setFiltrePrecisionDate(qint64 value) { assign(m_filtrePrecisionDate, value); }
-    qint64  filtreDateJour() const { return m_filtreDateJour; }
+    qint64 filtreDateJour() const { return m_filtreDateJour; }
     void setFiltreDateJour(qint64 value) { assign(m_filtreDateJour, value); }
-    qint64  filtreDateMois() const { return m_filtreDateMois; }
+    qint64 filtreDateMois() const { return m_filtreDateMois; }
     void setFiltreDateMois(qint64 value) { assign(m_filtreDateMois, value); }
-    bool  isOnlyActeARechercher() const { return m_isOnlyActeARechercher; }
+    bool isOnlyActeARechercher() const { return m_isOnlyActeARechercher; }
     void setIsOnlyActeARechercher(bool value) { assign(m_isOnlyActeARechercher, value); }
-    bool  filtreGrouperVarianteNoms() const { return m_filtreGrouperVarianteNoms; }
+    bool filtreGrouperVarianteNoms() const { return m_filtreGrouperVarianteNoms; }
     void setFiltreGrouperVarianteNoms(bool value) { assign(m_filtreGrouperVarianteNoms, value); }
-    bool  filtreGrouperVarianteLieux() const { return m_filtreGrouperVarianteLieux; }
+    bool filtreGrouperVarianteLieux() const { return m_filtreGrouperVarianteLieux; }
     void setFiltreGrouperVarianteLieux(bool value) { assign(m_filtreGrouperVarianteLieux, value); }
-    qint64  optionFormatPrenom() const { return m_optionFormatPrenom; }
+    qint64 optionFormatPrenom() const { return m_optionFormatPrenom; }
     void setOptionFormatPrenom(qint64 value) { assign(m_optionFormatPrenom, value); }
-    qint64  optionFormatNomPrenom() const { return m_optionFormatNomPrenom; }
+    qint64 optionFormatNomPrenom() const { return m_optionFormatNomPrenom; }
     void setOptionFormatNomPrenom(qint64 value) { assign(m_optionFormatNomPrenom, value); }
-    qint64  optionFormatDate() const { return m_optionFormatDate; }
+    qint64 optionFormatDate() const { return m_optionFormatDate; }
     void setOptionFormatDate(qint64 value) { assign(m_optionFormatDate, value); }
-    qint64  optionFormatLieu() const { return m_optionFormatLieu; }
+    qint64 optionFormatLieu() const { return m_optionFormatLieu; }
     void setOptionFormatLieu(qint64 value) { assign(m_optionFormatLieu, value); }
-    qint64  optionFormatSymboleGenealogique() const { return m_optionFormatSymboleGenealogique; }
-    void setOptionFormatSymboleGenealogique(qint64 value) { assign(m_optionFormatSymboleGenealogique, value); }
-    bool  optionWithSubdivision() const { return m_optionWithSubdivision; }
+    qint64 optionFormatSymboleGenealogique() const { return m_optionFormatSymboleGenealogique; }
+    void setOptionFormatSymboleGenealogique(qint64 value)
+    {
+        assign(m_optionFormatSymboleGenealogique, value);
+    }
+    bool optionWithSubdivision() const { return m_optionWithSubdivision; }
     void setOptionWithSubdivision(bool value) { assign(m_optionWithSubdivision, value); }
-    bool  optionWithSurnom() const { return m_optionWithSurnom; }
+    bool optionWithSurnom() const { return m_optionWithSurnom; }
     void setOptionWithSurnom(bool value) { assign(m_optionWithSurnom, value); }
-    bool  optionWithPrefixe() const { return m_optionWithPrefixe; }
+    bool optionWithPrefixe() const { return m_optionWithPrefixe; }
     void setOptionWithPrefixe(bool value) { assign(m_optionWithPrefixe, value); }
-    bool  optionWithSuffixe() const { return m_optionWithSuffixe; }
+    bool optionWithSuffixe() const { return m_optionWithSuffixe; }
     void setOptionWithSuffixe(bool value) { assign(m_optionWithSuffixe, value); }
-    bool  optionDateGregorien() const { return m_optionDateGregorien; }
+    bool optionDateGregorien() const { return m_optionDateGregorien; }
     void setOptionDateGregorien(bool value) { assign(m_optionDateGregorien, value); }
-    bool  optionDateWithSymbole() const { return m_optionDateWithSymbole; }
+    bool optionDateWithSymbole() const { return m_optionDateWithSymbole; }
     void setOptionDateWithSymbole(bool value) { assign(m_optionDateWithSymbole, value); }
-    const QColor & optionColorHomme() const { return m_optionColorHomme; }
+    const QColor &optionColorHomme() const { return m_optionColorHomme; }
     void setOptionColorHomme(const QColor &value) { assign(m_optionColorHomme, value); }
-    const QColor & optionColorFemmes() const { return m_optionColorFemmes; }
+    const QColor &optionColorFemmes() const { return m_optionColorFemmes; }
     void setOptionColorFemmes(const QColor &value) { assign(m_optionColorFemmes, value); }
-    const QColor & optionColorSosa() const { return m_optionColorSosa; }
+    const QColor &optionColorSosa() const { return m_optionColorSosa; }
     void setOptionColorSosa(const QColor &value) { assign(m_optionColorSosa, value); }
-    const QColor & optionColorImplexe() const { return m_optionColorImplexe; }
+    const QColor &optionColorImplexe() const { return m_optionColorImplexe; }
     void setOptionColorImplexe(const QColor &value) { assign(m_optionColorImplexe, value); }
 
     // The people filter shared with the exports; none until the list window

@@ -312,8 +312,8 @@ TEST(KLListePreferences, FormatFunctions)
         qint64 stored;
         int format;
     };
-    for (const Case &c : { Case { 0, 0 }, Case { 1, 1 }, Case { 3, 3 }, Case { 4, 0 }, Case { 7, 0 },
-             Case { -1, 0 } }) {
+    for (const Case &c :
+        { Case { 0, 0 }, Case { 1, 1 }, Case { 3, 3 }, Case { 4, 0 }, Case { 7, 0 }, Case { -1, 0 } }) {
         SCOPED_TRACE(c.stored);
         prefs->setOptionFormatPrenom(c.stored);
         prefs->setOptionFormatNomPrenom(c.stored);
@@ -333,14 +333,14 @@ TEST(KLListePreferences, FormatFunctions)
 TEST(KLListePreferences, PlaceMenuIndexesToAndFromTheFrenchMenu)
 {
     // English: the French menu has two more entries, French 1 and 7.
-    const std::pair<qint64, qint64> toFrench[] = { { -1, -1 }, { 0, 0 }, { 1, 2 }, { 2, 3 }, { 5, 6 }, { 6, 8 },
-        { 7, 9 }, { 10, 12 } };
+    const std::pair<qint64, qint64> toFrench[]
+        = { { -1, -1 }, { 0, 0 }, { 1, 2 }, { 2, 3 }, { 5, 6 }, { 6, 8 }, { 7, 9 }, { 10, 12 } };
     for (const auto &[index, french] : toFrench) {
         EXPECT_EQ(KLListePreferences::frenchIndexFromIndex(index), french) << index;
         EXPECT_EQ(KLListePreferences::indexFromFrenchIndex(french), index) << french;
     }
-    const std::pair<qint64, qint64> fromFrench[] = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 6, 5 }, { 7, 5 }, { 8, 6 },
-        { 9, 7 } };
+    const std::pair<qint64, qint64> fromFrench[]
+        = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 6, 5 }, { 7, 5 }, { 8, 6 }, { 9, 7 } };
     for (const auto &[french, index] : fromFrench)
         EXPECT_EQ(KLListePreferences::indexFromFrenchIndex(french), index) << french;
 
