@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -12,6 +15,16 @@
 #include <optional>
 
 class KLDatabase;
+class KLKeyedArchive;
+
+// What a list table gives a preset file and takes back from it: the column
+// list (see KLListeColonnes) and the key and direction of its first sort
+// order, an empty key when the table is not sorted.
+struct KLListeTableState {
+    QStringList colonnes;
+    QString colonneTriee;
+    bool triAsc = false;
+};
 
 // Every setting of one open list: the filters that restrict and group its
 // rows, the presentation options (name, date and place formats, colours) and
@@ -303,6 +316,47 @@ public:
     static QColor defaultColorSosa();
     static QColor defaultColorImplexe();
 
+    // --- Preset files ---------------------------------------------------------------------
+    // Preset files ("kdx") are keyed archives of the settings, the table's
+    // columns and its sort order; user presets live in the folder of the
+    // list kind, built-in ones among the program's resources. The pane codes
+    // given are those the list shows, left column then right column: the
+    // settings of exactly those panes are written and read.
+
+    // Writes the preset. With a name, the file of that name in the user
+    // folder of the list kind, which becomes the preset in force once it is
+    // written; without one, the file of the name of the preset in force in
+    // that folder (a built-in preset is thus saved as a user preset of the
+    // same name while the built-in one stays in force). ExportWriteFailed
+    // when there is no folder, the name is not a file name, a pane code or
+    // the presentation options are unknown, or the file was not written
+    // (the former file then stays whole).
+    KLResult<void> archivePreferences(
+        const KLListeTableState &table, const QList<qint64> &filtres, const QString &nouveauNom = {});
+
+    // Sets every setting to its default, then reads the preset in force
+    // over them and gives the table's columns and sort order. FileOpenFailed
+    // when there is no preset or file, the file is not a sound archive,
+    // is of a version below 1.0, of another list kind, or holds a value of
+    // the wrong kind: the settings are then at their defaults and the table
+    // keeps its columns. Missing keys keep their defaults, numbers out of
+    // their range are brought back into it.
+    KLResult<KLListeTableState> unArchivePreferences(const QList<qint64> &filtres);
+    // Makes the preset the one in force and reads it.
+    KLResult<KLListeTableState> changeUrlFichierParametre(const QUrl &url, const QList<qint64> &filtres);
+    // Removes the file of the preset in force (silently when that fails)
+    // and leaves no preset in force; its saved window position stays.
+    void deleteListe();
+
+    // The window frame saved for the preset in force; none when there is none.
+    std::optional<QString> positionWindow() const;
+    // Saves the frame for the preset in force; a failure is silent.
+    void savePositionWindowWithStrNewPosition(const QString &position);
+
+    // The file path of a preset URL: a local file, or a built-in preset of the
+    // program's resources ("qrc:" URLs); empty for anything else.
+    static QString cheminForUrl(const QUrl &url);
+
 signals:
     void changed();
 
@@ -318,6 +372,12 @@ private:
         emit changed();
     }
     void setDerived(bool &flag, bool value);
+
+    class Lecteur;
+    bool saveOptionsPresentation(KLKeyedArchive &archive) const;
+    bool saveFiltres(KLKeyedArchive &archive, const QList<qint64> &filtres) const;
+    bool loadOptionsPresentation(Lecteur &lecteur);
+    void loadFiltres(Lecteur &lecteur, const QList<qint64> &filtres);
 
     std::shared_ptr<KLDatabase> m_connexion;
     QUrl m_urlFichierParametre;
