@@ -42,3 +42,20 @@ QList<KLListeColonne> KLListeColonnes::colonnesForEntrees(
     }
     return colonnes;
 }
+
+bool KLListeColonnes::estColonneCaseACocher(int typeListe, qint64 typeColonne)
+{
+    switch (typeListe) {
+    case 1:
+    case 2:
+    case 3:
+        return typeColonne == 32;
+    case 6:
+        return typeColonne == 5;
+    case 4:
+    case 5:
+        return typeColonne == 10;
+    default:
+        return false;
+    }
+}

@@ -35,4 +35,9 @@ QStringList entreesForColonnes(const QList<KLListeColonne> &colonnes, double lar
 QList<KLListeColonne> colonnesForEntrees(
     const QStringList &entrees, double largeurTable, const std::function<bool(qint64)> &peutAfficher);
 
+// Whether a column of a list kind is a check-box column rather than a text
+// column: the note columns, type 32 of the individual lists (kinds 1 to 3),
+// type 5 of the unions list (6) and type 10 of the event lists (4 and 5).
+bool estColonneCaseACocher(int typeListe, qint64 typeColonne);
+
 } // namespace KLListeColonnes

@@ -40,3 +40,18 @@ TEST(KLListeColonnes, EntriesThatDoNotReadOrCannotShowAreDropped)
     // "13--5" splits into "13", "" and "5": its share does not read.
     EXPECT_EQ(colonnes, QList<KLListeColonne>({ { 12, 200 }, { 11, 1000 } }));
 }
+
+TEST(KLListeColonnes, CheckBoxColumnsByListKind)
+{
+    struct Case {
+        int typeListe;
+        qint64 typeColonne;
+        bool caseACocher;
+    };
+    const Case cases[] = { { 1, 32, true }, { 2, 32, true }, { 3, 32, true }, { 1, 5, false }, { 6, 5, true },
+        { 6, 32, false }, { 4, 10, true }, { 5, 10, true }, { 4, 5, false }, { 7, 10, false },
+        { 7, 32, false } };
+    for (const Case &c : cases)
+        EXPECT_EQ(KLListeColonnes::estColonneCaseACocher(c.typeListe, c.typeColonne), c.caseACocher)
+            << c.typeListe << " " << c.typeColonne;
+}
