@@ -1,0 +1,521 @@
+#include "Outils/Categories/KLKeyedArchive.h"
+
+#include "Outils/Categories/KLColorCat.h"
+#include "Outils/Categories/KLPropertyList.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+using Node = KLPropertyListNode;
+using Type = KLPropertyListNode::Type;
+
+const QString kNull = QStringLiteral("$null");
+const QString kColorSeparator = QStringLiteral("|");
+constexpr qint64 kArchiveVersion = 100000;
+
+KLError unreadable(const QString &why)
+{
+    return klError(KLErrorCode::FileOpenFailed, {}, why);
+}
+
+// --- Writing: values into the object table ----------------------------------------------------
+
+class Encoder
+{
+public:
+    Encoder() { m_objects.push_back(Node::string(kNull)); }
+
+    // The node that stands for the value in "$top" or in an array: numbers
+    // and booleans inline at the top, every other value as a reference.
+    bool reference(const QVariant &value, int depth, bool inlinePrimitives, Node &out)
+    {
+        if (depth > KLKeyedArchive::kMaxDepth)
+            return fail(QStringLiteral("values nested too deeply"));
+        Node primitive;
+        if (primitiveNode(value, primitive)) {
+            out = inlinePrimitives ? primitive : Node::uid(add(std::move(primitive)));
+            return true;
+        }
+        switch (value.typeId()) {
+        case QMetaType::QString: {
+            const QString text = value.toString();
+            auto found = m_strings.constFind(text);
+            if (found == m_strings.constEnd())
+                found = m_strings.insert(text, add(Node::string(text)));
+            out = Node::uid(*found);
+            return true;
+        }
+        case QMetaType::QByteArray: {
+            Node data;
+            data.type = Type::Data;
+            data.data = value.toByteArray();
+            out = Node::uid(add(std::move(data)));
+            return true;
+        }
+        case QMetaType::QStringList:
+        case QMetaType::QVariantList: {
+            Node array;
+            array.type = Type::Dictionary;
+            Node items;
+            items.type = Type::Array;
+            for (const QVariant &item : value.toList()) {
+                items.items.emplace_back();
+                if (!reference(item, depth + 1, false, items.items.back()))
+                    return false;
+            }
+            array.entries.emplace_back(QStringLiteral("$class"),
+                classReference(
+                    QStringLiteral("NSArray"), { QStringLiteral("NSArray"), QStringLiteral("NSObject") }));
+            array.entries.emplace_back(QStringLiteral("NS.objects"), std::move(items));
+            out = Node::uid(add(std::move(array)));
+            return true;
+        }
+        case QMetaType::QVariantMap: {
+            const QVariantMap map = value.toMap();
+            Node dictionary;
+            dictionary.type = Type::Dictionary;
+            Node keys;
+            keys.type = Type::Array;
+            Node objects;
+            objects.type = Type::Array;
+            for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+                keys.items.emplace_back();
+                objects.items.emplace_back();
+                if (!reference(it.key(), depth + 1, false, keys.items.back())
+                    || !reference(it.value(), depth + 1, false, objects.items.back()))
+                    return false;
+            }
+            dictionary.entries.emplace_back(QStringLiteral("$class"),
+                classReference(QStringLiteral("NSDictionary"),
+                    { QStringLiteral("NSDictionary"), QStringLiteral("NSObject") }));
+            dictionary.entries.emplace_back(QStringLiteral("NS.keys"), std::move(keys));
+            dictionary.entries.emplace_back(QStringLiteral("NS.objects"), std::move(objects));
+            out = Node::uid(add(std::move(dictionary)));
+            return true;
+        }
+        default:
+            return fail(QStringLiteral("a value of a kind the archive cannot hold: ")
+                + QString::fromLatin1(value.metaType().name()));
+        }
+    }
+
+    Node objectsNode()
+    {
+        Node objects;
+        objects.type = Type::Array;
+        objects.items = std::move(m_objects);
+        return objects;
+    }
+
+    const QString &error() const { return m_error; }
+
+private:
+    static bool primitiveNode(const QVariant &value, Node &node)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            node.type = Type::Bool;
+            node.boolean = value.toBool();
+            return true;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+            node.type = Type::Integer;
+            node.integer = value.toLongLong();
+            return true;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            node.type = Type::Real;
+            node.real = value.toDouble();
+            return std::isfinite(node.real);
+        default:
+            return false;
+        }
+    }
+
+    qint64 add(Node node)
+    {
+        m_objects.push_back(std::move(node));
+        return qint64(m_objects.size()) - 1;
+    }
+
+    Node classReference(const QString &name, const QStringList &classes)
+    {
+        auto found = m_classes.constFind(name);
+        if (found == m_classes.constEnd()) {
+            Node description;
+            description.type = Type::Dictionary;
+            Node list;
+            list.type = Type::Array;
+            for (const QString &each : classes)
+                list.items.push_back(Node::string(each));
+            description.entries.emplace_back(QStringLiteral("$classes"), std::move(list));
+            description.entries.emplace_back(QStringLiteral("$classname"), Node::string(name));
+            found = m_classes.insert(name, add(std::move(description)));
+        }
+        return Node::uid(*found);
+    }
+
+    bool fail(const QString &why)
+    {
+        if (m_error.isEmpty())
+            m_error = why;
+        return false;
+    }
+
+    std::vector<Node> m_objects;
+    QHash<QString, qint64> m_strings;
+    QHash<QString, qint64> m_classes;
+    QString m_error;
+};
+
+// --- Reading: references resolved into values -------------------------------------------------
+
+class Decoder
+{
+public:
+    explicit Decoder(const std::vector<Node> &objects)
+        : m_objects(objects)
+    {
+    }
+
+    // The value of a node of "$top" or of an array: a reference is followed,
+    // a plain value taken as it is. An invalid QVariant is the null object.
+    bool value(const Node &node, int depth, QVariant &out)
+    {
+        if (depth > KLKeyedArchive::kMaxDepth)
+            return fail(QStringLiteral("values nested too deeply"));
+        if (++m_values > KLKeyedArchive::kMaxValues)
+            return fail(QStringLiteral("too many values"));
+        if (node.type != Type::Uid)
+            return plain(node, out);
+        const qint64 index = node.integer;
+        if (index < 0 || index >= qint64(m_objects.size()))
+            return fail(QStringLiteral("a reference outside the object table"));
+        if (m_visiting.contains(index))
+            return fail(QStringLiteral("a reference that leads back to itself"));
+        if (index == 0) {
+            out = QVariant();
+            return true;
+        }
+        m_visiting.insert(index);
+        const bool ok = object(m_objects[std::size_t(index)], depth, out);
+        m_visiting.remove(index);
+        return ok;
+    }
+
+    const QString &error() const { return m_error; }
+
+private:
+    bool plain(const Node &node, QVariant &out)
+    {
+        switch (node.type) {
+        case Type::String:
+            out = node.text;
+            return true;
+        case Type::Integer:
+            out = node.integer;
+            return true;
+        case Type::Real:
+            out = node.real;
+            return true;
+        case Type::Bool:
+            out = node.boolean;
+            return true;
+        case Type::Data:
+            out = node.data;
+            return true;
+        default:
+            return fail(QStringLiteral("a value where a reference or a number was expected"));
+        }
+    }
+
+    bool object(const Node &node, int depth, QVariant &out)
+    {
+        if (node.type != Type::Dictionary)
+            return plain(node, out);
+        if (const Node *string = node.find(QStringLiteral("NS.string"))) {
+            if (string->type != Type::String)
+                return fail(QStringLiteral("a string object without its text"));
+            out = string->text;
+            return true;
+        }
+        const Node *objects = node.find(QStringLiteral("NS.objects"));
+        if (!objects || objects->type != Type::Array)
+            return fail(QStringLiteral("an object of a class the archive does not hold"));
+        const Node *keys = node.find(QStringLiteral("NS.keys"));
+        if (!keys) {
+            QVariantList list;
+            list.reserve(qsizetype(objects->items.size()));
+            for (const Node &item : objects->items) {
+                QVariant element;
+                if (!value(item, depth + 1, element))
+                    return false;
+                list.append(element);
+            }
+            out = list;
+            return true;
+        }
+        if (keys->type != Type::Array || keys->items.size() != objects->items.size())
+            return fail(QStringLiteral("a dictionary whose keys and values do not pair"));
+        QVariantMap map;
+        for (std::size_t i = 0; i < keys->items.size(); ++i) {
+            QVariant key;
+            QVariant element;
+            if (!value(keys->items[i], depth + 1, key) || !value(objects->items[i], depth + 1, element))
+                return false;
+            if (key.typeId() != QMetaType::QString)
+                return fail(QStringLiteral("a dictionary key that is not a string"));
+            map.insert(key.toString(), element);
+        }
+        out = map;
+        return true;
+    }
+
+    bool fail(const QString &why)
+    {
+        if (m_error.isEmpty())
+            m_error = why;
+        return false;
+    }
+
+    const std::vector<Node> &m_objects;
+    QSet<qint64> m_visiting;
+    int m_values = 0;
+    QString m_error;
+};
+
+} // namespace
+
+// --- Writing ----------------------------------------------------------------------------------
+
+void KLKeyedArchive::encodeFloat(const QString &key, float value)
+{
+    // The shortest decimals of the float, so that 1.1 is written "1.1".
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    bool ok = false;
+    const double shortest = QString::fromLatin1(buffer, int(result.ptr - buffer)).toDouble(&ok);
+    m_values.insert(key, ok ? shortest : double(value));
+}
+
+void KLKeyedArchive::encodeStringList(const QString &key, const QStringList &value)
+{
+    m_values.insert(key, QVariant(value).toList());
+}
+
+void KLKeyedArchive::encodeColor(const QString &key, const QColor &color)
+{
+    m_values.insert(key, KLColorCat::strRedGreenBlueAlphaWithSeparator(color, kColorSeparator));
+}
+
+KLResult<QByteArray> KLKeyedArchive::toXml() const
+{
+    Encoder encoder;
+    Node top;
+    top.type = Type::Dictionary;
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+        Node reference;
+        if (!encoder.reference(it.value(), 1, true, reference))
+            return klError(
+                KLErrorCode::ExportWriteFailed, {}, it.key() + QStringLiteral(": ") + encoder.error());
+        top.entries.emplace_back(it.key(), std::move(reference));
+    }
+    Node root;
+    root.type = Type::Dictionary;
+    root.entries.emplace_back(QStringLiteral("$archiver"), Node::string(QStringLiteral("NSKeyedArchiver")));
+    root.entries.emplace_back(QStringLiteral("$objects"), encoder.objectsNode());
+    root.entries.emplace_back(QStringLiteral("$top"), std::move(top));
+    root.entries.emplace_back(QStringLiteral("$version"), Node::integerNode(kArchiveVersion));
+    return KLPropertyList::write(root);
+}
+
+KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
+{
+    const QString name = QFileInfo(path).fileName();
+    KLResult<QByteArray> xml = toXml();
+    if (!xml) {
+        KLError error = xml.error();
+        error.arguments = QStringList { name };
+        return error;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml.value()) != xml.value().size() || !file.commit())
+        return klError(KLErrorCode::ExportWriteFailed, {}, file.errorString(), { name });
+    return {};
+}
+
+// --- Reading ----------------------------------------------------------------------------------
+
+KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml)
+{
+    if (xml.size() > kMaxFileBytes)
+        return unreadable(QStringLiteral("the archive is too large"));
+    KLResult<KLPropertyListNode> plist = KLPropertyList::read(xml);
+    if (!plist)
+        return plist.error();
+    const Node &root = plist.value();
+    const Node *archiver = root.find(QStringLiteral("$archiver"));
+    const Node *version = root.find(QStringLiteral("$version"));
+    const Node *objects = root.find(QStringLiteral("$objects"));
+    const Node *top = root.find(QStringLiteral("$top"));
+    if (!archiver || archiver->type != Type::String || archiver->text != QLatin1String("NSKeyedArchiver"))
+        return unreadable(QStringLiteral("not a keyed archive"));
+    if (!version || version->type != Type::Integer)
+        return unreadable(QStringLiteral("a keyed archive without its version"));
+    if (!objects || objects->type != Type::Array || objects->items.empty())
+        return unreadable(QStringLiteral("a keyed archive without its objects"));
+    if (objects->items.size() > std::size_t(kMaxObjects))
+        return unreadable(QStringLiteral("too many objects"));
+    if (!top || top->type != Type::Dictionary)
+        return unreadable(QStringLiteral("a keyed archive without its top"));
+
+    KLKeyedArchive archive;
+    Decoder decoder(objects->items);
+    for (const auto &[key, node] : top->entries) {
+        QVariant value;
+        if (!decoder.value(node, 1, value))
+            return unreadable(key + QStringLiteral(": ") + decoder.error());
+        // A key that names the null object is absent.
+        if (value.isValid())
+            archive.m_values.insert(key, value);
+    }
+    return archive;
+}
+
+KLResult<KLKeyedArchive> KLKeyedArchive::readFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    auto refuse = [&](const QString &why) { return klError(KLErrorCode::FileOpenFailed, {}, why, { name }); };
+    // A link is followed only to a regular file.
+    if (!info.exists() || !info.isFile())
+        return refuse(QStringLiteral("not a regular file"));
+    if (info.size() > kMaxFileBytes)
+        return refuse(QStringLiteral("the archive is too large"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    // Read one byte past the bound, in case the file grew since it was looked at.
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes)
+        return refuse(QStringLiteral("the archive is too large"));
+    KLResult<KLKeyedArchive> archive = fromXml(bytes);
+    if (!archive)
+        return refuse(archive.error().detail);
+    return archive;
+}
+
+// --- Typed readings ---------------------------------------------------------------------------
+
+KLKeyedArchive::Kind KLKeyedArchive::kindForKey(const QString &key) const
+{
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd())
+        return Kind::Absent;
+    switch (found->typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return Kind::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Kind::Real;
+    case QMetaType::Bool:
+        return Kind::Bool;
+    case QMetaType::QString:
+        return Kind::String;
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        return Kind::Array;
+    case QMetaType::QVariantMap:
+        return Kind::Dictionary;
+    case QMetaType::QByteArray:
+        return Kind::Data;
+    default:
+        return Kind::Absent;
+    }
+}
+
+std::optional<qint64> KLKeyedArchive::decodeInteger(const QString &key) const
+{
+    switch (kindForKey(key)) {
+    case Kind::Integer:
+        return m_values.value(key).toLongLong();
+    case Kind::Bool:
+        return m_values.value(key).toBool() ? 1 : 0;
+    case Kind::Real: {
+        const double real = m_values.value(key).toDouble();
+        // Limits written as reals: the greatest 64-bit integer is not one.
+        if (std::trunc(real) != real || real < -9.2e18 || real > 9.2e18)
+            return std::nullopt;
+        return qint64(real);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> KLKeyedArchive::decodeReal(const QString &key) const
+{
+    switch (kindForKey(key)) {
+    case Kind::Real:
+    case Kind::Integer:
+        return m_values.value(key).toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> KLKeyedArchive::decodeBool(const QString &key) const
+{
+    switch (kindForKey(key)) {
+    case Kind::Bool:
+        return m_values.value(key).toBool();
+    case Kind::Integer:
+        return m_values.value(key).toLongLong() != 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> KLKeyedArchive::decodeString(const QString &key) const
+{
+    if (kindForKey(key) != Kind::String)
+        return std::nullopt;
+    return m_values.value(key).toString();
+}
+
+std::optional<QStringList> KLKeyedArchive::decodeStringList(const QString &key) const
+{
+    if (kindForKey(key) != Kind::Array)
+        return std::nullopt;
+    QStringList list;
+    for (const QVariant &item : m_values.value(key).toList()) {
+        if (item.typeId() != QMetaType::QString)
+            return std::nullopt;
+        list.append(item.toString());
+    }
+    return list;
+}
+
+std::optional<QColor> KLKeyedArchive::decodeColor(const QString &key) const
+{
+    const std::optional<QString> text = decodeString(key);
+    if (!text)
+        return std::nullopt;
+    const QColor color = KLColorCat::colorWithStrRedGreenBlueAlpha(*text, kColorSeparator);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}

@@ -1,0 +1,380 @@
+#include "Outils/Categories/KLKeyedArchive.h"
+
+#include "support/KLTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+#include <sys/stat.h>
+
+namespace
+{
+
+// An archive text of the given object table and top dictionary (XML of their contents).
+QByteArray archiveText(const QByteArray &objects, const QByteArray &top)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<plist version=\"1.0\"><dict>"
+                      "<key>$archiver</key><string>NSKeyedArchiver</string>"
+                      "<key>$objects</key><array><string>$null</string>")
+        + objects + "</array><key>$top</key><dict>" + top
+        + "</dict><key>$version</key><integer>100000</integer></dict></plist>";
+}
+
+QByteArray uid(int index)
+{
+    return "<dict><key>CF$UID</key><integer>" + QByteArray::number(index) + "</integer></dict>";
+}
+
+// An array object whose elements are the given references.
+QByteArray arrayObject(const QList<int> &references)
+{
+    QByteArray items;
+    for (int r : references)
+        items += uid(r);
+    return "<dict><key>NS.objects</key><array>" + items + "</array></dict>";
+}
+
+} // namespace
+
+TEST(KLKeyedArchive, EveryKindOfValueComesBack)
+{
+    KLKeyedArchive archive;
+    archive.encodeInt(QStringLiteral("Int"), -42);
+    archive.encodeInt64(QStringLiteral("Int64"), Q_INT64_C(9000000000123));
+    archive.encodeFloat(QStringLiteral("Float"), 1.1f);
+    archive.encodeDouble(QStringLiteral("Double"), -0.125);
+    archive.encodeBool(QStringLiteral("Oui"), true);
+    archive.encodeBool(QStringLiteral("Non"), false);
+    archive.encodeString(QStringLiteral("Texte"), QStringLiteral("Élise <&> \"Côte\" $null"));
+    archive.encodeString(QStringLiteral("Vide"), QString());
+    archive.encodeStringList(
+        QStringLiteral("Colonnes"), { QStringLiteral("12-25.000000"), QStringLiteral("13-75.000000") });
+    archive.encodeArray(
+        QStringLiteral("Nombres"), { qint64(1), 2.5, true, QStringLiteral("x"), QVariantList { qint64(3) } });
+    archive.encodeStringList(QStringLiteral("ListeVide"), {});
+    const QVariantMap nested { { QStringLiteral("a"), qint64(1) },
+        { QStringLiteral("b"), QVariantMap { { QStringLiteral("c"), QStringLiteral("deep") } } },
+        { QStringLiteral("d"), QVariantList { QStringLiteral("e") } } };
+    archive.encodeDictionary(QStringLiteral("Dico"), nested);
+    archive.encodeData(QStringLiteral("Octets"), QByteArray("\x00\x01\xff", 3));
+    archive.encodeColor(QStringLiteral("Couleur"), QColor::fromRgbF(0.25, 0.5, 1, 1));
+
+    const KLResult<QByteArray> xml = archive.toXml();
+    ASSERT_TRUE(xml.ok()) << xml.error().detail.toStdString();
+    const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(xml.value());
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    const KLKeyedArchive &back = read.value();
+
+    EXPECT_EQ(back.keys(), archive.keys());
+    using Kind = KLKeyedArchive::Kind;
+    EXPECT_EQ(back.kindForKey(QStringLiteral("Int")), Kind::Integer);
+    EXPECT_EQ(back.decodeInteger(QStringLiteral("Int")), -42);
+    EXPECT_EQ(back.decodeInteger(QStringLiteral("Int64")), Q_INT64_C(9000000000123));
+    EXPECT_EQ(back.kindForKey(QStringLiteral("Float")), Kind::Real);
+    EXPECT_EQ(float(*back.decodeReal(QStringLiteral("Float"))), 1.1f);
+    EXPECT_EQ(back.decodeReal(QStringLiteral("Double")), -0.125);
+    EXPECT_EQ(back.kindForKey(QStringLiteral("Oui")), Kind::Bool);
+    EXPECT_EQ(back.decodeBool(QStringLiteral("Oui")), true);
+    EXPECT_EQ(back.decodeBool(QStringLiteral("Non")), false);
+    EXPECT_EQ(back.decodeString(QStringLiteral("Texte")), QStringLiteral("Élise <&> \"Côte\" $null"));
+    EXPECT_EQ(back.decodeString(QStringLiteral("Vide")), QString());
+    EXPECT_EQ(back.decodeStringList(QStringLiteral("Colonnes")),
+        QStringList({ QStringLiteral("12-25.000000"), QStringLiteral("13-75.000000") }));
+    EXPECT_EQ(back.value(QStringLiteral("Nombres")),
+        QVariant(QVariantList { qint64(1), 2.5, true, QStringLiteral("x"), QVariantList { qint64(3) } }));
+    EXPECT_EQ(back.decodeStringList(QStringLiteral("ListeVide")), QStringList());
+    EXPECT_EQ(back.kindForKey(QStringLiteral("Dico")), Kind::Dictionary);
+    EXPECT_EQ(back.value(QStringLiteral("Dico")).toMap(), nested);
+    EXPECT_EQ(back.value(QStringLiteral("Octets")).toByteArray(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(back.decodeColor(QStringLiteral("Couleur")), QColor::fromRgbF(0.25, 0.5, 1, 1));
+    EXPECT_EQ(
+        back.decodeString(QStringLiteral("Couleur")), QStringLiteral("0.250000|0.500000|1.000000|1.000000"));
+}
+
+TEST(KLKeyedArchive, TypedReadingsRefuseAnotherKind)
+{
+    const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(archiveText("<string>texte</string>",
+        "<key>S</key>" + uid(1)
+            + "<key>I</key><integer>3</integer><key>R</key><real>2.5</real>"
+              "<key>W</key><real>4</real><key>B</key><true/>"));
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    const KLKeyedArchive &a = read.value();
+    EXPECT_FALSE(a.decodeInteger(QStringLiteral("S")).has_value());
+    EXPECT_FALSE(a.decodeBool(QStringLiteral("S")).has_value());
+    EXPECT_FALSE(a.decodeColor(QStringLiteral("S")).has_value()) << "not four pieces";
+    EXPECT_FALSE(a.decodeString(QStringLiteral("I")).has_value());
+    EXPECT_FALSE(a.decodeStringList(QStringLiteral("S")).has_value());
+    EXPECT_FALSE(a.decodeInteger(QStringLiteral("R")).has_value()) << "not whole";
+    EXPECT_EQ(a.decodeInteger(QStringLiteral("W")), 4);
+    EXPECT_EQ(a.decodeReal(QStringLiteral("I")), 3.0);
+    EXPECT_EQ(a.decodeBool(QStringLiteral("I")), true);
+    EXPECT_EQ(a.decodeInteger(QStringLiteral("B")), 1);
+    EXPECT_FALSE(a.decodeInteger(QStringLiteral("Absent")).has_value());
+    EXPECT_EQ(a.kindForKey(QStringLiteral("Absent")), KLKeyedArchive::Kind::Absent);
+}
+
+TEST(KLKeyedArchive, ValuesItCannotHoldAreNotWritten)
+{
+    KLKeyedArchive archive;
+    archive.encodeArray(QStringLiteral("Dates"), { QDateTime::currentDateTime() });
+    EXPECT_EQ(archive.toXml().code(), KLErrorCode::ExportWriteFailed);
+
+    QVariant deep = QStringLiteral("leaf");
+    for (int i = 0; i < KLKeyedArchive::kMaxDepth + 1; ++i)
+        deep = QVariantList { deep };
+    KLKeyedArchive tooDeep;
+    tooDeep.encodeArray(QStringLiteral("Deep"), deep.toList());
+    EXPECT_EQ(tooDeep.toXml().code(), KLErrorCode::ExportWriteFailed);
+
+    KLKeyedArchive nan;
+    nan.encodeDouble(QStringLiteral("NaN"), std::nan(""));
+    EXPECT_EQ(nan.toXml().code(), KLErrorCode::ExportWriteFailed);
+}
+
+TEST(KLKeyedArchive, UnsoundTextsAreUnreadable)
+{
+    QByteArray deepPlist = "<string>x</string>";
+    for (int i = 0; i < 40; ++i)
+        deepPlist = "<array>" + deepPlist + "</array>";
+    // A chain of arrays each holding the next one.
+    QByteArray chain;
+    for (int i = 1; i <= 40; ++i)
+        chain += i < 40 ? arrayObject({ i + 1 }) : QByteArray("<string>end</string>");
+    // Arrays each holding the next one twice: few objects, 2^30 values.
+    QByteArray doubling;
+    for (int i = 1; i <= 30; ++i)
+        doubling += i < 30 ? arrayObject({ i + 1, i + 1 }) : QByteArray("<integer>1</integer>");
+    QByteArray manyObjects;
+    for (int i = 0; i < KLKeyedArchive::kMaxObjects + 1; ++i)
+        manyObjects += "<true/>";
+    const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
+                              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                              "<plist version=\"1.0\"><string>&b;</string></plist>";
+
+    const std::pair<const char *, QByteArray> cases[] = {
+        { "empty", QByteArray() },
+        { "not XML", "garbage \x01\x02" },
+        { "truncated", archiveText("<string>x</string>", "<key>K</key>" + uid(1)).left(120) },
+        { "a plist without an archive", "<plist version=\"1.0\"><dict><key>K</key><true/></dict></plist>" },
+        { "another archiver", archiveText("", "").replace("NSKeyedArchiver", "Other") },
+        { "another root element", "<html><body/></html>" },
+        { "entities", laughs },
+        { "an unknown element", archiveText("<date>2020-01-01T00:00:00Z</date>", "<key>K</key>" + uid(1)) },
+        { "an integer that does not read", archiveText("", "<key>K</key><integer>12a</integer>") },
+        { "a real that is not finite", archiveText("", "<key>K</key><real>nan</real>") },
+        { "a key without its value", archiveText("", "<key>K</key>") },
+        { "two values in the plist", archiveText("", "") + "<string>x</string>" },
+        { "a reference out of range", archiveText("<string>x</string>", "<key>K</key>" + uid(2)) },
+        { "a negative reference", archiveText("", "<key>K</key>" + uid(-1)) },
+        { "a reference to itself", archiveText(arrayObject({ 1 }), "<key>K</key>" + uid(1)) },
+        { "a cycle of two", archiveText(arrayObject({ 2 }) + arrayObject({ 1 }), "<key>K</key>" + uid(1)) },
+        { "nested too deeply", archiveText(deepPlist, "<key>K</key>" + uid(1)) },
+        { "references nested too deeply", archiveText(chain, "<key>K</key>" + uid(1)) },
+        { "too many values", archiveText(doubling, "<key>K</key>" + uid(1)) },
+        { "too many objects", archiveText(manyObjects, "") },
+        { "an object of another class",
+            archiveText("<dict><key>NS.rgb</key><data>AA==</data></dict>", "<key>K</key>" + uid(1)) },
+        { "unpaired dictionary",
+            archiveText(
+                "<dict><key>NS.keys</key><array>" + uid(0) + "</array><key>NS.objects</key><array/></dict>",
+                "<key>K</key>" + uid(1)) },
+        { "too large",
+            archiveText("<string>" + QByteArray(int(KLKeyedArchive::kMaxFileBytes), 'x') + "</string>", "") },
+    };
+    for (const auto &[name, text] : cases) {
+        SCOPED_TRACE(name);
+        const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(text);
+        EXPECT_EQ(read.code(), KLErrorCode::FileOpenFailed);
+        EXPECT_FALSE(read.error().detail.isEmpty());
+    }
+
+    // Shared objects are fine as long as nothing leads back: a string used twice.
+    const KLResult<KLKeyedArchive> shared = KLKeyedArchive::fromXml(archiveText(
+        "<string>x</string>" + arrayObject({ 1, 1 }), "<key>A</key>" + uid(2) + "<key>B</key>" + uid(1)));
+    ASSERT_TRUE(shared.ok()) << shared.error().detail.toStdString();
+    EXPECT_EQ(shared.value().decodeStringList(QStringLiteral("A")),
+        QStringList({ QStringLiteral("x"), QStringLiteral("x") }));
+    // A key naming the null object is absent.
+    const KLResult<KLKeyedArchive> null = KLKeyedArchive::fromXml(archiveText("", "<key>N</key>" + uid(0)));
+    ASSERT_TRUE(null.ok());
+    EXPECT_FALSE(null.value().contains(QStringLiteral("N")));
+}
+
+TEST(KLKeyedArchive, FilesAreWrittenWholeAndOnlyRegularFilesRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Liste.kdx"));
+    KLKeyedArchive archive;
+    archive.encodeFloat(QStringLiteral("Version"), 1.1f);
+    archive.encodeInt64(QStringLiteral("TypeListe"), 4);
+    ASSERT_TRUE(archive.writeFile(path).ok());
+    const KLResult<KLKeyedArchive> read = KLKeyedArchive::readFile(path);
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    EXPECT_EQ(read.value().decodeInteger(QStringLiteral("TypeListe")), 4);
+
+    // A link to a regular file is read as the file.
+    const QString link = dir.filePath(QStringLiteral("Lien.kdx"));
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_TRUE(KLKeyedArchive::readFile(link).ok());
+
+    const QString fifo = dir.filePath(QStringLiteral("Tube.kdx"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString big = dir.filePath(QStringLiteral("Gros.kdx"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(KLKeyedArchive::kMaxFileBytes + 1));
+    }
+    const QString garbage = dir.filePath(QStringLiteral("Abime.kdx"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<plist version=\"1.0\"><dict><key>");
+    }
+    for (const QString &refused :
+        { dir.path(), fifo, big, garbage, dir.filePath(QStringLiteral("Absent.kdx")) }) {
+        SCOPED_TRACE(refused.toStdString());
+        const KLResult<KLKeyedArchive> result = KLKeyedArchive::readFile(refused);
+        EXPECT_EQ(result.code(), KLErrorCode::FileOpenFailed);
+        EXPECT_EQ(result.error().arguments, QStringList { QFileInfo(refused).fileName() });
+    }
+
+    // A failed write leaves the former file whole.
+    const QString missingFolder = dir.filePath(QStringLiteral("absent/Liste.kdx"));
+    EXPECT_EQ(archive.writeFile(missingFolder).code(), KLErrorCode::ExportWriteFailed);
+    KLKeyedArchive unwritable;
+    unwritable.encodeArray(QStringLiteral("Dates"), { QDateTime::currentDateTime() });
+    EXPECT_EQ(unwritable.writeFile(path).code(), KLErrorCode::ExportWriteFailed);
+    EXPECT_TRUE(KLKeyedArchive::readFile(path).ok());
+}
+
+namespace
+{
+
+// The element name of each top-level key of an archive file and, for a
+// reference, the element name and text of the object it names; read with
+// a plain stream reader, not through the archive.
+struct TopEntry {
+    QString element;
+    QString objectElement;
+    QString objectText;
+};
+
+QMap<QString, TopEntry> topEntries(const QByteArray &xml, QStringList *rootKeys)
+{
+    QXmlStreamReader reader(xml);
+    QList<std::pair<QString, QString>> objects; // element, text
+    QMap<QString, std::pair<QString, QString>> top; // key -> element, uid or text
+    int depth = 0;
+    QString rootKey;
+    QString topKey;
+    bool inObjects = false;
+    bool inTop = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            const QString name = reader.name().toString();
+            if (depth == 3 && name == QLatin1String("key")) {
+                rootKey = reader.readElementText();
+                rootKeys->append(rootKey);
+                --depth;
+                continue;
+            }
+            if (depth == 3) {
+                inObjects = rootKey == QLatin1String("$objects") && name == QLatin1String("array");
+                inTop = rootKey == QLatin1String("$top") && name == QLatin1String("dict");
+                continue;
+            }
+            if (inObjects && depth == 4) {
+                const QString text = name == QLatin1String("dict")
+                    ? QString()
+                    : reader.readElementText(QXmlStreamReader::SkipChildElements);
+                objects.append({ name, text });
+                if (name != QLatin1String("dict"))
+                    --depth;
+                continue;
+            }
+            if (inTop && depth == 4 && name == QLatin1String("key")) {
+                topKey = reader.readElementText();
+                --depth;
+                continue;
+            }
+            if (inTop && depth == 4) {
+                if (name == QLatin1String("dict")) {
+                    reader.readNextStartElement(); // key CF$UID
+                    reader.readElementText();
+                    reader.readNextStartElement(); // integer
+                    top.insert(topKey, { QStringLiteral("uid"), reader.readElementText() });
+                    reader.skipCurrentElement();
+                } else {
+                    top.insert(topKey, { name, reader.readElementText() });
+                }
+                --depth;
+                continue;
+            }
+        } else if (reader.isEndElement()) {
+            --depth;
+            if (depth < 3) {
+                inObjects = false;
+                inTop = false;
+            }
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    QMap<QString, TopEntry> entries;
+    for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
+        TopEntry entry { it->first, {}, {} };
+        if (entry.element == QLatin1String("uid")) {
+            const int index = it->second.toInt();
+            if (index >= 0 && index < objects.size()) {
+                entry.objectElement = objects.at(index).first;
+                entry.objectText = objects.at(index).second;
+            }
+        }
+        entries.insert(it.key(), entry);
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST(KLKeyedArchive, WrittenFileReadsAsAKeyedArchiveWithoutTheCodec)
+{
+    KLKeyedArchive archive;
+    archive.encodeFloat(QStringLiteral("Version"), 1.1f);
+    archive.encodeInt64(QStringLiteral("TypeListe"), 6);
+    archive.encodeBool(QStringLiteral("TriAsc"), false);
+    archive.encodeString(QStringLiteral("ColonnesTriee"), QStringLiteral("305"));
+    archive.encodeStringList(QStringLiteral("Colonnes"), { QStringLiteral("305-50.000000") });
+    const KLResult<QByteArray> xml = archive.toXml();
+    ASSERT_TRUE(xml.ok());
+
+    EXPECT_TRUE(xml.value().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_TRUE(xml.value().contains("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\""));
+    EXPECT_TRUE(xml.value().contains("<real>1.1</real>"));
+
+    QStringList rootKeys;
+    const QMap<QString, TopEntry> top = topEntries(xml.value(), &rootKeys);
+    EXPECT_EQ(rootKeys,
+        QStringList({ QStringLiteral("$archiver"), QStringLiteral("$objects"), QStringLiteral("$top"),
+            QStringLiteral("$version") }));
+    ASSERT_EQ(top.size(), 5);
+    EXPECT_EQ(top.value(QStringLiteral("Version")).element, QStringLiteral("real"));
+    EXPECT_EQ(top.value(QStringLiteral("TypeListe")).element, QStringLiteral("integer"));
+    EXPECT_EQ(top.value(QStringLiteral("TriAsc")).element, QStringLiteral("false"));
+    EXPECT_EQ(top.value(QStringLiteral("ColonnesTriee")).element, QStringLiteral("uid"));
+    EXPECT_EQ(top.value(QStringLiteral("ColonnesTriee")).objectElement, QStringLiteral("string"));
+    EXPECT_EQ(top.value(QStringLiteral("ColonnesTriee")).objectText, QStringLiteral("305"));
+    EXPECT_EQ(top.value(QStringLiteral("Colonnes")).element, QStringLiteral("uid"));
+    EXPECT_EQ(top.value(QStringLiteral("Colonnes")).objectElement, QStringLiteral("dict"));
+}
