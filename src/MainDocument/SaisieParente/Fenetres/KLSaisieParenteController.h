@@ -29,6 +29,7 @@ class KLSaisieParenteEditionHost;
 class KLSaisieParenteLignes;
 class KLSaisieParenteMenus;
 class KLSaisieParenteLignesHost;
+class KLSaisieParenteLayoutAdapter;
 class KLSaisieParenteTableView;
 class KLTextField;
 class MyDocument;
@@ -124,6 +125,7 @@ public:
     void updateInterface();
     // Announces a change written by the panel to the views of its document.
     void postNotificationDatabaseChanged();
+    KLSaisieParenteLayoutAdapter &layoutAdapter() const { return *m_layout; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -181,6 +183,8 @@ private:
     std::unique_ptr<KLSaisieParenteCommandesHost> m_commandesHost;
     std::unique_ptr<KLSaisieParenteCommandes> m_commandes;
     std::unique_ptr<KLSaisieParenteMenus> m_menus;
+    // The display options, the layout pass, the parents fold and the section buttons.
+    std::unique_ptr<KLSaisieParenteLayoutAdapter> m_layout;
     // The identity fields by name, and the text a field held when it took the focus.
     QList<std::pair<QString, KLTextField *>> m_fields;
     QString m_fieldTextBefore;
