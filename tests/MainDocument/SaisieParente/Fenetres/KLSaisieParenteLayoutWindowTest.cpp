@@ -431,3 +431,27 @@ TEST_F(KLSaisieParenteLayoutWindowTest, TabGoesThroughTheShownFieldsAndEndsAtThe
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(KLSaisieParenteLayoutWindowTest, AModeChangeFadesTheFieldsOutAndHidesThemOnceFaded)
+{
+    choose(first, "KLLOC_OPTION_AFFICHAGE_COMPLET");
+    const KLSaisieParenteOutlets &o = first.o();
+    ASSERT_TRUE(shown(o.textFieldPrefixe));
+    KLUserDefaults::standardUserDefaults().setInteger(60, QString::fromLatin1(KLViewAnimation::kDurationKey));
+    personalModeShowing(QStringLiteral("8"));
+    EXPECT_TRUE(KLViewAnimation::isFading(o.textFieldPrefixe)) << "the prefix fades out";
+    EXPECT_TRUE(shown(o.textFieldPrefixe)) << "still in its place while it fades";
+    ASSERT_TRUE(klWaitFor([&] { return !shown(o.textFieldPrefixe); }));
+    EXPECT_FALSE(o.textFieldPrefixe->graphicsEffect()) << "no effect is left on a hidden field";
+
+    // Back to the complete mode: it fades in and ends opaque.
+    choose(first, "KLLOC_OPTION_AFFICHAGE_COMPLET");
+    EXPECT_TRUE(shown(o.textFieldPrefixe));
+    ASSERT_TRUE(klWaitFor([&] { return !KLViewAnimation::isFading(o.textFieldPrefixe); }));
+    EXPECT_FALSE(o.textFieldPrefixe->graphicsEffect());
+}
+
+} // namespace
