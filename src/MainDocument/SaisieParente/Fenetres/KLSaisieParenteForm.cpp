@@ -314,6 +314,9 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
         }
         bar->addStretch(1);
         box->addWidget(o.buttonBars[t]);
+        // While the box changes height (the parents folding), its banner keeps its own.
+        o.bandeaux[t]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        box->addStretch(0);
         family->addWidget(o.vues[t]);
     }
     family->addStretch(1);

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace Champ = KLSaisieParenteChamps;
@@ -184,6 +185,14 @@ void KLSaisieParenteLayoutAdapter::parentsToggled(bool open)
     m_panel.outlets().disclosureParents->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     KLSaisieParenteLayout::setParentsCollapsed(!open);
     m_panel.positionneVuesWithAnimationDebut(true);
+    // A table shown again measured its rows against its former width: once
+    // the layouts gave it its own, its height is measured again.
+    if (open) {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_invalidated)
+                m_panel.positionneVuesWithAnimationDebut(false);
+        });
+    }
 }
 
 void KLSaisieParenteLayoutAdapter::foldParents(bool hidden, bool animate)

@@ -17,6 +17,8 @@
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Controls/Fenetres/KLViewAnimation.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
 #include <QTextEdit>
@@ -452,6 +455,62 @@ TEST_F(KLSaisieParenteLayoutWindowTest, AModeChangeFadesTheFieldsOutAndHidesThem
     EXPECT_TRUE(shown(o.textFieldPrefixe));
     ASSERT_TRUE(klWaitFor([&] { return !KLViewAnimation::isFading(o.textFieldPrefixe); }));
     EXPECT_FALSE(o.textFieldPrefixe->graphicsEffect());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(KLSaisieParenteLayoutWindowTest, AnItemTickedInTheSheetBringsItsBoxIntoView)
+{
+    choose(first, "KLLOC_OPTION_AFFICHAGE_COMPLET");
+    const KLSaisieParenteOutlets &o = first.o();
+    // A low identity area: the note lies below its visible part.
+    first.host->resize(1200, 420);
+    o.mainSplit->setSizes({ 200, 220 });
+    settle();
+    auto *area = qobject_cast<QScrollArea *>(o.vueIndividu->parentWidget()->parentWidget());
+    ASSERT_TRUE(area);
+    const auto visible = [&](QWidget *box) {
+        const QRect inViewport(box->mapTo(area->viewport(), QPoint(0, 0)), box->size());
+        return area->viewport()->rect().contains(inViewport);
+    };
+    ASSERT_FALSE(visible(o.vueNote));
+    KLNotificationCenter::defaultCenter().post(
+        KLPrefsOptionsSaisieGroupeChanged, nullptr, { { QStringLiteral("7"), true } });
+    settle();
+    EXPECT_EQ(controller->loadOptionsModeForOwner(kOwner), int(KLAppController::modePersonnel));
+    EXPECT_TRUE(visible(o.vueNote)) << "the note's box is scrolled into view";
+    KLNotificationCenter::defaultCenter().post(
+        KLPrefsOptionsSaisieGroupeChanged, nullptr, { { QStringLiteral("0"), true } });
+    settle();
+    EXPECT_TRUE(visible(o.vueFixe)) << "the prefix's box is scrolled into view";
+}
+
+TEST_F(KLSaisieParenteLayoutWindowTest, TheParentsBoxShrinksToItsBannerWhenAnimated)
+{
+    const KLSaisieParenteOutlets &o = first.o();
+    o.disclosureParents->setChecked(true);
+    settle();
+    const int open = o.vues[0]->height();
+    KLUserDefaults::standardUserDefaults().setInteger(80, QString::fromLatin1(KLViewAnimation::kDurationKey));
+    o.disclosureParents->setChecked(false);
+    settle();
+    EXPECT_FALSE(shown(o.tables[0])) << "the table goes at once";
+    EXPECT_GT(o.vues[0]->height(), o.bandeaux[0]->height() + 10) << "the box's height follows in steps";
+    ASSERT_TRUE(klWaitFor([&] {
+        settle();
+        return o.vues[0]->height() < open / 2;
+    }));
+    ASSERT_TRUE(klWaitFor([&] { return o.vues[0]->minimumHeight() == 0; })) << "no height is left pinned";
+    settle();
+    EXPECT_LE(o.vues[0]->height(), o.bandeaux[0]->height() + 8);
+
+    o.disclosureParents->setChecked(true);
+    ASSERT_TRUE(klWaitFor([&] { return o.vues[0]->maximumHeight() == QWIDGETSIZE_MAX; }));
+    settle();
+    EXPECT_EQ(o.vues[0]->height(), open);
 }
 
 } // namespace
