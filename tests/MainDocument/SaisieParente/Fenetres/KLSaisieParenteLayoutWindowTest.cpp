@@ -240,7 +240,7 @@ TEST_F(KLSaisieParenteLayoutWindowTest, TheHiddenItemsButtonComesForAHiddenPrefi
 {
     personalModeShowing(QStringLiteral("8"));
     QToolButton *button = first.o().btnRubriquesMasquees;
-    EXPECT_FALSE(button->toolTip().isEmpty());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Show the hidden items that hold data"));
     setCentreField([](KLIndividu &p) { p.setPrefixe(QStringLiteral("   ")); });
     EXPECT_FALSE(shown(button)) << "a blank prefix is no data";
 
