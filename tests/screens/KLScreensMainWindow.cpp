@@ -18,11 +18,20 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace
 {
 using namespace KLScreenShots;
+
+// The family entry tab's display mode stored, and shown by the document
+// (which is none of the application's open documents).
+void showMode(MyDocument &document, int mode)
+{
+    KLAppController::shared()->saveOptionsModeForOwner(KLAppController::ownerSaisieParente, mode);
+    document.changeModeAffichageSaisieParenteByCode(mode);
+}
 
 TEST_F(KLScreens, MainWindow)
 {
@@ -101,6 +110,17 @@ TEST_F(KLScreens, MainWindow)
             = controller->content()->findChild<QToolButton *>(QStringLiteral("disclosureParents")))
             parents->setChecked(true);
         writeScreen(window, folder, QStringLiteral("saisie-parente"));
+        // Every optional field in the complete mode, the parents box folded.
+        showMode(document, KLAppController::modeComplet);
+        if (auto *parents
+            = controller->content()->findChild<QToolButton *>(QStringLiteral("disclosureParents")))
+            parents->setChecked(false);
+        QTest::qWait(600);
+        writeScreen(window, folder, QStringLiteral("saisie-parente-complet"));
+        showMode(document, KLAppController::modeSimple);
+        if (auto *parents
+            = controller->content()->findChild<QToolButton *>(QStringLiteral("disclosureParents")))
+            parents->setChecked(true);
         tabs->setCurrentIndex(3);
         writeScreen(window, folder, QStringLiteral("main-window-dynamic-tree"));
         document.close();

@@ -16,8 +16,14 @@ constexpr int kOwner = KLAppController::ownerSaisieParente;
 
 QVariantMap shownItems()
 {
-    const KLAppController *controller = KLAppController::shared();
-    return controller ? controller->loadDisplayedItemsForOwner(kOwner) : QVariantMap();
+    if (const KLAppController *controller = KLAppController::shared())
+        return controller->loadDisplayedItemsForOwner(kOwner);
+    // Without the application's stored options nothing is hidden: no data
+    // of the centre person goes out of sight.
+    QVariantMap all;
+    for (int tag = KLSaisieIndiItem::Prefixe; tag <= KLSaisieIndiItem::MediasIndi; ++tag)
+        all.insert(QString::number(tag), QString());
+    return all;
 }
 
 } // namespace

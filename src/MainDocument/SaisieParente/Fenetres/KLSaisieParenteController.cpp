@@ -9,6 +9,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDropAdapter.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteLayoutAdapter.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteCommandes.h"
@@ -194,20 +195,8 @@ void KLSaisieParenteController::setUp()
         setUpTable(table);
     // A wider or narrower family area may show or hide the tables' scroll bars.
     m_outlets.vueParente->installEventFilter(this);
-    const bool collapsed = defaults.boolForKey(QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
-    const auto showParents = [this](bool open) {
-        m_outlets.disclosureParents->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        m_outlets.tables[0]->setVisible(open);
-    };
-    m_outlets.disclosureParents->setChecked(!collapsed);
-    showParents(!collapsed);
-    // The parents box stays as the user left it.
-    m_connections << connect(
-        m_outlets.disclosureParents, &QToolButton::toggled, this, [showParents](bool open) {
-            showParents(open);
-            KLUserDefaults::standardUserDefaults().setInteger(
-                open ? 0 : 1, QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
-        });
+    // The display options, the layout and the fold of the parents box.
+    m_layout = std::make_unique<KLSaisieParenteLayoutAdapter>(*this);
     setUpWiring();
 }
 
@@ -314,6 +303,7 @@ void KLSaisieParenteController::invalidate()
     if (m_media)
         m_media->invalidate();
     m_dropHost->uninstall();
+    m_layout->invalidate();
 }
 
 void KLSaisieParenteController::becomeActiveTab()
@@ -336,7 +326,6 @@ void KLSaisieParenteController::pcDidChange()
 
 void KLSaisieParenteController::positionneVuesWithAnimationDebut(bool animate)
 {
-    (void)animate;
     // Each table shows all its rows (at least one), the family area scrolls.
     for (KLSaisieParenteTableView *view : m_outlets.tables) {
         const int rows = std::clamp(view->model()->rowCount(), int(view->minRows()), int(view->maxRows()));
@@ -346,6 +335,8 @@ void KLSaisieParenteController::positionneVuesWithAnimationDebut(bool animate)
             height += view->horizontalScrollBar()->sizeHint().height();
         view->setFixedHeight(height);
     }
+    if (m_layout)
+        m_layout->layout(animate);
 }
 
 bool KLSaisieParenteController::eventFilter(QObject *watched, QEvent *event)
@@ -555,6 +546,7 @@ void KLSaisieParenteController::reloadData()
             }
         }
     }
+    m_layout->reloaded();
     positionneVuesWithAnimationDebut(false);
     m_etat.isLoadingData = false;
     updateInterface();
@@ -661,20 +653,7 @@ bool KLSaisieParenteController::endEditing(bool *editing)
 
 void KLSaisieParenteController::updateInterface()
 {
-    const bool hasCentre = m_navigation && m_navigation->indiCentral();
-    for (Table table : kTables) {
-        const int t = int(table);
-        const int row = selectedRow(table);
-        const KLSaisieParenteContenu::Ligne *line = m_contenu->ligne(table, row);
-        const bool record = line && line->codeID > 0 && !m_contenu->isRowInCreation(table, row);
-        m_outlets.btnAdd[t]->setEnabled(hasCentre && !m_etat.creationEnCours());
-        m_outlets.btnSuppr[t]->setEnabled(hasCentre && (record || m_contenu->isRowInCreation(table, row)));
-        m_outlets.btnEdit[t]->setEnabled(record);
-        m_outlets.btnToPC[t]->setEnabled(record);
-    }
-    const int child = selectedRow(Table::enfants);
-    m_outlets.btnConjointEnfant->setEnabled(hasCentre && child >= 0 && !m_etat.creationEnCours()
-        && !m_contenu->isRowInCreation(Table::enfants, child));
+    m_layout->updateButtons();
 }
 
 void KLSaisieParenteController::postNotificationDatabaseChanged()

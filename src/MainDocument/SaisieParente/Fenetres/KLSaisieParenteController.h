@@ -31,6 +31,7 @@ class KLSaisieParenteEditionHost;
 class KLSaisieParenteLignes;
 class KLSaisieParenteMenus;
 class KLSaisieParenteLignesHost;
+class KLSaisieParenteLayoutAdapter;
 class KLSaisieParenteTableView;
 class KLTextField;
 class MyDocument;
@@ -128,6 +129,7 @@ public:
     void updateInterface();
     // Announces a change written by the panel to the views of its document.
     void postNotificationDatabaseChanged();
+    KLSaisieParenteLayoutAdapter &layoutAdapter() const { return *m_layout; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -187,6 +189,8 @@ private:
     std::unique_ptr<KLSaisieParenteMenus> m_menus;
     std::unique_ptr<KLSaisieParenteDropAdapter> m_dropHost;
     std::unique_ptr<KLSaisieParenteDrop> m_drop;
+    // The display options, the layout pass, the parents fold and the section buttons.
+    std::unique_ptr<KLSaisieParenteLayoutAdapter> m_layout;
     // The identity fields by name, and the text a field held when it took the focus.
     QList<std::pair<QString, KLTextField *>> m_fields;
     QString m_fieldTextBefore;

@@ -1,6 +1,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteForm.h"
 
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteLayout.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -15,6 +16,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -103,6 +106,14 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
     identityTitle->setObjectName(QStringLiteral("imgViewBandeauIdentite"));
     styleBanner(identityTitle);
     identityBanner->addWidget(identityTitle, 1);
+    // Shown while an item that the display options hide holds data.
+    o.btnRubriquesMasquees = new QToolButton(o.vueIndividu);
+    o.btnRubriquesMasquees->setObjectName(QStringLiteral("btnRubriquesMasquees"));
+    o.btnRubriquesMasquees->setText(QStringLiteral("\u2026"));
+    o.btnRubriquesMasquees->setToolTip(text("KLLOC_SAISIEPARENTE_RUBRIQUES_MASQUEES"));
+    o.btnRubriquesMasquees->setAutoRaise(true);
+    o.btnRubriquesMasquees->hide();
+    identityBanner->addWidget(o.btnRubriquesMasquees);
     o.popBtnOptionsIdentite = new QToolButton(o.vueIndividu);
     o.popBtnOptionsIdentite->setObjectName(QStringLiteral("popBtnOptionsIdentite"));
     o.popBtnOptionsIdentite->setText(QStringLiteral("\u2699"));
@@ -111,10 +122,19 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
     identityBanner->addWidget(o.popBtnOptionsIdentite);
     identity->addLayout(identityBanner);
 
-    QWidget *w = o.vueIndividu;
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    // The optional fields sit at the right end of their rows, each row a
+    // box: a hidden field leaves its place to the field on its left.
+    o.vueInfosIndividu = new KLView(o.vueIndividu);
+    o.vueInfosIndividu->setObjectName(QStringLiteral("vueInfosIndividu"));
+    auto *blocks = new QVBoxLayout(o.vueInfosIndividu);
+    blocks->setContentsMargins(0, 0, 0, 0);
+    blocks->setSpacing(4);
+    identity->addWidget(o.vueInfosIndividu, 1);
+
+    // Block 1: name, first names, profession.
+    o.vueFixe = new QWidget(o.vueInfosIndividu);
+    o.vueFixe->setObjectName(QStringLiteral("vueFixe"));
+    QWidget *w = o.vueFixe;
     o.labelPrefixe = label("KLLOC_SAISIEPARENTE_PREFIXE", "labelPrefixe", w);
     o.textFieldPrefixe = field("textFieldPrefixe", w);
     o.labelNom = label("KLLOC_SAISIEPARENTE_NOM", "labelNom", w);
@@ -125,56 +145,80 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
     o.textFieldPrenoms = field("textFieldPrenoms", w);
     o.labelSexe = label("KLLOC_SAISIEPARENTE_SEXE", "labelSexe", w);
     o.textFieldSexe = field("textFieldSexe", w);
-    o.textFieldSexe->setMaximumWidth(40);
+    o.textFieldSexe->setFixedWidth(40);
     o.labelSurnom = label("KLLOC_SAISIEPARENTE_SURNOM", "labelSurnom", w);
     o.textFieldSurnom = field("textFieldSurnom", w);
-    o.labelTitre = label("KLLOC_SAISIEPARENTE_TITRE", "labelTitre", w);
-    o.textFieldTitre = field("textFieldTitre", w);
     o.labelProfession = label("KLLOC_SAISIEPARENTE_PROFESSION", "labelProfession", w);
     o.textFieldProfession = field("textFieldProfession", w);
-    o.labelNumeroUtilisateur = label("KLLOC_SAISIEPARENTE_NUMERO", "labelNumeroUtilisateur", w);
-    o.textFieldNumeroUtilisateur = field("textFieldNumeroUtilisateur", w);
-    o.popSignature = popUp("popSignature", w);
-    o.popFiliation = popUp("popFiliation", w);
+    o.labelTitre = label("KLLOC_SAISIEPARENTE_TITRE", "labelTitre", w);
+    o.textFieldTitre = field("textFieldTitre", w);
+    o.textFieldPrefixe->setFixedWidth(90);
+    o.textFieldSuffixe->setFixedWidth(90);
+    o.textFieldSurnom->setFixedWidth(150);
+    auto *fixe = new QVBoxLayout(o.vueFixe);
+    fixe->setContentsMargins(0, 0, 0, 0);
+    fixe->setSpacing(4);
+    // The labels of the first column share one width.
+    const int labelWidth = std::max({ o.labelNom->sizeHint().width(), o.labelPrenoms->sizeHint().width(),
+        o.labelProfession->sizeHint().width() });
+    const auto row = [&](std::initializer_list<std::pair<QWidget *, int>> items) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(7);
+        for (const auto &[widget, stretch] : items)
+            line->addWidget(widget, stretch);
+        fixe->addLayout(line);
+    };
+    for (QLabel *first : { o.labelNom, o.labelPrenoms, o.labelProfession })
+        first->setFixedWidth(labelWidth);
+    row({ { o.labelNom, 0 }, { o.textFieldNom, 1 }, { o.labelPrefixe, 0 }, { o.textFieldPrefixe, 0 },
+        { o.labelSuffixe, 0 }, { o.textFieldSuffixe, 0 } });
+    row({ { o.labelPrenoms, 0 }, { o.textFieldPrenoms, 1 }, { o.labelSexe, 0 }, { o.textFieldSexe, 0 },
+        { o.labelSurnom, 0 }, { o.textFieldSurnom, 0 } });
+    row({ { o.labelProfession, 0 }, { o.textFieldProfession, 1 }, { o.labelTitre, 0 },
+        { o.textFieldTitre, 1 } });
+    blocks->addWidget(o.vueFixe);
 
-    grid->addWidget(o.labelPrefixe, 0, 0);
-    grid->addWidget(o.textFieldPrefixe, 0, 1);
-    grid->addWidget(o.labelNom, 0, 2);
-    grid->addWidget(o.textFieldNom, 0, 3);
-    grid->addWidget(o.labelSuffixe, 0, 4);
-    grid->addWidget(o.textFieldSuffixe, 0, 5);
-    grid->addWidget(o.labelPrenoms, 1, 0);
-    grid->addWidget(o.textFieldPrenoms, 1, 1, 1, 3);
-    grid->addWidget(o.labelSexe, 1, 4);
-    grid->addWidget(o.textFieldSexe, 1, 5, Qt::AlignLeft);
-    grid->addWidget(o.labelSurnom, 2, 0);
-    grid->addWidget(o.textFieldSurnom, 2, 1);
-    grid->addWidget(o.labelTitre, 2, 2);
-    grid->addWidget(o.textFieldTitre, 2, 3);
-    grid->addWidget(o.popSignature, 2, 4, 1, 2);
-    grid->addWidget(o.labelProfession, 3, 0);
-    grid->addWidget(o.textFieldProfession, 3, 1, 1, 3);
-    grid->addWidget(o.popFiliation, 3, 4, 1, 2);
-    grid->addWidget(o.labelNumeroUtilisateur, 4, 0);
-    grid->addWidget(o.textFieldNumeroUtilisateur, 4, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 2);
-    identity->addLayout(grid);
+    // Block 2: the additional information (signature and filiation) and the
+    // user number beside it, which takes the whole line without them.
+    auto *infosLine = new QHBoxLayout;
+    infosLine->setSpacing(7);
+    o.vueInfosComplementaires = new QWidget(o.vueInfosIndividu);
+    o.vueInfosComplementaires->setObjectName(QStringLiteral("vueInfosComplementaires"));
+    auto *infos = new QHBoxLayout(o.vueInfosComplementaires);
+    infos->setContentsMargins(0, 0, 0, 0);
+    infos->setSpacing(7);
+    o.popSignature = popUp("popSignature", o.vueInfosComplementaires);
+    o.popFiliation = popUp("popFiliation", o.vueInfosComplementaires);
+    infos->addWidget(o.popSignature);
+    infos->addWidget(o.popFiliation);
+    infosLine->addWidget(o.vueInfosComplementaires, 1);
+    o.vueNumeroUtil = new QWidget(o.vueInfosIndividu);
+    o.vueNumeroUtil->setObjectName(QStringLiteral("vueNumeroUtil"));
+    auto *numero = new QHBoxLayout(o.vueNumeroUtil);
+    numero->setContentsMargins(0, 0, 0, 0);
+    numero->setSpacing(7);
+    o.labelNumeroUtilisateur = label("KLLOC_SAISIEPARENTE_NUMERO", "labelNumeroUtilisateur", o.vueNumeroUtil);
+    o.textFieldNumeroUtilisateur = field("textFieldNumeroUtilisateur", o.vueNumeroUtil);
+    numero->addWidget(o.labelNumeroUtilisateur);
+    numero->addWidget(o.textFieldNumeroUtilisateur, 1);
+    infosLine->addWidget(o.vueNumeroUtil, 1);
+    blocks->addLayout(infosLine);
 
-    // The main birth and death: type, date, place.
-    o.vueInfosIndividu = new KLView(w);
-    o.vueInfosIndividu->setObjectName(QStringLiteral("vueInfosIndividu"));
-    auto *events = new QGridLayout(o.vueInfosIndividu);
+    // Block 3: the main birth and death: type, date, place.
+    o.vueEvenementsIndi = new KLView(o.vueInfosIndividu);
+    o.vueEvenementsIndi->setObjectName(QStringLiteral("vueEvenementsIndi"));
+    QWidget *ev = o.vueEvenementsIndi;
+    auto *events = new QGridLayout(ev);
     events->setContentsMargins(0, 0, 0, 0);
     events->setHorizontalSpacing(6);
-    o.popTypeNaissance = popUp("popTypeNaissance", o.vueInfosIndividu);
-    o.textFieldNaisDate = field("textFieldNaisDate", o.vueInfosIndividu);
-    o.labelNaisLieu = label("KLLOC_SAISIEPARENTE_LIEU", "labelNaisLieu", o.vueInfosIndividu);
-    o.textFieldNaisLieu = field("textFieldNaisLieu", o.vueInfosIndividu);
-    o.popTypeDeces = popUp("popTypeDeces", o.vueInfosIndividu);
-    o.textFieldDecesDate = field("textFieldDecesDate", o.vueInfosIndividu);
-    o.labelDecesLieu = label("KLLOC_SAISIEPARENTE_LIEU", "labelDecesLieu", o.vueInfosIndividu);
-    o.textFieldDecesLieu = field("textFieldDecesLieu", o.vueInfosIndividu);
+    o.popTypeNaissance = popUp("popTypeNaissance", ev);
+    o.textFieldNaisDate = field("textFieldNaisDate", ev);
+    o.labelNaisLieu = label("KLLOC_SAISIEPARENTE_LIEU", "labelNaisLieu", ev);
+    o.textFieldNaisLieu = field("textFieldNaisLieu", ev);
+    o.popTypeDeces = popUp("popTypeDeces", ev);
+    o.textFieldDecesDate = field("textFieldDecesDate", ev);
+    o.labelDecesLieu = label("KLLOC_SAISIEPARENTE_LIEU", "labelDecesLieu", ev);
+    o.textFieldDecesLieu = field("textFieldDecesLieu", ev);
     events->addWidget(o.popTypeNaissance, 0, 0);
     events->addWidget(o.textFieldNaisDate, 0, 1);
     events->addWidget(o.labelNaisLieu, 0, 2);
@@ -183,22 +227,25 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
     events->addWidget(o.textFieldDecesDate, 1, 1);
     events->addWidget(o.labelDecesLieu, 1, 2);
     events->addWidget(o.textFieldDecesLieu, 1, 3);
-    events->setColumnStretch(1, 1);
+    // Dates take 60% of the row, places the rest.
+    events->setColumnStretch(1, 3);
     events->setColumnStretch(3, 2);
-    identity->addWidget(o.vueInfosIndividu);
+    blocks->addWidget(o.vueEvenementsIndi);
 
-    o.vueNote = new KLView(w);
+    // Block 4: the note, at least 75 high, taking what is left of the column.
+    o.vueNote = new KLView(o.vueInfosIndividu);
     o.vueNote->setObjectName(QStringLiteral("vueNote"));
+    o.vueNote->setMinimumHeight(int(KLSaisieParenteLayout::NoteMinimumHeight));
     auto *noteLayout = new QVBoxLayout(o.vueNote);
     noteLayout->setContentsMargins(0, 0, 0, 0);
     noteLayout->addWidget(new QLabel(text("KLLOC_SAISIEPARENTE_NOTE"), o.vueNote));
     o.textViewNote = new QTextEdit(o.vueNote);
     o.textViewNote->setObjectName(QStringLiteral("textViewNote"));
     o.textViewNote->setAcceptRichText(false);
-    o.textViewNote->setMinimumHeight(40);
-    o.textViewNote->setMaximumHeight(60);
-    noteLayout->addWidget(o.textViewNote);
-    identity->addWidget(o.vueNote, 1);
+    noteLayout->addWidget(o.textViewNote, 1);
+    blocks->addWidget(o.vueNote, 1);
+    // Without the note the blocks stay at the top.
+    blocks->addStretch(0);
 
     o.saisieZOZMediaViewer = new QWidget(o.splitZOZIdentite);
     o.saisieZOZMediaViewer->setObjectName(QStringLiteral("saisieZOZMediaViewer"));
@@ -267,6 +314,9 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
         }
         bar->addStretch(1);
         box->addWidget(o.buttonBars[t]);
+        // While the box changes height (the parents folding), its banner keeps its own.
+        o.bandeaux[t]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        box->addStretch(0);
         family->addWidget(o.vues[t]);
     }
     family->addStretch(1);

@@ -23,7 +23,14 @@ struct KLSaisieParenteOutlets {
     QSplitter *mainSplit = nullptr;
     QSplitter *splitZOZIdentite = nullptr;
     KLView *vueIndividu = nullptr;
+    // The blocks of the identity column, top-down in vueInfosIndividu:
+    // names (vueFixe), the line of the additional information and the user
+    // number, the birth and death (vueEvenementsIndi), the note.
     KLView *vueInfosIndividu = nullptr;
+    QWidget *vueFixe = nullptr;
+    QWidget *vueInfosComplementaires = nullptr;
+    QWidget *vueNumeroUtil = nullptr;
+    KLView *vueEvenementsIndi = nullptr;
     KLView *vueNote = nullptr;
     QWidget *saisieZOZMediaViewer = nullptr;
     QWidget *vueParente = nullptr;
@@ -58,6 +65,8 @@ struct KLSaisieParenteOutlets {
     KLTextField *textFieldDecesLieu = nullptr;
     QTextEdit *textViewNote = nullptr;
     QToolButton *popBtnOptionsIdentite = nullptr;
+    // Shows the items hidden by the display options that hold data.
+    QToolButton *btnRubriquesMasquees = nullptr;
 
     // Parents, spouses, children, in that order.
     QWidget *vues[3] = {};
