@@ -6,6 +6,7 @@
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteCommandesWiring.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
@@ -309,6 +310,8 @@ void KLSaisieParenteController::invalidate()
     }
     if (m_media)
         m_media->invalidate();
+    if (m_commandesWiring)
+        m_commandesWiring->close();
 }
 
 void KLSaisieParenteController::becomeActiveTab()
@@ -665,7 +668,8 @@ void KLSaisieParenteController::updateInterface()
         m_outlets.btnAdd[t]->setEnabled(hasCentre && !m_etat.creationEnCours());
         m_outlets.btnSuppr[t]->setEnabled(hasCentre && (record || m_contenu->isRowInCreation(table, row)));
         m_outlets.btnEdit[t]->setEnabled(record);
-        m_outlets.btnToPC[t]->setEnabled(record);
+        // A row being typed: its person, made as the edit ends, becomes the centre.
+        m_outlets.btnToPC[t]->setEnabled(record || m_contenu->isRowInCreation(table, row));
     }
     const int child = selectedRow(Table::enfants);
     m_outlets.btnConjointEnfant->setEnabled(hasCentre && child >= 0 && !m_etat.creationEnCours()
@@ -840,6 +844,13 @@ void KLSaisieParenteController::setUpWiring()
         return !transfertKeydown(event->key(), event->modifiers());
     });
     qApp->installEventFilter(m_keyGate);
+    m_commandesWiring = std::make_unique<KLSaisieParenteCommandesWiring>(m_outlets, *m_commandes, nullptr);
+}
+
+void KLSaisieParenteController::editNote()
+{
+    if (!m_invalidated)
+        m_commandes->editNote();
 }
 
 void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture ecriture)
@@ -945,22 +956,10 @@ void KLSaisieParenteController::buttonClicked(Table table, int which)
             m_lignes->navigateEnfantToSaisieIndi();
         break;
     default:
-        moveToPC(table);
+        // The edit in progress ends first; a refusal keeps the centre person.
+        m_commandes->navigateToPC(table);
         break;
     }
-}
-
-void KLSaisieParenteController::moveToPC(Table table)
-{
-    const int row = selectedRow(table);
-    const KLSaisieParenteContenu::Ligne *line = m_contenu->ligne(table, row);
-    if (!line || line->codeID < 1 || m_contenu->isRowInCreation(table, row))
-        return;
-    const qint64 codeID = line->codeID;
-    // The edit in progress ends first; a refusal keeps the centre person.
-    if (endEditionAndCreationIfNeeded(nullptr))
-        return;
-    m_navigation->loadPCWithCodeID(codeID, false);
 }
 
 KLSaisieParenteTable KLSaisieParenteController::tableHolding(const QWidget *widget) const

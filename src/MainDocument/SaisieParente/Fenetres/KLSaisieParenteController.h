@@ -21,6 +21,7 @@ class KLSaisieParenteClavier;
 class KLSaisieParenteClavierHost;
 class KLSaisieParenteCommandes;
 class KLSaisieParenteCommandesHost;
+class KLSaisieParenteCommandesWiring;
 class KLListeCompletionController;
 class KLSaisieParenteDelegate;
 class KLSaisieParenteEcriture;
@@ -79,6 +80,8 @@ public:
     void removeMere() override;
     void retourSaisieFlash(qint64 codeID) override;
     void willUndo() override;
+    // The note command: the notes window of the centre person.
+    void editNote() override;
     // A key typed in the panel's window: false when the panel handled it.
     bool transfertKeydown(int key, Qt::KeyboardModifiers modifiers);
 
@@ -149,7 +152,6 @@ private:
     void cellEditorCreated(KLSaisieParenteTable table, QWidget *editor);
     void runButton(KLSaisieParenteTable table, KLSaisieParenteAction action, int row, const QString &colonne);
     void buttonClicked(KLSaisieParenteTable table, int which);
-    void moveToPC(KLSaisieParenteTable table);
     void focusChanged(QWidget *old, QWidget *now);
     // The context menu of the row under that point of the table.
     void contextMenu(KLSaisieParenteTable table, const QPoint &position);
@@ -192,4 +194,6 @@ private:
     QPointer<QObject> m_keyGate;
     bool m_pcChanged = false;
     bool m_invalidated = false;
+    // The commands outside the tables, on the widgets.
+    std::unique_ptr<KLSaisieParenteCommandesWiring> m_commandesWiring;
 };

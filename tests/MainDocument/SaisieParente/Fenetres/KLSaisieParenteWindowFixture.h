@@ -1,0 +1,107 @@
+#pragma once
+
+// The family entry panel installed in its document, on screen in an active
+// program window of its own (no document window controller: the panel's own
+// key gate offers it the keys), over the test family with Jean (1) as centre
+// person.
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLUndoManager.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteFamily.h"
+#include "support/KLScriptedServices.h"
+#include "support/KLWaitFor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+
+class KLSaisieParenteWindowFixture : public KLSaisieParenteFamilyFixture
+{
+protected:
+    using Table = KLSaisieParenteTable;
+
+    void SetUp() override
+    {
+        KLSaisieParenteFamilyFixture::SetUp();
+        host = std::make_unique<KLWindow>();
+        host->resize(1200, 850);
+        auto *content = new QWidget;
+        host->setCentralWidget(content);
+        auto owned = std::make_unique<KLSaisieParenteController>(familyDocument(), content);
+        panel = owned.get();
+        familyDocument().subsystems().saisieParenteCtrl = std::move(owned);
+        ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
+        host->show();
+        host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        centreOn(1);
+    }
+    void TearDown() override
+    {
+        // The document drops its panel before the panel's widgets go.
+        familyDocument().subsystems().saisieParenteCtrl.reset();
+        host.reset();
+        KLSaisieParenteFamilyFixture::TearDown();
+    }
+
+    KLIndiNavigation &nav() { return *familyDocument().navigation(); }
+    KLUndoManager &undo() { return *familyDocument().undoManager(); }
+    KLSaisieParenteTableView *view(Table table) { return panel->tableView(table); }
+    QLineEdit *editor(Table table) { return qobject_cast<QLineEdit *>(view(table)->editor()); }
+    QModelIndex cell(Table table, int row, const QString &colonne)
+    {
+        return panel->model(table)->index(row, panel->model(table)->columnOf(colonne));
+    }
+    qint64 number(const QString &query) { return scalar(familyConnection(), query).toLongLong(); }
+    qint64 persons() { return countOf(QStringLiteral("Individus")); }
+    qint64 centre() { return nav().indiCentral() ? nav().indiCentral()->codeID() : 0; }
+    void centreOn(qint64 codeID)
+    {
+        nav().loadPCWithCodeID(codeID, false);
+        klEndTurn();
+        familyDocument().WaitUntilCalculSosaFinish();
+        undo().removeAllActions();
+    }
+    // The cell becomes the table's current one, the table the focus.
+    void goTo(Table table, int row, const QString &colonne)
+    {
+        view(table)->setFocus();
+        view(table)->setCurrentIndex(cell(table, row, colonne));
+    }
+    // Opens the current cell's editor with the edit key, its text selected.
+    QLineEdit *openEditor(Table table)
+    {
+        QTest::keyClick(view(table), Qt::Key_F2);
+        QLineEdit *line = editor(table);
+        if (line)
+            line->selectAll();
+        return line;
+    }
+    QPoint centreOf(Table table, int row, const QString &colonne)
+    {
+        return view(table)->visualRect(cell(table, row, colonne)).center();
+    }
+
+    KLScriptedAlertService alerts;
+    // Sends a press and a release to that widget itself, as a click on a
+    // part of it no child covers.
+    static void clickOn(QWidget *widget)
+    {
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(type, QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+
+    std::unique_ptr<KLWindow> host;
+    KLSaisieParenteController *panel = nullptr;
+};
