@@ -9,6 +9,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteCommandesWiring.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParentePopUpCells.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteCommandes.h"
@@ -312,6 +313,8 @@ void KLSaisieParenteController::invalidate()
         m_media->invalidate();
     if (m_commandesWiring)
         m_commandesWiring->close();
+    if (m_popUpCells)
+        m_popUpCells->close();
 }
 
 void KLSaisieParenteController::becomeActiveTab()
@@ -845,6 +848,11 @@ void KLSaisieParenteController::setUpWiring()
     });
     qApp->installEventFilter(m_keyGate);
     m_commandesWiring = std::make_unique<KLSaisieParenteCommandesWiring>(m_outlets, *m_commandes, nullptr);
+    // The new-spouse item of a child's spouses acts as the child's spouse button.
+    m_popUpCells = std::make_unique<KLSaisieParentePopUpCells>(*this, *m_menus, [this](int row) {
+        if (!m_invalidated && m_buttons)
+            m_buttons(Table::enfants, KLSaisieParenteAction::addConjointEnfant, row, Col::nombreUnions);
+    });
 }
 
 void KLSaisieParenteController::editNote()

@@ -22,6 +22,7 @@ class KLSaisieParenteClavierHost;
 class KLSaisieParenteCommandes;
 class KLSaisieParenteCommandesHost;
 class KLSaisieParenteCommandesWiring;
+class KLSaisieParentePopUpCells;
 class KLListeCompletionController;
 class KLSaisieParenteDelegate;
 class KLSaisieParenteEcriture;
@@ -196,4 +197,6 @@ private:
     bool m_invalidated = false;
     // The commands outside the tables, on the widgets.
     std::unique_ptr<KLSaisieParenteCommandesWiring> m_commandesWiring;
+    // The children's union and spouses pop-ups, the cut cells' tooltips.
+    std::unique_ptr<KLSaisieParentePopUpCells> m_popUpCells;
 };
