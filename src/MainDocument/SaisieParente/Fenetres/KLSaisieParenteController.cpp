@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
+#include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteCommandesWiring.h"
@@ -435,6 +436,16 @@ void KLSaisieParenteController::willUndo()
     toRows(&KLSaisieParenteLignes::willUndo);
 }
 
+bool KLSaisieParenteController::windowKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *window = m_outlets.root->window();
+    if (m_invalidated || !m_outlets.root->isVisible() || !m_document.isOngletSaisieGRPSelected()
+        || (focus ? focus->window() : QApplication::activeWindow()) != window)
+        return true;
+    return transfertKeydown(key, modifiers);
+}
+
 bool KLSaisieParenteController::transfertKeydown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (m_invalidated)
@@ -839,12 +850,16 @@ void KLSaisieParenteController::setUpWiring()
     }
     m_connections << connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
-    // The keys of the tables, while the grouped entry tab is shown.
+    // The keys of the tables, while the grouped entry tab is shown. In its
+    // document's main window they come through the window's own key gate
+    // (windowKeyDown); this gate serves a panel shown in another window.
     m_keyGate = new KeyGate(this, [this](QWidget *widget, QKeyEvent *event) {
-        if (m_invalidated || widget->window() != m_outlets.root->window() || !m_outlets.root->isVisible()
-            || !m_document.isOngletSaisieGRPSelected())
+        auto *window = qobject_cast<KLWindow *>(widget->window());
+        if (window && dynamic_cast<KLDocumentWindow *>(window->winController()))
             return false;
-        return !transfertKeydown(event->key(), event->modifiers());
+        if (widget->window() != m_outlets.root->window())
+            return false;
+        return !windowKeyDown(event->key(), event->modifiers());
     });
     qApp->installEventFilter(m_keyGate);
     m_commandesWiring = std::make_unique<KLSaisieParenteCommandesWiring>(m_outlets, *m_commandes, nullptr);

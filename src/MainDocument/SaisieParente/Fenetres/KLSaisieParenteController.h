@@ -85,6 +85,11 @@ public:
     void editNote() override;
     // A key typed in the panel's window: false when the panel handled it.
     bool transfertKeydown(int key, Qt::KeyboardModifiers modifiers);
+    // A key offered by the panel's window (its document's main window asks
+    // through MyDocument::canProceedEvent) before the focused control sees
+    // it: false when the panel handled it. Only while the panel is shown in
+    // the window that has the focus, its tab selected.
+    bool windowKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     KLSaisieParenteLignes &lignes() const { return *m_lignes; }
     KLSaisieParenteEdition &edition() const { return *m_edition; }
