@@ -340,23 +340,6 @@ public:
     void willUndo() override { ++undos; }
     int undos = 0;
 };
-// Records the key presses that reach a widget, past the panel's first look
-// (the modifier keys alone left out).
-class KeyRecorder : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
-            keys << key;
-        return false;
-    }
-    QList<int> keys;
-};
-
 TEST_F(KLSaisieParentePanelTest, CtrlReturnInTheChildrenTableStartsAChildRowThatCtrlEscapeAbandons)
 {
     const qint64 before = persons();

@@ -99,9 +99,8 @@ TEST_F(KLSaisieParentePopUpCellsWindowTest, TheUnionMenuOfAChildOfTwoUnionsHasFo
     EXPECT_FALSE(berthe->isChecked());
     berthe->trigger();
     menu->close();
-    ASSERT_TRUE(klWaitFor([&] {
-        return number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 6")) == 11;
-    }));
+    ASSERT_TRUE(klWaitFor(
+        [&] { return number(QStringLiteral("SELECT CodeMere FROM Individus WHERE CodeID = 6")) == 11; }));
     EXPECT_EQ(number(QStringLiteral("SELECT CodePere FROM Individus WHERE CodeID = 6")), 1);
     EXPECT_EQ(firstNames(), names);
     // One undo gives Luc back to the unknown mother.
@@ -119,7 +118,8 @@ TEST_F(KLSaisieParentePopUpCellsWindowTest, TheSpousesMenuOfAChildListsItsSpouse
         QStringList expected; // "--" for a separator, "*" for the new spouse
     };
     const Case cases[] = {
-        { "Louis, husband of Rose", 1, { QString(), QStringLiteral("DURAND Rose"), QStringLiteral("--"), QStringLiteral("*") } },
+        { "Louis, husband of Rose", 1,
+            { QString(), QStringLiteral("DURAND Rose"), QStringLiteral("--"), QStringLiteral("*") } },
         { "Anne, without spouse", 0, { QString(), QStringLiteral("*") } },
     };
     const qint64 names = firstNames();

@@ -18,6 +18,7 @@
 #include "support/KLWaitFor.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -104,4 +105,21 @@ protected:
 
     std::unique_ptr<KLWindow> host;
     KLSaisieParenteController *panel = nullptr;
+};
+
+// Records the key presses that reach a widget, past the panel's first look
+// (the modifier keys alone left out).
+class KeyRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
+            keys << key;
+        return false;
+    }
+    QList<int> keys;
 };
