@@ -15,7 +15,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTextEdit>
+
 #include <QToolButton>
+#include <functional>
 
 namespace
 {
@@ -170,16 +172,70 @@ TEST_F(KLSaisieParenteCommandesWindowTest, APressInTheFamilyAreaCompletesTheSpou
         1);
 }
 
-TEST_F(KLSaisieParenteCommandesWindowTest, APressInTheIdentityAreaSavesTheFieldBeingTyped)
+TEST_F(KLSaisieParenteCommandesWindowTest, APressInTheIdentityAreaOrTheMediaStripSavesTheFieldBeingTyped)
 {
+    struct Case {
+        const char *name;
+        QWidget *pressed;
+        const char *typed;
+    };
+    const Case cases[] = {
+        { "the identity area", panel->outlets().vueIndividu, "Le Grand" },
+        { "the media strip", panel->outlets().saisieZOZMediaViewer, "Le Bref" },
+    };
     KLTextField *surnom = panel->outlets().textFieldSurnom;
-    surnom->setFocus();
-    QTest::keyClicks(surnom, QStringLiteral("Le Grand"));
-    clickOn(panel->outlets().vueIndividu);
-    klEndTurn();
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT Surnom FROM Individus WHERE CodeID = 1")),
-        QStringLiteral("Le Grand"));
-    EXPECT_TRUE(undo().canUndo());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        surnom->setFocus();
+        surnom->selectAll();
+        QTest::keyClicks(surnom, QLatin1String(c.typed));
+        clickOn(c.pressed);
+        klEndTurn();
+        EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT Surnom FROM Individus WHERE CodeID = 1")),
+            QLatin1String(c.typed));
+        EXPECT_TRUE(undo().canUndo());
+        // The field keeps the focus for what comes next.
+        EXPECT_TRUE(surnom->hasFocus());
+        undo().removeAllActions();
+    }
+}
+
+TEST_F(KLSaisieParenteCommandesWindowTest, TheIdentityAreasControlsShowTheCentrePersonsSummary)
+{
+    QList<qint64> shown;
+    const KLNotificationCenter::Token token = KLNotificationCenter::defaultCenter().addObserver(
+        KLSelectionIndiHasChanged, nullptr, [&shown](const KLNotification &notification) {
+            shown << notification.userInfo.value(QStringLiteral("CodeID")).toLongLong();
+        });
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+    };
+    const KLSaisieParenteOutlets &o = panel->outlets();
+    const Case cases[] = {
+        { "the signature pop-up",
+            [&] {
+                o.popSignature->setFocus();
+                QTest::keyClick(o.popSignature, Qt::Key_Down);
+            } },
+        { "the display options button", [&] { QTest::mousePress(o.popBtnOptionsIdentite, Qt::LeftButton); } },
+        { "the identity area", [&] { clickOn(o.vueIndividu); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A child's row shows the child's summary first.
+        QTest::mouseClick(
+            view(Table::enfants)->viewport(), Qt::LeftButton, {}, centreOf(Table::enfants, 1, Col::nom));
+        klEndTurn();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last(), 5);
+        c.act();
+        klEndTurn();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        EXPECT_EQ(shown.last(), 1);
+    }
+    KLNotificationCenter::defaultCenter().removeObserver(token);
 }
 
 TEST_F(KLSaisieParenteCommandesWindowTest, ADoubleClickInTheNoteBoxOpensTheCentresNotes)

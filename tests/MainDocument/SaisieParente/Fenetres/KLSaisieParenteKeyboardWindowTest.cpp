@@ -124,8 +124,8 @@ TEST_F(KLSaisieParenteKeyboardWindowTest, CtrlReturnStartsTheRowOfEachTableAndIt
         int editedRow; // -1: the new last row
     };
     const Case cases[] = {
-        { "Ctrl+Return in the parents: the missing mother", Table::parents, Qt::Key_Return, Qt::ControlModifier,
-            Qt::Key_Escape, 1 },
+        { "Ctrl+Return in the parents: the missing mother", Table::parents, Qt::Key_Return,
+            Qt::ControlModifier, Qt::Key_Escape, 1 },
         { "Ctrl+Shift+Return in the spouses, Ctrl+Period", Table::conjoints, Qt::Key_Return,
             Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Period, -1 },
         { "keypad Enter with Ctrl in the children", Table::enfants, Qt::Key_Enter,
@@ -203,9 +203,10 @@ TEST_F(KLSaisieParenteKeyboardWindowTest, TabMovesTheEditAlongAChildsCellsAndShi
     ASSERT_TRUE(klWaitFor([&] { return view(Table::enfants)->editedColumn() == nom; }));
     EXPECT_EQ(view(Table::enfants)->editedRow(), 0);
     // Nothing was changed on the way.
-    EXPECT_EQ(scalar(familyConnection(),
-                  QStringLiteral("SELECT n.Nom || '/' || i.Prenoms FROM Individus i JOIN Noms n ON n.CodeID = "
-                                 "i.CodeNom WHERE i.CodeID = 4")),
+    EXPECT_EQ(
+        scalar(familyConnection(),
+            QStringLiteral("SELECT n.Nom || '/' || i.Prenoms FROM Individus i JOIN Noms n ON n.CodeID = "
+                           "i.CodeNom WHERE i.CodeID = 4")),
         QStringLiteral("MARTIN/Anne Claire"));
 }
 
