@@ -296,6 +296,7 @@ void KLSaisieParenteController::invalidate()
         view->setShouldEndEditing({});
         view->setWillEdit({});
         view->setDidEndEditing({});
+        view->setLeaveByTab({});
         m_delegates[t]->setButtonHandler({});
         m_delegates[t]->setEditorCreated({});
         m_models[t]->setEcriture({});
@@ -862,6 +863,24 @@ void KLSaisieParenteController::setUpWiring()
         return !windowKeyDown(event->key(), event->modifiers());
     });
     qApp->installEventFilter(m_keyGate);
+    // Tab out of a table goes along the chain of the tables that have rows,
+    // then to the surname field.
+    for (Table table : kTables) {
+        tableView(table)->setLeaveByTab([this, table](bool backwards) {
+            if (m_invalidated || backwards)
+                return false;
+            const KLSaisieParenteTabChain chain = KLSaisieParenteClavier::tabChain(
+                model(Table::enfants)->rowCount() > 0, model(Table::conjoints)->rowCount() > 0);
+            const QString next = table == Table::parents ? chain.parents
+                : table == Table::conjoints              ? chain.conjoints
+                                                         : chain.enfants;
+            auto *target = next.isEmpty() ? nullptr : m_outlets.root->findChild<QWidget *>(next);
+            if (!target || !target->isVisible() || !target->isEnabled())
+                return false;
+            target->setFocus(Qt::TabFocusReason);
+            return true;
+        });
+    }
     m_commandesWiring = std::make_unique<KLSaisieParenteCommandesWiring>(m_outlets, *m_commandes, nullptr);
     // The new-spouse item of a child's spouses acts as the child's spouse button.
     m_popUpCells = std::make_unique<KLSaisieParentePopUpCells>(*this, *m_menus, [this](int row) {

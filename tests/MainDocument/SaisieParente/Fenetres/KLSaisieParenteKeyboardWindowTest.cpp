@@ -275,3 +275,30 @@ TEST_F(KLSaisieParenteKeyboardWindowTest, AClickOnAParentsRowShowsThatPersonsSum
     EXPECT_TRUE(summaries.isEmpty());
     EXPECT_FALSE(panel->etat().creationEnCours());
 }
+
+TEST_F(KLSaisieParenteKeyboardWindowTest, TabOutOfATableGoesAlongTheTablesWithRowsThenToTheSurname)
+{
+    struct Case {
+        const char *name;
+        qint64 centre;
+        Table from;
+        const char *next; // the object name of the next key view
+    };
+    // Jean has parents, a spouse and children; Luc a father only.
+    const Case cases[] = {
+        { "Jean's parents", 1, Table::parents, "tableViewConjoints" },
+        { "Jean's spouses", 1, Table::conjoints, "tableViewEnfants" },
+        { "Jean's children", 1, Table::enfants, "textFieldNom" },
+        { "Luc's parents", 6, Table::parents, "textFieldNom" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        centreOn(c.centre);
+        goTo(c.from, 0, Col::nom);
+        ASSERT_TRUE(view(c.from)->hasFocus());
+        type(Qt::Key_Tab);
+        klEndTurn();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.next));
+    }
+}
