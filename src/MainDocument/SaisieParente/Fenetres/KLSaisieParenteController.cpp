@@ -4,7 +4,6 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
-#include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteCommandesWiring.h"
@@ -30,7 +29,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -57,32 +55,6 @@ QString text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
-
-// Offers the key presses typed in the panel's window to the panel before the
-// focused control sees them (the first receiver only, as the window does).
-class KeyGate : public QObject
-{
-public:
-    KeyGate(QObject *parent, std::function<bool(QWidget *, QKeyEvent *)> gate)
-        : QObject(parent)
-        , m_gate(std::move(gate))
-    {
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_gate)
-            return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        QWidget *top = widget->window();
-        const bool firstReceiver
-            = widget == top->focusWidget() || (widget == top && top->focusWidget() == nullptr);
-        return firstReceiver && m_gate(widget, static_cast<QKeyEvent *>(event));
-    }
-    void close() { m_gate = {}; }
-
-private:
-    std::function<bool(QWidget *, QKeyEvent *)> m_gate;
-};
 
 void fillWithKeys(QComboBox *pop, std::initializer_list<const char *> keys)
 {
@@ -307,10 +279,6 @@ void KLSaisieParenteController::invalidate()
         widget->removeEventFilter(this);
     m_outlets.popTypeNaissance->removeEventFilter(this);
     m_outlets.popTypeDeces->removeEventFilter(this);
-    if (m_keyGate) {
-        static_cast<KeyGate *>(m_keyGate.data())->close();
-        qApp->removeEventFilter(m_keyGate);
-    }
     if (m_media)
         m_media->invalidate();
     if (m_commandesWiring)
@@ -851,18 +819,6 @@ void KLSaisieParenteController::setUpWiring()
     }
     m_connections << connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
-    // The keys of the tables, while the grouped entry tab is shown. In its
-    // document's main window they come through the window's own key gate
-    // (windowKeyDown); this gate serves a panel shown in another window.
-    m_keyGate = new KeyGate(this, [this](QWidget *widget, QKeyEvent *event) {
-        auto *window = qobject_cast<KLWindow *>(widget->window());
-        if (window && dynamic_cast<KLDocumentWindow *>(window->winController()))
-            return false;
-        if (widget->window() != m_outlets.root->window())
-            return false;
-        return !windowKeyDown(event->key(), event->modifiers());
-    });
-    qApp->installEventFilter(m_keyGate);
     // Tab out of a table goes along the chain of the tables that have rows,
     // then to the surname field.
     for (Table table : kTables) {

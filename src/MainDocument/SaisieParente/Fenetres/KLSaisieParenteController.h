@@ -11,7 +11,6 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -85,10 +84,10 @@ public:
     void editNote() override;
     // A key typed in the panel's window: false when the panel handled it.
     bool transfertKeydown(int key, Qt::KeyboardModifiers modifiers);
-    // A key offered by the panel's window (its document's main window asks
-    // through MyDocument::canProceedEvent) before the focused control sees
-    // it: false when the panel handled it. Only while the panel is shown in
-    // the window that has the focus, its tab selected.
+    // A key its document's main window offers (MyDocument::canProceedEvent)
+    // before the focused control sees it: false when the panel handled it.
+    // Only while the panel is shown in the window that has the focus, its
+    // tab selected.
     bool windowKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     KLSaisieParenteLignes &lignes() const { return *m_lignes; }
@@ -196,8 +195,6 @@ private:
     std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int, const QString &)> m_buttons;
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;
-    // Offers the window's keys to the panel first.
-    QPointer<QObject> m_keyGate;
     bool m_pcChanged = false;
     bool m_invalidated = false;
     // The commands outside the tables, on the widgets.

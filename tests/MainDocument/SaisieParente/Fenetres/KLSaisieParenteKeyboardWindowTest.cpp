@@ -18,7 +18,6 @@
 #include "support/KLWaitFor.h"
 
 #include "KLSaisieParenteWindowFixture.h"
-#include "MainDocument/Fenetres/MyDocumentWindowFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,26 +31,14 @@ namespace
 namespace Col = KLSaisieParenteColonnes;
 using Table = KLSaisieParenteTable;
 
-class KLSaisieParenteKeyboardWindowTest : public MyDocumentWindowFixture
+class KLSaisieParenteKeyboardWindowTest : public KLSaisieParenteWindowFixture
 {
 protected:
-    void seedFamily() override { seed(klSaisieParenteFamilySql()); }
-    KLDocumentSubsystemFactory *subsystemFactory() override { return &saisieParente; }
     void SetUp() override
     {
-        MyDocumentWindowFixture::SetUp();
+        KLSaisieParenteWindowFixture::SetUp();
         if (HasFatalFailure())
             return;
-        window = controller()->window();
-        panel = dynamic_cast<KLSaisieParenteController *>(doc().subsystems().saisieParenteCtrl.get());
-        ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(doc().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
-        klEndTurn();
-        ASSERT_TRUE(klWaitFor([&] { return panel->outlets().root->isVisible(); }));
-        // The parents box is open (a new window shows it folded).
-        if (!panel->outlets().disclosureParents->isChecked())
-            panel->outlets().disclosureParents->click();
-        centreOn(1);
         m_token = KLNotificationCenter::defaultCenter().addObserver(
             KLSelectionIndiHasChanged, nullptr, [this](const KLNotification &notification) {
                 summaries << notification.userInfo.value(QStringLiteral("CodeID")).toLongLong();
@@ -60,35 +47,9 @@ protected:
     void TearDown() override
     {
         KLNotificationCenter::defaultCenter().removeObserver(m_token);
-        doc().WaitUntilCalculSosaFinish();
-        MyDocumentWindowFixture::TearDown();
-        KLUserDefaults::standardUserDefaults().removeObjectForKey(
-            QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
+        KLSaisieParenteWindowFixture::TearDown();
     }
 
-    KLIndiNavigation &nav() { return *familyDocument().navigation(); }
-    KLSaisieParenteTableView *view(Table table) { return panel->tableView(table); }
-    QLineEdit *editor(Table table) { return qobject_cast<QLineEdit *>(view(table)->editor()); }
-    QModelIndex cell(Table table, int row, const QString &colonne)
-    {
-        return panel->model(table)->index(row, panel->model(table)->columnOf(colonne));
-    }
-    qint64 persons()
-    {
-        return scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Individus")).toLongLong();
-    }
-    void centreOn(qint64 codeID)
-    {
-        nav().loadPCWithCodeID(codeID, false);
-        klEndTurn();
-        familyDocument().WaitUntilCalculSosaFinish();
-        familyDocument().undoManager()->removeAllActions();
-    }
-    void goTo(Table table, int row, const QString &colonne)
-    {
-        view(table)->setFocus();
-        view(table)->setCurrentIndex(cell(table, row, colonne));
-    }
     // The focused widget of the window gets the key, as typed.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -96,15 +57,6 @@ protected:
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key, modifiers);
     }
-    QPoint centreOf(Table table, int row, const QString &colonne)
-    {
-        return view(table)->visualRect(cell(table, row, colonne)).center();
-    }
-
-    KLScriptedAlertService alerts;
-    KLSaisieParenteSubsystemFactory saisieParente;
-    KLWindow *window = nullptr;
-    KLSaisieParenteController *panel = nullptr;
     QList<qint64> summaries;
 
 private:

@@ -1,9 +1,8 @@
 #pragma once
 
-// The family entry panel installed in its document, on screen in an active
-// program window of its own (no document window controller: the panel's own
-// key gate offers it the keys), over the test family with Jean (1) as centre
-// person.
+// The family entry panel on the grouped entry tab of its document's main
+// window, shown and active, over the test family with Jean (1) as centre
+// person: keys and clicks reach it as the user's do.
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
@@ -12,47 +11,58 @@
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteFamily.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
+
+#include "MainDocument/Fenetres/MyDocumentWindowFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
-class KLSaisieParenteWindowFixture : public KLSaisieParenteFamilyFixture
+class KLSaisieParenteWindowFixture : public MyDocumentWindowFixture
 {
 protected:
     using Table = KLSaisieParenteTable;
 
+    void seedFamily() override { seed(klSaisieParenteFamilySql()); }
+    KLDocumentSubsystemFactory *subsystemFactory() override { return &saisieParente; }
     void SetUp() override
     {
-        KLSaisieParenteFamilyFixture::SetUp();
-        host = std::make_unique<KLWindow>();
-        host->resize(1200, 850);
-        auto *content = new QWidget;
-        host->setCentralWidget(content);
-        auto owned = std::make_unique<KLSaisieParenteController>(familyDocument(), content);
-        panel = owned.get();
-        familyDocument().subsystems().saisieParenteCtrl = std::move(owned);
+        MyDocumentWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        window = controller()->window();
+        panel = dynamic_cast<KLSaisieParenteController *>(
+            familyDocument().subsystems().saisieParenteCtrl.get());
+        ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
-        host->show();
-        host->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        klEndTurn();
+        ASSERT_TRUE(klWaitFor([&] { return panel->outlets().root->isVisible(); }));
+        // The parents box is open (a new window shows it folded).
+        if (!panel->outlets().disclosureParents->isChecked())
+            panel->outlets().disclosureParents->click();
         centreOn(1);
     }
     void TearDown() override
     {
-        // The document drops its panel before the panel's widgets go.
-        familyDocument().subsystems().saisieParenteCtrl.reset();
-        host.reset();
-        KLSaisieParenteFamilyFixture::TearDown();
+        familyDocument().WaitUntilCalculSosaFinish();
+        MyDocumentWindowFixture::TearDown();
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(
+            QStringLiteral("KLPrefsSaisieGroupeeParentsCollapsed"));
     }
 
+    qint64 countOf(const QString &table)
+    {
+        return scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong();
+    }
     KLIndiNavigation &nav() { return *familyDocument().navigation(); }
     KLUndoManager &undo() { return *familyDocument().undoManager(); }
     KLSaisieParenteTableView *view(Table table) { return panel->tableView(table); }
@@ -103,7 +113,8 @@ protected:
         }
     }
 
-    std::unique_ptr<KLWindow> host;
+    KLSaisieParenteSubsystemFactory saisieParente;
+    KLWindow *window = nullptr;
     KLSaisieParenteController *panel = nullptr;
 };
 
