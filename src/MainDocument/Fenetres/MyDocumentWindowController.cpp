@@ -20,6 +20,7 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Noyau/Fenetres/KLNoyauTables.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPropertyAnimation>
@@ -523,6 +525,24 @@ bool MyDocumentWindowController::eventFilter(QObject *watched, QEvent *event)
     if (watched == window() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         m_storeGeometryTimer->start(m_timings.storeGeometry);
     return KLWindowController::eventFilter(watched, event);
+}
+
+bool MyDocumentWindowController::canProceedEvent(QEvent *event)
+{
+    if (!KLWindowController::canProceedEvent(event))
+        return false;
+    if (event->type() != QEvent::KeyPress)
+        return true;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    return m_document.canProceedEvent(key->key(), int(key->modifiers()));
+}
+
+bool MyDocumentWindowController::canProceedKey(int key, int modifiers)
+{
+    auto *panel = dynamic_cast<KLSaisieParenteController *>(m_document.subsystems().saisieParenteCtrl.get());
+    if (!panel || !m_document.isOngletSaisieGRPSelected())
+        return true;
+    return panel->windowKeyDown(key, Qt::KeyboardModifiers(modifiers));
 }
 
 // --- KLDocumentWindow --------------------------------------------------------------

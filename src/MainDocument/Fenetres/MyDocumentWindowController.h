@@ -73,11 +73,17 @@ public:
     void buildContent() override;
     void fadeIn(bool shown) override;
     void contentDidBuild() override;
+    // Keys typed in the window go to the grouped entry panel while its tab
+    // is shown: false when the panel took the key.
+    bool canProceedKey(int key, int modifiers) override;
 
     // --- KLWindowController ----------------------------------------------------
     bool windowShouldClose() const override;
     // The window has closed: the document is torn down.
     void invalidate() override;
+    // Each key the window's controls are to receive is offered to the
+    // document first (MyDocument::canProceedEvent).
+    bool canProceedEvent(QEvent *event) override;
 
     // --- Toolbar and fake-modal switching ----------------------------------------
     // The main window switches its controls through its toolbar controller;

@@ -138,7 +138,10 @@ void KLSaisieParenteClavier::abandonLigne(bool parent)
     } else {
         if (m_etat.currentTable != Table::aucune)
             m_host.setEditedCellText(m_etat.currentTable, QString());
+        // The cell's edit ends writing nothing: the row keeps its empty surname.
+        m_etat.abandonLigneEnCours = true;
         (void)m_host.endEditionAndCreationIfNeeded();
+        m_etat.abandonLigneEnCours = false;
     }
     if (m_etat.currentTable != Table::aucune)
         m_host.focusTable(m_etat.currentTable);

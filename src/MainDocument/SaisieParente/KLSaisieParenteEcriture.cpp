@@ -140,7 +140,7 @@ void KLSaisieParenteEcriture::editCellLater(
 void KLSaisieParenteEcriture::setObjectValue(
     KLSaisieParenteTable table, const QVariant &value, const QString &identifier, int row)
 {
-    if (m_etat.isLoadingData)
+    if (m_etat.isLoadingData || m_etat.abandonLigneEnCours)
         return;
     KLIndiNavigation &nav = *m_document.navigation();
     const int nombreUnions = int(nav.unions().size());

@@ -60,6 +60,9 @@ struct KLSaisieParenteEtat {
     bool creationConjointEnfantEnCours = false;
     // The row's person is being completed in the quick-entry window.
     bool creationFlashEnCours = false;
+    // The row is being abandoned: the end of its cell's edit writes nothing
+    // back (an emptied surname cell would otherwise name it by default).
+    bool abandonLigneEnCours = false;
     // The values typed into the row, by column identifier plus a few keys of
     // their own; an absent key counts as empty.
     QVariantMap tempParams;

@@ -24,7 +24,7 @@ protected:
         KLShippedFamilyFileFixture::SetUp();
         factory.setTimings({ 0, 0, 0 });
         previous = KLDocumentWindowFactory::setCurrent(&factory);
-        previousSubsystems = KLDocumentSubsystemFactory::setCurrent(&subsystems);
+        previousSubsystems = KLDocumentSubsystemFactory::setCurrent(subsystemFactory());
         ASSERT_TRUE(createFamilyDocument());
         seedFamily();
         if (HasFatalFailure())
@@ -48,6 +48,8 @@ protected:
         defaults.removeObjectForKey(QStringLiteral("KLMainDocSplitView-Famille"));
     }
     virtual void seedFamily() { }
+    // The subsystems the window is built with.
+    virtual KLDocumentSubsystemFactory *subsystemFactory() { return &subsystems; }
 
     MyDocument &doc() { return familyDocument(); }
     MyDocumentWindowController *controller()

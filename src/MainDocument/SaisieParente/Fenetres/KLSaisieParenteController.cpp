@@ -6,10 +6,12 @@
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteCommandesWiring.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDelegate.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteDropAdapter.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteHosts.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteLayoutAdapter.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParentePopUpCells.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteClavier.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteCommandes.h"
@@ -30,7 +32,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -57,32 +58,6 @@ QString text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
-
-// Offers the key presses typed in the panel's window to the panel before the
-// focused control sees them (the first receiver only, as the window does).
-class KeyGate : public QObject
-{
-public:
-    KeyGate(QObject *parent, std::function<bool(QWidget *, QKeyEvent *)> gate)
-        : QObject(parent)
-        , m_gate(std::move(gate))
-    {
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_gate)
-            return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        QWidget *top = widget->window();
-        const bool firstReceiver
-            = widget == top->focusWidget() || (widget == top && top->focusWidget() == nullptr);
-        return firstReceiver && m_gate(widget, static_cast<QKeyEvent *>(event));
-    }
-    void close() { m_gate = {}; }
-
-private:
-    std::function<bool(QWidget *, QKeyEvent *)> m_gate;
-};
 
 void fillWithKeys(QComboBox *pop, std::initializer_list<const char *> keys)
 {
@@ -286,6 +261,7 @@ void KLSaisieParenteController::invalidate()
         view->setShouldEndEditing({});
         view->setWillEdit({});
         view->setDidEndEditing({});
+        view->setLeaveByTab({});
         m_delegates[t]->setButtonHandler({});
         m_delegates[t]->setEditorCreated({});
         m_models[t]->setEcriture({});
@@ -296,14 +272,14 @@ void KLSaisieParenteController::invalidate()
         widget->removeEventFilter(this);
     m_outlets.popTypeNaissance->removeEventFilter(this);
     m_outlets.popTypeDeces->removeEventFilter(this);
-    if (m_keyGate) {
-        static_cast<KeyGate *>(m_keyGate.data())->close();
-        qApp->removeEventFilter(m_keyGate);
-    }
     if (m_media)
         m_media->invalidate();
     m_dropHost->uninstall();
     m_layout->invalidate();
+    if (m_commandesWiring)
+        m_commandesWiring->close();
+    if (m_popUpCells)
+        m_popUpCells->close();
 }
 
 void KLSaisieParenteController::becomeActiveTab()
@@ -423,6 +399,16 @@ void KLSaisieParenteController::retourSaisieFlash(qint64 codeID)
 void KLSaisieParenteController::willUndo()
 {
     toRows(&KLSaisieParenteLignes::willUndo);
+}
+
+bool KLSaisieParenteController::windowKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *window = m_outlets.root->window();
+    if (m_invalidated || !m_outlets.root->isVisible() || !m_document.isOngletSaisieGRPSelected()
+        || (focus ? focus->window() : QApplication::activeWindow()) != window)
+        return true;
+    return transfertKeydown(key, modifiers);
 }
 
 bool KLSaisieParenteController::transfertKeydown(int key, Qt::KeyboardModifiers modifiers)
@@ -816,16 +802,38 @@ void KLSaisieParenteController::setUpWiring()
     }
     m_connections << connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
-    // The keys of the tables, while the grouped entry tab is shown.
-    m_keyGate = new KeyGate(this, [this](QWidget *widget, QKeyEvent *event) {
-        if (m_invalidated || widget->window() != m_outlets.root->window() || !m_outlets.root->isVisible()
-            || !m_document.isOngletSaisieGRPSelected())
-            return false;
-        return !transfertKeydown(event->key(), event->modifiers());
+    // Tab out of a table goes along the chain of the tables that have rows,
+    // then to the surname field.
+    for (Table table : kTables) {
+        tableView(table)->setLeaveByTab([this, table](bool backwards) {
+            if (m_invalidated || backwards)
+                return false;
+            const KLSaisieParenteTabChain chain = KLSaisieParenteClavier::tabChain(
+                model(Table::enfants)->rowCount() > 0, model(Table::conjoints)->rowCount() > 0);
+            const QString next = table == Table::parents ? chain.parents
+                : table == Table::conjoints              ? chain.conjoints
+                                                         : chain.enfants;
+            auto *target = next.isEmpty() ? nullptr : m_outlets.root->findChild<QWidget *>(next);
+            if (!target || !target->isVisible() || !target->isEnabled())
+                return false;
+            target->setFocus(Qt::TabFocusReason);
+            return true;
+        });
+    }
+    m_commandesWiring = std::make_unique<KLSaisieParenteCommandesWiring>(m_outlets, *m_commandes, nullptr);
+    // The new-spouse item of a child's spouses acts as the child's spouse button.
+    m_popUpCells = std::make_unique<KLSaisieParentePopUpCells>(*this, *m_menus, [this](int row) {
+        if (!m_invalidated && m_buttons)
+            m_buttons(Table::enfants, KLSaisieParenteAction::addConjointEnfant, row, Col::nombreUnions);
     });
-    qApp->installEventFilter(m_keyGate);
     // Rows dragged out of the tables, drags over the tables and the identity area.
     m_dropHost->install();
+}
+
+void KLSaisieParenteController::editNote()
+{
+    if (!m_invalidated)
+        m_commandes->editNote();
 }
 
 void KLSaisieParenteController::setEcriture(KLSaisieParenteTableModel::Ecriture ecriture)
@@ -931,22 +939,10 @@ void KLSaisieParenteController::buttonClicked(Table table, int which)
             m_lignes->navigateEnfantToSaisieIndi();
         break;
     default:
-        moveToPC(table);
+        // The edit in progress ends first; a refusal keeps the centre person.
+        m_commandes->navigateToPC(table);
         break;
     }
-}
-
-void KLSaisieParenteController::moveToPC(Table table)
-{
-    const int row = selectedRow(table);
-    const KLSaisieParenteContenu::Ligne *line = m_contenu->ligne(table, row);
-    if (!line || line->codeID < 1 || m_contenu->isRowInCreation(table, row))
-        return;
-    const qint64 codeID = line->codeID;
-    // The edit in progress ends first; a refusal keeps the centre person.
-    if (endEditionAndCreationIfNeeded(nullptr))
-        return;
-    m_navigation->loadPCWithCodeID(codeID, false);
 }
 
 KLSaisieParenteTable KLSaisieParenteController::tableHolding(const QWidget *widget) const

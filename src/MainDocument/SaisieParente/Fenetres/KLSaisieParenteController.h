@@ -11,7 +11,6 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -21,6 +20,8 @@ class KLSaisieParenteClavier;
 class KLSaisieParenteClavierHost;
 class KLSaisieParenteCommandes;
 class KLSaisieParenteCommandesHost;
+class KLSaisieParenteCommandesWiring;
+class KLSaisieParentePopUpCells;
 class KLListeCompletionController;
 class KLSaisieParenteDelegate;
 class KLSaisieParenteDrop;
@@ -82,8 +83,15 @@ public:
     void removeMere() override;
     void retourSaisieFlash(qint64 codeID) override;
     void willUndo() override;
+    // The note command: the notes window of the centre person.
+    void editNote() override;
     // A key typed in the panel's window: false when the panel handled it.
     bool transfertKeydown(int key, Qt::KeyboardModifiers modifiers);
+    // A key its document's main window offers (MyDocument::canProceedEvent)
+    // before the focused control sees it: false when the panel handled it.
+    // Only while the panel is shown in the window that has the focus, its
+    // tab selected.
+    bool windowKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     KLSaisieParenteLignes &lignes() const { return *m_lignes; }
     KLSaisieParenteEdition &edition() const { return *m_edition; }
@@ -155,7 +163,6 @@ private:
     void cellEditorCreated(KLSaisieParenteTable table, QWidget *editor);
     void runButton(KLSaisieParenteTable table, KLSaisieParenteAction action, int row, const QString &colonne);
     void buttonClicked(KLSaisieParenteTable table, int which);
-    void moveToPC(KLSaisieParenteTable table);
     void focusChanged(QWidget *old, QWidget *now);
     // The context menu of the row under that point of the table.
     void contextMenu(KLSaisieParenteTable table, const QPoint &position);
@@ -198,8 +205,10 @@ private:
     std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int, const QString &)> m_buttons;
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;
-    // Offers the window's keys to the panel first.
-    QPointer<QObject> m_keyGate;
     bool m_pcChanged = false;
     bool m_invalidated = false;
+    // The commands outside the tables, on the widgets.
+    std::unique_ptr<KLSaisieParenteCommandesWiring> m_commandesWiring;
+    // The children's union and spouses pop-ups, the cut cells' tooltips.
+    std::unique_ptr<KLSaisieParentePopUpCells> m_popUpCells;
 };

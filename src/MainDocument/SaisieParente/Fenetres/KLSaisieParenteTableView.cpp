@@ -112,6 +112,14 @@ void KLSaisieParenteTableView::closeEditor(QWidget *editor, QAbstractItemDelegat
     KLTableView::closeEditor(editor, hint);
 }
 
+bool KLSaisieParenteTableView::focusNextPrevChild(bool next)
+{
+    // Tab on the table itself (no cell being edited) goes to the next view.
+    if (!isEditing() && m_leave && m_leave(!next))
+        return true;
+    return KLTableView::focusNextPrevChild(next);
+}
+
 void KLSaisieParenteTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (!m_restoring && isEditing() && previous.isValid() && current != previous && !mayEnd()) {

@@ -32,6 +32,10 @@ public:
     // itself open the cell's editor (a row set up for it); the key that
     // started the edit then goes to that editor.
     void setWillEdit(std::function<bool(const QModelIndex &)> willEdit) { m_willEdit = std::move(willEdit); }
+    // Asked where Tab (backwards: Shift+Tab) typed on the table itself, no
+    // cell being edited, goes. True when it moved the focus; false (or
+    // none) leaves the move to the table.
+    void setLeaveByTab(std::function<bool(bool backwards)> leave) { m_leave = std::move(leave); }
     // Opens the editor of the cell, whatever the edit triggers.
     bool startEditing(const QModelIndex &index) { return edit(index, AllEditTriggers, nullptr); }
     bool isEditing() const { return state() == EditingState; }
@@ -74,6 +78,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool mayEnd();
@@ -84,6 +89,7 @@ private:
     // The cell whose editor is open.
     QPersistentModelIndex m_edited;
     std::function<bool(const QModelIndex &)> m_willEdit;
+    std::function<bool(bool)> m_leave;
     bool m_asking = false;
     // The answer given when the value was committed, for the end that follows.
     std::optional<bool> m_answer;

@@ -18,6 +18,8 @@
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
+#include "KLSaisieParenteWindowFixture.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -35,65 +37,10 @@ namespace
 namespace Col = KLSaisieParenteColonnes;
 using Table = KLSaisieParenteTable;
 
-class KLSaisieParentePanelTest : public KLSaisieParenteFamilyFixture
+class KLSaisieParentePanelTest : public KLSaisieParenteWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        KLSaisieParenteFamilyFixture::SetUp();
-        host = std::make_unique<QWidget>();
-        host->resize(1200, 850);
-        auto owned = std::make_unique<KLSaisieParenteController>(familyDocument(), host.get());
-        panel = owned.get();
-        // The document's commands reach the panel of its grouped entry tab.
-        familyDocument().subsystems().saisieParenteCtrl = std::move(owned);
-        ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
-        host->show();
-        host->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
-        centreOn(1);
-    }
-    void TearDown() override
-    {
-        // The document drops its panel before the panel's widgets go.
-        familyDocument().subsystems().saisieParenteCtrl.reset();
-        host.reset();
-        KLSaisieParenteFamilyFixture::TearDown();
-    }
-
-    KLIndiNavigation &nav() { return *familyDocument().navigation(); }
-    KLUndoManager &undo() { return *familyDocument().undoManager(); }
-    KLSaisieParenteTableView *view(Table table) { return panel->tableView(table); }
-    QLineEdit *editor(Table table) { return qobject_cast<QLineEdit *>(view(table)->editor()); }
-    QModelIndex cell(Table table, int row, const QString &colonne)
-    {
-        return panel->model(table)->index(row, panel->model(table)->columnOf(colonne));
-    }
     QString sql(const QString &query) { return scalar(familyConnection(), query); }
-    qint64 number(const QString &query) { return sql(query).toLongLong(); }
-    qint64 persons() { return countOf(QStringLiteral("Individus")); }
-    void centreOn(qint64 codeID)
-    {
-        nav().loadPCWithCodeID(codeID, false);
-        klEndTurn();
-        familyDocument().WaitUntilCalculSosaFinish();
-        undo().removeAllActions();
-    }
-    // The cell becomes the table's current one, the table the focus.
-    void goTo(Table table, int row, const QString &colonne)
-    {
-        view(table)->setFocus();
-        view(table)->setCurrentIndex(cell(table, row, colonne));
-    }
-    // Opens the current cell's editor with the edit key, its text selected.
-    QLineEdit *openEditor(Table table)
-    {
-        QTest::keyClick(view(table), Qt::Key_F2);
-        QLineEdit *line = editor(table);
-        if (line)
-            line->selectAll();
-        return line;
-    }
     // Types into the open editor of the table, then ends with that key.
     void typeAndEnd(Table table, const QString &text, Qt::Key end = Qt::Key_Return)
     {
@@ -110,10 +57,6 @@ protected:
         panel->outlets().textFieldSurnom->setFocus();
         klEndTurn();
     }
-
-    KLScriptedAlertService alerts;
-    std::unique_ptr<QWidget> host;
-    KLSaisieParenteController *panel = nullptr;
 };
 
 } // namespace
@@ -397,23 +340,6 @@ public:
     void willUndo() override { ++undos; }
     int undos = 0;
 };
-// Records the key presses that reach a widget, past the panel's first look
-// (the modifier keys alone left out).
-class KeyRecorder : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
-            keys << key;
-        return false;
-    }
-    QList<int> keys;
-};
-
 TEST_F(KLSaisieParentePanelTest, CtrlReturnInTheChildrenTableStartsAChildRowThatCtrlEscapeAbandons)
 {
     const qint64 before = persons();
