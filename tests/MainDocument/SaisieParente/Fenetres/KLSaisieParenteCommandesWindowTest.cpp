@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <QToolButton>
 #include <functional>
@@ -218,7 +219,17 @@ TEST_F(KLSaisieParenteCommandesWindowTest, TheIdentityAreasControlsShowTheCentre
                 o.popSignature->setFocus();
                 QTest::keyClick(o.popSignature, Qt::Key_Down);
             } },
-        { "the display options button", [&] { QTest::mousePress(o.popBtnOptionsIdentite, Qt::LeftButton); } },
+        { "the display options button",
+            [&] {
+                // Its menu opens at the press and runs until closed.
+                for (int ms : { 0, 50, 200 }) {
+                    QTimer::singleShot(ms, [] {
+                        if (QWidget *popup = QApplication::activePopupWidget())
+                            popup->close();
+                    });
+                }
+                QTest::mousePress(o.popBtnOptionsIdentite, Qt::LeftButton);
+            } },
         { "the identity area", [&] { clickOn(o.vueIndividu); } },
     };
     for (const Case &c : cases) {
