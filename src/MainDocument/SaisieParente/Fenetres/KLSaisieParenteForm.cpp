@@ -242,6 +242,9 @@ KLSaisieParenteOutlets SaisieParente(QWidget *host)
     o.textViewNote = new QTextEdit(o.vueNote);
     o.textViewNote->setObjectName(QStringLiteral("textViewNote"));
     o.textViewNote->setAcceptRichText(false);
+    // The note takes the room the column has, and asks for none: the
+    // identity area starts no higher than its fields and the shortest note.
+    o.textViewNote->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     noteLayout->addWidget(o.textViewNote, 1);
     blocks->addWidget(o.vueNote, 1);
     // Without the note the blocks stay at the top.
