@@ -35,8 +35,8 @@ qint64 dernierType(int typeListe)
     }
 }
 
-std::unique_ptr<KLListePreferences> lire(int typeListe, const QUrl &url, const QList<qint64> &panes,
-    KLListeTableState *table = nullptr)
+std::unique_ptr<KLListePreferences> lire(
+    int typeListe, const QUrl &url, const QList<qint64> &panes, KLListeTableState *table = nullptr)
 {
     auto prefs = KLListePreferences::create(
         nullptr, url, typeListe, KLListePreferences::typeOptionsForTypeListe(typeListe));
@@ -89,8 +89,8 @@ TEST_F(KLListePresetsIntegresTest, EveryBuiltInPresetLoadsWithItsKindAndColumns)
             auto prefs = lire(typeListe, url, def->panes, &table);
             EXPECT_FLOAT_EQ(prefs->versionFichier(), 1.1f);
             // The columns come back as written, each one the kind can show.
-            const QList<KLListeColonne> colonnes = KLListeColonnes::colonnesForEntrees(
-                table.colonnes, 100.0, [&](qint64 type) { return type >= 0 && type <= dernierType(typeListe); });
+            const QList<KLListeColonne> colonnes = KLListeColonnes::colonnesForEntrees(table.colonnes, 100.0,
+                [&](qint64 type) { return type >= 0 && type <= dernierType(typeListe); });
             ASSERT_EQ(colonnes.size(), def->colonnes.size());
             double somme = 0;
             for (int i = 0; i < colonnes.size(); ++i) {
@@ -102,8 +102,9 @@ TEST_F(KLListePresetsIntegresTest, EveryBuiltInPresetLoadsWithItsKindAndColumns)
             EXPECT_EQ(table.colonneTriee, def->colonneTriee);
             if (!table.colonneTriee.isEmpty()) {
                 EXPECT_TRUE(table.triAsc);
-                EXPECT_TRUE(std::any_of(colonnes.begin(), colonnes.end(),
-                    [&](const KLListeColonne &c) { return QString::number(c.typeColonne) == table.colonneTriee; }));
+                EXPECT_TRUE(std::any_of(colonnes.begin(), colonnes.end(), [&](const KLListeColonne &c) {
+                    return QString::number(c.typeColonne) == table.colonneTriee;
+                }));
             }
         }
     }
@@ -113,7 +114,8 @@ TEST_F(KLListePresetsIntegresTest, EveryBuiltInPresetLoadsWithItsKindAndColumns)
 TEST_F(KLListePresetsIntegresTest, TheirSettingsAreThoseOfTheirNames)
 {
     KLListeTableState table;
-    auto alpha = lire(1, KLListePresets::urlPremierPresetIntegre(1), definition(1, QStringLiteral("Alphabetique"))->panes);
+    auto alpha = lire(
+        1, KLListePresets::urlPremierPresetIntegre(1), definition(1, QStringLiteral("Alphabetique"))->panes);
     EXPECT_EQ(alpha->filtreIndividuGroupement(), 0);
     EXPECT_TRUE(alpha->isOptionDateHidden());
     const QUrl chrono = KLListePresets::urlsPresetsIntegres(1).value(1);
@@ -128,21 +130,26 @@ TEST_F(KLListePresetsIntegresTest, TheirSettingsAreThoseOfTheirNames)
     EXPECT_EQ(chronologique->optionColorSosa(), KLListePreferences::defaultColorSosa());
 
     const std::map<QString, std::pair<qint64, qint64>> groupements {
-        { QStringLiteral("Evenements"), { 4, 0 } }, { QStringLiteral("EvenementsParTypes"), { 0, 0 } },
-        { QStringLiteral("EvenementsParCommunes"), { 1, 0 } }, { QStringLiteral("EvenementsParDepartements"), { 1, 1 } },
-        { QStringLiteral("EvenementsParIndividus"), { 2, 0 } }, { QStringLiteral("EvenementsParDates"), { 3, 0 } },
+        { QStringLiteral("Evenements"), { 4, 0 } },
+        { QStringLiteral("EvenementsParTypes"), { 0, 0 } },
+        { QStringLiteral("EvenementsParCommunes"), { 1, 0 } },
+        { QStringLiteral("EvenementsParDepartements"), { 1, 1 } },
+        { QStringLiteral("EvenementsParIndividus"), { 2, 0 } },
+        { QStringLiteral("EvenementsParDates"), { 3, 0 } },
     };
     for (const QUrl &url : KLListePresets::urlsPresetsIntegres(4)) {
         const QString nom = QFileInfo(url.path()).completeBaseName();
         auto prefs = lire(4, url, definition(4, nom)->panes);
-        EXPECT_EQ(prefs->isOnlyActeARechercher(), nom == QLatin1String("EvenementsActesARechercher")) << nom.toStdString();
+        EXPECT_EQ(prefs->isOnlyActeARechercher(), nom == QLatin1String("EvenementsActesARechercher"))
+            << nom.toStdString();
         if (auto it = groupements.find(nom); it != groupements.end()) {
             EXPECT_EQ(prefs->filtreEvenementGroupement(), it->second.first) << nom.toStdString();
             EXPECT_EQ(prefs->filtreGroupementLieu(), it->second.second) << nom.toStdString();
         }
     }
 
-    auto eclair = lire(7, KLListePresets::urlsPresetsIntegres(7).value(1), definition(7, QStringLiteral("EclairNoms"))->panes);
+    auto eclair = lire(7, KLListePresets::urlsPresetsIntegres(7).value(1),
+        definition(7, QStringLiteral("EclairNoms"))->panes);
     EXPECT_EQ(eclair->filtreEclairGroupement(), 2);
     EXPECT_TRUE(eclair->isOptionLieuHidden());
 }
@@ -189,22 +196,26 @@ TEST_F(KLListePresetsIntegresTest, AListWithoutAPresetOpensTheFirstBuiltInOfItsK
 {
     const QUrl premier = KLListePresets::urlPremierPresetIntegre(4);
     EXPECT_EQ(QFileInfo(premier.path()).fileName(), QStringLiteral("Evenements.kdx"));
-    EXPECT_EQ(QFileInfo(KLListePresets::urlPremierPresetIntegre(1).path()).fileName(), QStringLiteral("Alphabetique.kdx"));
+    EXPECT_EQ(QFileInfo(KLListePresets::urlPremierPresetIntegre(1).path()).fileName(),
+        QStringLiteral("Alphabetique.kdx"));
     EXPECT_EQ(KLListePresets::urlPresetPourOuverture(4, QUrl()), premier);
     // A preset that is gone falls back too.
-    const QUrl perdu = QUrl::fromLocalFile(
-        QDir(KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(4).toLocalFile()).filePath(QStringLiteral("Perdu.kdx")));
+    const QUrl perdu
+        = QUrl::fromLocalFile(QDir(KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(4).toLocalFile())
+                                  .filePath(QStringLiteral("Perdu.kdx")));
     EXPECT_EQ(KLListePresets::urlPresetPourOuverture(4, perdu), premier);
     EXPECT_TRUE(KLListePresets::urlPresetPourOuverture(8, QUrl()).isEmpty());
     EXPECT_TRUE(KLListePresets::urlsPresetsIntegres(0).isEmpty());
 
     // The fallback reads as the list's settings.
-    auto prefs = lire(4, KLListePresets::urlPresetPourOuverture(4, QUrl()), definition(4, QStringLiteral("Evenements"))->panes);
+    auto prefs = lire(4, KLListePresets::urlPresetPourOuverture(4, QUrl()),
+        definition(4, QStringLiteral("Evenements"))->panes);
     EXPECT_EQ(prefs->filtreEvenementGroupement(), 4);
 
     // An existing user preset is opened as asked.
-    ASSERT_TRUE(prefs->archivePreferences({ { QStringLiteral("1-100.000000") }, {}, true }, definition(4, QStringLiteral("Evenements"))->panes,
-                         QStringLiteral("Perdu"))
+    ASSERT_TRUE(prefs
+                    ->archivePreferences({ { QStringLiteral("1-100.000000") }, {}, true },
+                        definition(4, QStringLiteral("Evenements"))->panes, QStringLiteral("Perdu"))
                     .ok());
     EXPECT_EQ(KLListePresets::urlPresetPourOuverture(4, perdu), perdu);
 }
@@ -234,7 +245,8 @@ TEST_F(KLListePresetsIntegresTest, UserPresetsOfAKind)
     EXPECT_EQ(noms, (QStringList { QStringLiteral("Aînés"), QStringLiteral("Mes cousins/Paris") }));
     EXPECT_TRUE(KLListePresets::urlsPresetsUtilisateur(2).isEmpty());
 
-    EXPECT_EQ(KLListePresets::nomPreset(1, KLListePresets::urlPremierPresetIntegre(1)), QStringLiteral("Alphabetical list"));
+    EXPECT_EQ(KLListePresets::nomPreset(1, KLListePresets::urlPremierPresetIntegre(1)),
+        QStringLiteral("Alphabetical list"));
     EXPECT_EQ(KLListePresets::nomPreset(1, QUrl()), QStringLiteral("Untitled list"));
     EXPECT_EQ(KLListePresets::cleNomPresetIntegre(7, KLListePresets::urlPremierPresetIntegre(7)),
         QStringLiteral("KLLOC_LISTES_7_EclairLieux"));
@@ -279,7 +291,8 @@ TEST_F(KLListePresetsIntegresTest, AnIndependentXmlReadOfABuiltInFileFindsItsTop
                 }
                 --depth;
                 key.clear();
-            } else if (depth == 4 && section == QLatin1String("$objects") && name == QLatin1String("string")) {
+            } else if (depth == 4 && section == QLatin1String("$objects")
+                && name == QLatin1String("string")) {
                 objects.append(xml.readElementText());
                 --depth;
             } else if (depth == 4 && section == QLatin1String("$objects")) {
@@ -295,9 +308,11 @@ TEST_F(KLListePresetsIntegresTest, AnIndependentXmlReadOfABuiltInFileFindsItsTop
     ASSERT_EQ(top.count(QStringLiteral("Version")), 1u);
     EXPECT_EQ(top[QStringLiteral("Version")].first, QStringLiteral("real"));
     EXPECT_FLOAT_EQ(top[QStringLiteral("Version")].second.toFloat(), 1.1f);
-    EXPECT_EQ(top[QStringLiteral("TypeListe")], std::make_pair(QStringLiteral("integer"), QStringLiteral("6")));
+    EXPECT_EQ(
+        top[QStringLiteral("TypeListe")], std::make_pair(QStringLiteral("integer"), QStringLiteral("6")));
     EXPECT_EQ(top[QStringLiteral("TriAsc")].first, QStringLiteral("true"));
-    EXPECT_EQ(top[QStringLiteral("GroupementUnion")], std::make_pair(QStringLiteral("integer"), QStringLiteral("0")));
+    EXPECT_EQ(top[QStringLiteral("GroupementUnion")],
+        std::make_pair(QStringLiteral("integer"), QStringLiteral("0")));
     ASSERT_EQ(top[QStringLiteral("ColonnesTriee")].first, QStringLiteral("uid"));
     EXPECT_EQ(objects.value(top[QStringLiteral("ColonnesTriee")].second.toInt()), QStringLiteral("1"));
     EXPECT_EQ(top[QStringLiteral("Colonnes")].first, QStringLiteral("uid"));

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 
+#include <cmath>
+
 namespace KLListeTableViewColonnes
 {
 
@@ -49,6 +51,50 @@ void addTableColumnWithTypeColonne(QAbstractItemView *view, int typeListe, qint6
         KLTableViewCat::addTableColumnWithIdentifier(view, identifier, texte, hint, width, sort);
 }
 
+namespace
+{
+
+std::optional<KLSortDescriptor> prototype(qint64 typeColonne, const KLListeColonnesCatalogue &catalogue)
+{
+    if (catalogue.peutTrier && catalogue.peutTrier(typeColonne))
+        return KLSortDescriptor { QString::number(typeColonne), true };
+    return std::nullopt;
+}
+
+void addColonne(
+    QAbstractItemView *view, qint64 typeColonne, double largeur, const KLListeColonnesCatalogue &catalogue)
+{
+    addTableColumnWithTypeColonne(view, catalogue.typeListe, typeColonne,
+        catalogue.intituleCourt ? catalogue.intituleCourt(typeColonne) : QString(),
+        catalogue.intitule ? catalogue.intitule(typeColonne) : QString(), largeur,
+        prototype(typeColonne, catalogue));
+}
+
+} // namespace
+
+bool estColonneAffichee(const QAbstractItemView *view, qint64 typeColonne)
+{
+    const KLTableColumnsModel *model = KLTableViewCat::columnsModel(view);
+    return model && model->columnWithIdentifier(QString::number(typeColonne)) >= 0;
+}
+
+bool didChooseTypeColonne(
+    QAbstractItemView *view, qint64 typeColonne, const KLListeColonnesCatalogue &catalogue)
+{
+    const KLTableColumnsModel *model = KLTableViewCat::columnsModel(view);
+    if (!model)
+        return false;
+    const qsizetype count = model->tableColumns().size();
+    if (estColonneAffichee(view, typeColonne)) {
+        // The last column is never removed.
+        return count > 1
+            && KLTableViewCat::removeTableColumnWithIdentifier(view, QString::number(typeColonne));
+    }
+    const double largeur = std::floor(KLTableViewCat::tableWidth(view) / double(count + 1));
+    addColonne(view, typeColonne, largeur, catalogue);
+    return true;
+}
+
 void loadColonnesWithArray(
     QAbstractItemView *view, const QStringList &colonnes, const KLListeColonnesCatalogue &catalogue)
 {
@@ -57,15 +103,10 @@ void loadColonnesWithArray(
     // The width before anything changes.
     const double largeur = KLTableViewCat::tableWidth(view);
     KLTableViewCat::deleteAllColumn(view);
-    const auto peutAfficher = [&](qint64 type) { return !catalogue.peutAfficher || catalogue.peutAfficher(type); };
-    for (const KLListeColonne &colonne : KLListeColonnes::colonnesForEntrees(colonnes, largeur, peutAfficher)) {
-        std::optional<KLSortDescriptor> sort;
-        if (catalogue.peutTrier && catalogue.peutTrier(colonne.typeColonne))
-            sort = KLSortDescriptor { QString::number(colonne.typeColonne), true };
-        addTableColumnWithTypeColonne(view, catalogue.typeListe, colonne.typeColonne,
-            catalogue.intituleCourt ? catalogue.intituleCourt(colonne.typeColonne) : QString(),
-            catalogue.intitule ? catalogue.intitule(colonne.typeColonne) : QString(), colonne.largeur, sort);
-    }
+    const auto peutAfficher
+        = [&](qint64 type) { return !catalogue.peutAfficher || catalogue.peutAfficher(type); };
+    for (const KLListeColonne &colonne : KLListeColonnes::colonnesForEntrees(colonnes, largeur, peutAfficher))
+        addColonne(view, colonne.typeColonne, colonne.largeur, catalogue);
 }
 
 void loadTableState(

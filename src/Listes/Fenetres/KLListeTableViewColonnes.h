@@ -24,7 +24,8 @@ struct KLListeColonnesCatalogue {
 
 // The results table of a list window and its stored column list: a column's
 // identifier is its type as decimal text, its width the header's, and the
-// table's width that of its viewport (see KLTableViewCat).
+// table's width that of its viewport, or of its columns when wider (see
+// KLTableViewCat).
 namespace KLListeTableViewColonnes
 {
 
@@ -47,6 +48,15 @@ void addTableColumnWithTypeColonne(QAbstractItemView *view, int typeListe, qint6
 // add no column; a column the list can sort on sorts ascending by its type.
 void loadColonnesWithArray(
     QAbstractItemView *view, const QStringList &colonnes, const KLListeColonnesCatalogue &catalogue);
+// Whether the table shows a column of the type (its item is ticked in the column chooser).
+bool estColonneAffichee(const QAbstractItemView *view, qint64 typeColonne);
+// The choice of a type in the column chooser: a shown column is removed,
+// unless it is the table's only one; another is added at the end, as wide
+// as the table's width divided by the number of columns it will have,
+// whole points. True when the table changed.
+bool didChooseTypeColonne(
+    QAbstractItemView *view, qint64 typeColonne, const KLListeColonnesCatalogue &catalogue);
+
 // The columns of a preset, then its sort order (none when it has none).
 void loadTableState(
     QAbstractItemView *view, const KLListeTableState &state, const KLListeColonnesCatalogue &catalogue);

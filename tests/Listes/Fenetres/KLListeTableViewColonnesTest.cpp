@@ -12,7 +12,10 @@ namespace
 class Colonnes : public KLTableColumnsModel
 {
 public:
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 2; }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : 2;
+    }
 
 protected:
     QVariant cellData(int, const KLTableColumn &, int) const override { return {}; }
@@ -69,6 +72,7 @@ TEST_F(KLListeTableViewColonnesTest, TheColumnListOfATableAndBackInAnotherWidth)
     view.header()->moveSection(0, 1);
 
     const QStringList liste = KLListeTableViewColonnes::getArrayColonnesForTableView(&view);
+    KLTableViewCat::deleteAllColumn(&view);
     largeur(400);
     KLListeTableViewColonnes::loadColonnesWithArray(&view, liste, individus());
     ASSERT_EQ(model.columnCount(), 2);
@@ -79,14 +83,16 @@ TEST_F(KLListeTableViewColonnesTest, TheColumnListOfATableAndBackInAnotherWidth)
     EXPECT_EQ(model.tableColumns().at(0).hint, QStringLiteral("Long 12"));
     // Type 12 (union date) cannot be sorted; type 3 sorts ascending by its type.
     EXPECT_FALSE(model.tableColumns().at(0).sortDescriptorPrototype.has_value());
-    EXPECT_EQ(model.tableColumns().at(1).sortDescriptorPrototype, (KLSortDescriptor { QStringLiteral("3"), true }));
+    EXPECT_EQ(
+        model.tableColumns().at(1).sortDescriptorPrototype, (KLSortDescriptor { QStringLiteral("3"), true }));
 }
 
 TEST_F(KLListeTableViewColonnesTest, EntriesThatDoNotReadOrThatTheListCannotShowAddNoColumn)
 {
     KLListeTableViewColonnes::addTableColumnWithTypeColonne(&view, 1, 4, QStringLiteral("B"), {}, 100, {});
     KLListeTableViewColonnes::loadColonnesWithArray(&view,
-        { QStringLiteral("7"), QStringLiteral("99-10.000000"), QStringLiteral("x-10"), QStringLiteral("5-50.000000") },
+        { QStringLiteral("7"), QStringLiteral("99-10.000000"), QStringLiteral("x-10"),
+            QStringLiteral("5-50.000000") },
         individus());
     // The former columns went first.
     ASSERT_EQ(model.columnCount(), 1);
@@ -100,11 +106,12 @@ TEST_F(KLListeTableViewColonnesTest, NoteColumnsAreCheckBoxes)
         int typeListe;
         qint64 type;
         bool checkBox;
-    } cases[] = { { 1, 32, true }, { 2, 32, true }, { 3, 32, true }, { 6, 5, true }, { 4, 10, true }, { 5, 10, true },
-        { 1, 5, false }, { 6, 32, false }, { 4, 32, false }, { 7, 10, false } };
+    } cases[] = { { 1, 32, true }, { 2, 32, true }, { 3, 32, true }, { 6, 5, true }, { 4, 10, true },
+        { 5, 10, true }, { 1, 5, false }, { 6, 32, false }, { 4, 32, false }, { 7, 10, false } };
     for (const auto &c : cases) {
         KLTableViewCat::deleteAllColumn(&view);
-        KLListeTableViewColonnes::addTableColumnWithTypeColonne(&view, c.typeListe, c.type, QStringLiteral("T"), {}, 50, {});
+        KLListeTableViewColonnes::addTableColumnWithTypeColonne(
+            &view, c.typeListe, c.type, QStringLiteral("T"), {}, 50, {});
         ASSERT_EQ(model.columnCount(), 1);
         EXPECT_EQ(model.tableColumns().at(0).checkBox, c.checkBox) << c.typeListe << " " << c.type;
         EXPECT_EQ(model.tableColumns().at(0).identifier, QString::number(c.type));
@@ -113,7 +120,8 @@ TEST_F(KLListeTableViewColonnesTest, NoteColumnsAreCheckBoxes)
 
 TEST_F(KLListeTableViewColonnesTest, ThePresetStateOfATable)
 {
-    KLListeTableState state { { QStringLiteral("3-50.000000"), QStringLiteral("4-50.000000") }, QStringLiteral("4"), false };
+    KLListeTableState state { { QStringLiteral("3-50.000000"), QStringLiteral("4-50.000000") },
+        QStringLiteral("4"), false };
     KLListeTableViewColonnes::loadTableState(&view, state, individus());
     EXPECT_EQ(view.header()->sortIndicatorSection(), 1);
     EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -123,8 +131,44 @@ TEST_F(KLListeTableViewColonnesTest, ThePresetStateOfATable)
     EXPECT_FALSE(back.triAsc);
 
     // A preset without sort order clears the table's.
-    KLListeTableViewColonnes::loadTableState(&view, { { QStringLiteral("3-100.000000") }, {}, true }, individus());
+    KLListeTableViewColonnes::loadTableState(
+        &view, { { QStringLiteral("3-100.000000") }, {}, true }, individus());
     EXPECT_TRUE(model.sortDescriptors().isEmpty());
     EXPECT_EQ(view.header()->sortIndicatorSection(), -1);
     EXPECT_TRUE(KLListeTableViewColonnes::tableStateForTableView(&view).colonneTriee.isEmpty());
+}
+
+TEST_F(KLListeTableViewColonnesTest, ColumnsWiderThanTheTableShareTheirOwnWidth)
+{
+    KLListeTableViewColonnes::addTableColumnWithTypeColonne(&view, 1, 3, QStringLiteral("N"), {}, 600, {});
+    KLListeTableViewColonnes::addTableColumnWithTypeColonne(&view, 1, 4, QStringLiteral("B"), {}, 400, {});
+    EXPECT_EQ(KLListeTableViewColonnes::getArrayColonnesForTableView(&view),
+        (QStringList { QStringLiteral("3-60.000000"), QStringLiteral("4-40.000000") }));
+}
+
+TEST_F(KLListeTableViewColonnesTest, ChoosingATypeInTheColumnChooser)
+{
+    KLListeTableViewColonnes::addTableColumnWithTypeColonne(&view, 1, 3, QStringLiteral("N"), {}, 400, {});
+    KLListeTableViewColonnes::addTableColumnWithTypeColonne(&view, 1, 4, QStringLiteral("B"), {}, 300, {});
+    EXPECT_TRUE(KLListeTableViewColonnes::estColonneAffichee(&view, 4));
+    EXPECT_FALSE(KLListeTableViewColonnes::estColonneAffichee(&view, 5));
+
+    // Added at the end, a third of the width, sortable as the list says.
+    EXPECT_TRUE(KLListeTableViewColonnes::didChooseTypeColonne(&view, 5, individus()));
+    ASSERT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.tableColumns().at(2).identifier, QStringLiteral("5"));
+    EXPECT_EQ(model.tableColumns().at(2).title, QStringLiteral("C5"));
+    EXPECT_EQ(view.header()->sectionSize(2), 266);
+    EXPECT_EQ(
+        model.tableColumns().at(2).sortDescriptorPrototype, (KLSortDescriptor { QStringLiteral("5"), true }));
+    EXPECT_TRUE(KLListeTableViewColonnes::didChooseTypeColonne(&view, 11, individus()));
+    EXPECT_FALSE(model.tableColumns().at(3).sortDescriptorPrototype.has_value());
+    EXPECT_EQ(view.header()->sectionSize(3), 966 / 4);
+
+    // A shown column goes, but never the last one.
+    for (qint64 type : { 3, 4, 5 })
+        EXPECT_TRUE(KLListeTableViewColonnes::didChooseTypeColonne(&view, type, individus()));
+    EXPECT_FALSE(KLListeTableViewColonnes::didChooseTypeColonne(&view, 11, individus()));
+    ASSERT_EQ(model.columnCount(), 1);
+    EXPECT_TRUE(KLListeTableViewColonnes::estColonneAffichee(&view, 11));
 }

@@ -30,8 +30,8 @@ QList<KLPresetIntegre> faire()
     using P = KLListePreferences;
     QList<KLPresetIntegre> presets;
     // Individuals: by surname, and by birth decade.
-    presets.append({ 1, QStringLiteral("Alphabetique"), kPanesIndividus, kColonnesVie, QStringLiteral("3"), true,
-        [](P &p) { p.setFiltreIndividuGroupement(0); } });
+    presets.append({ 1, QStringLiteral("Alphabetique"), kPanesIndividus, kColonnesVie, QStringLiteral("3"),
+        true, [](P &p) { p.setFiltreIndividuGroupement(0); } });
     presets.append({ 1, QStringLiteral("Chronologique"), kPanesIndividus,
         { { 4, 15 }, { 3, 30 }, { 5, 20 }, { 6, 15 }, { 7, 20 } }, QStringLiteral("4"), true, [](P &p) {
             p.setFiltreIndividuGroupement(1);
@@ -43,8 +43,8 @@ QList<KLPresetIntegre> faire()
     presets.append({ 3, QStringLiteral("Descendance"), kPanesDescendance,
         { { 1, 10 }, { 3, 30 }, { 4, 15 }, { 5, 15 }, { 6, 15 }, { 7, 15 } }, {}, true, [](P &) {} });
     // Events: standard (not grouped) first, then each grouping and the records to search for.
-    presets.append({ 4, QStringLiteral("Evenements"), kPanesEvenements, kColonnesEvenements, QStringLiteral("1"),
-        true, [](P &p) { p.setFiltreEvenementGroupement(4); } });
+    presets.append({ 4, QStringLiteral("Evenements"), kPanesEvenements, kColonnesEvenements,
+        QStringLiteral("1"), true, [](P &p) { p.setFiltreEvenementGroupement(4); } });
     presets.append({ 4, QStringLiteral("EvenementsActesARechercher"), kPanesEvenements,
         { { 0, 20 }, { 1, 15 }, { 4, 35 }, { 2, 30 } }, QStringLiteral("1"), true, [](P &p) {
             p.setFiltreEvenementGroupement(0);
@@ -88,8 +88,8 @@ QList<KLPresetIntegre> faire()
             p.setFiltreGroupementLieu(0);
         } });
     presets.append({ 7, QStringLiteral("EclairNoms"), kPanesEclair,
-        { { 2, 25 }, { 1, 25 }, { 3, 10 }, { 4, 10 }, { 16, 10 }, { 7, 10 }, { 10, 10 } }, QStringLiteral("2"),
-        true, [](P &p) { p.setFiltreEclairGroupement(2); } });
+        { { 2, 25 }, { 1, 25 }, { 3, 10 }, { 4, 10 }, { 16, 10 }, { 7, 10 }, { 10, 10 } },
+        QStringLiteral("2"), true, [](P &p) { p.setFiltreEclairGroupement(2); } });
     return presets;
 }
 
@@ -125,23 +125,25 @@ KLResult<void> ecrirePresetsIntegres(const QString &dossier)
         QList<KLListeColonne> colonnes;
         for (const auto &[type, pourcentage] : preset.colonnes)
             colonnes.append({ type, pourcentage * 10.0 });
-        const KLListeTableState table { KLListeColonnes::entreesForColonnes(colonnes, 1000.0), preset.colonneTriee,
-            preset.triAsc };
+        const KLListeTableState table { KLListeColonnes::entreesForColonnes(colonnes, 1000.0),
+            preset.colonneTriee, preset.triAsc };
 
         // The writer saves into the user folder: the file is moved from there.
-        const QString scratch = QDir(KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(preset.typeListe)
-                                         .toLocalFile())
-                                    .filePath(preset.nom + QStringLiteral(".kdx"));
+        const QString scratch
+            = QDir(KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(preset.typeListe).toLocalFile())
+                  .filePath(preset.nom + QStringLiteral(".kdx"));
         const bool existait = QFileInfo::exists(scratch);
         const QString sauvegarde = scratch + QStringLiteral(".kinloom-presets");
         if (existait && !QFile::rename(scratch, sauvegarde))
-            return klError(KLErrorCode::ExportWriteFailed, {}, QStringLiteral("user preset in the way"), { scratch });
+            return klError(
+                KLErrorCode::ExportWriteFailed, {}, QStringLiteral("user preset in the way"), { scratch });
         KLResult<void> ecrit = prefs->archivePreferences(table, preset.panes, preset.nom);
         const QString fichier = QDir(cible).filePath(preset.nom + QStringLiteral(".kdx"));
         if (ecrit) {
             QFile::remove(fichier);
             if (!QFile::copy(scratch, fichier))
-                ecrit = klError(KLErrorCode::ExportWriteFailed, {}, QStringLiteral("not copied"), { fichier });
+                ecrit
+                    = klError(KLErrorCode::ExportWriteFailed, {}, QStringLiteral("not copied"), { fichier });
             QFile::remove(scratch);
         }
         if (existait)

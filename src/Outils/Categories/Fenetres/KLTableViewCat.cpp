@@ -39,7 +39,8 @@ void headerClicked(QAbstractItemView *view, int section)
     KLTableColumnsModel *model = KLTableViewCat::columnsModel(view);
     if (!model || section < 0 || section >= model->tableColumns().size())
         return;
-    const std::optional<KLSortDescriptor> &prototype = model->tableColumns().at(section).sortDescriptorPrototype;
+    const std::optional<KLSortDescriptor> &prototype
+        = model->tableColumns().at(section).sortDescriptorPrototype;
     if (prototype) {
         KLSortDescriptor next = *prototype;
         const QList<KLSortDescriptor> &current = model->sortDescriptors();
@@ -68,8 +69,8 @@ void wireSorting(QAbstractItemView *view)
         table->setSortingEnabled(false);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
-    QObject::connect(header, &QHeaderView::sectionClicked, view,
-        [view = QPointer<QAbstractItemView>(view)](int section) {
+    QObject::connect(
+        header, &QHeaderView::sectionClicked, view, [view = QPointer<QAbstractItemView>(view)](int section) {
             if (view)
                 headerClicked(view, section);
         });
@@ -92,9 +93,9 @@ void addColumn(QAbstractItemView *view, const QString &identifier, const QString
     column.sortDescriptorPrototype = sortDescriptor;
     model->appendTableColumn(column);
     const int logical = int(model->tableColumns().size()) - 1;
-    QAbstractItemDelegate *cell = checkBox ? new QStyledItemDelegate(view)
-                                           : static_cast<QAbstractItemDelegate *>(
-                                               new KLTextFieldCellWithHintDescription(view));
+    QAbstractItemDelegate *cell = checkBox
+        ? new QStyledItemDelegate(view)
+        : static_cast<QAbstractItemDelegate *>(new KLTextFieldCellWithHintDescription(view));
     view->setItemDelegateForColumn(logical, cell);
     header->resizeSection(logical, points(column.width));
     KLTableViewCat::updateSortIndicator(view);
@@ -121,7 +122,11 @@ KLTableColumnsModel *columnsModel(const QAbstractItemView *view)
 
 double tableWidth(const QAbstractItemView *view)
 {
-    return view ? double(view->viewport()->width()) : 0.0;
+    if (!view)
+        return 0.0;
+    // Columns wider than the view make the table as wide as they are.
+    const QHeaderView *head = header(view);
+    return double(std::max(view->viewport()->width(), head ? head->length() : 0));
 }
 
 void deleteAllColumn(QAbstractItemView *view)
@@ -163,7 +168,8 @@ void addTableColumnWithIdentifier(QAbstractItemView *view, const QString &identi
 }
 
 void addCheckBoxTableColumnWithIdentifier(QAbstractItemView *view, const QString &identifier,
-    const QString &texte, const QString &hint, double width, const std::optional<KLSortDescriptor> &sortDescriptor)
+    const QString &texte, const QString &hint, double width,
+    const std::optional<KLSortDescriptor> &sortDescriptor)
 {
     addColumn(view, identifier, texte, hint, width, sortDescriptor, true);
 }
@@ -222,7 +228,8 @@ void updateSortIndicator(QAbstractItemView *view)
         const KLSortDescriptor &first = model->sortDescriptors().first();
         const QList<KLTableColumn> &columns = model->tableColumns();
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns.at(i).sortDescriptorPrototype && columns.at(i).sortDescriptorPrototype->key == first.key) {
+            if (columns.at(i).sortDescriptorPrototype
+                && columns.at(i).sortDescriptorPrototype->key == first.key) {
                 head->setSortIndicator(i, first.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
                 return;
             }

@@ -23,7 +23,8 @@ struct KLEditedCell {
 // KLTableColumnsModel: removing every column, sharing the width evenly,
 // adding a text or a check-box column in one call, finding the cell being
 // edited. Widths are the header's section sizes; the width of the table is
-// the width of its viewport. A view of another model is left alone.
+// the width of its viewport, or of its columns when they are wider. A view
+// of another model is left alone.
 namespace KLTableViewCat
 {
 
@@ -32,7 +33,7 @@ namespace KLTableViewCat
 QHeaderView *header(const QAbstractItemView *view);
 // The view's model as a columns model, or none.
 KLTableColumnsModel *columnsModel(const QAbstractItemView *view);
-// The width the columns share: the viewport's.
+// The width the columns share: the viewport's, or the columns' own when wider.
 double tableWidth(const QAbstractItemView *view);
 
 // Removes every column, from the last to the first.

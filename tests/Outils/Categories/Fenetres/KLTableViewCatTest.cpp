@@ -64,7 +64,8 @@ protected:
         std::optional<KLSortDescriptor> sort;
         if (sortable)
             sort = KLSortDescriptor { id, true };
-        KLTableViewCat::addTableColumnWithIdentifier(&view, id, QStringLiteral("T") + id, QStringLiteral("H") + id, width, sort);
+        KLTableViewCat::addTableColumnWithIdentifier(
+            &view, id, QStringLiteral("T") + id, QStringLiteral("H") + id, width, sort);
     }
 
     QStringList identifiers() const
@@ -78,7 +79,8 @@ protected:
     void clickHeader(int column)
     {
         QHeaderView *header = view.header();
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint at(
+            header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
 
@@ -92,7 +94,8 @@ TEST_F(KLTableViewCatTest, TheModelPassesTheItemModelChecks)
 {
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     add(QStringLiteral("3"), 100);
-    KLTableViewCat::addCheckBoxTableColumnWithIdentifier(&view, QStringLiteral("32"), QStringLiteral("N"), {}, 30, {});
+    KLTableViewCat::addCheckBoxTableColumnWithIdentifier(
+        &view, QStringLiteral("32"), QStringLiteral("N"), {}, 30, {});
     KLTableViewCat::removeTableColumnWithIdentifier(&view, QStringLiteral("3"));
     KLTableViewCat::deleteAllColumn(&view);
 }
@@ -116,13 +119,17 @@ TEST_F(KLTableViewCatTest, SharesTheWidthEvenlyWithAMinimumOf40)
     view.header()->resizeSection(0, 10);
     EXPECT_EQ(view.header()->sectionSize(0), 40);
 
-    // Seventeen columns: 600 / 17 is kept, but no column is narrower than 40.
-    add(QStringLiteral("7"), 10);
-    for (int i = 8; i < 20; ++i)
-        add(QString::number(i), 10);
+    // Seventeen narrow columns: 600 / 17 is kept, but no column is narrower than 40.
+    KLTableViewCat::deleteAllColumn(&view);
+    view.header()->setMinimumSectionSize(10);
+    for (int i = 0; i < 17; ++i)
+        add(QString::number(i), 20);
     KLTableViewCat::optimizeWidthColonnes(&view);
     EXPECT_DOUBLE_EQ(model.tableColumns().at(0).width, 600.0 / 17);
     EXPECT_EQ(view.header()->sectionSize(16), 40);
+    // Columns wider than the view share their own width.
+    KLTableViewCat::optimizeWidthColonnes(&view);
+    EXPECT_DOUBLE_EQ(model.tableColumns().at(0).width, 680.0 / 17);
 }
 
 TEST_F(KLTableViewCatTest, TextAndCheckBoxColumns)
@@ -134,7 +141,8 @@ TEST_F(KLTableViewCatTest, TextAndCheckBoxColumns)
     ASSERT_EQ(model.columnCount(), 2);
     EXPECT_EQ(view.header()->sectionSize(0), 200);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("T3"));
-    EXPECT_EQ(model.headerData(0, Qt::Horizontal, KLTableColumnsModel::IdentifierRole).toString(), QStringLiteral("3"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, KLTableColumnsModel::IdentifierRole).toString(),
+        QStringLiteral("3"));
     // The text column keeps its hint to itself; the check box shows it.
     EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Has a note"));
@@ -162,7 +170,8 @@ TEST_F(KLTableViewCatTest, TextAndCheckBoxColumns)
 TEST_F(KLTableViewCatTest, RemovingColumnsKeepsEachCellWithItsColumn)
 {
     add(QStringLiteral("3"), 100);
-    KLTableViewCat::addCheckBoxTableColumnWithIdentifier(&view, QStringLiteral("32"), QStringLiteral("N"), {}, 30, {});
+    KLTableViewCat::addCheckBoxTableColumnWithIdentifier(
+        &view, QStringLiteral("32"), QStringLiteral("N"), {}, 30, {});
     add(QStringLiteral("4"), 120);
     EXPECT_FALSE(KLTableViewCat::removeTableColumnWithIdentifier(&view, QStringLiteral("99")));
     ASSERT_TRUE(KLTableViewCat::removeTableColumnWithIdentifier(&view, QStringLiteral("3")));
@@ -246,8 +255,10 @@ TEST(KLTableViewCat, TheEditedCellAndTheEndOfItsEdit)
     QTreeView view;
     view.setModel(&model);
     view.show();
-    KLTableViewCat::addTableColumnWithIdentifier(&view, QStringLiteral("3"), QStringLiteral("T"), {}, 150, {});
-    KLTableViewCat::addTableColumnWithIdentifier(&view, QStringLiteral("4"), QStringLiteral("U"), {}, 150, {});
+    KLTableViewCat::addTableColumnWithIdentifier(
+        &view, QStringLiteral("3"), QStringLiteral("T"), {}, 150, {});
+    KLTableViewCat::addTableColumnWithIdentifier(
+        &view, QStringLiteral("4"), QStringLiteral("U"), {}, 150, {});
 
     // With no cell in editing, none.
     EXPECT_FALSE(KLTableViewCat::editedCell(&view).index.isValid());
