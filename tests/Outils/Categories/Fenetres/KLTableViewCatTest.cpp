@@ -1,4 +1,5 @@
 #include "Outils/Categories/Fenetres/KLTableViewCat.h"
+#include "Outils/Controls/Fenetres/KLTableHeaderView.h"
 #include "Outils/Controls/Fenetres/KLTextFieldCellWithHintDescription.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QTreeView>
 
@@ -277,4 +280,37 @@ TEST(KLTableViewCat, TheEditedCellAndTheEndOfItsEdit)
     EXPECT_TRUE(KLTableViewCat::endEditing(&view));
     EXPECT_EQ(model.written, QStringLiteral("typed"));
     EXPECT_FALSE(KLTableViewCat::editedCell(&view).index.isValid());
+}
+
+TEST(KLTableViewCat, TablesTreesWithTheProgramsHeaderAndOtherModels)
+{
+    FakeColumns model(2);
+    QTableView table;
+    table.setModel(&model);
+    KLTableViewCat::addTableColumnWithIdentifier(
+        &table, QStringLiteral("3"), QStringLiteral("T"), {}, 120, {});
+    EXPECT_EQ(KLTableViewCat::header(&table), table.horizontalHeader());
+    EXPECT_EQ(table.horizontalHeader()->sectionSize(0), 120);
+
+    FakeColumns other(2);
+    QTreeView tree;
+    auto *header = new KLTableHeaderView(&tree);
+    tree.setHeader(header);
+    tree.setModel(&other);
+    KLTableViewCat::addCheckBoxTableColumnWithIdentifier(
+        &tree, QStringLiteral("32"), QStringLiteral("N"), {}, 50, {});
+    EXPECT_EQ(KLTableViewCat::header(&tree), header);
+    EXPECT_EQ(header->sectionSize(0), 50);
+
+    // A view of another model is left alone.
+    QStandardItemModel plain(2, 2);
+    QTreeView foreign;
+    foreign.setModel(&plain);
+    KLTableViewCat::addTableColumnWithIdentifier(
+        &foreign, QStringLiteral("3"), QStringLiteral("T"), {}, 120, {});
+    KLTableViewCat::deleteAllColumn(&foreign);
+    KLTableViewCat::optimizeWidthColonnes(&foreign);
+    EXPECT_EQ(plain.columnCount(), 2);
+    EXPECT_EQ(KLTableViewCat::columnsModel(&foreign), nullptr);
+    EXPECT_TRUE(KLTableViewCat::columnsInDisplayOrder(&foreign).isEmpty());
 }
