@@ -350,6 +350,12 @@ QString KLVTL_URL::pathSubDirResourcesImpressionsFiches(int typeFiche)
     return folder.isEmpty() ? QString() : QStringLiteral("Documents/Fiches/") + folder;
 }
 
+QString KLVTL_URL::pathSubDirResourcesDocumentsForTypeListe(int typeListe)
+{
+    const QString folder = listFolder(typeListe);
+    return folder.isEmpty() ? QString() : QStringLiteral("Documents/") + folder;
+}
+
 QString KLVTL_URL::pathSubDirResourcesCadresVectoriels()
 {
     return QStringLiteral("Vectoriel/Cadres");

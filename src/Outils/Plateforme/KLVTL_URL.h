@@ -76,6 +76,9 @@ public:
     static QString pathSubDirResourcesArbresContenusForType(int typeArbre, int typeRes);
     static QString pathSubDirResourcesArbresImagesCase();
     static QString pathSubDirResourcesImpressionsFiches(int typeFiche);
+    // "Documents/<folder of the list kind>", the built-in list presets; empty
+    // for a kind outside 1 to 7.
+    static QString pathSubDirResourcesDocumentsForTypeListe(int typeListe);
     static QString pathSubDirResourcesCadresVectoriels();
 
     // --- Family-file package -----------------------------------------------------
