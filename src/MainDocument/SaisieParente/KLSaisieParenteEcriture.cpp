@@ -236,12 +236,16 @@ void KLSaisieParenteEcriture::individuSetObjectValue(std::optional<KLIndividu> p
     if (!person || person->codeID() < 1)
         return;
     KLIndividu &p = *person;
+    // A cell left as it was (Tab through a row) saves nothing and leaves
+    // no undo step; first names already compare themselves.
     if (identifier == Col::nom) {
-        (void)p.setBNomSave(texte(value));
+        if (texte(value).trimmed() != p.bNomSave())
+            (void)p.setBNomSave(texte(value));
     } else if (identifier == Col::prenoms) {
         (void)p.setBPrenomsSave(texte(value));
     } else if (identifier == Col::sexe) {
-        (void)p.setBSexeSave(texte(value));
+        if (texte(value) != p.bSexeSave())
+            (void)p.setBSexeSave(texte(value));
     } else if (identifier == Col::dateNaissance || identifier == Col::lieuNaissance) {
         writeMainEvent(p, false, identifier == Col::dateNaissance, value, table, row);
     } else if (identifier == Col::dateDeces || identifier == Col::lieuDeces) {
@@ -260,10 +264,12 @@ void KLSaisieParenteEcriture::individuSetObjectValue(std::optional<KLIndividu> p
         std::optional<KLIndividu> conjoint = p.premierConjoint();
         if (!conjoint)
             return;
-        if (identifier == Col::nomConjoint)
-            (void)conjoint->setBNomSave(texte(value));
-        else
+        if (identifier == Col::nomConjoint) {
+            if (texte(value).trimmed() != conjoint->bNomSave())
+                (void)conjoint->setBNomSave(texte(value));
+        } else {
             (void)conjoint->setBPrenomsSave(texte(value));
+        }
     }
 }
 

@@ -96,6 +96,41 @@ TEST_F(KLSaisieParenteEcritureTest, AValueOfAnExistingRowIsWrittenAsItsOwnUndoSt
     }
 }
 
+TEST_F(KLSaisieParenteEcritureTest, ACellLeftAsItWasSavesNothing)
+{
+    // Tabbing through a saved row hands every cell its own text back.
+    const int sophieRow = unionRow(10);
+    struct Case {
+        const char *name;
+        Table table;
+        int row;
+        QString identifier;
+        QString value;
+    };
+    const auto shown = [this](qint64 codeID, QString (KLIndividu::*getter)() const) {
+        return (KLIndividu(codeID, &doc()).*getter)();
+    };
+    const Case cases[] = {
+        { "father's surname", Table::parents, 0, Col::nom, shown(jacques, &KLIndividu::bNomSave) },
+        { "spouse's surname", Table::conjoints, sophieRow, Col::nom, shown(sophie, &KLIndividu::bNomSave) },
+        { "child's surname, with a space", Table::enfants, childRow(hugo), Col::nom,
+            shown(hugo, &KLIndividu::bNomSave) + u' ' },
+        { "child's sex", Table::enfants, childRow(hugo), Col::sexe, shown(hugo, &KLIndividu::bSexeSave) },
+        { "child's spouse's surname", Table::enfants, childRow(emma), Col::nomConjoint,
+            shown(marc, &KLIndividu::bNomSave) },
+    };
+    const QString individus
+        = sql(QStringLiteral("SELECT COUNT(*) || '/' || MAX(DateModification) FROM Individus"));
+    for (const Case &c : cases) {
+        const qint64 compteur = undo().compteur();
+        write(c.table, c.row, c.identifier, c.value);
+        settle();
+        EXPECT_EQ(undo().compteur(), compteur) << c.name;
+    }
+    EXPECT_EQ(
+        sql(QStringLiteral("SELECT COUNT(*) || '/' || MAX(DateModification) FROM Individus")), individus);
+}
+
 TEST_F(KLSaisieParenteEcritureTest, ARowWithoutPersonWritesNothing)
 {
     const QString individus
