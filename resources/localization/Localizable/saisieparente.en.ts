@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>KLLOC_SAISIEPARENTE_COL_LIT</source>
-        <translation>Bed</translation>
+        <translation>Union</translation>
     </message>
     <message>
         <source>KLLOC_SAISIEPARENTE_COL_NOM</source>
