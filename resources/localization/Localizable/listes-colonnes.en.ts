@@ -8,7 +8,15 @@
         <translation>Alphabetical list</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_1_Alphabetique_MENU</source>
+        <translation>Alphabetical list</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_1_Chronologique</source>
+        <translation>Chronological list</translation>
+    </message>
+    <message>
+        <source>KLLOC_LISTES_1_Chronologique_MENU</source>
         <translation>Chronological list</translation>
     </message>
     <message>
@@ -16,7 +24,15 @@
         <translation>Ancestors list</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_2_Ascendance_MENU</source>
+        <translation>Ancestors list</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_3_Descendance</source>
+        <translation>Descendants list</translation>
+    </message>
+    <message>
+        <source>KLLOC_LISTES_3_Descendance_MENU</source>
         <translation>Descendants list</translation>
     </message>
     <message>
@@ -28,7 +44,15 @@
         <translation>Records to search for</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_4_EvenementsActesARechercher_MENU</source>
+        <translation>Records to search for</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_4_EvenementsParCommunes</source>
+        <translation>Events by town</translation>
+    </message>
+    <message>
+        <source>KLLOC_LISTES_4_EvenementsParCommunes_MENU</source>
         <translation>Events by town</translation>
     </message>
     <message>
@@ -36,7 +60,15 @@
         <translation>Events by date</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_4_EvenementsParDates_MENU</source>
+        <translation>Events by date</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_4_EvenementsParDepartements</source>
+        <translation>Events by county</translation>
+    </message>
+    <message>
+        <source>KLLOC_LISTES_4_EvenementsParDepartements_MENU</source>
         <translation>Events by county</translation>
     </message>
     <message>
@@ -44,11 +76,27 @@
         <translation>Events by person</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_4_EvenementsParIndividus_MENU</source>
+        <translation>Events by person</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_4_EvenementsParTypes</source>
         <translation>Events by type</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_4_EvenementsParTypes_MENU</source>
+        <translation>Events by type</translation>
+    </message>
+    <message>
+        <source>KLLOC_LISTES_4_Evenements_MENU</source>
+        <translation>Standard events list</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_5_Anniversaires</source>
+        <translation>Anniversaries list</translation>
+    </message>
+    <message>
+        <source>KLLOC_LISTES_5_Anniversaires_MENU</source>
         <translation>Anniversaries list</translation>
     </message>
     <message>
@@ -56,11 +104,23 @@
         <translation>Unions list</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_6_Unions_MENU</source>
+        <translation>Unions list</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_7_EclairLieux</source>
         <translation>Quick list by place</translation>
     </message>
     <message>
+        <source>KLLOC_LISTES_7_EclairLieux_MENU</source>
+        <translation>Quick list by place</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_7_EclairNoms</source>
+        <translation>Quick list by surname</translation>
+    </message>
+    <message>
+        <source>KLLOC_LISTES_7_EclairNoms_MENU</source>
         <translation>Quick list by surname</translation>
     </message>
     <message>

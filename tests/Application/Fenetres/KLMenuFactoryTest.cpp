@@ -247,13 +247,18 @@ TEST_F(KLMenuFactoryTest, PresetTitlesShowAmpersands)
         factory->setListCommands(controller->listCommands());
         return factory->actions().action(QStringLiteral("showListeUnion"));
     };
+    // The built-in preset of the unions list comes first, under its own
+    // name; the user's presets follow it.
     writeFile(users + QStringLiteral("/Smith & Jones.kdx"), "preset");
-    EXPECT_EQ(rebuild()->text(), QStringLiteral("Smith && Jones..."));
     writeFile(users + QStringLiteral("/B&B.kdx"), "preset");
     QMenu *submenu = rebuild()->menu();
     QDir(users).removeRecursively();
     ASSERT_NE(submenu, nullptr);
-    EXPECT_EQ(items(submenu).first(), QStringLiteral("B&&B..."));
+    const QStringList titles = items(submenu);
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_FALSE(titles.first().startsWith(QLatin1String("xxx"))) << titles.first().toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("B&&B...")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Smith && Jones...")));
 }
 
 // Under English, an item tagged French-only stays hidden through the
