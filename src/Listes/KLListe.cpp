@@ -181,7 +181,8 @@ KLResult<KLListeResultat> KLListe::executePlan(
     return plan.construireLignes ? plan.construireLignes(rows.value()) : KLListeResultat {};
 }
 
-KLResult<void> KLListe::executeRecherche(const QList<KLListeTri> &descriptors, const KLListePreferences &prefs)
+KLResult<void> KLListe::executeRecherche(
+    const QList<KLListeTri> &descriptors, const KLListePreferences &prefs)
 {
     annuleRecherche();
     KLRequester *requester = getRequester();
@@ -211,7 +212,8 @@ void KLListe::lanceRecherche(const QList<KLListeTri> &descriptors, const KLListe
     if (path.isEmpty() || !plan.requester) {
         auto failed = std::make_shared<KLResult<KLListeResultat>>(klError(KLErrorCode::SearchFailed));
         QMetaObject::invokeMethod(
-            this, [this, generation, failed] { rechercheDidFinish(generation, failed); }, Qt::QueuedConnection);
+            this, [this, generation, failed] { rechercheDidFinish(generation, failed); },
+            Qt::QueuedConnection);
         return;
     }
     const int retries = m_mainDocument->connection() ? m_mainDocument->connection()->busyRetryTimeout() : 0;
@@ -249,7 +251,8 @@ void KLListe::annuleRecherche()
     ++m_generation;
 }
 
-void KLListe::rechercheDidFinish(quint64 generation, const std::shared_ptr<KLResult<KLListeResultat>> &resultat)
+void KLListe::rechercheDidFinish(
+    quint64 generation, const std::shared_ptr<KLResult<KLListeResultat>> &resultat)
 {
     if (generation != m_generation || m_isFreeDone)
         return;
@@ -326,7 +329,8 @@ void KLListe::addFiltresLimitationLieuxWithPreferences(const KLListePreferences 
         addFiltre(KLFiltre(205, 2, true));
     if (prefs.isLimitationLieu() && !prefs.filtreLimitationLieuCommencePar().isEmpty()) {
         const qint64 t = prefs.filtreTypeLimitationLieu();
-        addFiltre(KLFiltre(t >= 0 && t <= 4 ? int(206 + t) : 206, 4, prefs.filtreLimitationLieuCommencePar()));
+        addFiltre(
+            KLFiltre(t >= 0 && t <= 4 ? int(206 + t) : 206, 4, prefs.filtreLimitationLieuCommencePar()));
     }
 }
 
@@ -383,7 +387,8 @@ KLListeCellule KLListe::cellule(qsizetype row, int typeColonne, const QList<int>
     const quint64 cle = cleCache(row, typeColonne, &lignes != &m_lignes);
     if (const KLListeCellule *cached = m_cache.object(cle))
         return *cached;
-    auto *cell = new KLListeCellule(contentForCell(typeColonne, row, lignes.codeIdAt(row), colonnes, prefs, font));
+    auto *cell
+        = new KLListeCellule(contentForCell(typeColonne, row, lignes.codeIdAt(row), colonnes, prefs, font));
     const KLListeCellule result = *cell;
     m_cache.insert(cle, cell);
     return result;

@@ -142,7 +142,8 @@ public:
 
     // --- Search ---------------------------------------------------------------------------
     // What a search of the current filters needs, for the table's sort orders.
-    virtual KLListeRecherche preparerRecherche(const QList<KLListeTri> &descriptors, const KLListePreferences &prefs);
+    virtual KLListeRecherche preparerRecherche(
+        const QList<KLListeTri> &descriptors, const KLListePreferences &prefs);
     // Fills the engine columns and sort keys of a search; nothing here.
     virtual void recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLColonneTri> &tri,
         const KLListePreferences &prefs, const QList<KLListeTri> &descriptors);
@@ -208,14 +209,16 @@ public:
     KLAttributedString attributedStringForIndividu(
         KLIndividu *individu, const KLListePreferences &prefs, const QFont &font) const;
     static KLAttributedString attributedStringForUnion(qint64 numero);
-    static KLAttributedString attributedStringForNumeroSosa(const KLIndividu *individu, const KLListePreferences &prefs);
+    static KLAttributedString attributedStringForNumeroSosa(
+        const KLIndividu *individu, const KLListePreferences &prefs);
     // The bold font and the colour and style id of the sex over the whole text.
     static KLAttributedString avecStyleSexe(
         const KLAttributedString &texte, qint64 sexe, const KLListePreferences &prefs, const QFont &font);
     virtual bool isIndividuExclu(KLIndividu &individu, const KLListePreferences &prefs) const;
 
     // --- Groupings over the engine's row dictionaries -------------------------------------
-    static void addColonneTri(int typeColonne, bool ordreAsc, QList<KLColonne> &colonnes, QList<KLColonneTri> &tri);
+    static void addColonneTri(
+        int typeColonne, bool ordreAsc, QList<KLColonne> &colonnes, QList<KLColonneTri> &tri);
     static void pasDeGroupement(const QVariantList &rows, KLListeLignes &out);
     static void groupementParTypeUnion(const QVariantList &rows, KLListeLignes &out);
     static void groupementParTypeEvenement(const QVariantList &rows, KLListeLignes &out);
@@ -228,7 +231,8 @@ public:
     // date's calendar; rows without a date (or one that cannot be read)
     // under one caption of unknown dates.
     static void groupementParDate(const QVariantList &rows, qint64 filtreGroupementDate,
-        const KLListeIntitulesDates &intitules, KLListeLignes &out, const QString &cle = QStringLiteral("DateGed"));
+        const KLListeIntitulesDates &intitules, KLListeLignes &out,
+        const QString &cle = QStringLiteral("DateGed"));
     // The period length of the setting: 1, 5, 10, 25 or 100 years.
     static int dureePeriode(qint64 filtreGroupementDate);
     // The Gregorian year of a GEDCOM date text; 0 when it does not read.
@@ -266,7 +270,10 @@ protected:
     virtual KLListeFabriqueRequester fabriqueRequester() const;
     // Takes the rows of a search.
     virtual void appliqueResultat(KLListeResultat resultat);
-    void appendFiltrePane(bool gauche, qint64 pane) { (gauche ? m_filtresGauche : m_filtresDroite).append(pane); }
+    void appendFiltrePane(bool gauche, qint64 pane)
+    {
+        (gauche ? m_filtresGauche : m_filtresDroite).append(pane);
+    }
 
 private:
     void rechercheDidFinish(quint64 generation, const std::shared_ptr<KLResult<KLListeResultat>> &resultat);

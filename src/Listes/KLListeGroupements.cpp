@@ -40,8 +40,8 @@ void groupementEntier(const QVariantList &rows, const QString &cle, KLListeLigne
 }
 
 // The same on a text key, the caption being another entry of the row.
-void groupementTexte(const QVariantList &rows, const QString &cle, const QString &intitule, KLListeLignes &out,
-    bool trim = false)
+void groupementTexte(const QVariantList &rows, const QString &cle, const QString &intitule,
+    KLListeLignes &out, bool trim = false)
 {
     std::optional<QString> precedente;
     for (const QVariant &value : rows) {
@@ -71,7 +71,8 @@ qint64 KLListe::entier(const QVariantMap &row, const QString &cle)
     return row.value(cle).toString().trimmed().toLongLong();
 }
 
-void KLListe::addColonneTri(int typeColonne, bool ordreAsc, QList<KLColonne> &colonnes, QList<KLColonneTri> &tri)
+void KLListe::addColonneTri(
+    int typeColonne, bool ordreAsc, QList<KLColonne> &colonnes, QList<KLColonneTri> &tri)
 {
     colonnes.append(KLColonne(typeColonne, true));
     tri.append(KLColonneTri(typeColonne, ordreAsc));
@@ -217,7 +218,8 @@ KLAttributedString KLListe::avecStyleSexe(
     QTextCharFormat format;
     format.setFont(bold);
     format.setForeground(femme ? prefs.optionColorFemmes() : prefs.optionColorHomme());
-    format.setProperty(kTxtStyleIdProperty, femme ? QStringLiteral("styleFemme") : QStringLiteral("styleHomme"));
+    format.setProperty(
+        kTxtStyleIdProperty, femme ? QStringLiteral("styleFemme") : QStringLiteral("styleHomme"));
     return fusionne(texte, format);
 }
 
@@ -227,14 +229,16 @@ KLAttributedString KLListe::attributedStringForIndividu(
     if (!individu)
         return {};
     const int p = prefs.individusAExporter() ? prefs.individusAExporter()->parametreIndiConfidentiels : 0;
-    const QString confidentiel = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_INDIVIDUS_CONFIDENTIEL"));
+    const QString confidentiel
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_INDIVIDUS_CONFIDENTIEL"));
     KLAttributedString texte;
     if (individu->confidentiel() && p == 3) {
         texte = KLAttributedString(confidentiel);
     } else if (individu->confidentiel() && p == 1) {
         texte = KLAttributedString(individu->strNom() + QLatin1Char(' ') + confidentiel);
     } else if (individu->confidentiel() && p == 2) {
-        texte = KLAttributedString(individu->strNom() + QLatin1Char(' ') + individu->strPrenomWithFormat(1, false));
+        texte = KLAttributedString(
+            individu->strNom() + QLatin1Char(' ') + individu->strPrenomWithFormat(1, false));
     } else if (isIndividuExclu(*individu, prefs)) {
         texte = KLAttributedString(
             KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LISTES_DIVERS_INDIVIDU_MASQUE")));
@@ -265,7 +269,8 @@ KLAttributedString KLListe::attributedStringForNumeroSosa(
     const bool implexe = individu->sosaMultiple();
     QTextCharFormat format;
     format.setForeground(implexe ? prefs.optionColorImplexe() : prefs.optionColorSosa());
-    format.setProperty(kTxtStyleIdProperty, implexe ? QStringLiteral("styleImplexe") : QStringLiteral("styleSosa"));
+    format.setProperty(
+        kTxtStyleIdProperty, implexe ? QStringLiteral("styleImplexe") : QStringLiteral("styleSosa"));
     return KLAttributedString(individu->strSosa(), format);
 }
 

@@ -14,7 +14,6 @@
 
 #include <QThreadPool>
 
-
 namespace
 {
 
@@ -102,9 +101,9 @@ struct Ends {
 TEST(KLListeGroupements, RunBreaksOpenAGroupAtEachChangeOfKey)
 {
     const QString town = QStringLiteral("codeLieu");
-    const QVariantList towns = { row(1, { { town, QStringLiteral("5") } }), row(2, { { town, QStringLiteral("5") } }),
-        row(3, { { town, QString() } }), row(4, { { town, QStringLiteral("0") } }),
-        row(5, { { town, QStringLiteral("5") } }) };
+    const QVariantList towns = { row(1, { { town, QStringLiteral("5") } }),
+        row(2, { { town, QStringLiteral("5") } }), row(3, { { town, QString() } }),
+        row(4, { { town, QStringLiteral("0") } }), row(5, { { town, QStringLiteral("5") } }) };
     KLListeLignes lignes;
     KLListe::groupementParVille(towns, lignes);
     // Non-adjacent identical keys open separate groups; no place gives one
@@ -116,9 +115,12 @@ TEST(KLListeGroupements, RunBreaksOpenAGroupAtEachChangeOfKey)
     EXPECT_EQ(lignes.codeIdAt(3), 0);
     EXPECT_FALSE(lignes.isGroupRow(1));
 
-    const QVariantList countries = {
-        row(1, { { QStringLiteral("PaysUCD"), QStringLiteral("FRANCE") }, { QStringLiteral("Pays"), QStringLiteral("France") } }),
-        row(2, { { QStringLiteral("PaysUCD"), QStringLiteral("FRANCE ") }, { QStringLiteral("Pays"), QStringLiteral("FRANCE") } }),
+    const QVariantList countries = { row(1,
+                                         { { QStringLiteral("PaysUCD"), QStringLiteral("FRANCE") },
+                                             { QStringLiteral("Pays"), QStringLiteral("France") } }),
+        row(2,
+            { { QStringLiteral("PaysUCD"), QStringLiteral("FRANCE ") },
+                { QStringLiteral("Pays"), QStringLiteral("FRANCE") } }),
         row(3, { { QStringLiteral("PaysUCD"), QString() }, { QStringLiteral("Pays"), QString() } }),
         row(4, { { QStringLiteral("PaysUCD"), QString() }, { QStringLiteral("Pays"), QString() } }) };
     lignes.clear();
@@ -130,7 +132,8 @@ TEST(KLListeGroupements, RunBreaksOpenAGroupAtEachChangeOfKey)
     lignes.clear();
     KLListe::groupementParTypeUnion(unions, lignes);
     EXPECT_EQ(lignes.description(),
-        QStringList({ "[" + KLUnion::strAdjForTypeUnion(1) + "]", "7", "[" + KLUnion::strAdjForTypeUnion(2) + "]", "8" }));
+        QStringList({ "[" + KLUnion::strAdjForTypeUnion(1) + "]", "7",
+            "[" + KLUnion::strAdjForTypeUnion(2) + "]", "8" }));
     // A caption is a group row whatever it begins with.
     EXPECT_TRUE(lignes.isGroupRow(0));
     EXPECT_EQ(lignes.codeIdAt(0), 0);
@@ -152,7 +155,8 @@ TEST(KLListeGroupements, PeriodsFollowTheSettingAndLeaveEmptyPeriodsOut)
     EXPECT_EQ(byDate(rows, 0), QStringList({ "[Y1873]", "1", "[Y1877]", "2", "[Y1881]", "3", "[?]", "4" }));
     // An unknown setting groups by single years.
     EXPECT_EQ(byDate(rows, 7), byDate(rows, 0));
-    EXPECT_EQ(byDate(rows, 1), QStringList({ "[1870-1874]", "1", "[1875-1879]", "2", "[1880-1884]", "3", "[?]", "4" }));
+    EXPECT_EQ(byDate(rows, 1),
+        QStringList({ "[1870-1874]", "1", "[1875-1879]", "2", "[1880-1884]", "3", "[?]", "4" }));
     EXPECT_EQ(byDate(rows, 3), QStringList({ "[1850-1874]", "1", "[1875-1899]", "2", "3", "[?]", "4" }));
     EXPECT_EQ(byDate(rows, 4), QStringList({ "[1800-1899]", "1", "2", "3", "[?]", "4" }));
     EXPECT_TRUE(byDate({}, 2).isEmpty());
@@ -167,8 +171,8 @@ TEST(KLListeGroupements, PeriodsUseTheGregorianYearOfEveryCalendar)
     const QString hebrew = QStringLiteral("@#DHEBREW@ 1 TSH 5634");
     EXPECT_EQ(KLListe::anneeGregorienne(republican), 1803);
     EXPECT_EQ(KLListe::anneeGregorienne(hebrew), 1873);
-    const QVariantList rows = dated({ { 1, QStringLiteral("1801") }, { 2, republican }, { 3, QStringLiteral("1870") },
-        { 4, hebrew } });
+    const QVariantList rows = dated(
+        { { 1, QStringLiteral("1801") }, { 2, republican }, { 3, QStringLiteral("1870") }, { 4, hebrew } });
     EXPECT_EQ(byDate(rows, 2), QStringList({ "[1800-1809]", "1", "2", "[1870-1879]", "3", "4" }));
 }
 
@@ -253,7 +257,8 @@ TEST_F(KLListeModeleTest, ExclusionFollowsTheFlagsThenTheAge)
         { "secondary left out", false, false, true, longAgo, true, true, false, true, true },
         { "young, the young left out", false, false, false, tenYearsAgo, true, true, true, false, true },
         { "young, the young kept", false, false, false, tenYearsAgo, true, true, true, true, false },
-        { "undated, the young left out", false, false, false, kNoDateSortValue, true, true, true, false, false },
+        { "undated, the young left out", false, false, false, kNoDateSortValue, true, true, true, false,
+            false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,7 +286,8 @@ TEST_F(KLListeModeleTest, StyledNamesCarryTheStyleOfTheSex)
         qint64 codeID;
         const char *style;
         QColor colour;
-    } cases[] = { { homme, "styleHomme", prefs->optionColorHomme() }, { femme, "styleFemme", prefs->optionColorFemmes() },
+    } cases[] = { { homme, "styleHomme", prefs->optionColorHomme() },
+        { femme, "styleFemme", prefs->optionColorFemmes() },
         { inconnu, "styleHomme", prefs->optionColorHomme() } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.style);
@@ -308,9 +314,11 @@ TEST_F(KLListeModeleTest, StyledNamesCarryTheStyleOfTheSex)
     // A person younger than the limit is masked.
     filtre().parametreIndiConfidentiels = 0;
     filtre().withMoinsDeXAns = false;
-    ASSERT_TRUE(klInsertEvent(familyDocument(), 900, homme, KLEvenement::kNaissance, QStringLiteral("1 JAN 2014")));
+    ASSERT_TRUE(
+        klInsertEvent(familyDocument(), 900, homme, KLEvenement::kNaissance, QStringLiteral("1 JAN 2014")));
     KLIndividu jeune(homme, &familyDocument());
-    EXPECT_EQ(liste->attributedStringForIndividu(&jeune, *prefs, font).string(), QStringLiteral("Hidden person"));
+    EXPECT_EQ(
+        liste->attributedStringForIndividu(&jeune, *prefs, font).string(), QStringLiteral("Hidden person"));
 }
 
 TEST_F(KLListeModeleTest, SosaNumbersAndUnionCaptions)
