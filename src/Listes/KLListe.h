@@ -87,6 +87,26 @@ struct KLListeIntitulesDates {
     QString intitulePeriode(qint64 debut, qint64 fin) const;
 };
 
+// The state of a date grouping along rows in order: each row's date text
+// gives the caption of the group it opens, if it opens one. Periods are
+// aligned on multiples of their length (1, 5, 10, 25 or 100 years by the
+// setting) and follow the Gregorian year, so that a Republican or Hebrew
+// date falls in the period of the other dates of its time; rows without a
+// date, or with one that does not read, go under the caption of unknown
+// dates. Periods without rows get no caption.
+class KLListePeriodes
+{
+public:
+    KLListePeriodes(qint64 filtreGroupementDate, KLListeIntitulesDates intitules);
+    std::optional<QString> groupe(const QString &dateGed);
+
+private:
+    qint64 m_duree;
+    KLListeIntitulesDates m_intitules;
+    std::optional<qint64> m_debutCourant;
+    bool m_dansInconnues = false;
+};
+
 // The model behind every list window and every printed list: it turns the
 // settings into search filters, runs the search through the query engine,
 // arranges the found records into rows (ordinary rows and group rows with
@@ -227,9 +247,7 @@ public:
     static void groupementParRegion(const QVariantList &rows, KLListeLignes &out);
     static void groupementParPays(const QVariantList &rows, KLListeLignes &out);
     static void groupementParIndividu(const QVariantList &rows, KLListeLignes &out);
-    // Periods of the Gregorian year of the key's date text, whatever the
-    // date's calendar; rows without a date (or one that cannot be read)
-    // under one caption of unknown dates.
+    // Periods of the key's date text (see KLListePeriodes).
     static void groupementParDate(const QVariantList &rows, qint64 filtreGroupementDate,
         const KLListeIntitulesDates &intitules, KLListeLignes &out,
         const QString &cle = QStringLiteral("DateGed"));

@@ -151,29 +151,38 @@ int KLListe::anneeGregorienne(const QString &dateGed)
     return date.gregorianYear();
 }
 
+KLListePeriodes::KLListePeriodes(qint64 filtreGroupementDate, KLListeIntitulesDates intitules)
+    : m_duree(KLListe::dureePeriode(filtreGroupementDate))
+    , m_intitules(std::move(intitules))
+{
+}
+
+std::optional<QString> KLListePeriodes::groupe(const QString &dateGed)
+{
+    const int annee = KLListe::anneeGregorienne(dateGed);
+    if (annee == 0) {
+        if (m_dansInconnues)
+            return std::nullopt;
+        m_dansInconnues = true;
+        return m_intitules.inconnues;
+    }
+    const qint64 debut = m_duree * qint64(std::floor(double(annee) / double(m_duree)));
+    const bool nouveau = !m_debutCourant || *m_debutCourant != debut || m_dansInconnues;
+    m_debutCourant = debut;
+    m_dansInconnues = false;
+    if (!nouveau)
+        return std::nullopt;
+    return m_intitules.intitulePeriode(debut, debut + m_duree - 1);
+}
+
 void KLListe::groupementParDate(const QVariantList &rows, qint64 filtreGroupementDate,
     const KLListeIntitulesDates &intitules, KLListeLignes &out, const QString &cle)
 {
-    // Periods are aligned on multiples of their length and follow the
-    // Gregorian year, so that a Republican or Hebrew date falls in the
-    // period of the other dates of its time. A date that does not read
-    // counts as unknown.
-    const qint64 duree = dureePeriode(filtreGroupementDate);
-    std::optional<qint64> debutCourant;
-    bool dansInconnues = false;
+    KLListePeriodes periodes(filtreGroupementDate, intitules);
     for (const QVariant &value : rows) {
         const QVariantMap row = asMap(value);
-        const int annee = anneeGregorienne(row.value(cle).toString());
-        if (annee != 0) {
-            const qint64 debut = duree * qint64(std::floor(double(annee) / double(duree)));
-            if (!debutCourant || *debutCourant != debut || dansInconnues)
-                out.appendIntitule(intitules.intitulePeriode(debut, debut + duree - 1));
-            debutCourant = debut;
-            dansInconnues = false;
-        } else if (!dansInconnues) {
-            out.appendIntitule(intitules.inconnues);
-            dansInconnues = true;
-        }
+        if (const auto intitule = periodes.groupe(row.value(cle).toString()))
+            out.appendIntitule(*intitule);
         out.appendRecord(entier(row, QStringLiteral("CodeID")));
     }
 }

@@ -133,7 +133,8 @@ int KLListeIndividu::symboleDate(const KLListePreferences &prefs)
     return prefs.optionFormatSymboleGenealogique() == 1 ? 6 : 2;
 }
 
-bool KLListeIndividu::isEvenementMasque(const std::optional<KLEvenement> &event, const KLListePreferences &prefs)
+bool KLListeIndividu::isEvenementMasque(
+    const std::optional<KLEvenement> &event, const KLListePreferences &prefs)
 {
     return event && event->codeID() > 0 && event->prive() && !prefs.filtreDonneesPrivees();
 }
@@ -150,7 +151,7 @@ KLListeCellule KLListeIndividu::contentForCell(int typeColonne, qsizetype row, q
         return cell;
     }
     if (typeColonne >= kConjoint && typeColonne <= kMereConjoint) {
-        cell.texte = texteColonne(typeColonne, individu, r, prefs, font);
+        cell.texte = texteColonne(typeColonne, individu, r, row, colonnes, prefs, font);
         const QList<qint64> conjoints = individu.conjoints();
         if (r < conjoints.size() && typeColonne != kDateUnion && typeColonne != kLieuUnion) {
             KLIndividu conjoint(conjoints.at(r), mainDocument());
@@ -166,7 +167,7 @@ KLListeCellule KLListeIndividu::contentForCell(int typeColonne, qsizetype row, q
             cell.texte = attributedStringForUnion(r + 1);
         return cell;
     }
-    cell.texte = texteColonne(typeColonne, individu, 0, prefs, font);
+    cell.texte = texteColonne(typeColonne, individu, 0, row, colonnes, prefs, font);
     if (typeColonne == kNomPrenom) {
         cell.hintCodeID = individu.codeID();
     } else if (typeColonne == kPere || typeColonne == kMere) {
@@ -176,15 +177,15 @@ KLListeCellule KLListeIndividu::contentForCell(int typeColonne, qsizetype row, q
     return cell;
 }
 
-KLAttributedString KLListeIndividu::stringForCol(int typeColonne, qint64 codeId, int forNum, qsizetype,
-    const QList<int> &, const KLListePreferences &prefs, const QFont &font)
+KLAttributedString KLListeIndividu::stringForCol(int typeColonne, qint64 codeId, int forNum, qsizetype row,
+    const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font)
 {
     KLIndividu individu(codeId, mainDocument());
-    return texteColonne(typeColonne, individu, forNum, prefs, font);
+    return texteColonne(typeColonne, individu, forNum, row, colonnes, prefs, font);
 }
 
-KLAttributedString KLListeIndividu::texteColonne(
-    int typeColonne, KLIndividu &individu, int forNum, const KLListePreferences &prefs, const QFont &font)
+KLAttributedString KLListeIndividu::texteColonne(int typeColonne, KLIndividu &individu, int forNum, qsizetype,
+    const QList<int> &, const KLListePreferences &prefs, const QFont &font)
 {
     if (typeColonne == kNomPrenom)
         return attributedStringForIndividu(&individu, prefs, font);
@@ -228,8 +229,9 @@ KLAttributedString KLListeIndividu::texteColonne(
     case kLieuDeces: {
         if (isEvenementMasque(individu.mainEventDeces(), prefs))
             return {};
-        return plain(typeColonne == kDateDeces ? individu.strDateDecesWithFormat(formatDate, true, gregorien, symbole)
-                                               : individu.strLieuDecesWithFormat(formatLieu, 0, subdivision));
+        return plain(typeColonne == kDateDeces
+                ? individu.strDateDecesWithFormat(formatDate, true, gregorien, symbole)
+                : individu.strLieuDecesWithFormat(formatLieu, 0, subdivision));
     }
     case kAgeDeces: {
         const auto deces = individu.mainEventDeces();
@@ -267,8 +269,9 @@ KLAttributedString KLListeIndividu::texteColonne(
         if (forNum < 0 || forNum >= unions.size())
             return {};
         const KLUnion &u = unions.at(forNum);
-        return plain(typeColonne == kDateUnion ? u.strDateMariageWithFormat(formatDate, true, gregorien, symbole)
-                                               : u.strLieuMariageWithFormat(formatLieu, 0, subdivision));
+        return plain(typeColonne == kDateUnion
+                ? u.strDateMariageWithFormat(formatDate, true, gregorien, symbole)
+                : u.strLieuMariageWithFormat(formatLieu, 0, subdivision));
     }
     case kProfession:
         return plain(individu.profession());
@@ -315,12 +318,14 @@ QString KLListeIndividu::cleColonne(int typeColonne) const
 QString KLListeIndividu::intituleForTypeColonne(int typeColonne) const
 {
     if (typeColonne < 0 || typeColonne > kDerniereColonne) {
-        reportProgrammingError(QStringLiteral("intituleForTypeColonne (KLListeIndividu) : colonne non traitée !"));
+        reportProgrammingError(
+            QStringLiteral("intituleForTypeColonne (KLListeIndividu) : colonne non traitée !"));
         return {};
     }
     const int champ = champOfColonne(typeColonne);
     if (champ >= 0)
-        return mainDocument() ? KLRequeteAdresses(mainDocument()).intituleChampUtilisateurForOrdre(champ) : QString();
+        return mainDocument() ? KLRequeteAdresses(mainDocument()).intituleChampUtilisateurForOrdre(champ)
+                              : QString();
     return KLStringCat::localizedStringForKey(cleColonne(typeColonne));
 }
 
@@ -333,7 +338,8 @@ QString KLListeIndividu::intituleCourtForTypeColonne(int typeColonne) const
     }
     const int champ = champOfColonne(typeColonne);
     if (champ >= 0)
-        return mainDocument() ? KLRequeteAdresses(mainDocument()).intituleChampUtilisateurForOrdre(champ) : QString();
+        return mainDocument() ? KLRequeteAdresses(mainDocument()).intituleChampUtilisateurForOrdre(champ)
+                              : QString();
     return KLStringCat::localizedStringForKey(cleColonne(typeColonne) + QStringLiteral("_COURT"));
 }
 
@@ -343,7 +349,8 @@ QList<KLListeColonneMenu> KLListeIndividu::listeColonneToShow() const
     auto section = [&menu](const char *cle, std::initializer_list<int> types) {
         if (!menu.isEmpty())
             menu.append({ KLListeColonneMenu::Sorte::Separateur, {}, 0 });
-        menu.append({ KLListeColonneMenu::Sorte::Titre, KLStringCat::localizedStringForKey(QLatin1String(cle)), 0 });
+        menu.append(
+            { KLListeColonneMenu::Sorte::Titre, KLStringCat::localizedStringForKey(QLatin1String(cle)), 0 });
         for (int type : types)
             menu.append({ KLListeColonneMenu::Sorte::Colonne, {}, type });
     };
@@ -351,14 +358,17 @@ QList<KLListeColonneMenu> KLListeIndividu::listeColonneToShow() const
         { kSosa, kNumero, kSexe, kNomPrenom, kProfession, kTitre, kEnfants, kUnions, kMedias, kNote });
     section("KLLOC_LISTES_COLONNES_SEPARATOR_EVENEMENT_INDIVIDUEL",
         { kDateNaissance, kLieuNaissance, kDateDeces, kLieuDeces, kAgeDeces, kCauseDeces });
-    section("KLLOC_LISTES_COLONNES_SEPARATOR_UNIONS", { kConjoint, kDateUnion, kLieuUnion, kPereConjoint, kMereConjoint });
+    section("KLLOC_LISTES_COLONNES_SEPARATOR_UNIONS",
+        { kConjoint, kDateUnion, kLieuUnion, kPereConjoint, kMereConjoint });
     section("KLLOC_LISTES_COLONNES_SEPARATOR_PARENTS", { kPere, kMere });
     section("KLLOC_LISTES_COLONNES_SEPARATOR_CHAMP_UTILISATEUR", {});
     if (mainDocument()) {
-        for (const KLPrefsChampUtilisateur &champ : KLRequeteAdresses(mainDocument()).loadChampsUtilisateurTexte(true)) {
+        for (const KLPrefsChampUtilisateur &champ :
+            KLRequeteAdresses(mainDocument()).loadChampsUtilisateurTexte(true)) {
             const int n = champ.numOrdre();
             if (n >= 0 && n <= 12)
-                menu.append({ KLListeColonneMenu::Sorte::Colonne, {}, n <= 9 ? kChamp0 + n : kChamp10 + n - 10 });
+                menu.append(
+                    { KLListeColonneMenu::Sorte::Colonne, {}, n <= 9 ? kChamp0 + n : kChamp10 + n - 10 });
         }
     }
     return menu;

@@ -54,14 +54,18 @@ public:
 
     int typeOptions() const override { return 1; }
 
-    KLListeRecherche preparerRecherche(const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
+    KLListeRecherche preparerRecherche(
+        const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
     const KLListeLignes &arrayOfResultats(const QList<int> &colonnes) const override;
     static bool needDuplicationConjoints(const QList<int> &colonnes);
     static KLListeLignes deleteDuplicatedConjointsOfArrayResultats(const KLListeLignes &lignes)
     {
         return lignes.sansRepetitions();
     }
-    const KLListeLignes &mArrayCodesIdResultatsWithDuplicationConjoints() const { return m_lignesAvecRepetitions; }
+    const KLListeLignes &mArrayCodesIdResultatsWithDuplicationConjoints() const
+    {
+        return m_lignesAvecRepetitions;
+    }
     void setMArrayCodesIdResultatsWithDuplicationConjoints(KLListeLignes lignes);
 
     void initialiseListeFiltres() override;
@@ -71,9 +75,10 @@ public:
         const KLListePreferences &prefs, const QFont &font) override;
     KLAttributedString stringForCol(int typeColonne, qint64 codeId, int forNum, qsizetype row,
         const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font) override;
-    // The text of a column for a loaded individual at a repeat index.
-    KLAttributedString texteColonne(
-        int typeColonne, KLIndividu &individu, int forNum, const KLListePreferences &prefs, const QFont &font);
+    // The text of a column for a loaded individual at a repeat index, for
+    // the row of the rows shown for the columns.
+    virtual KLAttributedString texteColonne(int typeColonne, KLIndividu &individu, int forNum, qsizetype row,
+        const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font);
 
     QString intituleForTypeColonne(int typeColonne) const override;
     QString intituleCourtForTypeColonne(int typeColonne) const override;

@@ -72,7 +72,8 @@ protected:
         }
         if (codeNom <= 0) {
             EXPECT_TRUE(doc().connection()->executeUpdate(
-                QStringLiteral("UPDATE Individus SET CodeNom = 0, NomTri = '' WHERE CodeID = ?"), { p.codeID() }));
+                QStringLiteral("UPDATE Individus SET CodeNom = 0, NomTri = '' WHERE CodeID = ?"),
+                { p.codeID() }));
         }
         return p.codeID();
     }

@@ -85,7 +85,8 @@ TEST_F(KLListeIndividuTest, ThreeUnionsGiveThreeRowsOnlyWhileAUnionColumnIsShown
         SCOPED_TRACE(r);
         KLIndividu conjoint(conjoints.at(r), &doc());
         const KLListeCellule cell = liste->cellule(first + r, 11, avecConjoint, *prefs, QFont());
-        EXPECT_EQ(cell.texte.string(), liste->attributedStringForIndividu(&conjoint, *prefs, QFont()).string());
+        EXPECT_EQ(
+            cell.texte.string(), liste->attributedStringForIndividu(&conjoint, *prefs, QFont()).string());
         EXPECT_EQ(cell.hintCodeID, conjoints.at(r));
         // The note image on the first row only.
         EXPECT_EQ(liste->cellule(first + r, 32, avecConjoint, *prefs, QFont()).showImage, r == 0);
@@ -104,10 +105,11 @@ TEST_F(KLListeIndividuTest, ThreeUnionsGiveThreeRowsOnlyWhileAUnionColumnIsShown
 TEST_F(KLListeIndividuTest, ConfidentialPersonsFollowTheFourDisplays)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
-    const qint64 id = personne(martin, QStringLiteral("Jean Pierre"), KLIndividu::kSexeMasculin,
-        QStringLiteral("12 MAR 1873"));
+    const qint64 id = personne(
+        martin, QStringLiteral("Jean Pierre"), KLIndividu::kSexeMasculin, QStringLiteral("12 MAR 1873"));
     ASSERT_TRUE(doc().connection()->executeUpdate(
-        QStringLiteral("UPDATE Individus SET Confidentiel = 1, Profession = 'Tailor' WHERE CodeID = ?"), { id }));
+        QStringLiteral("UPDATE Individus SET Confidentiel = 1, Profession = 'Tailor' WHERE CodeID = ?"),
+        { id }));
     KLIndividu p(id, &doc());
     ASSERT_TRUE(p.confidentiel());
     const QString label = QStringLiteral("Confidential");
@@ -116,7 +118,10 @@ TEST_F(KLListeIndividuTest, ConfidentialPersonsFollowTheFourDisplays)
         QString name;
         bool details;
     } cases[] = {
-        { 0, p.attStrNomWithFontSize(10, prefs->formatNomPrenom(), false, false, prefs->formatPrenom(), false).string(), true },
+        { 0,
+            p.attStrNomWithFontSize(10, prefs->formatNomPrenom(), false, false, prefs->formatPrenom(), false)
+                .string(),
+            true },
         { 1, p.strNom() + QLatin1Char(' ') + label, false },
         { 2, p.strNom() + QLatin1Char(' ') + p.strPrenomWithFormat(1, false), false },
         { 3, label, false },
@@ -136,8 +141,8 @@ TEST_F(KLListeIndividuTest, ConfidentialPersonsFollowTheFourDisplays)
 
 TEST_F(KLListeIndividuTest, APrivateBirthIsHiddenUnlessPrivateDataAreShown)
 {
-    const qint64 id = personne(
-        nom(QStringLiteral("Martin")), QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("1 JAN 1850"), true);
+    const qint64 id = personne(nom(QStringLiteral("Martin")), QStringLiteral("Jean"),
+        KLIndividu::kSexeMasculin, QStringLiteral("1 JAN 1850"), true);
     const qint64 deces = evenement(id, KLEvenement::kDeces, QStringLiteral("1 JAN 1900"));
     ASSERT_TRUE(doc().connection()->executeUpdate(
         QStringLiteral("UPDATE Individus SET CodeMainEventDeces = ? WHERE CodeID = ?"), { deces, id }));
@@ -158,7 +163,8 @@ TEST_F(KLListeIndividuTest, DatesTakeTheSymbolStyleOfTheSettings)
         qint64 format;
         int style;
     } cases[] = { { true, 0, 2 }, { true, 1, 6 }, { true, 5, 2 }, { false, 1, 3 } };
-    const qint64 id = personne(0, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("ABT 1850"));
+    const qint64 id
+        = personne(0, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("ABT 1850"));
     KLIndividu p(id, &doc());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.style);
