@@ -157,13 +157,24 @@ KLListeRecherche KLListe::preparerRecherche(const QList<KLListeTri> &, const KLL
     plan.filtres = m_filtres;
     plan.withOnlyID = true;
     plan.requester = fabriqueRequester();
-    plan.construireLignes = [](const QVariantList &rows) {
-        KLListeResultat r;
-        pasDeGroupement(rows, r.lignes);
-        r.nbElement = r.lignes.size();
-        return r;
+    plan.constructeur = [] {
+        return [](const QVariant &row, KLListeResultat &out) {
+            pasDeGroupement({ row }, out.lignes);
+            ++out.nbElement;
+        };
     };
     return plan;
+}
+
+KLListeResultat KLListeRecherche::construireLignes(const QVariantList &rows) const
+{
+    KLListeResultat out;
+    if (!constructeur)
+        return out;
+    const Constructeur ajoute = constructeur();
+    for (const QVariant &row : rows)
+        ajoute(row, out);
+    return out;
 }
 
 KLResult<KLListeResultat> KLListe::executePlan(
@@ -173,12 +184,27 @@ KLResult<KLListeResultat> KLListe::executePlan(
     requester.addFiltres(plan.filtres);
     requester.clearColonne();
     requester.addColonnes(plan.colonnes);
+    KLListeResultat out;
+    const KLListeRecherche::Constructeur ajoute
+        = plan.constructeur ? plan.constructeur() : KLListeRecherche::Constructeur {};
+    if (ajoute && !plan.withOnlyID) {
+        requester.setRowSink([&](const QVariantMap &row) {
+            if (!jeton || !jeton->annule)
+                ajoute(row, out);
+        });
+    }
     auto rows = requester.results(plan.tri, plan.withOnlyID);
+    requester.setRowSink({});
     if (jeton && jeton->annule)
         return klError(KLErrorCode::SearchFailed);
     if (!rows)
         return rows.error();
-    return plan.construireLignes ? plan.construireLignes(rows.value()) : KLListeResultat {};
+    // Identifiers come as a whole, after the engine's last filters.
+    if (ajoute) {
+        for (const QVariant &row : rows.value())
+            ajoute(row, out);
+    }
+    return out;
 }
 
 KLResult<void> KLListe::executeRecherche(

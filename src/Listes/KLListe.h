@@ -66,15 +66,25 @@ struct KLListeResultat {
 // Everything a search needs, made on the GUI thread from the settings and
 // read by whichever thread runs it: the engine filters, columns and sort
 // keys, whether identifiers alone are asked, how the engine's rows become
-// the list's rows (a function of the rows only), and how to make the
-// requester of the kind on a connection.
+// the list's rows, and how to make the requester of the kind on a
+// connection.
+//
+// The rows are folded one at a time, in order, as the engine reads them,
+// so that a search of 100,000 persons never holds all of the engine's row
+// dictionaries at once: each search takes a new fold from the factory
+// (the fold keeps the state of its grouping), which depends on the rows
+// alone.
 struct KLListeRecherche {
+    using Constructeur = std::function<void(const QVariant &row, KLListeResultat &out)>;
     QList<KLFiltre> filtres;
     QList<KLColonne> colonnes;
     QList<KLColonneTri> tri;
     bool withOnlyID = true;
-    std::function<KLListeResultat(const QVariantList &rows)> construireLignes;
+    std::function<Constructeur()> constructeur;
     std::function<std::unique_ptr<KLRequester>(std::shared_ptr<KLDatabase>)> requester;
+
+    // The rows of a whole list of engine rows, through a new fold.
+    KLListeResultat construireLignes(const QVariantList &rows) const;
 };
 using KLListeFabriqueRequester = std::function<std::unique_ptr<KLRequester>(std::shared_ptr<KLDatabase>)>;
 

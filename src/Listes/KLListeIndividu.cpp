@@ -50,23 +50,24 @@ KLListeFabriqueRequester KLListeIndividu::fabriqueRequester() const
 
 // --- Rows ---------------------------------------------------------------------------------
 
-KLListeResultat KLListeIndividu::resultatAvecRepetitions(KLListeLignes avecRepetitions)
+void KLListeIndividu::AjoutIndividu::operator()(qint64 codeID, KLListeResultat &r)
 {
-    KLListeResultat r;
-    r.lignes = avecRepetitions.sansRepetitions();
-    r.nbElement = r.lignes.recordIds().size();
-    r.lignesAvecRepetitions = std::move(avecRepetitions);
-    return r;
+    r.lignesAvecRepetitions.appendRecord(codeID);
+    if (premier || codeID != precedent) {
+        r.lignes.appendRecord(codeID);
+        ++r.nbElement;
+    }
+    precedent = codeID;
+    premier = false;
 }
 
 KLListeRecherche KLListeIndividu::preparerRecherche(
     const QList<KLListeTri> &descriptors, const KLListePreferences &prefs)
 {
     KLListeRecherche plan = KLListe::preparerRecherche(descriptors, prefs);
-    plan.construireLignes = [](const QVariantList &rows) {
-        KLListeLignes lignes;
-        pasDeGroupement(rows, lignes);
-        return resultatAvecRepetitions(std::move(lignes));
+    plan.constructeur = [] {
+        return [ajout = AjoutIndividu()](
+                   const QVariant &row, KLListeResultat &out) mutable { ajout(row.toLongLong(), out); };
     };
     return plan;
 }

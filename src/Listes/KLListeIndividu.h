@@ -58,6 +58,14 @@ public:
         const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
     const KLListeLignes &arrayOfResultats(const QList<int> &colonnes) const override;
     static bool needDuplicationConjoints(const QList<int> &colonnes);
+    // Appends an individual's row to the rows with repetitions, and to the
+    // rows shown without them unless it repeats the row before; counts each
+    // run once.
+    struct AjoutIndividu {
+        qint64 precedent = 0;
+        bool premier = true;
+        void operator()(qint64 codeID, KLListeResultat &r);
+    };
     static KLListeLignes deleteDuplicatedConjointsOfArrayResultats(const KLListeLignes &lignes)
     {
         return lignes.sansRepetitions();
@@ -94,8 +102,6 @@ protected:
     KLListeIndividu(MyDocument *document, qint64 idObjetRacine);
     KLListeFabriqueRequester fabriqueRequester() const override;
     void appliqueResultat(KLListeResultat resultat) override;
-    // Both row arrays from the repeated one, the count of individuals.
-    static KLListeResultat resultatAvecRepetitions(KLListeLignes avecRepetitions);
 
 private:
     QString cleColonne(int typeColonne) const;

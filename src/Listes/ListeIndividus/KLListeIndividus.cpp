@@ -57,30 +57,19 @@ QList<int> colonnesMoteur(int typeColonne, qint64 groupement)
     return {};
 }
 
-// Walks the engine's rows in order, skipping rows without identifier and
-// those the grouping leaves out; the grouping appends its group entries to
-// both arrays before the row that opens a group.
-template <typename Groupe> KLListeResultat construit(const QVariantList &rows, Groupe groupe)
+// The fold of the engine's rows, in order: rows without identifier and
+// those the grouping leaves out are skipped; the grouping appends its group
+// entries to both arrays before the row that opens a group.
+template <typename Groupe> KLListeRecherche::Constructeur construit(Groupe groupe)
 {
-    KLListeResultat r;
-    r.lignesAvecRepetitions.reserve(rows.size() + rows.size() / 8);
-    r.lignes.reserve(rows.size() + rows.size() / 8);
-    qint64 precedent = 0;
-    bool premier = true;
-    for (const QVariant &value : rows) {
+    return [groupe, ajout = KLListeIndividu::AjoutIndividu()](
+               const QVariant &value, KLListeResultat &r) mutable {
         const QVariantMap row = value.toMap();
         const qint64 codeID = KLListe::entier(row, QStringLiteral("CodeID"));
         if (codeID <= 0 || !groupe(row, r))
-            continue;
-        r.lignesAvecRepetitions.appendRecord(codeID);
-        if (premier || codeID != precedent) {
-            r.lignes.appendRecord(codeID);
-            ++r.nbElement;
-        }
-        precedent = codeID;
-        premier = false;
-    }
-    return r;
+            return;
+        ajout(codeID, r);
+    };
 }
 
 } // namespace
@@ -154,7 +143,8 @@ void KLListeIndividus::recupereArrayColonne(QList<KLColonne> &colonnes, QList<KL
         // Under the birth grouping the birth key is first already.
         const bool dejaTriee = ok && type == kDateNaissance && prefs.filtreIndividuGroupement() == 1;
         if (moteur.isEmpty() && !dejaTriee)
-            reportProgrammingError(QStringLiteral("recupereArrayColonne (KLListeIndividu) : colonne non traitée !"));
+            reportProgrammingError(
+                QStringLiteral("recupereArrayColonne (KLListeIndividu) : colonne non traitée !"));
         for (int colonne : moteur)
             addColonneTri(colonne, descriptors.first().ascending, colonnes, tri);
     }
@@ -169,28 +159,25 @@ KLListeRecherche KLListeIndividus::preparerRecherche(
     plan.withOnlyID = false;
     const qint64 groupement = prefs.filtreIndividuGroupement();
     if (groupement == 0) {
-        plan.construireLignes = &groupementParNom;
+        plan.constructeur = &groupementParNom;
     } else if (groupement == 1) {
         const qint64 duree = prefs.filtreGroupementDate();
         const KLListeIntitulesDates intitules = KLListeIntitulesDates::localises();
-        plan.construireLignes = [duree, intitules](const QVariantList &rows) {
-            return groupementParNaissance(rows, duree, intitules);
-        };
+        plan.constructeur = [duree, intitules] { return groupementParNaissance(duree, intitules); };
     } else {
-        plan.construireLignes = &pasDeGroupementIndividus;
+        plan.constructeur = &pasDeGroupementIndividus;
     }
     return plan;
 }
 
-KLListeResultat KLListeIndividus::pasDeGroupementIndividus(const QVariantList &rows)
+KLListeRecherche::Constructeur KLListeIndividus::pasDeGroupementIndividus()
 {
-    return construit(rows, [](const QVariantMap &, KLListeResultat &) { return true; });
+    return construit([](const QVariantMap &, KLListeResultat &) { return true; });
 }
 
-KLListeResultat KLListeIndividus::groupementParNom(const QVariantList &rows)
+KLListeRecherche::Constructeur KLListeIndividus::groupementParNom()
 {
-    qint64 precedent = 0;
-    return construit(rows, [&precedent](const QVariantMap &row, KLListeResultat &r) {
+    return construit([precedent = qint64(0)](const QVariantMap &row, KLListeResultat &r) mutable {
         const qint64 codeNom = entier(row, QStringLiteral("CodeNom"));
         if (codeNom <= 0)
             return false;
@@ -203,11 +190,11 @@ KLListeResultat KLListeIndividus::groupementParNom(const QVariantList &rows)
     });
 }
 
-KLListeResultat KLListeIndividus::groupementParNaissance(
-    const QVariantList &rows, qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules)
+KLListeRecherche::Constructeur KLListeIndividus::groupementParNaissance(
+    qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules)
 {
-    KLListePeriodes periodes(filtreGroupementDate, intitules);
-    return construit(rows, [&periodes](const QVariantMap &row, KLListeResultat &r) {
+    return construit([periodes = KLListePeriodes(filtreGroupementDate, intitules)](
+                         const QVariantMap &row, KLListeResultat &r) mutable {
         if (const auto intitule = periodes.groupe(row.value(QStringLiteral("DateNaissance")).toString())) {
             r.lignesAvecRepetitions.appendIntitule(*intitule);
             r.lignes.appendIntitule(*intitule);
@@ -249,13 +236,16 @@ KLAttributedString KLListeIndividus::prenomsSousNom(KLIndividu &individu, qsizet
     const int p = prefs.individusAExporter() ? prefs.individusAExporter()->parametreIndiConfidentiels : 0;
     KLAttributedString texte;
     if (individu.confidentiel() && (p == 3 || p == 1))
-        texte = KLAttributedString(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_INDIVIDUS_CONFIDENTIEL")));
+        texte = KLAttributedString(
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_INDIVIDUS_CONFIDENTIEL")));
     else if (individu.confidentiel() && p == 2)
         texte = KLAttributedString(individu.strPrenomWithFormat(1, false));
     else if (prefs.formatPrenom() != 0)
-        texte = KLAttributedString(individu.strPrenomWithFormat(prefs.formatPrenom(), prefs.optionWithSurnom()));
+        texte = KLAttributedString(
+            individu.strPrenomWithFormat(prefs.formatPrenom(), prefs.optionWithSurnom()));
     else
-        texte = individu.attributedStrPrenomsWithFontSize(10, false, false, false, prefs.optionWithSurnom(), false);
+        texte = individu.attributedStrPrenomsWithFontSize(
+            10, false, false, false, prefs.optionWithSurnom(), false);
     return avecStyleSexe(texte, individu.sexe(), prefs, font);
 }
 

@@ -28,16 +28,21 @@ public:
     // The engine column of the grouping's sort key: 11 (surname) for the
     // surname grouping, 13 (birth) for the birth grouping, none otherwise.
     static QList<int> colonneATrierWithPreferences(const KLListePreferences &prefs);
-    void recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLColonneTri> &tri, const KLListePreferences &prefs,
-        const QList<KLListeTri> &descriptors) override;
-    KLListeRecherche preparerRecherche(const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
+    void recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLColonneTri> &tri,
+        const KLListePreferences &prefs, const QList<KLListeTri> &descriptors) override;
+    KLListeRecherche preparerRecherche(
+        const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
 
-    // The rows of the engine's row dictionaries: the rows with a repetition
-    // per union, the rows shown without them, and the count of individuals.
-    static KLListeResultat pasDeGroupementIndividus(const QVariantList &rows);
-    static KLListeResultat groupementParNom(const QVariantList &rows);
-    static KLListeResultat groupementParNaissance(
-        const QVariantList &rows, qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules);
+    // Folds of the engine's row dictionaries into the rows with a
+    // repetition per union, the rows shown without them, and the count of
+    // individuals; rows without identifier are skipped.
+    static KLListeRecherche::Constructeur pasDeGroupementIndividus();
+    // Rows without surname are skipped too; a group entry of the surname's
+    // identifier opens each surname.
+    static KLListeRecherche::Constructeur groupementParNom();
+    // A caption of the birth period opens each period (see KLListePeriodes).
+    static KLListeRecherche::Constructeur groupementParNaissance(
+        qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules);
 
     KLAttributedString stringForCol(int typeColonne, qint64 codeId, int forNum, qsizetype row,
         const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font) override;

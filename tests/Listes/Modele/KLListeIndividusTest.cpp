@@ -20,10 +20,12 @@ protected:
         KLListeFixture::SetUp();
         durand = nom(QStringLiteral("Durand"));
         martin = nom(QStringLiteral("Martin"));
-        jean = personne(martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("12 MAR 1853"));
+        jean = personne(
+            martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("12 MAR 1853"));
         anne = personne(martin, QStringLiteral("Anne"), KLIndividu::kSexeFeminin, QStringLiteral("1871"));
         camille = personne(martin, QStringLiteral("Camille"), KLIndividu::kSexeIndetermine);
-        paul = personne(durand, QStringLiteral("Paul"), KLIndividu::kSexeMasculin, QStringLiteral("ABT 1858"));
+        paul
+            = personne(durand, QStringLiteral("Paul"), KLIndividu::kSexeMasculin, QStringLiteral("ABT 1858"));
         zoe = personne(durand, QStringLiteral("Zoé"), KLIndividu::kSexeFeminin);
         lea = personne(0, QStringLiteral("Léa"), KLIndividu::kSexeFeminin);
         mariage(jean, anne);
@@ -38,7 +40,8 @@ protected:
     }
     // Searches with the grouping and the sort order; the rows shown for the
     // columns, described.
-    QStringList search(qint64 groupement, const QList<KLListeTri> &tri = {}, const QList<int> &colonnes = { 3 })
+    QStringList search(
+        qint64 groupement, const QList<KLListeTri> &tri = {}, const QList<int> &colonnes = { 3 })
     {
         prefs->setFiltreIndividuGroupement(groupement);
         liste->initialiseFiltresWithPreferences(*prefs);
@@ -65,7 +68,8 @@ TEST_F(KLListeIndividusTest, SurnameGroupsLeaveOutPersonsWithoutSurname)
     EXPECT_EQ(rows.at(3), group(martin));
     EXPECT_EQ(QSet<QString>({ rows.at(1), rows.at(2) }), QSet<QString>({ id(paul), id(zoe) }));
     EXPECT_FALSE(rows.contains(id(lea)));
-    EXPECT_EQ(liste->mNbElement(), hand(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeNom > 0")).at(0));
+    EXPECT_EQ(
+        liste->mNbElement(), hand(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeNom > 0")).at(0));
     EXPECT_TRUE(liste->isGroupRow(0, { 3 }));
     EXPECT_FALSE(liste->isGroupRow(1, { 3 }));
     EXPECT_EQ(liste->intituleGroupe(0, { 3 }, *prefs), KLNom(durand, &doc()).strNom());
@@ -100,7 +104,8 @@ TEST_F(KLListeIndividusTest, BirthPeriodsComeInOrderWithTheUndatedLast)
     // A period caption is a group row whose caption the row holds.
     EXPECT_TRUE(liste->isGroupRow(0, { 3 }));
     EXPECT_EQ(liste->intituleGroupe(0, { 3 }, *prefs), QStringLiteral("1850 to 1859"));
-    EXPECT_EQ(liste->stringForCol(0, 0, 0, 0, { 3 }, *prefs, QFont()).string(), QStringLiteral("1850 to 1859"));
+    EXPECT_EQ(
+        liste->stringForCol(0, 0, 0, 0, { 3 }, *prefs, QFont()).string(), QStringLiteral("1850 to 1859"));
 }
 
 TEST_F(KLListeIndividusTest, TheSexFilterKeepsOnlyTheSexAsked)
@@ -157,9 +162,10 @@ TEST_F(KLListeIndividusTest, AListOverASetShowsExactlyThoseIndividuals)
 TEST_F(KLListeIndividusTest, CountsAndRowsPerUnionMatchHandWrittenSql)
 {
     const QStringList rows = search(2, {}, { 3, 11 });
-    const qint64 perUnion = hand(QStringLiteral(
-        "SELECT COUNT(*) FROM Individus i LEFT JOIN Unions u ON (u.Epoux = i.CodeID AND u.Epouse > 0) "
-        "OR (u.Epouse = i.CodeID AND u.Epoux > 0)"))
+    const qint64 perUnion = hand(
+        QStringLiteral(
+            "SELECT COUNT(*) FROM Individus i LEFT JOIN Unions u ON (u.Epoux = i.CodeID AND u.Epouse > 0) "
+            "OR (u.Epouse = i.CodeID AND u.Epoux > 0)"))
                                 .at(0);
     EXPECT_EQ(rows.size(), perUnion);
     EXPECT_EQ(rows.count(id(jean)), 2);
@@ -192,11 +198,14 @@ TEST_F(KLListeIndividusTest, UnderSurnamesTheNameColumnShowsTheFirstNamesOnce)
     EXPECT_TRUE(cell.texte.formatAt(0).font().bold());
     EXPECT_EQ(cell.hintCodeID, jean);
     // The window shows the union caption on the repeated row; printing gets no text.
-    EXPECT_EQ(liste->cellule(first + 1, 3, colonnes, *prefs, QFont()).texte.string(), QStringLiteral("     Union 2"));
+    EXPECT_EQ(liste->cellule(first + 1, 3, colonnes, *prefs, QFont()).texte.string(),
+        QStringLiteral("     Union 2"));
     EXPECT_TRUE(liste->stringForCol(3, jean, 1, first + 1, colonnes, *prefs, QFont()).isEmpty());
-    EXPECT_EQ(liste->stringForCol(3, jean, 0, first, colonnes, *prefs, QFont()).string(), QStringLiteral("Jean"));
+    EXPECT_EQ(
+        liste->stringForCol(3, jean, 0, first, colonnes, *prefs, QFont()).string(), QStringLiteral("Jean"));
     // The group row's caption comes for printing too.
-    EXPECT_EQ(liste->stringForCol(0, martin, 0, rows.indexOfGroupe(martin), colonnes, *prefs, QFont()).string(),
+    EXPECT_EQ(
+        liste->stringForCol(0, martin, 0, rows.indexOfGroupe(martin), colonnes, *prefs, QFont()).string(),
         KLNom(martin, &doc()).strNom());
     EXPECT_EQ(liste->modifIntituleColonneApresRecherche(colonnes, *prefs).value(3), QStringLiteral("Name"));
 }

@@ -453,3 +453,26 @@ TEST_F(KLListeModeleTest, LimitationFiltersFollowTheSettings)
     liste->addFiltresLimitationLieuxWithPreferences(*prefs);
     EXPECT_EQ(liste->filtres().last().getTypeFiltre(), 210);
 }
+
+TEST_F(KLListeModeleTest, TheSearchFoldsTheEngineRowsWithoutKeepingThem)
+{
+    for (int i = 0; i < 3; ++i)
+        klNewPerson(familyDocument(), QStringLiteral("P%1").arg(i));
+    KLRequesterIndividu requester(&familyDocument(), true);
+    requester.addColonne(KLColonne(12, false));
+    int seen = 0;
+    requester.setRowSink([&seen](const QVariantMap &row) {
+        EXPECT_TRUE(row.contains(QStringLiteral("CodeID")));
+        EXPECT_TRUE(row.contains(QStringLiteral("Prenoms")));
+        ++seen;
+    });
+    const auto rows = requester.results({}, false);
+    ASSERT_TRUE(rows.ok());
+    EXPECT_TRUE(rows.value().isEmpty());
+    EXPECT_EQ(seen, 3);
+    // Identifiers alone still come as a whole.
+    EXPECT_EQ(requester.resultIDs().value().size(), 3);
+    requester.setRowSink({});
+    EXPECT_EQ(requester.resultRows().value().size(), 3);
+    requester.free();
+}
