@@ -212,3 +212,24 @@ TEST_F(KLListeIndividuTest, TheColumnChooserListsTheFieldsInUse)
     EXPECT_EQ(liste->intituleForTypeColonne(4), QStringLiteral("Date of birth"));
     EXPECT_TRUE(liste->intituleForTypeColonne(37).isEmpty());
 }
+
+TEST_F(KLListeIndividuTest, UserFieldsInUseGetAColumnAndTheirLabel)
+{
+    seed(QStringLiteral("DELETE FROM ChampsUtilisateur;"
+                        "INSERT INTO ChampsUtilisateur (NumOrdre, Intitule, Tag, InUse) VALUES "
+                        "(0, 'Parish', '_PAR', 1), (11, 'Ship', '_SHIP', 1), (3, 'Unused', '_UNU', 0);"));
+    QList<int> types;
+    for (const KLListeColonneMenu &item : liste->listeColonneToShow()) {
+        if (item.sorte == KLListeColonneMenu::Sorte::Colonne)
+            types.append(item.typeColonne);
+    }
+    // Field 0 is column 19, field 11 column 35; the field not in use is absent.
+    EXPECT_EQ(types.mid(types.size() - 2), QList<int>({ 19, 35 }));
+    EXPECT_FALSE(types.contains(22));
+    EXPECT_EQ(liste->intituleForTypeColonne(19), QStringLiteral("Parish"));
+    EXPECT_EQ(liste->intituleCourtForTypeColonne(35), QStringLiteral("Ship"));
+    // A column of a field in the table but not in use keeps its label; an
+    // undefined field has none.
+    EXPECT_EQ(liste->intituleForTypeColonne(22), QStringLiteral("Unused"));
+    EXPECT_TRUE(liste->intituleForTypeColonne(26).isEmpty());
+}
