@@ -53,14 +53,15 @@ constexpr int kPageRows = 40;
 const QList<int> kColonnes = { 3, 4, 5, 6, 7 };
 
 // The same search as the list's, in plain SQL.
-const char *const kFloorSql
-    = "SELECT CodeID, CodeNom FROM ("
-      "SELECT i.CodeID, i.CodeNom, i.NomTri FROM Individus i JOIN Unions u ON u.Epoux = i.CodeID AND u.Epouse > 0 "
-      "UNION ALL SELECT i.CodeID, i.CodeNom, i.NomTri FROM Individus i JOIN Unions u ON u.Epouse = i.CodeID AND "
-      "u.Epoux > 0 "
-      "UNION ALL SELECT i.CodeID, i.CodeNom, i.NomTri FROM Individus i WHERE NOT EXISTS (SELECT 1 FROM Unions u "
-      "WHERE (u.Epoux = i.CodeID AND u.Epouse > 0) OR (u.Epouse = i.CodeID AND u.Epoux > 0))) "
-      "WHERE CodeNom > 0 ORDER BY NomTri";
+const char *const kFloorSql = "SELECT CodeID, CodeNom FROM ("
+                              "SELECT i.CodeID, i.CodeNom, i.NomTri FROM Individus i "
+                              "JOIN Unions u ON u.Epoux = i.CodeID AND u.Epouse > 0 "
+                              "UNION ALL SELECT i.CodeID, i.CodeNom, i.NomTri FROM Individus i "
+                              "JOIN Unions u ON u.Epouse = i.CodeID AND u.Epoux > 0 "
+                              "UNION ALL SELECT i.CodeID, i.CodeNom, i.NomTri FROM Individus i "
+                              "WHERE NOT EXISTS (SELECT 1 FROM Unions u WHERE (u.Epoux = i.CodeID AND "
+                              "u.Epouse > 0) OR (u.Epouse = i.CodeID AND u.Epoux > 0))) "
+                              "WHERE CodeNom > 0 ORDER BY NomTri";
 
 std::unique_ptr<MyDocument> openDocument(const QString &package)
 {
@@ -97,6 +98,16 @@ qint64 buildPage(KLListe &liste, qsizetype first, const KLListePreferences &pref
     return characters;
 }
 
+// What a child hands its parent: its time and the rows it made.
+void writeResult(const QString &result, double seconds, qint64 rows)
+{
+    QFile out(result);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        klBenchFail(QStringLiteral("cannot write ") + result);
+    out.write(QByteArrayLiteral("seconds ") + QByteArray::number(seconds, 'f', 6)
+        + QByteArrayLiteral("\nrows ") + QByteArray::number(rows) + '\n');
+}
+
 // Searches on the worker and waits for the rows.
 void search(KLListeIndividus &liste, const KLListePreferences &prefs)
 {
@@ -123,12 +134,7 @@ int listeChild(const QString &package, const QString &result)
     const qint64 characters = buildPage(*liste, 0, *prefs);
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
     benchmark::DoNotOptimize(characters);
-    QFile out(result);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        klBenchFail(QStringLiteral("cannot write ") + result);
-    out.write(QByteArrayLiteral("seconds ") + QByteArray::number(seconds, 'f', 6) + QByteArrayLiteral("\nrows ")
-        + QByteArray::number(liste->arrayOfResultats(kColonnes).size()) + '\n');
-    out.close();
+    writeResult(result, seconds, liste->arrayOfResultats(kColonnes).size());
     liste->free();
     document->close();
     return 0;
@@ -154,12 +160,7 @@ int floorChild(const QString &package, const QString &result)
     sqlite3_close(db);
     benchmark::DoNotOptimize(ids.data());
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
-    QFile out(result);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        klBenchFail(QStringLiteral("cannot write ") + result);
-    out.write(QByteArrayLiteral("seconds ") + QByteArray::number(seconds, 'f', 6) + QByteArrayLiteral("\nrows ")
-        + QByteArray::number(qint64(ids.size() / 2)) + '\n');
-    out.close();
+    writeResult(result, seconds, qint64(ids.size() / 2));
     document->close();
     return 0;
 }
@@ -272,7 +273,8 @@ int main(int argc, char **argv)
                 QStringLiteral("--result=") + results },
             results);
         if (verbose)
-            std::fprintf(stderr, "  %-6s %8.3f s %8.1f MB %8.0f rows\n", kind, r.seconds, r.peakMB, r.value("rows"));
+            std::fprintf(
+                stderr, "  %-6s %8.3f s %8.1f MB %8.0f rows\n", kind, r.seconds, r.peakMB, r.value("rows"));
         return r;
     };
     // One run of each first, not counted.
