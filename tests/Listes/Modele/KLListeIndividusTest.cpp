@@ -222,3 +222,39 @@ TEST_F(KLListeIndividusTest, TheWorkerSearchMatchesTheDirectOne)
     EXPECT_EQ(liste->arrayOfResultats({ 3, 11 }).description(), direct);
     EXPECT_EQ(liste->mNbElement(), count);
 }
+
+TEST_F(KLListeIndividusTest, SortableColumnsAndTheSortKeysOfTheGroupings)
+{
+    QList<qint64> sortable;
+    for (qint64 type = -1; type <= 38; ++type) {
+        if (liste->canDoTriOnTableColumn(type))
+            sortable.append(type);
+    }
+    QList<qint64> expected = { 0, 2, 3, 4, 5, 6, 7, 8 };
+    for (qint64 type = 16; type <= 36; ++type)
+        expected.append(type);
+    EXPECT_EQ(sortable, expected);
+
+    // The grouping key comes first, ascending, whatever the user's order;
+    // the surname identifier is always delivered, without a sort key.
+    QList<KLColonne> colonnes;
+    QList<KLColonneTri> tri;
+    prefs->setFiltreIndividuGroupement(0);
+    liste->recupereArrayColonne(colonnes, tri, *prefs, { { QStringLiteral("3"), false } });
+    ASSERT_EQ(tri.size(), 2);
+    EXPECT_EQ(tri[0].mTypeColonne(), 11);
+    EXPECT_TRUE(tri[0].mTriAsc());
+    EXPECT_EQ(tri[1].mTypeColonne(), 12);
+    EXPECT_FALSE(tri[1].mTriAsc());
+    EXPECT_EQ(colonnes.last().getTypeColonne(), 10);
+    EXPECT_FALSE(colonnes.last().isIndexed());
+    prefs->setFiltreIndividuGroupement(1);
+    liste->recupereArrayColonne(colonnes, tri, *prefs, { { QStringLiteral("4"), false } });
+    ASSERT_EQ(tri.size(), 1);
+    EXPECT_EQ(tri[0].mTypeColonne(), 13);
+    EXPECT_TRUE(tri[0].mTriAsc());
+    prefs->setFiltreIndividuGroupement(2);
+    liste->recupereArrayColonne(colonnes, tri, *prefs, { { QStringLiteral("20"), true } });
+    ASSERT_EQ(tri.size(), 1);
+    EXPECT_EQ(tri[0].mTypeColonne(), 21);
+}
