@@ -224,9 +224,20 @@ KLResult<QList<QVariantMap>> KLRequester::resultRows(const QList<KLColonneTri> &
 QVariantList KLRequester::selectRows(const QString &sql, bool withOnlyID)
 {
     QVariantList rows;
-    const bool ok = m_connexion->executeForEachRow(sql, {}, [&rows, withOnlyID](sqlite3_stmt *statement) {
+    QStringList names;
+    const bool ok = m_connexion->executeForEachRow(sql, {}, [&](sqlite3_stmt *statement) {
         if (withOnlyID) {
             rows.append(sqlite3_column_int64(statement, 0));
+        } else if (m_rowSink) {
+            const int count = sqlite3_column_count(statement);
+            if (names.isEmpty()) {
+                for (int i = 0; i < count; ++i)
+                    names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+            }
+            QVariantMap row;
+            for (int i = 0; i < count; ++i)
+                row.insert(names.at(i), columnText(statement, i));
+            m_rowSink(row);
         } else {
             QVariantMap row;
             const int count = sqlite3_column_count(statement);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class KLDatabase;
@@ -52,6 +53,12 @@ public:
     void setTousLesFiltres(bool tous);
     bool tousLesFiltres() const { return m_tousLesFiltres; }
     void setMNombreMaxiResultats(quint64 limit) { m_nombreMaxiResultats = limit; }
+    // While set, the rows of a search with dictionaries go to the sink one
+    // at a time as they are read, and results() gives an empty list: for a
+    // caller that folds the rows into a form of its own without keeping
+    // them all (a list of 100,000 persons).
+    using RowSink = std::function<void(const QVariantMap &row)>;
+    void setRowSink(RowSink sink) { m_rowSink = std::move(sink); }
     quint64 mNombreMaxiResultats() const { return m_nombreMaxiResultats; }
 
     // Runs the search: the identifiers (numbers) with withOnlyID, else one
@@ -140,6 +147,7 @@ private:
     int m_numeroRequester;
     bool m_isFreeDone = false;
     KLError m_error;
+    RowSink m_rowSink;
     QStringList m_workTables;
     QStringList m_executed;
 };
