@@ -232,15 +232,21 @@ void KLListesController::makeListeWithIndiInArray(const QList<qint64> &codeIDs)
 
 void KLListesController::showWindow()
 {
+    KLWindow *win = window();
+    if (!win)
+        return;
     if (!m_initialise) {
         m_initialise = true;
+        prepareState();
+        // Invisible until its first search has ended; the columns share the
+        // width of the table once it is laid out.
+        win->setWindowOpacity(0);
+        win->show();
         initialState();
     }
-    if (KLWindow *win = window()) {
-        win->show();
-        win->raise();
-        win->activateWindow();
-    }
+    win->show();
+    win->raise();
+    win->activateWindow();
 }
 
 QString KLListesController::nomListe() const
@@ -253,16 +259,18 @@ QList<qint64> KLListesController::filtres() const
     return m_liste->mArrayFiltresGauche() + m_liste->mArrayFiltresDroite();
 }
 
-void KLListesController::initialState()
+void KLListesController::prepareState()
 {
     KLWindow *win = window();
     const QString nomDocument = m_document ? m_document->displayName() : QString();
     win->setWindowTitle(KLListesEtat::titre(nomDocument, nomListe()));
     initialiseAffichageFiltres();
-
     if (const std::optional<QString> position = m_prefs->positionWindow())
         win->restoreGeometry(QByteArray::fromBase64(position->toLatin1()));
+}
 
+void KLListesController::initialState()
+{
     const KLListeColonnesCatalogue colonnes = catalogue(*m_liste);
     const KLResult<KLListeTableState> lu = m_prefs->unArchivePreferences(filtres());
     if (lu.ok())
@@ -272,10 +280,10 @@ void KLListesController::initialState()
         KLListeTableViewColonnes::loadColonnesWithArray(
             m_l.tableViewResultats, { QStringLiteral("%1-100").arg(KLListeIndividu::kNomPrenom) }, colonnes);
     }
+    m_chargementFiltre = true;
     m_filtreIndividus->setIndividusAExporter(*m_prefs->individusAExporter());
+    m_chargementFiltre = false;
     m_modif = false;
-
-    win->setWindowOpacity(0);
     launchAttenteWindow(true);
 }
 

@@ -86,6 +86,9 @@ protected:
 private:
     KLListesController(MyDocument *document, std::unique_ptr<KLListe> liste, const QUrl &preset);
 
+    // Title, filter panes and stored position, before the first showing.
+    void prepareState();
+    // The preset read and the first search launched, once shown.
     void initialState();
     void initialiseAffichageFiltres();
     QWidget *paneForCode(qint64 code);
@@ -122,4 +125,5 @@ private:
     bool m_fermetureAcceptee = false;
     bool m_propositionOuverte = false;
     bool m_hudAffiche = false;
+    bool m_chargementFiltre = false;
 };
