@@ -2,10 +2,13 @@
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppController.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Listes/Fenetres/KLListesModel.h"
 #include "Listes/KLListe.h"
 #include "Listes/KLListePresets.h"
+#include "Listes/KLRequeteListesPositions.h"
 #include "Listes/ListeIndividus/KLListeIndividus.h"
 #include "Listes/Modele/KLListeFixture.h"
 #include "MainDocument/KLIndiNavigation.h"
@@ -14,7 +17,9 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLScriptedServices.h"
+#include "support/KLScriptedWarningPresenter.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -226,6 +231,78 @@ TEST_F(KLListesControllerTest, AFilterPaneChoiceSearchesAgainWithItsSettingAndMa
     EXPECT_TRUE(c->isModifSinceLastSave());
     ASSERT_TRUE(shown.wait(10000));
     EXPECT_EQ(c->model()->lignes().recordIds(), QList<qint64> { anne });
+}
+
+TEST_F(KLListesControllerTest, TheResultsModelPassesTheItemModelChecks)
+{
+    const qint64 martin = nom(QStringLiteral("Martin"));
+    const qint64 durand = nom(QStringLiteral("Durand"));
+    personne(martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("1873"));
+    personne(durand, QStringLiteral("Anne"), KLIndividu::kSexeFeminin, QStringLiteral("1881"));
+    KLListesController *c = ouverte();
+    QAbstractItemModelTester tester(c->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy shown(c, &KLListesController::resultatsAffiches);
+    changement(notreDocument());
+    ASSERT_TRUE(shown.wait(10000));
+    EXPECT_EQ(c->model()->rowCount(), 4);
+}
+
+TEST_F(KLListesControllerTest, AnUnsortableColumnSaysSoMovingAColumnMarksModifiedResizingDoesNot)
+{
+    const qint64 martin = nom(QStringLiteral("Martin"));
+    personne(martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+    KLListesController *c = ouverte();
+    QHeaderView *header = c->layout().tableViewResultats->header();
+    ASSERT_GE(header->count(), 2);
+    KLScriptedWarningPresenter warnings;
+    int sortable = -1;
+    int unsortable = -1;
+    const QList<int> types = c->model()->colonnes();
+    for (int section = 0; section < types.size(); ++section)
+        (c->liste()->canDoTriOnTableColumn(types.at(section)) ? sortable : unsortable) = section;
+    ASSERT_GE(sortable, 0);
+    emit header->sectionClicked(sortable);
+    EXPECT_TRUE(warnings.warnings.isEmpty());
+    if (unsortable >= 0) {
+        emit header->sectionClicked(unsortable);
+        ASSERT_EQ(warnings.warnings.size(), 1);
+        EXPECT_EQ(warnings.warnings.first().title, loc("KLLOC_LISTES_MSG_COLONNE_NON_TRIABLE"));
+    }
+
+    c->setModifSinceLastSave(false);
+    header->resizeSection(0, header->sectionSize(0) + 30);
+    EXPECT_FALSE(c->isModifSinceLastSave());
+    header->moveSection(0, 1);
+    EXPECT_TRUE(c->isModifSinceLastSave());
+}
+
+TEST_F(KLListesControllerTest, TheWindowPositionIsStoredPerPresetOnlyAfterTheFirstSearch)
+{
+    KLAppSupport support(root.filePath(QStringLiteral("internalDb.sqlite")));
+    KLAppController::setAppSupport(&support);
+    ASSERT_TRUE(support.connectDbPreferencesApplication(false));
+    const QString chemin = KLListePreferences::cheminForUrl(KLListePresets::urlPremierPresetIntegre(1));
+
+    KLListesController *c = fenetre();
+    QSignalSpy shown(c, &KLListesController::resultatsAffiches);
+    c->showWindow();
+    ASSERT_TRUE(shown.wait(10000));
+    QTest::qWait(400);
+    EXPECT_FALSE(KLRequeteListesPositions::position(support.connexionAppBase(), chemin).has_value());
+    c->window()->move(c->window()->pos() + QPoint(40, 30));
+    c->window()->resize(700, 500);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        KLRequeteListesPositions::position(support.connexionAppBase(), chemin).has_value(), 3000);
+    c->close();
+
+    // The next window of the preset opens with that frame.
+    KLListesController *again = fenetre();
+    QSignalSpy shownAgain(again, &KLListesController::resultatsAffiches);
+    again->showWindow();
+    ASSERT_TRUE(shownAgain.wait(10000));
+    EXPECT_EQ(again->window()->size(), QSize(700, 500));
+    again->close();
+    KLAppController::setAppSupport(nullptr);
 }
 
 TEST_F(KLListesControllerTest, SaveProposalCancelKeepsDontSaveClosesSaveWritesAUserPreset)
