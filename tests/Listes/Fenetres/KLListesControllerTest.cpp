@@ -21,6 +21,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
@@ -47,6 +48,9 @@ protected:
             delete controller;
         }
         controllers.clear();
+        // The user's presets live in the process's data folder.
+        for (const QUrl &preset : KLListePresets::urlsPresetsUtilisateur(1))
+            QFile::remove(preset.toLocalFile());
         KLListeFixture::TearDown();
     }
 
@@ -280,6 +284,8 @@ TEST_F(KLListesControllerTest, TheWindowPositionIsStoredPerPresetOnlyAfterTheFir
 {
     KLAppSupport support(root.filePath(QStringLiteral("internalDb.sqlite")));
     KLAppController::setAppSupport(&support);
+    const std::unique_ptr<void, void (*)(void *)> restore(
+        &support, [](void *) { KLAppController::setAppSupport(nullptr); });
     ASSERT_TRUE(support.connectDbPreferencesApplication(false));
     const QString chemin = KLListePreferences::cheminForUrl(KLListePresets::urlPremierPresetIntegre(1));
 
@@ -302,7 +308,6 @@ TEST_F(KLListesControllerTest, TheWindowPositionIsStoredPerPresetOnlyAfterTheFir
     ASSERT_TRUE(shownAgain.wait(10000));
     EXPECT_EQ(again->window()->size(), QSize(700, 500));
     again->close();
-    KLAppController::setAppSupport(nullptr);
 }
 
 TEST_F(KLListesControllerTest, SaveProposalCancelKeepsDontSaveClosesSaveWritesAUserPreset)
