@@ -6,6 +6,7 @@
 #include "Dates/CV5Date.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
+#include "Listes/Fenetres/KLListesController.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
@@ -135,6 +136,10 @@ int main(int argc, char *argv[])
     // The notes window of the centre person and its unions.
     KLNotesWindowController::Maker notesWindowMaker;
     KLInstalledWindowMaker<KLNotesWindowMaker> notesWindowInstalled(&notesWindowMaker);
+
+    // The list windows of the document's list commands.
+    KLListesController::Maker listesMaker;
+    KLInstalledWindowMaker<KLListesWindowMaker> listesInstalled(&listesMaker);
 
     int status = 0;
     {

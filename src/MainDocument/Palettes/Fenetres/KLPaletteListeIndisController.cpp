@@ -3,6 +3,7 @@
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Listes/KLListePresets.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
@@ -11,6 +12,7 @@
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/KLListeIndisModel.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Categories/KLStringCatFileNames.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/KLIndividuDrag.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDrag>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -543,13 +546,24 @@ void KLPaletteListeIndisController::askThenSetFlag(int flag)
 
 void KLPaletteListeIndisController::loadMenuImpressionTraitementParLot()
 {
-    // The list windows are not there yet: every preset says so.
+    // The presets of the individuals list: each opens the list of exactly
+    // the individuals the palette lists.
     m_menuImpressionTraitementParLot->clear();
-    const QString title = loc("KLLOC_PALETTESINDIVIDU_IMPRIMER");
-    m_menuImpressionTraitementParLot->addAction(title, this, [] {
-        if (KLAppController *app = KLAppController::shared())
-            app->aaDevEnCours();
-    });
+    const auto ouvrir = [this](const QUrl &preset) {
+        if (m_document)
+            m_document->showListeIndividus(preset, arrayCodesIndi());
+    };
+    for (const QUrl &preset : KLListePresets::urlsPresetsIntegres(1)) {
+        const QString titre
+            = KLStringCat::localizedStringForKey(KLListePresets::cleNomPresetIntegre(1, preset));
+        m_menuImpressionTraitementParLot->addAction(titre, this, [ouvrir, preset] { ouvrir(preset); });
+    }
+    m_menuImpressionTraitementParLot->addSeparator();
+    for (const QUrl &preset : KLListePresets::urlsPresetsUtilisateur(1)) {
+        const QString titre
+            = KLStringCat::escapeNomFichierToPrint(QFileInfo(preset.toLocalFile()).completeBaseName());
+        m_menuImpressionTraitementParLot->addAction(titre, this, [ouvrir, preset] { ouvrir(preset); });
+    }
 }
 
 QMimeData *KLPaletteListeIndisController::mimeDataForRows(const QList<int> &rows) const

@@ -1,0 +1,654 @@
+#include "Listes/Fenetres/KLListesController.h"
+
+#include "Application/Fenetres/KLControllerWindowHandle.h"
+#include "Application/Fenetres/KLHudAttenteWinController.h"
+#include "Application/Fenetres/KLMenuFactory.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
+#include "Database/Requetes/KLRequete.h"
+#include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
+#include "Listes/Fenetres/KLListeTableViewColonnes.h"
+#include "Listes/Fenetres/KLListesModel.h"
+#include "Listes/KLListe.h"
+#include "Listes/KLListePreferences.h"
+#include "Listes/KLListePresets.h"
+#include "Listes/ListeIndividus/KLListeIndividus.h"
+#include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/Fenetres/KLTableViewCat.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString loc(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+void sousDeveloppement()
+{
+    KLAppControllerServices::showUnderDevelopment();
+}
+
+// The column catalogue of a list model, for the column operations.
+KLListeColonnesCatalogue catalogue(const KLListe &liste)
+{
+    QSet<qint64> affichables;
+    for (const KLListeColonneMenu &item : liste.listeColonneToShow()) {
+        if (item.sorte == KLListeColonneMenu::Sorte::Colonne)
+            affichables.insert(item.typeColonne);
+    }
+    KLListeColonnesCatalogue c;
+    c.typeListe = liste.typeListe();
+    c.peutAfficher = [affichables](qint64 type) { return affichables.contains(type); };
+    c.peutTrier = [l = &liste](qint64 type) { return l->canDoTriOnTableColumn(type); };
+    c.intituleCourt = [l = &liste](qint64 type) { return l->intituleCourtForTypeColonne(int(type)); };
+    c.intitule = [l = &liste](qint64 type) { return l->intituleForTypeColonne(int(type)); };
+    return c;
+}
+
+// A built-in preset named by a menu as a local path of the resources
+// (":/data/…") is the same preset as a "qrc:" URL.
+QUrl urlPreset(const QUrl &url)
+{
+    if (url.isLocalFile() && url.toLocalFile().startsWith(QLatin1String(":/"))) {
+        QUrl qrc;
+        qrc.setScheme(QStringLiteral("qrc"));
+        qrc.setPath(url.toLocalFile().mid(1));
+        return qrc;
+    }
+    return url;
+}
+
+class Handle : public KLControllerWindowHandle<KLListesWindow>
+{
+public:
+    explicit Handle(KLListesController *controller)
+        : KLControllerWindowHandle<KLListesWindow>(controller)
+        , m_listes(controller)
+    {
+        controller->setHandle(this);
+    }
+    void show() override
+    {
+        if (m_listes && !m_listes->isClosed())
+            m_listes->showWindow();
+    }
+    bool cancelLeaveListe() override
+    {
+        return m_listes && !m_listes->isClosed() && m_listes->cancelLeaveListe();
+    }
+    void makeListeWithIndiInArray(const QList<qint64> &codeIDs) override
+    {
+        if (m_listes)
+            m_listes->makeListeWithIndiInArray(codeIDs);
+    }
+
+private:
+    QPointer<KLListesController> m_listes;
+};
+
+} // namespace
+
+// --- Opening ------------------------------------------------------------------------------
+
+std::unique_ptr<KLListesWindow> KLListesController::Maker::make(
+    MyDocument &document, KLListeKind kind, qint64 racineID, const QUrl &presetFile)
+{
+    if (kind != KLListeKind::Individus) {
+        sousDeveloppement();
+        return nullptr;
+    }
+    std::unique_ptr<KLListe> liste = KLListe::create<KLListeIndividus>(&document, racineID);
+    const QUrl preset = KLListePresets::urlPresetPourOuverture(liste->typeListe(), urlPreset(presetFile));
+    KLListesController *controller = create(&document, std::move(liste), preset);
+    if (!controller)
+        return nullptr;
+    return std::make_unique<Handle>(controller);
+}
+
+KLListesController *KLListesController::create(
+    MyDocument *document, std::unique_ptr<KLListe> liste, const QUrl &preset)
+{
+    if (!liste || preset.path().isEmpty())
+        return nullptr;
+    return new KLListesController(document, std::move(liste), preset);
+}
+
+KLListesController::KLListesController(
+    MyDocument *document, std::unique_ptr<KLListe> liste, const QUrl &preset)
+    : m_document(document)
+    , m_liste(std::move(liste))
+{
+    auto *win = new KLWindow;
+    setWindow(win);
+    m_l = KLListesLayout::Listes(win);
+
+    KLAppSupport *support = KLAppController::appSupport();
+    const std::shared_ptr<KLDatabase> appBase = support ? support->connexionAppBase() : nullptr;
+    const int typeListe = m_liste->typeListe();
+    const int typeOptions = KLListePreferences::typeOptionsForTypeListe(typeListe);
+    m_prefs = KLListePreferences::create(appBase, preset, typeListe, typeOptions);
+    m_prefsTemp = KLListePreferences::create(appBase, preset, typeListe, typeOptions);
+    m_filtreIndividus = std::make_unique<KLIndividusAExporterController>();
+    m_filtreIndividusTemp = std::make_unique<KLIndividusAExporterController>();
+    m_prefs->setIndividusAExporter(
+        std::make_shared<KLIndividusAExporter>(m_filtreIndividus->individusAExporter()));
+    m_prefsTemp->setIndividusAExporter(
+        std::make_shared<KLIndividusAExporter>(m_filtreIndividusTemp->individusAExporter()));
+    connect(
+        m_filtreIndividus.get(), &KLIndividusAExporterController::individusAExporterChanged, this, [this] {
+            *m_prefs->individusAExporter() = m_filtreIndividus->individusAExporter();
+            m_modif = true;
+            launchAttenteWindow(true);
+        });
+
+    m_model = new KLListesModel(m_liste.get(), m_prefs.get(), this);
+    m_model->setFont(m_l.tableViewResultats->font());
+    m_l.tableViewResultats->setModel(m_model);
+
+    connect(m_liste.get(), &KLListe::rechercheDidEnd, this, &KLListesController::rechercheDidEnd);
+    connect(m_model, &KLTableColumnsModel::sortDescriptorsChanged, this, [this] {
+        if (!m_etat.doRecherche())
+            return;
+        m_modif = true;
+        launchAttenteWindow(false);
+    });
+    QHeaderView *header = m_l.tableViewResultats->header();
+    connect(header, &QHeaderView::sectionClicked, this, &KLListesController::didClickTableColumn);
+    connect(header, &QHeaderView::sectionMoved, this, [this] {
+        m_modif = true;
+        m_l.tableViewResultats->viewport()->update();
+    });
+    if (m_liste->acceptDoubleClic()) {
+        connect(m_l.tableViewResultats, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { doubleClicInTableView(index.row()); });
+    }
+
+    // Sheets, column chooser, presets, printing and export come later.
+    for (QAction *action : { m_l.tbOptions, m_l.tbMiseEnForme, m_l.tbColonnes, m_l.tbPrint, m_l.tbExport,
+             m_l.menuOptions, m_l.menuOptionPresentation, m_l.menuRubriques, m_l.menuItemPrint,
+             m_l.menuItemExport, m_l.menuItemSave, m_l.menuItemSaveAs, m_l.menuItemDelete })
+        connect(action, &QAction::triggered, this, [] { sousDeveloppement(); });
+    m_l.tbMiseEnForme->setEnabled(m_liste->typeOptions() == 1);
+    m_l.menuOptionPresentation->setEnabled(m_liste->typeOptions() == 1);
+
+    m_timerBase.setSingleShot(true);
+    m_timerBase.setInterval(300);
+    connect(&m_timerBase, &QTimer::timeout, this, [this] {
+        if (m_etat.demandeRecherche())
+            lancerRecherche();
+    });
+    m_timerPosition.setSingleShot(true);
+    m_timerPosition.setInterval(300);
+    connect(&m_timerPosition, &QTimer::timeout, this, &KLListesController::savePosition);
+
+    KLNotificationCenter::defaultCenter().addObserver(this, KLDatabaseHasChanged, nullptr,
+        [this](const KLNotification &notification) { databaseChanged(notification.userInfo); });
+
+    awakeFromNib();
+    if (KLMenuFactory *menus = KLMenuFactory::current()) {
+        QMenuBar *bar = menus->installMenuBar(win);
+        const QList<QAction *> items = bar->actions();
+        QAction *avant = items.size() > 1 ? items.at(1) : nullptr;
+        bar->insertMenu(avant, m_l.menuItemListe);
+        bar->insertMenu(avant, m_l.menuItemModele);
+    } else {
+        win->menuBar()->addMenu(m_l.menuItemListe);
+        win->menuBar()->addMenu(m_l.menuItemModele);
+    }
+    win->installEventFilter(this);
+    win->resize(900, 600);
+}
+
+KLListesController::~KLListesController()
+{
+    if (m_liste && !m_liste->isFreeDone())
+        m_liste->free();
+}
+
+void KLListesController::makeListeWithIndiInArray(const QList<qint64> &codeIDs)
+{
+    m_liste->makeListeWithIndiInArray(codeIDs);
+}
+
+void KLListesController::showWindow()
+{
+    KLWindow *win = window();
+    if (!win)
+        return;
+    if (!m_initialise) {
+        m_initialise = true;
+        prepareState();
+        // Invisible until its first search has ended; the columns share the
+        // width of the table once it is laid out.
+        win->setWindowOpacity(0);
+        win->show();
+        initialState();
+    }
+    win->show();
+    win->raise();
+    win->activateWindow();
+}
+
+QString KLListesController::nomListe() const
+{
+    return KLListePresets::nomPreset(m_liste->typeListe(), m_prefs->mUrlFichierParametre());
+}
+
+QList<qint64> KLListesController::filtres() const
+{
+    return m_liste->mArrayFiltresGauche() + m_liste->mArrayFiltresDroite();
+}
+
+void KLListesController::prepareState()
+{
+    KLWindow *win = window();
+    const QString nomDocument = m_document ? m_document->displayName() : QString();
+    win->setWindowTitle(KLListesEtat::titre(nomDocument, nomListe()));
+    initialiseAffichageFiltres();
+    if (const std::optional<QString> position = m_prefs->positionWindow())
+        win->restoreGeometry(QByteArray::fromBase64(position->toLatin1()));
+}
+
+void KLListesController::initialState()
+{
+    const KLListeColonnesCatalogue colonnes = catalogue(*m_liste);
+    const KLResult<KLListeTableState> lu = m_prefs->unArchivePreferences(filtres());
+    if (lu.ok())
+        KLListeTableViewColonnes::loadTableState(m_l.tableViewResultats, lu.value(), colonnes);
+    if (m_model->columnCount() == 0) {
+        // A preset that does not read still shows the names.
+        KLListeTableViewColonnes::loadColonnesWithArray(
+            m_l.tableViewResultats, { QStringLiteral("%1-100").arg(KLListeIndividu::kNomPrenom) }, colonnes);
+    }
+    m_chargementFiltre = true;
+    m_filtreIndividus->setIndividusAExporter(*m_prefs->individusAExporter());
+    m_chargementFiltre = false;
+    m_modif = false;
+    launchAttenteWindow(true);
+}
+
+// --- Filter panes -------------------------------------------------------------------------
+
+QWidget *KLListesController::paneForCode(qint64 code)
+{
+    KLListePreferences *prefs = m_prefs.get();
+    const auto titre = [code] {
+        const QString key = QStringLiteral("KLLOC_LISTES_FILTRE_%1").arg(code);
+        const QString texte = KLStringCat::localizedStringForKey(key);
+        return texte.startsWith(QLatin1String("xxx")) ? loc("KLLOC_LISTES_FILTRE_AUTRE").arg(code) : texte;
+    };
+    auto *pane = new QGroupBox(titre());
+    pane->setObjectName(QStringLiteral("paneFiltre%1").arg(code));
+    auto *layout = new QVBoxLayout(pane);
+    const auto changed = [this] {
+        m_modif = true;
+        launchAttenteWindow(true);
+    };
+    // A pop-up or a check box bound to one setting: it shows the setting,
+    // and a choice sets it and searches again.
+    const auto popUp
+        = [&](const char *name, const QStringList &items, qint64 (KLListePreferences::*get)() const,
+              void (KLListePreferences::*set)(qint64)) {
+              auto *pop = new QComboBox(pane);
+              pop->setObjectName(QLatin1String(name));
+              pop->addItems(items);
+              layout->addWidget(pop);
+              connect(prefs, &KLListePreferences::changed, pop, [pop, prefs, get, n = items.size()] {
+                  const QSignalBlocker block(pop);
+                  pop->setCurrentIndex(int(qBound(qint64(0), (prefs->*get)(), qint64(n - 1))));
+              });
+              connect(pop, &QComboBox::activated, this, [prefs, set, changed](int index) {
+                  (prefs->*set)(index);
+                  changed();
+              });
+          };
+    const auto checkBox = [&](const char *name, const char *texte, bool (KLListePreferences::*get)() const,
+                              void (KLListePreferences::*set)(bool)) {
+        auto *check = new QCheckBox(loc(texte), pane);
+        check->setObjectName(QLatin1String(name));
+        layout->addWidget(check);
+        connect(prefs, &KLListePreferences::changed, check, [check, prefs, get] {
+            const QSignalBlocker block(check);
+            check->setChecked((prefs->*get)());
+        });
+        connect(check, &QCheckBox::clicked, this, [prefs, set, changed](bool on) {
+            (prefs->*set)(on);
+            changed();
+        });
+    };
+    switch (code) {
+    case 1:
+        layout->addWidget(m_filtreIndividus->view());
+        break;
+    case 2:
+        popUp("popFiltreSexe",
+            { loc("KLLOC_LISTES_SEXE_TOUS"), loc("KLLOC_LISTES_SEXE_HOMMES"),
+                loc("KLLOC_LISTES_SEXE_FEMMES") },
+            &KLListePreferences::filtreSexe, &KLListePreferences::setFiltreSexe);
+        break;
+    case 3:
+        checkBox("checkDonneesPrivees", "KLLOC_LISTES_DONNEES_PRIVEES",
+            &KLListePreferences::filtreDonneesPrivees, &KLListePreferences::setFiltreDonneesPrivees);
+        break;
+    case 4:
+        popUp("popGroupementIndividus",
+            { loc("KLLOC_LISTES_GROUPER_NOM"), loc("KLLOC_LISTES_GROUPER_NAISSANCE"),
+                loc("KLLOC_LISTES_GROUPER_AUCUN") },
+            &KLListePreferences::filtreIndividuGroupement, &KLListePreferences::setFiltreIndividuGroupement);
+        break;
+    case 5:
+        checkBox("checkUniquementSosa", "KLLOC_LISTES_UNIQUEMENT_SOSA",
+            &KLListePreferences::filtreUniquementSosa, &KLListePreferences::setFiltreUniquementSosa);
+        break;
+    default:
+        // The panes of the other kinds come with their lists.
+        break;
+    }
+    return pane;
+}
+
+void KLListesController::initialiseAffichageFiltres()
+{
+    const auto remplir = [this](QVBoxLayout *colonne, const QList<qint64> &codes) {
+        for (const qint64 code : codes)
+            colonne->insertWidget(colonne->count() - 1, paneForCode(code));
+        return !codes.isEmpty();
+    };
+    const bool gauche = remplir(m_l.colonneGauche, m_liste->mArrayFiltresGauche());
+    const bool droite = remplir(m_l.colonneDroite, m_liste->mArrayFiltresDroite());
+    m_l.vuePrincipaleFiltres->setVisible(gauche || droite);
+    m_l.tbOptions->setEnabled(gauche || droite);
+    m_l.menuOptions->setEnabled(gauche || droite);
+    // The controls show the settings as they are.
+    emit m_prefs->changed();
+}
+
+// --- Searching ----------------------------------------------------------------------------
+
+void KLListesController::launchAttenteWindow(bool filtresHaveChanged)
+{
+    m_filtresChanges = m_filtresChanges || filtresHaveChanged;
+    fermerAttente();
+    m_hudAffiche = false;
+    m_hud = std::make_unique<KLHudAttenteWinController>(
+        QVariantMap { { QStringLiteral("filtresHaveChanged"), filtresHaveChanged } });
+    m_hud->changeLabel(loc("KLLOC_ATTENTE_LISTE"));
+    connect(m_hud.get(), &KLHudAttenteWinController::animationDidStop, this, [this](const QString &name) {
+        if (name == QLatin1String("KLHudAttenteDidShow"))
+            attenteAffichee();
+    });
+    m_hud->showHud();
+}
+
+void KLListesController::attenteAffichee()
+{
+    m_hudAffiche = true;
+    if (m_etat.demandeRecherche())
+        lancerRecherche();
+}
+
+void KLListesController::lancerRecherche()
+{
+    if (!m_liste || m_liste->isFreeDone())
+        return;
+    if (m_filtresChanges) {
+        m_liste->initialiseFiltresWithPreferences(*m_prefs);
+        m_filtresChanges = false;
+    }
+    QList<KLListeTri> tris;
+    for (const KLSortDescriptor &descriptor : m_model->sortDescriptors())
+        tris.append({ descriptor.key, descriptor.ascending });
+    m_liste->lanceRecherche(tris, *m_prefs);
+}
+
+void KLListesController::rechercheDidEnd(bool ok)
+{
+    const bool encore = m_etat.rechercheTerminee();
+    if (!ok && m_liste->lastError().isError())
+        KLAlertService::open(KLAlertRequest::Style::Warning, loc("KLLOC_LISTES_ERREUR_RECHERCHE"));
+    afficherResultats();
+    if (encore) {
+        lancerRecherche();
+        return;
+    }
+    // An overlay still fading in searches once it is up.
+    if (m_hud && !m_hudAffiche)
+        return;
+    fermerAttente();
+    if (KLWindow *win = window())
+        win->setWindowOpacity(1);
+    emit resultatsAffiches();
+}
+
+void KLListesController::afficherResultats()
+{
+    QTreeView *view = m_l.tableViewResultats;
+    const QModelIndexList selection = view->selectionModel()->selectedRows();
+    const KLListesEtat::Entree entree = selection.isEmpty()
+        ? KLListesEtat::Entree {}
+        : KLListesEtat::entreeAt(m_model->lignes(), selection.first().row());
+
+    m_model->recharger();
+    const KLListeLignes &lignes = m_model->lignes();
+    for (qsizetype row = 0; row < lignes.size(); ++row) {
+        if (lignes.isGroupRow(row))
+            view->setFirstColumnSpanned(int(row), QModelIndex(), true);
+    }
+    m_l.resultats->setCurrentWidget(lignes.isEmpty() ? static_cast<QWidget *>(m_l.txtNoResultat) : view);
+
+    const QString nomDocument = m_document ? m_document->displayName() : QString();
+    if (KLWindow *win = window())
+        win->setWindowTitle(KLListesEtat::titreAvecCompte(nomDocument, nomListe(), m_liste->mNbElement()));
+
+    const QHash<int, QString> intitules
+        = m_liste->modifIntituleColonneApresRecherche(m_model->colonnes(), *m_prefs);
+    const QList<int> types = m_model->colonnes();
+    for (int column = 0; column < types.size(); ++column) {
+        const auto titre = intitules.constFind(types.at(column));
+        m_model->setTableColumnTitle(column,
+            titre != intitules.constEnd() ? *titre : m_liste->intituleCourtForTypeColonne(types.at(column)));
+    }
+
+    const qsizetype row = KLListesEtat::ligneDeEntree(lignes, entree);
+    if (row >= 0) {
+        const QModelIndex index = m_model->index(int(row), 0);
+        view->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        view->scrollTo(index);
+    } else {
+        view->selectionModel()->clearSelection();
+    }
+}
+
+void KLListesController::fermerAttente()
+{
+    if (!m_hud)
+        return;
+    m_hud->disconnect(this);
+    m_hud->close();
+    m_hud.reset();
+}
+
+void KLListesController::databaseChanged(const QVariantMap &userInfo)
+{
+    if (!m_document || !m_initialise)
+        return;
+    if (!KLListesEtat::concerneDocument(userInfo, m_document->fileURL(), m_document->lockMaj()))
+        return;
+    if (m_etat.changementBase())
+        m_timerBase.start();
+}
+
+// --- Table --------------------------------------------------------------------------------
+
+void KLListesController::doubleClicInTableView(int row)
+{
+    QTreeView *view = m_l.tableViewResultats;
+    const QModelIndexList selection = view->selectionModel()->selectedRows();
+    if (row < 0 || selection.isEmpty() || selection.first().row() != row || m_model->isGroupRow(row))
+        return;
+    const qint64 codeID = m_model->codeIdAt(row);
+    if (codeID <= 0 || !m_document)
+        return;
+    if (m_document->saisieFlashEnCours()) {
+        KLAppController::saisieEnCours();
+        return;
+    }
+    KLRequete requete(m_document.data());
+    const std::optional<KLNavigationItem> cible = KLListesEtat::cibleDoubleClic(requete, codeID);
+    if (!cible)
+        return;
+    if (KLIndiNavigation *navigation = m_document->navigation())
+        navigation->navigate(*cible);
+    if (KLDocumentWindow *main = m_document->documentWindow())
+        main->bringToFront();
+}
+
+void KLListesController::didClickTableColumn(int section)
+{
+    const QList<int> types = m_model->colonnes();
+    if (section < 0 || section >= types.size())
+        return;
+    if (!m_liste->canDoTriOnTableColumn(types.at(section)))
+        KLAppController::klGrowlAlertWithMessage(QString(), loc("KLLOC_LISTES_MSG_COLONNE_NON_TRIABLE"));
+}
+
+// --- Window -------------------------------------------------------------------------------
+
+bool KLListesController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window()) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange: {
+            const bool visible = window()->isVisible() && !window()->isMinimized();
+            if (visible != m_etat.isVisible() && m_etat.visibiliteChangee(visible))
+                lancerRecherche();
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+            // The frame of the preset applied at opening is not stored again.
+            if (m_etat.doRecherche() && window()->isVisible())
+                m_timerPosition.start();
+            break;
+        default:
+            break;
+        }
+    }
+    return KLWindowController::eventFilter(watched, event);
+}
+
+void KLListesController::savePosition()
+{
+    if (KLWindow *win = window())
+        m_prefs->savePositionWindowWithStrNewPosition(QString::fromLatin1(win->saveGeometry().toBase64()));
+}
+
+// --- Closing ------------------------------------------------------------------------------
+
+bool KLListesController::windowShouldClose() const
+{
+    if (m_fermetureAcceptee || !m_modif)
+        return true;
+    auto *self = const_cast<KLListesController *>(this);
+    self->proposeUserToSave([self] { self->fermerApresProposition(); });
+    return false;
+}
+
+bool KLListesController::cancelLeaveListe()
+{
+    if (m_fermetureAcceptee || !m_modif)
+        return false;
+    showWindow();
+    proposeUserToSave([this] { fermerApresProposition(); });
+    return true;
+}
+
+void KLListesController::fermerApresProposition()
+{
+    m_fermetureAcceptee = true;
+    // Out of the close event that asked, which cannot close the window again.
+    QTimer::singleShot(0, this, [this] {
+        if (KLWindow *win = window(); win && !isClosed())
+            win->close();
+    });
+}
+
+void KLListesController::proposeUserToSave(std::function<void()> quitter)
+{
+    if (m_propositionOuverte)
+        return;
+    m_propositionOuverte = true;
+    QPointer<KLListesController> guard(this);
+    KLAlertService::open(KLListesEtat::propositionSauvegarde(nomListe()),
+        [guard, quitter = std::move(quitter)](KLAlertButton bouton) {
+            if (!guard)
+                return;
+            guard->m_propositionOuverte = false;
+            const KLListesEtat::Reponse reponse = KLListesEtat::reponse(bouton);
+            if (reponse == KLListesEtat::Reponse::Enregistrer)
+                guard->enregistrer();
+            if (KLListesEtat::peutQuitter(reponse))
+                quitter();
+        });
+}
+
+void KLListesController::enregistrer()
+{
+    // A built-in preset is saved as the user's preset of the same name.
+    const KLResult<void> saved = m_prefs->archivePreferences(
+        KLListeTableViewColonnes::tableStateForTableView(m_l.tableViewResultats), filtres());
+    if (!saved.ok()) {
+        const QString key = saved.error().messageKey;
+        KLAlertService::open(KLAlertRequest::Style::Warning,
+            key.isEmpty() ? loc("KLLOC_LISTES_ERREUR_ENREGISTREMENT")
+                          : KLStringCat::localizedStringForKey(key));
+        return;
+    }
+    m_modif = false;
+}
+
+void KLListesController::invalidate()
+{
+    m_timerBase.stop();
+    m_timerPosition.stop();
+    fermerAttente();
+    if (m_liste) {
+        m_liste->annuleRecherche();
+        m_model->detacher();
+        if (!m_liste->isFreeDone())
+            m_liste->free();
+    }
+    // The document forgets the window a little later, outside its closing.
+    if (m_document && m_handle) {
+        QPointer<MyDocument> document = m_document;
+        KLListesWindow *handle = m_handle;
+        QTimer::singleShot(200, this, [document, handle] {
+            if (document)
+                document->closeWindowListes(handle);
+        });
+    }
+}

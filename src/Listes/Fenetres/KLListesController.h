@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Application/Fenetres/KLWindowController.h"
+#include "Listes/Fenetres/KLListesEtat.h"
+#include "Listes/Fenetres/KLListesLayout.h"
+#include "MainDocument/KLListesWindowContract.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class KLHudAttenteWinController;
+class KLIndividusAExporterController;
+class KLListe;
+class KLListePreferences;
+class KLListesModel;
+class MyDocument;
+
+// A list window of a family file: the filter panes of its kind, and its
+// results in a table with group rows, searched on a worker behind the
+// waiting overlay, searched again after every change of the family file,
+// with a double click that makes a row's record the centre of the main
+// window. It owns its list model and two settings objects (the settings in
+// force and the working copy of the sheets). Its decisions are those of
+// KLListesEtat.
+class KLListesController : public KLWindowController
+{
+    Q_OBJECT
+public:
+    // The window of a list model for the preset (its path must not be
+    // empty); nothing without a model or a preset. The window shows on show().
+    static KLListesController *create(
+        MyDocument *document, std::unique_ptr<KLListe> liste, const QUrl &preset);
+    ~KLListesController() override;
+
+    // Limits the list to those individuals (before the window is shown).
+    void makeListeWithIndiInArray(const QList<qint64> &codeIDs);
+    // Lays the window out on its first showing and searches; shows it.
+    void showWindow();
+
+    // Shows the waiting overlay and searches once it has faded in; with
+    // true, the model takes its filters from the settings again first.
+    void launchAttenteWindow(bool filtresHaveChanged);
+
+    // True when the user cancels leaving the list: the settings are modified,
+    // the window then proposes to save them and closes after an answer
+    // other than Cancel.
+    bool cancelLeaveListe();
+    bool windowShouldClose() const override;
+
+    // The handle by which the document knows the window.
+    void setHandle(KLListesWindow *handle) { m_handle = handle; }
+
+    KLListe *liste() const { return m_liste.get(); }
+    KLListePreferences *mListePref() const { return m_prefs.get(); }
+    KLListePreferences *preferencesTemp() const { return m_prefsTemp.get(); }
+    KLListesModel *model() const { return m_model; }
+    const KLListesLayout &layout() const { return m_l; }
+    const KLListesEtat &etat() const { return m_etat; }
+    KLHudAttenteWinController *panelSpinningHUD() const { return m_hud.get(); }
+    bool isModifSinceLastSave() const { return m_modif; }
+    void setModifSinceLastSave(bool modif) { m_modif = modif; }
+    // The list's name as its title shows it.
+    QString nomListe() const;
+
+    class Maker : public KLListesWindowMaker
+    {
+    public:
+        // The individuals list; the other kinds are not available yet.
+        std::unique_ptr<KLListesWindow> make(
+            MyDocument &document, KLListeKind kind, qint64 racineID, const QUrl &presetFile) override;
+    };
+
+signals:
+    // A search ended and its rows are shown.
+    void resultatsAffiches();
+
+protected:
+    void invalidate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    KLListesController(MyDocument *document, std::unique_ptr<KLListe> liste, const QUrl &preset);
+
+    // Title, filter panes and stored position, before the first showing.
+    void prepareState();
+    // The preset read and the first search launched, once shown.
+    void initialState();
+    void initialiseAffichageFiltres();
+    QWidget *paneForCode(qint64 code);
+    void attenteAffichee();
+    void lancerRecherche();
+    void rechercheDidEnd(bool ok);
+    void afficherResultats();
+    void fermerAttente();
+    void databaseChanged(const QVariantMap &userInfo);
+    void doubleClicInTableView(int row);
+    void didClickTableColumn(int section);
+    void proposeUserToSave(std::function<void()> quitter);
+    void enregistrer();
+    void fermerApresProposition();
+    void savePosition();
+    QList<qint64> filtres() const;
+
+    QPointer<MyDocument> m_document;
+    std::unique_ptr<KLListe> m_liste;
+    std::unique_ptr<KLListePreferences> m_prefs;
+    std::unique_ptr<KLListePreferences> m_prefsTemp;
+    std::unique_ptr<KLIndividusAExporterController> m_filtreIndividus;
+    std::unique_ptr<KLIndividusAExporterController> m_filtreIndividusTemp;
+    std::unique_ptr<KLHudAttenteWinController> m_hud;
+    KLListesLayout m_l;
+    KLListesModel *m_model = nullptr;
+    KLListesEtat m_etat;
+    KLListesWindow *m_handle = nullptr;
+    QTimer m_timerBase;
+    QTimer m_timerPosition;
+    bool m_initialise = false;
+    bool m_modif = false;
+    bool m_filtresChanges = false;
+    bool m_fermetureAcceptee = false;
+    bool m_propositionOuverte = false;
+    bool m_hudAffiche = false;
+    bool m_chargementFiltre = false;
+};
