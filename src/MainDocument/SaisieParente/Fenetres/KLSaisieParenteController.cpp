@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -219,9 +220,13 @@ void KLSaisieParenteController::setUpTable(Table table)
         if (KLSaisieParenteTableModel::isButtonColumn(colonne)
             || KLSaisieParenteTableModel::isCheckColumn(colonne)
             || KLSaisieParenteTableModel::isPopUpColumn(colonne) || colonne == Col::type
-            || colonne == Col::ordre || colonne == Col::sexe)
-            width = 34;
-        else if (colonne == Col::separatorUnion)
+            || colonne == Col::ordre || colonne == Col::sexe) {
+            // Narrow, but never narrower than its title.
+            const QString title = tableModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            width = std::max(34,
+                header->fontMetrics().horizontalAdvance(title)
+                    + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2);
+        } else if (colonne == Col::separatorUnion)
             width = 8;
         else if (colonne.startsWith(Col::prenoms))
             width = 150;
