@@ -1,11 +1,14 @@
 #include "Listes/ListeIndividus/KLListeIndividus.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "KLListeFixture.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -78,6 +81,34 @@ TEST_F(KLListeIndividusTest, SurnameGroupsLeaveOutPersonsWithoutSurname)
     search(2);
     EXPECT_TRUE(shown().contains(lea));
     EXPECT_EQ(liste->mNbElement(), hand(QStringLiteral("SELECT COUNT(*) FROM Individus")).at(0));
+}
+
+// Telling group rows from person rows, as the window does for every row it
+// paints, runs no statement: the rows carry their kind.
+TEST_F(KLListeIndividusTest, TellingGroupRowsApartRunsNoSql)
+{
+    const QStringList rows = search(0);
+    ASSERT_EQ(rows.size(), 7);
+    int statements = 0;
+    sqlite3 *handle = doc().connection()->sqliteHandle();
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void *count, void *, void *) {
+            ++*static_cast<int *>(count);
+            return 0;
+        },
+        &statements);
+    int groups = 0;
+    for (int row = 0; row < rows.size(); ++row)
+        groups += liste->isGroupRow(row, { 3 }) ? 1 : 0;
+    const int whileTelling = statements;
+    // The trace does see the document's statements.
+    EXPECT_FALSE(KLNom(durand, &doc()).strNom().isEmpty());
+    const int afterLoading = statements;
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    EXPECT_EQ(groups, 2);
+    EXPECT_EQ(whileTelling, 0);
+    EXPECT_GT(afterLoading, 0);
 }
 
 TEST_F(KLListeIndividusTest, ADescendingSortOrdersTheFirstNamesInsideAscendingSurnameGroups)
