@@ -131,3 +131,20 @@ TEST_F(KLRechercheNumeroControllerTest, NobodyFoundAlertsAndKeepsTheWindowOpen)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(KLRechercheNumeroControllerTest, TheCloseButtonCancels)
+{
+    KLRechercheNumeroController *window = open();
+    ASSERT_TRUE(window);
+    window->window()->close();
+    flush();
+    EXPECT_EQ(doc().rechercheNumero(), nullptr) << "the document forgot the window";
+    EXPECT_FALSE(KLWindowController::fauxModalEnCours());
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(centre(), 10);
+}
+
+} // namespace
