@@ -12,6 +12,7 @@
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
+#include "MainDocument/RechercheNumero/Fenetres/KLRechercheNumeroController.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
@@ -140,6 +141,10 @@ int main(int argc, char *argv[])
     // The list windows of the document's list commands.
     KLListesController::Maker listesMaker;
     KLInstalledWindowMaker<KLListesWindowMaker> listesInstalled(&listesMaker);
+
+    // The search by number of the document's find-by-number command.
+    KLRechercheNumeroController::Maker rechercheNumeroMaker;
+    KLInstalledWindowMaker<KLRechercheNumeroWindowMaker> rechercheNumeroInstalled(&rechercheNumeroMaker);
 
     int status = 0;
     {

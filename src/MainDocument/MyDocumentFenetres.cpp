@@ -223,6 +223,10 @@ void MyDocument::closeControlerLaCoherence()
 
 void MyDocument::rechercheParNumero()
 {
+    if (saisieFlashEnCours()) {
+        KLAppController::saisieEnCours();
+        return;
+    }
     if (leaveRefused())
         return;
     OpenedWindows &w = openedWindows();

@@ -119,6 +119,11 @@ public:
     // "Count", their number). Refused criteria give an empty list.
     QList<qint64> arrayCodeIDIndividusWithParams(const QVariantMap &params);
     QList<qint64> arrayCodeIDIndividusWithParams(const KLIndividuSearch &search);
+    // The first person whose user number begins with the text, "%" and "_"
+    // in it matching themselves; a person whose number is the text itself
+    // comes first, then the lowest identifier. 0 when nobody's does or for
+    // an empty text; SearchFailed when the statement fails.
+    KLResult<qint64> codeIDIndividuWithNumeroBeginningWith(const QString &numero);
 
     // --- Duplicate candidates at entry ------------------------------------------------
     // The persons that could be the one being typed: a surname (or one of

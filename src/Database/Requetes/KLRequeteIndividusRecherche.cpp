@@ -659,3 +659,19 @@ bool KLRequeteIndividus::setFlagValues(int flag, const QHash<qint64, int> &value
     return (cleared.isEmpty() || executeSQL(sql, { 0, jsonIdentifiers(cleared) }))
         && (set.isEmpty() || executeSQL(sql, { 1, jsonIdentifiers(set) }));
 }
+
+KLResult<qint64> KLRequeteIndividus::codeIDIndividuWithNumeroBeginningWith(const QString &numero)
+{
+    if (numero.isEmpty())
+        return qint64(0);
+    const std::shared_ptr<KLDatabase> db = connection();
+    if (!db)
+        return KLError { KLErrorCode::SearchFailed, {}, QStringLiteral("no connection"), {} };
+    std::unique_ptr<KLResultSet> rs
+        = db->executeQuery(QStringLiteral("SELECT CodeID FROM Individus WHERE Numero LIKE ? ESCAPE '\\' "
+                                          "ORDER BY Numero = ? DESC, CodeID LIMIT 1"),
+            { KLStringCat::sqlLikePatternForSearchType(numero, KLStringCat::SearchBeginsWith), numero });
+    if (!rs)
+        return KLError { KLErrorCode::SearchFailed, {}, db->lastErrorMessage(), {} };
+    return rs->next() ? rs->longLongIntForColumnIndex(0) : qint64(0);
+}
