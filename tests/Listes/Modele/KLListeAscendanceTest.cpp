@@ -238,3 +238,22 @@ TEST_F(KLListeAscendanceTest, AListWithoutRootIndividualIsEmpty)
     EXPECT_TRUE(ascendance(0).isEmpty());
     EXPECT_TRUE(descendance(987654321).isEmpty());
 }
+
+// Only descendants bearing their parent's surname: a child of another
+// surname is left out with its own descendants.
+TEST_F(KLListeAscendanceTest, TheSurnameLineLeavesOutAChildOfAnotherSurname)
+{
+    const qint64 autre
+        = personne(nom(QStringLiteral("Leroy")), QStringLiteral("Anna"), KLIndividu::kSexeFeminin);
+    const qint64 petit = personne(0, QStringLiteral("Max"), KLIndividu::kSexeMasculin);
+    parents(autre, remi, 0);
+    parents(petit, autre, 0);
+    prefs->setFiltreNombreGenerations(0);
+    QStringList rows = descendance(remi);
+    EXPECT_TRUE(rows.contains(id(autre)));
+    EXPECT_TRUE(rows.contains(id(petit)));
+    EXPECT_EQ(desc->mNbElement(), 5);
+    prefs->setFiltreTypeDescendance(1);
+    rows = descendance(remi);
+    EXPECT_EQ(rows, QStringList({ gen(1), id(remi), gen(2), id(theo), gen(3), id(lou) }));
+}
