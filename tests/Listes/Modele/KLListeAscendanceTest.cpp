@@ -5,6 +5,7 @@
 #include "KLListeFixture.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -256,4 +257,27 @@ TEST_F(KLListeAscendanceTest, TheSurnameLineLeavesOutAChildOfAnotherSurname)
     prefs->setFiltreTypeDescendance(1);
     rows = descendance(remi);
     EXPECT_EQ(rows, QStringList({ gen(1), id(remi), gen(2), id(theo), gen(3), id(lou) }));
+}
+
+// The window searches on a worker with a read-only connection of its own:
+// the engine's numbering tables and the numbers kept beside the rows come
+// back the same.
+TEST_F(KLListeAscendanceTest, TheWorkerSearchMatchesTheDirectOne)
+{
+    parents(claire, henri, rose);
+    numerote();
+    const QStringList direct = ascendance(remi);
+    const QStringList numbers = numeros(*asc, 0);
+    asc->setMArrayCodesIdResultats({});
+    int ends = 0;
+    bool ok = false;
+    QObject::connect(asc.get(), &KLListe::rechercheDidEnd, asc.get(), [&](bool done) {
+        ++ends;
+        ok = done;
+    });
+    asc->lanceRecherche({}, *prefs);
+    ASSERT_TRUE(klWaitFor([&] { return ends > 0; }, 10000));
+    EXPECT_TRUE(ok) << qPrintable(asc->lastError().detail);
+    EXPECT_EQ(asc->mArrayCodesIdResultats().description(), direct);
+    EXPECT_EQ(numeros(*asc, 0), numbers);
 }

@@ -4,6 +4,7 @@
 #include "Database/Objets DB/KLLieu.h"
 #include "KLListeFixture.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,38 @@ TEST_F(KLListeUnionsTest, CellsShowTheUnionAndItsSpouses)
     filtre().withIndiMarques = false;
     liste->viderCache();
     EXPECT_TRUE(liste->cellule(row, 10, {}, *prefs, font).texte.string().contains(QStringLiteral("Marie")));
+}
+
+TEST_F(KLListeUnionsTest, TheWorkerSearchMatchesTheDirectOne)
+{
+    const QStringList direct = search(1, { { QStringLiteral("7"), true } }, 0);
+    liste->setMArrayCodesIdResultats({});
+    int ends = 0;
+    QObject::connect(liste.get(), &KLListe::rechercheDidEnd, liste.get(), [&ends] { ++ends; });
+    liste->lanceRecherche({ { QStringLiteral("7"), true } }, *prefs);
+    ASSERT_TRUE(klWaitFor([&] { return ends > 0; }, 10000));
+    EXPECT_EQ(liste->mArrayCodesIdResultats().description(), direct);
+    EXPECT_EQ(liste->mNbElement(), 4);
+}
+
+// A confidential spouse keeps the confidentiality rules of the names, and
+// the ages are taken at the main marriage.
+TEST_F(KLListeUnionsTest, ConfidentialSpouseAndAgeAtTheMarriage)
+{
+    const qint64 naissance = evenement(jean, KLEvenement::kNaissance, QStringLiteral("1 MAY 1820"));
+    sql(QStringLiteral("UPDATE Individus SET CodeMainEventNaissance = ?, MainEventNaissanceTri = ?, "
+                       "Confidentiel = 1 WHERE CodeID = ?"),
+        { naissance, KLDate::sdnFromGedcom(QStringLiteral("1 MAY 1820"), QString()), jean });
+    search(3, { { QStringLiteral("1"), true } });
+    const qsizetype row = liste->mArrayCodesIdResultats().indexOfRecord(u1);
+    const QFont font;
+    EXPECT_TRUE(liste->cellule(row, 8, {}, *prefs, font).texte.string().contains(QStringLiteral("30")));
+    EXPECT_TRUE(liste->cellule(row, 7, {}, *prefs, font).texte.string().contains(QStringLiteral("Jean")));
+    filtre().parametreIndiConfidentiels = 3;
+    liste->viderCache();
+    EXPECT_EQ(liste->cellule(row, 7, {}, *prefs, font).texte.string(),
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_INDIVIDUS_CONFIDENTIEL")));
+    // The wife of an undated union has no age.
+    const qsizetype sansDate = liste->mArrayCodesIdResultats().indexOfRecord(u3);
+    EXPECT_TRUE(liste->cellule(sansDate, 11, {}, *prefs, font).texte.string().isEmpty());
 }
