@@ -285,3 +285,50 @@ TEST_F(KLListeUnionsTest, ConfidentialSpouseAndAgeAtTheMarriage)
     const qsizetype sansDate = liste->mArrayCodesIdResultats().indexOfRecord(u3);
     EXPECT_TRUE(liste->cellule(sansDate, 11, {}, *prefs, font).texte.string().isEmpty());
 }
+
+// The filter panes bear on the main marriage and on the spouses; each set
+// equals the hand-written statement.
+TEST_F(KLListeUnionsTest, FiltersEqualHandWrittenSql)
+{
+    const QString couples = QStringLiteral("SELECT CodeID FROM Unions WHERE Epoux > 0 AND Epouse > 0");
+    const QString evenement = QStringLiteral(
+        "SELECT Unions.CodeID FROM Unions JOIN Evenements ON Evenements.CodeID = Unions.CodeMainEventMariage "
+        "WHERE Epoux > 0 AND Epouse > 0");
+    const struct {
+        const char *what;
+        std::function<void(KLListePreferences &)> reglage;
+        QString sql;
+    } cases[] = {
+        { "Sosa carriers only", [](KLListePreferences &p) { p.setFiltreUniquementSosa(true); },
+            couples
+                + QStringLiteral(" AND (Epoux IN (SELECT CodeIndi FROM NumerosSosa) OR Epouse IN (SELECT "
+                                 "CodeIndi FROM NumerosSosa))") },
+        { "dated only", [](KLListePreferences &p) { p.setIsOnlyDateConnue(true); },
+            couples + QStringLiteral(" AND MainEventMariageTri != 0") },
+        { "placed only", [](KLListePreferences &p) { p.setIsOnlyLieuConnu(true); },
+            evenement + QStringLiteral(" AND Evenements.CodeLieu != 0") },
+        { "1890 to 1950",
+            [](KLListePreferences &p) {
+                p.setIsLimitationPeriode(true);
+                p.setFiltreLimitationDateDebut(1890);
+                p.setFiltreLimitationDateFin(1950);
+            },
+            couples
+                + QStringLiteral(" AND MainEventMariageTri >= %1 AND MainEventMariageTri <= %2")
+                      .arg(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1890"), QString()))
+                      .arg(KLDate::sdnFromGedcom(QStringLiteral("31 DEC 1950"), QString())) },
+    };
+    for (const auto &c : cases) {
+        prefs = KLListePreferences::create(
+            nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 6, 1);
+        prefs->setIndividusAExporter(std::make_shared<KLIndividusAExporter>());
+        c.reglage(*prefs);
+        search(3, { { QStringLiteral("1"), true } });
+        QList<qint64> found = liste->mArrayCodesIdResultats().recordIds();
+        QList<qint64> expected = hand(c.sql);
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected) << c.what;
+        EXPECT_FALSE(found.isEmpty()) << c.what;
+    }
+}
