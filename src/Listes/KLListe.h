@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,11 @@ struct KLListeResultat {
     KLListeLignes lignes;
     KLListeLignes lignesAvecRepetitions;
     qint64 nbElement = 0;
+    // For the kinds that show values of the engine's rows (the ancestors'
+    // and descendants' numbers): one entry per row of each row array, the
+    // engine's row of an ordinary row and nothing for a group row.
+    QVariantList valeurs;
+    QVariantList valeursAvecRepetitions;
 };
 
 // Everything a search needs, made on the GUI thread from the settings and
@@ -234,6 +240,10 @@ public:
     virtual QHash<int, QString> modifIntituleColonneApresRecherche(
         const QList<int> &colonnes, const KLListePreferences &prefs) const;
     virtual QList<KLListeColonneMenu> listeColonneToShow() const;
+    // Appends a section of a column chooser: a separator after the former
+    // section, the localised title of the key, then the column types.
+    static void appendSectionColonnes(
+        QList<KLListeColonneMenu> &menu, const char *cleTitre, std::initializer_list<int> types);
 
     // --- Styled texts ---------------------------------------------------------------------
     KLAttributedString attributedStringForIndividu(

@@ -348,12 +348,7 @@ QList<KLListeColonneMenu> KLListeIndividu::listeColonneToShow() const
 {
     QList<KLListeColonneMenu> menu;
     auto section = [&menu](const char *cle, std::initializer_list<int> types) {
-        if (!menu.isEmpty())
-            menu.append({ KLListeColonneMenu::Sorte::Separateur, {}, 0 });
-        menu.append(
-            { KLListeColonneMenu::Sorte::Titre, KLStringCat::localizedStringForKey(QLatin1String(cle)), 0 });
-        for (int type : types)
-            menu.append({ KLListeColonneMenu::Sorte::Colonne, {}, type });
+        appendSectionColonnes(menu, cle, types);
     };
     section("KLLOC_LISTES_COLONNES_SEPARATOR_INFO_PERSO",
         { kSosa, kNumero, kSexe, kNomPrenom, kProfession, kTitre, kEnfants, kUnions, kMedias, kNote });
