@@ -14,7 +14,10 @@
 #include "Listes/KLListe.h"
 #include "Listes/KLListePreferences.h"
 #include "Listes/KLListePresets.h"
+#include "Listes/ListeAscendance/KLListeAscendance.h"
+#include "Listes/ListeAscendance/KLListeDescendance.h"
 #include "Listes/ListeIndividus/KLListeIndividus.h"
+#include "Listes/ListeUnions/KLListeUnions.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -113,11 +116,24 @@ private:
 std::unique_ptr<KLListesWindow> KLListesController::Maker::make(
     MyDocument &document, KLListeKind kind, qint64 racineID, const QUrl &presetFile)
 {
-    if (kind != KLListeKind::Individus) {
+    std::unique_ptr<KLListe> liste;
+    switch (kind) {
+    case KLListeKind::Individus:
+        liste = KLListe::create<KLListeIndividus>(&document, racineID);
+        break;
+    case KLListeKind::Ascendance:
+        liste = KLListe::create<KLListeAscendance>(&document, racineID);
+        break;
+    case KLListeKind::Descendance:
+        liste = KLListe::create<KLListeDescendance>(&document, racineID);
+        break;
+    case KLListeKind::Unions:
+        liste = KLListe::create<KLListeUnions>(&document, racineID);
+        break;
+    default:
         sousDeveloppement();
         return nullptr;
     }
-    std::unique_ptr<KLListe> liste = KLListe::create<KLListeIndividus>(&document, racineID);
     const QUrl preset = KLListePresets::urlPresetPourOuverture(liste->typeListe(), urlPreset(presetFile));
     KLListesController *controller = create(&document, std::move(liste), preset);
     if (!controller)

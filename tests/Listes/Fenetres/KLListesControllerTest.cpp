@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -391,7 +392,7 @@ TEST_F(KLListesControllerTest, DoubleClickTargetIsAPersonEventOrUnion)
     EXPECT_EQ(type(999999), -1);
 }
 
-TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASetAndOtherKindsAreNotThereYet)
+TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASetAndKindsNotBuiltAreNotThereYet)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
     const qint64 jean = personne(martin, QStringLiteral("Jean"), 1);
@@ -400,7 +401,7 @@ TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASetAndOthe
     KLListesController::Maker maker;
     KLInstalledWindowMaker<KLListesWindowMaker> installed(&maker);
 
-    doc().showListeAscendance();
+    doc().showListeEvenements();
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_TRUE(doc().controllerListe().isEmpty());
 
@@ -424,6 +425,60 @@ TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASetAndOthe
     // Closed by the user: the document forgets it.
     c->window()->close();
     QTRY_VERIFY_WITH_TIMEOUT(doc().controllerListe().isEmpty(), 2000);
+}
+
+// The ancestors, descendants and unions lists open around the person the
+// document gives, each with its kind's first built-in preset.
+TEST_F(KLListesControllerTest, TheDocumentOpensTheAncestorsDescendantsAndUnionsLists)
+{
+    const qint64 martin = nom(QStringLiteral("Martin"));
+    const qint64 jean = personne(martin, QStringLiteral("Jean"), 1);
+    const qint64 rose = personne(martin, QStringLiteral("Rose"), 2);
+    const qint64 paul = personne(martin, QStringLiteral("Paul"), 1);
+    const qint64 couple = mariage(jean, rose);
+    ASSERT_TRUE(doc().connection()->executeUpdate(
+        QStringLiteral(
+            "UPDATE Individus SET CodePere = ?, CodeMere = ?, CodeUnionParents = ? WHERE CodeID = ?"),
+        { jean, rose, couple, paul }));
+    doc().calculSosaWithDeCujusID(paul);
+    doc().WaitUntilCalculSosaFinish();
+    KLListesController::Maker maker;
+    struct Case {
+        const char *name;
+        qint64 centre;
+        KLListeKind kind;
+        int typeListe;
+        QList<qint64> records;
+    };
+    const Case cases[] = {
+        { "ancestors", paul, KLListeKind::Ascendance, 2, { jean, rose, paul } },
+        { "descendants", jean, KLListeKind::Descendance, 3, { jean, paul } },
+        { "unions", paul, KLListeKind::Unions, 6, { couple } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<KLListesWindow> window = maker.make(doc(), c.kind, c.centre, QUrl());
+        EXPECT_TRUE(alerts.requests.isEmpty());
+        ASSERT_NE(window, nullptr);
+        QPointer<KLListesController> opened;
+        for (KLWindowController *open : KLWindowController::openControllers()) {
+            if (auto *listes = qobject_cast<KLListesController *>(open); listes && !listes->isClosed())
+                opened = listes;
+        }
+        ASSERT_NE(opened, nullptr);
+        QSignalSpy shown(opened.data(), &KLListesController::resultatsAffiches);
+        window->show();
+        ASSERT_TRUE(shown.wait(10000));
+        EXPECT_EQ(opened->liste()->typeListe(), c.typeListe);
+        QList<qint64> ids = opened->model()->lignes().recordIds();
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        QList<qint64> expected = c.records;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(ids, expected);
+        opened->window()->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!opened || opened->isClosed(), 2000);
+    }
 }
 
 } // namespace
