@@ -89,13 +89,7 @@ void MyDocumentOptionsSaisieController::fillOptionsMenu()
         return;
     // The modes are read again each time: another document may have chosen.
     menu->clear();
-    QMenu *built = KLDescribedMenu::menuForDescription(m_document.menuOptions());
-    for (QAction *action : built->actions()) {
-        action->setParent(menu);
-        menu->addAction(action);
-    }
-    menu->setPalette(built->palette());
-    delete built;
+    KLDescribedMenu::fillMenu(menu, m_document.menuOptions());
 }
 
 // --- Usual first name -----------------------------------------------------------------------------

@@ -176,8 +176,10 @@ MyDocumentSaisieIndiOptions KLSaisieParenteOptions::layoutOptions() const
     MyDocumentSaisieIndiOptions options;
     options.dicOptionsSaisieIndi = m_etat.dicOptionsAffichage;
     options.showRubriquesMasquees = m_etat.showRubriquesMasquees;
+    // The person's values count only while the hidden items are shown: the
+    // note is not read again at every pass (a resize runs one) otherwise.
     const KLIndiNavigation *nav = m_document.navigation();
-    if (nav && nav->indiCentral())
+    if (m_etat.showRubriquesMasquees && nav && nav->indiCentral())
         options.content = MyDocumentSaisieIndiContent::of(*nav->indiCentral(), false);
     return options;
 }

@@ -274,13 +274,7 @@ void KLSaisieParenteLayoutAdapter::fillOptionsMenu()
         return;
     // The modes are read again each time: another document may have chosen.
     menu->clear();
-    QMenu *built = KLDescribedMenu::menuForDescription(m_options->menuOptions());
-    for (QAction *action : built->actions()) {
-        action->setParent(menu);
-        menu->addAction(action);
-    }
-    menu->setPalette(built->palette());
-    delete built;
+    KLDescribedMenu::fillMenu(menu, m_options->menuOptions());
 }
 
 void KLSaisieParenteLayoutAdapter::positionneVues(bool animate)

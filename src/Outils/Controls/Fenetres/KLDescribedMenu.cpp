@@ -13,6 +13,12 @@ namespace KLDescribedMenu
 QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
+    fillMenu(menu, description);
+    return menu;
+}
+
+void fillMenu(QMenu *menu, const KLMenuDescription &description)
+{
     bool greyTitles = false;
     for (const KLMenuItemDescription &item : description) {
         using Kind = KLMenuItemDescription::Kind;
@@ -60,7 +66,6 @@ QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent)
             palette.setColor(QPalette::Disabled, role, KLDisabledLook::foregroundColor());
         menu->setPalette(palette);
     }
-    return menu;
 }
 
 } // namespace KLDescribedMenu

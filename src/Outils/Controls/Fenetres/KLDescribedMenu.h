@@ -24,5 +24,8 @@ inline constexpr char kTargetProperty[] = "klTarget";
 inline constexpr char kCodeIDProperty[] = "klCodeID";
 
 QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent = nullptr);
+// Adds the description's actions to a menu that exists (a button's menu
+// rebuilt as it opens; clear it first).
+void fillMenu(QMenu *menu, const KLMenuDescription &description);
 
 } // namespace KLDescribedMenu
