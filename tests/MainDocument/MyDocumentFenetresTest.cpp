@@ -12,6 +12,7 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLListesWindowContract.h"
 #include "MainDocument/KLModeleArbreWindowContract.h"
+#include "MainDocument/KLNewIndiWindowContract.h"
 #include "MainDocument/KLOptionsImpressionWindowContract.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/MyDocumentCommands.h"
@@ -449,6 +450,26 @@ TEST_F(MyDocumentFenetresTest, AnEditThatCannotEndStopsConsistencySearchAndTreeC
     doc().creerFiche();
     EXPECT_TRUE(doc().winFichesController());
     doc().setCancelLeaveHandler({});
+}
+
+// During a quick entry the search by number is refused with the
+// entry-in-progress alert, and no window is made.
+TEST_F(MyDocumentFenetresTest, AQuickEntryRefusesTheSearchByNumber)
+{
+    ScriptedMakers makers(log);
+    doc().setNewIndiWinController(std::make_unique<KLNewIndiWindow>());
+    ASSERT_TRUE(doc().saisieFlashEnCours());
+    doc().rechercheParNumero();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(doc().rechercheNumero());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_ALERT_SAISIE_EN_COURS")));
+    alerts.requests.clear();
+    doc().setNewIndiWinController(nullptr);
+    doc().rechercheParNumero();
+    EXPECT_TRUE(doc().rechercheNumero()) << "opens once the entry has ended";
+    doc().closeRechercheParNumero();
 }
 
 TEST_F(MyDocumentFenetresTest, ADictionaryHoldingAnEditKeepsTheDocumentWhereItIs)

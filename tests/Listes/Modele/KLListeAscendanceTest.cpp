@@ -259,6 +259,50 @@ TEST_F(KLListeAscendanceTest, TheSurnameLineLeavesOutAChildOfAnotherSurname)
     EXPECT_EQ(rows, QStringList({ gen(1), id(remi), gen(2), id(theo), gen(3), id(lou) }));
 }
 
+// Pélissier numbering: the ranks as letters, small for a daughter, after
+// the parent's number, with the bed of a parent of several spouses first;
+// the dotted numbering of the same family for comparison.
+TEST_F(KLListeAscendanceTest, PelissierNumbersOfTheDescendants)
+{
+    const qint64 anne
+        = personne(nom(QStringLiteral("Martin")), QStringLiteral("Anne"), KLIndividu::kSexeFeminin);
+    const qint64 odile = personne(0, QStringLiteral("Odile"), KLIndividu::kSexeFeminin);
+    const qint64 zoe = personne(0, QStringLiteral("Zoé"), KLIndividu::kSexeFeminin);
+    const qint64 paul = personne(0, QStringLiteral("Paul"), KLIndividu::kSexeMasculin);
+    parents(anne, remi, 0);
+    mariage(theo, odile);
+    mariage(theo, zoe);
+    parents(lou, theo, odile);
+    parents(paul, theo, zoe);
+    prefs->setFiltreNombreGenerations(0);
+    const auto numbers = [&] {
+        QMap<qint64, QString> out;
+        const KLListeLignes &lignes = desc->mArrayCodesIdResultats();
+        for (qsizetype row = 0; row < lignes.size(); ++row) {
+            if (!lignes.isGroupRow(row))
+                out.insert(lignes.codeIdAt(row), desc->cellule(row, 1, {}, *prefs, QFont()).texte.string());
+        }
+        return out;
+    };
+    prefs->setFiltreNumerotationDescendance(1);
+    descendance(remi);
+    QMap<qint64, QString> pelissier = numbers();
+    EXPECT_EQ(pelissier.value(remi), QString());
+    EXPECT_EQ(pelissier.value(theo), QStringLiteral("A"));
+    EXPECT_EQ(pelissier.value(anne), QStringLiteral("b"));
+    EXPECT_EQ(pelissier.value(lou), QStringLiteral("A1a"));
+    EXPECT_EQ(pelissier.value(paul), QStringLiteral("A2B"));
+    desc->free();
+    desc.reset();
+    prefs->setFiltreNumerotationDescendance(0);
+    descendance(remi);
+    const QMap<qint64, QString> pointee = numbers();
+    EXPECT_EQ(pointee.value(theo), QStringLiteral("1"));
+    EXPECT_EQ(pointee.value(anne), QStringLiteral("2"));
+    EXPECT_EQ(pointee.value(lou), QStringLiteral("1.1a"));
+    EXPECT_EQ(pointee.value(paul), QStringLiteral("1.2b"));
+}
+
 // The window searches on a worker with a read-only connection of its own:
 // the engine's numbering tables and the numbers kept beside the rows come
 // back the same.
