@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -65,8 +66,8 @@ protected:
         if (!liste)
             liste = KLListe::create<KLListeIndividus>(&doc(), 0);
         const int type = liste->typeListe();
-        KLListesController *controller
-            = KLListesController::create(&doc(), std::move(liste), KLListePresets::urlPremierPresetIntegre(type));
+        KLListesController *controller = KLListesController::create(
+            &doc(), std::move(liste), KLListePresets::urlPremierPresetIntegre(type));
         controllers.append(controller);
         QSignalSpy shown(controller, &KLListesController::resultatsAffiches);
         controller->showWindow();
@@ -115,7 +116,8 @@ protected:
     }
     static QString fichier(const QString &nomFichier)
     {
-        return QDir(KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(1).toLocalFile()).filePath(nomFichier);
+        return QDir(KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(1).toLocalFile())
+            .filePath(nomFichier);
     }
 
     KLScriptedAlertService alerts;
@@ -144,8 +146,9 @@ TEST(KLListesPresetsEtat, NameRules)
         EXPECT_EQ(KLListesPresetsEtat::nomAcceptable(c.nom), c.ok) << c.nom.toStdString();
     EXPECT_EQ(KLListesPresetsEtat::nomsReserves().size(), 15);
     EXPECT_TRUE(KLListesPresetsEtat::nomAvecCaractereInterdit(QStringLiteral("a:bcd")));
-    EXPECT_EQ(QFileInfo(KLListesPresetsEtat::urlPresetUtilisateur(1, QStringLiteral("Nés/Morts")).toLocalFile())
-                  .fileName(),
+    EXPECT_EQ(
+        QFileInfo(KLListesPresetsEtat::urlPresetUtilisateur(1, QStringLiteral("Nés/Morts")).toLocalFile())
+            .fileName(),
         QStringLiteral("Nés:Morts.kdx"));
     EXPECT_TRUE(KLListesPresetsEtat::urlPresetUtilisateur(9, QStringLiteral("abcd")).isEmpty());
 }
@@ -157,7 +160,8 @@ TEST(KLListesPresetsEtat, PresetPathsAreComparedCanonicallyInFormC)
     const QString compose = QDir(dossier).filePath(QStringLiteral("Fr\u00e8res.kdx"));
     const QString decompose = QDir(dossier).filePath(QStringLiteral("Fre\u0300res.kdx"));
     const QString autre = QDir(dossier).filePath(QStringLiteral("Fr?res.kdx"));
-    EXPECT_TRUE(KLListesPresetsEtat::memePreset(QUrl::fromLocalFile(compose), QUrl::fromLocalFile(decompose)));
+    EXPECT_TRUE(
+        KLListesPresetsEtat::memePreset(QUrl::fromLocalFile(compose), QUrl::fromLocalFile(decompose)));
     EXPECT_TRUE(KLListesPresetsEtat::memePreset(
         QUrl::fromLocalFile(compose), QUrl::fromLocalFile(dossier + QStringLiteral("/./Fr\u00e8res.kdx"))));
     // A lossy conversion would make these two the same.
@@ -309,7 +313,8 @@ TEST_F(KLListesPresetsTest, DeletingLoadsTheFirstBuiltInPresetAndSearches)
     alerts.answer(KLAlertButton::Alternate);
     choisir(c, indexOfTag(pop(c), KLListesPresetsEtat::TagSupprimer));
     ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests.first().messageText, loc("KLLOC_LISTE_SUPPRESSION").arg(QStringLiteral("À supprimer")));
+    EXPECT_EQ(alerts.requests.first().messageText,
+        loc("KLLOC_LISTE_SUPPRESSION").arg(QStringLiteral("À supprimer")));
     EXPECT_TRUE(QFileInfo::exists(chemin));
 
     QSignalSpy shown(c, &KLListesController::resultatsAffiches);
@@ -319,7 +324,8 @@ TEST_F(KLListesPresetsTest, DeletingLoadsTheFirstBuiltInPresetAndSearches)
     EXPECT_EQ(c->mListePref()->mUrlFichierParametre(), KLListePresets::urlPremierPresetIntegre(1));
     EXPECT_FALSE(c->isModifSinceLastSave());
     EXPECT_FALSE(titres(pop(c)).contains(QStringLiteral("À supprimer")));
-    EXPECT_EQ(pop(c)->currentText(), KLListePresets::nomPreset(1, KLListePresets::urlPremierPresetIntegre(1)));
+    EXPECT_EQ(
+        pop(c)->currentText(), KLListePresets::nomPreset(1, KLListePresets::urlPremierPresetIntegre(1)));
     ASSERT_TRUE(shown.wait(10000));
     EXPECT_EQ(c->model()->lignes().recordIds().size(), 1);
 }
@@ -408,7 +414,8 @@ TEST_F(KLListesPresetsTest, TheColumnChooserKeepsTheLastColumnAndAddsWithoutSear
     // Added, the rows taken again without a search.
     c->setModifSinceLastSave(false);
     naissance->trigger();
-    EXPECT_EQ(c->model()->colonnes(), (QList<int> { KLListeIndividu::kNomPrenom, KLListeIndividu::kDateNaissance }));
+    EXPECT_EQ(c->model()->colonnes(),
+        (QList<int> { KLListeIndividu::kNomPrenom, KLListeIndividu::kDateNaissance }));
     EXPECT_TRUE(c->isModifSinceLastSave());
     EXPECT_FALSE(c->liste()->isRechercheEnCours());
     EXPECT_EQ(c->panelSpinningHUD(), nullptr);
@@ -421,10 +428,19 @@ TEST_F(KLListesPresetsTest, TheColumnChooserKeepsTheLastColumnAndAddsWithoutSear
         emit m->aboutToShow();
         bool coche = false;
         for (QAction *action : m->actions())
-            coche = coche || (action->data().toLongLong() == KLListeIndividu::kDateNaissance && action->isChecked());
+            coche = coche
+                || (action->data().toLongLong() == KLListeIndividu::kDateNaissance && action->isChecked());
         EXPECT_TRUE(coche);
         EXPECT_EQ(m->actions().size(), menu->actions().size());
     }
+
+    // The header's context menu opens with the same items.
+    QHeaderView *header = view->header();
+    emit header->customContextMenuRequested(QPoint(5, 5));
+    QMenu *contexte = c->window()->findChild<QMenu *>(QStringLiteral("menuColonnesEntete"));
+    ASSERT_NE(contexte, nullptr);
+    EXPECT_EQ(contexte->actions().size(), menu->actions().size());
+    contexte->close();
 
     // Removed again.
     c->didChooseTypeColonne(KLListeIndividu::kNomPrenom);
@@ -467,7 +483,8 @@ TEST_F(KLListesPresetsTest, PrintAndExportOpenTheirOptionsOrTheUnderDevelopmentA
     using Mode = KLOptionsImpressionListeWindowMaker::Mode;
     EXPECT_EQ(maker.modes, (QList<Mode> { Mode::Imprimer, Mode::Imprimer, Mode::Exporter, Mode::Exporter }));
     EXPECT_EQ(maker.typeListe, 1);
-    EXPECT_EQ(maker.colonnes, KLListeTableViewColonnes::getArrayColonnesForTableView(c->layout().tableViewResultats));
+    EXPECT_EQ(maker.colonnes,
+        KLListeTableViewColonnes::getArrayColonnesForTableView(c->layout().tableViewResultats));
     EXPECT_EQ(maker.noms.first(), c->nomListe());
     EXPECT_EQ(alerts.requests.size(), 1);
 
