@@ -61,9 +61,8 @@ void KLListesController::installerColonnesEtPresets()
     KLWindow *win = window();
     QHeaderView *header = m_l.tableViewResultats->header();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header, &QWidget::customContextMenuRequested, this, [this, header](const QPoint &pos) {
-        menuForTableHeaderView()->popup(header->mapToGlobal(pos));
-    });
+    connect(header, &QWidget::customContextMenuRequested, this,
+        [this, header](const QPoint &pos) { menuForTableHeaderView()->popup(header->mapToGlobal(pos)); });
     m_l.menuRubriques->setMenu(menuColonnes(this, win, "menuRubriques"));
     m_l.tbColonnes->setMenu(menuColonnes(this, win, "popUpChoixColonnes"));
     if (auto *bouton = qobject_cast<QToolButton *>(m_l.toolbar->widgetForAction(m_l.tbColonnes)))
@@ -251,7 +250,9 @@ void KLListesController::changePresetListe(const QUrl &url)
 
 void KLListesController::savePresetListe()
 {
-    if (!KLListePresets::estPresetUtilisateur(m_liste->typeListe(), m_prefs->mUrlFichierParametre()))
+    // Offered exactly while the commands are enabled.
+    if (!KLListesPresetsEtat::menu(m_liste->typeListe(), m_prefs->mUrlFichierParametre(), false)
+             .commandesActives())
         return;
     enregistrer();
     loadPopUpListe();
@@ -325,7 +326,9 @@ void KLListesController::enregistrerSous(const QString &nom)
 
 void KLListesController::deletePresetListe()
 {
-    if (!KLListePresets::estPresetUtilisateur(m_liste->typeListe(), m_prefs->mUrlFichierParametre()))
+    // Offered exactly while the commands are enabled.
+    if (!KLListesPresetsEtat::menu(m_liste->typeListe(), m_prefs->mUrlFichierParametre(), false)
+             .commandesActives())
         return;
     KLAlertRequest question;
     question.style = KLAlertRequest::Style::Informational;

@@ -131,6 +131,6 @@ QUrl KLListesPresetsEtat::urlPresetUtilisateur(int typeListe, const QString &nom
     const QUrl dossier = KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(typeListe);
     if (dossier.isEmpty())
         return {};
-    return QUrl::fromLocalFile(QDir(dossier.toLocalFile())
-                                   .filePath(KLStringCat::escapeNomFichier(nom) + QStringLiteral(".kdx")));
+    return QUrl::fromLocalFile(
+        QDir(dossier.toLocalFile()).filePath(KLStringCat::escapeNomFichier(nom) + QStringLiteral(".kdx")));
 }
