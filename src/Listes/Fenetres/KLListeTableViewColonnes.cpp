@@ -1,8 +1,10 @@
 #include "Listes/Fenetres/KLListeTableViewColonnes.h"
 
+#include "Listes/KLListe.h"
 #include "Outils/Categories/Fenetres/KLTableViewCat.h"
 
 #include <QAbstractItemView>
+#include <QSet>
 
 #include <cmath>
 
@@ -124,3 +126,19 @@ void loadTableState(
 }
 
 } // namespace KLListeTableViewColonnes
+
+KLListeColonnesCatalogue KLListeTableViewColonnes::catalogueForListe(const KLListe &liste)
+{
+    QSet<qint64> affichables;
+    for (const KLListeColonneMenu &item : liste.listeColonneToShow()) {
+        if (item.sorte == KLListeColonneMenu::Sorte::Colonne)
+            affichables.insert(item.typeColonne);
+    }
+    KLListeColonnesCatalogue c;
+    c.typeListe = liste.typeListe();
+    c.peutAfficher = [affichables](qint64 type) { return affichables.contains(type); };
+    c.peutTrier = [l = &liste](qint64 type) { return l->canDoTriOnTableColumn(type); };
+    c.intituleCourt = [l = &liste](qint64 type) { return l->intituleCourtForTypeColonne(int(type)); };
+    c.intitule = [l = &liste](qint64 type) { return l->intituleForTypeColonne(int(type)); };
+    return c;
+}

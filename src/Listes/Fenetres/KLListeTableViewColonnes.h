@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class KLListe;
 class QAbstractItemView;
 
 // What a list kind tells about its columns: which types it can show and sort
@@ -28,6 +29,9 @@ struct KLListeColonnesCatalogue {
 // KLTableViewCat).
 namespace KLListeTableViewColonnes
 {
+
+// The catalogue of a list model (which keeps it usable while it lives).
+KLListeColonnesCatalogue catalogueForListe(const KLListe &liste);
 
 // The columns the table shows, in display order; a column whose identifier
 // is not a number is left out.

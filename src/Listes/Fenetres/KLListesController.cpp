@@ -51,23 +51,6 @@ void sousDeveloppement()
     KLAppControllerServices::showUnderDevelopment();
 }
 
-// The column catalogue of a list model, for the column operations.
-KLListeColonnesCatalogue catalogue(const KLListe &liste)
-{
-    QSet<qint64> affichables;
-    for (const KLListeColonneMenu &item : liste.listeColonneToShow()) {
-        if (item.sorte == KLListeColonneMenu::Sorte::Colonne)
-            affichables.insert(item.typeColonne);
-    }
-    KLListeColonnesCatalogue c;
-    c.typeListe = liste.typeListe();
-    c.peutAfficher = [affichables](qint64 type) { return affichables.contains(type); };
-    c.peutTrier = [l = &liste](qint64 type) { return l->canDoTriOnTableColumn(type); };
-    c.intituleCourt = [l = &liste](qint64 type) { return l->intituleCourtForTypeColonne(int(type)); };
-    c.intitule = [l = &liste](qint64 type) { return l->intituleForTypeColonne(int(type)); };
-    return c;
-}
-
 // A built-in preset named by a menu as a local path of the resources
 // (":/data/…") is the same preset as a "qrc:" URL.
 QUrl urlPreset(const QUrl &url)
@@ -199,11 +182,10 @@ KLListesController::KLListesController(
             [this](const QModelIndex &index) { doubleClicInTableView(index.row()); });
     }
 
-    // Sheets, column chooser, presets, printing and export come later.
-    for (QAction *action : { m_l.tbOptions, m_l.tbMiseEnForme, m_l.tbColonnes, m_l.tbPrint, m_l.tbExport,
-             m_l.menuOptions, m_l.menuOptionPresentation, m_l.menuRubriques, m_l.menuItemPrint,
-             m_l.menuItemExport, m_l.menuItemSave, m_l.menuItemSaveAs, m_l.menuItemDelete })
+    // The sheets come later.
+    for (QAction *action : { m_l.tbOptions, m_l.tbMiseEnForme, m_l.menuOptions, m_l.menuOptionPresentation })
         connect(action, &QAction::triggered, this, [] { sousDeveloppement(); });
+    installerColonnesEtPresets();
     m_l.tbMiseEnForme->setEnabled(m_liste->typeOptions() == 1);
     m_l.menuOptionPresentation->setEnabled(m_liste->typeOptions() == 1);
 
@@ -279,7 +261,7 @@ void KLListesController::prepareState()
 {
     KLWindow *win = window();
     const QString nomDocument = m_document ? m_document->displayName() : QString();
-    win->setWindowTitle(KLListesEtat::titre(nomDocument, nomListe()));
+    win->setWindowTitle(KLListesEtat::titre(nomDocument, nomListe(true)));
     initialiseAffichageFiltres();
     if (const std::optional<QString> position = m_prefs->positionWindow())
         win->restoreGeometry(QByteArray::fromBase64(position->toLatin1()));
@@ -287,7 +269,7 @@ void KLListesController::prepareState()
 
 void KLListesController::initialState()
 {
-    const KLListeColonnesCatalogue colonnes = catalogue(*m_liste);
+    const KLListeColonnesCatalogue colonnes = KLListeTableViewColonnes::catalogueForListe(*m_liste);
     const KLResult<KLListeTableState> lu = m_prefs->unArchivePreferences(filtres());
     if (lu.ok())
         KLListeTableViewColonnes::loadTableState(m_l.tableViewResultats, lu.value(), colonnes);
@@ -474,7 +456,8 @@ void KLListesController::afficherResultats()
 
     const QString nomDocument = m_document ? m_document->displayName() : QString();
     if (KLWindow *win = window())
-        win->setWindowTitle(KLListesEtat::titreAvecCompte(nomDocument, nomListe(), m_liste->mNbElement()));
+        win->setWindowTitle(
+            KLListesEtat::titreAvecCompte(nomDocument, nomListe(true), m_liste->mNbElement()));
 
     const QHash<int, QString> intitules
         = m_liste->modifIntituleColonneApresRecherche(m_model->colonnes(), *m_prefs);

@@ -126,4 +126,52 @@ private:
     bool m_propositionOuverte = false;
     bool m_hudAffiche = false;
     bool m_chargementFiltre = false;
+
+    // --- Column chooser, presets, print and export --------------------------------------
+    // (KLListesControllerColonnes.cpp and KLListesControllerPresets.cpp)
+public:
+    // The column chooser's items, added to a menu: the kind's headings
+    // (disabled), its column types (ticked while shown) and separators. The
+    // header's context menu, the columns menu and the column pull-down share them.
+    void addSubMenuForTableHeaderViewToMenu(class QMenu *menu);
+    // A new context menu of the header, deleted once closed.
+    class QMenu *menuForTableHeaderView();
+    // A column type chosen in the column chooser: a shown column is removed
+    // (never the last), another added; the settings are modified and the
+    // rows taken again without a new search.
+    void didChooseTypeColonne(qint64 typeColonne);
+
+    // The presets pop-up (with the commands) and the presets menu (the
+    // presets ticked, above its commands) rebuilt for the preset in force.
+    void loadPopUpListe();
+    // An item of a presets menu, by its tag (see KLListesPresetsEtat).
+    void selectPopUpListe(int tag, const QUrl &url);
+    // Loads the preset once the save proposal is answered; a preset that
+    // does not read leaves the settings as they were and alerts.
+    void changePresetListe(const QUrl &url);
+    void savePresetListe();
+    // Asks for a name in the name window, then saves the settings under it.
+    void saveAsPresetListe();
+    // Deletes the user preset in force once confirmed; the first built-in
+    // preset of the kind is then loaded and the list searched again.
+    void deletePresetListe();
+    // The list's name, with " of <root person>" for the ancestors and
+    // descendants lists when asked.
+    QString nomListe(bool avecRacine) const;
+    // The print or export options of the list (under development while no
+    // maker of them is installed).
+    void showOptionsImpression(bool imprimer);
+    // The name window of "Save as…" (null until first asked).
+    class KLNomListeDialog *dialogueNomListe() const;
+
+private:
+    void installerColonnesEtPresets();
+    bool appliquerPreset(const QUrl &url);
+    void valideSaveAs(const QString &nom);
+    void enregistrerSous(const QString &nom);
+    void titrer();
+
+    QList<class QAction *> m_actionsPresets;
+    QPointer<KLNomListeDialog> m_dialogueNom;
+    std::shared_ptr<class KLOptionsImpressionListeWindow> m_optionsImpression;
 };

@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -87,6 +88,14 @@ KLListesLayout KLListesLayout::Listes(KLWindow *window)
     l.toolbar->addSeparator();
     l.tbPrint = l.toolbar->addAction(loc("KLLOC_LISTES_TB_PRINT"));
     l.tbExport = l.toolbar->addAction(loc("KLLOC_LISTES_TB_EXPORT"));
+    auto *ressort = new QWidget(l.toolbar);
+    ressort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    l.toolbar->addWidget(ressort);
+    l.popupChoixTypeListe = new QComboBox(l.toolbar);
+    l.popupChoixTypeListe->setObjectName(QStringLiteral("popupChoixTypeListe"));
+    l.popupChoixTypeListe->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    l.popupChoixTypeListe->setMinimumContentsLength(18);
+    l.toolbar->addWidget(l.popupChoixTypeListe);
     window->addToolBar(Qt::TopToolBarArea, l.toolbar);
 
     l.menuItemListe = new QMenu(loc("KLLOC_LISTES_MENU_LISTE"), window);

@@ -2,6 +2,7 @@
 
 class KLWindow;
 class QAction;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -30,6 +31,8 @@ struct KLListesLayout {
     QAction *tbColonnes = nullptr;
     QAction *tbPrint = nullptr;
     QAction *tbExport = nullptr;
+    // The presets pop-up, at the toolbar's right.
+    QComboBox *popupChoixTypeListe = nullptr;
 
     QMenu *menuItemListe = nullptr;
     QAction *menuOptions = nullptr;
