@@ -52,9 +52,8 @@ KLListeRupture groupePourSettings(
     case 0:
         // The localiser is read under its lock: the captions can be looked
         // up by the search's worker.
-        return KLListeRuptures::surEntier(QStringLiteral("EventType"), [](qint64 key, KLListeLignes &o) {
-            o.appendIntitule(KLEvenement::strTypeEvenement(key, true));
-        });
+        return KLListeRuptures::surEntier(QStringLiteral("EventType"),
+            [](qint64 key, KLListeLignes &o) { o.appendIntitule(KLEvenement::strTypeEvenement(key, true)); });
     case 1:
         return KLListeRuptures::surLieu(lieu);
     case 2:
@@ -99,7 +98,8 @@ KLListeFabriqueRequester KLListeEvenement::fabriqueRequester() const
 
 bool KLListeEvenement::canDoTriOnTableColumn(qint64 typeColonne) const
 {
-    return typeColonne >= 0 && typeColonne <= kDerniereColonne && colonneMoteurEvenement(int(typeColonne)) > 0;
+    return typeColonne >= 0 && typeColonne <= kDerniereColonne
+        && colonneMoteurEvenement(int(typeColonne)) > 0;
 }
 
 // --- Filters ------------------------------------------------------------------------------
@@ -233,11 +233,12 @@ KLListeRecherche::Constructeur KLListeEvenement::constructeurPourGroupement(qint
 {
     const bool parIndividu = filtreEvenementGroupement == 2;
     // A place level outside 0 to 3: no grouping runs, and nothing is listed.
-    const bool sansLignes = filtreEvenementGroupement == 1 && (filtreGroupementLieu < 0 || filtreGroupementLieu > 3);
+    const bool sansLignes
+        = filtreEvenementGroupement == 1 && (filtreGroupementLieu < 0 || filtreGroupementLieu > 3);
     return [groupe = groupePourSettings(
                 filtreEvenementGroupement, filtreGroupementLieu, filtreGroupementDate, intitules),
-               parIndividu, sansLignes, vues = QSet<std::pair<qint64, qint64>>()](
-               const QVariant &value, KLListeResultat &r) mutable {
+               parIndividu, sansLignes,
+               vues = QSet<std::pair<qint64, qint64>>()](const QVariant &value, KLListeResultat &r) mutable {
         if (sansLignes)
             return;
         const QVariantMap row = value.toMap();
@@ -307,8 +308,8 @@ KLListeCellule KLListeEvenement::contentForCell(int typeColonne, qsizetype row, 
         cell.etat = event.hasNote();
         return cell;
     }
-    cell.texte = colonneValide(typeColonne) ? texteColonne(typeColonne, event, prefs, font)
-                                            : KLAttributedString();
+    cell.texte
+        = colonneValide(typeColonne) ? texteColonne(typeColonne, event, prefs, font) : KLAttributedString();
     if (typeColonne == kIndividu)
         cell.hintCodeID = event.codeProprietaire();
     return cell;
@@ -346,8 +347,8 @@ KLAttributedString KLListeEvenement::texteColonne(
     case kType:
         return plain(event.strTypeAndSurcharge());
     case kDate:
-        return plain(event.strDateWithFormat(
-            prefs.formatDate(), true, prefs.optionDateGregorien(), KLListeIndividu::symboleDate(prefs), false));
+        return plain(event.strDateWithFormat(prefs.formatDate(), true, prefs.optionDateGregorien(),
+            KLListeIndividu::symboleDate(prefs), false));
     case kLieu:
         return plain(event.strLieuWithFormat(prefs.formatLieu(), 0, prefs.optionWithSubdivision()));
     case kSubdivision:
@@ -441,12 +442,14 @@ KLAttributedString KLListeEvenement::texteColonne(
 
 QString KLListeEvenement::intituleForTypeColonne(int typeColonne) const
 {
-    return KLListeCommun::intituleColonne(kClesColonnes, typeColonne, false, QStringLiteral("intituleForTypeColonne (KLListeEvenement)"));
+    return KLListeCommun::intituleColonne(
+        kClesColonnes, typeColonne, false, QStringLiteral("intituleForTypeColonne (KLListeEvenement)"));
 }
 
 QString KLListeEvenement::intituleCourtForTypeColonne(int typeColonne) const
 {
-    return KLListeCommun::intituleColonne(kClesColonnes, typeColonne, true, QStringLiteral("intituleCourtForTypeColonne (KLListeEvenement)"));
+    return KLListeCommun::intituleColonne(
+        kClesColonnes, typeColonne, true, QStringLiteral("intituleCourtForTypeColonne (KLListeEvenement)"));
 }
 
 QList<KLListeColonneMenu> KLListeEvenement::listeColonneToShow() const

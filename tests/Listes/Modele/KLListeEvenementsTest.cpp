@@ -32,8 +32,10 @@ protected:
             "INSERT INTO Lieux (CodeID, Ville, VilleUCD, Departement, DepartementUCD, Pays, PaysUCD) VALUES "
             "(501, 'Paris', 'PARIS', '75', '75', 'France', 'FRANCE'), "
             "(502, 'Paris', 'PARIS', 'Texas', 'TEXAS', 'USA', 'USA')"));
-        jean = personne(martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("1 MAY 1820"));
-        marie = personne(durand, QStringLiteral("Marie"), KLIndividu::kSexeFeminin, QStringLiteral("10 MAR 1830"));
+        jean = personne(
+            martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("1 MAY 1820"));
+        marie = personne(
+            durand, QStringLiteral("Marie"), KLIndividu::kSexeFeminin, QStringLiteral("10 MAR 1830"));
         luc = personne(durant, QStringLiteral("Luc"), KLIndividu::kSexeMasculin);
         naissanceJean = naissance(jean);
         naissanceMarie = naissance(marie);
@@ -54,8 +56,8 @@ protected:
         liste.reset();
         KLListeFixture::TearDown();
     }
-    QStringList search(qint64 groupement, const QList<KLListeTri> &tri = { { QStringLiteral("1"), true } },
-        qint64 lieu = 0)
+    QStringList search(
+        qint64 groupement, const QList<KLListeTri> &tri = { { QStringLiteral("1"), true } }, qint64 lieu = 0)
     {
         prefs->setFiltreEvenementGroupement(groupement);
         prefs->setFiltreGroupementLieu(lieu);
@@ -66,7 +68,8 @@ protected:
     }
     qint64 naissance(qint64 personne)
     {
-        return hand(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = %1").arg(personne))
+        return hand(
+            QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = %1").arg(personne))
             .value(0);
     }
     QList<qint64> found()
@@ -159,7 +162,8 @@ TEST_F(KLListeEvenementsTest, TypeFilterTable)
         prefs->setIsTypeEvenementDece(c.deces);
         search(9);
         const auto f = filtreType();
-        const QString what = QStringLiteral("%1%2%3%4").arg(c.autre).arg(c.mariage).arg(c.naissance).arg(c.deces);
+        const QString what
+            = QStringLiteral("%1%2%3%4").arg(c.autre).arg(c.mariage).arg(c.naissance).arg(c.deces);
         QString statement = QStringLiteral("SELECT CodeID FROM Evenements");
         if (c.comparaison == 0) {
             EXPECT_FALSE(f) << qPrintable(what);
@@ -167,8 +171,9 @@ TEST_F(KLListeEvenementsTest, TypeFilterTable)
             ASSERT_TRUE(f) << qPrintable(what);
             EXPECT_EQ(f->getTypeComparaison(), c.comparaison) << qPrintable(what);
             EXPECT_EQ(f->getValeurFiltre().toString(), c.types) << qPrintable(what);
-            statement += QStringLiteral(" WHERE EventType %1 (%2)")
-                             .arg(c.comparaison == 2 ? QStringLiteral("IN") : QStringLiteral("NOT IN"), c.types);
+            statement
+                += QStringLiteral(" WHERE EventType %1 (%2)")
+                       .arg(c.comparaison == 2 ? QStringLiteral("IN") : QStringLiteral("NOT IN"), c.types);
         }
         EXPECT_EQ(found(), sorted(hand(statement))) << qPrintable(what);
         EXPECT_EQ(liste->mNbElement(), hand(statement).size()) << qPrintable(what);
@@ -194,7 +199,8 @@ TEST_F(KLListeEvenementsTest, FiltersEqualHandWrittenSql)
         { "no confidential persons",
             [](KLListePreferences &, KLIndividusAExporter &f) { f.withIndiConfidentiels = false; },
             owners.arg(QStringLiteral("i.Confidentiel = 0")) },
-        { "no private events", [](KLListePreferences &p, KLIndividusAExporter &) { p.setFiltreDonneesPrivees(false); },
+        { "no private events",
+            [](KLListePreferences &p, KLIndividusAExporter &) { p.setFiltreDonneesPrivees(false); },
             QStringLiteral("SELECT CodeID FROM Evenements WHERE Prive = 0") },
         { "records to search",
             [](KLListePreferences &p, KLIndividusAExporter &) { p.setIsOnlyActeARechercher(true); },
@@ -209,7 +215,8 @@ TEST_F(KLListeEvenementsTest, FiltersEqualHandWrittenSql)
             QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeLieu != 0") },
     };
     for (const auto &c : cases) {
-        prefs = KLListePreferences::create(nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 4, 1);
+        prefs = KLListePreferences::create(
+            nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 4, 1);
         prefs->setIndividusAExporter(std::make_shared<KLIndividusAExporter>());
         c.reglage(*prefs, filtre());
         search(9);
@@ -263,7 +270,8 @@ TEST_F(KLListeEvenementsTest, GroupedByPersonAMarriageComesUnderBothSpouses)
             id(bapteme), "#-" + id(jean), id(naissanceJean), id(noces), id(deces) }));
     EXPECT_EQ(liste->mNbElement(), 7);
     // A person's identifier may also be a place's: the caption is the person's.
-    sql(QStringLiteral("INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (?, 'Nantes', 'NANTES')"), { jean });
+    sql(QStringLiteral("INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (?, 'Nantes', 'NANTES')"),
+        { jean });
     liste->viderCache();
     const QString intitule = liste->intituleGroupe(rows.indexOf("#-" + id(jean)), {}, *prefs);
     EXPECT_TRUE(intitule.contains(QStringLiteral("Jean"))) << qPrintable(intitule);
@@ -280,8 +288,9 @@ TEST_F(KLListeEvenementsTest, PlaceGroupsTownsApartAndNumericDepartments)
 
     // Department "75" is a caption, a group row and never an event.
     const QStringList departements = search(1, { { QStringLiteral("1"), true } }, 1);
-    EXPECT_EQ(departements.mid(0, 6), QStringList({ caption("75"), id(naissanceJean), id(noces),
-                                            caption("Texas"), id(deces), caption(QString()) }));
+    EXPECT_EQ(departements.mid(0, 6),
+        QStringList({ caption("75"), id(naissanceJean), id(noces), caption("Texas"), id(deces),
+            caption(QString()) }));
     EXPECT_TRUE(liste->isGroupRow(0, {}));
     EXPECT_EQ(liste->codeIdAt(0, {}), 0);
     EXPECT_EQ(liste->intituleGroupe(0, {}, *prefs), QStringLiteral("75"));
@@ -293,7 +302,8 @@ TEST_F(KLListeEvenementsTest, PlaceGroupsTownsApartAndNumericDepartments)
 TEST_F(KLListeEvenementsTest, WithoutSortOrderEventsComeByDateUndatedLast)
 {
     QStringList expected;
-    for (qint64 e : hand(QStringLiteral("SELECT CodeID FROM Evenements ORDER BY ifnull(DateTri, 0) = 0, DateTri")))
+    for (qint64 e :
+        hand(QStringLiteral("SELECT CodeID FROM Evenements ORDER BY ifnull(DateTri, 0) = 0, DateTri")))
         expected << id(e);
     EXPECT_EQ(search(9, {}), expected);
     EXPECT_EQ(expected.last(), id(residence));
@@ -306,7 +316,8 @@ TEST_F(KLListeEvenementsTest, WithoutSortOrderEventsComeByDateUndatedLast)
 
 TEST_F(KLListeEvenementsTest, CellsAgesAndExcludedSpouses)
 {
-    sql(QStringLiteral("INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (?, 2, ?), (?, 3, ?)"),
+    sql(QStringLiteral(
+            "INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (?, 2, ?), (?, 3, ?)"),
         { jean, doc().deCujusID(), marie, doc().deCujusID() });
     search(9);
     const QString lui = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LUI_CAP_2PTS"));
@@ -335,7 +346,8 @@ TEST_F(KLListeEvenementsTest, CellsAgesAndExcludedSpouses)
 
     const qsizetype row = liste->mArrayCodesIdResultats().indexOfRecord(noces);
     EXPECT_EQ(liste->cellule(row, 4, {}, *prefs, QFont()).hintCodeID, u1);
-    EXPECT_EQ(liste->cellule(liste->mArrayCodesIdResultats().indexOfRecord(deces), 4, {}, *prefs, QFont()).hintCodeID,
+    EXPECT_EQ(liste->cellule(liste->mArrayCodesIdResultats().indexOfRecord(deces), 4, {}, *prefs, QFont())
+                  .hintCodeID,
         jean);
     const KLListeCellule note = liste->cellule(row, 10, {}, *prefs, QFont());
     EXPECT_TRUE(note.showImage);
@@ -364,7 +376,8 @@ TEST_F(KLListeEvenementsTest, TheWorkerSearchMatchesTheDirectOne)
         const QStringList direct = search(groupement);
         liste->setMArrayCodesIdResultats({});
         int ends = 0;
-        const auto connexion = QObject::connect(liste.get(), &KLListe::rechercheDidEnd, liste.get(), [&ends] { ++ends; });
+        const auto connexion
+            = QObject::connect(liste.get(), &KLListe::rechercheDidEnd, liste.get(), [&ends] { ++ends; });
         liste->lanceRecherche({ { QStringLiteral("1"), true } }, *prefs);
         ASSERT_TRUE(klWaitFor([&] { return ends > 0; }, 10000));
         QObject::disconnect(connexion);
