@@ -35,7 +35,8 @@ void KLListeAnniversaire::initialiseFiltresWithPreferences(const KLListePreferen
     KLListeEvenement::initialiseFiltresWithPreferences(prefs);
     addFiltresTypeEvenementWithPreferences(prefs);
     addFiltresLimitationPorteurSosaWithPreferences(prefs);
-    addFiltre(KLFiltre(212, 2, jourDansLAnnee(prefs), { { QStringLiteral("withPrecision"), largeurFenetre(prefs) } }));
+    addFiltre(KLFiltre(
+        212, 2, jourDansLAnnee(prefs), { { QStringLiteral("withPrecision"), largeurFenetre(prefs) } }));
     if (prefs.isOnlyIndiSupposesVivants())
         addFiltre(KLFiltre(11, 2, 1));
 }
@@ -65,7 +66,8 @@ int KLListeAnniversaire::colonneMoteur(int typeColonne) const
 QString KLListeAnniversaire::intituleForTypeColonne(int typeColonne) const
 {
     if (typeColonne == kAnniversaire)
-        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LISTES_COLONNE_EVENEMENT_ANNIVERSAIRE_PROCHAIN"));
+        return KLStringCat::localizedStringForKey(
+            QStringLiteral("KLLOC_LISTES_COLONNE_EVENEMENT_ANNIVERSAIRE_PROCHAIN"));
     return KLListeEvenement::intituleForTypeColonne(typeColonne);
 }
 
@@ -81,8 +83,9 @@ QString KLListeAnniversaire::intituleCourtForTypeColonne(int typeColonne) const
 QList<KLListeColonneMenu> KLListeAnniversaire::listeColonneToShow() const
 {
     QList<KLListeColonneMenu> menu;
+    appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_EVENEMENT",
+        { kType, kDate, kLieu, kSubdivision, kAnniversaire });
     appendSectionColonnes(
-        menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_EVENEMENT", { kType, kDate, kLieu, kSubdivision, kAnniversaire });
-    appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_EVENEMENT_INDIVIDU", { kIndividu, kSosa });
+        menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_EVENEMENT_INDIVIDU", { kIndividu, kSosa });
     return menu;
 }

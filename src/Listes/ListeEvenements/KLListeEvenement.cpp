@@ -14,11 +14,13 @@
 #include "Listes/KLListeRuptures.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -274,9 +276,64 @@ KLListeRecherche KLListeEvenement::preparerRecherche(
     return plan;
 }
 
+KLListeLignes KLListeEvenement::regroupeParIndividu(const KLListeLignes &lignes)
+{
+    // The engine orders by surname and first names: the events of two
+    // persons of one name come mixed by date, and each person's group would
+    // open again and again. Each person's group is kept once, where it first
+    // came, with all of the person's events in their order.
+    struct Bloc {
+        qsizetype entete = -1; // the group row; -1 for rows before any group
+        QList<qint64> records;
+    };
+    std::vector<Bloc> blocs;
+    QHash<qint64, size_t> parGroupe;
+    size_t courant = 0;
+    bool repete = false;
+    for (qsizetype row = 0; row < lignes.size(); ++row) {
+        if (!lignes.isGroupRow(row)) {
+            if (blocs.empty()) {
+                blocs.push_back({});
+                courant = 0;
+            }
+            blocs[courant].records.append(lignes.codeIdAt(row));
+            continue;
+        }
+        const bool numero = !lignes.isIntitule(row);
+        if (numero) {
+            const auto it = parGroupe.constFind(lignes.codeIdAt(row));
+            if (it != parGroupe.constEnd()) {
+                repete = true;
+                courant = *it;
+                continue;
+            }
+            parGroupe.insert(lignes.codeIdAt(row), blocs.size());
+        }
+        courant = blocs.size();
+        blocs.push_back({ row, {} });
+    }
+    if (!repete)
+        return lignes;
+    KLListeLignes out;
+    out.reserve(lignes.size());
+    for (const Bloc &bloc : blocs) {
+        if (bloc.entete >= 0) {
+            if (lignes.isIntitule(bloc.entete))
+                out.appendIntitule(lignes.intituleAt(bloc.entete));
+            else
+                out.appendGroupe(lignes.codeIdAt(bloc.entete));
+        }
+        for (qint64 codeID : bloc.records)
+            out.appendRecord(codeID);
+    }
+    return out;
+}
+
 void KLListeEvenement::appliqueResultat(KLListeResultat resultat)
 {
     m_parIndividu = m_parIndividuEnAttente;
+    if (m_parIndividu)
+        resultat.lignes = regroupeParIndividu(resultat.lignes);
     KLListe::appliqueResultat(std::move(resultat));
 }
 

@@ -81,6 +81,11 @@ public:
     QString intituleCourtForTypeColonne(int typeColonne) const override;
     QList<KLListeColonneMenu> listeColonneToShow() const override;
 
+    // The rows of a grouping by person with each person's group once, where
+    // it first came, holding all of the person's events (two persons of one
+    // name come mixed in the engine's order).
+    static KLListeLignes regroupeParIndividu(const KLListeLignes &lignes);
+
     // The date of the anniversary column, as a GEDCOM phrase: a year after
     // today, less two days, so that an anniversary of yesterday still
     // counts as the current one.

@@ -21,13 +21,17 @@ protected:
     {
         KLListeFixture::SetUp();
         const qint64 leroy = nom(QStringLiteral("Leroy"));
-        anne = personne(leroy, QStringLiteral("Anne"), KLIndividu::kSexeFeminin, QStringLiteral("3 MAR 1990"));
-        paul = personne(leroy, QStringLiteral("Paul"), KLIndividu::kSexeMasculin, QStringLiteral("3 MAR 1800"));
-        rose = personne(leroy, QStringLiteral("Rose"), KLIndividu::kSexeFeminin, QStringLiteral("3 MAR 1950"));
+        anne
+            = personne(leroy, QStringLiteral("Anne"), KLIndividu::kSexeFeminin, QStringLiteral("3 MAR 1990"));
+        paul = personne(
+            leroy, QStringLiteral("Paul"), KLIndividu::kSexeMasculin, QStringLiteral("3 MAR 1800"));
+        rose
+            = personne(leroy, QStringLiteral("Rose"), KLIndividu::kSexeFeminin, QStringLiteral("3 MAR 1950"));
         sql(QStringLiteral("UPDATE Individus SET MainEventDecesTri = ? WHERE CodeID = ?"),
             { KLDate::sdnFromGedcom(QStringLiteral("1 JAN 2000"), QString()), rose });
-        for (const char *date : { "27 DEC 1900", "28 DEC 1901", "31 DEC 1902", "1 JAN 1903", "4 JAN 1904",
-                 "5 JAN 1905", "31 JAN 1905", "1 FEB 1906", "29 FEB 1904", "1 MAR 1907", "2 MAR 1908", "1 MAY 1909" })
+        for (const char *date :
+            { "27 DEC 1900", "28 DEC 1901", "31 DEC 1902", "1 JAN 1903", "4 JAN 1904", "5 JAN 1905",
+                "31 JAN 1905", "1 FEB 1906", "29 FEB 1904", "1 MAR 1907", "2 MAR 1908", "1 MAY 1909" })
             evenement(paul, 16, QString::fromLatin1(date));
         evenement(paul, 16, QString());
         couple = mariage(paul, anne);
@@ -132,7 +136,8 @@ TEST_F(KLListeAnniversaireTest, SortsThroughTheYearWhateverTheYear)
     search(28, 12, 1, { { QStringLiteral("1"), true } });
     QList<qint64> ordre;
     for (qint64 id : liste->mArrayCodesIdResultats().recordIds())
-        ordre << hand(QStringLiteral("SELECT JourDeLAnnee FROM Evenements WHERE CodeID = %1").arg(id)).value(0);
+        ordre
+            << hand(QStringLiteral("SELECT JourDeLAnnee FROM Evenements WHERE CodeID = %1").arg(id)).value(0);
     EXPECT_EQ(ordre, QList<qint64>({ 1, 4, 363, 366 }));
     search(28, 12, 1, { { QStringLiteral("1"), false } });
     EXPECT_EQ(hand(QStringLiteral("SELECT JourDeLAnnee FROM Evenements WHERE CodeID = %1")
@@ -159,7 +164,8 @@ TEST_F(KLListeAnniversaireTest, LivingPersonsOnlyWhenAsked)
 TEST_F(KLListeAnniversaireTest, ThePeopleFilterIsIgnored)
 {
     sql(QStringLiteral("UPDATE Individus SET Confidentiel = 1, Marque = 1 WHERE CodeID = ?"), { paul });
-    sql(QStringLiteral("INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (?, 2, ?), (?, 3, ?)"),
+    sql(QStringLiteral(
+            "INSERT INTO NumerosSosa (CodeIndi, SosaNum, CodeDeCujus) VALUES (?, 2, ?), (?, 3, ?)"),
         { paul, doc().deCujusID(), anne, doc().deCujusID() });
     filtre().withIndiConfidentiels = false;
     filtre().withIndiMarques = false;

@@ -278,6 +278,40 @@ TEST_F(KLListeEvenementsTest, GroupedByPersonAMarriageComesUnderBothSpouses)
     EXPECT_TRUE(liste->isGroupRow(0, {}));
 }
 
+// Two persons of one name: their events come mixed by date from the
+// engine, and still each person has one group.
+TEST_F(KLListeEvenementsTest, GroupedByPersonHomonymsKeepOneGroupEach)
+{
+    const qint64 fils
+        = personne(martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin, QStringLiteral("1 JAN 1850"));
+    const qint64 decesFils = evenement(fils, KLEvenement::kDeces, QStringLiteral("1 JAN 1900"));
+    const QStringList rows = search(2);
+    const qsizetype pere = rows.indexOf("#-" + id(jean));
+    const qsizetype enfant = rows.indexOf("#-" + id(fils));
+    ASSERT_GE(pere, 0);
+    ASSERT_GE(enfant, 0);
+    EXPECT_EQ(rows.count("#-" + id(jean)), 1);
+    EXPECT_EQ(rows.count("#-" + id(fils)), 1);
+    const QStringList groupePere = { "#-" + id(jean), id(naissanceJean), id(noces), id(deces) };
+    const QStringList groupeFils = { "#-" + id(fils), id(naissance(fils)), id(decesFils) };
+    EXPECT_TRUE(rows.mid(pere, 4) == groupePere && rows.mid(enfant, 3) == groupeFils)
+        << qPrintable(rows.join(' '));
+    EXPECT_EQ(liste->mNbElement(), 9);
+
+    // The rows as they stand are kept; only a group met again is merged.
+    KLListeLignes lignes;
+    lignes.appendIntitule(QStringLiteral("a"));
+    lignes.appendRecord(1);
+    lignes.appendGroupe(-5);
+    lignes.appendRecord(2);
+    lignes.appendGroupe(-6);
+    lignes.appendRecord(3);
+    lignes.appendGroupe(-5);
+    lignes.appendRecord(4);
+    EXPECT_EQ(KLListeEvenement::regroupeParIndividu(lignes).description(),
+        QStringList({ "[a]", "1", "#-5", "2", "4", "#-6", "3" }));
+}
+
 TEST_F(KLListeEvenementsTest, PlaceGroupsTownsApartAndNumericDepartments)
 {
     // Two towns named Paris are two groups; the events without a place last.
