@@ -1,5 +1,7 @@
 #include "Listes/KLListeIndividu.h"
 
+#include "Listes/KLListeCommun.h"
+
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLPrefsChampUtilisateur.h"
@@ -112,17 +114,8 @@ void KLListeIndividu::initialiseFiltresWithPreferences(const KLListePreferences 
 {
     KLListe::initialiseFiltresWithPreferences(prefs);
     addFiltre(KLFiltre(10, 2, 1));
-    const auto &filtre = prefs.individusAExporter();
-    if (isListeMakeWithIndiArray() || !filtre)
-        return;
-    if (!filtre->withIndiSecondaires)
-        addFiltre(KLFiltre(5, 2, false));
-    if (!filtre->withIndiMarques)
-        addFiltre(KLFiltre(3, 2, false));
-    if (!filtre->withIndiConfidentiels)
-        addFiltre(KLFiltre(4, 2, false));
-    if (!filtre->withMoinsDeXAns)
-        addFiltre(KLFiltre(9, 0, QVariant::fromValue(filtre->ageMoinsDeXAns)));
+    if (!isListeMakeWithIndiArray())
+        KLListeCommun::ajouteFiltresPersonnes(*this, prefs);
 }
 
 // --- Cells --------------------------------------------------------------------------------

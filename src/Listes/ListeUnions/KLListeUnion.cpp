@@ -6,8 +6,10 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "Database/Requetes/Requester/KLRequesterUnion.h"
+#include "Listes/KLListeCommun.h"
 #include "Listes/KLListeIndividu.h"
 #include "Listes/KLListePreferences.h"
+#include "Listes/KLListeRuptures.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QSet>
@@ -40,65 +42,17 @@ bool colonneValide(int typeColonne)
     return typeColonne >= 0 && typeColonne <= KLListeUnion::kDerniereColonne;
 }
 
-// The group entry a row opens, if it opens one; the state is the key of the
-// group under way.
-using Groupe = std::function<void(const QVariantMap &row, KLListeLignes &out)>;
-
-Groupe groupeEntier(const QString &cle, std::function<void(qint64, KLListeLignes &)> entree)
-{
-    return [cle, entree = std::move(entree), precedente = std::optional<qint64>()](
-               const QVariantMap &row, KLListeLignes &out) mutable {
-        const qint64 key = KLListe::entier(row, cle);
-        if (!precedente || *precedente != key)
-            entree(key, out);
-        precedente = key;
-    };
-}
-
-Groupe groupeTexte(const QString &cle, const QString &intitule, bool trim)
-{
-    return [cle, intitule, trim, precedente = std::optional<QString>()](
-               const QVariantMap &row, KLListeLignes &out) mutable {
-        QString key = row.value(cle).toString();
-        if (trim)
-            key = KLStringCat::stringByTrimmingWhiteSpace(key);
-        if (!precedente || *precedente != key)
-            out.appendIntitule(row.value(intitule).toString());
-        precedente = key;
-    };
-}
-
-Groupe groupePourSettings(
+KLListeRupture groupePourSettings(
     qint64 groupement, qint64 lieu, qint64 duree, const KLListeIntitulesDates &intitules)
 {
     switch (groupement) {
     case 0:
-        return groupeEntier(QStringLiteral("TypeUnion"),
+        return KLListeRuptures::surEntier(QStringLiteral("TypeUnion"),
             [](qint64 key, KLListeLignes &o) { o.appendIntitule(KLUnion::strAdjForTypeUnion(int(key))); });
     case 1:
-        switch (lieu) {
-        case 0:
-            return groupeEntier(QStringLiteral("codeLieu"), [](qint64 key, KLListeLignes &o) {
-                if (key <= 0)
-                    o.appendIntitule(QString());
-                else
-                    o.appendGroupe(-key);
-            });
-        case 1:
-            return groupeTexte(QStringLiteral("DepartementUCD"), QStringLiteral("Departement"), false);
-        case 2:
-            return groupeTexte(QStringLiteral("RegionUCD"), QStringLiteral("Region"), false);
-        case 3:
-            return groupeTexte(QStringLiteral("PaysUCD"), QStringLiteral("Pays"), true);
-        default:
-            return {};
-        }
+        return KLListeRuptures::surLieu(lieu);
     case 2:
-        return [periodes = KLListePeriodes(duree, intitules)](
-                   const QVariantMap &row, KLListeLignes &out) mutable {
-            if (const auto intitule = periodes.groupe(row.value(QStringLiteral("DateGed")).toString()))
-                out.appendIntitule(*intitule);
-        };
+        return KLListeRuptures::surPeriode(duree, intitules);
     default:
         return {};
     }
@@ -339,23 +293,14 @@ KLAttributedString KLListeUnion::texteColonne(
 
 QString KLListeUnion::intituleForTypeColonne(int typeColonne) const
 {
-    if (!colonneValide(typeColonne)) {
-        reportProgrammingError(
-            QStringLiteral("intituleForTypeColonne (KLListeUnion) : colonne non traitée !"));
-        return {};
-    }
-    return KLStringCat::localizedStringForKey(QLatin1String(kClesColonnes.at(size_t(typeColonne))));
+    return KLListeCommun::intituleColonne(
+        kClesColonnes, typeColonne, false, QStringLiteral("intituleForTypeColonne (KLListeUnion)"));
 }
 
 QString KLListeUnion::intituleCourtForTypeColonne(int typeColonne) const
 {
-    if (!colonneValide(typeColonne)) {
-        reportProgrammingError(
-            QStringLiteral("intituleCourtForTypeColonne (KLListeUnion) : colonne non traitée !"));
-        return {};
-    }
-    return KLStringCat::localizedStringForKey(
-        QLatin1String(kClesColonnes.at(size_t(typeColonne))) + QStringLiteral("_COURT"));
+    return KLListeCommun::intituleColonne(
+        kClesColonnes, typeColonne, true, QStringLiteral("intituleCourtForTypeColonne (KLListeUnion)"));
 }
 
 QList<KLListeColonneMenu> KLListeUnion::listeColonneToShow() const

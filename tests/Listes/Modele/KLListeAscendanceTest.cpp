@@ -50,10 +50,6 @@ protected:
         desc.reset();
         KLListeFixture::TearDown();
     }
-    void sql(const QString &statement, const QVariantList &values = {})
-    {
-        ASSERT_TRUE(doc().connection()->executeUpdate(statement, values)) << qPrintable(statement);
-    }
     void parents(qint64 enfant, qint64 pere, qint64 mere)
     {
         sql(QStringLiteral("UPDATE Individus SET CodePere = ?, CodeMere = ? WHERE CodeID = ?"),

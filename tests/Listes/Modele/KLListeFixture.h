@@ -85,6 +85,10 @@ protected:
         EXPECT_TRUE(u.saveUnionWithoutUndo().ok());
         return u.codeID();
     }
+    void sql(const QString &statement, const QVariantList &values = {})
+    {
+        ASSERT_TRUE(doc().connection()->executeUpdate(statement, values)) << qPrintable(statement);
+    }
     QList<qint64> hand(const QString &sql)
     {
         QList<qint64> ids;

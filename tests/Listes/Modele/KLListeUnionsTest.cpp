@@ -55,10 +55,6 @@ protected:
         liste.reset();
         KLListeFixture::TearDown();
     }
-    void sql(const QString &statement, const QVariantList &values = {})
-    {
-        ASSERT_TRUE(doc().connection()->executeUpdate(statement, values)) << qPrintable(statement);
-    }
     // A union with its main marriage event (dated or not, at a place or
     // not) and its type.
     qint64 couple(qint64 epoux, qint64 epouse, const QString &date, qint64 lieu, int type)

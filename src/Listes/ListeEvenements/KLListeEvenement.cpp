@@ -1,0 +1,520 @@
+#include "Listes/ListeEvenements/KLListeEvenement.h"
+
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteLiens.h"
+#include "Database/Requetes/KLRequeteMedias.h"
+#include "Database/Requetes/KLRequeteSources.h"
+#include "Database/Requetes/Requester/KLRequesterEvenement.h"
+#include "Dates/KLDate.h"
+#include "Listes/KLListeCommun.h"
+#include "Listes/KLListeIndividu.h"
+#include "Listes/KLListePreferences.h"
+#include "Listes/KLListeRuptures.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// The caption keys of the columns, by type; the short caption's key adds
+// "_COURT".
+constexpr std::array<const char *, 12> kClesColonnes = {
+    "KLLOC_LISTES_COLONNE_EVENEMENT_TYPE",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_DATE",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_LIEU",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_SUBDIVISION",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_INDIVIDU",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_NUMERO_SOSA",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_AGE",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_TEMOINS",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_SOURCES",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_MEDIAS",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_NOTES",
+    "KLLOC_LISTES_COLONNE_EVENEMENT_ANNIVERSAIRE",
+};
+
+bool colonneValide(int typeColonne)
+{
+    return typeColonne >= 0 && typeColonne <= KLListeEvenement::kDerniereColonne;
+}
+
+KLListeRupture groupePourSettings(
+    qint64 groupement, qint64 lieu, qint64 duree, const KLListeIntitulesDates &intitules)
+{
+    switch (groupement) {
+    case 0:
+        // The localiser is read under its lock: the captions can be looked
+        // up by the search's worker.
+        return KLListeRuptures::surEntier(QStringLiteral("EventType"),
+            [](qint64 key, KLListeLignes &o) { o.appendIntitule(KLEvenement::strTypeEvenement(key, true)); });
+    case 1:
+        return KLListeRuptures::surLieu(lieu);
+    case 2:
+        return KLListeRuptures::surEntier(QStringLiteral("codeIndi"), KLListeRuptures::entreeNegative);
+    case 3:
+        return KLListeRuptures::surPeriode(duree, intitules);
+    default:
+        return {};
+    }
+}
+
+KLAttributedString plain(const QString &text)
+{
+    return KLAttributedString(text);
+}
+
+// The numbers of an event-type family, "61, 68, 59, 69", after ", " when
+// the text has some already.
+void ajouteFamille(QString &texte, std::initializer_list<int> types)
+{
+    for (int type : types) {
+        if (!texte.isEmpty())
+            texte += QStringLiteral(", ");
+        texte += QString::number(type);
+    }
+}
+
+} // namespace
+
+KLListeEvenement::KLListeEvenement(MyDocument *document, qint64 idObjetRacine)
+    : KLListe(document, idObjetRacine)
+{
+}
+
+KLListeFabriqueRequester KLListeEvenement::fabriqueRequester() const
+{
+    MyDocument *document = mainDocument();
+    return [document](std::shared_ptr<KLDatabase> connexion) -> std::unique_ptr<KLRequester> {
+        return std::make_unique<KLRequesterEvenement>(document, true, std::move(connexion));
+    };
+}
+
+bool KLListeEvenement::canDoTriOnTableColumn(qint64 typeColonne) const
+{
+    return typeColonne >= 0 && typeColonne <= kDerniereColonne
+        && colonneMoteurEvenement(int(typeColonne)) > 0;
+}
+
+// --- Filters ------------------------------------------------------------------------------
+
+void KLListeEvenement::initialiseListeFiltres()
+{
+    KLListe::initialiseListeFiltres();
+    appendFiltrePane(true, 100);
+}
+
+void KLListeEvenement::addFiltresTypeEvenementWithPreferences(const KLListePreferences &prefs)
+{
+    const bool autres = prefs.isTypeEvenementAutre();
+    QString types;
+    // With the other types, the unticked families are left out; without
+    // them, the ticked families are kept.
+    if (prefs.isTypeEvenementMariage() != autres)
+        ajouteFamille(types, { 61, 68, 59, 69 });
+    if (prefs.isTypeEvenementNaissance() != autres)
+        ajouteFamille(types, { 4, 8 });
+    if (prefs.isTypeEvenementDece() != autres)
+        ajouteFamille(types, { 12, 6 });
+    // Nothing ticked at all: only the type 53, which no event has.
+    if (!autres && types.isEmpty())
+        types = QString::number(53);
+    if (!types.isEmpty())
+        addFiltre(KLFiltre(204, autres ? 3 : 2, types));
+}
+
+void KLListeEvenement::addFiltresLimitationPatronymeWithPreferences(const KLListePreferences &prefs)
+{
+    if (!prefs.isLimitationPatronyme() || prefs.filtreLimitationPatronymeCodeID() <= 0)
+        return;
+    addFiltre(KLFiltre(211, 2, QVariant::fromValue(prefs.filtreLimitationPatronymeCodeID()),
+        { { QStringLiteral("withVariantes"), true } }));
+}
+
+// --- Search -------------------------------------------------------------------------------
+
+QList<int> KLListeEvenement::colonneATrierWithPreferences(const KLListePreferences &prefs)
+{
+    switch (prefs.filtreEvenementGroupement()) {
+    case 0:
+        return { 102 };
+    case 1:
+        switch (prefs.filtreGroupementLieu()) {
+        case 0:
+            return { 104, 103 };
+        case 1:
+            return { 105 };
+        case 2:
+            return { 106 };
+        case 3:
+            return { 107 };
+        default:
+            return {};
+        }
+    case 2:
+        return { 108, 109 };
+    case 3:
+        return { 101 };
+    default:
+        return {};
+    }
+}
+
+int KLListeEvenement::colonneMoteur(int typeColonne) const
+{
+    return colonneMoteurEvenement(typeColonne);
+}
+
+int KLListeEvenement::colonneMoteurEvenement(int typeColonne)
+{
+    switch (typeColonne) {
+    case kType:
+        return 111;
+    case kDate:
+        return 101;
+    case kLieu:
+        return 104;
+    case kSubdivision:
+        return 110;
+    case kTemoins:
+        return 112;
+    case kSources:
+        return 113;
+    case kMedias:
+        return 114;
+    case kNote:
+        return 115;
+    default:
+        return 0;
+    }
+}
+
+void KLListeEvenement::recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLColonneTri> &tri,
+    const KLListePreferences &prefs, const QList<KLListeTri> &descriptors)
+{
+    colonnes.clear();
+    tri.clear();
+    for (int colonne : colonneATrierWithPreferences(prefs))
+        addColonneTri(colonne, true, colonnes, tri);
+    // A table without a sort order (a preset saved without one) lists the
+    // events by date, oldest first.
+    int type = kDate;
+    bool ascending = true;
+    if (!descriptors.isEmpty()) {
+        bool ok = false;
+        type = descriptors.first().key.toInt(&ok);
+        ascending = descriptors.first().ascending;
+        if (!ok || colonneMoteur(type) <= 0) {
+            reportProgrammingError(
+                QStringLiteral("recupereArrayColonne (KLListeEvenement) : colonne non traitée !"));
+            return;
+        }
+    }
+    const int moteur = colonneMoteur(type);
+    // The grouping's own column already selected (grouped and sorted by
+    // date): only the sort key is added.
+    bool present = false;
+    for (const KLColonne &colonne : std::as_const(colonnes))
+        present = present || colonne.getTypeColonne() == moteur;
+    if (present)
+        tri.append(KLColonneTri(moteur, ascending));
+    else
+        addColonneTri(moteur, ascending, colonnes, tri);
+}
+
+KLListeRecherche::Constructeur KLListeEvenement::constructeurPourGroupement(qint64 filtreEvenementGroupement,
+    qint64 filtreGroupementLieu, qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules)
+{
+    const bool parIndividu = filtreEvenementGroupement == 2;
+    // A place level outside 0 to 3: no grouping runs, and nothing is listed.
+    const bool sansLignes
+        = filtreEvenementGroupement == 1 && (filtreGroupementLieu < 0 || filtreGroupementLieu > 3);
+    return [groupe = groupePourSettings(
+                filtreEvenementGroupement, filtreGroupementLieu, filtreGroupementDate, intitules),
+               parIndividu, sansLignes,
+               vues = QSet<std::pair<qint64, qint64>>()](const QVariant &value, KLListeResultat &r) mutable {
+        if (sansLignes)
+            return;
+        const QVariantMap row = value.toMap();
+        const qint64 codeID = KLListe::entier(row, QStringLiteral("CodeID"));
+        // Grouped by person, a union's event comes once for each spouse;
+        // otherwise each event comes once.
+        const std::pair<qint64, qint64> cle(
+            codeID, parIndividu ? KLListe::entier(row, QStringLiteral("codeIndi")) : 0);
+        if (codeID <= 0 || vues.contains(cle))
+            return;
+        vues.insert(cle);
+        if (groupe)
+            groupe(row, r.lignes);
+        r.lignes.appendRecord(codeID);
+        ++r.nbElement;
+    };
+}
+
+KLListeRecherche KLListeEvenement::preparerRecherche(
+    const QList<KLListeTri> &descriptors, const KLListePreferences &prefs)
+{
+    KLListeRecherche plan = KLListe::preparerRecherche(descriptors, prefs);
+    recupereArrayColonne(plan.colonnes, plan.tri, prefs, descriptors);
+    plan.withOnlyID = false;
+    const qint64 groupement = prefs.filtreEvenementGroupement();
+    const qint64 lieu = prefs.filtreGroupementLieu();
+    const qint64 duree = prefs.filtreGroupementDate();
+    const KLListeIntitulesDates intitules = KLListeIntitulesDates::localises();
+    plan.constructeur = [groupement, lieu, duree, intitules] {
+        return constructeurPourGroupement(groupement, lieu, duree, intitules);
+    };
+    m_parIndividuEnAttente = groupement == 2;
+    return plan;
+}
+
+KLListeLignes KLListeEvenement::regroupeParIndividu(const KLListeLignes &lignes)
+{
+    // The engine orders by surname and first names: the events of two
+    // persons of one name come mixed by date, and each person's group would
+    // open again and again. Each person's group is kept once, where it first
+    // came, with all of the person's events in their order.
+    struct Bloc {
+        qsizetype entete = -1; // the group row; -1 for rows before any group
+        QList<qint64> records;
+    };
+    std::vector<Bloc> blocs;
+    QHash<qint64, size_t> parGroupe;
+    size_t courant = 0;
+    bool repete = false;
+    for (qsizetype row = 0; row < lignes.size(); ++row) {
+        if (!lignes.isGroupRow(row)) {
+            if (blocs.empty()) {
+                blocs.push_back({});
+                courant = 0;
+            }
+            blocs[courant].records.append(lignes.codeIdAt(row));
+            continue;
+        }
+        const bool numero = !lignes.isIntitule(row);
+        if (numero) {
+            const auto it = parGroupe.constFind(lignes.codeIdAt(row));
+            if (it != parGroupe.constEnd()) {
+                repete = true;
+                courant = *it;
+                continue;
+            }
+            parGroupe.insert(lignes.codeIdAt(row), blocs.size());
+        }
+        courant = blocs.size();
+        blocs.push_back({ row, {} });
+    }
+    if (!repete)
+        return lignes;
+    KLListeLignes out;
+    out.reserve(lignes.size());
+    for (const Bloc &bloc : blocs) {
+        if (bloc.entete >= 0) {
+            if (lignes.isIntitule(bloc.entete))
+                out.appendIntitule(lignes.intituleAt(bloc.entete));
+            else
+                out.appendGroupe(lignes.codeIdAt(bloc.entete));
+        }
+        for (qint64 codeID : bloc.records)
+            out.appendRecord(codeID);
+    }
+    return out;
+}
+
+void KLListeEvenement::appliqueResultat(KLListeResultat resultat)
+{
+    m_parIndividu = m_parIndividuEnAttente;
+    if (m_parIndividu)
+        resultat.lignes = regroupeParIndividu(resultat.lignes);
+    KLListe::appliqueResultat(std::move(resultat));
+}
+
+// --- Cells --------------------------------------------------------------------------------
+
+QString KLListeEvenement::intituleForGroupRowWithCodeId(
+    qint64 codeId, qsizetype row, const KLListePreferences &prefs, const QList<int> &colonnes)
+{
+    // A person and a place may share an identifier: the grouping says which.
+    if (codeId < 0 && m_parIndividu && mainDocument()) {
+        return KLIndividu(-codeId, mainDocument())
+            .strNomWithFormat(prefs.formatNomPrenom(), prefs.optionWithPrefixe(), prefs.optionWithSuffixe(),
+                prefs.formatPrenom(), prefs.optionWithSurnom());
+    }
+    return KLListe::intituleForGroupRowWithCodeId(codeId, row, prefs, colonnes);
+}
+
+KLListeCellule KLListeEvenement::contentForCell(int typeColonne, qsizetype row, qint64 codeId,
+    const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font)
+{
+    KLListeCellule cell;
+    if (codeId <= 0) {
+        cell.texte = plain(intituleForGroupRowWithCodeId(codeId, row, prefs, colonnes));
+        return cell;
+    }
+    const KLEvenement event(codeId, mainDocument());
+    if (typeColonne == kNote) {
+        cell.showImage = true;
+        cell.etat = event.hasNote();
+        return cell;
+    }
+    cell.texte
+        = colonneValide(typeColonne) ? texteColonne(typeColonne, event, prefs, font) : KLAttributedString();
+    if (typeColonne == kIndividu)
+        cell.hintCodeID = event.codeProprietaire();
+    return cell;
+}
+
+KLAttributedString KLListeEvenement::stringForCol(int typeColonne, qint64 codeId, int, qsizetype row,
+    const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font)
+{
+    if (codeId <= 0)
+        return plain(intituleForGroupRowWithCodeId(codeId, row, prefs, colonnes));
+    if (!colonneValide(typeColonne))
+        return {};
+    return texteColonne(typeColonne, KLEvenement(codeId, mainDocument()), prefs, font);
+}
+
+QString KLListeEvenement::dateReferenceAnniversaire(const QDate &aujourdhui)
+{
+    static constexpr std::array<const char *, 12> mois
+        = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
+    const QDate reference = aujourdhui.addYears(1).addDays(-2);
+    if (!reference.isValid())
+        return {};
+    // A GEDCOM phrase reads the same whatever the user's day and month order.
+    return QStringLiteral("%1 %2 %3")
+        .arg(reference.day())
+        .arg(QLatin1String(mois.at(size_t(reference.month() - 1))))
+        .arg(reference.year());
+}
+
+KLAttributedString KLListeEvenement::texteColonne(
+    int typeColonne, const KLEvenement &event, const KLListePreferences &prefs, const QFont &font)
+{
+    MyDocument *document = mainDocument();
+    switch (typeColonne) {
+    case kType:
+        return plain(event.strTypeAndSurcharge());
+    case kDate:
+        return plain(event.strDateWithFormat(prefs.formatDate(), true, prefs.optionDateGregorien(),
+            KLListeIndividu::symboleDate(prefs), false));
+    case kLieu:
+        return plain(event.strLieuWithFormat(prefs.formatLieu(), 0, prefs.optionWithSubdivision()));
+    case kSubdivision:
+        return plain(event.subdivision());
+    case kTemoins:
+        return plain(QString::number(KLRequeteLiens(document).arrayCodeIDLiensIndis(event.codeID()).size()));
+    case kSources:
+        return plain(
+            QString::number(KLRequeteSources(document).arrayCodeIDLiensSources(event.codeID()).size()));
+    case kMedias:
+        return plain(
+            QString::number(KLRequeteMedias(document).liensMediaIdForProprietaire(event.codeID()).size()));
+    case kNote:
+        return plain(event.hasNote() ? QStringLiteral("x") : QString());
+    default:
+        break;
+    }
+
+    const bool individuel = event.isIndividualEvent();
+    if (individuel) {
+        KLIndividu owner(event.codeProprietaire(), document);
+        switch (typeColonne) {
+        case kIndividu:
+            return attributedStringForIndividu(&owner, prefs, font);
+        case kSosa:
+            return attributedStringForNumeroSosa(&owner, prefs);
+        case kAge:
+            if (event.eventType() == KLEvenement::kNaissance || event.eventType() == KLEvenement::kBapteme)
+                return {};
+            return plain(owner.strAgeAtEvent(event, 4));
+        case kAnniversaire:
+            return plain(owner.strAgeAtDate(
+                dateReferenceAnniversaire(KLDate::aujourdhui()), event.strDateWithoutComment(), 4));
+        default:
+            return {};
+        }
+    }
+
+    const KLUnion u(event.codeProprietaire(), document);
+    KLIndividu epoux(u.epouxID(), document);
+    KLIndividu epouse(u.epouseID(), document);
+    const bool epouxVisible = !isIndividuExclu(epoux, prefs);
+    const bool epouseVisible = !isIndividuExclu(epouse, prefs);
+    const QString lui = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LUI_CAP_2PTS"));
+    const QString elle = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ELLE_CAP_2PTS"));
+    switch (typeColonne) {
+    case kIndividu: {
+        KLAttributedString texte = attributedStringForIndividu(&epoux, prefs, font);
+        texte.append(QStringLiteral(" & "));
+        texte.append(attributedStringForIndividu(&epouse, prefs, font));
+        return texte;
+    }
+    case kSosa: {
+        KLAttributedString texte;
+        QString separateur;
+        if (epouxVisible && !epoux.strSosa().isEmpty()) {
+            texte.append(lui + QLatin1Char(' '));
+            texte.append(attributedStringForNumeroSosa(&epoux, prefs));
+            separateur = QStringLiteral(", ");
+        }
+        if (epouseVisible && !epouse.strSosa().isEmpty()) {
+            texte.append(separateur + elle + QLatin1Char(' '));
+            texte.append(attributedStringForNumeroSosa(&epouse, prefs));
+        }
+        return texte;
+    }
+    case kAge: {
+        QString texte;
+        QString separateur;
+        const QString ageEpoux = epouxVisible ? epoux.strAgeAtEvent(event, 4) : QString();
+        if (!ageEpoux.isEmpty()) {
+            texte += lui + QLatin1Char(' ') + ageEpoux;
+            separateur = QStringLiteral(", ");
+        }
+        const QString ageEpouse = epouseVisible ? epouse.strAgeAtEvent(event, 4) : QString();
+        if (!ageEpouse.isEmpty())
+            texte += separateur + elle + QLatin1Char(' ') + ageEpouse;
+        return plain(texte);
+    }
+    case kAnniversaire:
+        if (!epouxVisible || !epouseVisible)
+            return {};
+        return plain(epoux.strAgeAtDate(
+            dateReferenceAnniversaire(KLDate::aujourdhui()), event.strDateWithoutComment(), 4));
+    default:
+        return {};
+    }
+}
+
+// --- Column catalogue ---------------------------------------------------------------------
+
+QString KLListeEvenement::intituleForTypeColonne(int typeColonne) const
+{
+    return KLListeCommun::intituleColonne(
+        kClesColonnes, typeColonne, false, QStringLiteral("intituleForTypeColonne (KLListeEvenement)"));
+}
+
+QString KLListeEvenement::intituleCourtForTypeColonne(int typeColonne) const
+{
+    return KLListeCommun::intituleColonne(
+        kClesColonnes, typeColonne, true, QStringLiteral("intituleCourtForTypeColonne (KLListeEvenement)"));
+}
+
+QList<KLListeColonneMenu> KLListeEvenement::listeColonneToShow() const
+{
+    QList<KLListeColonneMenu> menu;
+    appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_EVENEMENT",
+        { kType, kDate, kLieu, kSubdivision, kTemoins, kSources, kMedias, kNote });
+    appendSectionColonnes(
+        menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_EVENEMENT_INDIVIDU", { kIndividu, kSosa, kAge });
+    return menu;
+}
