@@ -1,0 +1,290 @@
+// The presentation sheet of a list window and its surname picker.
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Dates/KLDate.h"
+#include "Listes/Fenetres/KLListesController.h"
+#include "Listes/Fenetres/KLListesFiltres.h"
+#include "Listes/Fenetres/KLListesLayout.h"
+#include "Listes/Fenetres/KLListesPickPatronyme.h"
+#include "Listes/KLListe.h"
+#include "Listes/KLListePreferences.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString loc(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+using P = KLListePreferences;
+
+QComboBox *popUp(QWidget *parent, const char *name, const QStringList &items, P *prefs, qint64 (P::*get)() const,
+    void (P::*set)(qint64))
+{
+    auto *pop = new QComboBox(parent);
+    pop->setObjectName(QLatin1String(name));
+    pop->addItems(items);
+    const auto montre = [pop, prefs, get] {
+        pop->setCurrentIndex(int(qBound(qint64(0), (prefs->*get)(), qint64(pop->count() - 1))));
+    };
+    QObject::connect(prefs, &P::changed, pop, montre);
+    montre();
+    QObject::connect(pop, &QComboBox::activated, pop, [prefs, set](int index) { (prefs->*set)(index); });
+    return pop;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const char *texte, P *prefs, bool (P::*get)() const,
+    void (P::*set)(bool))
+{
+    auto *check = new QCheckBox(loc(texte), parent);
+    check->setObjectName(QLatin1String(name));
+    const auto montre = [check, prefs, get] { check->setChecked((prefs->*get)()); };
+    QObject::connect(prefs, &P::changed, check, montre);
+    montre();
+    QObject::connect(check, &QCheckBox::clicked, check, [prefs, set](bool on) { (prefs->*set)(on); });
+    return check;
+}
+
+// A button that shows a colour of the settings and opens the colour chooser.
+QPushButton *couleur(QWidget *parent, const char *name, P *prefs, const QColor &(P::*get)() const,
+    void (P::*set)(const QColor &))
+{
+    auto *bouton = new QPushButton(parent);
+    bouton->setObjectName(QLatin1String(name));
+    bouton->setFixedSize(44, 22);
+    const auto montre = [bouton, prefs, get] {
+        bouton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(mid); }")
+                                  .arg((prefs->*get)().name()));
+    };
+    QObject::connect(prefs, &P::changed, bouton, montre);
+    montre();
+    QObject::connect(bouton, &QPushButton::clicked, bouton, [bouton, prefs, get, set] {
+        auto *chooser = new QColorDialog((prefs->*get)(), bouton->window());
+        chooser->setObjectName(QStringLiteral("colorChooser"));
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            chooser, &QColorDialog::colorSelected, bouton, [prefs, set](const QColor &c) { (prefs->*set)(c); });
+        chooser->open();
+    });
+    return bouton;
+}
+
+QStringList locs(std::initializer_list<const char *> keys)
+{
+    QStringList textes;
+    for (const char *key : keys)
+        textes << loc(key);
+    return textes;
+}
+
+// The date formats of the menu (index 0 is format 1), shown on a sample date.
+QStringList formatsDates()
+{
+    QStringList textes;
+    for (int format = 1; format <= 9; ++format) {
+        const QString texte = KLDate::dateTextFromSaisie(QStringLiteral("ABT 12 MAR 1873"), format);
+        textes << (texte.isEmpty() ? QString::number(format) : texte);
+    }
+    return textes;
+}
+
+// The place formats of the menu of the application's language, on a sample place.
+QStringList formatsLieux()
+{
+    KLLieu lieu;
+    lieu.setVille(QStringLiteral("Versailles"));
+    lieu.setCodeLieu(QStringLiteral("78646"));
+    lieu.setDepartement(QStringLiteral("Yvelines"));
+    lieu.setRegion(QStringLiteral("Île-de-France"));
+    lieu.setPays(QStringLiteral("France"));
+    const int n = KLLocaleCat::currentAppLanguage() == QLatin1String("fr") ? 7 : 5;
+    QStringList textes;
+    for (int index = 0; index < n; ++index)
+        textes << lieu.strLieuWithFormat(KLLieu::formatLieuByMenuIndex(index), 0);
+    return textes;
+}
+
+QStringList formatsSymboles()
+{
+    QStringList textes;
+    for (int style = 0; style <= 7; ++style) {
+        textes << QStringLiteral("%1 … %2")
+                      .arg(KLEvenement::strSymbolForEventType(KLEvenement::kNaissance, style).trimmed(),
+                          KLEvenement::strSymbolForEventType(KLEvenement::kDeces, style).trimmed());
+    }
+    return textes;
+}
+
+} // namespace
+
+// --- Presentation sheet -------------------------------------------------------------------
+
+void KLListesController::initialiseSheetPickOptionsPresentation()
+{
+    const bool avecFeuille = m_liste->typeOptions() == 1;
+    m_l.menuOptionPresentation->setVisible(avecFeuille);
+    if (!avecFeuille) {
+        m_l.toolbar->removeAction(m_l.tbMiseEnForme);
+        m_l.tbMiseEnForme->setEnabled(false);
+        return;
+    }
+    P *prefs = m_prefs.get();
+    auto *sheet = new QDialog(window());
+    sheet->setObjectName(QStringLiteral("sheetPickOptionsPresentationIndividu"));
+    sheet->setWindowTitle(loc("KLLOC_LISTES_PRESENTATION_TITRE"));
+    sheet->setWindowModality(Qt::WindowModal);
+    auto *vbox = new QVBoxLayout(sheet);
+
+    auto *noms = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_NOMS"), sheet);
+    auto *formNoms = new QFormLayout(noms);
+    formNoms->addRow(loc("KLLOC_LISTES_PRESENTATION_PRENOMS"),
+        popUp(noms, "popFormatPrenoms",
+            locs({ "KLLOC_LISTES_PRESENTATION_PRENOMS_0", "KLLOC_LISTES_PRESENTATION_PRENOMS_1",
+                "KLLOC_LISTES_PRESENTATION_PRENOMS_2", "KLLOC_LISTES_PRESENTATION_PRENOMS_3" }),
+            prefs, &P::optionFormatPrenom, &P::setOptionFormatPrenom));
+    formNoms->addRow(loc("KLLOC_LISTES_PRESENTATION_ORDRE"),
+        popUp(noms, "popFormatNomPrenoms",
+            locs({ "KLLOC_LISTES_PRESENTATION_ORDRE_0", "KLLOC_LISTES_PRESENTATION_ORDRE_1",
+                "KLLOC_LISTES_PRESENTATION_ORDRE_2", "KLLOC_LISTES_PRESENTATION_ORDRE_3" }),
+            prefs, &P::optionFormatNomPrenom, &P::setOptionFormatNomPrenom));
+    formNoms->addRow(checkBox(
+        noms, "checkSurnom", "KLLOC_LISTES_PRESENTATION_SURNOM", prefs, &P::optionWithSurnom, &P::setOptionWithSurnom));
+    formNoms->addRow(checkBox(noms, "checkPrefixe", "KLLOC_LISTES_PRESENTATION_PREFIXE", prefs,
+        &P::optionWithPrefixe, &P::setOptionWithPrefixe));
+    formNoms->addRow(checkBox(noms, "checkSuffixe", "KLLOC_LISTES_PRESENTATION_SUFFIXE", prefs,
+        &P::optionWithSuffixe, &P::setOptionWithSuffixe));
+    vbox->addWidget(noms);
+
+    auto *dates = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_DATES"), sheet);
+    auto *formDates = new QFormLayout(dates);
+    formDates->addRow(loc("KLLOC_LISTES_PRESENTATION_FORMAT"),
+        popUp(dates, "popFormatDates", formatsDates(), prefs, &P::optionFormatDate, &P::setOptionFormatDate));
+    formDates->addRow(checkBox(dates, "checkGregorien", "KLLOC_LISTES_PRESENTATION_GREGORIEN", prefs,
+        &P::optionDateGregorien, &P::setOptionDateGregorien));
+    formDates->addRow(checkBox(dates, "checkSymboles", "KLLOC_LISTES_PRESENTATION_SYMBOLES", prefs,
+        &P::optionDateWithSymbole, &P::setOptionDateWithSymbole));
+    formDates->addRow(loc("KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE"),
+        popUp(dates, "popFormatSymboles", formatsSymboles(), prefs, &P::optionFormatSymboleGenealogique,
+            &P::setOptionFormatSymboleGenealogique));
+    vbox->addWidget(dates);
+
+    auto *lieux = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_LIEUX"), sheet);
+    auto *formLieux = new QFormLayout(lieux);
+    formLieux->addRow(loc("KLLOC_LISTES_PRESENTATION_FORMAT"),
+        popUp(lieux, "popFormatLieux", formatsLieux(), prefs, &P::optionFormatLieu, &P::setOptionFormatLieu));
+    formLieux->addRow(checkBox(lieux, "checkSubdivision", "KLLOC_LISTES_PRESENTATION_SUBDIVISION", prefs,
+        &P::optionWithSubdivision, &P::setOptionWithSubdivision));
+    vbox->addWidget(lieux);
+
+    auto *couleurs = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_COULEURS"), sheet);
+    auto *formCouleurs = new QFormLayout(couleurs);
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_HOMMES"),
+        couleur(couleurs, "colorHomme", prefs, &P::optionColorHomme, &P::setOptionColorHomme));
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_FEMMES"),
+        couleur(couleurs, "colorFemmes", prefs, &P::optionColorFemmes, &P::setOptionColorFemmes));
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_SOSA"),
+        couleur(couleurs, "colorSosa", prefs, &P::optionColorSosa, &P::setOptionColorSosa));
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_IMPLEXE"),
+        couleur(couleurs, "colorImplexe", prefs, &P::optionColorImplexe, &P::setOptionColorImplexe));
+    vbox->addWidget(couleurs);
+
+    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
+    vbox->addWidget(boutons);
+    connect(boutons, &QDialogButtonBox::accepted, this, &KLListesController::okSheetPickOptionsPresentation);
+    connect(boutons, &QDialogButtonBox::rejected, this, &KLListesController::cancelSheetPickOptionsPresentation);
+    connect(sheet, &QDialog::rejected, this, [this] {
+        if (m_feuilles->inSheetWindow)
+            cancelSheetPickOptionsPresentation();
+    });
+    m_feuilles->sheetPresentation = sheet;
+}
+
+QWidget *KLListesController::sheetPickOptionsPresentationIndividu() const
+{
+    return m_feuilles ? m_feuilles->sheetPresentation.data() : nullptr;
+}
+
+void KLListesController::showSheetPickOptionsPresentation()
+{
+    if (m_feuilles && m_feuilles->sheetPresentation)
+        ouvrirFeuille(m_feuilles->sheetPresentation);
+}
+
+void KLListesController::okSheetPickOptionsPresentation()
+{
+    if (!inSheetWindow() || !m_feuilles->sheetPresentation)
+        return;
+    fermerFeuille(m_feuilles->sheetPresentation, true);
+    // The same rows, shown in the new presentation.
+    afficherResultats();
+}
+
+void KLListesController::cancelSheetPickOptionsPresentation()
+{
+    if (inSheetWindow() && m_feuilles->sheetPresentation)
+        fermerFeuille(m_feuilles->sheetPresentation, false);
+}
+
+// --- Surname picker -----------------------------------------------------------------------
+
+KLWindowController *KLListesController::sheetPickOptionsPatronyme() const
+{
+    return m_feuilles ? m_feuilles->picker.data() : nullptr;
+}
+
+bool KLListesController::searchPatronymeBeginsWith() const
+{
+    return !m_feuilles || m_feuilles->searchPatronymeBeginsWith;
+}
+
+qint64 KLListesController::ligneSelectedDansListe() const
+{
+    return m_feuilles ? m_feuilles->ligneSelectedDansListe : 0;
+}
+
+void KLListesController::showSheetPickPatronyme()
+{
+    if (!m_feuilles || m_feuilles->picker)
+        return;
+    auto *picker = new KLListesPickPatronyme(
+        m_document.data(), m_feuilles->searchPatronymeBeginsWith, m_feuilles->ligneSelectedDansListe);
+    picker->setParent(this);
+    m_feuilles->picker = picker;
+    std::shared_ptr<Feuilles> feuilles = m_feuilles;
+    connect(picker, &KLListesPickPatronyme::patronymeChoisi, this,
+        [this](qint64 codeID, const QString &texte, qint64 ligne) {
+            m_prefs->setFiltreLimitationPatronymeCodeID(codeID);
+            m_prefs->setFiltreLimitationPatronymeStr(texte);
+            m_feuilles->ligneSelectedDansListe = ligne;
+        });
+    connect(picker, &KLListesPickPatronyme::termine, this, [feuilles, picker] {
+        feuilles->searchPatronymeBeginsWith = picker->searchPatronymeBeginsWith();
+        feuilles->picker = nullptr;
+        picker->closeModalFirstLevel();
+        picker->deleteLater();
+    });
+    QWidget *owner = m_feuilles->sheetFiltre && m_feuilles->sheetFiltre->isVisible()
+        ? static_cast<QWidget *>(m_feuilles->sheetFiltre.data())
+        : window();
+    picker->openModalFirstLevelWithOwner(owner);
+}
