@@ -36,34 +36,9 @@ QString loc(const char *key)
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
 
+using KLListesFiltres::locs;
+using KLListesFiltres::Pane;
 using P = KLListePreferences;
-
-QComboBox *popUp(QWidget *parent, const char *name, const QStringList &items, P *prefs, qint64 (P::*get)() const,
-    void (P::*set)(qint64))
-{
-    auto *pop = new QComboBox(parent);
-    pop->setObjectName(QLatin1String(name));
-    pop->addItems(items);
-    const auto montre = [pop, prefs, get] {
-        pop->setCurrentIndex(int(qBound(qint64(0), (prefs->*get)(), qint64(pop->count() - 1))));
-    };
-    QObject::connect(prefs, &P::changed, pop, montre);
-    montre();
-    QObject::connect(pop, &QComboBox::activated, pop, [prefs, set](int index) { (prefs->*set)(index); });
-    return pop;
-}
-
-QCheckBox *checkBox(QWidget *parent, const char *name, const char *texte, P *prefs, bool (P::*get)() const,
-    void (P::*set)(bool))
-{
-    auto *check = new QCheckBox(loc(texte), parent);
-    check->setObjectName(QLatin1String(name));
-    const auto montre = [check, prefs, get] { check->setChecked((prefs->*get)()); };
-    QObject::connect(prefs, &P::changed, check, montre);
-    montre();
-    QObject::connect(check, &QCheckBox::clicked, check, [prefs, set](bool on) { (prefs->*set)(on); });
-    return check;
-}
 
 // A button that shows a colour of the settings and opens the colour chooser.
 QPushButton *couleur(QWidget *parent, const char *name, P *prefs, const QColor &(P::*get)() const,
@@ -73,8 +48,9 @@ QPushButton *couleur(QWidget *parent, const char *name, P *prefs, const QColor &
     bouton->setObjectName(QLatin1String(name));
     bouton->setFixedSize(44, 22);
     const auto montre = [bouton, prefs, get] {
-        bouton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(mid); }")
-                                  .arg((prefs->*get)().name()));
+        bouton->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(mid); }")
+                .arg((prefs->*get)().name()));
     };
     QObject::connect(prefs, &P::changed, bouton, montre);
     montre();
@@ -82,19 +58,11 @@ QPushButton *couleur(QWidget *parent, const char *name, P *prefs, const QColor &
         auto *chooser = new QColorDialog((prefs->*get)(), bouton->window());
         chooser->setObjectName(QStringLiteral("colorChooser"));
         chooser->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(
-            chooser, &QColorDialog::colorSelected, bouton, [prefs, set](const QColor &c) { (prefs->*set)(c); });
+        QObject::connect(chooser, &QColorDialog::colorSelected, bouton,
+            [prefs, set](const QColor &c) { (prefs->*set)(c); });
         chooser->open();
     });
     return bouton;
-}
-
-QStringList locs(std::initializer_list<const char *> keys)
-{
-    QStringList textes;
-    for (const char *key : keys)
-        textes << loc(key);
-    return textes;
 }
 
 // The date formats of the menu (index 0 is format 1), shown on a sample date.
@@ -128,9 +96,9 @@ QStringList formatsSymboles()
 {
     QStringList textes;
     for (int style = 0; style <= 7; ++style) {
-        textes << QStringLiteral("%1 … %2")
-                      .arg(KLEvenement::strSymbolForEventType(KLEvenement::kNaissance, style).trimmed(),
-                          KLEvenement::strSymbolForEventType(KLEvenement::kDeces, style).trimmed());
+        textes << QStringLiteral("%1 … %2").arg(
+            KLEvenement::strSymbolForEventType(KLEvenement::kNaissance, style).trimmed(),
+            KLEvenement::strSymbolForEventType(KLEvenement::kDeces, style).trimmed());
     }
     return textes;
 }
@@ -156,44 +124,41 @@ void KLListesController::initialiseSheetPickOptionsPresentation()
     auto *vbox = new QVBoxLayout(sheet);
 
     auto *noms = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_NOMS"), sheet);
-    auto *formNoms = new QFormLayout(noms);
-    formNoms->addRow(loc("KLLOC_LISTES_PRESENTATION_PRENOMS"),
-        popUp(noms, "popFormatPrenoms",
-            locs({ "KLLOC_LISTES_PRESENTATION_PRENOMS_0", "KLLOC_LISTES_PRESENTATION_PRENOMS_1",
-                "KLLOC_LISTES_PRESENTATION_PRENOMS_2", "KLLOC_LISTES_PRESENTATION_PRENOMS_3" }),
-            prefs, &P::optionFormatPrenom, &P::setOptionFormatPrenom));
-    formNoms->addRow(loc("KLLOC_LISTES_PRESENTATION_ORDRE"),
-        popUp(noms, "popFormatNomPrenoms",
-            locs({ "KLLOC_LISTES_PRESENTATION_ORDRE_0", "KLLOC_LISTES_PRESENTATION_ORDRE_1",
-                "KLLOC_LISTES_PRESENTATION_ORDRE_2", "KLLOC_LISTES_PRESENTATION_ORDRE_3" }),
-            prefs, &P::optionFormatNomPrenom, &P::setOptionFormatNomPrenom));
-    formNoms->addRow(checkBox(
-        noms, "checkSurnom", "KLLOC_LISTES_PRESENTATION_SURNOM", prefs, &P::optionWithSurnom, &P::setOptionWithSurnom));
-    formNoms->addRow(checkBox(noms, "checkPrefixe", "KLLOC_LISTES_PRESENTATION_PREFIXE", prefs,
-        &P::optionWithPrefixe, &P::setOptionWithPrefixe));
-    formNoms->addRow(checkBox(noms, "checkSuffixe", "KLLOC_LISTES_PRESENTATION_SUFFIXE", prefs,
-        &P::optionWithSuffixe, &P::setOptionWithSuffixe));
+    Pane paneNoms(noms, prefs);
+    paneNoms.popUp("popFormatPrenoms",
+        locs({ "KLLOC_LISTES_PRESENTATION_PRENOMS_0", "KLLOC_LISTES_PRESENTATION_PRENOMS_1",
+            "KLLOC_LISTES_PRESENTATION_PRENOMS_2", "KLLOC_LISTES_PRESENTATION_PRENOMS_3" }),
+        &P::optionFormatPrenom, &P::setOptionFormatPrenom, "KLLOC_LISTES_PRESENTATION_PRENOMS");
+    paneNoms.popUp("popFormatNomPrenoms",
+        locs({ "KLLOC_LISTES_PRESENTATION_ORDRE_0", "KLLOC_LISTES_PRESENTATION_ORDRE_1",
+            "KLLOC_LISTES_PRESENTATION_ORDRE_2", "KLLOC_LISTES_PRESENTATION_ORDRE_3" }),
+        &P::optionFormatNomPrenom, &P::setOptionFormatNomPrenom, "KLLOC_LISTES_PRESENTATION_ORDRE");
+    paneNoms.checkBox(
+        "checkSurnom", "KLLOC_LISTES_PRESENTATION_SURNOM", &P::optionWithSurnom, &P::setOptionWithSurnom);
+    paneNoms.checkBox(
+        "checkPrefixe", "KLLOC_LISTES_PRESENTATION_PREFIXE", &P::optionWithPrefixe, &P::setOptionWithPrefixe);
+    paneNoms.checkBox(
+        "checkSuffixe", "KLLOC_LISTES_PRESENTATION_SUFFIXE", &P::optionWithSuffixe, &P::setOptionWithSuffixe);
     vbox->addWidget(noms);
 
     auto *dates = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_DATES"), sheet);
-    auto *formDates = new QFormLayout(dates);
-    formDates->addRow(loc("KLLOC_LISTES_PRESENTATION_FORMAT"),
-        popUp(dates, "popFormatDates", formatsDates(), prefs, &P::optionFormatDate, &P::setOptionFormatDate));
-    formDates->addRow(checkBox(dates, "checkGregorien", "KLLOC_LISTES_PRESENTATION_GREGORIEN", prefs,
-        &P::optionDateGregorien, &P::setOptionDateGregorien));
-    formDates->addRow(checkBox(dates, "checkSymboles", "KLLOC_LISTES_PRESENTATION_SYMBOLES", prefs,
-        &P::optionDateWithSymbole, &P::setOptionDateWithSymbole));
-    formDates->addRow(loc("KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE"),
-        popUp(dates, "popFormatSymboles", formatsSymboles(), prefs, &P::optionFormatSymboleGenealogique,
-            &P::setOptionFormatSymboleGenealogique));
+    Pane paneDates(dates, prefs);
+    paneDates.popUp("popFormatDates", formatsDates(), &P::optionFormatDate, &P::setOptionFormatDate,
+        "KLLOC_LISTES_PRESENTATION_FORMAT");
+    paneDates.checkBox("checkGregorien", "KLLOC_LISTES_PRESENTATION_GREGORIEN", &P::optionDateGregorien,
+        &P::setOptionDateGregorien);
+    paneDates.checkBox("checkSymboles", "KLLOC_LISTES_PRESENTATION_SYMBOLES", &P::optionDateWithSymbole,
+        &P::setOptionDateWithSymbole);
+    paneDates.popUp("popFormatSymboles", formatsSymboles(), &P::optionFormatSymboleGenealogique,
+        &P::setOptionFormatSymboleGenealogique, "KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE");
     vbox->addWidget(dates);
 
     auto *lieux = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_LIEUX"), sheet);
-    auto *formLieux = new QFormLayout(lieux);
-    formLieux->addRow(loc("KLLOC_LISTES_PRESENTATION_FORMAT"),
-        popUp(lieux, "popFormatLieux", formatsLieux(), prefs, &P::optionFormatLieu, &P::setOptionFormatLieu));
-    formLieux->addRow(checkBox(lieux, "checkSubdivision", "KLLOC_LISTES_PRESENTATION_SUBDIVISION", prefs,
-        &P::optionWithSubdivision, &P::setOptionWithSubdivision));
+    Pane paneLieux(lieux, prefs);
+    paneLieux.popUp("popFormatLieux", formatsLieux(), &P::optionFormatLieu, &P::setOptionFormatLieu,
+        "KLLOC_LISTES_PRESENTATION_FORMAT");
+    paneLieux.checkBox("checkSubdivision", "KLLOC_LISTES_PRESENTATION_SUBDIVISION", &P::optionWithSubdivision,
+        &P::setOptionWithSubdivision);
     vbox->addWidget(lieux);
 
     auto *couleurs = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_COULEURS"), sheet);
@@ -211,7 +176,8 @@ void KLListesController::initialiseSheetPickOptionsPresentation()
     auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
     vbox->addWidget(boutons);
     connect(boutons, &QDialogButtonBox::accepted, this, &KLListesController::okSheetPickOptionsPresentation);
-    connect(boutons, &QDialogButtonBox::rejected, this, &KLListesController::cancelSheetPickOptionsPresentation);
+    connect(
+        boutons, &QDialogButtonBox::rejected, this, &KLListesController::cancelSheetPickOptionsPresentation);
     connect(sheet, &QDialog::rejected, this, [this] {
         if (m_feuilles->inSheetWindow)
             cancelSheetPickOptionsPresentation();
@@ -264,8 +230,16 @@ qint64 KLListesController::ligneSelectedDansListe() const
 
 void KLListesController::showSheetPickPatronyme()
 {
-    if (!m_feuilles || m_feuilles->picker)
+    if (!m_feuilles)
         return;
+    if (KLListesPickPatronyme *ouvert = m_feuilles->picker) {
+        if (ouvert->window() && ouvert->window()->isVisible()) {
+            ouvert->window()->raise();
+            return;
+        }
+        // Closed by its close box: it is done.
+        ouvert->cancelSheetPickPatronyme();
+    }
     auto *picker = new KLListesPickPatronyme(
         m_document.data(), m_feuilles->searchPatronymeBeginsWith, m_feuilles->ligneSelectedDansListe);
     picker->setParent(this);

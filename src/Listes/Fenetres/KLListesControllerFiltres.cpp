@@ -24,6 +24,8 @@
 
 namespace
 {
+using KLListesFiltres::locs;
+using KLListesFiltres::Pane;
 
 QString loc(const char *key)
 {
@@ -39,105 +41,6 @@ std::function<QDate()> &fournisseurDateDuJour()
 const char *const kMois[12] = { "KLLOC_DATE_JANVIER", "KLLOC_DATE_FEVRIER", "KLLOC_DATE_MARS",
     "KLLOC_DATE_AVRIL", "KLLOC_DATE_MAI", "KLLOC_DATE_JUIN", "KLLOC_DATE_JUILLET", "KLLOC_DATE_AOUT",
     "KLLOC_DATE_SEPTEMBRE", "KLLOC_DATE_OCTOBRE", "KLLOC_DATE_NOVEMBRE", "KLLOC_DATE_DECEMBRE" };
-
-QStringList locs(std::initializer_list<const char *> keys)
-{
-    QStringList textes;
-    for (const char *key : keys)
-        textes << loc(key);
-    return textes;
-}
-
-// The controls of one pane, each bound to one setting of the settings in
-// force: a control shows its setting whenever the settings change, and a
-// choice sets it. The sheet searches when it is confirmed.
-class Pane
-{
-public:
-    Pane(QGroupBox *box, KLListePreferences *prefs)
-        : m_box(box)
-        , m_prefs(prefs)
-        , m_form(new QFormLayout(box))
-    {
-        m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    }
-
-    QFormLayout *form() const { return m_form; }
-
-    // A setting shown and set by a function pair.
-    template <typename Get, typename Set>
-    QComboBox *popUp(const char *name, const QStringList &items, Get get, Set set, const char *label = nullptr)
-    {
-        auto *pop = new QComboBox(m_box);
-        pop->setObjectName(QLatin1String(name));
-        pop->addItems(items);
-        pop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        add(pop, label);
-        KLListePreferences *prefs = m_prefs;
-        const qint64 n = items.size();
-        suit(pop, [pop, prefs, get, n] { pop->setCurrentIndex(int(qBound(qint64(0), get(prefs), n - 1))); });
-        QObject::connect(pop, &QComboBox::activated, pop, [prefs, set](int index) { set(prefs, index); });
-        return pop;
-    }
-    QComboBox *popUp(const char *name, const QStringList &items, qint64 (KLListePreferences::*get)() const,
-        void (KLListePreferences::*set)(qint64), const char *label = nullptr)
-    {
-        return popUp(
-            name, items, [get](KLListePreferences *p) { return (p->*get)(); },
-            [set](KLListePreferences *p, int index) { (p->*set)(index); }, label);
-    }
-    QCheckBox *checkBox(
-        const char *name, const char *texte, bool (KLListePreferences::*get)() const, void (KLListePreferences::*set)(bool))
-    {
-        auto *check = new QCheckBox(loc(texte), m_box);
-        check->setObjectName(QLatin1String(name));
-        add(check, nullptr);
-        KLListePreferences *prefs = m_prefs;
-        suit(check, [check, prefs, get] { check->setChecked((prefs->*get)()); });
-        QObject::connect(check, &QCheckBox::clicked, check, [prefs, set](bool on) { (prefs->*set)(on); });
-        return check;
-    }
-    QSpinBox *spinBox(const char *name, int min, int max, qint64 (KLListePreferences::*get)() const,
-        void (KLListePreferences::*set)(qint64), QWidget *parent = nullptr)
-    {
-        auto *spin = new QSpinBox(parent ? parent : m_box);
-        spin->setObjectName(QLatin1String(name));
-        spin->setRange(min, max);
-        KLListePreferences *prefs = m_prefs;
-        suit(spin, [spin, prefs, get] { spin->setValue(int((prefs->*get)())); });
-        QObject::connect(spin, &QSpinBox::valueChanged, spin, [prefs, set](int value) { (prefs->*set)(value); });
-        return spin;
-    }
-    // The row of a control shown only while the setting says so.
-    void visibleWhen(QWidget *field, std::function<bool(const KLListePreferences &)> visible)
-    {
-        KLListePreferences *prefs = m_prefs;
-        QFormLayout *form = m_form;
-        suit(field, [form, field, prefs, visible] { form->setRowVisible(field, visible(*prefs)); });
-    }
-    // A label of kDansLigne: the caller places the control itself.
-    static constexpr const char *kDansLigne = "";
-    void add(QWidget *field, const char *label)
-    {
-        if (label == kDansLigne)
-            return;
-        if (label)
-            m_form->addRow(loc(label), field);
-        else
-            m_form->addRow(field);
-    }
-    // Runs `montre` now and after every change of the settings.
-    void suit(QObject *control, std::function<void()> montre)
-    {
-        QObject::connect(m_prefs, &KLListePreferences::changed, control, [montre] { montre(); });
-        montre();
-    }
-
-private:
-    QGroupBox *m_box;
-    KLListePreferences *m_prefs;
-    QFormLayout *m_form;
-};
 
 QStringList niveauxLieu(bool avecVille)
 {
@@ -158,6 +61,14 @@ QStringList periodes()
 }
 
 } // namespace
+
+QStringList KLListesFiltres::locs(std::initializer_list<const char *> keys)
+{
+    QStringList textes;
+    for (const char *key : keys)
+        textes << loc(key);
+    return textes;
+}
 
 QDate KLListesFiltres::dateDuJour()
 {
@@ -199,7 +110,8 @@ QWidget *KLListesController::paneForCode(qint64 code)
         break;
     case 4: {
         pane.popUp("popGroupementIndividus",
-            locs({ "KLLOC_LISTES_GROUPER_NOM", "KLLOC_LISTES_GROUPER_NAISSANCE", "KLLOC_LISTES_GROUPER_AUCUN" }),
+            locs({ "KLLOC_LISTES_GROUPER_NOM", "KLLOC_LISTES_GROUPER_NAISSANCE",
+                "KLLOC_LISTES_GROUPER_AUCUN" }),
             &P::filtreIndividuGroupement, &P::setFiltreIndividuGroupement);
         QComboBox *date = pane.popUp("popGroupementDate", periodes(), &P::filtreGroupementDate,
             &P::setFiltreGroupementDate, "KLLOC_LISTES_FILTRES_PERIODE");
@@ -242,11 +154,12 @@ QWidget *KLListesController::paneForCode(qint64 code)
     case 200: {
         const bool evenements = code == 100;
         pane.popUp(evenements ? "popGroupageEventType" : "popGroupageUnionType",
-            evenements ? locs({ "KLLOC_LISTES_FILTRES_GROUPER_TYPE", "KLLOC_LISTES_FILTRES_GROUPER_LIEU",
-                             "KLLOC_LISTES_FILTRES_GROUPER_PERSONNE", "KLLOC_LISTES_FILTRES_GROUPER_DATE",
-                             "KLLOC_LISTES_FILTRES_GROUPER_AUCUN" })
-                       : locs({ "KLLOC_LISTES_FILTRES_GROUPER_TYPE_UNION", "KLLOC_LISTES_FILTRES_GROUPER_LIEU",
-                             "KLLOC_LISTES_FILTRES_GROUPER_DATE", "KLLOC_LISTES_FILTRES_GROUPER_AUCUN" }),
+            evenements
+                ? locs({ "KLLOC_LISTES_FILTRES_GROUPER_TYPE", "KLLOC_LISTES_FILTRES_GROUPER_LIEU",
+                    "KLLOC_LISTES_FILTRES_GROUPER_PERSONNE", "KLLOC_LISTES_FILTRES_GROUPER_DATE",
+                    "KLLOC_LISTES_FILTRES_GROUPER_AUCUN" })
+                : locs({ "KLLOC_LISTES_FILTRES_GROUPER_TYPE_UNION", "KLLOC_LISTES_FILTRES_GROUPER_LIEU",
+                    "KLLOC_LISTES_FILTRES_GROUPER_DATE", "KLLOC_LISTES_FILTRES_GROUPER_AUCUN" }),
             evenements ? &P::filtreEvenementGroupement : &P::filtreUnionGroupement,
             evenements ? &P::setFiltreEvenementGroupement : &P::setFiltreUnionGroupement,
             "KLLOC_LISTES_FILTRES_GROUPER_PAR");
@@ -289,12 +202,14 @@ QWidget *KLListesController::paneForCode(qint64 code)
             &P::setIsTypeEvenementNaissance);
         pane.checkBox("checkMariages", "KLLOC_LISTES_FILTRES_MARIAGES", &P::isTypeEvenementMariage,
             &P::setIsTypeEvenementMariage);
-        pane.checkBox("checkDeces", "KLLOC_LISTES_FILTRES_DECES", &P::isTypeEvenementDece, &P::setIsTypeEvenementDece);
+        pane.checkBox(
+            "checkDeces", "KLLOC_LISTES_FILTRES_DECES", &P::isTypeEvenementDece, &P::setIsTypeEvenementDece);
         pane.checkBox("checkAutres", "KLLOC_LISTES_FILTRES_AUTRES", &P::isTypeEvenementAutre,
             &P::setIsTypeEvenementAutre);
         break;
     case 103: {
-        pane.checkBox("checkLieuConnu", "KLLOC_LISTES_FILTRES_LIEU_CONNU", &P::isOnlyLieuConnu, &P::setIsOnlyLieuConnu);
+        pane.checkBox(
+            "checkLieuConnu", "KLLOC_LISTES_FILTRES_LIEU_CONNU", &P::isOnlyLieuConnu, &P::setIsOnlyLieuConnu);
         pane.checkBox("checkLimitationLieu", "KLLOC_LISTES_FILTRES_LIEU_LIMITE", &P::isLimitationLieu,
             &P::setIsLimitationLieu);
         QComboBox *type = pane.popUp("popTypeLimitationLieu",
@@ -376,8 +291,8 @@ QWidget *KLListesController::paneForCode(qint64 code)
             &P::setIsOnlyIndiSupposesVivants);
         break;
     case 108:
-        pane.checkBox("checkVariantesNoms", "KLLOC_LISTES_FILTRES_VARIANTES_NOMS", &P::filtreGrouperVarianteNoms,
-            &P::setFiltreGrouperVarianteNoms);
+        pane.checkBox("checkVariantesNoms", "KLLOC_LISTES_FILTRES_VARIANTES_NOMS",
+            &P::filtreGrouperVarianteNoms, &P::setFiltreGrouperVarianteNoms);
         break;
     case 109:
         pane.checkBox("checkVariantesLieux", "KLLOC_LISTES_FILTRES_VARIANTES_LIEUX",
@@ -482,6 +397,9 @@ void KLListesController::fermerFeuille(QWidget *sheet, bool accepte)
 {
     m_feuilles->inSheetWindow = false;
     m_l.tableViewResultats->viewport()->setUpdatesEnabled(true);
+    // The surname picker goes with the sheet it was opened from.
+    if (m_feuilles->picker)
+        m_feuilles->picker->cancelSheetPickPatronyme();
     if (auto *dialog = qobject_cast<QDialog *>(sheet)) {
         // A text being typed is taken before the sheet goes.
         if (QWidget *focus = dialog->focusWidget())

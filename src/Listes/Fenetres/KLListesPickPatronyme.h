@@ -23,7 +23,8 @@ class KLListesPickPatronyme : public KLWindowController
     Q_OBJECT
 public:
     // Lists every surname and selects the row given when it is above 0.
-    KLListesPickPatronyme(MyDocument *document, bool searchPatronymeBeginsWith, qint64 ligneSelectedDansListe);
+    KLListesPickPatronyme(
+        MyDocument *document, bool searchPatronymeBeginsWith, qint64 ligneSelectedDansListe);
     ~KLListesPickPatronyme() override;
 
     QLineEdit *searchFieldPatronyme() const { return m_search; }

@@ -1,7 +1,7 @@
+#include "Listes/Fenetres/KLListesFiltres.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Listes/Fenetres/KLListesController.h"
-#include "Listes/Fenetres/KLListesFiltres.h"
 #include "Listes/Fenetres/KLListesModel.h"
 #include "Listes/Fenetres/KLListesPickPatronyme.h"
 #include "Listes/KLListe.h"
@@ -229,7 +229,8 @@ TEST_F(KLListesFiltresTest, EveryPaneOfTheListKindsIsLaidOutInItsColumn)
         QWidget *sheet = c->sheetPickOptionsFiltre();
         ASSERT_NE(sheet, nullptr);
         const QList<std::pair<QWidget *, QList<qint64>>> colonnes
-            = { { c->layout().vueGaucheFiltres, panes.gauche }, { c->layout().vueDroiteFiltres, panes.droite } };
+            = { { c->layout().vueGaucheFiltres, panes.gauche },
+                  { c->layout().vueDroiteFiltres, panes.droite } };
         for (const auto &[vue, codes] : colonnes) {
             QList<qint64> vus;
             for (QGroupBox *box : vue->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly)) {
