@@ -49,19 +49,24 @@ public:
         : KLListeIndividus(document, racine)
     {
     }
+    // Of the kind given; its settings then keep their defaults, as a preset
+    // of another kind does not read.
     static std::unique_ptr<KLListePanesTest> make(
-        MyDocument *document, QList<qint64> gauche, QList<qint64> droite, int typeOptions)
+        MyDocument *document, QList<qint64> gauche, QList<qint64> droite, int typeOptions, int typeListe = 1)
     {
         auto liste = KLListe::create<KLListePanesTest>(document, 0);
         liste->setMArrayFiltresGauche(gauche);
         liste->setMArrayFiltresDroite(droite);
         liste->m_typeOptions = typeOptions;
+        liste->m_typeListe = typeListe;
         return liste;
     }
     int typeOptions() const override { return m_typeOptions; }
+    int typeListe() const override { return m_typeListe; }
 
 private:
     int m_typeOptions = 1;
+    int m_typeListe = 1;
 };
 
 struct Panes {
@@ -258,6 +263,32 @@ TEST_F(KLListesFiltresTest, TheQuickListHasNoPresentationSheetNorItsConfidential
     ASSERT_NE(individus->sheetPickOptionsPresentationIndividu(), nullptr);
     EXPECT_TRUE(individus->layout().toolbar->actions().contains(individus->layout().tbMiseEnForme));
     EXPECT_TRUE(individus->layout().menuOptionPresentation->isVisible());
+}
+
+TEST_F(KLListesFiltresTest, TheQuickListGroupingShowsItsPlaceLevelAndHidesThePeopleFilterParameters)
+{
+    KLListesController *c = ouverte(KLListePanesTest::make(&doc(), { 110, 101, 103, 5 }, { 1, 108, 109 }, 0, 7));
+    auto *pane = child<QGroupBox>(c, QStringLiteral("paneFiltre110"));
+    ASSERT_NE(pane, nullptr);
+    auto *form = qobject_cast<QFormLayout *>(pane->layout());
+    QComboBox *lieu = pane->findChild<QComboBox *>(QStringLiteral("popGroupementLieu"));
+    ASSERT_NE(lieu, nullptr);
+    c->showSheetPickOptionsFiltre();
+    // By place (with its level), by town, by surname, none.
+    for (const int groupement : { 0, 1, 2, 3, 0 }) {
+        choisir(pane->findChild<QComboBox *>(QStringLiteral("popGroupageEclairType")), groupement);
+        EXPECT_EQ(c->mListePref()->filtreEclairGroupement(), std::optional<qint64>(groupement));
+        EXPECT_EQ(form->isRowVisible(lieu), groupement == 0) << groupement;
+    }
+    EXPECT_EQ(lieu->count(), 3);
+    auto *people = child<QGroupBox>(c, QStringLiteral("paneFiltre1"));
+    ASSERT_NE(people, nullptr);
+    for (QWidget *w : people->findChildren<QComboBox *>())
+        EXPECT_TRUE(w->isHidden());
+    for (QWidget *w : people->findChildren<QSpinBox *>())
+        EXPECT_TRUE(w->isHidden());
+    c->cancelSheetPickOptionsFiltre();
+    EXPECT_EQ(c->mListePref()->filtreEclairGroupement(), std::optional<qint64>(0));
 }
 
 TEST_F(KLListesFiltresTest, TheGenerationsPaneTellsWhatItCountsForAncestorsAndDescendants)
