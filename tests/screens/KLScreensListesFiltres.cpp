@@ -33,8 +33,8 @@ public:
         : KLListeIndividus(document, racine)
     {
     }
-    static std::unique_ptr<KLListe> make(MyDocument *document, const QList<qint64> &gauche,
-        const QList<qint64> &droite)
+    static std::unique_ptr<KLListe> make(
+        MyDocument *document, const QList<qint64> &gauche, const QList<qint64> &droite)
     {
         auto liste = KLListe::create<KLListePanesScreens>(document, 0);
         liste->setMArrayFiltresGauche(gauche);
@@ -77,9 +77,17 @@ TEST_F(KLScreens, ListesFiltres)
         { "ascendance", 2, [&] { return KLListe::create<KLListeAscendance>(&document, racine); } },
         { "unions", 6, [&] { return KLListe::create<KLListeUnions>(&document, 0); } },
         { "evenements", 1,
-            [&] { return KLListePanesScreens::make(&document, { 100, 101, 103, 5, 106 }, { 1, 3, 102, 104 }); } },
-        { "anniversaires", 1, [&] { return KLListePanesScreens::make(&document, { 100, 105 }, { 102, 5, 107 }); } },
-        { "eclair", 1, [&] { return KLListePanesScreens::make(&document, { 110, 101, 103, 5 }, { 1, 108, 109 }); } },
+            [&] {
+                return KLListePanesScreens::make(&document, { 100, 101, 103, 5, 106 }, { 1, 3, 102, 104 });
+            } },
+        { "anniversaires", 1,
+            [&] {
+                return KLListePanesScreens::make(&document, { 100, 105 }, { 102, 5, 107 });
+            } },
+        { "eclair", 1,
+            [&] {
+                return KLListePanesScreens::make(&document, { 110, 101, 103, 5 }, { 1, 108, 109 });
+            } },
     };
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);

@@ -267,7 +267,8 @@ TEST_F(KLListesFiltresTest, TheQuickListHasNoPresentationSheetNorItsConfidential
 
 TEST_F(KLListesFiltresTest, TheQuickListGroupingShowsItsPlaceLevelAndHidesThePeopleFilterParameters)
 {
-    KLListesController *c = ouverte(KLListePanesTest::make(&doc(), { 110, 101, 103, 5 }, { 1, 108, 109 }, 0, 7));
+    KLListesController *c
+        = ouverte(KLListePanesTest::make(&doc(), { 110, 101, 103, 5 }, { 1, 108, 109 }, 0, 7));
     auto *pane = child<QGroupBox>(c, QStringLiteral("paneFiltre110"));
     ASSERT_NE(pane, nullptr);
     auto *form = qobject_cast<QFormLayout *>(pane->layout());
