@@ -15,6 +15,7 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLScriptedServices.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -388,8 +389,13 @@ TEST_F(KLListesFiltresTest, PresentationSheetOkReloadsWithoutSearchCancelRestore
 
     c->showSheetPickOptionsPresentation();
     choisir(sheet->findChild<QComboBox *>(QStringLiteral("popFormatDates")), 6);
+    c->mListePref()->setOptionColorHomme(Qt::darkYellow);
     c->okSheetPickOptionsPresentation();
     EXPECT_EQ(c->mListePref()->optionFormatDate(), 6);
+    // Jean's name in the new colour, on the same rows.
+    const int jean = int(c->model()->lignes().indexOfRecord(c->model()->lignes().recordIds().first()));
+    EXPECT_EQ(
+        c->model()->index(jean, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::darkYellow));
     EXPECT_TRUE(c->isModifSinceLastSave());
     EXPECT_FALSE(c->liste()->isRechercheEnCours());
     EXPECT_EQ(c->panelSpinningHUD(), nullptr);
