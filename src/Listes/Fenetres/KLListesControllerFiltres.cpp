@@ -210,13 +210,17 @@ QWidget *KLListesController::paneForCode(qint64 code)
     case 103: {
         pane.checkBox(
             "checkLieuConnu", "KLLOC_LISTES_FILTRES_LIEU_CONNU", &P::isOnlyLieuConnu, &P::setIsOnlyLieuConnu);
-        pane.checkBox("checkLimitationLieu", "KLLOC_LISTES_FILTRES_LIEU_LIMITE", &P::isLimitationLieu,
-            &P::setIsLimitationLieu);
+        // The check box, and the place field it limits beside it.
+        auto *limite = new QCheckBox(loc("KLLOC_LISTES_FILTRES_LIEU_LIMITE"), box);
+        limite->setObjectName(QStringLiteral("checkLimitationLieu"));
+        pane.suit(limite, [limite, prefs] { limite->setChecked(prefs->isLimitationLieu()); });
+        connect(limite, &QCheckBox::clicked, limite, [prefs](bool on) { prefs->setIsLimitationLieu(on); });
         QComboBox *type = pane.popUp("popTypeLimitationLieu",
             locs({ "KLLOC_LISTES_FILTRES_LIEU_VILLE", "KLLOC_LISTES_FILTRES_LIEU_CODE",
                 "KLLOC_LISTES_FILTRES_LIEU_DEPARTEMENT", "KLLOC_LISTES_FILTRES_LIEU_REGION",
                 "KLLOC_LISTES_FILTRES_LIEU_PAYS" }),
-            &P::filtreTypeLimitationLieu, &P::setFiltreTypeLimitationLieu);
+            &P::filtreTypeLimitationLieu, &P::setFiltreTypeLimitationLieu, Pane::kDansLigne);
+        pane.form()->addRow(limite, type);
         auto *texte = new QLineEdit(box);
         texte->setObjectName(QStringLiteral("fieldLimitationLieu"));
         pane.add(texte, "KLLOC_LISTES_FILTRES_LIEU_COMMENCE");

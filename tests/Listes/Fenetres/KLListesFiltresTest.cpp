@@ -251,6 +251,56 @@ TEST_F(KLListesFiltresTest, EveryPaneOfTheListKindsIsLaidOutInItsColumn)
     }
 }
 
+TEST_F(KLListesFiltresTest, EachCheckBoxOfThePanesSetsItsOwnSetting)
+{
+    KLListesController *c = ouverte(
+        KLListePanesTest::make(&doc(), { 100, 101, 103, 5, 106 }, { 3, 102, 104, 107, 108, 109 }, 1));
+    using P = KLListePreferences;
+    const std::pair<const char *, bool (P::*)() const> cases[] = {
+        { "checkDateConnue", &P::isOnlyDateConnue },
+        { "checkLimitationPeriode", &P::isLimitationPeriode },
+        { "checkLieuConnu", &P::isOnlyLieuConnu },
+        { "checkLimitationLieu", &P::isLimitationLieu },
+        { "checkUniquementSosa", &P::filtreUniquementSosa },
+        { "checkActesARechercher", &P::isOnlyActeARechercher },
+        { "checkDonneesPrivees", &P::filtreDonneesPrivees },
+        { "checkNaissances", &P::isTypeEvenementNaissance },
+        { "checkMariages", &P::isTypeEvenementMariage },
+        { "checkDeces", &P::isTypeEvenementDece },
+        { "checkAutres", &P::isTypeEvenementAutre },
+        { "checkLimitationPatronyme", &P::isLimitationPatronyme },
+        { "checkVivants", &P::isOnlyIndiSupposesVivants },
+        { "checkVariantesNoms", &P::filtreGrouperVarianteNoms },
+        { "checkVariantesLieux", &P::filtreGrouperVarianteLieux },
+    };
+    c->showSheetPickOptionsFiltre();
+    for (const auto &[name, get] : cases) {
+        SCOPED_TRACE(name);
+        auto *check = child<QCheckBox>(c, QString::fromLatin1(name));
+        ASSERT_NE(check, nullptr);
+        const bool avant = (c->mListePref()->*get)();
+        EXPECT_EQ(check->isChecked(), avant);
+        check->click();
+        EXPECT_EQ((c->mListePref()->*get)(), !avant);
+        EXPECT_EQ(check->isChecked(), !avant);
+    }
+    // The place limit's field and text, enabled with their check box.
+    auto *texte = child<QLineEdit>(c, QStringLiteral("fieldLimitationLieu"));
+    ASSERT_NE(texte, nullptr);
+    EXPECT_TRUE(texte->isEnabled());
+    QTest::keyClicks(texte, QStringLiteral("Vers"));
+    choisir(child<QComboBox>(c, QStringLiteral("popTypeLimitationLieu")), 2);
+    EXPECT_EQ(c->mListePref()->filtreLimitationLieuCommencePar(), QStringLiteral("Vers"));
+    EXPECT_EQ(c->mListePref()->filtreTypeLimitationLieu(), 2);
+    child<QSpinBox>(c, QStringLiteral("fieldDateDebut"))->setValue(1850);
+    EXPECT_EQ(c->mListePref()->filtreLimitationDateDebut(), 1850);
+    c->cancelSheetPickOptionsFiltre();
+    EXPECT_TRUE(texte->text().isEmpty());
+    EXPECT_FALSE(texte->isEnabled());
+    EXPECT_EQ(child<QSpinBox>(c, QStringLiteral("fieldDateDebut"))->value(), 1900);
+    EXPECT_TRUE(c->mListePref()->isEqual(*c->preferencesTemp()));
+}
+
 TEST_F(KLListesFiltresTest, TheQuickListHasNoPresentationSheetNorItsConfidentialAndAgeParameters)
 {
     KLListesController *c = ouverte(KLListePanesTest::make(&doc(), { 110, 101, 103, 5 }, { 1, 108, 109 }, 0));
