@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,6 +73,8 @@ KLListesPickPatronyme::KLListesPickPatronyme(
     connect(boutons, &QDialogButtonBox::accepted, this, &KLListesPickPatronyme::endSheetPickPatronyme);
     connect(boutons, &QDialogButtonBox::rejected, this, &KLListesPickPatronyme::cancelSheetPickPatronyme);
     vbox->addWidget(boutons);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), win), &QShortcut::activated, this,
+        &KLListesPickPatronyme::cancelSheetPickPatronyme);
     win->setCentralWidget(central);
     win->resize(320, 420);
     awakeFromNib();
@@ -118,4 +122,16 @@ void KLListesPickPatronyme::endSheetPickPatronyme()
 void KLListesPickPatronyme::cancelSheetPickPatronyme()
 {
     emit termine();
+}
+
+bool KLListesPickPatronyme::windowShouldClose() const
+{
+    if (isClosed())
+        return true;
+    auto *self = const_cast<KLListesPickPatronyme *>(this);
+    QTimer::singleShot(0, self, [self] {
+        if (!self->isClosed())
+            self->cancelSheetPickPatronyme();
+    });
+    return false;
 }

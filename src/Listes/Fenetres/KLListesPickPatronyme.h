@@ -41,6 +41,8 @@ public:
     // OK (and the double click): the selected surname, if any, goes back.
     void endSheetPickPatronyme();
     void cancelSheetPickPatronyme();
+    // The close box cancels, and the caller closes the picker.
+    bool windowShouldClose() const override;
 
 signals:
     // The chosen surname, its text and its row.

@@ -470,6 +470,8 @@ TEST_F(KLListesFiltresTest, SurnamePickerModesEscapedWildcardsAndTheRememberedRo
     KLListesPickPatronyme *p = picker(c);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->window()->isVisible());
+    // A fake-modal level over the sheet, no modal loop: this test goes on.
+    EXPECT_TRUE(KLWindowController::fauxModalEnCours());
     // An empty text lists every surname.
     const QStringList tous = lignes(p);
     for (const QString &n : noms)
@@ -543,6 +545,15 @@ TEST_F(KLListesFiltresTest, SurnamePickerModesEscapedWildcardsAndTheRememberedRo
     emit p->tableViewListePatronyme()->itemDoubleClicked(p->tableViewListePatronyme()->item(autre));
     QCoreApplication::processEvents();
     EXPECT_EQ(c->mListePref()->filtreLimitationPatronymeCodeID(), ids.value(QStringLiteral("Dumartin")));
+    EXPECT_EQ(c->ligneSelectedDansListe(), autre);
+
+    // The close box cancels and ends the picker's level.
+    c->showSheetPickPatronyme();
+    p = picker(c);
+    ASSERT_NE(p, nullptr);
+    p->window()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker(c) == nullptr; }, 2000));
+    EXPECT_FALSE(KLWindowController::fauxModalEnCours());
     EXPECT_EQ(c->ligneSelectedDansListe(), autre);
 
     // The whole choice goes with a cancelled sheet.
