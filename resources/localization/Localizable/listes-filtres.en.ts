@@ -372,18 +372,6 @@
         <translation>Qualifiers as symbols</translation>
     </message>
     <message>
-        <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_0</source>
-        <translation>Symbols</translation>
-    </message>
-    <message>
-        <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_1</source>
-        <translation>Abbreviations</translation>
-    </message>
-    <message>
-        <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_2</source>
-        <translation>None</translation>
-    </message>
-    <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE</source>
         <translation>Genealogical symbols:</translation>
     </message>

@@ -372,18 +372,6 @@
         <translation>Qualificatifs en symboles</translation>
     </message>
     <message>
-        <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_0</source>
-        <translation>Symboles</translation>
-    </message>
-    <message>
-        <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_1</source>
-        <translation>Abréviations</translation>
-    </message>
-    <message>
-        <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_2</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE</source>
         <translation>Symboles généalogiques :</translation>
     </message>
