@@ -155,9 +155,8 @@ KLListesController::KLListesController(
         std::make_shared<KLIndividusAExporter>(m_filtreIndividusTemp->individusAExporter()));
     connect(
         m_filtreIndividus.get(), &KLIndividusAExporterController::individusAExporterChanged, this, [this] {
+            // The filter sheet searches when it is confirmed.
             *m_prefs->individusAExporter() = m_filtreIndividus->individusAExporter();
-            m_modif = true;
-            launchAttenteWindow(true);
         });
 
     m_model = new KLListesModel(m_liste.get(), m_prefs.get(), this);
@@ -182,12 +181,11 @@ KLListesController::KLListesController(
             [this](const QModelIndex &index) { doubleClicInTableView(index.row()); });
     }
 
-    // The sheets come later.
-    for (QAction *action : { m_l.tbOptions, m_l.tbMiseEnForme, m_l.menuOptions, m_l.menuOptionPresentation })
-        connect(action, &QAction::triggered, this, [] { sousDeveloppement(); });
+    for (QAction *action : { m_l.tbOptions, m_l.menuOptions })
+        connect(action, &QAction::triggered, this, &KLListesController::showSheetPickOptionsFiltre);
+    for (QAction *action : { m_l.tbMiseEnForme, m_l.menuOptionPresentation })
+        connect(action, &QAction::triggered, this, &KLListesController::showSheetPickOptionsPresentation);
     installerColonnesEtPresets();
-    m_l.tbMiseEnForme->setEnabled(m_liste->typeOptions() == 1);
-    m_l.menuOptionPresentation->setEnabled(m_liste->typeOptions() == 1);
 
     m_timerBase.setSingleShot(true);
     m_timerBase.setInterval(300);
@@ -283,102 +281,6 @@ void KLListesController::initialState()
     m_chargementFiltre = false;
     m_modif = false;
     launchAttenteWindow(true);
-}
-
-// --- Filter panes -------------------------------------------------------------------------
-
-QWidget *KLListesController::paneForCode(qint64 code)
-{
-    KLListePreferences *prefs = m_prefs.get();
-    const auto titre = [code] {
-        const QString key = QStringLiteral("KLLOC_LISTES_FILTRE_%1").arg(code);
-        const QString texte = KLStringCat::localizedStringForKey(key);
-        return texte.startsWith(QLatin1String("xxx")) ? loc("KLLOC_LISTES_FILTRE_AUTRE").arg(code) : texte;
-    };
-    auto *pane = new QGroupBox(titre());
-    pane->setObjectName(QStringLiteral("paneFiltre%1").arg(code));
-    auto *layout = new QVBoxLayout(pane);
-    const auto changed = [this] {
-        m_modif = true;
-        launchAttenteWindow(true);
-    };
-    // A pop-up or a check box bound to one setting: it shows the setting,
-    // and a choice sets it and searches again.
-    const auto popUp
-        = [&](const char *name, const QStringList &items, qint64 (KLListePreferences::*get)() const,
-              void (KLListePreferences::*set)(qint64)) {
-              auto *pop = new QComboBox(pane);
-              pop->setObjectName(QLatin1String(name));
-              pop->addItems(items);
-              layout->addWidget(pop);
-              connect(prefs, &KLListePreferences::changed, pop, [pop, prefs, get, n = items.size()] {
-                  const QSignalBlocker block(pop);
-                  pop->setCurrentIndex(int(qBound(qint64(0), (prefs->*get)(), qint64(n - 1))));
-              });
-              connect(pop, &QComboBox::activated, this, [prefs, set, changed](int index) {
-                  (prefs->*set)(index);
-                  changed();
-              });
-          };
-    const auto checkBox = [&](const char *name, const char *texte, bool (KLListePreferences::*get)() const,
-                              void (KLListePreferences::*set)(bool)) {
-        auto *check = new QCheckBox(loc(texte), pane);
-        check->setObjectName(QLatin1String(name));
-        layout->addWidget(check);
-        connect(prefs, &KLListePreferences::changed, check, [check, prefs, get] {
-            const QSignalBlocker block(check);
-            check->setChecked((prefs->*get)());
-        });
-        connect(check, &QCheckBox::clicked, this, [prefs, set, changed](bool on) {
-            (prefs->*set)(on);
-            changed();
-        });
-    };
-    switch (code) {
-    case 1:
-        layout->addWidget(m_filtreIndividus->view());
-        break;
-    case 2:
-        popUp("popFiltreSexe",
-            { loc("KLLOC_LISTES_SEXE_TOUS"), loc("KLLOC_LISTES_SEXE_HOMMES"),
-                loc("KLLOC_LISTES_SEXE_FEMMES") },
-            &KLListePreferences::filtreSexe, &KLListePreferences::setFiltreSexe);
-        break;
-    case 3:
-        checkBox("checkDonneesPrivees", "KLLOC_LISTES_DONNEES_PRIVEES",
-            &KLListePreferences::filtreDonneesPrivees, &KLListePreferences::setFiltreDonneesPrivees);
-        break;
-    case 4:
-        popUp("popGroupementIndividus",
-            { loc("KLLOC_LISTES_GROUPER_NOM"), loc("KLLOC_LISTES_GROUPER_NAISSANCE"),
-                loc("KLLOC_LISTES_GROUPER_AUCUN") },
-            &KLListePreferences::filtreIndividuGroupement, &KLListePreferences::setFiltreIndividuGroupement);
-        break;
-    case 5:
-        checkBox("checkUniquementSosa", "KLLOC_LISTES_UNIQUEMENT_SOSA",
-            &KLListePreferences::filtreUniquementSosa, &KLListePreferences::setFiltreUniquementSosa);
-        break;
-    default:
-        // The panes of the other kinds come with their lists.
-        break;
-    }
-    return pane;
-}
-
-void KLListesController::initialiseAffichageFiltres()
-{
-    const auto remplir = [this](QVBoxLayout *colonne, const QList<qint64> &codes) {
-        for (const qint64 code : codes)
-            colonne->insertWidget(colonne->count() - 1, paneForCode(code));
-        return !codes.isEmpty();
-    };
-    const bool gauche = remplir(m_l.colonneGauche, m_liste->mArrayFiltresGauche());
-    const bool droite = remplir(m_l.colonneDroite, m_liste->mArrayFiltresDroite());
-    m_l.vuePrincipaleFiltres->setVisible(gauche || droite);
-    m_l.tbOptions->setEnabled(gauche || droite);
-    m_l.menuOptions->setEnabled(gauche || droite);
-    // The controls show the settings as they are.
-    emit m_prefs->changed();
 }
 
 // --- Searching ----------------------------------------------------------------------------

@@ -174,4 +174,36 @@ private:
     QList<class QAction *> m_actionsPresets;
     QPointer<KLNomListeDialog> m_dialogueNom;
     std::shared_ptr<class KLOptionsImpressionListeWindow> m_optionsImpression;
+
+    // --- Filter and presentation sheets, surname picker -------------------------------------
+    // (KLListesControllerFiltres.cpp and KLListesControllerFeuilles.cpp)
+public:
+    // The window-modal sheets, once the window is laid out: the filter
+    // panes, and the presentation options (none when the list has none).
+    QWidget *sheetPickOptionsFiltre() const;
+    QWidget *sheetPickOptionsPresentationIndividu() const;
+    // The surname picker while it is up.
+    KLWindowController *sheetPickOptionsPatronyme() const;
+    // A sheet is open: the table is not redrawn meanwhile.
+    bool inSheetWindow() const;
+    void showSheetPickOptionsFiltre();
+    void okSheetPickOptionsFiltre();
+    void cancelSheetPickOptionsFiltre();
+    void showSheetPickOptionsPresentation();
+    void okSheetPickOptionsPresentation();
+    void cancelSheetPickOptionsPresentation();
+    void showSheetPickPatronyme();
+    // The picker's search mode and the row chosen last (0 at first).
+    bool searchPatronymeBeginsWith() const;
+    qint64 ligneSelectedDansListe() const;
+    // The anniversary pane's day and month become today's (KLListesFiltres::dateDuJour).
+    void majDateDuJour();
+
+private:
+    struct Feuilles;
+    void initialiseSheetPickOptionsPresentation();
+    void ouvrirFeuille(QWidget *sheet);
+    void fermerFeuille(QWidget *sheet, bool accepte);
+    void filtreIndividusSuitPreferences();
+    std::shared_ptr<Feuilles> m_feuilles;
 };

@@ -219,7 +219,7 @@ TEST_F(KLListesControllerTest, ASortChangeDuringTheFirstSearchIsIgnoredLaterOneM
     EXPECT_EQ(c->model()->lignes().recordIds(), (QList<qint64> { jean, paul }));
 }
 
-TEST_F(KLListesControllerTest, AFilterPaneChoiceSearchesAgainWithItsSettingAndMarksModified)
+TEST_F(KLListesControllerTest, AFilterChoiceConfirmedInTheSheetSearchesAgainWithItsSettingAndMarksModified)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
     personne(martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
@@ -230,9 +230,11 @@ TEST_F(KLListesControllerTest, AFilterPaneChoiceSearchesAgainWithItsSettingAndMa
     ASSERT_NE(sexe, nullptr);
     EXPECT_EQ(sexe->currentIndex(), 0);
     QSignalSpy shown(c, &KLListesController::resultatsAffiches);
+    c->showSheetPickOptionsFiltre();
     sexe->setCurrentIndex(2);
     emit sexe->activated(2);
     EXPECT_EQ(c->mListePref()->filtreSexe(), 2);
+    c->okSheetPickOptionsFiltre();
     EXPECT_TRUE(c->isModifSinceLastSave());
     ASSERT_TRUE(shown.wait(10000));
     EXPECT_EQ(c->model()->lignes().recordIds(), QList<qint64> { anne });

@@ -1,0 +1,264 @@
+// The presentation sheet of a list window and its surname picker.
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Dates/KLDate.h"
+#include "Listes/Fenetres/KLListesController.h"
+#include "Listes/Fenetres/KLListesFiltres.h"
+#include "Listes/Fenetres/KLListesLayout.h"
+#include "Listes/Fenetres/KLListesPickPatronyme.h"
+#include "Listes/KLListe.h"
+#include "Listes/KLListePreferences.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLLocaleCat.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString loc(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+using KLListesFiltres::locs;
+using KLListesFiltres::Pane;
+using P = KLListePreferences;
+
+// A button that shows a colour of the settings and opens the colour chooser.
+QPushButton *couleur(QWidget *parent, const char *name, P *prefs, const QColor &(P::*get)() const,
+    void (P::*set)(const QColor &))
+{
+    auto *bouton = new QPushButton(parent);
+    bouton->setObjectName(QLatin1String(name));
+    bouton->setFixedSize(44, 22);
+    const auto montre = [bouton, prefs, get] {
+        bouton->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(mid); }")
+                .arg((prefs->*get)().name()));
+    };
+    QObject::connect(prefs, &P::changed, bouton, montre);
+    montre();
+    QObject::connect(bouton, &QPushButton::clicked, bouton, [bouton, prefs, get, set] {
+        auto *chooser = new QColorDialog((prefs->*get)(), bouton->window());
+        chooser->setObjectName(QStringLiteral("colorChooser"));
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(chooser, &QColorDialog::colorSelected, bouton,
+            [prefs, set](const QColor &c) { (prefs->*set)(c); });
+        chooser->open();
+    });
+    return bouton;
+}
+
+// The date formats of the menu (index 0 is format 1), shown on a sample date.
+QStringList formatsDates()
+{
+    QStringList textes;
+    for (int format = 1; format <= 9; ++format) {
+        const QString texte = KLDate::dateTextFromSaisie(QStringLiteral("ABT 12 MAR 1873"), format);
+        textes << (texte.isEmpty() ? QString::number(format) : texte);
+    }
+    return textes;
+}
+
+// The place formats of the menu of the application's language, on a sample place.
+QStringList formatsLieux()
+{
+    KLLieu lieu;
+    lieu.setVille(QStringLiteral("Versailles"));
+    lieu.setCodeLieu(QStringLiteral("78646"));
+    lieu.setDepartement(QStringLiteral("Yvelines"));
+    lieu.setRegion(QStringLiteral("Île-de-France"));
+    lieu.setPays(QStringLiteral("France"));
+    const int n = KLLocaleCat::currentAppLanguage() == QLatin1String("fr") ? 7 : 5;
+    QStringList textes;
+    for (int index = 0; index < n; ++index)
+        textes << lieu.strLieuWithFormat(KLLieu::formatLieuByMenuIndex(index), 0);
+    return textes;
+}
+
+QStringList formatsSymboles()
+{
+    QStringList textes;
+    for (int style = 0; style <= 7; ++style) {
+        textes << QStringLiteral("%1 … %2").arg(
+            KLEvenement::strSymbolForEventType(KLEvenement::kNaissance, style).trimmed(),
+            KLEvenement::strSymbolForEventType(KLEvenement::kDeces, style).trimmed());
+    }
+    return textes;
+}
+
+} // namespace
+
+// --- Presentation sheet -------------------------------------------------------------------
+
+void KLListesController::initialiseSheetPickOptionsPresentation()
+{
+    const bool avecFeuille = m_liste->typeOptions() == 1;
+    m_l.menuOptionPresentation->setVisible(avecFeuille);
+    if (!avecFeuille) {
+        m_l.toolbar->removeAction(m_l.tbMiseEnForme);
+        m_l.tbMiseEnForme->setEnabled(false);
+        return;
+    }
+    P *prefs = m_prefs.get();
+    auto *sheet = new QDialog(window());
+    sheet->setObjectName(QStringLiteral("sheetPickOptionsPresentationIndividu"));
+    sheet->setWindowTitle(loc("KLLOC_LISTES_PRESENTATION_TITRE"));
+    sheet->setWindowModality(Qt::WindowModal);
+    auto *vbox = new QVBoxLayout(sheet);
+
+    auto *noms = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_NOMS"), sheet);
+    Pane paneNoms(noms, prefs);
+    paneNoms.popUp("popFormatPrenoms",
+        locs({ "KLLOC_LISTES_PRESENTATION_PRENOMS_0", "KLLOC_LISTES_PRESENTATION_PRENOMS_1",
+            "KLLOC_LISTES_PRESENTATION_PRENOMS_2", "KLLOC_LISTES_PRESENTATION_PRENOMS_3" }),
+        &P::optionFormatPrenom, &P::setOptionFormatPrenom, "KLLOC_LISTES_PRESENTATION_PRENOMS");
+    paneNoms.popUp("popFormatNomPrenoms",
+        locs({ "KLLOC_LISTES_PRESENTATION_ORDRE_0", "KLLOC_LISTES_PRESENTATION_ORDRE_1",
+            "KLLOC_LISTES_PRESENTATION_ORDRE_2", "KLLOC_LISTES_PRESENTATION_ORDRE_3" }),
+        &P::optionFormatNomPrenom, &P::setOptionFormatNomPrenom, "KLLOC_LISTES_PRESENTATION_ORDRE");
+    paneNoms.checkBox(
+        "checkSurnom", "KLLOC_LISTES_PRESENTATION_SURNOM", &P::optionWithSurnom, &P::setOptionWithSurnom);
+    paneNoms.checkBox(
+        "checkPrefixe", "KLLOC_LISTES_PRESENTATION_PREFIXE", &P::optionWithPrefixe, &P::setOptionWithPrefixe);
+    paneNoms.checkBox(
+        "checkSuffixe", "KLLOC_LISTES_PRESENTATION_SUFFIXE", &P::optionWithSuffixe, &P::setOptionWithSuffixe);
+    vbox->addWidget(noms);
+
+    auto *dates = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_DATES"), sheet);
+    Pane paneDates(dates, prefs);
+    paneDates.popUp("popFormatDates", formatsDates(), &P::optionFormatDate, &P::setOptionFormatDate,
+        "KLLOC_LISTES_PRESENTATION_FORMAT");
+    paneDates.checkBox("checkGregorien", "KLLOC_LISTES_PRESENTATION_GREGORIEN", &P::optionDateGregorien,
+        &P::setOptionDateGregorien);
+    paneDates.checkBox("checkSymboles", "KLLOC_LISTES_PRESENTATION_SYMBOLES", &P::optionDateWithSymbole,
+        &P::setOptionDateWithSymbole);
+    paneDates.popUp("popFormatSymboles", formatsSymboles(), &P::optionFormatSymboleGenealogique,
+        &P::setOptionFormatSymboleGenealogique, "KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE");
+    vbox->addWidget(dates);
+
+    auto *lieux = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_LIEUX"), sheet);
+    Pane paneLieux(lieux, prefs);
+    paneLieux.popUp("popFormatLieux", formatsLieux(), &P::optionFormatLieu, &P::setOptionFormatLieu,
+        "KLLOC_LISTES_PRESENTATION_FORMAT");
+    paneLieux.checkBox("checkSubdivision", "KLLOC_LISTES_PRESENTATION_SUBDIVISION", &P::optionWithSubdivision,
+        &P::setOptionWithSubdivision);
+    vbox->addWidget(lieux);
+
+    auto *couleurs = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_COULEURS"), sheet);
+    auto *formCouleurs = new QFormLayout(couleurs);
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_HOMMES"),
+        couleur(couleurs, "colorHomme", prefs, &P::optionColorHomme, &P::setOptionColorHomme));
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_FEMMES"),
+        couleur(couleurs, "colorFemmes", prefs, &P::optionColorFemmes, &P::setOptionColorFemmes));
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_SOSA"),
+        couleur(couleurs, "colorSosa", prefs, &P::optionColorSosa, &P::setOptionColorSosa));
+    formCouleurs->addRow(loc("KLLOC_LISTES_PRESENTATION_IMPLEXE"),
+        couleur(couleurs, "colorImplexe", prefs, &P::optionColorImplexe, &P::setOptionColorImplexe));
+    vbox->addWidget(couleurs);
+
+    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
+    vbox->addWidget(boutons);
+    connect(boutons, &QDialogButtonBox::accepted, this, &KLListesController::okSheetPickOptionsPresentation);
+    connect(
+        boutons, &QDialogButtonBox::rejected, this, &KLListesController::cancelSheetPickOptionsPresentation);
+    connect(sheet, &QDialog::rejected, this, [this] {
+        if (m_feuilles->inSheetWindow)
+            cancelSheetPickOptionsPresentation();
+    });
+    m_feuilles->sheetPresentation = sheet;
+}
+
+QWidget *KLListesController::sheetPickOptionsPresentationIndividu() const
+{
+    return m_feuilles ? m_feuilles->sheetPresentation.data() : nullptr;
+}
+
+void KLListesController::showSheetPickOptionsPresentation()
+{
+    if (m_feuilles && m_feuilles->sheetPresentation)
+        ouvrirFeuille(m_feuilles->sheetPresentation);
+}
+
+void KLListesController::okSheetPickOptionsPresentation()
+{
+    if (!inSheetWindow() || !m_feuilles->sheetPresentation)
+        return;
+    fermerFeuille(m_feuilles->sheetPresentation, true);
+    // The same rows, shown in the new presentation.
+    afficherResultats();
+}
+
+void KLListesController::cancelSheetPickOptionsPresentation()
+{
+    if (inSheetWindow() && m_feuilles->sheetPresentation)
+        fermerFeuille(m_feuilles->sheetPresentation, false);
+}
+
+// --- Surname picker -----------------------------------------------------------------------
+
+KLWindowController *KLListesController::sheetPickOptionsPatronyme() const
+{
+    return m_feuilles ? m_feuilles->picker.data() : nullptr;
+}
+
+bool KLListesController::searchPatronymeBeginsWith() const
+{
+    return !m_feuilles || m_feuilles->searchPatronymeBeginsWith;
+}
+
+qint64 KLListesController::ligneSelectedDansListe() const
+{
+    return m_feuilles ? m_feuilles->ligneSelectedDansListe : 0;
+}
+
+void KLListesController::showSheetPickPatronyme()
+{
+    if (!m_feuilles)
+        return;
+    if (KLListesPickPatronyme *ouvert = m_feuilles->picker) {
+        if (ouvert->window() && ouvert->window()->isVisible()) {
+            ouvert->window()->raise();
+            return;
+        }
+        // Closed by its close box: it is done.
+        ouvert->cancelSheetPickPatronyme();
+    }
+    auto *picker = new KLListesPickPatronyme(
+        m_document.data(), m_feuilles->searchPatronymeBeginsWith, m_feuilles->ligneSelectedDansListe);
+    picker->setParent(this);
+    m_feuilles->picker = picker;
+    std::shared_ptr<Feuilles> feuilles = m_feuilles;
+    connect(picker, &KLListesPickPatronyme::patronymeChoisi, this,
+        [this](qint64 codeID, const QString &texte, qint64 ligne) {
+            m_prefs->setFiltreLimitationPatronymeCodeID(codeID);
+            m_prefs->setFiltreLimitationPatronymeStr(texte);
+            m_feuilles->ligneSelectedDansListe = ligne;
+        });
+    connect(picker, &KLListesPickPatronyme::termine, this, [feuilles, picker] {
+        feuilles->searchPatronymeBeginsWith = picker->searchPatronymeBeginsWith();
+        feuilles->picker = nullptr;
+        picker->closeModalFirstLevel();
+        picker->deleteLater();
+    });
+    QWidget *owner = m_feuilles->sheetFiltre && m_feuilles->sheetFiltre->isVisible()
+        ? static_cast<QWidget *>(m_feuilles->sheetFiltre.data())
+        : window();
+    picker->openModalFirstLevelWithOwner(owner);
+}
