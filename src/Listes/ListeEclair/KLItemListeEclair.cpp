@@ -173,7 +173,8 @@ QString KLItemListeEclair::texteGroupeTri(int groupe) const
     return texteGroupe(groupe);
 }
 
-int KLItemListeEclair::compareChaineVideAtTheEnd(const QString &chaine1, const QString &chaine2, bool ordreAsc)
+int KLItemListeEclair::compareChaineVideAtTheEnd(
+    const QString &chaine1, const QString &chaine2, bool ordreAsc)
 {
     if (chaine1.isEmpty() != chaine2.isEmpty())
         return chaine1.isEmpty() ? 1 : -1;
@@ -190,6 +191,11 @@ int KLItemListeEclair::compare(const KLItemListeEclair &other) const
         if (groupe != 0)
             return groupe;
     }
+    return compareColonne(other);
+}
+
+int KLItemListeEclair::compareColonne(const KLItemListeEclair &other) const
+{
     switch (m_ordreTri2) {
     case 0:
         return 0;

@@ -8,13 +8,21 @@
 // first and last years of their events, the counts per kind of event and
 // the persons and events counted, each once.
 //
-// Identifiers stay 64-bit: persons and events already counted are kept in
-// hash sets of 64-bit numbers.
+// Identifiers stay 64-bit: the persons and the union events already
+// counted are kept in hash sets of 64-bit numbers (a union's event comes
+// once per spouse; a person's event comes once and needs no set).
 class KLItemListeEclair
 {
 public:
     // Group keys of the order (ordreTri1).
-    enum Groupe { kAucun = 0, kDepartement = 1, kRegion = 2, kPays = 3, kInitialeVille = 4, kInitialeNom = 5 };
+    enum Groupe {
+        kAucun = 0,
+        kDepartement = 1,
+        kRegion = 2,
+        kPays = 3,
+        kInitialeVille = 4,
+        kInitialeNom = 5
+    };
 
     KLItemListeEclair() = default;
     KLItemListeEclair(qint64 idNom, qint64 idLieu);
@@ -43,6 +51,8 @@ public:
     // The order of the rows: the group text (ascending, empty last), then
     // the sorted column in its direction. -1, 0 or 1.
     int compare(const KLItemListeEclair &other) const;
+    // The second part alone: the sorted column in its direction.
+    int compareColonne(const KLItemListeEclair &other) const;
     // Texts compared without regard to case, empty texts last in both
     // directions.
     static int compareChaineVideAtTheEnd(const QString &chaine1, const QString &chaine2, bool ordreAsc);

@@ -56,8 +56,8 @@ QString texte(const QVariantMap &row, const char *cle)
 
 // A text followed by the texts of the other entries of its variant group:
 // "Quimper (Kemper, Kemperle)"; the entry's text alone in a group of one.
-QString avecVariantes(
-    QString principal, qint64 codeID, const QList<qint64> &groupe, const std::function<QString(qint64)> &texteDe)
+QString avecVariantes(QString principal, qint64 codeID, const QList<qint64> &groupe,
+    const std::function<QString(qint64)> &texteDe)
 {
     bool premiere = true;
     for (qint64 membre : groupe) {
@@ -69,6 +69,34 @@ QString avecVariantes(
     if (!premiere)
         principal += QLatin1Char(')');
     return principal;
+}
+
+// The records in the order of KLItemListeEclair::compare (ties in the order
+// given), with each record's group text made once and the records moved
+// once.
+std::vector<KLItemListeEclair> trie(std::vector<KLItemListeEclair> records)
+{
+    const int groupe = records.empty() ? 0 : records.front().ordreTri1();
+    std::vector<QString> textes;
+    textes.reserve(records.size());
+    for (const KLItemListeEclair &record : records)
+        textes.push_back(groupe != KLItemListeEclair::kAucun ? record.texteGroupeTri(groupe) : QString());
+    std::vector<size_t> ordre(records.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+        if (groupe != KLItemListeEclair::kAucun) {
+            const int c = KLItemListeEclair::compareChaineVideAtTheEnd(textes[a], textes[b], true);
+            if (c != 0)
+                return c < 0;
+        }
+        return records[a].compareColonne(records[b]) < 0;
+    });
+    std::vector<KLItemListeEclair> tries;
+    tries.reserve(records.size());
+    for (size_t i : ordre)
+        tries.push_back(std::move(records[i]));
+    return tries;
 }
 
 } // namespace
@@ -112,32 +140,14 @@ void KLListeEclairComptage::ajoute(const QVariantMap &row)
         record.setOrdreTri1(m_ordreTri1);
         record.setOrdreTri2(m_ordreTri2);
         record.setSortAsc(m_ordreAsc);
-        // No surname or no place: nothing to read.
-        m_etats.push_back({ cleNom == 0, cleLieu == 0 });
     } else {
         index = it.value();
     }
     KLItemListeEclair &record = m_records[size_t(index)];
-    Etat &etat = m_etats[size_t(index)];
-    // The row describes the key's own entry: the record takes its texts
-    // from it instead of loading the entry.
-    if (!etat.nomConnu && codeNom == cleNom) {
-        record.setNomStr(texte(row, "NomTri"));
-        etat.nomConnu = true;
-    }
-    if (!etat.lieuConnu && codeLieu == cleLieu) {
-        record.setVilleLieuUCD(texte(row, "VilleUCD"));
-        record.setCodeLieuUCD(texte(row, "CodeLieuUCD"));
-        record.setDepartementLieu(texte(row, "Departement"));
-        record.setRegionLieu(texte(row, "Region"));
-        record.setPaysLieu(texte(row, "Pays"));
-        etat.lieuConnu = true;
-    }
-
-    const qint64 codeEvent = KLListe::entier(row, QStringLiteral("CodeID"));
     const qint64 type = KLListe::entier(row, QStringLiteral("EventType"));
-    // A union's event comes once per spouse: it counts once in a record.
-    if (type < 53 || !record.hasEvent(codeEvent)) {
+    // A union's event comes once per spouse: it counts once in a record. A
+    // person's event comes once, and is not kept.
+    if (type < 53 || record.insertEvent(KLListe::entier(row, QStringLiteral("CodeID")))) {
         record.compteType(type);
         const QString dateGed = texte(row, "DateGed");
         auto annee = m_annees.constFind(dateGed);
@@ -146,24 +156,20 @@ void KLListeEclairComptage::ajoute(const QVariantMap &row)
         record.compteAnnee(annee.value());
     }
     record.insertProprietaireIndi(KLListe::entier(row, QStringLiteral("codeIndi")));
-    record.insertEvent(codeEvent);
 }
 
 void KLListeEclairComptage::completer(MyDocument *document)
 {
     QHash<qint64, QString> noms;
     QHash<qint64, KLLieu> lieux;
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        KLItemListeEclair &record = m_records[i];
-        Etat &etat = m_etats[i];
-        if (!etat.nomConnu) {
+    for (KLItemListeEclair &record : m_records) {
+        if (record.idNom() != 0) {
             auto nom = noms.constFind(record.idNom());
             if (nom == noms.constEnd())
                 nom = noms.insert(record.idNom(), KLNom(record.idNom(), document).nomTri());
             record.setNomStr(nom.value());
-            etat.nomConnu = true;
         }
-        if (!etat.lieuConnu) {
+        if (record.idLieu() != 0) {
             auto lieu = lieux.constFind(record.idLieu());
             if (lieu == lieux.constEnd())
                 lieu = lieux.insert(record.idLieu(), KLLieu(record.idLieu(), document));
@@ -172,7 +178,6 @@ void KLListeEclairComptage::completer(MyDocument *document)
             record.setDepartementLieu(lieu->departement());
             record.setRegionLieu(lieu->region());
             record.setPaysLieu(lieu->pays());
-            etat.lieuConnu = true;
         }
     }
 }
@@ -270,13 +275,10 @@ void KLListeEclair::recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLCol
     addColonneTri(103, true, colonnes, tri);
     if (prefs.filtreGrouperVarianteNoms())
         addColonneTri(119, true, colonnes, tri);
+    // The surname key brings the person's identifier. The texts of the
+    // surnames and places are read once per record, not once per row.
     addColonneTri(118, true, colonnes, tri);
-    addColonneTri(108, true, colonnes, tri);
-    // The town and the place code with their search forms, which the order
-    // of the rows reads; the others as entered.
-    colonnes.append(KLColonne(120, true));
-    colonnes.append(KLColonne(104, true));
-    for (int colonne : { 105, 106, 107, 102, 101 })
+    for (int colonne : { 102, 101 })
         colonnes.append(KLColonne(colonne, false));
 }
 
@@ -313,8 +315,7 @@ void KLListeEclair::appliqueResultat(KLListeResultat resultat)
             m_arrayOfStat = std::move(comptage->records());
         }
     }
-    std::stable_sort(m_arrayOfStat.begin(), m_arrayOfStat.end(),
-        [](const KLItemListeEclair &a, const KLItemListeEclair &b) { return a.compare(b) < 0; });
+    m_arrayOfStat = trie(std::move(m_arrayOfStat));
     if (!m_arrayOfStat.empty())
         ordreTri1 = m_arrayOfStat.front().ordreTri1();
     KLListeResultat lignes;
@@ -386,13 +387,14 @@ KLAttributedString KLListeEclair::stringForCol(int typeColonne, qint64 codeId, i
         return {};
     switch (typeColonne) {
     case kCodeLieu:
-        return KLAttributedString(
-            record->idLieu() != 0 ? KLLieu(record->idLieu(), mainDocument()).strLieuWithFormat(6, 0) : QString());
+        return KLAttributedString(record->idLieu() != 0
+                ? KLLieu(record->idLieu(), mainDocument()).strLieuWithFormat(6, 0)
+                : QString());
     case kLieu:
         return KLAttributedString(record->idLieu() != 0
                 ? texteLieu(record->idLieu(), prefs.filtreGrouperVarianteLieux())
                 : KLStringCat::localizedStringForKey(
-                      QStringLiteral("KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_LIEU_NONCONNU")));
+                    QStringLiteral("KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_LIEU_NONCONNU")));
     case kNom:
         return KLAttributedString(
             record->idNom() > 0 ? texteNom(record->idNom(), prefs.filtreGrouperVarianteNoms()) : QString());

@@ -15,33 +15,28 @@
 // record per pair whatever the order of the rows. A union's event, which
 // the search gives once per spouse, counts once per record and brings both
 // spouses. It reads the rows only and runs on whichever thread searches;
-// the records whose surname or place no row described are completed
-// afterwards from the family file (completer).
+// the records' surnames and places are read afterwards from the family
+// file, once per entry (completer), on the thread of the document.
 class KLListeEclairComptage
 {
 public:
-    KLListeEclairComptage(bool variantesNoms, bool variantesLieux, int ordreTri1, int ordreTri2, bool ordreAsc);
+    KLListeEclairComptage(
+        bool variantesNoms, bool variantesLieux, int ordreTri1, int ordreTri2, bool ordreAsc);
 
     void ajoute(const QVariantMap &row);
-    // Loads the surname and place of the records that no row described.
+    // Loads the surname and the place of every record.
     void completer(MyDocument *document);
 
     // The records, in the order their first row came.
     std::vector<KLItemListeEclair> &records() { return m_records; }
 
 private:
-    struct Etat {
-        bool nomConnu = false;
-        bool lieuConnu = false;
-    };
-
     bool m_variantesNoms;
     bool m_variantesLieux;
     int m_ordreTri1;
     int m_ordreTri2;
     bool m_ordreAsc;
     std::vector<KLItemListeEclair> m_records;
-    std::vector<Etat> m_etats;
     QHash<QPair<qint64, qint64>, qsizetype> m_index;
     QHash<QString, int> m_annees;
 };
