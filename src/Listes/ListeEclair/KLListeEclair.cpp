@@ -99,7 +99,42 @@ std::vector<KLItemListeEclair> trie(std::vector<KLItemListeEclair> records)
     return tries;
 }
 
+bool chiffres(QStringView text, qsizetype max)
+{
+    if (text.isEmpty() || text.size() > max)
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int KLListeEclairComptage::anneeGregorienne(const QString &dateGed)
+{
+    // The plain Gregorian forms "1850", "MAR 1850" and "12 MAR 1850", most
+    // of a family file's dates, are read here; every other form (a
+    // qualifier, a range, another calendar) through the date itself.
+    static const QStringList mois
+        = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+              QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
+              QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC") };
+    const QList<QStringView> parts = QStringView(dateGed).split(QLatin1Char(' '));
+    const QStringView annee = parts.constLast();
+    bool simple = chiffres(annee, 4) && parts.size() <= 3;
+    if (simple && parts.size() >= 2)
+        simple = mois.contains(parts.at(parts.size() - 2));
+    if (simple && parts.size() == 3)
+        simple = chiffres(parts.at(0), 2) && parts.at(0).toInt() >= 1 && parts.at(0).toInt() <= 31;
+    if (simple) {
+        const int y = annee.toInt();
+        if (y > 0)
+            return y;
+    }
+    return KLListe::anneeGregorienne(dateGed);
+}
 
 // --- Counting -----------------------------------------------------------------------------
 
@@ -152,7 +187,7 @@ void KLListeEclairComptage::ajoute(const QVariantMap &row)
         const QString dateGed = texte(row, "DateGed");
         auto annee = m_annees.constFind(dateGed);
         if (annee == m_annees.constEnd())
-            annee = m_annees.insert(dateGed, KLListe::anneeGregorienne(dateGed));
+            annee = m_annees.insert(dateGed, anneeGregorienne(dateGed));
         record.compteAnnee(annee.value());
     }
     record.insertProprietaireIndi(KLListe::entier(row, QStringLiteral("codeIndi")));

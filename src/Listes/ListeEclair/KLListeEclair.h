@@ -27,6 +27,11 @@ public:
     // Loads the surname and the place of every record.
     void completer(MyDocument *document);
 
+    // The Gregorian year of a GEDCOM date text as KLListe::anneeGregorienne
+    // reads it (0 when it does not read), the plain Gregorian forms without
+    // building a date.
+    static int anneeGregorienne(const QString &dateGed);
+
     // The records, in the order their first row came.
     std::vector<KLItemListeEclair> &records() { return m_records; }
 

@@ -40,7 +40,9 @@ protected:
         martin = nom(QStringLiteral("Martin"));
         martinez = nom(QStringLiteral("Martinez"));
         durand = nom(QStringLiteral("Durand"));
-        sql(QStringLiteral("UPDATE Noms SET Rattachement = %1 WHERE CodeID IN (%1, %2)").arg(martin).arg(martinez));
+        sql(QStringLiteral("UPDATE Noms SET Rattachement = %1 WHERE CodeID IN (%1, %2)")
+                .arg(martin)
+                .arg(martinez));
         sql(QStringLiteral(
             "INSERT INTO Lieux (CodeID, Ville, VilleUCD, CodeLieu, CodeLieuUCD, Departement, DepartementUCD, "
             "Region, RegionUCD, Pays, PaysUCD, Rattachement) VALUES "
@@ -145,25 +147,32 @@ protected:
     QMap<QString, QString> comptesSql(bool variantes)
     {
         const QString nomCle = variantes
-            ? QStringLiteral("CASE WHEN ifnull(n.Rattachement,0) > 0 THEN n.Rattachement ELSE ifnull(r.nom,0) END")
+            ? QStringLiteral(
+                "CASE WHEN ifnull(n.Rattachement,0) > 0 THEN n.Rattachement ELSE ifnull(r.nom,0) END")
             : QStringLiteral("ifnull(r.nom,0)");
         const QString lieuCle = variantes
-            ? QStringLiteral("CASE WHEN ifnull(l.Rattachement,0) > 0 THEN l.Rattachement ELSE ifnull(r.lieu,0) END")
+            ? QStringLiteral(
+                "CASE WHEN ifnull(l.Rattachement,0) > 0 THEN l.Rattachement ELSE ifnull(r.lieu,0) END")
             : QStringLiteral("ifnull(r.lieu,0)");
         auto compte = [](const QString &condition) {
             return QStringLiteral(", COUNT(DISTINCT CASE WHEN %1 THEN ev END)").arg(condition);
         };
-        const QString sqlText = QStringLiteral(
-            "WITH r AS (SELECT e.CodeID ev, e.EventType t, e.CodeLieu lieu, i.CodeID indi, i.CodeNom nom "
-            "FROM Evenements e JOIN Individus i ON e.CodeProprietaire = i.CodeID "
-            "UNION ALL SELECT e.CodeID, e.EventType, e.CodeLieu, i.CodeID, i.CodeNom FROM Evenements e "
-            "JOIN Unions u ON e.CodeProprietaire = u.CodeID JOIN Individus i ON i.CodeID IN (u.Epoux, u.Epouse)) "
-            "SELECT %1 kn, %2 kl")
-                                    .arg(nomCle, lieuCle)
-            + compte(QStringLiteral("t = 4")) + compte(QStringLiteral("t = 8")) + compte(QStringLiteral("t = 12"))
-            + compte(QStringLiteral("t = 6")) + compte(QStringLiteral("t < 53 AND t NOT IN (4, 8, 12, 6)"))
-            + compte(QStringLiteral("t = 61")) + compte(QStringLiteral("t = 68")) + compte(QStringLiteral("t = 59"))
-            + compte(QStringLiteral("t = 69")) + compte(QStringLiteral("t >= 53 AND t NOT IN (61, 68, 59, 69)"))
+        const QString sqlText
+            = QStringLiteral(
+                  "WITH r AS (SELECT e.CodeID ev, e.EventType t, e.CodeLieu lieu, i.CodeID indi, i.CodeNom "
+                  "nom "
+                  "FROM Evenements e JOIN Individus i ON e.CodeProprietaire = i.CodeID "
+                  "UNION ALL SELECT e.CodeID, e.EventType, e.CodeLieu, i.CodeID, i.CodeNom FROM Evenements e "
+                  "JOIN Unions u ON e.CodeProprietaire = u.CodeID JOIN Individus i ON i.CodeID IN (u.Epoux, "
+                  "u.Epouse)) "
+                  "SELECT %1 kn, %2 kl")
+                  .arg(nomCle, lieuCle)
+            + compte(QStringLiteral("t = 4")) + compte(QStringLiteral("t = 8"))
+            + compte(QStringLiteral("t = 12")) + compte(QStringLiteral("t = 6"))
+            + compte(QStringLiteral("t < 53 AND t NOT IN (4, 8, 12, 6)")) + compte(QStringLiteral("t = 61"))
+            + compte(QStringLiteral("t = 68")) + compte(QStringLiteral("t = 59"))
+            + compte(QStringLiteral("t = 69"))
+            + compte(QStringLiteral("t >= 53 AND t NOT IN (61, 68, 59, 69)"))
             + QStringLiteral(", COUNT(DISTINCT indi) FROM r LEFT JOIN Noms n ON n.CodeID = r.nom "
                              "LEFT JOIN Lieux l ON l.CodeID = r.lieu GROUP BY kn, kl");
         QMap<QString, QString> out;
@@ -314,7 +323,8 @@ TEST_F(KLListeEclairTest, DepartmentCaptionsWithOthersLast)
         if (lignes.isGroupRow(row)) {
             EXPECT_EQ(lignes.codeIdAt(row), 0);
             captions << lignes.intituleAt(row);
-            EXPECT_EQ(liste->stringForCol(5, 0, 0, row, {}, *prefs, QFont()).string(), lignes.intituleAt(row));
+            EXPECT_EQ(
+                liste->stringForCol(5, 0, 0, row, {}, *prefs, QFont()).string(), lignes.intituleAt(row));
         } else {
             EXPECT_EQ(lignes.codeIdAt(row), attendu++);
         }
@@ -328,7 +338,8 @@ TEST_F(KLListeEclairTest, DepartmentCaptionsWithOthersLast)
     const KLItemListeEclair *sansLieu = record(0, 0);
     ASSERT_NE(sansLieu, nullptr);
     EXPECT_EQ(cellule(sansLieu, KLListeEclair::kLieu),
-        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_LIEU_NONCONNU")));
+        KLStringCat::localizedStringForKey(
+            QStringLiteral("KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_LIEU_NONCONNU")));
     EXPECT_TRUE(cellule(sansLieu, KLListeEclair::kCodeLieu).isEmpty());
     EXPECT_TRUE(cellule(sansLieu, KLListeEclair::kDateDebut).isEmpty());
     EXPECT_TRUE(cellule(sansLieu, KLListeEclair::kNom).isEmpty());
@@ -350,8 +361,9 @@ TEST_F(KLListeEclairTest, InitialsWithOthersLast)
     rows = search(1, false);
     captions = rows.filter(QRegularExpression(QStringLiteral("^\\[")));
     EXPECT_EQ(captions,
-        QStringList({ caption(QStringLiteral("A")), caption(QStringLiteral("B")), caption(QStringLiteral("K")),
-            caption(QStringLiteral("L")), caption(QStringLiteral("N")), caption(QStringLiteral("Q")), autres }));
+        QStringList({ caption(QStringLiteral("A")), caption(QStringLiteral("B")),
+            caption(QStringLiteral("K")), caption(QStringLiteral("L")), caption(QStringLiteral("N")),
+            caption(QStringLiteral("Q")), autres }));
     EXPECT_EQ(rows.last(), QString::number(liste->mNbElement()));
 }
 
@@ -374,13 +386,14 @@ TEST_F(KLListeEclairTest, SortedColumn)
     for (bool asc : { true, false }) {
         search(3, false, { { QStringLiteral("2"), asc } });
         EXPECT_TRUE(stats.back().nomStr().isEmpty()) << asc;
-        EXPECT_TRUE(stats.front().nomStr().startsWith(asc ? QStringLiteral("DURAND") : QStringLiteral("MARTINEZ")))
+        EXPECT_TRUE(
+            stats.front().nomStr().startsWith(asc ? QStringLiteral("DURAND") : QStringLiteral("MARTINEZ")))
             << qPrintable(stats.front().nomStr());
     }
     EXPECT_EQ(KLListeEclair::ordreTri2WithDescriptors({ { QStringLiteral("18"), true } }).first, 0);
     EXPECT_EQ(KLListeEclair::ordreTri2WithDescriptors({ { QStringLiteral("x"), false } }).first, 0);
-    EXPECT_EQ(KLListeEclair::ordreTri2WithDescriptors({ { QStringLiteral("0"), false } }),
-        qMakePair(1, false));
+    EXPECT_EQ(
+        KLListeEclair::ordreTri2WithDescriptors({ { QStringLiteral("0"), false } }), qMakePair(1, false));
 }
 
 // The people filter drops the persons it masks from the counts; the search
@@ -405,4 +418,16 @@ TEST_F(KLListeEclairTest, PeopleFilterAndWorkerSearch)
     liste->lanceRecherche({}, *prefs);
     ASSERT_TRUE(klWaitFor([&] { return fins > 0; }, 10000));
     EXPECT_EQ(liste->mArrayCodesIdResultats().description(), direct);
+}
+
+// The years the counting reads without building a date are those the date
+// gives.
+TEST(KLListeEclairComptageTest, YearsAsTheDateReadsThem)
+{
+    for (const char *date : { "1850", "MAR 1850", "12 MAR 1850", "1 JAN 999", "31 DEC 2000", "ABT 1850",
+             "BET 1850 AND 1860", "BEF 12 MAR 1850", "@#DFRENCH R@ 1 VEND AN II", "@#DJULIAN@ 1 JAN 1700",
+             "32 MAR 1850", "12 MRZ 1850", "0", "", "1850/51", "12  MAR 1850", "FROM 1850 TO 1860", "x" }) {
+        const QString text = QString::fromLatin1(date);
+        EXPECT_EQ(KLListeEclairComptage::anneeGregorienne(text), KLListe::anneeGregorienne(text)) << date;
+    }
 }
