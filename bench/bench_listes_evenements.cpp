@@ -2,15 +2,18 @@
 // 100,000-person file brought to about 400,000 events, each against a floor
 // made in the same run: the same event rows (an event with its person, a
 // union's event with each spouse, the surname and place columns) read
-// directly by a raw SQLite loop on a read-only connection and kept.
+// directly by a raw SQLite loop on a read-only connection and kept (for
+// the quick list, the keys it counts by: event, type, date, place and its
+// variant group, person, surname and its variant group).
 //
-// Cases (kCases below):
+// Cases (cases() below):
 //   eclair     the quick list grouped by department, surname and place
 //              variants grouped: the search on a worker of the document as
 //              the window runs it, the counting, the sort and the layout,
 //              then the first page of cells.
 // A new case (the events list grouped by place, for one) is one more
-// entry of kCases: a name, a title, its floor's title and statement, and
+// entry of cases(): a name, a title, its floor's title and statement
+// (the event rows with the columns that list reads), its time goal, and
 // the function that builds the list in a child.
 //
 // The file: the cached 100,000-person file (about 225,000 events) copied,
@@ -53,17 +56,23 @@ constexpr double kMemoryGoal = 2.0;
 constexpr qint64 kEvents = 400000;
 constexpr int kPageRows = 40;
 
-// The event rows the lists read, in plain SQL: every event with its
-// person, a union's event with each spouse, with the surname and the place.
-#define KL_ROWS_OF(owner)                                                                                  \
-    "SELECT e.CodeID, e.EventType, e.DateGed, e.CodeLieu, l.Rattachement, l.Ville, l.VilleUCD, "          \
-    "l.CodeLieuUCD, l.Departement, l.Region, l.Pays, i.CodeID, n.CodeID, n.Rattachement, n.NomTri "      \
-    "FROM Evenements e " owner " LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "                             \
-    "LEFT JOIN Noms n ON n.CodeID = i.CodeNom"
-const char *const kEventRowsSql = KL_ROWS_OF("JOIN Individus i ON i.CodeID = e.CodeProprietaire")
-    " UNION ALL " KL_ROWS_OF("JOIN Unions u ON u.CodeID = e.CodeProprietaire JOIN Individus i ON i.CodeID = u.Epoux")
-    " UNION ALL " KL_ROWS_OF("JOIN Unions u ON u.CodeID = e.CodeProprietaire JOIN Individus i ON i.CodeID = u.Epouse");
-#undef KL_ROWS_OF
+// The event rows the quick list reads, in plain SQL: every event with its
+// person, a union's event with each spouse, with the keys of the surname
+// and of the place and their variant groups.
+QByteArray eventRowsSql()
+{
+    const QString rows = QStringLiteral(
+        "SELECT e.CodeID, e.EventType, e.DateGed, e.CodeLieu, l.Rattachement, i.CodeID, n.CodeID, "
+        "n.Rattachement FROM Evenements e %1 LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "
+        "LEFT JOIN Noms n ON n.CodeID = i.CodeNom");
+    const QString spouse = QStringLiteral(
+        "JOIN Unions u ON u.CodeID = e.CodeProprietaire JOIN Individus i ON i.CodeID = u.%1");
+    return (rows.arg(QStringLiteral("JOIN Individus i ON i.CodeID = e.CodeProprietaire"))
+        + QStringLiteral(" UNION ALL ") + rows.arg(spouse.arg(QStringLiteral("Epoux")))
+        + QStringLiteral(" UNION ALL ") + rows.arg(spouse.arg(QStringLiteral("Epouse"))))
+        .toUtf8();
+}
+const QByteArray kEventRowsSql = eventRowsSql();
 
 // One list to measure: it builds the list in a child, on the opened
 // document, and answers the number of rows it shows.
@@ -71,7 +80,7 @@ struct Case {
     const char *name;
     const char *title;
     const char *floorTitle;
-    const char *floorSql;
+    QByteArray floorSql;
     double secondsGoal;
     std::function<qint64(MyDocument &)> build;
 };
@@ -138,7 +147,8 @@ const std::vector<Case> &cases()
     static const std::vector<Case> all = {
         { "eclair", "quick list by department, 100k/400k", "the same event rows read and kept", kEventRowsSql,
             2.0, buildEclair },
-        // The events list grouped by place comes here, on the same floor.
+        // The events list grouped by place comes here, with a floor of the
+        // same event rows and the place columns it shows.
     };
     return all;
 }
@@ -182,7 +192,7 @@ int floorChild(const Case &c, const QString &package, const QString &result)
     if (sqlite3_open_v2(database.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         klBenchFail(QStringLiteral("cannot open the working copy"));
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, c.floorSql, -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, c.floorSql.constData(), -1, &statement, nullptr) != SQLITE_OK)
         klBenchFail(QString::fromUtf8(sqlite3_errmsg(db)));
     // Every column read, the numbers kept, the texts' bytes touched.
     std::vector<qint64> numbers;
@@ -224,7 +234,8 @@ qint64 count(sqlite3 *db, const char *sql)
 {
     sqlite3_stmt *statement = nullptr;
     qint64 n = 0;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
         n = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     return n;
@@ -262,15 +273,15 @@ QString eventsPackage(bool verbose)
     exec(db, QStringLiteral("BEGIN"));
     // Far above any identifier of the file, and above 2^32.
     const qint64 base = qint64(1) << 40;
-    const auto missing = [db] { return std::max<qint64>(0, kEvents - count(db, "SELECT COUNT(*) FROM Evenements")); };
+    const auto missing
+        = [db] { return std::max<qint64>(0, kEvents - count(db, "SELECT COUNT(*) FROM Evenements")); };
     exec(db, copyEvents(4, 8, "BAPTEME", base, missing()));
     exec(db, copyEvents(12, 6, "INHUMATION", 2 * base, missing()));
     for (qint64 round = 0; missing() > 0; ++round)
         exec(db, copyEvents(4, 20, "RESIDENCE", 3 * base + (round << 36), missing()));
     exec(db, QStringLiteral("COMMIT"));
     if (verbose)
-        std::fprintf(stderr, "  %lld events, %lld event rows\n",
-            count(db, "SELECT COUNT(*) FROM Evenements"),
+        std::fprintf(stderr, "  %lld events, %lld event rows\n", count(db, "SELECT COUNT(*) FROM Evenements"),
             count(db, (QByteArrayLiteral("SELECT COUNT(*) FROM (") + kEventRowsSql + ')').constData()));
     sqlite3_close(db);
     return package;
@@ -297,16 +308,16 @@ int main(int argc, char **argv)
         verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
 
     const QString copy = eventsPackage(verbose);
-    const QString results = environment.newScratchFolder(QStringLiteral("listes_evenements"))
-        + QStringLiteral("/result.txt");
+    const QString results
+        = environment.newScratchFolder(QStringLiteral("listes_evenements")) + QStringLiteral("/result.txt");
     for (const Case &c : cases()) {
         if (!only.isEmpty() && !QString::fromUtf8(c.title).contains(only) && only != QLatin1String(c.name))
             continue;
         const auto run = [&](const char *kind) {
-            const KLBenchChildRun r = klBenchRunChild({ QStringLiteral("--child=") + QLatin1String(kind),
-                                                          QStringLiteral("--case=") + QLatin1String(c.name),
-                                                          QStringLiteral("--package=") + copy,
-                                                          QStringLiteral("--result=") + results },
+            const KLBenchChildRun r = klBenchRunChild(
+                { QStringLiteral("--child=") + QLatin1String(kind),
+                    QStringLiteral("--case=") + QLatin1String(c.name), QStringLiteral("--package=") + copy,
+                    QStringLiteral("--result=") + results },
                 results);
             if (verbose)
                 std::fprintf(stderr, "  %-8s %-6s %8.3f s %8.1f MB %8.0f rows\n", c.name, kind, r.seconds,
@@ -333,8 +344,7 @@ int main(int argc, char **argv)
         }
         const double time = klBenchMedian(seconds);
         klBenchPrintLine(c.title, c.floorTitle, time, klBenchMedian(floorSeconds), "s", kRatioGoal);
-        klBenchPrintLine(
-            c.title, c.floorTitle, klBenchMedian(mb), klBenchMedian(floorMB), "MB", kMemoryGoal);
+        klBenchPrintLine(c.title, c.floorTitle, klBenchMedian(mb), klBenchMedian(floorMB), "MB", kMemoryGoal);
         std::printf("%s: built in %.3f s (goal <= %.1f s) %s\n", c.title, time, c.secondsGoal,
             time <= c.secondsGoal ? "met" : "MISSED");
         std::fflush(stdout);
