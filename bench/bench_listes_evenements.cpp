@@ -1,0 +1,353 @@
+// The lists built over the event rows of a family file, on the generated
+// 100,000-person file brought to about 400,000 events, each against a floor
+// made in the same run: the same event rows (an event with its person, a
+// union's event with each spouse, the surname and place columns) read
+// directly by a raw SQLite loop on a read-only connection and kept (for
+// the quick list, the keys it counts by: event, type, date, place and its
+// variant group, person, surname and its variant group).
+//
+// Cases (cases() below):
+//   eclair     the quick list grouped by department, surname and place
+//              variants grouped: the search on a worker of the document as
+//              the window runs it, the counting, the sort and the layout,
+//              then the first page of cells.
+// A new case (the events list grouped by place, for one) is one more
+// entry of cases(): a name, a title, its floor's title and statement
+// (the event rows with the columns that list reads), its time goal, and
+// the function that builds the list in a child.
+//
+// The file: the cached 100,000-person file (about 225,000 events) copied,
+// then given a baptism beside each birth, a burial beside each death and
+// residences until it holds 400,000 events, by plain SQL, outside the time.
+// Each run is a child process of its own that opens the file first
+// (outside the time), so that its peak memory is its own; the runs of a
+// case and of its floor alternate.
+//
+// Usage: bench_listes_evenements [--reps=N] [--verbose] [--only=CASE]
+#include "support/KLBenchChild.h"
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchRunner.h"
+
+#include "Imports-Exports/Exports/KLIndividusAExporter.h"
+#include "Listes/KLListePreferences.h"
+#include "Listes/ListeEclair/KLListeEclair.h"
+#include "MainDocument/MyDocument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr double kRatioGoal = 2.0;
+constexpr double kMemoryGoal = 2.0;
+constexpr qint64 kEvents = 400000;
+constexpr int kPageRows = 40;
+
+// The event rows the quick list reads, in plain SQL: every event with its
+// person, a union's event with each spouse, with the keys of the surname
+// and of the place and their variant groups.
+QByteArray eventRowsSql()
+{
+    const QString rows = QStringLiteral(
+        "SELECT e.CodeID, e.EventType, e.DateGed, e.CodeLieu, l.Rattachement, i.CodeID, n.CodeID, "
+        "n.Rattachement FROM Evenements e %1 LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "
+        "LEFT JOIN Noms n ON n.CodeID = i.CodeNom");
+    const QString spouse = QStringLiteral(
+        "JOIN Unions u ON u.CodeID = e.CodeProprietaire JOIN Individus i ON i.CodeID = u.%1");
+    return (rows.arg(QStringLiteral("JOIN Individus i ON i.CodeID = e.CodeProprietaire"))
+        + QStringLiteral(" UNION ALL ") + rows.arg(spouse.arg(QStringLiteral("Epoux")))
+        + QStringLiteral(" UNION ALL ") + rows.arg(spouse.arg(QStringLiteral("Epouse"))))
+        .toUtf8();
+}
+const QByteArray kEventRowsSql = eventRowsSql();
+
+// One list to measure: it builds the list in a child, on the opened
+// document, and answers the number of rows it shows.
+struct Case {
+    const char *name;
+    const char *title;
+    const char *floorTitle;
+    QByteArray floorSql;
+    double secondsGoal;
+    std::function<qint64(MyDocument &)> build;
+};
+
+std::unique_ptr<MyDocument> openDocument(const QString &package)
+{
+    auto document = std::make_unique<MyDocument>();
+    if (!document->readFromURL(QUrl::fromLocalFile(package)))
+        klBenchFail(QStringLiteral("cannot open ") + package);
+    return document;
+}
+
+// Searches on the worker, as the window does, and waits for the rows.
+void search(KLListe &liste, const KLListePreferences &prefs)
+{
+    QEventLoop loop;
+    bool ok = false;
+    QObject::connect(&liste, &KLListe::rechercheDidEnd, &loop, [&](bool done) {
+        ok = done;
+        loop.quit();
+    });
+    liste.lanceRecherche({}, prefs);
+    loop.exec();
+    if (!ok)
+        klBenchFail(QStringLiteral("the list's search failed: ") + liste.lastError().detail);
+}
+
+// The cells of the first page, so that nothing is left out.
+qint64 firstPage(KLListe &liste, const QList<int> &colonnes, const KLListePreferences &prefs)
+{
+    qint64 characters = 0;
+    const QFont font;
+    const KLListeLignes &lignes = liste.arrayOfResultats(colonnes);
+    for (qsizetype row = 0; row < kPageRows && row < lignes.size(); ++row) {
+        if (liste.isGroupRow(row, colonnes)) {
+            characters += liste.intituleGroupe(row, colonnes, prefs).size();
+            continue;
+        }
+        for (int colonne : colonnes)
+            characters += liste.cellule(row, colonne, colonnes, prefs, font).texte.length();
+    }
+    return characters;
+}
+
+qint64 buildEclair(MyDocument &document)
+{
+    auto prefs = KLListePreferences::create(
+        nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 7, 0);
+    prefs->setIndividusAExporter(std::make_shared<KLIndividusAExporter>());
+    prefs->setFiltreEclairGroupement(0);
+    prefs->setFiltreGroupementLieu(0);
+    auto liste = KLListe::create<KLListeEclair>(&document, 0);
+    liste->initialiseFiltresWithPreferences(*prefs);
+    search(*liste, *prefs);
+    const QList<int> colonnes = { 2, 1, 3, 4, 7, 10, 17, 16 };
+    benchmark::DoNotOptimize(firstPage(*liste, colonnes, *prefs));
+    const qint64 rows = liste->mArrayCodesIdResultats().size();
+    liste->free();
+    return rows;
+}
+
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> all = {
+        { "eclair", "quick list by department, 100k/400k", "the same event rows read and kept", kEventRowsSql,
+            2.0, buildEclair },
+        // The events list grouped by place comes here, with a floor of the
+        // same event rows and the place columns it shows.
+    };
+    return all;
+}
+
+const Case &caseNamed(const QString &name)
+{
+    for (const Case &c : cases()) {
+        if (name == QLatin1String(c.name))
+            return c;
+    }
+    klBenchFail(QStringLiteral("no case ") + name);
+    return cases().front();
+}
+
+void writeResult(const QString &result, double seconds, qint64 rows)
+{
+    QFile out(result);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        klBenchFail(QStringLiteral("cannot write ") + result);
+    out.write(QByteArrayLiteral("seconds ") + QByteArray::number(seconds, 'f', 6)
+        + QByteArrayLiteral("\nrows ") + QByteArray::number(rows) + '\n');
+}
+
+int listeChild(const Case &c, const QString &package, const QString &result)
+{
+    auto document = openDocument(package);
+    const auto start = KLBenchClock::now();
+    const qint64 rows = c.build(*document);
+    const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+    writeResult(result, seconds, rows);
+    document->close();
+    return 0;
+}
+
+int floorChild(const Case &c, const QString &package, const QString &result)
+{
+    auto document = openDocument(package);
+    const QByteArray database = QFile::encodeName(document->workingCopyPath());
+    const auto start = KLBenchClock::now();
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(database.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        klBenchFail(QStringLiteral("cannot open the working copy"));
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, c.floorSql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        klBenchFail(QString::fromUtf8(sqlite3_errmsg(db)));
+    // Every column read, the numbers kept, the texts' bytes touched.
+    std::vector<qint64> numbers;
+    qint64 bytes = 0;
+    const int columns = sqlite3_column_count(statement);
+    qint64 rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int col = 0; col < columns; ++col) {
+            if (sqlite3_column_type(statement, col) == SQLITE_TEXT)
+                bytes += sqlite3_column_bytes(statement, col) + *sqlite3_column_text(statement, col);
+            else
+                numbers.push_back(sqlite3_column_int64(statement, col));
+        }
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(numbers.data());
+    benchmark::DoNotOptimize(bytes);
+    const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+    writeResult(result, seconds, rows);
+    document->close();
+    return 0;
+}
+
+// --- The file -----------------------------------------------------------------------------
+
+void exec(sqlite3 *db, const QString &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : "?");
+        sqlite3_free(error);
+        klBenchFail(message + QStringLiteral(": ") + sql);
+    }
+}
+
+qint64 count(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    qint64 n = 0;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        n = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return n;
+}
+
+// Copies the events of a type as events of another type, with new
+// identifiers above any of the file (offset), at most limit of them.
+QString copyEvents(int fromType, int toType, const char *key, qint64 offset, qint64 limit)
+{
+    return QStringLiteral(
+        "INSERT INTO Evenements (CodeID, DateCreation, DateModification, CodeProprietaire, EventType, "
+        "CodeLieu, DateTri, DateGed, TimeGed, JourDeLAnnee, TriTypeUCD, TriTitreUCD) "
+        "SELECT CodeID + %1, DateCreation, DateModification, CodeProprietaire, %2, CodeLieu, DateTri, "
+        "DateGed, TimeGed, JourDeLAnnee, '%3', '%3' FROM Evenements WHERE EventType = %4 AND CodeID < %5 "
+        "ORDER BY CodeID LIMIT %6")
+        .arg(offset)
+        .arg(toType)
+        .arg(QLatin1String(key))
+        .arg(fromType)
+        .arg(qint64(1) << 40)
+        .arg(limit);
+}
+
+// The copy of the cached file with about 400,000 events; its package path.
+QString eventsPackage(bool verbose)
+{
+    const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
+    const QStringList files = QDir(package).entryList({ QStringLiteral("*.kinloom") }, QDir::Files);
+    if (files.isEmpty())
+        klBenchFail(QStringLiteral("no family file in ") + package);
+    const QByteArray path = QFile::encodeName(package + QLatin1Char('/') + files.first());
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        klBenchFail(QStringLiteral("cannot open ") + QFile::decodeName(path));
+    exec(db, QStringLiteral("BEGIN"));
+    // Far above any identifier of the file, and above 2^32.
+    const qint64 base = qint64(1) << 40;
+    const auto missing
+        = [db] { return std::max<qint64>(0, kEvents - count(db, "SELECT COUNT(*) FROM Evenements")); };
+    exec(db, copyEvents(4, 8, "BAPTEME", base, missing()));
+    exec(db, copyEvents(12, 6, "INHUMATION", 2 * base, missing()));
+    for (qint64 round = 0; missing() > 0; ++round)
+        exec(db, copyEvents(4, 20, "RESIDENCE", 3 * base + (round << 36), missing()));
+    exec(db, QStringLiteral("COMMIT"));
+    if (verbose)
+        std::fprintf(stderr, "  %lld events, %lld event rows\n", count(db, "SELECT COUNT(*) FROM Evenements"),
+            count(db, (QByteArrayLiteral("SELECT COUNT(*) FROM (") + kEventRowsSql + ')').constData()));
+    sqlite3_close(db);
+    return package;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    const QString child = klBenchArgument(argc, argv, "--child=");
+    const QString package = klBenchArgument(argc, argv, "--package=");
+    const QString result = klBenchArgument(argc, argv, "--result=");
+    if (child == QLatin1String("liste"))
+        return listeChild(caseNamed(klBenchArgument(argc, argv, "--case=")), package, result);
+    if (child == QLatin1String("floor"))
+        return floorChild(caseNamed(klBenchArgument(argc, argv, "--case=")), package, result);
+
+    const int asked = klBenchArgument(argc, argv, "--reps=").toInt();
+    const int reps = asked > 0 ? asked : 5;
+    const QString only = klBenchArgument(argc, argv, "--only=");
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i)
+        verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
+
+    const QString copy = eventsPackage(verbose);
+    const QString results
+        = environment.newScratchFolder(QStringLiteral("listes_evenements")) + QStringLiteral("/result.txt");
+    for (const Case &c : cases()) {
+        if (!only.isEmpty() && !QString::fromUtf8(c.title).contains(only) && only != QLatin1String(c.name))
+            continue;
+        const auto run = [&](const char *kind) {
+            const KLBenchChildRun r = klBenchRunChild(
+                { QStringLiteral("--child=") + QLatin1String(kind),
+                    QStringLiteral("--case=") + QLatin1String(c.name), QStringLiteral("--package=") + copy,
+                    QStringLiteral("--result=") + results },
+                results);
+            if (verbose)
+                std::fprintf(stderr, "  %-8s %-6s %8.3f s %8.1f MB %8.0f rows\n", c.name, kind, r.seconds,
+                    r.peakMB, r.value("rows"));
+            return r;
+        };
+        // One run of each first, not counted.
+        run("liste");
+        run("floor");
+        std::vector<double> seconds, mb, floorSeconds, floorMB;
+        for (int r = 0; r < reps; ++r) {
+            KLBenchChildRun a, b;
+            if (r % 2 == 0) {
+                a = run("liste");
+                b = run("floor");
+            } else {
+                b = run("floor");
+                a = run("liste");
+            }
+            seconds.push_back(a.seconds);
+            mb.push_back(a.peakMB);
+            floorSeconds.push_back(b.seconds);
+            floorMB.push_back(b.peakMB);
+        }
+        const double time = klBenchMedian(seconds);
+        klBenchPrintLine(c.title, c.floorTitle, time, klBenchMedian(floorSeconds), "s", kRatioGoal);
+        klBenchPrintLine(c.title, c.floorTitle, klBenchMedian(mb), klBenchMedian(floorMB), "MB", kMemoryGoal);
+        std::printf("%s: built in %.3f s (goal <= %.1f s) %s\n", c.title, time, c.secondsGoal,
+            time <= c.secondsGoal ? "met" : "MISSED");
+        std::fflush(stdout);
+    }
+    return 0;
+}

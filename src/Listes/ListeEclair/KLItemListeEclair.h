@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// One row of the quick list: a place key and a surname key (the principal
+// entries of their variant groups when the variants are grouped) with the
+// first and last years of their events, the counts per kind of event and
+// the persons and events counted, each once.
+//
+// Identifiers stay 64-bit: the persons and the union events already
+// counted are kept in hash sets of 64-bit numbers (a union's event comes
+// once per spouse; a person's event comes once and needs no set).
+class KLItemListeEclair
+{
+public:
+    // Group keys of the order (ordreTri1).
+    enum Groupe {
+        kAucun = 0,
+        kDepartement = 1,
+        kRegion = 2,
+        kPays = 3,
+        kInitialeVille = 4,
+        kInitialeNom = 5
+    };
+
+    KLItemListeEclair() = default;
+    KLItemListeEclair(qint64 idNom, qint64 idLieu);
+
+    QString description() const;
+
+    // Each returns whether the identifier was new to the row.
+    bool insertProprietaireIndi(qint64 codeIndi);
+    bool insertEvent(qint64 codeEvent);
+    bool hasEvent(qint64 codeEvent) const { return m_lstEvent.contains(codeEvent); }
+
+    // Counts an event of the type into its counter.
+    void compteType(qint64 type);
+    // Widens the first and last years to a Gregorian year (none: 0 or less).
+    void compteAnnee(qint64 annee);
+
+    // The number a count column shows (types 3 to 17); 0 for another type.
+    qint64 nombreColonne(int typeColonne) const;
+    // The text this row is grouped under by the group key when sorted
+    // (department, region or country in upper case without diacritics, the
+    // town's or the surname's initial), and the text its caption is made of
+    // (the department, region or country as entered, or the initial).
+    QString texteGroupeTri(int groupe) const;
+    QString texteGroupe(int groupe) const;
+
+    // The order of the rows: the group text (ascending, empty last), then
+    // the sorted column in its direction. -1, 0 or 1.
+    int compare(const KLItemListeEclair &other) const;
+    // The second part alone: the sorted column in its direction.
+    int compareColonne(const KLItemListeEclair &other) const;
+    // Texts compared without regard to case, empty texts last in both
+    // directions.
+    static int compareChaineVideAtTheEnd(const QString &chaine1, const QString &chaine2, bool ordreAsc);
+
+    qint64 idNom() const { return m_idNom; }
+    void setIdNom(qint64 value) { m_idNom = value; }
+    const QString &nomStr() const { return m_nomStr; }
+    void setNomStr(const QString &value) { m_nomStr = value; }
+    qint64 idLieu() const { return m_idLieu; }
+    void setIdLieu(qint64 value) { m_idLieu = value; }
+    const QString &villeLieuUCD() const { return m_villeLieuUCD; }
+    void setVilleLieuUCD(const QString &value) { m_villeLieuUCD = value; }
+    const QString &codeLieuUCD() const { return m_codeLieuUCD; }
+    void setCodeLieuUCD(const QString &value) { m_codeLieuUCD = value; }
+    const QString &departementLieu() const { return m_departementLieu; }
+    void setDepartementLieu(const QString &value) { m_departementLieu = value; }
+    const QString &regionLieu() const { return m_regionLieu; }
+    void setRegionLieu(const QString &value) { m_regionLieu = value; }
+    const QString &paysLieu() const { return m_paysLieu; }
+    void setPaysLieu(const QString &value) { m_paysLieu = value; }
+    qint64 anneeDebut() const { return m_anneeDebut; }
+    void setAnneeDebut(qint64 value) { m_anneeDebut = value; }
+    qint64 anneeFin() const { return m_anneeFin; }
+    void setAnneeFin(qint64 value) { m_anneeFin = value; }
+    qint64 nbNaissance() const { return m_nbNaissance; }
+    void setNbNaissance(qint64 value) { m_nbNaissance = value; }
+    qint64 nbBapteme() const { return m_nbBapteme; }
+    void setNbBapteme(qint64 value) { m_nbBapteme = value; }
+    qint64 nbDeces() const { return m_nbDeces; }
+    void setNbDeces(qint64 value) { m_nbDeces = value; }
+    qint64 nbInhumation() const { return m_nbInhumation; }
+    void setNbInhumation(qint64 value) { m_nbInhumation = value; }
+    qint64 nbAutresEventIndividuel() const { return m_nbAutresEventIndividuel; }
+    void setNbAutresEventIndividuel(qint64 value) { m_nbAutresEventIndividuel = value; }
+    qint64 nbMariage() const { return m_nbMariage; }
+    void setNbMariage(qint64 value) { m_nbMariage = value; }
+    qint64 nbMariageReligieux() const { return m_nbMariageReligieux; }
+    void setNbMariageReligieux(qint64 value) { m_nbMariageReligieux = value; }
+    qint64 nbContratMariage() const { return m_nbContratMariage; }
+    void setNbContratMariage(qint64 value) { m_nbContratMariage = value; }
+    qint64 nbAutreUnion() const { return m_nbAutreUnion; }
+    void setNbAutreUnion(qint64 value) { m_nbAutreUnion = value; }
+    qint64 nbAutresEventUnion() const { return m_nbAutresEventUnion; }
+    void setNbAutresEventUnion(qint64 value) { m_nbAutresEventUnion = value; }
+    const QSet<qint64> &lstIndi() const { return m_lstIndi; }
+    void setLstIndi(const QSet<qint64> &value) { m_lstIndi = value; }
+    const QSet<qint64> &lstEvent() const { return m_lstEvent; }
+    void setLstEvent(const QSet<qint64> &value) { m_lstEvent = value; }
+    int ordreTri1() const { return m_ordreTri1; }
+    void setOrdreTri1(int value) { m_ordreTri1 = value; }
+    int ordreTri2() const { return m_ordreTri2; }
+    void setOrdreTri2(int value) { m_ordreTri2 = value; }
+    bool sortAsc() const { return m_sortAsc; }
+    void setSortAsc(bool value) { m_sortAsc = value; }
+
+private:
+    qint64 m_idNom = 0;
+    QString m_nomStr;
+    qint64 m_idLieu = 0;
+    QString m_villeLieuUCD;
+    QString m_codeLieuUCD;
+    QString m_departementLieu;
+    QString m_regionLieu;
+    QString m_paysLieu;
+    qint64 m_anneeDebut = 0;
+    qint64 m_anneeFin = 0;
+    qint64 m_nbNaissance = 0;
+    qint64 m_nbBapteme = 0;
+    qint64 m_nbDeces = 0;
+    qint64 m_nbInhumation = 0;
+    qint64 m_nbAutresEventIndividuel = 0;
+    qint64 m_nbMariage = 0;
+    qint64 m_nbMariageReligieux = 0;
+    qint64 m_nbContratMariage = 0;
+    qint64 m_nbAutreUnion = 0;
+    qint64 m_nbAutresEventUnion = 0;
+    QSet<qint64> m_lstIndi;
+    QSet<qint64> m_lstEvent;
+    int m_ordreTri1 = 0;
+    int m_ordreTri2 = 0;
+    bool m_sortAsc = true;
+};

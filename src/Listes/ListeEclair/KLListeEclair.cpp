@@ -1,0 +1,494 @@
+#include "Listes/ListeEclair/KLListeEclair.h"
+
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Objets DB/KLNom.h"
+#include "Database/Requetes/KLRequeteDictionnaires.h"
+#include "Database/Requetes/Requester/KLRequesterEvenement.h"
+#include "Imports-Exports/Exports/KLIndividusAExporter.h"
+#include "Listes/KLListePreferences.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QMetaType>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::shared_ptr<KLListeEclairComptage>)
+
+namespace
+{
+
+// The caption keys of the columns, by type; the short caption's key adds
+// "_COURT".
+constexpr std::array<const char *, 18> kClesColonnes = {
+    "KLLOC_LISTES_COLONNE_ECLAIR_CODELIEU",
+    "KLLOC_LISTES_COLONNE_ECLAIR_LIEU",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NOM",
+    "KLLOC_LISTES_COLONNE_ECLAIR_DATEDEBUT",
+    "KLLOC_LISTES_COLONNE_ECLAIR_DATEFIN",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_NAISSANCE",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_BAPTEME",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_NAISSANCE_BAPTEME",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_DECES",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_INHUMATION",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_DECES_INHUMATION",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_MARIAGE",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_MARIAGERELIGIEUX",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_CONTRATMARIAGE",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_AUTREUNION",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_AUTREEVENT",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_INDIVIDUS",
+    "KLLOC_LISTES_COLONNE_ECLAIR_NB_UNIONS",
+};
+
+bool colonneValide(qint64 typeColonne)
+{
+    return typeColonne >= 0 && typeColonne <= KLListeEclair::kDerniereColonne;
+}
+
+QString texte(const QVariantMap &row, const char *cle)
+{
+    return row.value(QLatin1String(cle)).toString();
+}
+
+// A text followed by the texts of the other entries of its variant group:
+// "Quimper (Kemper, Kemperle)"; the entry's text alone in a group of one.
+QString avecVariantes(QString principal, qint64 codeID, const QList<qint64> &groupe,
+    const std::function<QString(qint64)> &texteDe)
+{
+    bool premiere = true;
+    for (qint64 membre : groupe) {
+        if (membre == codeID)
+            continue;
+        principal += (premiere ? QStringLiteral(" (") : QStringLiteral(", ")) + texteDe(membre);
+        premiere = false;
+    }
+    if (!premiere)
+        principal += QLatin1Char(')');
+    return principal;
+}
+
+// The records in the order of KLItemListeEclair::compare (ties in the order
+// given), with each record's group text made once and the records moved
+// once.
+std::vector<KLItemListeEclair> trie(std::vector<KLItemListeEclair> records)
+{
+    const int groupe = records.empty() ? 0 : records.front().ordreTri1();
+    std::vector<QString> textes;
+    textes.reserve(records.size());
+    for (const KLItemListeEclair &record : records)
+        textes.push_back(groupe != KLItemListeEclair::kAucun ? record.texteGroupeTri(groupe) : QString());
+    std::vector<size_t> ordre(records.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+        if (groupe != KLItemListeEclair::kAucun) {
+            const int c = KLItemListeEclair::compareChaineVideAtTheEnd(textes[a], textes[b], true);
+            if (c != 0)
+                return c < 0;
+        }
+        return records[a].compareColonne(records[b]) < 0;
+    });
+    std::vector<KLItemListeEclair> tries;
+    tries.reserve(records.size());
+    for (size_t i : ordre)
+        tries.push_back(std::move(records[i]));
+    return tries;
+}
+
+bool chiffres(QStringView text, qsizetype max)
+{
+    if (text.isEmpty() || text.size() > max)
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int KLListeEclairComptage::anneeGregorienne(const QString &dateGed)
+{
+    // The plain Gregorian forms "1850", "MAR 1850" and "12 MAR 1850", most
+    // of a family file's dates, are read here; every other form (a
+    // qualifier, a range, another calendar) through the date itself.
+    static const QStringList mois
+        = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+              QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
+              QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC") };
+    const QList<QStringView> parts = QStringView(dateGed).split(QLatin1Char(' '));
+    const QStringView annee = parts.constLast();
+    bool simple = chiffres(annee, 4) && parts.size() <= 3;
+    if (simple && parts.size() >= 2)
+        simple = mois.contains(parts.at(parts.size() - 2));
+    if (simple && parts.size() == 3)
+        simple = chiffres(parts.at(0), 2) && parts.at(0).toInt() >= 1 && parts.at(0).toInt() <= 31;
+    if (simple) {
+        const int y = annee.toInt();
+        if (y > 0)
+            return y;
+    }
+    return KLListe::anneeGregorienne(dateGed);
+}
+
+// --- Counting -----------------------------------------------------------------------------
+
+KLListeEclairComptage::KLListeEclairComptage(
+    bool variantesNoms, bool variantesLieux, int ordreTri1, int ordreTri2, bool ordreAsc)
+    : m_variantesNoms(variantesNoms)
+    , m_variantesLieux(variantesLieux)
+    , m_ordreTri1(ordreTri1)
+    , m_ordreTri2(ordreTri2)
+    , m_ordreAsc(ordreAsc)
+{
+}
+
+void KLListeEclairComptage::ajoute(const QVariantMap &row)
+{
+    const qint64 codeLieu = KLListe::entier(row, QStringLiteral("codeLieu"));
+    const qint64 codeNom = KLListe::entier(row, QStringLiteral("codeNom"));
+    qint64 cleLieu = codeLieu;
+    if (m_variantesLieux) {
+        const qint64 groupe = KLListe::entier(row, QStringLiteral("rattachementLieu"));
+        if (groupe >= 1)
+            cleLieu = groupe;
+    }
+    qint64 cleNom = codeNom;
+    if (m_variantesNoms) {
+        const qint64 groupe = KLListe::entier(row, QStringLiteral("rattachementNom"));
+        if (groupe >= 1)
+            cleNom = groupe;
+    }
+
+    const QPair<qint64, qint64> cle(cleNom, cleLieu);
+    auto it = m_index.constFind(cle);
+    qsizetype index;
+    if (it == m_index.constEnd()) {
+        index = qsizetype(m_records.size());
+        m_index.insert(cle, index);
+        KLItemListeEclair &record = m_records.emplace_back(cleNom, cleLieu);
+        record.setOrdreTri1(m_ordreTri1);
+        record.setOrdreTri2(m_ordreTri2);
+        record.setSortAsc(m_ordreAsc);
+    } else {
+        index = it.value();
+    }
+    KLItemListeEclair &record = m_records[size_t(index)];
+    const qint64 type = KLListe::entier(row, QStringLiteral("EventType"));
+    // A union's event comes once per spouse: it counts once in a record. A
+    // person's event comes once, and is not kept.
+    if (type < 53 || record.insertEvent(KLListe::entier(row, QStringLiteral("CodeID")))) {
+        record.compteType(type);
+        const QString dateGed = texte(row, "DateGed");
+        auto annee = m_annees.constFind(dateGed);
+        if (annee == m_annees.constEnd())
+            annee = m_annees.insert(dateGed, anneeGregorienne(dateGed));
+        record.compteAnnee(annee.value());
+    }
+    record.insertProprietaireIndi(KLListe::entier(row, QStringLiteral("codeIndi")));
+}
+
+void KLListeEclairComptage::completer(MyDocument *document)
+{
+    QHash<qint64, QString> noms;
+    QHash<qint64, KLLieu> lieux;
+    for (KLItemListeEclair &record : m_records) {
+        if (record.idNom() != 0) {
+            auto nom = noms.constFind(record.idNom());
+            if (nom == noms.constEnd())
+                nom = noms.insert(record.idNom(), KLNom(record.idNom(), document).nomTri());
+            record.setNomStr(nom.value());
+        }
+        if (record.idLieu() != 0) {
+            auto lieu = lieux.constFind(record.idLieu());
+            if (lieu == lieux.constEnd())
+                lieu = lieux.insert(record.idLieu(), KLLieu(record.idLieu(), document));
+            record.setVilleLieuUCD(lieu->villeUCD());
+            record.setCodeLieuUCD(lieu->codeLieuUCD());
+            record.setDepartementLieu(lieu->departement());
+            record.setRegionLieu(lieu->region());
+            record.setPaysLieu(lieu->pays());
+        }
+    }
+}
+
+// --- Life ---------------------------------------------------------------------------------
+
+KLListeEclair::KLListeEclair(MyDocument *document, qint64 idObjetRacine)
+    : KLListe(document, idObjetRacine)
+{
+}
+
+KLListeFabriqueRequester KLListeEclair::fabriqueRequester() const
+{
+    MyDocument *document = mainDocument();
+    return [document](std::shared_ptr<KLDatabase> connexion) -> std::unique_ptr<KLRequester> {
+        return std::make_unique<KLRequesterEvenement>(document, true, std::move(connexion));
+    };
+}
+
+bool KLListeEclair::canDoTriOnTableColumn(qint64 typeColonne) const
+{
+    return colonneValide(typeColonne);
+}
+
+// --- Filters ------------------------------------------------------------------------------
+
+void KLListeEclair::initialiseListeFiltres()
+{
+    KLListe::initialiseListeFiltres();
+    for (qint64 pane : { 1, 108, 109 })
+        appendFiltrePane(false, pane);
+    for (qint64 pane : { 110, 101, 103, 5 })
+        appendFiltrePane(true, pane);
+}
+
+void KLListeEclair::initialiseFiltresWithPreferences(const KLListePreferences &prefs)
+{
+    KLListe::initialiseFiltresWithPreferences(prefs);
+    // Every event of the chosen persons, places and dates is counted: no
+    // event-type, private-data or surname filter.
+    if (const auto &filtre = prefs.individusAExporter()) {
+        if (!filtre->withIndiSecondaires)
+            addFiltre(KLFiltre(5, 2, false));
+        if (!filtre->withIndiMarques)
+            addFiltre(KLFiltre(3, 2, false));
+        if (!filtre->withIndiConfidentiels)
+            addFiltre(KLFiltre(4, 2, false));
+    }
+    addFiltresLimitationDatesWithPreferences(prefs);
+    addFiltresLimitationLieuxWithPreferences(prefs);
+    addFiltresLimitationPorteurSosaWithPreferences(prefs);
+}
+
+// --- Search -------------------------------------------------------------------------------
+
+int KLListeEclair::ordreTri1WithPreferences(const KLListePreferences &prefs)
+{
+    switch (prefs.filtreEclairGroupement().value_or(0)) {
+    case 0:
+        switch (prefs.filtreGroupementLieu()) {
+        case 0:
+            return KLItemListeEclair::kDepartement;
+        case 1:
+            return KLItemListeEclair::kRegion;
+        case 2:
+            return KLItemListeEclair::kPays;
+        default:
+            return KLItemListeEclair::kAucun;
+        }
+    case 1:
+        return KLItemListeEclair::kInitialeVille;
+    case 2:
+        return KLItemListeEclair::kInitialeNom;
+    default:
+        return KLItemListeEclair::kAucun;
+    }
+}
+
+QPair<int, bool> KLListeEclair::ordreTri2WithDescriptors(const QList<KLListeTri> &descriptors)
+{
+    if (descriptors.isEmpty())
+        return { 0, true };
+    bool ok = false;
+    const int type = descriptors.first().key.toInt(&ok);
+    return { ok && colonneValide(type) ? type + 1 : 0, descriptors.first().ascending };
+}
+
+void KLListeEclair::recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLColonneTri> &tri,
+    const KLListePreferences &prefs, const QList<KLListeTri> &)
+{
+    colonnes.clear();
+    tri.clear();
+    if (prefs.filtreGrouperVarianteLieux())
+        addColonneTri(117, true, colonnes, tri);
+    addColonneTri(103, true, colonnes, tri);
+    if (prefs.filtreGrouperVarianteNoms())
+        addColonneTri(119, true, colonnes, tri);
+    // The surname key brings the person's identifier. The texts of the
+    // surnames and places are read once per record, not once per row.
+    addColonneTri(118, true, colonnes, tri);
+    for (int colonne : { 102, 101 })
+        colonnes.append(KLColonne(colonne, false));
+}
+
+KLListeRecherche KLListeEclair::preparerRecherche(
+    const QList<KLListeTri> &descriptors, const KLListePreferences &prefs)
+{
+    KLListeRecherche plan = KLListe::preparerRecherche(descriptors, prefs);
+    recupereArrayColonne(plan.colonnes, plan.tri, prefs, descriptors);
+    plan.withOnlyID = false;
+    const bool variantesNoms = prefs.filtreGrouperVarianteNoms();
+    const bool variantesLieux = prefs.filtreGrouperVarianteLieux();
+    const int ordreTri1 = ordreTri1WithPreferences(prefs);
+    const auto [ordreTri2, ordreAsc] = ordreTri2WithDescriptors(descriptors);
+    plan.constructeur = [=] {
+        auto comptage = std::make_shared<KLListeEclairComptage>(
+            variantesNoms, variantesLieux, ordreTri1, ordreTri2, ordreAsc);
+        return [comptage](const QVariant &row, KLListeResultat &out) {
+            if (out.valeurs.isEmpty())
+                out.valeurs.append(QVariant::fromValue(comptage));
+            comptage->ajoute(row.toMap());
+        };
+    };
+    return plan;
+}
+
+void KLListeEclair::appliqueResultat(KLListeResultat resultat)
+{
+    m_arrayOfStat.clear();
+    int ordreTri1 = KLItemListeEclair::kAucun;
+    if (!resultat.valeurs.isEmpty()) {
+        const auto comptage = resultat.valeurs.constFirst().value<std::shared_ptr<KLListeEclairComptage>>();
+        if (comptage) {
+            comptage->completer(mainDocument());
+            m_arrayOfStat = std::move(comptage->records());
+        }
+    }
+    m_arrayOfStat = trie(std::move(m_arrayOfStat));
+    if (!m_arrayOfStat.empty())
+        ordreTri1 = m_arrayOfStat.front().ordreTri1();
+    KLListeResultat lignes;
+    lignes.lignes = groupeStatistiqueWithOrdreTri1(ordreTri1);
+    lignes.nbElement = qint64(m_arrayOfStat.size());
+    KLListe::appliqueResultat(std::move(lignes));
+}
+
+KLListeLignes KLListeEclair::groupeStatistiqueWithOrdreTri1(int ordreTri1) const
+{
+    KLListeLignes lignes;
+    lignes.reserve(qsizetype(m_arrayOfStat.size()));
+    const QString autres = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LISTES_COLONNES_AUTRES"));
+    std::optional<QString> precedente;
+    qint64 numero = 1;
+    for (const KLItemListeEclair &record : m_arrayOfStat) {
+        if (ordreTri1 != KLItemListeEclair::kAucun) {
+            const QString cle = record.texteGroupe(ordreTri1);
+            if (!precedente || *precedente != cle) {
+                lignes.appendIntitule(cle.isEmpty() ? autres : cle.toUpper());
+                precedente = cle;
+            }
+        }
+        lignes.appendRecord(numero++);
+    }
+    return lignes;
+}
+
+const KLItemListeEclair *KLListeEclair::dicoStatsToPrint(qint64 numero) const
+{
+    if (numero < 1 || numero > qint64(m_arrayOfStat.size()))
+        return nullptr;
+    return &m_arrayOfStat[size_t(numero - 1)];
+}
+
+// --- Cells --------------------------------------------------------------------------------
+
+QString KLListeEclair::texteLieu(qint64 idLieu, bool variantes) const
+{
+    const KLLieu lieu(idLieu, mainDocument());
+    const QString ville = lieu.strLieuWithFormat(4, 0);
+    if (!variantes || lieu.rattachement() <= 0)
+        return ville;
+    MyDocument *document = mainDocument();
+    return avecVariantes(ville, idLieu,
+        KLRequeteDictionnaires(document).arrayCodeIDLieuxVariantes(lieu.rattachement()),
+        [document](qint64 codeID) { return KLLieu(codeID, document).strLieuWithFormat(4, 0); });
+}
+
+QString KLListeEclair::texteNom(qint64 idNom, bool variantes) const
+{
+    KLNom nom(idNom, mainDocument());
+    const QString texteNom = nom.strNom();
+    if (!variantes || nom.rattachement() <= 0)
+        return texteNom;
+    MyDocument *document = mainDocument();
+    return avecVariantes(texteNom, idNom,
+        KLRequeteDictionnaires(document).arrayCodeIDNomsVariantes(nom.rattachement()),
+        [document](qint64 codeID) { return KLNom(codeID, document).strNom(); });
+}
+
+KLAttributedString KLListeEclair::stringForCol(int typeColonne, qint64 codeId, int, qsizetype row,
+    const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &)
+{
+    if (codeId <= 0)
+        return KLAttributedString(arrayOfResultats(colonnes).intituleAt(row));
+    const KLItemListeEclair *record = dicoStatsToPrint(codeId);
+    if (!record || !colonneValide(typeColonne))
+        return {};
+    switch (typeColonne) {
+    case kCodeLieu:
+        return KLAttributedString(record->idLieu() != 0
+                ? KLLieu(record->idLieu(), mainDocument()).strLieuWithFormat(6, 0)
+                : QString());
+    case kLieu:
+        return KLAttributedString(record->idLieu() != 0
+                ? texteLieu(record->idLieu(), prefs.filtreGrouperVarianteLieux())
+                : KLStringCat::localizedStringForKey(
+                    QStringLiteral("KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_LIEU_NONCONNU")));
+    case kNom:
+        return KLAttributedString(
+            record->idNom() > 0 ? texteNom(record->idNom(), prefs.filtreGrouperVarianteNoms()) : QString());
+    case kDateDebut:
+    case kDateFin: {
+        const qint64 annee = record->nombreColonne(typeColonne);
+        return KLAttributedString(annee >= 1 ? QString::number(annee) : QString());
+    }
+    default:
+        return KLAttributedString(QString::number(record->nombreColonne(typeColonne)));
+    }
+}
+
+KLListeCellule KLListeEclair::contentForCell(int typeColonne, qsizetype row, qint64 codeId,
+    const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font)
+{
+    // Quick-list cells never carry a record hint.
+    KLListeCellule cell;
+    cell.texte = stringForCol(typeColonne, codeId, 0, row, colonnes, prefs, font);
+    return cell;
+}
+
+// --- Column catalogue ---------------------------------------------------------------------
+
+QString KLListeEclair::intituleForTypeColonne(int typeColonne) const
+{
+    if (!colonneValide(typeColonne)) {
+        reportProgrammingError(
+            QStringLiteral("intituleForTypeColonne (KLListeEclair) : colonne non traitée !"));
+        return {};
+    }
+    return KLStringCat::localizedStringForKey(QLatin1String(kClesColonnes.at(size_t(typeColonne))));
+}
+
+QString KLListeEclair::intituleCourtForTypeColonne(int typeColonne) const
+{
+    if (!colonneValide(typeColonne)) {
+        reportProgrammingError(
+            QStringLiteral("intituleCourtForTypeColonne (KLListeEclair) : colonne non traitée !"));
+        return {};
+    }
+    return KLStringCat::localizedStringForKey(
+        QLatin1String(kClesColonnes.at(size_t(typeColonne))) + QStringLiteral("_COURT"));
+}
+
+QList<KLListeColonneMenu> KLListeEclair::listeColonneToShow() const
+{
+    QList<KLListeColonneMenu> menu;
+    appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_INFORMATIONS", { 2, 1, 0, 3, 4 });
+    appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_STATISTIQUES", { 5, 6, 7, 8, 9, 10 });
+    // Spacers (an untitled, disabled item) between the unions, the other
+    // events and the persons.
+    auto espace = [&menu](std::initializer_list<int> types) {
+        menu.append({ KLListeColonneMenu::Sorte::Titre, QString(), 0 });
+        for (int type : types)
+            menu.append({ KLListeColonneMenu::Sorte::Colonne, QString(), type });
+    };
+    espace({ 11, 12, 13, 14, 17 });
+    espace({ 15 });
+    espace({ kNbIndividus });
+    return menu;
+}

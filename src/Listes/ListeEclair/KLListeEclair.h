@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Listes/KLListe.h"
+#include "Listes/ListeEclair/KLItemListeEclair.h"
+
+#include <QHash>
+#include <QPair>
+
+#include <vector>
+
+// The counting of the quick list over the event search's rows, in one pass:
+// each row goes to the row record of its surname key and place key (the
+// principal entries of their variant groups when the variants are grouped),
+// found through a hash map of the two keys, so that there is exactly one
+// record per pair whatever the order of the rows. A union's event, which
+// the search gives once per spouse, counts once per record and brings both
+// spouses. It reads the rows only and runs on whichever thread searches;
+// the records' surnames and places are read afterwards from the family
+// file, once per entry (completer), on the thread of the document.
+class KLListeEclairComptage
+{
+public:
+    KLListeEclairComptage(
+        bool variantesNoms, bool variantesLieux, int ordreTri1, int ordreTri2, bool ordreAsc);
+
+    void ajoute(const QVariantMap &row);
+    // Loads the surname and the place of every record.
+    void completer(MyDocument *document);
+
+    // The Gregorian year of a GEDCOM date text as KLListe::anneeGregorienne
+    // reads it (0 when it does not read), the plain Gregorian forms without
+    // building a date.
+    static int anneeGregorienne(const QString &dateGed);
+
+    // The records, in the order their first row came.
+    std::vector<KLItemListeEclair> &records() { return m_records; }
+
+private:
+    bool m_variantesNoms;
+    bool m_variantesLieux;
+    int m_ordreTri1;
+    int m_ordreTri2;
+    bool m_ordreAsc;
+    std::vector<KLItemListeEclair> m_records;
+    QHash<QPair<qint64, qint64>, qsizetype> m_index;
+    QHash<QString, int> m_annees;
+};
+
+// The quick list (list kind 7): one row per surname and place found among
+// the events of the family file, with the first and last years of those
+// events, the counts of births, baptisms, deaths, burials, marriages of
+// each kind and other events, and the number of persons concerned.
+//
+// The rows are sorted on the group key (department, region or country of
+// the place, initial of the town or of the surname), always ascending with
+// the rows without that text last under the caption "others", then on the
+// column the user sorts on. Its rows are not records of the family file:
+// their identifiers are the row numbers (1, 2, 3 ... in display order),
+// dicoStatsToPrint gives the record of a number; a double click does
+// nothing and there are no presentation options.
+class KLListeEclair : public KLListe
+{
+    Q_OBJECT
+public:
+    enum Colonne {
+        kCodeLieu = 0,
+        kLieu = 1,
+        kNom = 2,
+        kDateDebut = 3,
+        kDateFin = 4,
+        kNbIndividus = 16,
+        kDerniereColonne = 17,
+    };
+
+    KLListeEclair(MyDocument *document, qint64 idObjetRacine);
+
+    int typeListe() const override { return 7; }
+    int typeOptions() const override { return 0; }
+    bool acceptDoubleClic() const override { return false; }
+    bool canDoTriOnTableColumn(qint64 typeColonne) const override;
+
+    void initialiseListeFiltres() override;
+    void initialiseFiltresWithPreferences(const KLListePreferences &prefs) override;
+
+    // The group key of the settings (KLItemListeEclair::Groupe).
+    static int ordreTri1WithPreferences(const KLListePreferences &prefs);
+    // The sorted column plus 1 (0: none) and its direction, from the table's
+    // first sort order.
+    static QPair<int, bool> ordreTri2WithDescriptors(const QList<KLListeTri> &descriptors);
+
+    void recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLColonneTri> &tri,
+        const KLListePreferences &prefs, const QList<KLListeTri> &descriptors) override;
+    KLListeRecherche preparerRecherche(
+        const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
+
+    // The records of the last search, sorted; the record of a row number.
+    const std::vector<KLItemListeEclair> &arrayOfStat() const { return m_arrayOfStat; }
+    const KLItemListeEclair *dicoStatsToPrint(qint64 numero) const;
+
+    KLListeCellule contentForCell(int typeColonne, qsizetype row, qint64 codeId, const QList<int> &colonnes,
+        const KLListePreferences &prefs, const QFont &font) override;
+    KLAttributedString stringForCol(int typeColonne, qint64 codeId, int forNum, qsizetype row,
+        const QList<int> &colonnes, const KLListePreferences &prefs, const QFont &font) override;
+
+    QString intituleForTypeColonne(int typeColonne) const override;
+    QString intituleCourtForTypeColonne(int typeColonne) const override;
+    QList<KLListeColonneMenu> listeColonneToShow() const override;
+
+protected:
+    KLListeFabriqueRequester fabriqueRequester() const override;
+    void appliqueResultat(KLListeResultat resultat) override;
+
+private:
+    // Lays the sorted records out under their group captions.
+    KLListeLignes groupeStatistiqueWithOrdreTri1(int ordreTri1) const;
+    QString texteLieu(qint64 idLieu, bool variantes) const;
+    QString texteNom(qint64 idNom, bool variantes) const;
+
+    std::vector<KLItemListeEclair> m_arrayOfStat;
+};
