@@ -16,6 +16,9 @@
 #include "Listes/KLListePresets.h"
 #include "Listes/ListeAscendance/KLListeAscendance.h"
 #include "Listes/ListeAscendance/KLListeDescendance.h"
+#include "Listes/ListeEclair/KLListeEclair.h"
+#include "Listes/ListeEvenements/KLListeAnniversaire.h"
+#include "Listes/ListeEvenements/KLListeEvenements.h"
 #include "Listes/ListeIndividus/KLListeIndividus.h"
 #include "Listes/ListeUnions/KLListeUnions.h"
 #include "MainDocument/KLDocumentWindow.h"
@@ -110,10 +113,20 @@ std::unique_ptr<KLListesWindow> KLListesController::Maker::make(
     case KLListeKind::Descendance:
         liste = KLListe::create<KLListeDescendance>(&document, racineID);
         break;
+    case KLListeKind::Evenements:
+        liste = KLListe::create<KLListeEvenements>(&document, racineID);
+        break;
+    case KLListeKind::Anniversaire:
+        liste = KLListe::create<KLListeAnniversaire>(&document, racineID);
+        break;
     case KLListeKind::Unions:
         liste = KLListe::create<KLListeUnions>(&document, racineID);
         break;
-    default:
+    case KLListeKind::Eclair:
+        liste = KLListe::create<KLListeEclair>(&document, racineID);
+        break;
+    }
+    if (!liste) {
         sousDeveloppement();
         return nullptr;
     }

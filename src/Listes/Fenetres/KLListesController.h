@@ -70,7 +70,7 @@ public:
     class Maker : public KLListesWindowMaker
     {
     public:
-        // The individuals list; the other kinds are not available yet.
+        // The window of a list of any kind around a root record, opened on a preset.
         std::unique_ptr<KLListesWindow> make(
             MyDocument &document, KLListeKind kind, qint64 racineID, const QUrl &presetFile) override;
     };

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <optional>
+
 namespace
 {
 
@@ -394,7 +396,7 @@ TEST_F(KLListesControllerTest, DoubleClickTargetIsAPersonEventOrUnion)
     EXPECT_EQ(type(999999), -1);
 }
 
-TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASetAndKindsNotBuiltAreNotThereYet)
+TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASet)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
     const qint64 jean = personne(martin, QStringLiteral("Jean"), 1);
@@ -402,10 +404,6 @@ TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASetAndKind
     const qint64 rose = personne(martin, QStringLiteral("Rose"), 2);
     KLListesController::Maker maker;
     KLInstalledWindowMaker<KLListesWindowMaker> installed(&maker);
-
-    doc().showListeEvenements();
-    ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_TRUE(doc().controllerListe().isEmpty());
 
     doc().showListeIndividus(QUrl(), { rose, jean });
     ASSERT_EQ(doc().controllerListe().size(), 1);
@@ -429,12 +427,15 @@ TEST_F(KLListesControllerTest, TheDocumentOpensTheIndividualsListOverASetAndKind
     QTRY_VERIFY_WITH_TIMEOUT(doc().controllerListe().isEmpty(), 2000);
 }
 
-// The ancestors, descendants and unions lists open around the person the
-// document gives, each with its kind's first built-in preset.
-TEST_F(KLListesControllerTest, TheDocumentOpensTheAncestorsDescendantsAndUnionsLists)
+// The lists of the other kinds open around the person the document gives,
+// each with its kind's first built-in preset.
+TEST_F(KLListesControllerTest, TheDocumentOpensTheListsOfEveryKind)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
-    const qint64 jean = personne(martin, QStringLiteral("Jean"), 1);
+    const qint64 jean = personne(martin, QStringLiteral("Jean"), 1, QStringLiteral("12 MAR 1850"));
+    const qint64 naissance
+        = hand(QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = %1").arg(jean))
+              .value(0);
     const qint64 rose = personne(martin, QStringLiteral("Rose"), 2);
     const qint64 paul = personne(martin, QStringLiteral("Paul"), 1);
     const qint64 couple = mariage(jean, rose);
@@ -450,12 +451,16 @@ TEST_F(KLListesControllerTest, TheDocumentOpensTheAncestorsDescendantsAndUnionsL
         qint64 centre;
         KLListeKind kind;
         int typeListe;
-        QList<qint64> records;
+        std::optional<QList<qint64>> records;
     };
     const Case cases[] = {
-        { "ancestors", paul, KLListeKind::Ascendance, 2, { jean, rose, paul } },
-        { "descendants", jean, KLListeKind::Descendance, 3, { jean, paul } },
-        { "unions", paul, KLListeKind::Unions, 6, { couple } },
+        { "ancestors", paul, KLListeKind::Ascendance, 2, QList<qint64> { jean, rose, paul } },
+        { "descendants", jean, KLListeKind::Descendance, 3, QList<qint64> { jean, paul } },
+        { "events", paul, KLListeKind::Evenements, 4, QList<qint64> { naissance } },
+        // Today's anniversaries: whatever the day, the window opens and searches.
+        { "anniversaries", paul, KLListeKind::Anniversaire, 5, std::nullopt },
+        { "unions", paul, KLListeKind::Unions, 6, QList<qint64> { couple } },
+        { "quick", paul, KLListeKind::Eclair, 7, std::nullopt },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -472,12 +477,14 @@ TEST_F(KLListesControllerTest, TheDocumentOpensTheAncestorsDescendantsAndUnionsL
         window->show();
         ASSERT_TRUE(shown.wait(10000));
         EXPECT_EQ(opened->liste()->typeListe(), c.typeListe);
-        QList<qint64> ids = opened->model()->lignes().recordIds();
-        std::sort(ids.begin(), ids.end());
-        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        QList<qint64> expected = c.records;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(ids, expected);
+        if (c.records) {
+            QList<qint64> ids = opened->model()->lignes().recordIds();
+            std::sort(ids.begin(), ids.end());
+            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+            QList<qint64> expected = *c.records;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(ids, expected);
+        }
         opened->window()->close();
         QTRY_VERIFY_WITH_TIMEOUT(!opened || opened->isClosed(), 2000);
     }

@@ -82,7 +82,7 @@ QList<KLPresetIntegre> faire()
         [](P &p) { p.setFiltreUnionGroupement(0); } });
     // Quick lists by department and by the initial of the surname.
     presets.append({ 7, QStringLiteral("EclairLieux"), kPanesEclair,
-        { { 1, 25 }, { 0, 10 }, { 3, 10 }, { 4, 10 }, { 7, 10 }, { 10, 10 }, { 17, 10 }, { 16, 15 } },
+        { { 1, 20 }, { 2, 20 }, { 0, 8 }, { 3, 8 }, { 4, 8 }, { 7, 9 }, { 10, 9 }, { 17, 9 }, { 16, 9 } },
         QStringLiteral("1"), true, [](P &p) {
             p.setFiltreEclairGroupement(0);
             p.setFiltreGroupementLieu(0);
