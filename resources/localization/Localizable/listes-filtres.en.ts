@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLES</source>
-        <translation>Qualifiers as symbols</translation>
+        <translation>Genealogical symbol before dates</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE</source>
-        <translation>Genealogical symbols:</translation>
+        <translation>Symbols:</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_TITRE</source>

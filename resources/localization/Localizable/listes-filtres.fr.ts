@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLES</source>
-        <translation>Qualificatifs en symboles</translation>
+        <translation>Symbole généalogique devant les dates</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE</source>
-        <translation>Symboles généalogiques :</translation>
+        <translation>Symboles :</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_TITRE</source>

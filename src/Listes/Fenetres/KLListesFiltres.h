@@ -43,18 +43,21 @@ public:
 
     QFormLayout *form() const { return m_form; }
 
-    // A setting shown and set by a function pair.
+    // A setting shown and set by a function pair; the setting is the index
+    // of the entry, a separator (at `separateur`, when not -1) counting as one.
     template <typename Get, typename Set>
-    QComboBox *popUp(
-        const char *name, const QStringList &items, Get get, Set set, const char *label = nullptr)
+    QComboBox *popUp(const char *name, const QStringList &items, Get get, Set set,
+        const char *label = nullptr, int separateur = -1)
     {
         auto *pop = new QComboBox(m_box);
         pop->setObjectName(QLatin1String(name));
         pop->addItems(items);
+        if (separateur >= 0)
+            pop->insertSeparator(separateur);
         pop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         add(pop, label);
         KLListePreferences *prefs = m_prefs;
-        const qint64 n = items.size();
+        const qint64 n = pop->count();
         suit(pop, [pop, prefs, get, n] { pop->setCurrentIndex(int(qBound(qint64(0), get(prefs), n - 1))); });
         QObject::connect(pop, &QComboBox::activated, pop, [prefs, set](int index) { set(prefs, index); });
         return pop;
