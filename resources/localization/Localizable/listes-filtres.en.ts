@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS_SEULS</source>
+        <translation>Confidential persons</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_FILTRES_ACTES</source>
         <translation>Only records still to search for</translation>
     </message>

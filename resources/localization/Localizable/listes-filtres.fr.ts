@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS_SEULS</source>
+        <translation>Personnes confidentielles</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_FILTRES_ACTES</source>
         <translation>Seulement les actes à rechercher</translation>
     </message>

@@ -99,11 +99,12 @@ public:
         QFormLayout *form = m_form;
         suit(field, [form, field, prefs, visible] { form->setRowVisible(field, visible(*prefs)); });
     }
-    // A label of kDansLigne: the caller places the control itself.
+    // An empty label (kDansLigne): the caller places the control itself. The
+    // text is compared, not its address: each file may have its own copy.
     static constexpr const char *kDansLigne = "";
     void add(QWidget *field, const char *label)
     {
-        if (label == kDansLigne)
+        if (label && *label == '\0')
             return;
         if (label)
             m_form->addRow(KLStringCat::localizedStringForKey(QLatin1String(label)), field);

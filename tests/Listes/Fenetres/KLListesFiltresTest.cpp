@@ -241,6 +241,10 @@ TEST_F(KLListesFiltresTest, EveryPaneOfTheListKindsIsLaidOutInItsColumn)
                 // Each pane has its title and at least one control.
                 EXPECT_FALSE(box->title().startsWith(QLatin1String("xxx")));
                 EXPECT_FALSE(box->findChildren<QWidget *>().isEmpty()) << box->objectName().toStdString();
+                // No row of a missing text: a control placed in a line has no label.
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    EXPECT_FALSE(label->text().startsWith(QLatin1String("xxx")))
+                        << box->objectName().toStdString();
             }
             EXPECT_EQ(vus, codes);
         }
@@ -350,6 +354,13 @@ TEST_F(KLListesFiltresTest, TheQuickListGroupingShowsItsPlaceLevelAndHidesThePeo
         EXPECT_TRUE(w->isHidden());
     for (QWidget *w : people->findChildren<QSpinBox *>())
         EXPECT_TRUE(w->isHidden());
+    // The confidential persons' check box, without the pop-up its text led to.
+    QStringList textes;
+    for (QCheckBox *check : people->findChildren<QCheckBox *>())
+        if (!check->isHidden())
+            textes << check->text();
+    EXPECT_TRUE(textes.contains(loc("KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS_SEULS")));
+    EXPECT_FALSE(textes.contains(loc("KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS")));
     c->cancelSheetPickOptionsFiltre();
     EXPECT_EQ(c->mListePref()->filtreEclairGroupement(), std::optional<qint64>(0));
 }
