@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -803,6 +804,59 @@ TEST_F(KLListesFiltresTest, SurnamePickerModesEscapedWildcardsAndTheRememberedRo
     c->cancelSheetPickOptionsFiltre();
     EXPECT_EQ(c->mListePref()->filtreLimitationPatronymeCodeID(), 0);
     EXPECT_FALSE(c->mListePref()->isLimitationPatronyme());
+}
+
+TEST_F(KLListesFiltresLignesTest, TheLimitChoicesOfThePanesLimitTheRowsAsTheModelsRead)
+{
+    const QString ne = QString::number(naissance);
+    const QString mort = QString::number(deces);
+    KLListesController *c = evenements();
+    ASSERT_TRUE(c->model()->lignes().description().contains(ne));
+    ASSERT_TRUE(c->model()->lignes().description().contains(mort));
+    const auto check = [&](KLListesController *w, const char *name) {
+        auto *box = child<QCheckBox>(w, QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        box->click();
+    };
+    // The years 1800 to 1850: the birth of 1820, not the death of 1890.
+    QStringList lignes = apres(c, [&] {
+        check(c, "checkLimitationPeriode");
+        child<QSpinBox>(c, QStringLiteral("fieldDateDebut"))->setValue(1800);
+        child<QSpinBox>(c, QStringLiteral("fieldDateFin"))->setValue(1850);
+    });
+    EXPECT_TRUE(lignes.contains(ne));
+    EXPECT_FALSE(lignes.contains(mort));
+    // Births unticked: the death only, once the period is off.
+    lignes = apres(c, [&] {
+        check(c, "checkLimitationPeriode");
+        check(c, "checkNaissances");
+    });
+    EXPECT_FALSE(lignes.contains(ne));
+    EXPECT_TRUE(lignes.contains(mort));
+    // Places whose department begins with "Rh": the death at Lyon; with "Yv", nothing left.
+    lignes = apres(c, [&] {
+        check(c, "checkLimitationLieu");
+        choisir(child<QComboBox>(c, QStringLiteral("popTypeLimitationLieu")), 2);
+        QTest::keyClicks(child<QLineEdit>(c, QStringLiteral("fieldLimitationLieu")), QStringLiteral("Rh"));
+    });
+    EXPECT_EQ(lignes.filter(QRegularExpression(QStringLiteral("^\\d+$"))), QStringList { mort });
+    lignes = apres(c, [&] {
+        auto *texte = child<QLineEdit>(c, QStringLiteral("fieldLimitationLieu"));
+        texte->clear();
+        QTest::keyClicks(texte, QStringLiteral("Yv"));
+    });
+    EXPECT_TRUE(lignes.filter(QRegularExpression(QStringLiteral("^\\d+$"))).isEmpty());
+
+    // Anniversaries of 3 May: the death; none of a person presumed living.
+    KLListesController *a = deType(5);
+    lignes = apres(a, [&] {
+        choisir(child<QComboBox>(a, QStringLiteral("popDateJour")), 2);
+        choisir(child<QComboBox>(a, QStringLiteral("popDateMois")), 4);
+        choisir(child<QComboBox>(a, QStringLiteral("popPrecisionDate")), 0);
+    });
+    EXPECT_TRUE(lignes.contains(mort));
+    lignes = apres(a, [&] { check(a, "checkVivants"); });
+    EXPECT_FALSE(lignes.contains(mort));
 }
 
 } // namespace
