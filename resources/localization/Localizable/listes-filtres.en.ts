@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_NOM</source>
-        <translation>Surname</translation>
+        <translation>Initial of the surname</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_PAR</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_VILLE</source>
-        <translation>Town</translation>
+        <translation>Initial of the town</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_LIEU_CODE</source>

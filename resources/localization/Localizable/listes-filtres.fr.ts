@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_NOM</source>
-        <translation>Patronyme</translation>
+        <translation>Initiale du patronyme</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_PAR</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_VILLE</source>
-        <translation>Commune</translation>
+        <translation>Initiale de la commune</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_LIEU_CODE</source>

@@ -644,6 +644,13 @@ TEST_F(KLListesFiltresLignesTest, TheGroupingChoicesGiveTheGroupsThatTheModelsBu
     const QStringList pays
         = apres(e, [&] { choisir(child<QComboBox>(e, QStringLiteral("popGroupementLieu")), 2); });
     EXPECT_EQ(groupes(pays).join(QLatin1Char(' ')).toUpper(), QStringLiteral("[FRANCE]"));
+    // By the initial of the town, of the surname.
+    const QStringList villes
+        = apres(e, [&] { choisir(child<QComboBox>(e, QStringLiteral("popGroupageEclairType")), 1); });
+    EXPECT_EQ(groupes(villes), (QStringList { QStringLiteral("[L]"), QStringLiteral("[V]") }));
+    const QStringList noms
+        = apres(e, [&] { choisir(child<QComboBox>(e, QStringLiteral("popGroupageEclairType")), 2); });
+    EXPECT_EQ(groupes(noms), QStringList { QStringLiteral("[M]") });
 }
 
 TEST_F(KLListesFiltresTest, TodayButtonSetsTheAnniversaryDayAndMonthFromTheInjectedToday)
