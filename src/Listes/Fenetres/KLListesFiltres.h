@@ -21,7 +21,8 @@ class QDialog;
 // Helpers of the list window's filter panes and sheets.
 namespace KLListesFiltres
 {
-// Today for the anniversary pane: the system date unless one is set (tests).
+// Today for the anniversary pane: the application's today (KLDate::aujourdhui)
+// unless one is set here (tests).
 QDate dateDuJour();
 void setDateDuJour(std::function<QDate()> dateDuJour);
 // The localised texts of the keys.

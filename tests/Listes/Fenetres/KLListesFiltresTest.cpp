@@ -667,6 +667,14 @@ TEST_F(KLListesFiltresTest, TodayButtonSetsTheAnniversaryDayAndMonthFromTheInjec
     EXPECT_EQ(child<QComboBox>(c, QStringLiteral("popDateMois"))->currentIndex(), 1);
     c->okSheetPickOptionsFiltre();
     EXPECT_TRUE(c->isModifSinceLastSave());
+
+    // Without a today of its own, the pane takes the application's (15 June 2024 here).
+    KLListesFiltres::setDateDuJour({});
+    c->showSheetPickOptionsFiltre();
+    bouton->click();
+    EXPECT_EQ(c->mListePref()->filtreDateJour(), 14);
+    EXPECT_EQ(c->mListePref()->filtreDateMois(), 5);
+    c->cancelSheetPickOptionsFiltre();
 }
 
 TEST_F(KLListesFiltresTest, PresentationSheetOkReloadsWithoutSearchCancelRestores)
