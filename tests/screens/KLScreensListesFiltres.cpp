@@ -10,6 +10,9 @@
 #include "Listes/KLListePreferences.h"
 #include "Listes/KLListePresets.h"
 #include "Listes/ListeAscendance/KLListeAscendance.h"
+#include "Listes/ListeEclair/KLListeEclair.h"
+#include "Listes/ListeEvenements/KLListeAnniversaire.h"
+#include "Listes/ListeEvenements/KLListeEvenements.h"
 #include "Listes/ListeIndividus/KLListeIndividus.h"
 #include "Listes/ListeUnions/KLListeUnions.h"
 #include "support/KLTestSupport.h"
@@ -23,25 +26,6 @@
 namespace
 {
 using namespace KLScreenShots;
-
-// The individuals list with the panes of a kind whose list is shown here
-// without its rows.
-class KLListePanesScreens : public KLListeIndividus
-{
-public:
-    KLListePanesScreens(MyDocument *document, qint64 racine)
-        : KLListeIndividus(document, racine)
-    {
-    }
-    static std::unique_ptr<KLListe> make(
-        MyDocument *document, const QList<qint64> &gauche, const QList<qint64> &droite)
-    {
-        auto liste = KLListe::create<KLListePanesScreens>(document, 0);
-        liste->setMArrayFiltresGauche(gauche);
-        liste->setMArrayFiltresDroite(droite);
-        return liste;
-    }
-};
 
 void exposed(QWidget *widget)
 {
@@ -76,18 +60,9 @@ TEST_F(KLScreens, ListesFiltres)
         { "individus", 1, [&] { return KLListe::create<KLListeIndividus>(&document, 0); } },
         { "ascendance", 2, [&] { return KLListe::create<KLListeAscendance>(&document, racine); } },
         { "unions", 6, [&] { return KLListe::create<KLListeUnions>(&document, 0); } },
-        { "evenements", 1,
-            [&] {
-                return KLListePanesScreens::make(&document, { 100, 101, 103, 5, 106 }, { 1, 3, 102, 104 });
-            } },
-        { "anniversaires", 1,
-            [&] {
-                return KLListePanesScreens::make(&document, { 100, 105 }, { 102, 5, 107 });
-            } },
-        { "eclair", 1,
-            [&] {
-                return KLListePanesScreens::make(&document, { 110, 101, 103, 5 }, { 1, 108, 109 });
-            } },
+        { "evenements", 4, [&] { return KLListe::create<KLListeEvenements>(&document, 0); } },
+        { "anniversaires", 5, [&] { return KLListe::create<KLListeAnniversaire>(&document, 0); } },
+        { "eclair", 7, [&] { return KLListe::create<KLListeEclair>(&document, 0); } },
     };
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);

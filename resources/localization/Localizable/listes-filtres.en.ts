@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS_SEULS</source>
+        <translation>Confidential persons</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_FILTRES_ACTES</source>
         <translation>Only records still to search for</translation>
     </message>
@@ -65,7 +69,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_NOM</source>
-        <translation>Surname</translation>
+        <translation>Initial of the surname</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_PAR</source>
@@ -85,7 +89,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_VILLE</source>
-        <translation>Town</translation>
+        <translation>Initial of the town</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_LIEU_CODE</source>
@@ -369,11 +373,11 @@
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLES</source>
-        <translation>Qualifiers as symbols</translation>
+        <translation>Genealogical symbol before dates</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE</source>
-        <translation>Genealogical symbols:</translation>
+        <translation>Symbols:</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_TITRE</source>

@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS_SEULS</source>
+        <translation>Personnes confidentielles</translation>
+    </message>
+    <message>
         <source>KLLOC_LISTES_FILTRES_ACTES</source>
         <translation>Seulement les actes à rechercher</translation>
     </message>
@@ -65,7 +69,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_NOM</source>
-        <translation>Patronyme</translation>
+        <translation>Initiale du patronyme</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_PAR</source>
@@ -85,7 +89,7 @@
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_GROUPER_VILLE</source>
-        <translation>Commune</translation>
+        <translation>Initiale de la commune</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_FILTRES_LIEU_CODE</source>
@@ -369,11 +373,11 @@
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLES</source>
-        <translation>Qualificatifs en symboles</translation>
+        <translation>Symbole généalogique devant les dates</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE</source>
-        <translation>Symboles généalogiques :</translation>
+        <translation>Symboles :</translation>
     </message>
     <message>
         <source>KLLOC_LISTES_PRESENTATION_TITRE</source>

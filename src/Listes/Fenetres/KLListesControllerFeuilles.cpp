@@ -76,7 +76,19 @@ QStringList formatsDates()
     return textes;
 }
 
-// The place formats of the menu of the application's language, on a sample place.
+// The place formats of the menu of the application's language, shown on a
+// sample place: formats 0 to 3, a separator, formats 4 to 9; the formats 0
+// and 5, built on the two-character code, only in French. An entry's index,
+// the separator counted, is the menu index that the lists read back through
+// KLLieu::formatLieuByMenuIndex.
+constexpr int kSeparateurLieuxFr = 4;
+constexpr int kSeparateurLieux = 3;
+
+bool enFrancais()
+{
+    return KLLocaleCat::currentAppLanguage() == QLatin1String("fr");
+}
+
 QStringList formatsLieux()
 {
     KLLieu lieu;
@@ -85,17 +97,22 @@ QStringList formatsLieux()
     lieu.setDepartement(QStringLiteral("Yvelines"));
     lieu.setRegion(QStringLiteral("Île-de-France"));
     lieu.setPays(QStringLiteral("France"));
-    const int n = KLLocaleCat::currentAppLanguage() == QLatin1String("fr") ? 7 : 5;
+    const bool fr = enFrancais();
     QStringList textes;
-    for (int index = 0; index < n; ++index)
-        textes << lieu.strLieuWithFormat(KLLieu::formatLieuByMenuIndex(index), 0);
+    for (int format = 0; format <= 9; ++format) {
+        if (fr || (format != 0 && format != 5))
+            textes << lieu.strLieuWithFormat(format, 0);
+    }
     return textes;
 }
 
+// The two sets of genealogical symbols that the lists put before a date
+// (optionFormatSymboleGenealogique 0: the symbol style 2, the signs; 1: the
+// style 6, the letters), shown as the symbols of a birth and of a death.
 QStringList formatsSymboles()
 {
     QStringList textes;
-    for (int style = 0; style <= 7; ++style) {
+    for (const int style : { 2, 6 }) {
         textes << QStringLiteral("%1 … %2").arg(
             KLEvenement::strSymbolForEventType(KLEvenement::kNaissance, style).trimmed(),
             KLEvenement::strSymbolForEventType(KLEvenement::kDeces, style).trimmed());
@@ -149,14 +166,18 @@ void KLListesController::initialiseSheetPickOptionsPresentation()
         &P::setOptionDateGregorien);
     paneDates.checkBox("checkSymboles", "KLLOC_LISTES_PRESENTATION_SYMBOLES", &P::optionDateWithSymbole,
         &P::setOptionDateWithSymbole);
-    paneDates.popUp("popFormatSymboles", formatsSymboles(), &P::optionFormatSymboleGenealogique,
-        &P::setOptionFormatSymboleGenealogique, "KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE");
+    QComboBox *styles
+        = paneDates.popUp("popFormatSymboles", formatsSymboles(), &P::optionFormatSymboleGenealogique,
+            &P::setOptionFormatSymboleGenealogique, "KLLOC_LISTES_PRESENTATION_SYMBOLE_GENEALOGIQUE");
+    paneDates.suit(styles, [styles, prefs] { styles->setEnabled(prefs->optionDateWithSymbole()); });
     vbox->addWidget(dates);
 
     auto *lieux = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_LIEUX"), sheet);
     Pane paneLieux(lieux, prefs);
-    paneLieux.popUp("popFormatLieux", formatsLieux(), &P::optionFormatLieu, &P::setOptionFormatLieu,
-        "KLLOC_LISTES_PRESENTATION_FORMAT");
+    paneLieux.popUp(
+        "popFormatLieux", formatsLieux(), [](P *p) { return p->optionFormatLieu(); },
+        [](P *p, int index) { p->setOptionFormatLieu(index); }, "KLLOC_LISTES_PRESENTATION_FORMAT",
+        enFrancais() ? kSeparateurLieuxFr : kSeparateurLieux);
     paneLieux.checkBox("checkSubdivision", "KLLOC_LISTES_PRESENTATION_SUBDIVISION", &P::optionWithSubdivision,
         &P::setOptionWithSubdivision);
     vbox->addWidget(lieux);

@@ -1,6 +1,7 @@
 // The filter panes of a list window and the filter-options sheet that holds them.
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Dates/KLDate.h"
 #include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Listes/Fenetres/KLListesController.h"
 #include "Listes/Fenetres/KLListesFiltres.h"
@@ -73,7 +74,7 @@ QStringList KLListesFiltres::locs(std::initializer_list<const char *> keys)
 QDate KLListesFiltres::dateDuJour()
 {
     const std::function<QDate()> &fournisseur = fournisseurDateDuJour();
-    return fournisseur ? fournisseur() : QDate::currentDate();
+    return fournisseur ? fournisseur() : KLDate::aujourdhui();
 }
 
 void KLListesFiltres::setDateDuJour(std::function<QDate()> dateDuJour)

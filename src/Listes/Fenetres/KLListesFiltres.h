@@ -21,7 +21,8 @@ class QDialog;
 // Helpers of the list window's filter panes and sheets.
 namespace KLListesFiltres
 {
-// Today for the anniversary pane: the system date unless one is set (tests).
+// Today for the anniversary pane: the application's today (KLDate::aujourdhui)
+// unless one is set here (tests).
 QDate dateDuJour();
 void setDateDuJour(std::function<QDate()> dateDuJour);
 // The localised texts of the keys.
@@ -43,18 +44,21 @@ public:
 
     QFormLayout *form() const { return m_form; }
 
-    // A setting shown and set by a function pair.
+    // A setting shown and set by a function pair; the setting is the index
+    // of the entry, a separator (at `separateur`, when not -1) counting as one.
     template <typename Get, typename Set>
-    QComboBox *popUp(
-        const char *name, const QStringList &items, Get get, Set set, const char *label = nullptr)
+    QComboBox *popUp(const char *name, const QStringList &items, Get get, Set set,
+        const char *label = nullptr, int separateur = -1)
     {
         auto *pop = new QComboBox(m_box);
         pop->setObjectName(QLatin1String(name));
         pop->addItems(items);
+        if (separateur >= 0)
+            pop->insertSeparator(separateur);
         pop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         add(pop, label);
         KLListePreferences *prefs = m_prefs;
-        const qint64 n = items.size();
+        const qint64 n = pop->count();
         suit(pop, [pop, prefs, get, n] { pop->setCurrentIndex(int(qBound(qint64(0), get(prefs), n - 1))); });
         QObject::connect(pop, &QComboBox::activated, pop, [prefs, set](int index) { set(prefs, index); });
         return pop;
@@ -96,11 +100,12 @@ public:
         QFormLayout *form = m_form;
         suit(field, [form, field, prefs, visible] { form->setRowVisible(field, visible(*prefs)); });
     }
-    // A label of kDansLigne: the caller places the control itself.
+    // An empty label (kDansLigne): the caller places the control itself. The
+    // text is compared, not its address: each file may have its own copy.
     static constexpr const char *kDansLigne = "";
     void add(QWidget *field, const char *label)
     {
-        if (label == kDansLigne)
+        if (label && *label == '\0')
             return;
         if (label)
             m_form->addRow(KLStringCat::localizedStringForKey(QLatin1String(label)), field);

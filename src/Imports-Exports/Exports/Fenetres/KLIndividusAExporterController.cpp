@@ -74,6 +74,10 @@ void KLIndividusAExporterController::syncControls()
     m_popConfidentiels->setCurrentIndex(qBound(0, m_filtre.parametreIndiConfidentiels, 3));
     m_age->setValue(int(m_filtre.ageMoinsDeXAns));
     m_popConfidentiels->setHidden(m_filtre.parametreIndiConfidentielsIsHidden);
+    // Without its pop-up, the check box names no way of showing them.
+    m_confidentiels->setText(
+        text(m_filtre.parametreIndiConfidentielsIsHidden ? "KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS_SEULS"
+                                                         : "KLLOC_FILTRE_INDIVIDUS_CONFIDENTIELS"));
     m_moinsDeXAns->setHidden(m_filtre.parametreWithMoinsDeXAnsIsHidden);
     m_age->setHidden(m_filtre.parametreWithMoinsDeXAnsIsHidden);
     m_syncing = false;
