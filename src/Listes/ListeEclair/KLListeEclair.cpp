@@ -194,7 +194,16 @@ void KLListeEclairComptage::ajoute(const QVariantMap &row)
     const qint64 type = KLListe::entier(row, QStringLiteral("EventType"));
     // A union's event comes once per spouse: it counts once in a record. A
     // person's event comes once, and is not kept.
-    if (type < 53 || record.insertEvent(KLListe::entier(row, QStringLiteral("CodeID")))) {
+    bool compte = type < 53;
+    if (!compte) {
+        const qint64 codeID = KLListe::entier(row, QStringLiteral("CodeID"));
+        const qsizetype avant = m_eventsComptes.size();
+        m_eventsComptes.insert({ cle, codeID });
+        compte = m_eventsComptes.size() != avant;
+        if (compte)
+            record.ajouteEvent(codeID);
+    }
+    if (compte) {
         record.compteType(type);
         const QString dateGed = row.value(QStringLiteral("DateGed")).toString();
         auto annee = m_annees.constFind(dateGed);
@@ -202,7 +211,11 @@ void KLListeEclairComptage::ajoute(const QVariantMap &row)
             annee = m_annees.insert(dateGed, anneeGregorienne(dateGed));
         record.compteAnnee(annee.value());
     }
-    record.insertProprietaireIndi(KLListe::entier(row, QStringLiteral("codeIndi")));
+    const qint64 codeIndi = KLListe::entier(row, QStringLiteral("codeIndi"));
+    const qsizetype avant = m_indisComptes.size();
+    m_indisComptes.insert({ cle, codeIndi });
+    if (m_indisComptes.size() != avant)
+        record.ajouteProprietaireIndi(codeIndi);
 }
 
 void KLListeEclairComptage::ordonne()

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
 #include <array>
 #include <utility>
@@ -53,6 +54,9 @@ private:
     std::vector<KLItemListeEclair> m_records;
     std::vector<Cles> m_cles;
     QHash<QPair<qint64, qint64>, qsizetype> m_index;
+    // The persons and union events already counted, by record key.
+    QSet<QPair<QPair<qint64, qint64>, qint64>> m_indisComptes;
+    QSet<QPair<QPair<qint64, qint64>, qint64>> m_eventsComptes;
     QHash<QString, int> m_annees;
 };
 

@@ -243,11 +243,14 @@ QVariantList KLRequesterEvenement::executeResults(const QList<KLColonneTri> &tri
     const QString byIndividual
         = QStringLiteral("%1 INNER JOIN individus indi ON (%2.CodeProprietaire = indi.CodeID)%3%4")
               .arg(head, view, ownerJoins, where);
-    const QString bySpouse
-        = QStringLiteral("%1 INNER JOIN Unions unions ON (%2.CodeProprietaire = unions.CodeID) "
-                         "INNER JOIN individus indi ON (unions.%5 = indi.CodeID)%3%4");
+    // The unions come first, so that the database can leave out the other
+    // events before it looks up their places.
+    const QString spouseHead
+        = QStringLiteral("SELECT %1.%2%3 FROM Unions unions INNER JOIN %1").arg(view, select, extras);
+    const QString bySpouse = QStringLiteral("%1 ON (%2.CodeProprietaire = unions.CodeID) "
+                                            "INNER JOIN individus indi ON (unions.%5 = indi.CodeID)%3%4");
     const QString sql = byIndividual + join
-        + bySpouse.arg(head, view, ownerJoins, where, QStringLiteral("Epoux")) + join
-        + bySpouse.arg(head, view, ownerJoins, wifeWhere, QStringLiteral("Epouse"));
+        + bySpouse.arg(spouseHead, view, ownerJoins, where, QStringLiteral("Epoux")) + join
+        + bySpouse.arg(spouseHead, view, ownerJoins, wifeWhere, QStringLiteral("Epouse"));
     return selectRowsOrdered(sql, order, withOnlyID);
 }
