@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -316,12 +317,12 @@ namespace
 {
 
 // The rows of a select packed one after the other in blocks that never
-// move: for each row the offsets of its sort keys, then each value as a tag
-// and its bytes (a real keeps the text the database gives of it).
+// move: each value of a row as a tag and its bytes (an integer in 1, 2, 4 or 8 bytes as its size asks; a real
+// as its number, its text made again as the database makes it).
 class PackedRows
 {
 public:
-    enum Tag : unsigned char { Null, Integer, Real, Text, Blob };
+    enum Tag : unsigned char { Null, Integer, Real, Text, Blob, Integer8, Integer16, Integer32 };
 
     struct Value {
         Tag tag = Null;
@@ -343,16 +344,15 @@ public:
 
     void append(sqlite3_stmt *statement, int count)
     {
-        size_t size = m_keyColumns.size() * sizeof(quint32);
+        size_t size = 0;
         for (int column = 0; column < count; ++column) {
             size += 1;
             switch (sqlite3_column_type(statement, column)) {
             case SQLITE_INTEGER:
-                size += sizeof(qint64);
+                size += integerSize(sqlite3_column_int64(statement, column));
                 break;
             case SQLITE_FLOAT:
-                sqlite3_column_text(statement, column);
-                size += sizeof(double) + sizeof(quint32) + size_t(sqlite3_column_bytes(statement, column));
+                size += sizeof(double);
                 break;
             case SQLITE_TEXT:
             case SQLITE_BLOB:
@@ -364,7 +364,7 @@ public:
         }
         char *start = reserve(size);
         m_rows.push_back(start);
-        char *p = start + m_keyColumns.size() * sizeof(quint32);
+        char *p = start;
         auto put = [&p](const auto &number) {
             std::memcpy(p, &number, sizeof number);
             p += sizeof number;
@@ -376,20 +376,32 @@ public:
             p += std::max(n, 0);
         };
         for (int column = 0; column < count; ++column) {
-            const auto offset = quint32(p - start);
-            for (size_t k = 0; k < m_keyColumns.size(); ++k) {
-                if (m_keyColumns[k] == column)
-                    std::memcpy(start + k * sizeof(quint32), &offset, sizeof offset);
-            }
             switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER:
-                *p++ = char(Integer);
-                put(qint64(sqlite3_column_int64(statement, column)));
+            case SQLITE_INTEGER: {
+                const qint64 n = sqlite3_column_int64(statement, column);
+                switch (integerSize(n)) {
+                case 1:
+                    *p++ = char(Integer8);
+                    put(qint8(n));
+                    break;
+                case 2:
+                    *p++ = char(Integer16);
+                    put(qint16(n));
+                    break;
+                case 4:
+                    *p++ = char(Integer32);
+                    put(qint32(n));
+                    break;
+                default:
+                    *p++ = char(Integer);
+                    put(n);
+                    break;
+                }
                 break;
+            }
             case SQLITE_FLOAT:
                 *p++ = char(Real);
                 put(sqlite3_column_double(statement, column));
-                putBytes(sqlite3_column_text(statement, column), sqlite3_column_bytes(statement, column));
                 break;
             case SQLITE_TEXT:
                 *p++ = char(Text);
@@ -418,14 +430,32 @@ public:
             p += sizeof out;
         };
         switch (v.tag) {
+        case Integer8: {
+            qint8 n;
+            take(n);
+            v.integer = n;
+            v.tag = Integer;
+            break;
+        }
+        case Integer16: {
+            qint16 n;
+            take(n);
+            v.integer = n;
+            v.tag = Integer;
+            break;
+        }
+        case Integer32: {
+            qint32 n;
+            take(n);
+            v.integer = n;
+            v.tag = Integer;
+            break;
+        }
         case Integer:
             take(v.integer);
             break;
         case Real:
             take(v.real);
-            take(v.size);
-            v.bytes = p;
-            p += v.size;
             break;
         case Text:
         case Blob:
@@ -441,14 +471,16 @@ public:
         return v;
     }
 
+    // The value of a sort key of a row, found by walking the row's values.
     Value key(size_t row, size_t k) const
     {
-        quint32 offset;
-        std::memcpy(&offset, m_rows[row] + k * sizeof(quint32), sizeof offset);
+        quint32 offset = 0;
+        for (int column = 0; column < m_keyColumns[k]; ++column)
+            value(row, offset);
         return value(row, offset);
     }
 
-    quint32 firstValue() const { return quint32(m_keyColumns.size() * sizeof(quint32)); }
+    quint32 firstValue() const { return 0; }
 
     // The database's order of two values: NULL, numbers, texts, blobs.
     static int compare(const Value &a, const Value &b)
@@ -485,15 +517,15 @@ public:
         const size_t keys = m_keyColumns.size();
         std::vector<quint32> ranks(m_rows.size() * keys);
         for (size_t k = 0; k < keys; ++k) {
+            // Each row's distinct value first, its rank then in its place.
             std::unordered_map<std::string_view, quint32> distinct;
             std::vector<Value> values;
-            std::vector<quint32> ofRow(m_rows.size());
             for (size_t row = 0; row < m_rows.size(); ++row) {
                 const Value v = key(row, k);
                 const auto [it, added] = distinct.try_emplace(v.packed, quint32(values.size()));
                 if (added)
                     values.push_back(v);
-                ofRow[row] = it->second;
+                ranks[row * keys + k] = it->second;
             }
             std::vector<quint32> sorted(values.size());
             for (size_t i = 0; i < sorted.size(); ++i)
@@ -509,7 +541,7 @@ public:
             }
             const quint32 top = rank;
             for (size_t row = 0; row < m_rows.size(); ++row) {
-                const quint32 r = rankOf[ofRow[row]];
+                const quint32 r = rankOf[ranks[row * keys + k]];
                 ranks[row * keys + k] = ascending[k] ? r : top - r;
             }
         }
@@ -529,6 +561,17 @@ public:
     }
 
 private:
+    static size_t integerSize(qint64 n)
+    {
+        if (n >= -128 && n <= 127)
+            return 1;
+        if (n >= -32768 && n <= 32767)
+            return 2;
+        if (n >= qint64(INT32_MIN) && n <= qint64(INT32_MAX))
+            return 4;
+        return 8;
+    }
+
     char *reserve(size_t size)
     {
         constexpr size_t kBlock = size_t(1) << 20;
@@ -644,6 +687,13 @@ QVariantList KLRequester::selectRowsOrdered(const QString &sql, const QString &o
             case PackedRows::Null:
                 out = QString(QLatin1String(""));
                 break;
+            case PackedRows::Real: {
+                // The text the database gives of a real.
+                char text[64];
+                sqlite3_snprintf(int(sizeof text), text, "%!.15g", v.real);
+                out = QString::fromLatin1(text);
+                break;
+            }
             default:
                 out = QString::fromUtf8(v.bytes, qsizetype(v.size));
                 break;

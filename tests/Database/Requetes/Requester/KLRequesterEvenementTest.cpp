@@ -336,6 +336,11 @@ QList<QVariantMap> sinkRows(KLRequester &requester, const QList<KLColonneTri> &t
 
 TEST_F(KLRequesterEvenementTest, SinkRowsComeInTheDatabasesOrder)
 {
+    // An identifier above 2^40 and a date's sort value with a long fraction.
+    ASSERT_TRUE(familyConnection()->executeUpdate(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri, "
+        "CodeLieu, TriTypeUCD) VALUES (1099511627781, 1, 20, '1820', 2385963.123456789, 70000, "
+        "'RESIDENCE')")));
     struct SinkCase {
         const char *what;
         QList<KLFiltre> filtres;
