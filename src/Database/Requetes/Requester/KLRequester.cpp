@@ -429,28 +429,22 @@ public:
             std::memcpy(&out, p, sizeof out);
             p += sizeof out;
         };
+        // A small integer read in its width and widened.
+        auto takeInteger = [&](auto width) {
+            take(width);
+            v.integer = width;
+            v.tag = Integer;
+        };
         switch (v.tag) {
-        case Integer8: {
-            qint8 n;
-            take(n);
-            v.integer = n;
-            v.tag = Integer;
+        case Integer8:
+            takeInteger(qint8());
             break;
-        }
-        case Integer16: {
-            qint16 n;
-            take(n);
-            v.integer = n;
-            v.tag = Integer;
+        case Integer16:
+            takeInteger(qint16());
             break;
-        }
-        case Integer32: {
-            qint32 n;
-            take(n);
-            v.integer = n;
-            v.tag = Integer;
+        case Integer32:
+            takeInteger(qint32());
             break;
-        }
         case Integer:
             take(v.integer);
             break;
