@@ -235,9 +235,12 @@ void KLListeEclairComptage::ordonne()
     }
     m_records = std::move(records);
     m_cles = std::move(cles);
-    m_index.clear();
-    for (size_t i = 0; i < m_records.size(); ++i)
-        m_index.insert({ m_records[i].idNom(), m_records[i].idLieu() }, qsizetype(i));
+    // Each key's record moved: its index follows.
+    std::vector<qsizetype> place(ordre.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        place[ordre[i]] = qsizetype(i);
+    for (auto it = m_index.begin(); it != m_index.end(); ++it)
+        it.value() = place[size_t(it.value())];
 }
 
 void KLListeEclairComptage::completer(MyDocument *document)
