@@ -11,10 +11,14 @@
 //              variants grouped: the search on a worker of the document as
 //              the window runs it, the counting, the sort and the layout,
 //              then the first page of cells.
-// A new case (the events list grouped by place, for one) is one more
-// entry of cases(): a name, a title, its floor's title and statement
-// (the event rows with the columns that list reads), its time goal, and
-// the function that builds the list in a child.
+//   evenements the events list grouped by place (town), every type and the
+//              private events shown, in the default order (by date): the
+//              search on a worker as the window runs it, the grouping,
+//              then the first page of cells. Its floor reads each event
+//              once with its date, type and the town columns it groups by.
+// A new case is one more entry of cases(): a name, a title, its floor's
+// title and statement (the event rows with the columns that list reads),
+// its time goal, and the function that builds the list in a child.
 //
 // The file: the cached 100,000-person file (about 225,000 events) copied,
 // then given a baptism beside each birth, a burial beside each death and
@@ -32,6 +36,8 @@
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Listes/KLListePreferences.h"
 #include "Listes/ListeEclair/KLListeEclair.h"
+#include "Listes/ListeEvenements/KLListeEvenement.h"
+#include "Listes/ListeEvenements/KLListeEvenements.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QCoreApplication>
@@ -74,6 +80,12 @@ QByteArray eventRowsSql()
 }
 const QByteArray kEventRowsSql = eventRowsSql();
 
+// The rows the events list grouped by town reads, in plain SQL: each event
+// once, with its type, date and the town of its place.
+const QByteArray kEventPlaceRowsSql
+    = QByteArrayLiteral("SELECT e.CodeID, e.EventType, e.DateGed, e.DateTri, e.CodeLieu, l.Ville, l.VilleUCD "
+                        "FROM Evenements e LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu");
+
 // One list to measure: it builds the list in a child, on the opened
 // document, and answers the number of rows it shows.
 struct Case {
@@ -81,7 +93,7 @@ struct Case {
     const char *title;
     const char *floorTitle;
     QByteArray floorSql;
-    double secondsGoal;
+    double secondsGoal; // 0: the ratio is the only goal
     std::function<qint64(MyDocument &)> build;
 };
 
@@ -142,13 +154,36 @@ qint64 buildEclair(MyDocument &document)
     return rows;
 }
 
+qint64 buildEvenements(MyDocument &document)
+{
+    auto prefs = KLListePreferences::create(
+        nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 4, 1);
+    prefs->setIndividusAExporter(std::make_shared<KLIndividusAExporter>());
+    prefs->setFiltreEvenementGroupement(1);
+    prefs->setFiltreGroupementLieu(0);
+    prefs->setFiltreDonneesPrivees(true);
+    prefs->setIsTypeEvenementMariage(true);
+    prefs->setIsTypeEvenementNaissance(true);
+    prefs->setIsTypeEvenementDece(true);
+    prefs->setIsTypeEvenementAutre(true);
+    auto liste = KLListe::create<KLListeEvenements>(&document, 0);
+    liste->initialiseFiltresWithPreferences(*prefs);
+    search(*liste, *prefs);
+    const QList<int> colonnes = { KLListeEvenement::kType, KLListeEvenement::kDate, KLListeEvenement::kLieu,
+        KLListeEvenement::kIndividu, KLListeEvenement::kAge };
+    benchmark::DoNotOptimize(firstPage(*liste, colonnes, *prefs));
+    const qint64 rows = liste->mArrayCodesIdResultats().size();
+    liste->free();
+    return rows;
+}
+
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
         { "eclair", "quick list by department, 100k/400k", "the same event rows read and kept", kEventRowsSql,
             2.0, buildEclair },
-        // The events list grouped by place comes here, with a floor of the
-        // same event rows and the place columns it shows.
+        { "evenements", "events list by town, 100k/400k", "the same events read with their towns",
+            kEventPlaceRowsSql, 0.0, buildEvenements },
     };
     return all;
 }
@@ -345,8 +380,9 @@ int main(int argc, char **argv)
         const double time = klBenchMedian(seconds);
         klBenchPrintLine(c.title, c.floorTitle, time, klBenchMedian(floorSeconds), "s", kRatioGoal);
         klBenchPrintLine(c.title, c.floorTitle, klBenchMedian(mb), klBenchMedian(floorMB), "MB", kMemoryGoal);
-        std::printf("%s: built in %.3f s (goal <= %.1f s) %s\n", c.title, time, c.secondsGoal,
-            time <= c.secondsGoal ? "met" : "MISSED");
+        if (c.secondsGoal > 0)
+            std::printf("%s: built in %.3f s (goal <= %.1f s) %s\n", c.title, time, c.secondsGoal,
+                time <= c.secondsGoal ? "met" : "MISSED");
         std::fflush(stdout);
     }
     return 0;

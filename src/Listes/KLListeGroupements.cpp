@@ -68,7 +68,13 @@ void entreeNegative(qint64 key, KLListeLignes &out)
 
 qint64 KLListe::entier(const QVariantMap &row, const QString &cle)
 {
-    return row.value(cle).toString().trimmed().toLongLong();
+    // The engine gives integers as numbers to a fold, as texts in a list.
+    const auto it = row.constFind(cle);
+    if (it == row.constEnd())
+        return 0;
+    if (it->typeId() == QMetaType::LongLong)
+        return it->toLongLong();
+    return it->toString().trimmed().toLongLong();
 }
 
 void KLListe::addColonneTri(

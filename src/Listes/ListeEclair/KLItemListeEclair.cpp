@@ -1,5 +1,7 @@
 #include "Listes/ListeEclair/KLItemListeEclair.h"
 
+#include <algorithm>
+
 #include "Outils/Categories/KLStringCat.h"
 
 namespace
@@ -47,16 +49,23 @@ QString KLItemListeEclair::description() const
 
 bool KLItemListeEclair::insertProprietaireIndi(qint64 codeIndi)
 {
-    const qsizetype avant = m_lstIndi.size();
-    m_lstIndi.insert(codeIndi);
-    return m_lstIndi.size() != avant;
+    if (std::find(m_lstIndi.begin(), m_lstIndi.end(), codeIndi) != m_lstIndi.end())
+        return false;
+    m_lstIndi.push_back(codeIndi);
+    return true;
 }
 
 bool KLItemListeEclair::insertEvent(qint64 codeEvent)
 {
-    const qsizetype avant = m_lstEvent.size();
-    m_lstEvent.insert(codeEvent);
-    return m_lstEvent.size() != avant;
+    if (hasEvent(codeEvent))
+        return false;
+    m_lstEvent.push_back(codeEvent);
+    return true;
+}
+
+bool KLItemListeEclair::hasEvent(qint64 codeEvent) const
+{
+    return std::find(m_lstEvent.begin(), m_lstEvent.end(), codeEvent) != m_lstEvent.end();
 }
 
 void KLItemListeEclair::compteType(qint64 type)
@@ -140,7 +149,7 @@ qint64 KLItemListeEclair::nombreColonne(int typeColonne) const
     case 15:
         return m_nbAutresEventIndividuel + m_nbAutresEventUnion;
     case 16:
-        return m_lstIndi.size();
+        return qint64(m_lstIndi.size());
     case 17:
         return m_nbMariage + m_nbMariageReligieux + m_nbContratMariage + m_nbAutreUnion;
     default:

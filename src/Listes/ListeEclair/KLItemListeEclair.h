@@ -3,14 +3,19 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 // One row of the quick list: a place key and a surname key (the principal
 // entries of their variant groups when the variants are grouped) with the
 // first and last years of their events, the counts per kind of event and
 // the persons and events counted, each once.
 //
-// Identifiers stay 64-bit: the persons and the union events already
-// counted are kept in hash sets of 64-bit numbers (a union's event comes
-// once per spouse; a person's event comes once and needs no set).
+// Identifiers stay 64-bit. The row keeps the distinct persons and union
+// events counted into it, in the order counted; the counting of the list
+// (KLListeEclairComptage) tells new ones from ones already counted through
+// hash sets of its own (a union's event comes once per spouse; a person's
+// event comes once and needs no set), so that 100,000 rows need no hash
+// set each.
 class KLItemListeEclair
 {
 public:
@@ -29,10 +34,14 @@ public:
 
     QString description() const;
 
-    // Each returns whether the identifier was new to the row.
+    // Each returns whether the identifier was new to the row (a look
+    // through the row's identifiers).
     bool insertProprietaireIndi(qint64 codeIndi);
     bool insertEvent(qint64 codeEvent);
-    bool hasEvent(qint64 codeEvent) const { return m_lstEvent.contains(codeEvent); }
+    bool hasEvent(qint64 codeEvent) const;
+    // Adds an identifier that the caller knows is new to the row.
+    void ajouteProprietaireIndi(qint64 codeIndi) { m_lstIndi.push_back(codeIndi); }
+    void ajouteEvent(qint64 codeEvent) { m_lstEvent.push_back(codeEvent); }
 
     // Counts an event of the type into its counter.
     void compteType(qint64 type);
@@ -97,10 +106,11 @@ public:
     void setNbAutreUnion(qint64 value) { m_nbAutreUnion = value; }
     qint64 nbAutresEventUnion() const { return m_nbAutresEventUnion; }
     void setNbAutresEventUnion(qint64 value) { m_nbAutresEventUnion = value; }
-    const QSet<qint64> &lstIndi() const { return m_lstIndi; }
-    void setLstIndi(const QSet<qint64> &value) { m_lstIndi = value; }
-    const QSet<qint64> &lstEvent() const { return m_lstEvent; }
-    void setLstEvent(const QSet<qint64> &value) { m_lstEvent = value; }
+    QSet<qint64> lstIndi() const { return QSet<qint64>(m_lstIndi.begin(), m_lstIndi.end()); }
+    void setLstIndi(const QSet<qint64> &value) { m_lstIndi.assign(value.begin(), value.end()); }
+    qsizetype nombreIndividus() const { return qsizetype(m_lstIndi.size()); }
+    QSet<qint64> lstEvent() const { return QSet<qint64>(m_lstEvent.begin(), m_lstEvent.end()); }
+    void setLstEvent(const QSet<qint64> &value) { m_lstEvent.assign(value.begin(), value.end()); }
     int ordreTri1() const { return m_ordreTri1; }
     void setOrdreTri1(int value) { m_ordreTri1 = value; }
     int ordreTri2() const { return m_ordreTri2; }
@@ -129,8 +139,8 @@ private:
     qint64 m_nbContratMariage = 0;
     qint64 m_nbAutreUnion = 0;
     qint64 m_nbAutresEventUnion = 0;
-    QSet<qint64> m_lstIndi;
-    QSet<qint64> m_lstEvent;
+    std::vector<qint64> m_lstIndi;
+    std::vector<qint64> m_lstEvent;
     int m_ordreTri1 = 0;
     int m_ordreTri2 = 0;
     bool m_sortAsc = true;

@@ -49,11 +49,6 @@ bool colonneValide(qint64 typeColonne)
     return typeColonne >= 0 && typeColonne <= KLListeEclair::kDerniereColonne;
 }
 
-QString texte(const QVariantMap &row, const char *cle)
-{
-    return row.value(QLatin1String(cle)).toString();
-}
-
 // A text followed by the texts of the other entries of its variant group:
 // "Quimper (Kemper, Kemperle)"; the entry's text alone in a group of one.
 QString avecVariantes(QString principal, qint64 codeID, const QList<qint64> &groupe,
@@ -148,22 +143,36 @@ KLListeEclairComptage::KLListeEclairComptage(
 {
 }
 
+namespace
+{
+
+// A key of the row as the engine gives it: absent when NULL (an event
+// without a place record, a person without a surname record).
+std::pair<bool, qint64> cleLigne(const QVariantMap &row, const QString &nom)
+{
+    const auto it = row.constFind(nom);
+    if (it == row.constEnd())
+        return { false, 0 };
+    if (it->typeId() == QMetaType::LongLong)
+        return { true, it->toLongLong() };
+    const QString texte = it->toString();
+    if (texte.isEmpty())
+        return { false, 0 };
+    return { true, texte.trimmed().toLongLong() };
+}
+
+} // namespace
+
 void KLListeEclairComptage::ajoute(const QVariantMap &row)
 {
-    const qint64 codeLieu = KLListe::entier(row, QStringLiteral("codeLieu"));
-    const qint64 codeNom = KLListe::entier(row, QStringLiteral("codeNom"));
-    qint64 cleLieu = codeLieu;
-    if (m_variantesLieux) {
-        const qint64 groupe = KLListe::entier(row, QStringLiteral("rattachementLieu"));
-        if (groupe >= 1)
-            cleLieu = groupe;
-    }
-    qint64 cleNom = codeNom;
-    if (m_variantesNoms) {
-        const qint64 groupe = KLListe::entier(row, QStringLiteral("rattachementNom"));
-        if (groupe >= 1)
-            cleNom = groupe;
-    }
+    // Each key read once: a missing one reads as 0.
+    const Cles cles
+        = { m_variantesLieux ? cleLigne(row, QStringLiteral("rattachementLieu")) : std::pair<bool, qint64>(),
+              cleLigne(row, QStringLiteral("codeLieu")),
+              m_variantesNoms ? cleLigne(row, QStringLiteral("rattachementNom")) : std::pair<bool, qint64>(),
+              cleLigne(row, QStringLiteral("codeNom")) };
+    const qint64 cleLieu = cles[0].second >= 1 ? cles[0].second : cles[1].second;
+    const qint64 cleNom = cles[2].second >= 1 ? cles[2].second : cles[3].second;
 
     const QPair<qint64, qint64> cle(cleNom, cleLieu);
     auto it = m_index.constFind(cle);
@@ -175,22 +184,63 @@ void KLListeEclairComptage::ajoute(const QVariantMap &row)
         record.setOrdreTri1(m_ordreTri1);
         record.setOrdreTri2(m_ordreTri2);
         record.setSortAsc(m_ordreAsc);
+        m_cles.push_back(cles);
     } else {
         index = it.value();
+        if (cles < m_cles[size_t(index)])
+            m_cles[size_t(index)] = cles;
     }
     KLItemListeEclair &record = m_records[size_t(index)];
     const qint64 type = KLListe::entier(row, QStringLiteral("EventType"));
     // A union's event comes once per spouse: it counts once in a record. A
     // person's event comes once, and is not kept.
-    if (type < 53 || record.insertEvent(KLListe::entier(row, QStringLiteral("CodeID")))) {
+    bool compte = type < 53;
+    if (!compte) {
+        const qint64 codeID = KLListe::entier(row, QStringLiteral("CodeID"));
+        const qsizetype avant = m_eventsComptes.size();
+        m_eventsComptes.insert({ cle, codeID });
+        compte = m_eventsComptes.size() != avant;
+        if (compte)
+            record.ajouteEvent(codeID);
+    }
+    if (compte) {
         record.compteType(type);
-        const QString dateGed = texte(row, "DateGed");
+        const QString dateGed = row.value(QStringLiteral("DateGed")).toString();
         auto annee = m_annees.constFind(dateGed);
         if (annee == m_annees.constEnd())
             annee = m_annees.insert(dateGed, anneeGregorienne(dateGed));
         record.compteAnnee(annee.value());
     }
-    record.insertProprietaireIndi(KLListe::entier(row, QStringLiteral("codeIndi")));
+    const qint64 codeIndi = KLListe::entier(row, QStringLiteral("codeIndi"));
+    const qsizetype avant = m_indisComptes.size();
+    m_indisComptes.insert({ cle, codeIndi });
+    if (m_indisComptes.size() != avant)
+        record.ajouteProprietaireIndi(codeIndi);
+}
+
+void KLListeEclairComptage::ordonne()
+{
+    std::vector<size_t> ordre(m_records.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::stable_sort(
+        ordre.begin(), ordre.end(), [this](size_t a, size_t b) { return m_cles[a] < m_cles[b]; });
+    std::vector<KLItemListeEclair> records;
+    std::vector<Cles> cles;
+    records.reserve(m_records.size());
+    cles.reserve(m_cles.size());
+    for (size_t i : ordre) {
+        records.push_back(std::move(m_records[i]));
+        cles.push_back(m_cles[i]);
+    }
+    m_records = std::move(records);
+    m_cles = std::move(cles);
+    // Each key's record moved: its index follows.
+    std::vector<qsizetype> place(ordre.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        place[ordre[i]] = qsizetype(i);
+    for (auto it = m_index.begin(); it != m_index.end(); ++it)
+        it.value() = place[size_t(it.value())];
 }
 
 void KLListeEclairComptage::completer(MyDocument *document)
@@ -315,6 +365,10 @@ void KLListeEclair::recupereArrayColonne(QList<KLColonne> &colonnes, QList<KLCol
     addColonneTri(118, true, colonnes, tri);
     for (int colonne : { 102, 101 })
         colonnes.append(KLColonne(colonne, false));
+    // The keys bring their columns, but the list puts its records in order
+    // itself (KLListeEclairComptage::ordonne): the rows need none.
+    for (KLColonneTri &cle : tri)
+        cle.setOrdonne(false);
 }
 
 KLListeRecherche KLListeEclair::preparerRecherche(
@@ -346,6 +400,7 @@ void KLListeEclair::appliqueResultat(KLListeResultat resultat)
     if (!resultat.valeurs.isEmpty()) {
         const auto comptage = resultat.valeurs.constFirst().value<std::shared_ptr<KLListeEclairComptage>>();
         if (comptage) {
+            comptage->ordonne();
             comptage->completer(mainDocument());
             m_arrayOfStat = std::move(comptage->records());
         }

@@ -5,7 +5,10 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 // The counting of the quick list over the event search's rows, in one pass:
@@ -34,6 +37,11 @@ public:
 
     // The records, in the order their first row came.
     std::vector<KLItemListeEclair> &records() { return m_records; }
+    // Puts the records in the order of their smallest keys (place group,
+    // place, surname group, surname; a missing one first): the order in
+    // which rows sorted on those keys would have brought them, whatever the
+    // order the rows came in.
+    void ordonne();
 
 private:
     bool m_variantesNoms;
@@ -41,8 +49,14 @@ private:
     int m_ordreTri1;
     int m_ordreTri2;
     bool m_ordreAsc;
+    // The smallest keys of a record's rows, each as (present, value).
+    using Cles = std::array<std::pair<bool, qint64>, 4>;
     std::vector<KLItemListeEclair> m_records;
+    std::vector<Cles> m_cles;
     QHash<QPair<qint64, qint64>, qsizetype> m_index;
+    // The persons and union events already counted, by record key.
+    QSet<QPair<QPair<qint64, qint64>, qint64>> m_indisComptes;
+    QSet<QPair<QPair<qint64, qint64>, qint64>> m_eventsComptes;
     QHash<QString, int> m_annees;
 };
 

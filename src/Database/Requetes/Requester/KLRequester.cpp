@@ -7,7 +7,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -224,20 +232,31 @@ KLResult<QList<QVariantMap>> KLRequester::resultRows(const QList<KLColonneTri> &
 QVariantList KLRequester::selectRows(const QString &sql, bool withOnlyID)
 {
     QVariantList rows;
-    QStringList names;
+    // The sink's row: one dictionary whose values are replaced row after
+    // row, through an iterator per column; a new one when the sink kept a
+    // copy of the last.
+    QVariantMap sinkRow;
+    std::vector<QVariantMap::iterator> valeurs;
     const bool ok = m_connexion->executeForEachRow(sql, {}, [&](sqlite3_stmt *statement) {
         if (withOnlyID) {
             rows.append(sqlite3_column_int64(statement, 0));
         } else if (m_rowSink) {
             const int count = sqlite3_column_count(statement);
-            if (names.isEmpty()) {
+            if (valeurs.empty() || !sinkRow.isDetached()) {
+                sinkRow = QVariantMap();
                 for (int i = 0; i < count; ++i)
-                    names.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+                    sinkRow.insert(QString::fromUtf8(sqlite3_column_name(statement, i)), QVariant());
+                valeurs.clear();
+                for (int i = 0; i < count; ++i)
+                    valeurs.push_back(sinkRow.find(QString::fromUtf8(sqlite3_column_name(statement, i))));
             }
-            QVariantMap row;
-            for (int i = 0; i < count; ++i)
-                row.insert(names.at(i), columnText(statement, i));
-            m_rowSink(row);
+            for (int i = 0; i < count; ++i) {
+                if (sqlite3_column_type(statement, i) == SQLITE_INTEGER)
+                    *valeurs[size_t(i)] = QVariant::fromValue(qint64(sqlite3_column_int64(statement, i)));
+                else
+                    *valeurs[size_t(i)] = columnText(statement, i);
+            }
+            m_rowSink(std::as_const(sinkRow));
         } else {
             QVariantMap row;
             const int count = sqlite3_column_count(statement);
@@ -290,4 +309,391 @@ void KLRequester::free()
     m_connexion.reset();
     m_mainDocument = nullptr;
     m_isFreeDone = true;
+}
+
+// --- Rows sorted in memory ----------------------------------------------------------------
+
+namespace
+{
+
+// The rows of a select packed one after the other in blocks that never
+// move: each value of a row as a tag and its bytes (an integer in 1, 2, 4 or 8 bytes as its size asks; a real
+// as its number, its text made again as the database makes it).
+class PackedRows
+{
+public:
+    enum Tag : unsigned char { Null, Integer, Real, Text, Blob, Integer8, Integer16, Integer32 };
+
+    struct Value {
+        Tag tag = Null;
+        qint64 integer = 0;
+        double real = 0;
+        const char *bytes = nullptr;
+        quint32 size = 0;
+        // The value's packed form, equal for equal values of one kind.
+        std::string_view packed;
+    };
+
+    explicit PackedRows(std::vector<int> keyColumns)
+        : m_keyColumns(std::move(keyColumns))
+    {
+    }
+
+    size_t size() const { return m_rows.size(); }
+    size_t keyCount() const { return m_keyColumns.size(); }
+
+    void append(sqlite3_stmt *statement, int count)
+    {
+        size_t size = 0;
+        for (int column = 0; column < count; ++column) {
+            size += 1;
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER:
+                size += integerSize(sqlite3_column_int64(statement, column));
+                break;
+            case SQLITE_FLOAT:
+                size += sizeof(double);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB:
+                size += sizeof(quint32) + size_t(sqlite3_column_bytes(statement, column));
+                break;
+            default:
+                break;
+            }
+        }
+        char *start = reserve(size);
+        m_rows.push_back(start);
+        char *p = start;
+        auto put = [&p](const auto &number) {
+            std::memcpy(p, &number, sizeof number);
+            p += sizeof number;
+        };
+        auto putBytes = [&](const void *data, int n) {
+            put(quint32(std::max(n, 0)));
+            if (n > 0)
+                std::memcpy(p, data, size_t(n));
+            p += std::max(n, 0);
+        };
+        for (int column = 0; column < count; ++column) {
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: {
+                const qint64 n = sqlite3_column_int64(statement, column);
+                switch (integerSize(n)) {
+                case 1:
+                    *p++ = char(Integer8);
+                    put(qint8(n));
+                    break;
+                case 2:
+                    *p++ = char(Integer16);
+                    put(qint16(n));
+                    break;
+                case 4:
+                    *p++ = char(Integer32);
+                    put(qint32(n));
+                    break;
+                default:
+                    *p++ = char(Integer);
+                    put(n);
+                    break;
+                }
+                break;
+            }
+            case SQLITE_FLOAT:
+                *p++ = char(Real);
+                put(sqlite3_column_double(statement, column));
+                break;
+            case SQLITE_TEXT:
+                *p++ = char(Text);
+                putBytes(sqlite3_column_text(statement, column), sqlite3_column_bytes(statement, column));
+                break;
+            case SQLITE_BLOB:
+                *p++ = char(Blob);
+                putBytes(sqlite3_column_blob(statement, column), sqlite3_column_bytes(statement, column));
+                break;
+            default:
+                *p++ = char(Null);
+                break;
+            }
+        }
+    }
+
+    // The value at an offset of a row; the offset moves past it.
+    Value value(size_t row, quint32 &offset) const
+    {
+        const char *start = m_rows[row];
+        const char *p = start + offset;
+        Value v;
+        v.tag = Tag(*p++);
+        auto take = [&p](auto &out) {
+            std::memcpy(&out, p, sizeof out);
+            p += sizeof out;
+        };
+        // A small integer read in its width and widened.
+        auto takeInteger = [&](auto width) {
+            take(width);
+            v.integer = width;
+            v.tag = Integer;
+        };
+        switch (v.tag) {
+        case Integer8:
+            takeInteger(qint8());
+            break;
+        case Integer16:
+            takeInteger(qint16());
+            break;
+        case Integer32:
+            takeInteger(qint32());
+            break;
+        case Integer:
+            take(v.integer);
+            break;
+        case Real:
+            take(v.real);
+            break;
+        case Text:
+        case Blob:
+            take(v.size);
+            v.bytes = p;
+            p += v.size;
+            break;
+        default:
+            break;
+        }
+        v.packed = std::string_view(start + offset, size_t(p - (start + offset)));
+        offset = quint32(p - start);
+        return v;
+    }
+
+    // The value of a sort key of a row, found by walking the row's values.
+    Value key(size_t row, size_t k) const
+    {
+        quint32 offset = 0;
+        for (int column = 0; column < m_keyColumns[k]; ++column)
+            value(row, offset);
+        return value(row, offset);
+    }
+
+    quint32 firstValue() const { return 0; }
+
+    // The database's order of two values: NULL, numbers, texts, blobs.
+    static int compare(const Value &a, const Value &b)
+    {
+        auto rank = [](Tag tag) { return tag == Real ? int(Integer) : int(tag); };
+        if (rank(a.tag) != rank(b.tag))
+            return rank(a.tag) < rank(b.tag) ? -1 : 1;
+        switch (a.tag) {
+        case Null:
+            return 0;
+        case Integer:
+        case Real:
+            if (a.tag == Integer && b.tag == Integer)
+                return a.integer < b.integer ? -1 : (a.integer > b.integer ? 1 : 0);
+            else {
+                const double x = a.tag == Integer ? double(a.integer) : a.real;
+                const double y = b.tag == Integer ? double(b.integer) : b.real;
+                return x < y ? -1 : (x > y ? 1 : 0);
+            }
+        default: {
+            const int c = std::memcmp(a.bytes, b.bytes, std::min(a.size, b.size));
+            if (c != 0)
+                return c;
+            return a.size < b.size ? -1 : (a.size > b.size ? 1 : 0);
+        }
+        }
+    }
+
+    // The row numbers in the order of the keys (each ascending or not),
+    // ties in the order read. Each key's distinct values are sorted once,
+    // and the rows by the ranks of their values.
+    std::vector<quint32> order(const std::vector<bool> &ascending) const
+    {
+        const size_t keys = m_keyColumns.size();
+        std::vector<quint32> ranks(m_rows.size() * keys);
+        for (size_t k = 0; k < keys; ++k) {
+            // Each row's distinct value first, its rank then in its place.
+            std::unordered_map<std::string_view, quint32> distinct;
+            std::vector<Value> values;
+            for (size_t row = 0; row < m_rows.size(); ++row) {
+                const Value v = key(row, k);
+                const auto [it, added] = distinct.try_emplace(v.packed, quint32(values.size()));
+                if (added)
+                    values.push_back(v);
+                ranks[row * keys + k] = it->second;
+            }
+            std::vector<quint32> sorted(values.size());
+            for (size_t i = 0; i < sorted.size(); ++i)
+                sorted[i] = quint32(i);
+            std::sort(sorted.begin(), sorted.end(),
+                [&values](quint32 a, quint32 b) { return compare(values[a], values[b]) < 0; });
+            std::vector<quint32> rankOf(values.size());
+            quint32 rank = 0;
+            for (size_t i = 0; i < sorted.size(); ++i) {
+                if (i > 0 && compare(values[sorted[i - 1]], values[sorted[i]]) != 0)
+                    ++rank;
+                rankOf[sorted[i]] = rank;
+            }
+            const quint32 top = rank;
+            for (size_t row = 0; row < m_rows.size(); ++row) {
+                const quint32 r = rankOf[ranks[row * keys + k]];
+                ranks[row * keys + k] = ascending[k] ? r : top - r;
+            }
+        }
+        std::vector<quint32> rows(m_rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = quint32(i);
+        std::sort(rows.begin(), rows.end(), [&ranks, keys](quint32 a, quint32 b) {
+            const quint32 *x = ranks.data() + size_t(a) * keys;
+            const quint32 *y = ranks.data() + size_t(b) * keys;
+            for (size_t k = 0; k < keys; ++k) {
+                if (x[k] != y[k])
+                    return x[k] < y[k];
+            }
+            return a < b;
+        });
+        return rows;
+    }
+
+private:
+    static size_t integerSize(qint64 n)
+    {
+        if (n >= -128 && n <= 127)
+            return 1;
+        if (n >= -32768 && n <= 32767)
+            return 2;
+        if (n >= qint64(INT32_MIN) && n <= qint64(INT32_MAX))
+            return 4;
+        return 8;
+    }
+
+    char *reserve(size_t size)
+    {
+        constexpr size_t kBlock = size_t(1) << 20;
+        if (m_blocks.empty() || m_used + size > m_blockSize) {
+            m_blockSize = std::max(kBlock, size);
+            m_blocks.push_back(std::make_unique<char[]>(m_blockSize));
+            m_used = 0;
+        }
+        char *at = m_blocks.back().get() + m_used;
+        m_used += size;
+        return at;
+    }
+
+    std::vector<int> m_keyColumns;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_blockSize = 0;
+    size_t m_used = 0;
+    std::vector<const char *> m_rows;
+};
+
+// The keys of an ordering text: " Order By a ASC, t.b DESC, c" gives
+// (a, ascending), (b, descending), (c, ascending).
+std::vector<std::pair<QString, bool>> orderKeys(const QString &order)
+{
+    std::vector<std::pair<QString, bool>> keys;
+    QString text = order.trimmed();
+    if (text.startsWith(QStringLiteral("Order By "), Qt::CaseInsensitive))
+        text = text.mid(9);
+    for (const QString &item : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList words = item.simplified().split(QLatin1Char(' '));
+        if (words.isEmpty() || words.first().isEmpty())
+            continue;
+        QString name = words.first();
+        name = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+        const bool ascending
+            = words.size() < 2 || words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) != 0;
+        keys.emplace_back(name, ascending);
+    }
+    return keys;
+}
+
+} // namespace
+
+QVariantList KLRequester::selectRowsOrdered(const QString &sql, const QString &order, bool withOnlyID)
+{
+    if (!m_rowSink || withOnlyID || order.trimmed().isEmpty())
+        return selectRows(sql + order, withOnlyID);
+    // The ordering is checked by the database as it stands, so that a key
+    // it does not know fails as it would in the select.
+    if (!m_connexion->executeForEachRow(
+            QStringLiteral("EXPLAIN ") + sql + order, {}, [](sqlite3_stmt *) { return true; })) {
+        setError(klError(KLErrorCode::SearchFailed, {},
+            m_connexion->lastErrorMessage() + QStringLiteral(" — ") + sql + order));
+        return {};
+    }
+    const auto keys = orderKeys(order);
+    std::vector<QString> names;
+    std::unique_ptr<PackedRows> rows;
+    int count = 0;
+    QString missing;
+    const bool ok = m_connexion->executeForEachRow(sql, {}, [&](sqlite3_stmt *statement) {
+        if (!rows) {
+            count = sqlite3_column_count(statement);
+            for (int i = 0; i < count; ++i)
+                names.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)));
+            std::vector<int> columns;
+            for (const auto &key : keys) {
+                const auto it = std::find_if(names.begin(), names.end(), [&key](const QString &name) {
+                    return name.compare(key.first, Qt::CaseInsensitive) == 0;
+                });
+                if (it == names.end()) {
+                    missing = key.first;
+                    return false;
+                }
+                columns.push_back(int(it - names.begin()));
+            }
+            rows = std::make_unique<PackedRows>(std::move(columns));
+        }
+        rows->append(statement, count);
+        return true;
+    });
+    if (!ok || !missing.isEmpty()) {
+        setError(klError(KLErrorCode::SearchFailed, {},
+            (missing.isEmpty() ? m_connexion->lastErrorMessage() : QStringLiteral("no column ") + missing)
+                + QStringLiteral(" — ") + sql));
+        return {};
+    }
+    if (!rows)
+        return {};
+    std::vector<bool> ascending;
+    for (const auto &key : keys)
+        ascending.push_back(key.second);
+    const std::vector<quint32> sorted = rows->order(ascending);
+    QVariantMap sinkRow;
+    std::vector<QVariantMap::iterator> valeurs;
+    for (quint32 row : sorted) {
+        if (valeurs.empty() || !sinkRow.isDetached()) {
+            sinkRow = QVariantMap();
+            for (const QString &name : names)
+                sinkRow.insert(name, QVariant());
+            valeurs.clear();
+            for (const QString &name : names)
+                valeurs.push_back(sinkRow.find(name));
+        }
+        quint32 offset = rows->firstValue();
+        for (int i = 0; i < count; ++i) {
+            const PackedRows::Value v = rows->value(row, offset);
+            QVariant &out = *valeurs[size_t(i)];
+            switch (v.tag) {
+            case PackedRows::Integer:
+                out = QVariant::fromValue(v.integer);
+                break;
+            case PackedRows::Null:
+                out = QString(QLatin1String(""));
+                break;
+            case PackedRows::Real: {
+                // The text the database gives of a real.
+                char text[64];
+                sqlite3_snprintf(int(sizeof text), text, "%!.15g", v.real);
+                out = QString::fromLatin1(text);
+                break;
+            }
+            default:
+                out = QString::fromUtf8(v.bytes, qsizetype(v.size));
+                break;
+            }
+        }
+        m_rowSink(std::as_const(sinkRow));
+    }
+    return {};
 }

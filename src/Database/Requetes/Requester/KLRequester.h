@@ -56,7 +56,9 @@ public:
     // While set, the rows of a search with dictionaries go to the sink one
     // at a time as they are read, and results() gives an empty list: for a
     // caller that folds the rows into a form of its own without keeping
-    // them all (a list of 100,000 persons).
+    // them all (a list of 100,000 persons). A sink's row holds the integer
+    // values as numbers (qint64), the others as texts as in results(); it
+    // lives for the call only (a copy kept by the sink stays as it was).
     using RowSink = std::function<void(const QVariantMap &row)>;
     void setRowSink(RowSink sink) { m_rowSink = std::move(sink); }
     quint64 mNombreMaxiResultats() const { return m_nombreMaxiResultats; }
@@ -113,6 +115,14 @@ protected:
     // The rows of a select on the connection; a failure becomes the search's
     // error and gives no rows.
     QVariantList selectRows(const QString &sql, bool withOnlyID);
+    // The rows of a select in an order: the ordering text (" Order By …"
+    // with result column names, a table prefix allowed) is added to the
+    // select, except for the rows that go to a row sink. Those are read in
+    // the database's order, kept packed, sorted here as the database orders
+    // values (NULL, then numbers, then texts and blobs byte by byte; ties in
+    // the order read), and given to the sink in that order: much lighter
+    // than the database's sort of whole rows.
+    QVariantList selectRowsOrdered(const QString &sql, const QString &order, bool withOnlyID);
     // Records the first error of the search under way.
     void setError(const KLError &error);
     bool hasError() const { return m_error.isError(); }

@@ -201,7 +201,8 @@ QVariantList KLRequesterEvenement::executeResults(const QList<KLColonneTri> &tri
         const SortKey k
             = sortKey(key.mTypeColonne(), key.mTriAsc() ? QStringLiteral("ASC") : QStringLiteral("DESC"));
         select += k.flag;
-        order += (order.isEmpty() ? QStringLiteral(" Order By ") : QStringLiteral(", ")) + k.item;
+        if (key.isOrdonne())
+            order += (order.isEmpty() ? QStringLiteral(" Order By ") : QStringLiteral(", ")) + k.item;
         extras += k.extra;
         if (k.ownerColumn && !extras.contains(QStringLiteral(" codeIndi")))
             extras += QStringLiteral(", indi.CodeID as codeIndi");
@@ -211,25 +212,45 @@ QVariantList KLRequesterEvenement::executeResults(const QList<KLColonneTri> &tri
     }
     const QString view = nomNextVue();
     if (!m_isFiltreSurIndividu)
-        return selectRows(QStringLiteral("SELECT %1 FROM %2%3").arg(select, view, order), withOnlyID);
+        return selectRowsOrdered(QStringLiteral("SELECT %1 FROM %2").arg(select, view), order, withOnlyID);
 
     QStringList ownerConditions;
     int rank = 0;
+    // The Sosa numbers, first-name and profession links may give a person
+    // more than one row.
+    bool oneRowPerOwner = true;
     for (const KLFiltre &filtre : std::as_const(m_listeFiltres)) {
         const QString condition = ownerCondition(filtre, rank++, ownerJoins);
         if (!condition.isEmpty())
             ownerConditions << condition;
+        const int type = filtre.getTypeFiltre();
+        if (type == 8 || type == 213 || type == 214)
+            oneRowPerOwner = false;
     }
     const QString where = KLSearchClauses::where(ownerConditions, tousLesFiltres());
+    // With the owner's identifier among the columns, the three selections
+    // cannot give one row twice (identifiers are unique across the tables,
+    // and the wife's selection leaves out a union whose wife is its husband)
+    // as long as each owner gives one row: they are simply put together,
+    // without the cost of merging identical rows.
+    const bool disjoint = oneRowPerOwner && extras.contains(QStringLiteral(" codeIndi"));
+    const QString notTwice = QStringLiteral("unions.Epouse IS NOT unions.Epoux");
+    const QString wifeWhere = !disjoint ? where
+        : where.isEmpty()               ? QStringLiteral(" WHERE ") + notTwice
+                                        : QStringLiteral(" WHERE (%1) AND %2").arg(where.mid(7), notTwice);
+    const QString join = disjoint ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
     const QString head = QStringLiteral("SELECT %1.%2%3 FROM %1").arg(view, select, extras);
     const QString byIndividual
         = QStringLiteral("%1 INNER JOIN individus indi ON (%2.CodeProprietaire = indi.CodeID)%3%4")
               .arg(head, view, ownerJoins, where);
-    const QString bySpouse
-        = QStringLiteral("%1 INNER JOIN Unions unions ON (%2.CodeProprietaire = unions.CodeID) "
-                         "INNER JOIN individus indi ON (unions.%5 = indi.CodeID)%3%4");
-    const QString sql = byIndividual + QStringLiteral(" UNION ")
-        + bySpouse.arg(head, view, ownerJoins, where, QStringLiteral("Epoux")) + QStringLiteral(" UNION ")
-        + bySpouse.arg(head, view, ownerJoins, where, QStringLiteral("Epouse")) + order;
-    return selectRows(sql, withOnlyID);
+    // The unions come first, so that the database can leave out the other
+    // events before it looks up their places.
+    const QString spouseHead
+        = QStringLiteral("SELECT %1.%2%3 FROM Unions unions INNER JOIN %1").arg(view, select, extras);
+    const QString bySpouse = QStringLiteral("%1 ON (%2.CodeProprietaire = unions.CodeID) "
+                                            "INNER JOIN individus indi ON (unions.%5 = indi.CodeID)%3%4");
+    const QString sql = byIndividual + join
+        + bySpouse.arg(spouseHead, view, ownerJoins, where, QStringLiteral("Epoux")) + join
+        + bySpouse.arg(spouseHead, view, ownerJoins, wifeWhere, QStringLiteral("Epouse"));
+    return selectRowsOrdered(sql, order, withOnlyID);
 }

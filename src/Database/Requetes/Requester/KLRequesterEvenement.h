@@ -13,8 +13,12 @@
 // union's events by the husband, by the wife) that apply the owner
 // conditions and carry the owner's name columns. A union event whose two
 // spouses pass gives one row, or one per spouse when owner columns are
-// selected. Result and sort columns 101 to 120. The result limit is not
-// applied: the lists that use this search show every row.
+// selected; with the owner's identifier selected and no owner filter that
+// can give a person several rows, the selections cannot overlap and are
+// joined by UNION ALL. Result and sort columns 101 to 120; a sort key that
+// does not order brings its columns alone. Rows that go to a row sink are
+// sorted by the requester (KLRequester::selectRowsOrdered). The result
+// limit is not applied: the lists that use this search show every row.
 class KLRequesterEvenement : public KLRequester
 {
 public:

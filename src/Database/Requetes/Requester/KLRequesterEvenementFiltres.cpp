@@ -104,7 +104,10 @@ qint64 KLRequesterEvenement::executeFiltresChampPropre(QList<KLFiltre> &filtres)
         filtre.setIsTraite(true);
     }
     const QString where = KLSearchClauses::where(conditions, tousLesFiltres());
-    doRequeteSQL(QStringLiteral("CREATE TEMPORARY VIEW %1 AS SELECT DISTINCT(Evenements.CodeID) %2%3")
+    // The place join is on the place's identifier: each event comes once,
+    // and the view needs no DISTINCT (which would keep the database from
+    // reading the events straight through the views that follow).
+    doRequeteSQL(QStringLiteral("CREATE TEMPORARY VIEW %1 AS SELECT Evenements.CodeID %2%3")
                      .arg(nomNextVue(), from, where));
     return filtres.size();
 }

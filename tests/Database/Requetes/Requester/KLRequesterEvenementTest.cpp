@@ -312,4 +312,115 @@ TEST_F(KLRequesterEvenementTest, OwnerColumnsGiveOneRowPerSpouse)
     EXPECT_EQ(both.value(), QList<qint64> { 209 });
 }
 
+// The rows a row sink receives, in order, with every value as text; ok
+// tells whether the search succeeded.
+QList<QVariantMap> sinkRows(KLRequester &requester, const QList<KLColonneTri> &tri, bool &integers, bool &ok)
+{
+    QList<QVariantMap> rows;
+    integers = true;
+    requester.setRowSink([&](const QVariantMap &row) {
+        QVariantMap texts;
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+            texts.insert(it.key(), it.value().toString());
+            const bool number = it.value().typeId() == QMetaType::LongLong;
+            if (it.key() == QLatin1String("CodeID") && !number)
+                integers = false;
+        }
+        rows.append(texts);
+    });
+    const auto found = requester.results(tri, false);
+    requester.setRowSink({});
+    ok = found.ok();
+    return rows;
+}
+
+TEST_F(KLRequesterEvenementTest, SinkRowsComeInTheDatabasesOrder)
+{
+    // An identifier above 2^40 and a date's sort value with a long fraction.
+    ASSERT_TRUE(familyConnection()->executeUpdate(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri, "
+        "CodeLieu, TriTypeUCD) VALUES (1099511627781, 1, 20, '1820', 2385963.123456789, 70000, "
+        "'RESIDENCE')")));
+    struct SinkCase {
+        const char *what;
+        QList<KLFiltre> filtres;
+        QList<KLColonne> colonnes;
+        QList<KLColonneTri> tri;
+    };
+    const QList<KLColonne> eventColumns
+        = { { 102, true }, { 104, true }, { 115, false }, { 116, false }, { 101, true } };
+    const QList<KLColonne> ownerColumns = { { 101, true }, { 102, true }, { 108, false }, { 109, false } };
+    const SinkCase cases[] = {
+        { "type's name descending, then date", {}, eventColumns, { { 102, false }, { 101, true } } },
+        { "town, the placeless last, then date descending", {}, eventColumns,
+            { { 104, true }, { 101, false }, { 102, true } } },
+        { "note, day of the year descending", {}, eventColumns,
+            { { 115, true }, { 116, false }, { 102, true }, { 101, true } } },
+        { "owner's names, a union's event per spouse", {}, ownerColumns,
+            { { 108, true }, { 109, true }, { 101, true }, { 102, true } } },
+        { "owner's first names descending, marked owners", { { 3, 2, 1 } }, ownerColumns,
+            { { 109, false }, { 101, true }, { 102, true } } },
+        { "an owner filter without owner columns", { { 3, 2, 1 } }, eventColumns,
+            { { 101, false }, { 102, true } } },
+        { "a first-name filter", { { 213, 2, 801 } }, ownerColumns, { { 101, true }, { 102, true } } },
+    };
+    for (const SinkCase &c : cases) {
+        KLRequesterEvenement requester(&familyDocument(), true);
+        requester.addFiltres(c.filtres);
+        requester.addColonnes(c.colonnes);
+        const auto want = requester.resultRows(c.tri);
+        ASSERT_TRUE(want.ok()) << c.what << qPrintable(want.error().detail);
+        ASSERT_FALSE(want.value().isEmpty()) << c.what;
+        bool integers = false;
+        bool ok = false;
+        const QList<QVariantMap> got = sinkRows(requester, c.tri, integers, ok);
+        EXPECT_TRUE(ok) << c.what;
+        EXPECT_EQ(got, want.value()) << c.what;
+        EXPECT_TRUE(integers) << c.what;
+        requester.free();
+    }
+
+    // An unknown key fails as the database's own order would.
+    KLRequesterEvenement requester(&familyDocument(), true);
+    requester.addColonne({ 101, false });
+    bool integers = false;
+    bool ok = true;
+    EXPECT_TRUE(sinkRows(requester, { { 104, true } }, integers, ok).isEmpty());
+    EXPECT_FALSE(ok);
+    requester.free();
+}
+
+TEST_F(KLRequesterEvenementTest, KeysWithoutOrderBringTheirColumnsAndEachOwnerRowOnce)
+{
+    // A union whose wife is recorded as its husband too.
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (303, 4, 4)")));
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri, "
+                       "TriTypeUCD) VALUES (211, 303, 61, '', 0, 'CONTRAT')")));
+    KLRequesterEvenement requester(&familyDocument(), true);
+    requester.addColonnes({ { 103, true }, { 118, true }, { 119, true }, { 102, false } });
+    const QList<KLColonneTri> tri = { { 103, true, false }, { 119, true, false }, { 118, true, false } };
+    auto rows = requester.resultRows(tri);
+    ASSERT_TRUE(rows.ok()) << qPrintable(rows.error().detail);
+    QList<QPair<qint64, qint64>> seen;
+    for (const QVariantMap &row : rows.value()) {
+        EXPECT_TRUE(row.contains(QStringLiteral("codeNom")));
+        EXPECT_TRUE(row.contains(QStringLiteral("rattachementNom")));
+        seen.append({ row.value(QStringLiteral("CodeID")).toLongLong(),
+            row.value(QStringLiteral("codeIndi")).toLongLong() });
+    }
+    // Eight events of persons, three of unions once for each spouse, and
+    // the union of one person once.
+    EXPECT_EQ(seen.size(), 8 + 2 * 2 + 1);
+    EXPECT_EQ(seen.count({ 211, 4 }), 1);
+    EXPECT_EQ(seen.count({ 209, 1 }), 1);
+    EXPECT_EQ(seen.count({ 209, 2 }), 1);
+    // The same rows as the ordered search.
+    auto ordered = requester.resultRows({ { 103, true }, { 119, true }, { 118, true } });
+    ASSERT_TRUE(ordered.ok());
+    EXPECT_EQ(ordered.value().size(), seen.size());
+    requester.free();
+}
+
 } // namespace
