@@ -166,6 +166,49 @@ KLListeRecherche KLListe::preparerRecherche(const QList<KLListeTri> &, const KLL
     return plan;
 }
 
+KLListeLigneDictionnaire::KLListeLigneDictionnaire(const QVariantMap &row)
+{
+    m_noms.reserve(row.size());
+    m_valeurs.reserve(row.size());
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+        m_noms.append(it.key());
+        m_valeurs.append(it.value());
+    }
+}
+
+bool KLListeLigneDictionnaire::isEntier(int colonne) const
+{
+    return valide(colonne) && m_valeurs.at(colonne).typeId() == QMetaType::LongLong;
+}
+
+qint64 KLListeLigneDictionnaire::entier(int colonne) const
+{
+    if (!valide(colonne))
+        return 0;
+    const QVariant &valeur = m_valeurs.at(colonne);
+    if (valeur.typeId() == QMetaType::LongLong)
+        return valeur.toLongLong();
+    return valeur.toString().trimmed().toLongLong();
+}
+
+QString KLListeLigneDictionnaire::texte(int colonne) const
+{
+    return valide(colonne) ? m_valeurs.at(colonne).toString() : QString();
+}
+
+KLListeRecherche::Constructeur KLListeRecherche::depuisDictionnaires(ConstructeurLigne fold)
+{
+    return [fold = std::move(fold)](const QVariant &row, KLListeResultat &out) {
+        fold(KLListeLigneDictionnaire(row.toMap()), out);
+    };
+}
+
+void KLListeRecherche::setConstructeurLigne(std::function<ConstructeurLigne()> fabrique)
+{
+    constructeur = [fabrique] { return depuisDictionnaires(fabrique()); };
+    constructeurLigne = std::move(fabrique);
+}
+
 KLListeResultat KLListeRecherche::construireLignes(const QVariantList &rows) const
 {
     KLListeResultat out;
@@ -185,6 +228,21 @@ KLResult<KLListeResultat> KLListe::executePlan(
     requester.clearColonne();
     requester.addColonnes(plan.colonnes);
     KLListeResultat out;
+    if (plan.constructeurLigne && !plan.withOnlyID) {
+        // The typed fold: each row reaches it as a view.
+        const KLListeRecherche::ConstructeurLigne fold = plan.constructeurLigne();
+        requester.setTypedRowSink([&](const KLRequesterLigne &row) {
+            if (!jeton || !jeton->annule)
+                fold(row, out);
+        });
+        auto rows = requester.results(plan.tri, false);
+        requester.setTypedRowSink({});
+        if (jeton && jeton->annule)
+            return klError(KLErrorCode::SearchFailed);
+        if (!rows)
+            return rows.error();
+        return out;
+    }
     const KLListeRecherche::Constructeur ajoute
         = plan.constructeur ? plan.constructeur() : KLListeRecherche::Constructeur {};
     if (ajoute && !plan.withOnlyID) {

@@ -3,6 +3,7 @@
 #include "Database/Requetes/Requester/KLColonne.h"
 #include "Database/Requetes/Requester/KLColonneTri.h"
 #include "Database/Requetes/Requester/KLFiltre.h"
+#include "Database/Requetes/Requester/KLRequester.h"
 #include "Listes/KLListeLignes.h"
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Plateforme/KLResult.h"
@@ -25,7 +26,6 @@
 class KLDatabase;
 class KLIndividu;
 class KLListePreferences;
-class KLRequester;
 class MyDocument;
 struct KLNotification;
 
@@ -69,6 +69,27 @@ struct KLListeResultat {
     QVariantList valeursAvecRepetitions;
 };
 
+// A row dictionary read as a typed row (the rows of results(), the rows a
+// test makes): its keys in order are the columns; a value that is not a
+// number is read from its text.
+class KLListeLigneDictionnaire final : public KLRequesterLigne
+{
+public:
+    explicit KLListeLigneDictionnaire(const QVariantMap &row);
+    const QStringList &noms() const override { return m_noms; }
+    quint64 disposition() const override { return 0; }
+    bool isNull(int colonne) const override { return !valide(colonne); }
+    bool isEntier(int colonne) const override;
+    qint64 entier(int colonne) const override;
+    QString texte(int colonne) const override;
+
+private:
+    bool valide(int colonne) const { return colonne >= 0 && colonne < m_noms.size(); }
+
+    QStringList m_noms;
+    QVariantList m_valeurs;
+};
+
 // Everything a search needs, made on the GUI thread from the settings and
 // read by whichever thread runs it: the engine filters, columns and sort
 // keys, whether identifiers alone are asked, how the engine's rows become
@@ -79,14 +100,23 @@ struct KLListeResultat {
 // so that a search of 100,000 persons never holds all of the engine's row
 // dictionaries at once: each search takes a new fold from the factory
 // (the fold keeps the state of its grouping), which depends on the rows
-// alone.
+// alone. A kind that reads a few columns of many rows gives its fold in
+// the typed form as well (constructeurLigne): the engine's rows then reach
+// it without a dictionary each.
 struct KLListeRecherche {
     using Constructeur = std::function<void(const QVariant &row, KLListeResultat &out)>;
+    using ConstructeurLigne = std::function<void(const KLRequesterLigne &row, KLListeResultat &out)>;
     QList<KLFiltre> filtres;
     QList<KLColonne> colonnes;
     QList<KLColonneTri> tri;
     bool withOnlyID = true;
     std::function<Constructeur()> constructeur;
+    std::function<ConstructeurLigne()> constructeurLigne;
+
+    // A typed fold reading row dictionaries.
+    static Constructeur depuisDictionnaires(ConstructeurLigne fold);
+    // Sets both forms of the fold from the typed one.
+    void setConstructeurLigne(std::function<ConstructeurLigne()> fabrique);
     std::function<std::unique_ptr<KLRequester>(std::shared_ptr<KLDatabase>)> requester;
 
     // The rows of a whole list of engine rows, through a new fold.

@@ -8,8 +8,9 @@
 
 // Run-break groupings that follow the engine's rows one at a time, as a
 // search fold reads them: each gives the group entry that a row opens, if it
-// opens one, and keeps the key of the group under way.
-using KLListeRupture = std::function<void(const QVariantMap &row, KLListeLignes &out)>;
+// opens one, and keeps the key of the group under way. The rows are typed
+// rows (a dictionary through KLListeLigneDictionnaire).
+using KLListeRupture = std::function<void(const KLRequesterLigne &row, KLListeLignes &out)>;
 
 namespace KLListeRuptures
 {
@@ -18,26 +19,28 @@ namespace KLListeRuptures
 // the key.
 inline KLListeRupture surEntier(const QString &cle, std::function<void(qint64, KLListeLignes &)> entree)
 {
-    return [cle, entree = std::move(entree), precedente = std::optional<qint64>()](
-               const QVariantMap &row, KLListeLignes &out) mutable {
-        const qint64 key = KLListe::entier(row, cle);
-        if (!precedente || *precedente != key)
-            entree(key, out);
-        precedente = key;
-    };
+    return
+        [colonne = KLColonnesLigne<1>({ cle }), entree = std::move(entree),
+            precedente = std::optional<qint64>()](const KLRequesterLigne &row, KLListeLignes &out) mutable {
+            const qint64 key = row.entier(colonne.pour(row)[0]);
+            if (!precedente || *precedente != key)
+                entree(key, out);
+            precedente = key;
+        };
 }
 
 // A new group at each new text of the key (trimmed when asked), captioned
 // with another entry of the row.
 inline KLListeRupture surTexte(const QString &cle, const QString &intitule, bool trim)
 {
-    return [cle, intitule, trim, precedente = std::optional<QString>()](
-               const QVariantMap &row, KLListeLignes &out) mutable {
-        QString key = row.value(cle).toString();
+    return [colonnes = KLColonnesLigne<2>({ cle, intitule }), trim, precedente = std::optional<QString>()](
+               const KLRequesterLigne &row, KLListeLignes &out) mutable {
+        const auto &index = colonnes.pour(row);
+        QString key = row.texte(index[0]);
         if (trim)
             key = KLStringCat::stringByTrimmingWhiteSpace(key);
         if (!precedente || *precedente != key)
-            out.appendIntitule(row.value(intitule).toString());
+            out.appendIntitule(row.texte(index[1]));
         precedente = key;
     };
 }
@@ -55,9 +58,10 @@ inline void entreeNegative(qint64 key, KLListeLignes &out)
 // The periods of the row's date text (see KLListePeriodes).
 inline KLListeRupture surPeriode(qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules)
 {
-    return [periodes = KLListePeriodes(filtreGroupementDate, intitules)](
-               const QVariantMap &row, KLListeLignes &out) mutable {
-        if (const auto intitule = periodes.groupe(row.value(QStringLiteral("DateGed")).toString()))
+    return [periodes = KLListePeriodes(filtreGroupementDate, intitules),
+               colonne = KLColonnesLigne<1>({ QStringLiteral("DateGed") })](
+               const KLRequesterLigne &row, KLListeLignes &out) mutable {
+        if (const auto intitule = periodes.groupe(row.texte(colonne.pour(row)[0])))
             out.appendIntitule(*intitule);
     };
 }

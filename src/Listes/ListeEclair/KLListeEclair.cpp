@@ -140,6 +140,9 @@ KLListeEclairComptage::KLListeEclairComptage(
     , m_ordreTri1(ordreTri1)
     , m_ordreTri2(ordreTri2)
     , m_ordreAsc(ordreAsc)
+    , m_colonnes({ QStringLiteral("rattachementLieu"), QStringLiteral("codeLieu"),
+          QStringLiteral("rattachementNom"), QStringLiteral("codeNom"), QStringLiteral("EventType"),
+          QStringLiteral("CodeID"), QStringLiteral("codeIndi"), QStringLiteral("DateGed") })
 {
 }
 
@@ -147,15 +150,14 @@ namespace
 {
 
 // A key of the row as the engine gives it: absent when NULL (an event
-// without a place record, a person without a surname record).
-std::pair<bool, qint64> cleLigne(const QVariantMap &row, const QString &nom)
+// without a place record, a person without a surname record) or empty.
+std::pair<bool, qint64> cleLigne(const KLRequesterLigne &row, int colonne)
 {
-    const auto it = row.constFind(nom);
-    if (it == row.constEnd())
+    if (row.isNull(colonne))
         return { false, 0 };
-    if (it->typeId() == QMetaType::LongLong)
-        return { true, it->toLongLong() };
-    const QString texte = it->toString();
+    if (row.isEntier(colonne))
+        return { true, row.entier(colonne) };
+    const QString texte = row.texte(colonne);
     if (texte.isEmpty())
         return { false, 0 };
     return { true, texte.trimmed().toLongLong() };
@@ -165,38 +167,54 @@ std::pair<bool, qint64> cleLigne(const QVariantMap &row, const QString &nom)
 
 void KLListeEclairComptage::ajoute(const QVariantMap &row)
 {
+    ajoute(KLListeLigneDictionnaire(row));
+}
+
+void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
+{
+    enum {
+        kRattachementLieu,
+        kCodeLieu,
+        kRattachementNom,
+        kCodeNom,
+        kEventType,
+        kCodeID,
+        kCodeIndi,
+        kDateGed
+    };
+    const auto &index = m_colonnes.pour(row);
     // Each key read once: a missing one reads as 0.
     const Cles cles
-        = { m_variantesLieux ? cleLigne(row, QStringLiteral("rattachementLieu")) : std::pair<bool, qint64>(),
-              cleLigne(row, QStringLiteral("codeLieu")),
-              m_variantesNoms ? cleLigne(row, QStringLiteral("rattachementNom")) : std::pair<bool, qint64>(),
-              cleLigne(row, QStringLiteral("codeNom")) };
+        = { m_variantesLieux ? cleLigne(row, index[kRattachementLieu]) : std::pair<bool, qint64>(),
+              cleLigne(row, index[kCodeLieu]),
+              m_variantesNoms ? cleLigne(row, index[kRattachementNom]) : std::pair<bool, qint64>(),
+              cleLigne(row, index[kCodeNom]) };
     const qint64 cleLieu = cles[0].second >= 1 ? cles[0].second : cles[1].second;
     const qint64 cleNom = cles[2].second >= 1 ? cles[2].second : cles[3].second;
 
     const QPair<qint64, qint64> cle(cleNom, cleLieu);
     auto it = m_index.constFind(cle);
-    qsizetype index;
+    qsizetype position;
     if (it == m_index.constEnd()) {
-        index = qsizetype(m_records.size());
-        m_index.insert(cle, index);
+        position = qsizetype(m_records.size());
+        m_index.insert(cle, position);
         KLItemListeEclair &record = m_records.emplace_back(cleNom, cleLieu);
         record.setOrdreTri1(m_ordreTri1);
         record.setOrdreTri2(m_ordreTri2);
         record.setSortAsc(m_ordreAsc);
         m_cles.push_back(cles);
     } else {
-        index = it.value();
-        if (cles < m_cles[size_t(index)])
-            m_cles[size_t(index)] = cles;
+        position = it.value();
+        if (cles < m_cles[size_t(position)])
+            m_cles[size_t(position)] = cles;
     }
-    KLItemListeEclair &record = m_records[size_t(index)];
-    const qint64 type = KLListe::entier(row, QStringLiteral("EventType"));
+    KLItemListeEclair &record = m_records[size_t(position)];
+    const qint64 type = row.entier(index[kEventType]);
     // A union's event comes once per spouse: it counts once in a record. A
     // person's event comes once, and is not kept.
     bool compte = type < 53;
     if (!compte) {
-        const qint64 codeID = KLListe::entier(row, QStringLiteral("CodeID"));
+        const qint64 codeID = row.entier(index[kCodeID]);
         const qsizetype avant = m_eventsComptes.size();
         m_eventsComptes.insert({ cle, codeID });
         compte = m_eventsComptes.size() != avant;
@@ -205,13 +223,13 @@ void KLListeEclairComptage::ajoute(const QVariantMap &row)
     }
     if (compte) {
         record.compteType(type);
-        const QString dateGed = row.value(QStringLiteral("DateGed")).toString();
+        const QString dateGed = row.texte(index[kDateGed]);
         auto annee = m_annees.constFind(dateGed);
         if (annee == m_annees.constEnd())
             annee = m_annees.insert(dateGed, anneeGregorienne(dateGed));
         record.compteAnnee(annee.value());
     }
-    const qint64 codeIndi = KLListe::entier(row, QStringLiteral("codeIndi"));
+    const qint64 codeIndi = row.entier(index[kCodeIndi]);
     const qsizetype avant = m_indisComptes.size();
     m_indisComptes.insert({ cle, codeIndi });
     if (m_indisComptes.size() != avant)
@@ -381,15 +399,15 @@ KLListeRecherche KLListeEclair::preparerRecherche(
     const bool variantesLieux = prefs.filtreGrouperVarianteLieux();
     const int ordreTri1 = ordreTri1WithPreferences(prefs);
     const auto [ordreTri2, ordreAsc] = ordreTri2WithDescriptors(descriptors);
-    plan.constructeur = [=] {
+    plan.setConstructeurLigne([=] {
         auto comptage = std::make_shared<KLListeEclairComptage>(
             variantesNoms, variantesLieux, ordreTri1, ordreTri2, ordreAsc);
-        return [comptage](const QVariant &row, KLListeResultat &out) {
+        return [comptage](const KLRequesterLigne &row, KLListeResultat &out) {
             if (out.valeurs.isEmpty())
                 out.valeurs.append(QVariant::fromValue(comptage));
-            comptage->ajoute(row.toMap());
+            comptage->ajoute(row);
         };
-    };
+    });
     return plan;
 }
 

@@ -26,6 +26,7 @@ public:
     KLListeEclairComptage(
         bool variantesNoms, bool variantesLieux, int ordreTri1, int ordreTri2, bool ordreAsc);
 
+    void ajoute(const KLRequesterLigne &row);
     void ajoute(const QVariantMap &row);
     // Loads the surname and the place of every record.
     void completer(MyDocument *document);
@@ -49,6 +50,8 @@ private:
     int m_ordreTri1;
     int m_ordreTri2;
     bool m_ordreAsc;
+    // The columns read, in the order of ajoute's names.
+    KLColonnesLigne<8> m_colonnes;
     // The smallest keys of a record's rows, each as (present, value).
     using Cles = std::array<std::pair<bool, qint64>, 4>;
     std::vector<KLItemListeEclair> m_records;

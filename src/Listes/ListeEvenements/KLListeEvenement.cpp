@@ -230,8 +230,9 @@ void KLListeEvenement::recupereArrayColonne(QList<KLColonne> &colonnes, QList<KL
         addColonneTri(moteur, ascending, colonnes, tri);
 }
 
-KLListeRecherche::Constructeur KLListeEvenement::constructeurPourGroupement(qint64 filtreEvenementGroupement,
-    qint64 filtreGroupementLieu, qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules)
+KLListeRecherche::ConstructeurLigne KLListeEvenement::constructeurLignePourGroupement(
+    qint64 filtreEvenementGroupement, qint64 filtreGroupementLieu, qint64 filtreGroupementDate,
+    const KLListeIntitulesDates &intitules)
 {
     const bool parIndividu = filtreEvenementGroupement == 2;
     // A place level outside 0 to 3: no grouping runs, and nothing is listed.
@@ -240,15 +241,16 @@ KLListeRecherche::Constructeur KLListeEvenement::constructeurPourGroupement(qint
     return [groupe = groupePourSettings(
                 filtreEvenementGroupement, filtreGroupementLieu, filtreGroupementDate, intitules),
                parIndividu, sansLignes,
-               vues = QSet<std::pair<qint64, qint64>>()](const QVariant &value, KLListeResultat &r) mutable {
+               colonnes = KLColonnesLigne<2>({ QStringLiteral("CodeID"), QStringLiteral("codeIndi") }),
+               vues = QSet<std::pair<qint64, qint64>>()](
+               const KLRequesterLigne &row, KLListeResultat &r) mutable {
         if (sansLignes)
             return;
-        const QVariantMap row = value.toMap();
-        const qint64 codeID = KLListe::entier(row, QStringLiteral("CodeID"));
+        const auto &index = colonnes.pour(row);
+        const qint64 codeID = row.entier(index[0]);
         // Grouped by person, a union's event comes once for each spouse;
         // otherwise each event comes once.
-        const std::pair<qint64, qint64> cle(
-            codeID, parIndividu ? KLListe::entier(row, QStringLiteral("codeIndi")) : 0);
+        const std::pair<qint64, qint64> cle(codeID, parIndividu ? row.entier(index[1]) : 0);
         if (codeID <= 0 || vues.contains(cle))
             return;
         vues.insert(cle);
@@ -257,6 +259,13 @@ KLListeRecherche::Constructeur KLListeEvenement::constructeurPourGroupement(qint
         r.lignes.appendRecord(codeID);
         ++r.nbElement;
     };
+}
+
+KLListeRecherche::Constructeur KLListeEvenement::constructeurPourGroupement(qint64 filtreEvenementGroupement,
+    qint64 filtreGroupementLieu, qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules)
+{
+    return KLListeRecherche::depuisDictionnaires(constructeurLignePourGroupement(
+        filtreEvenementGroupement, filtreGroupementLieu, filtreGroupementDate, intitules));
 }
 
 KLListeRecherche KLListeEvenement::preparerRecherche(
@@ -269,9 +278,9 @@ KLListeRecherche KLListeEvenement::preparerRecherche(
     const qint64 lieu = prefs.filtreGroupementLieu();
     const qint64 duree = prefs.filtreGroupementDate();
     const KLListeIntitulesDates intitules = KLListeIntitulesDates::localises();
-    plan.constructeur = [groupement, lieu, duree, intitules] {
-        return constructeurPourGroupement(groupement, lieu, duree, intitules);
-    };
+    plan.setConstructeurLigne([groupement, lieu, duree, intitules] {
+        return constructeurLignePourGroupement(groupement, lieu, duree, intitules);
+    });
     m_parIndividuEnAttente = groupement == 2;
     return plan;
 }

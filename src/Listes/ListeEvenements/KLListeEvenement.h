@@ -69,6 +69,10 @@ public:
     // entry comes before the first event of each group.
     static KLListeRecherche::Constructeur constructeurPourGroupement(qint64 filtreEvenementGroupement,
         qint64 filtreGroupementLieu, qint64 filtreGroupementDate, const KLListeIntitulesDates &intitules);
+    // The same fold over typed rows (the one a search runs).
+    static KLListeRecherche::ConstructeurLigne constructeurLignePourGroupement(
+        qint64 filtreEvenementGroupement, qint64 filtreGroupementLieu, qint64 filtreGroupementDate,
+        const KLListeIntitulesDates &intitules);
 
     KLListeCellule contentForCell(int typeColonne, qsizetype row, qint64 codeId, const QList<int> &colonnes,
         const KLListePreferences &prefs, const QFont &font) override;

@@ -190,7 +190,7 @@ KLListeRecherche::Constructeur KLListeUnion::constructeurPourGroupement(qint64 f
             return;
         vues.insert(codeID);
         if (groupe)
-            groupe(row, r.lignes);
+            groupe(KLListeLigneDictionnaire(row), r.lignes);
         r.lignes.appendRecord(codeID);
         ++r.nbElement;
     };

@@ -29,6 +29,71 @@ QString columnText(sqlite3_stmt *statement, int column)
                 : QString(QLatin1String(""));
 }
 
+// A number of its own for each search's rows.
+quint64 nouvelleDisposition()
+{
+    static std::atomic<quint64> compteur { 0 };
+    return ++compteur;
+}
+
+// The integer a text reads as, as a fold reads a text key.
+qint64 entierDuTexte(const QString &texte)
+{
+    return texte.trimmed().toLongLong();
+}
+
+// The row under a statement's cursor, read column by column when asked.
+class LigneRequete final : public KLRequesterLigne
+{
+public:
+    const QStringList &noms() const override { return m_noms; }
+    quint64 disposition() const override { return m_disposition; }
+    bool isNull(int c) const override
+    {
+        return !valide(c) || sqlite3_column_type(m_statement, c) == SQLITE_NULL;
+    }
+    bool isEntier(int c) const override
+    {
+        return valide(c) && sqlite3_column_type(m_statement, c) == SQLITE_INTEGER;
+    }
+    qint64 entier(int c) const override
+    {
+        if (!valide(c))
+            return 0;
+        switch (sqlite3_column_type(m_statement, c)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(m_statement, c);
+        case SQLITE_NULL:
+            return 0;
+        default:
+            return entierDuTexte(columnText(m_statement, c));
+        }
+    }
+    QString texte(int c) const override
+    {
+        return valide(c) ? columnText(m_statement, c) : QString(QLatin1String(""));
+    }
+
+    // Moves onto a row of the statement; the names are read on the first.
+    void sur(sqlite3_stmt *statement)
+    {
+        if (!m_statement) {
+            const int count = sqlite3_column_count(statement);
+            for (int i = 0; i < count; ++i)
+                m_noms.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+            m_disposition = nouvelleDisposition();
+        }
+        m_statement = statement;
+    }
+
+private:
+    bool valide(int c) const { return c >= 0 && c < m_noms.size(); }
+
+    sqlite3_stmt *m_statement = nullptr;
+    QStringList m_noms;
+    quint64 m_disposition = 0;
+};
+
 } // namespace
 
 KLRequester::KLRequester(MyDocument *document, bool tousLesFiltres, std::shared_ptr<KLDatabase> connection)
@@ -237,9 +302,13 @@ QVariantList KLRequester::selectRows(const QString &sql, bool withOnlyID)
     // copy of the last.
     QVariantMap sinkRow;
     std::vector<QVariantMap::iterator> valeurs;
+    LigneRequete ligne;
     const bool ok = m_connexion->executeForEachRow(sql, {}, [&](sqlite3_stmt *statement) {
         if (withOnlyID) {
             rows.append(sqlite3_column_int64(statement, 0));
+        } else if (m_typedRowSink) {
+            ligne.sur(statement);
+            m_typedRowSink(std::as_const(ligne));
         } else if (m_rowSink) {
             const int count = sqlite3_column_count(statement);
             if (valeurs.empty() || !sinkRow.isDetached()) {
@@ -586,6 +655,80 @@ private:
     std::vector<const char *> m_rows;
 };
 
+// A packed row given to a typed sink: its values read once, in order.
+class LignePaquet final : public KLRequesterLigne
+{
+public:
+    LignePaquet(const PackedRows &rows, QStringList noms)
+        : m_rows(rows)
+        , m_noms(std::move(noms))
+        , m_disposition(nouvelleDisposition())
+        , m_valeurs(size_t(m_noms.size()))
+    {
+    }
+
+    const QStringList &noms() const override { return m_noms; }
+    quint64 disposition() const override { return m_disposition; }
+    bool isNull(int c) const override { return !valide(c) || m_valeurs[size_t(c)].tag == PackedRows::Null; }
+    bool isEntier(int c) const override
+    {
+        return valide(c) && m_valeurs[size_t(c)].tag == PackedRows::Integer;
+    }
+    qint64 entier(int c) const override
+    {
+        if (!valide(c))
+            return 0;
+        const PackedRows::Value &v = m_valeurs[size_t(c)];
+        switch (v.tag) {
+        case PackedRows::Integer:
+            return v.integer;
+        case PackedRows::Null:
+            return 0;
+        default:
+            return entierDuTexte(texte(c));
+        }
+    }
+    QString texte(int c) const override
+    {
+        if (!valide(c))
+            return QString(QLatin1String(""));
+        const PackedRows::Value &v = m_valeurs[size_t(c)];
+        switch (v.tag) {
+        case PackedRows::Integer:
+            return QString::number(v.integer);
+        case PackedRows::Null:
+            return QString(QLatin1String(""));
+        case PackedRows::Real:
+            return texteReel(v.real);
+        default:
+            return QString::fromUtf8(v.bytes, qsizetype(v.size));
+        }
+    }
+
+    // The text the database gives of a real.
+    static QString texteReel(double real)
+    {
+        char text[64];
+        sqlite3_snprintf(int(sizeof text), text, "%!.15g", real);
+        return QString::fromLatin1(text);
+    }
+
+    void sur(size_t row)
+    {
+        quint32 offset = m_rows.firstValue();
+        for (PackedRows::Value &v : m_valeurs)
+            v = m_rows.value(row, offset);
+    }
+
+private:
+    bool valide(int c) const { return c >= 0 && c < m_noms.size(); }
+
+    const PackedRows &m_rows;
+    QStringList m_noms;
+    quint64 m_disposition;
+    std::vector<PackedRows::Value> m_valeurs;
+};
+
 // The keys of an ordering text: " Order By a ASC, t.b DESC, c" gives
 // (a, ascending), (b, descending), (c, ascending).
 std::vector<std::pair<QString, bool>> orderKeys(const QString &order)
@@ -611,7 +754,7 @@ std::vector<std::pair<QString, bool>> orderKeys(const QString &order)
 
 QVariantList KLRequester::selectRowsOrdered(const QString &sql, const QString &order, bool withOnlyID)
 {
-    if (!m_rowSink || withOnlyID || order.trimmed().isEmpty())
+    if ((!m_rowSink && !m_typedRowSink) || withOnlyID || order.trimmed().isEmpty())
         return selectRows(sql + order, withOnlyID);
     // The ordering is checked by the database as it stands, so that a key
     // it does not know fails as it would in the select.
@@ -659,6 +802,14 @@ QVariantList KLRequester::selectRowsOrdered(const QString &sql, const QString &o
     for (const auto &key : keys)
         ascending.push_back(key.second);
     const std::vector<quint32> sorted = rows->order(ascending);
+    if (m_typedRowSink) {
+        LignePaquet ligne(*rows, QStringList(names.begin(), names.end()));
+        for (quint32 row : sorted) {
+            ligne.sur(row);
+            m_typedRowSink(std::as_const(ligne));
+        }
+        return {};
+    }
     QVariantMap sinkRow;
     std::vector<QVariantMap::iterator> valeurs;
     for (quint32 row : sorted) {
@@ -681,13 +832,9 @@ QVariantList KLRequester::selectRowsOrdered(const QString &sql, const QString &o
             case PackedRows::Null:
                 out = QString(QLatin1String(""));
                 break;
-            case PackedRows::Real: {
-                // The text the database gives of a real.
-                char text[64];
-                sqlite3_snprintf(int(sizeof text), text, "%!.15g", v.real);
-                out = QString::fromLatin1(text);
+            case PackedRows::Real:
+                out = LignePaquet::texteReel(v.real);
                 break;
-            }
             default:
                 out = QString::fromUtf8(v.bytes, qsizetype(v.size));
                 break;

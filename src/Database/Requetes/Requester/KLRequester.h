@@ -9,11 +9,65 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class KLDatabase;
 class MyDocument;
+
+// A row of a search as a fold reads it: its values by column index, without
+// a dictionary. A fold looks the indexes of the columns it needs up once by
+// name (colonne()), and again only when disposition() changes (0: every row
+// may be laid out differently, as rows made from dictionaries are). An index
+// that is not a column (-1) reads as a NULL. Integers read as numbers;
+// texts are made only when asked, as results() gives them (empty for NULL).
+// A row lives for the call that gives it.
+class KLRequesterLigne
+{
+public:
+    virtual ~KLRequesterLigne() = default;
+    // The names of the columns, in order.
+    virtual const QStringList &noms() const = 0;
+    // The same number for every row of one search; 0 when rows may differ.
+    virtual quint64 disposition() const = 0;
+    virtual bool isNull(int colonne) const = 0;
+    virtual bool isEntier(int colonne) const = 0;
+    // An integer value; any other read from its text (0 when it does not
+    // read, and for NULL).
+    virtual qint64 entier(int colonne) const = 0;
+    virtual QString texte(int colonne) const = 0;
+    // The index of a column by name; -1 when there is none.
+    int colonne(QStringView nom) const { return int(noms().indexOf(nom)); }
+};
+
+// The indexes of the columns a fold reads, looked up on the first row and
+// again only when the rows' disposition changes.
+template <size_t N> class KLColonnesLigne
+{
+public:
+    explicit KLColonnesLigne(std::array<QString, N> noms)
+        : m_noms(std::move(noms))
+    {
+    }
+    const std::array<int, N> &pour(const KLRequesterLigne &ligne)
+    {
+        const quint64 disposition = ligne.disposition();
+        if (!m_lu || disposition == 0 || disposition != m_disposition) {
+            for (size_t i = 0; i < N; ++i)
+                m_index[i] = ligne.colonne(m_noms[i]);
+            m_disposition = disposition;
+            m_lu = true;
+        }
+        return m_index;
+    }
+
+private:
+    std::array<QString, N> m_noms;
+    std::array<int, N> m_index {};
+    quint64 m_disposition = 0;
+    bool m_lu = false;
+};
 
 // The frame of every filtered search over one kind of record of a family
 // file.
@@ -61,6 +115,11 @@ public:
     // lives for the call only (a copy kept by the sink stays as it was).
     using RowSink = std::function<void(const QVariantMap &row)>;
     void setRowSink(RowSink sink) { m_rowSink = std::move(sink); }
+    // The same with each row as a typed view (KLRequesterLigne), in the
+    // same order: the lighter form for a fold that reads a few columns. It
+    // is used in place of the dictionary sink while both are set.
+    using TypedRowSink = std::function<void(const KLRequesterLigne &row)>;
+    void setTypedRowSink(TypedRowSink sink) { m_typedRowSink = std::move(sink); }
     quint64 mNombreMaxiResultats() const { return m_nombreMaxiResultats; }
 
     // Runs the search: the identifiers (numbers) with withOnlyID, else one
@@ -158,6 +217,7 @@ private:
     bool m_isFreeDone = false;
     KLError m_error;
     RowSink m_rowSink;
+    TypedRowSink m_typedRowSink;
     QStringList m_workTables;
     QStringList m_executed;
 };

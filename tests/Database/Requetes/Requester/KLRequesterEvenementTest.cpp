@@ -334,6 +334,34 @@ QList<QVariantMap> sinkRows(KLRequester &requester, const QList<KLColonneTri> &t
     return rows;
 }
 
+// The same through the typed sink: each row's texts by its column names;
+// integers tells whether every identifier came as a number equal to its
+// text, and a column that is not there read as a NULL.
+QList<QVariantMap> typedSinkRows(
+    KLRequester &requester, const QList<KLColonneTri> &tri, bool &integers, bool &ok)
+{
+    QList<QVariantMap> rows;
+    integers = true;
+    requester.setTypedRowSink([&](const KLRequesterLigne &row) {
+        QVariantMap texts;
+        for (int i = 0; i < row.noms().size(); ++i)
+            texts.insert(row.noms().at(i), row.texte(i));
+        const int codeID = row.colonne(u"CodeID");
+        if (codeID < 0 || !row.isEntier(codeID) || row.isNull(codeID)
+            || QString::number(row.entier(codeID)) != row.texte(codeID))
+            integers = false;
+        const int absente = row.colonne(u"NoSuchColumn");
+        if (absente != -1 || !row.isNull(absente) || row.isEntier(absente) || row.entier(absente) != 0
+            || !row.texte(absente).isEmpty())
+            integers = false;
+        rows.append(texts);
+    });
+    const auto found = requester.results(tri, false);
+    requester.setTypedRowSink({});
+    ok = found.ok() && found.value().isEmpty();
+    return rows;
+}
+
 TEST_F(KLRequesterEvenementTest, SinkRowsComeInTheDatabasesOrder)
 {
     // An identifier above 2^40 and a date's sort value with a long fraction.
@@ -363,6 +391,7 @@ TEST_F(KLRequesterEvenementTest, SinkRowsComeInTheDatabasesOrder)
         { "an owner filter without owner columns", { { 3, 2, 1 } }, eventColumns,
             { { 101, false }, { 102, true } } },
         { "a first-name filter", { { 213, 2, 801 } }, ownerColumns, { { 101, true }, { 102, true } } },
+        { "no sort keys", {}, eventColumns, {} },
     };
     for (const SinkCase &c : cases) {
         KLRequesterEvenement requester(&familyDocument(), true);
@@ -377,6 +406,10 @@ TEST_F(KLRequesterEvenementTest, SinkRowsComeInTheDatabasesOrder)
         EXPECT_TRUE(ok) << c.what;
         EXPECT_EQ(got, want.value()) << c.what;
         EXPECT_TRUE(integers) << c.what;
+        const QList<QVariantMap> typed = typedSinkRows(requester, c.tri, integers, ok);
+        EXPECT_TRUE(ok) << c.what;
+        EXPECT_EQ(typed, want.value()) << c.what;
+        EXPECT_TRUE(integers) << c.what;
         requester.free();
     }
 
@@ -386,6 +419,9 @@ TEST_F(KLRequesterEvenementTest, SinkRowsComeInTheDatabasesOrder)
     bool integers = false;
     bool ok = true;
     EXPECT_TRUE(sinkRows(requester, { { 104, true } }, integers, ok).isEmpty());
+    EXPECT_FALSE(ok);
+    ok = true;
+    EXPECT_TRUE(typedSinkRows(requester, { { 104, true } }, integers, ok).isEmpty());
     EXPECT_FALSE(ok);
     requester.free();
 }
