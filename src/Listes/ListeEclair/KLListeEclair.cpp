@@ -66,10 +66,36 @@ QString avecVariantes(QString principal, qint64 codeID, const QList<qint64> &gro
     return principal;
 }
 
-// The records in the order of KLItemListeEclair::compare (ties in the order
-// given), with each record's group text made once and the records moved
-// once.
-std::vector<KLItemListeEclair> trie(std::vector<KLItemListeEclair> records)
+// Puts the items of a container in a new order in place: the item at i
+// becomes the one that was at ordre[i]. Each item moves once, and no second
+// container is made.
+template <typename Container> void permuteEnPlace(Container &items, const std::vector<size_t> &ordre)
+{
+    std::vector<bool> fait(ordre.size(), false);
+    for (size_t debut = 0; debut < ordre.size(); ++debut) {
+        if (fait[debut] || ordre[debut] == debut) {
+            fait[debut] = true;
+            continue;
+        }
+        auto premier = std::move(items[debut]);
+        size_t j = debut;
+        while (true) {
+            fait[j] = true;
+            const size_t k = ordre[j];
+            if (k == debut) {
+                items[j] = std::move(premier);
+                break;
+            }
+            items[j] = std::move(items[k]);
+            j = k;
+        }
+    }
+}
+
+// Puts the records in the order of KLItemListeEclair::compare (ties in the
+// order given), with each record's group text made once and the records
+// moved in place.
+void trie(std::vector<KLItemListeEclair> &records)
 {
     const int groupe = records.empty() ? 0 : records.front().ordreTri1();
     std::vector<QString> textes;
@@ -87,11 +113,9 @@ std::vector<KLItemListeEclair> trie(std::vector<KLItemListeEclair> records)
         }
         return records[a].compareColonne(records[b]) < 0;
     });
-    std::vector<KLItemListeEclair> tries;
-    tries.reserve(records.size());
-    for (size_t i : ordre)
-        tries.push_back(std::move(records[i]));
-    return tries;
+    textes.clear();
+    textes.shrink_to_fit();
+    permuteEnPlace(records, ordre);
 }
 
 bool chiffres(QStringView text, qsizetype max)
@@ -223,17 +247,31 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
     }
     if (compte) {
         record.compteType(type);
-        const QString dateGed = row.texte(index[kDateGed]);
-        auto annee = m_annees.constFind(dateGed);
-        if (annee == m_annees.constEnd())
-            annee = m_annees.insert(dateGed, anneeGregorienne(dateGed));
-        record.compteAnnee(annee.value());
+        record.compteAnnee(annee(row, index[kDateGed]));
     }
     const qint64 codeIndi = row.entier(index[kCodeIndi]);
     const qsizetype avant = m_indisComptes.size();
     m_indisComptes.insert({ cle, codeIndi });
     if (m_indisComptes.size() != avant)
         record.ajouteProprietaireIndi(codeIndi);
+}
+
+int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
+{
+    // A date read from the database is looked up by its bytes, without
+    // making its text.
+    if (const auto octets = row.utf8(colonne)) {
+        const std::string_view cle(octets->data(), size_t(octets->size()));
+        auto it = m_anneesOctets.find(cle);
+        if (it == m_anneesOctets.end())
+            it = m_anneesOctets.emplace(std::string(cle), anneeGregorienne(QString::fromUtf8(*octets))).first;
+        return it->second;
+    }
+    const QString dateGed = row.texte(colonne);
+    auto it = m_annees.constFind(dateGed);
+    if (it == m_annees.constEnd())
+        it = m_annees.insert(dateGed, anneeGregorienne(dateGed));
+    return it.value();
 }
 
 void KLListeEclairComptage::ordonne()
@@ -243,16 +281,8 @@ void KLListeEclairComptage::ordonne()
         ordre[i] = i;
     std::stable_sort(
         ordre.begin(), ordre.end(), [this](size_t a, size_t b) { return m_cles[a] < m_cles[b]; });
-    std::vector<KLItemListeEclair> records;
-    std::vector<Cles> cles;
-    records.reserve(m_records.size());
-    cles.reserve(m_cles.size());
-    for (size_t i : ordre) {
-        records.push_back(std::move(m_records[i]));
-        cles.push_back(m_cles[i]);
-    }
-    m_records = std::move(records);
-    m_cles = std::move(cles);
+    permuteEnPlace(m_records, ordre);
+    permuteEnPlace(m_cles, ordre);
     // Each key's record moved: its index follows.
     std::vector<qsizetype> place(ordre.size());
     for (size_t i = 0; i < ordre.size(); ++i)
@@ -261,11 +291,47 @@ void KLListeEclairComptage::ordonne()
         it.value() = place[size_t(it.value())];
 }
 
+std::vector<KLItemListeEclair> KLListeEclairComptage::prendreRecords()
+{
+    m_index.clear();
+    m_indisComptes.clear();
+    m_eventsComptes.clear();
+    m_annees.clear();
+    m_anneesOctets.clear();
+    m_cles.clear();
+    m_cles.shrink_to_fit();
+    return m_records.prendre();
+}
+
+KLItemListeEclair &KLRecordsEclair::emplace_back(qint64 idNom, qint64 idLieu)
+{
+    if (m_blocs.empty() || m_blocs.back().size() == kBloc) {
+        m_blocs.emplace_back();
+        m_blocs.back().reserve(kBloc);
+    }
+    ++m_size;
+    return m_blocs.back().emplace_back(idNom, idLieu);
+}
+
+std::vector<KLItemListeEclair> KLRecordsEclair::prendre()
+{
+    std::vector<KLItemListeEclair> records;
+    records.reserve(m_size);
+    for (auto &bloc : m_blocs) {
+        for (KLItemListeEclair &record : bloc)
+            records.push_back(std::move(record));
+        std::vector<KLItemListeEclair>().swap(bloc);
+    }
+    m_blocs.clear();
+    m_size = 0;
+    return records;
+}
+
 void KLListeEclairComptage::completer(MyDocument *document)
 {
     QHash<qint64, QString> noms;
     QHash<qint64, KLLieu> lieux;
-    for (KLItemListeEclair &record : m_records) {
+    m_records.forEach([&](KLItemListeEclair &record) {
         if (record.idNom() != 0) {
             auto nom = noms.constFind(record.idNom());
             if (nom == noms.constEnd())
@@ -282,7 +348,7 @@ void KLListeEclairComptage::completer(MyDocument *document)
             record.setRegionLieu(lieu->region());
             record.setPaysLieu(lieu->pays());
         }
-    }
+    });
 }
 
 // --- Life ---------------------------------------------------------------------------------
@@ -420,10 +486,10 @@ void KLListeEclair::appliqueResultat(KLListeResultat resultat)
         if (comptage) {
             comptage->ordonne();
             comptage->completer(mainDocument());
-            m_arrayOfStat = std::move(comptage->records());
+            m_arrayOfStat = comptage->prendreRecords();
         }
     }
-    m_arrayOfStat = trie(std::move(m_arrayOfStat));
+    trie(m_arrayOfStat);
     if (!m_arrayOfStat.empty())
         ordreTri1 = m_arrayOfStat.front().ordreTri1();
     KLListeResultat lignes;

@@ -8,8 +8,37 @@
 #include <QSet>
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+// Records kept in blocks that never move, so that a large file's records are
+// never copied to a larger array while they are counted.
+class KLRecordsEclair
+{
+public:
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    KLItemListeEclair &operator[](size_t i) { return m_blocs[i / kBloc][i % kBloc]; }
+    KLItemListeEclair &emplace_back(qint64 idNom, qint64 idLieu);
+    template <typename F> void forEach(F &&f)
+    {
+        for (auto &bloc : m_blocs) {
+            for (KLItemListeEclair &record : bloc)
+                f(record);
+        }
+    }
+    // The records moved into one array in order, each block let go once
+    // moved.
+    std::vector<KLItemListeEclair> prendre();
+
+private:
+    static constexpr size_t kBloc = 4096;
+    std::vector<std::vector<KLItemListeEclair>> m_blocs;
+    size_t m_size = 0;
+};
 
 // The counting of the quick list over the event search's rows, in one pass:
 // each row goes to the row record of its surname key and place key (the
@@ -36,8 +65,9 @@ public:
     // building a date.
     static int anneeGregorienne(const QString &dateGed);
 
-    // The records, in the order their first row came.
-    std::vector<KLItemListeEclair> &records() { return m_records; }
+    // The records, moved out in the order their first row came (or of
+    // ordonne()); the counting's own storage and sets are let go as they go.
+    std::vector<KLItemListeEclair> prendreRecords();
     // Puts the records in the order of their smallest keys (place group,
     // place, surname group, surname; a missing one first): the order in
     // which rows sorted on those keys would have brought them, whatever the
@@ -54,13 +84,21 @@ private:
     KLColonnesLigne<8> m_colonnes;
     // The smallest keys of a record's rows, each as (present, value).
     using Cles = std::array<std::pair<bool, qint64>, 4>;
-    std::vector<KLItemListeEclair> m_records;
+    KLRecordsEclair m_records;
     std::vector<Cles> m_cles;
     QHash<QPair<qint64, qint64>, qsizetype> m_index;
     // The persons and union events already counted, by record key.
     QSet<QPair<QPair<qint64, qint64>, qint64>> m_indisComptes;
     QSet<QPair<QPair<qint64, qint64>, qint64>> m_eventsComptes;
     QHash<QString, int> m_annees;
+    // The same by the date's bytes, for the rows that give them.
+    struct HacheOctets {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, int, HacheOctets, std::equal_to<>> m_anneesOctets;
+    // The year of the row's date, through the caches.
+    int annee(const KLRequesterLigne &row, int colonne);
 };
 
 // The quick list (list kind 7): one row per surname and place found among

@@ -73,6 +73,20 @@ public:
     {
         return valide(c) ? columnText(m_statement, c) : QString(QLatin1String(""));
     }
+    std::optional<QByteArrayView> utf8(int c) const override
+    {
+        if (!valide(c))
+            return QByteArrayView();
+        switch (sqlite3_column_type(m_statement, c)) {
+        case SQLITE_NULL:
+            return QByteArrayView();
+        case SQLITE_TEXT:
+            return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, c)),
+                sqlite3_column_bytes(m_statement, c));
+        default:
+            return std::nullopt;
+        }
+    }
 
     // Moves onto a row of the statement; the names are read on the first.
     void sur(sqlite3_stmt *statement)
@@ -702,6 +716,21 @@ public:
             return texteReel(v.real);
         default:
             return QString::fromUtf8(v.bytes, qsizetype(v.size));
+        }
+    }
+
+    std::optional<QByteArrayView> utf8(int c) const override
+    {
+        if (!valide(c))
+            return QByteArrayView();
+        const PackedRows::Value &v = m_valeurs[size_t(c)];
+        switch (v.tag) {
+        case PackedRows::Null:
+            return QByteArrayView();
+        case PackedRows::Text:
+            return QByteArrayView(v.bytes, qsizetype(v.size));
+        default:
+            return std::nullopt;
         }
     }
 

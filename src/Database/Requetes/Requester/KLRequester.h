@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KLDatabase;
 class MyDocument;
@@ -37,6 +38,9 @@ public:
     // read, and for NULL).
     virtual qint64 entier(int colonne) const = 0;
     virtual QString texte(int colonne) const = 0;
+    // The UTF-8 bytes of a text value (empty for NULL) when the row holds
+    // them as they are, for the call only; none otherwise (texte() then).
+    virtual std::optional<QByteArrayView> utf8(int) const { return std::nullopt; }
     // The index of a column by name; -1 when there is none.
     int colonne(QStringView nom) const { return int(noms().indexOf(nom)); }
 };

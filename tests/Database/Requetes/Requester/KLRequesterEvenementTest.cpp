@@ -344,8 +344,12 @@ QList<QVariantMap> typedSinkRows(
     integers = true;
     requester.setTypedRowSink([&](const KLRequesterLigne &row) {
         QVariantMap texts;
-        for (int i = 0; i < row.noms().size(); ++i)
+        for (int i = 0; i < row.noms().size(); ++i) {
             texts.insert(row.noms().at(i), row.texte(i));
+            // The bytes a text gives are its text's.
+            if (const auto bytes = row.utf8(i); bytes && QString::fromUtf8(*bytes) != row.texte(i))
+                integers = false;
+        }
         const int codeID = row.colonne(u"CodeID");
         if (codeID < 0 || !row.isEntier(codeID) || row.isNull(codeID)
             || QString::number(row.entier(codeID)) != row.texte(codeID))
