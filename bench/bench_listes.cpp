@@ -277,30 +277,13 @@ int main(int argc, char **argv)
                 stderr, "  %-6s %8.3f s %8.1f MB %8.0f rows\n", kind, r.seconds, r.peakMB, r.value("rows"));
         return r;
     };
-    // One run of each first, not counted.
-    run("liste");
-    run("floor");
-    std::vector<double> listeSeconds, listeMB, floorSeconds, floorMB;
-    for (int r = 0; r < reps; ++r) {
-        KLBenchChildRun a, b;
-        if (r % 2 == 0) {
-            a = run("liste");
-            b = run("floor");
-        } else {
-            b = run("floor");
-            a = run("liste");
-        }
-        listeSeconds.push_back(a.seconds);
-        listeMB.push_back(a.peakMB);
-        floorSeconds.push_back(b.seconds);
-        floorMB.push_back(b.peakMB);
-    }
+    const KLBenchAlternatedRuns runs = klBenchAlternateChildren(run, reps);
     const char *floorTitle = "raw identifiers of the same search kept";
-    const double firstRows = klBenchMedian(listeSeconds);
+    const double firstRows = klBenchMedian(runs.seconds);
     klBenchPrintLine("individuals list by surname, 100k, first rows", floorTitle, firstRows,
-        klBenchMedian(floorSeconds), "s", kTimeGoal);
-    klBenchPrintLine("individuals list by surname, 100k, peak memory", floorTitle, klBenchMedian(listeMB),
-        klBenchMedian(floorMB), "MB", kMemoryGoal);
+        klBenchMedian(runs.floorSeconds), "s", kTimeGoal);
+    klBenchPrintLine("individuals list by surname, 100k, peak memory", floorTitle, klBenchMedian(runs.peakMB),
+        klBenchMedian(runs.floorPeakMB), "MB", kMemoryGoal);
     std::printf("individuals list by surname, 100k: first rows in %.3f s (goal <= %.1f s) %s\n", firstRows,
         kFirstRowsSeconds, firstRows <= kFirstRowsSeconds ? "met" : "MISSED");
     std::fflush(stdout);

@@ -359,27 +359,11 @@ int main(int argc, char **argv)
                     r.peakMB, r.value("rows"));
             return r;
         };
-        // One run of each first, not counted.
-        run("liste");
-        run("floor");
-        std::vector<double> seconds, mb, floorSeconds, floorMB;
-        for (int r = 0; r < reps; ++r) {
-            KLBenchChildRun a, b;
-            if (r % 2 == 0) {
-                a = run("liste");
-                b = run("floor");
-            } else {
-                b = run("floor");
-                a = run("liste");
-            }
-            seconds.push_back(a.seconds);
-            mb.push_back(a.peakMB);
-            floorSeconds.push_back(b.seconds);
-            floorMB.push_back(b.peakMB);
-        }
-        const double time = klBenchMedian(seconds);
-        klBenchPrintLine(c.title, c.floorTitle, time, klBenchMedian(floorSeconds), "s", kRatioGoal);
-        klBenchPrintLine(c.title, c.floorTitle, klBenchMedian(mb), klBenchMedian(floorMB), "MB", kMemoryGoal);
+        const KLBenchAlternatedRuns runs = klBenchAlternateChildren(run, reps);
+        const double time = klBenchMedian(runs.seconds);
+        klBenchPrintLine(c.title, c.floorTitle, time, klBenchMedian(runs.floorSeconds), "s", kRatioGoal);
+        klBenchPrintLine(c.title, c.floorTitle, klBenchMedian(runs.peakMB), klBenchMedian(runs.floorPeakMB),
+            "MB", kMemoryGoal);
         if (c.secondsGoal > 0)
             std::printf("%s: built in %.3f s (goal <= %.1f s) %s\n", c.title, time, c.secondsGoal,
                 time <= c.secondsGoal ? "met" : "MISSED");

@@ -66,6 +66,29 @@ QString klBenchArgument(int argc, char **argv, const char *prefix)
     return {};
 }
 
+KLBenchAlternatedRuns klBenchAlternateChildren(
+    const std::function<KLBenchChildRun(const char *kind)> &run, int reps)
+{
+    run("liste");
+    run("floor");
+    KLBenchAlternatedRuns runs;
+    for (int r = 0; r < reps; ++r) {
+        KLBenchChildRun a, b;
+        if (r % 2 == 0) {
+            a = run("liste");
+            b = run("floor");
+        } else {
+            b = run("floor");
+            a = run("liste");
+        }
+        runs.seconds.push_back(a.seconds);
+        runs.peakMB.push_back(a.peakMB);
+        runs.floorSeconds.push_back(b.seconds);
+        runs.floorPeakMB.push_back(b.peakMB);
+    }
+    return runs;
+}
+
 double klBenchMedian(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());

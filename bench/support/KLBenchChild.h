@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,15 @@ struct KLBenchChildRun {
 KLBenchChildRun klBenchRunChild(const QStringList &arguments, const QString &resultFile);
 // What a child writes for its parent.
 void klBenchWriteChildResult(const QString &resultFile, double seconds);
+
+// Runs of a measure ("liste") and of its floor ("floor"), each in a child
+// of its own through run: one of each first, not counted, then reps rounds
+// in alternating order.
+struct KLBenchAlternatedRuns {
+    std::vector<double> seconds, peakMB, floorSeconds, floorPeakMB;
+};
+KLBenchAlternatedRuns klBenchAlternateChildren(
+    const std::function<KLBenchChildRun(const char *kind)> &run, int reps);
 
 // The value of "--name=value" among the arguments, empty when absent.
 QString klBenchArgument(int argc, char **argv, const char *prefix);

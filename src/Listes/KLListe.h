@@ -336,6 +336,15 @@ protected:
     // Makes requesters of the kind on a connection (the document's when
     // none); safe to call from a worker, it holds no reference to the model.
     virtual KLListeFabriqueRequester fabriqueRequester() const;
+    // The factory of requesters of one class, made for the list's document
+    // with the interrupt on (what every list's fabriqueRequester() gives).
+    template <class Requester> KLListeFabriqueRequester fabriqueRequesterDe() const
+    {
+        MyDocument *document = mainDocument();
+        return [document](std::shared_ptr<KLDatabase> connexion) -> std::unique_ptr<KLRequester> {
+            return std::make_unique<Requester>(document, true, std::move(connexion));
+        };
+    }
     // Takes the rows of a search.
     virtual void appliqueResultat(KLListeResultat resultat);
     void appendFiltrePane(bool gauche, qint64 pane)

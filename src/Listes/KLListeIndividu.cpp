@@ -44,10 +44,7 @@ KLListeIndividu::KLListeIndividu(MyDocument *document, qint64 idObjetRacine)
 
 KLListeFabriqueRequester KLListeIndividu::fabriqueRequester() const
 {
-    MyDocument *document = mainDocument();
-    return [document](std::shared_ptr<KLDatabase> connexion) -> std::unique_ptr<KLRequester> {
-        return std::make_unique<KLRequesterIndividu>(document, true, std::move(connexion));
-    };
+    return fabriqueRequesterDe<KLRequesterIndividu>();
 }
 
 // --- Rows ---------------------------------------------------------------------------------

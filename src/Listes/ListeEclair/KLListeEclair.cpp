@@ -360,10 +360,7 @@ KLListeEclair::KLListeEclair(MyDocument *document, qint64 idObjetRacine)
 
 KLListeFabriqueRequester KLListeEclair::fabriqueRequester() const
 {
-    MyDocument *document = mainDocument();
-    return [document](std::shared_ptr<KLDatabase> connexion) -> std::unique_ptr<KLRequester> {
-        return std::make_unique<KLRequesterEvenement>(document, true, std::move(connexion));
-    };
+    return fabriqueRequesterDe<KLRequesterEvenement>();
 }
 
 bool KLListeEclair::canDoTriOnTableColumn(qint64 typeColonne) const

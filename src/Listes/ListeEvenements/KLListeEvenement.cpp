@@ -92,10 +92,7 @@ KLListeEvenement::KLListeEvenement(MyDocument *document, qint64 idObjetRacine)
 
 KLListeFabriqueRequester KLListeEvenement::fabriqueRequester() const
 {
-    MyDocument *document = mainDocument();
-    return [document](std::shared_ptr<KLDatabase> connexion) -> std::unique_ptr<KLRequester> {
-        return std::make_unique<KLRequesterEvenement>(document, true, std::move(connexion));
-    };
+    return fabriqueRequesterDe<KLRequesterEvenement>();
 }
 
 bool KLListeEvenement::canDoTriOnTableColumn(qint64 typeColonne) const

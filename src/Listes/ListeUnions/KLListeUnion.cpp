@@ -72,10 +72,7 @@ KLListeUnion::KLListeUnion(MyDocument *document, qint64 idObjetRacine)
 
 KLListeFabriqueRequester KLListeUnion::fabriqueRequester() const
 {
-    MyDocument *document = mainDocument();
-    return [document](std::shared_ptr<KLDatabase> connexion) -> std::unique_ptr<KLRequester> {
-        return std::make_unique<KLRequesterUnion>(document, true, std::move(connexion));
-    };
+    return fabriqueRequesterDe<KLRequesterUnion>();
 }
 
 bool KLListeUnion::canDoTriOnTableColumn(qint64 typeColonne) const
