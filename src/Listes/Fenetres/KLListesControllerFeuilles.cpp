@@ -194,7 +194,7 @@ void KLListesController::initialiseSheetPickOptionsPresentation()
         couleur(couleurs, "colorImplexe", prefs, &P::optionColorImplexe, &P::setOptionColorImplexe));
     vbox->addWidget(couleurs);
 
-    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
+    auto *boutons = KLListesFiltres::boutonsOkAnnuler(sheet);
     vbox->addWidget(boutons);
     connect(boutons, &QDialogButtonBox::accepted, this, &KLListesController::okSheetPickOptionsPresentation);
     connect(

@@ -82,6 +82,15 @@ void KLListesFiltres::setDateDuJour(std::function<QDate()> dateDuJour)
     fournisseurDateDuJour() = std::move(dateDuJour);
 }
 
+QDialogButtonBox *KLListesFiltres::boutonsOkAnnuler(QWidget *parent)
+{
+    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, parent);
+    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    boutons->button(QDialogButtonBox::Cancel)
+        ->setText(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER")));
+    return boutons;
+}
+
 // --- Filter panes -------------------------------------------------------------------------
 
 QWidget *KLListesController::paneForCode(qint64 code)
@@ -350,7 +359,7 @@ void KLListesController::initialiseAffichageFiltres()
     sheet->setWindowModality(Qt::WindowModal);
     auto *vbox = new QVBoxLayout(sheet);
     vbox->addWidget(m_l.vuePrincipaleFiltres, 1);
-    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, sheet);
+    auto *boutons = KLListesFiltres::boutonsOkAnnuler(sheet);
     boutons->setObjectName(QStringLiteral("boutonsFiltre"));
     vbox->addWidget(boutons);
     connect(boutons, &QDialogButtonBox::accepted, this, &KLListesController::okSheetPickOptionsFiltre);

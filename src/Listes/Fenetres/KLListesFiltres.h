@@ -17,6 +17,7 @@
 #include <functional>
 
 class QDialog;
+class QDialogButtonBox;
 
 // Helpers of the list window's filter panes and sheets.
 namespace KLListesFiltres
@@ -27,6 +28,9 @@ QDate dateDuJour();
 void setDateDuJour(std::function<QDate()> dateDuJour);
 // The localised texts of the keys.
 QStringList locs(std::initializer_list<const char *> keys);
+// The OK and Cancel buttons of a sheet or picker, titled by the program's
+// localiser (the standard buttons otherwise take Qt's own translation).
+QDialogButtonBox *boutonsOkAnnuler(QWidget *parent);
 
 // The controls of one pane, each bound to one setting of the settings in
 // force: a control shows its setting whenever the settings change, and a

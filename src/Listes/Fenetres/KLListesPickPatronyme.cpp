@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Requetes/KLRequeteDictionnaires.h"
+#include "Listes/Fenetres/KLListesFiltres.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -69,7 +70,7 @@ KLListesPickPatronyme::KLListesPickPatronyme(
     connect(m_table, &QListWidget::itemDoubleClicked, this, &KLListesPickPatronyme::endSheetPickPatronyme);
     vbox->addWidget(m_table, 1);
 
-    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, central);
+    auto *boutons = KLListesFiltres::boutonsOkAnnuler(central);
     connect(boutons, &QDialogButtonBox::accepted, this, &KLListesPickPatronyme::endSheetPickPatronyme);
     connect(boutons, &QDialogButtonBox::rejected, this, &KLListesPickPatronyme::cancelSheetPickPatronyme);
     vbox->addWidget(boutons);

@@ -156,6 +156,21 @@ TEST_F(KLListesFiltresTest, ThePanesAreInTheWindowModalFilterSheetNotInTheWindow
     EXPECT_TRUE(c->layout().tableViewResultats->viewport()->updatesEnabled());
 }
 
+// The buttons of the sheets speak the program's language, not Qt's.
+TEST_F(KLListesFiltresTest, TheSheetButtonsAreInTheProgramsLanguage)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    KLListesController *c = individus();
+    for (QWidget *sheet : { c->sheetPickOptionsFiltre(), c->sheetPickOptionsPresentationIndividu() }) {
+        ASSERT_NE(sheet, nullptr);
+        QStringList textes;
+        for (const QPushButton *bouton : sheet->findChildren<QPushButton *>())
+            textes << bouton->text();
+        EXPECT_TRUE(textes.contains(QStringLiteral("Annuler"))) << qPrintable(textes.join(QLatin1Char('|')));
+        EXPECT_TRUE(textes.contains(QStringLiteral("OK")));
+    }
+}
+
 TEST_F(KLListesFiltresTest, FilterSheetCancelRestoresTheBackupWithoutSearchOkSearchesAndMarksModified)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
