@@ -25,12 +25,18 @@ KLItemListeEclair::KLItemListeEclair(qint64 idNom, qint64 idLieu)
 {
 }
 
+const KLItemListeEclair::TextesLieu &KLItemListeEclair::textesLieu() const
+{
+    static const TextesLieu vides;
+    return m_textesLieu ? *m_textesLieu : vides;
+}
+
 QString KLItemListeEclair::description() const
 {
     return QStringLiteral("idNom : %1 (%2)\n").arg(m_idNom).arg(m_nomStr)
         + QStringLiteral("idLieu : %1 (%2 - %3 - %4 - %5 - %6)\n")
-              .arg(QString::number(m_idLieu), m_villeLieuUCD, m_codeLieuUCD, m_departementLieu, m_regionLieu,
-                  m_paysLieu)
+              .arg(QString::number(m_idLieu), villeLieuUCD(), codeLieuUCD(), departementLieu(), regionLieu(),
+                  paysLieu())
         + QStringLiteral("Année debut : %1 | Année fin : %2\n").arg(m_anneeDebut).arg(m_anneeFin)
         + QStringLiteral("N : %1, B : %2, D : %3, I : %4, Autres : %5\n")
               .arg(m_nbNaissance)
@@ -68,55 +74,53 @@ bool KLItemListeEclair::hasEvent(qint64 codeEvent) const
     return std::find(m_lstEvent.begin(), m_lstEvent.end(), codeEvent) != m_lstEvent.end();
 }
 
-void KLItemListeEclair::compteType(qint64 type)
+int KLItemListeEclair::rangType(qint64 type)
 {
     if (type < 53) {
         switch (type) {
         case 4:
-            ++m_nbNaissance;
-            break;
+            return 0;
         case 8:
-            ++m_nbBapteme;
-            break;
+            return 1;
         case 12:
-            ++m_nbDeces;
-            break;
+            return 2;
         case 6:
-            ++m_nbInhumation;
-            break;
+            return 3;
         default:
-            ++m_nbAutresEventIndividuel;
-            break;
+            return 4;
         }
-        return;
     }
     switch (type) {
     case 61:
-        ++m_nbMariage;
-        break;
+        return 5;
     case 68:
-        ++m_nbMariageReligieux;
-        break;
+        return 6;
     case 59:
-        ++m_nbContratMariage;
-        break;
+        return 7;
     case 69:
-        ++m_nbAutreUnion;
-        break;
+        return 8;
     default:
-        ++m_nbAutresEventUnion;
-        break;
+        return 9;
     }
 }
 
-void KLItemListeEclair::compteAnnee(qint64 annee)
+void KLItemListeEclair::ajouteNombre(int rang, qint64 nombre)
+{
+    qint32 *const compteurs[kNombreRangs] = { &m_nbNaissance, &m_nbBapteme, &m_nbDeces, &m_nbInhumation,
+        &m_nbAutresEventIndividuel, &m_nbMariage, &m_nbMariageReligieux, &m_nbContratMariage, &m_nbAutreUnion,
+        &m_nbAutresEventUnion };
+    if (rang >= 0 && rang < kNombreRangs)
+        *compteurs[rang] += qint32(nombre);
+}
+
+void KLItemListeEclair::elargitAnnees(qint32 &debut, qint32 &fin, qint64 annee)
 {
     if (annee <= 0)
         return;
-    if (m_anneeDebut == 0 || annee < m_anneeDebut)
-        m_anneeDebut = annee;
-    if (annee > m_anneeFin)
-        m_anneeFin = annee;
+    if (debut == 0 || annee < debut)
+        debut = qint32(annee);
+    if (annee > fin)
+        fin = qint32(annee);
 }
 
 qint64 KLItemListeEclair::nombreColonne(int typeColonne) const
@@ -161,13 +165,13 @@ QString KLItemListeEclair::texteGroupe(int groupe) const
 {
     switch (groupe) {
     case kDepartement:
-        return m_departementLieu;
+        return departementLieu();
     case kRegion:
-        return m_regionLieu;
+        return regionLieu();
     case kPays:
-        return m_paysLieu;
+        return paysLieu();
     case kInitialeVille:
-        return initiale(m_villeLieuUCD);
+        return initiale(villeLieuUCD());
     case kInitialeNom:
         return initiale(m_nomStr);
     default:
@@ -209,9 +213,9 @@ int KLItemListeEclair::compareColonne(const KLItemListeEclair &other) const
     case 0:
         return 0;
     case 1:
-        return compareChaineVideAtTheEnd(m_codeLieuUCD, other.m_codeLieuUCD, m_sortAsc);
+        return compareChaineVideAtTheEnd(codeLieuUCD(), other.codeLieuUCD(), m_sortAsc);
     case 2:
-        return compareChaineVideAtTheEnd(m_villeLieuUCD, other.m_villeLieuUCD, m_sortAsc);
+        return compareChaineVideAtTheEnd(villeLieuUCD(), other.villeLieuUCD(), m_sortAsc);
     case 3:
         return compareChaineVideAtTheEnd(m_nomStr, other.m_nomStr, m_sortAsc);
     default: {

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // One row of the quick list: a place key and a surname key (the principal
@@ -42,11 +43,24 @@ public:
     // Adds an identifier that the caller knows is new to the row.
     void ajouteProprietaireIndi(qint64 codeIndi) { m_lstIndi.push_back(codeIndi); }
     void ajouteEvent(qint64 codeEvent) { m_lstEvent.push_back(codeEvent); }
+    // Sets identifiers that the caller knows are distinct.
+    void setProprietairesIndi(std::vector<qint64> codes) { m_lstIndi = std::move(codes); }
+    void setEvents(std::vector<qint64> codes) { m_lstEvent = std::move(codes); }
 
-    // Counts an event of the type into its counter.
-    void compteType(qint64 type);
+    // The counters of the kinds of event, each type counted into one (its
+    // rank): births, baptisms, deaths, burials, other personal events,
+    // marriages, religious marriages, marriage contracts, other unions,
+    // other union events.
+    static constexpr int kNombreRangs = 10;
+    static int rangType(qint64 type);
+    // Counts an event of the type into its counter; adds a number to the
+    // counter of a rank.
+    void compteType(qint64 type) { ajouteNombre(rangType(type), 1); }
+    void ajouteNombre(int rang, qint64 nombre);
     // Widens the first and last years to a Gregorian year (none: 0 or less).
-    void compteAnnee(qint64 annee);
+    void compteAnnee(qint64 annee) { elargitAnnees(m_anneeDebut, m_anneeFin, annee); }
+    // Widens first and last years (0: none yet) to a year.
+    static void elargitAnnees(qint32 &debut, qint32 &fin, qint64 annee);
 
     // The number a count column shows (types 3 to 17); 0 for another type.
     qint64 nombreColonne(int typeColonne) const;
@@ -72,40 +86,44 @@ public:
     void setNomStr(const QString &value) { m_nomStr = value; }
     qint64 idLieu() const { return m_idLieu; }
     void setIdLieu(qint64 value) { m_idLieu = value; }
-    const QString &villeLieuUCD() const { return m_villeLieuUCD; }
-    void setVilleLieuUCD(const QString &value) { m_villeLieuUCD = value; }
-    const QString &codeLieuUCD() const { return m_codeLieuUCD; }
-    void setCodeLieuUCD(const QString &value) { m_codeLieuUCD = value; }
-    const QString &departementLieu() const { return m_departementLieu; }
-    void setDepartementLieu(const QString &value) { m_departementLieu = value; }
-    const QString &regionLieu() const { return m_regionLieu; }
-    void setRegionLieu(const QString &value) { m_regionLieu = value; }
-    const QString &paysLieu() const { return m_paysLieu; }
-    void setPaysLieu(const QString &value) { m_paysLieu = value; }
+    // The texts of the place, shared by the records of one place.
+    struct TextesLieu {
+        QString villeUCD;
+        QString codeLieuUCD;
+        QString departement;
+        QString region;
+        QString pays;
+    };
+    void setTextesLieu(std::shared_ptr<const TextesLieu> textes) { m_textesLieu = std::move(textes); }
+    const QString &villeLieuUCD() const { return textesLieu().villeUCD; }
+    const QString &codeLieuUCD() const { return textesLieu().codeLieuUCD; }
+    const QString &departementLieu() const { return textesLieu().departement; }
+    const QString &regionLieu() const { return textesLieu().region; }
+    const QString &paysLieu() const { return textesLieu().pays; }
     qint64 anneeDebut() const { return m_anneeDebut; }
-    void setAnneeDebut(qint64 value) { m_anneeDebut = value; }
+    void setAnneeDebut(qint64 value) { m_anneeDebut = qint32(value); }
     qint64 anneeFin() const { return m_anneeFin; }
-    void setAnneeFin(qint64 value) { m_anneeFin = value; }
+    void setAnneeFin(qint64 value) { m_anneeFin = qint32(value); }
     qint64 nbNaissance() const { return m_nbNaissance; }
-    void setNbNaissance(qint64 value) { m_nbNaissance = value; }
+    void setNbNaissance(qint64 value) { m_nbNaissance = qint32(value); }
     qint64 nbBapteme() const { return m_nbBapteme; }
-    void setNbBapteme(qint64 value) { m_nbBapteme = value; }
+    void setNbBapteme(qint64 value) { m_nbBapteme = qint32(value); }
     qint64 nbDeces() const { return m_nbDeces; }
-    void setNbDeces(qint64 value) { m_nbDeces = value; }
+    void setNbDeces(qint64 value) { m_nbDeces = qint32(value); }
     qint64 nbInhumation() const { return m_nbInhumation; }
-    void setNbInhumation(qint64 value) { m_nbInhumation = value; }
+    void setNbInhumation(qint64 value) { m_nbInhumation = qint32(value); }
     qint64 nbAutresEventIndividuel() const { return m_nbAutresEventIndividuel; }
-    void setNbAutresEventIndividuel(qint64 value) { m_nbAutresEventIndividuel = value; }
+    void setNbAutresEventIndividuel(qint64 value) { m_nbAutresEventIndividuel = qint32(value); }
     qint64 nbMariage() const { return m_nbMariage; }
-    void setNbMariage(qint64 value) { m_nbMariage = value; }
+    void setNbMariage(qint64 value) { m_nbMariage = qint32(value); }
     qint64 nbMariageReligieux() const { return m_nbMariageReligieux; }
-    void setNbMariageReligieux(qint64 value) { m_nbMariageReligieux = value; }
+    void setNbMariageReligieux(qint64 value) { m_nbMariageReligieux = qint32(value); }
     qint64 nbContratMariage() const { return m_nbContratMariage; }
-    void setNbContratMariage(qint64 value) { m_nbContratMariage = value; }
+    void setNbContratMariage(qint64 value) { m_nbContratMariage = qint32(value); }
     qint64 nbAutreUnion() const { return m_nbAutreUnion; }
-    void setNbAutreUnion(qint64 value) { m_nbAutreUnion = value; }
+    void setNbAutreUnion(qint64 value) { m_nbAutreUnion = qint32(value); }
     qint64 nbAutresEventUnion() const { return m_nbAutresEventUnion; }
-    void setNbAutresEventUnion(qint64 value) { m_nbAutresEventUnion = value; }
+    void setNbAutresEventUnion(qint64 value) { m_nbAutresEventUnion = qint32(value); }
     QSet<qint64> lstIndi() const { return QSet<qint64>(m_lstIndi.begin(), m_lstIndi.end()); }
     void setLstIndi(const QSet<qint64> &value) { m_lstIndi.assign(value.begin(), value.end()); }
     qsizetype nombreIndividus() const { return qsizetype(m_lstIndi.size()); }
@@ -119,26 +137,26 @@ public:
     void setSortAsc(bool value) { m_sortAsc = value; }
 
 private:
+    const TextesLieu &textesLieu() const;
+
+    // The counts and years are kept in 32 bits: a family file's events
+    // number far fewer.
     qint64 m_idNom = 0;
     QString m_nomStr;
     qint64 m_idLieu = 0;
-    QString m_villeLieuUCD;
-    QString m_codeLieuUCD;
-    QString m_departementLieu;
-    QString m_regionLieu;
-    QString m_paysLieu;
-    qint64 m_anneeDebut = 0;
-    qint64 m_anneeFin = 0;
-    qint64 m_nbNaissance = 0;
-    qint64 m_nbBapteme = 0;
-    qint64 m_nbDeces = 0;
-    qint64 m_nbInhumation = 0;
-    qint64 m_nbAutresEventIndividuel = 0;
-    qint64 m_nbMariage = 0;
-    qint64 m_nbMariageReligieux = 0;
-    qint64 m_nbContratMariage = 0;
-    qint64 m_nbAutreUnion = 0;
-    qint64 m_nbAutresEventUnion = 0;
+    std::shared_ptr<const TextesLieu> m_textesLieu;
+    qint32 m_anneeDebut = 0;
+    qint32 m_anneeFin = 0;
+    qint32 m_nbNaissance = 0;
+    qint32 m_nbBapteme = 0;
+    qint32 m_nbDeces = 0;
+    qint32 m_nbInhumation = 0;
+    qint32 m_nbAutresEventIndividuel = 0;
+    qint32 m_nbMariage = 0;
+    qint32 m_nbMariageReligieux = 0;
+    qint32 m_nbContratMariage = 0;
+    qint32 m_nbAutreUnion = 0;
+    qint32 m_nbAutresEventUnion = 0;
     std::vector<qint64> m_lstIndi;
     std::vector<qint64> m_lstEvent;
     int m_ordreTri1 = 0;

@@ -69,11 +69,12 @@ QString avecVariantes(QString principal, qint64 codeID, const QList<qint64> &gro
 // Puts the items of a container in a new order in place: the item at i
 // becomes the one that was at ordre[i]. Each item moves once, and no second
 // container is made.
-template <typename Container> void permuteEnPlace(Container &items, const std::vector<size_t> &ordre)
+template <typename Container, typename Index>
+void permuteEnPlace(Container &items, const std::vector<Index> &ordre)
 {
     std::vector<bool> fait(ordre.size(), false);
     for (size_t debut = 0; debut < ordre.size(); ++debut) {
-        if (fait[debut] || ordre[debut] == debut) {
+        if (fait[debut] || size_t(ordre[debut]) == debut) {
             fait[debut] = true;
             continue;
         }
@@ -81,7 +82,7 @@ template <typename Container> void permuteEnPlace(Container &items, const std::v
         size_t j = debut;
         while (true) {
             fait[j] = true;
-            const size_t k = ordre[j];
+            const size_t k = size_t(ordre[j]);
             if (k == debut) {
                 items[j] = std::move(premier);
                 break;
@@ -118,40 +119,69 @@ void trie(std::vector<KLItemListeEclair> &records)
     permuteEnPlace(records, ordre);
 }
 
-bool chiffres(QStringView text, qsizetype max)
+} // namespace
+
+namespace
 {
-    if (text.isEmpty() || text.size() > max)
+
+// Whether the bytes are 1 to max ASCII digits; their value.
+bool chiffresOctets(std::string_view text, size_t max, int &valeur)
+{
+    if (text.empty() || text.size() > max)
         return false;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    valeur = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
             return false;
+        valeur = valeur * 10 + (c - '0');
     }
     return true;
 }
 
+bool moisGedcom(std::string_view text)
+{
+    static constexpr std::array<std::string_view, 12> mois
+        = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
+    return std::find(mois.begin(), mois.end(), text) != mois.end();
+}
+
 } // namespace
+
+int KLListeEclairComptage::anneeSimple(std::string_view octets)
+{
+    // The parts between single spaces, as a split on ' ' gives them: at
+    // most three.
+    std::array<std::string_view, 3> parts;
+    size_t nombre = 0;
+    size_t debut = 0;
+    while (true) {
+        const size_t espace = octets.find(' ', debut);
+        if (nombre == parts.size())
+            return 0;
+        parts[nombre++] = octets.substr(debut, espace == std::string_view::npos ? espace : espace - debut);
+        if (espace == std::string_view::npos)
+            break;
+        debut = espace + 1;
+    }
+    int annee = 0;
+    if (!chiffresOctets(parts[nombre - 1], 4, annee))
+        return 0;
+    if (nombre >= 2 && !moisGedcom(parts[nombre - 2]))
+        return 0;
+    int jour = 0;
+    if (nombre == 3 && (!chiffresOctets(parts[0], 2, jour) || jour < 1 || jour > 31))
+        return 0;
+    return annee > 0 ? annee : 0;
+}
 
 int KLListeEclairComptage::anneeGregorienne(const QString &dateGed)
 {
     // The plain Gregorian forms "1850", "MAR 1850" and "12 MAR 1850", most
     // of a family file's dates, are read here; every other form (a
     // qualifier, a range, another calendar) through the date itself.
-    static const QStringList mois
-        = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
-              QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
-              QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC") };
-    const QList<QStringView> parts = QStringView(dateGed).split(QLatin1Char(' '));
-    const QStringView annee = parts.constLast();
-    bool simple = chiffres(annee, 4) && parts.size() <= 3;
-    if (simple && parts.size() >= 2)
-        simple = mois.contains(parts.at(parts.size() - 2));
-    if (simple && parts.size() == 3)
-        simple = chiffres(parts.at(0), 2) && parts.at(0).toInt() >= 1 && parts.at(0).toInt() <= 31;
-    if (simple) {
-        const int y = annee.toInt();
-        if (y > 0)
-            return y;
-    }
+    const QByteArray octets = dateGed.toUtf8();
+    if (const int annee = anneeSimple(std::string_view(octets.constData(), size_t(octets.size()))))
+        return annee;
     return KLListe::anneeGregorienne(dateGed);
 }
 
@@ -189,6 +219,13 @@ std::pair<bool, qint64> cleLigne(const KLRequesterLigne &row, int colonne)
 
 } // namespace
 
+QPair<qint64, qint64> KLListeEclairComptage::cleGroupe(const Cles &cles)
+{
+    // The principal entry of a variant group stands for its group.
+    return { cles[2].second >= 1 ? cles[2].second : cles[3].second,
+        cles[0].second >= 1 ? cles[0].second : cles[1].second };
+}
+
 void KLListeEclairComptage::ajoute(const QVariantMap &row)
 {
     ajoute(KLListeLigneDictionnaire(row));
@@ -213,58 +250,46 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
               cleLigne(row, index[kCodeLieu]),
               m_variantesNoms ? cleLigne(row, index[kRattachementNom]) : std::pair<bool, qint64>(),
               cleLigne(row, index[kCodeNom]) };
-    const qint64 cleLieu = cles[0].second >= 1 ? cles[0].second : cles[1].second;
-    const qint64 cleNom = cles[2].second >= 1 ? cles[2].second : cles[3].second;
-
-    const QPair<qint64, qint64> cle(cleNom, cleLieu);
+    const QPair<qint64, qint64> cle = cleGroupe(cles);
     auto it = m_index.constFind(cle);
-    qsizetype position;
+    quint32 position;
     if (it == m_index.constEnd()) {
-        position = qsizetype(m_records.size());
+        position = quint32(m_groupes.size());
         m_index.insert(cle, position);
-        KLItemListeEclair &record = m_records.emplace_back(cleNom, cleLieu);
-        record.setOrdreTri1(m_ordreTri1);
-        record.setOrdreTri2(m_ordreTri2);
-        record.setSortAsc(m_ordreAsc);
-        m_cles.push_back(cles);
+        Groupe &groupe = m_groupes.emplace_back();
+        groupe.cles = cles;
     } else {
         position = it.value();
-        if (cles < m_cles[size_t(position)])
-            m_cles[size_t(position)] = cles;
+        if (cles < m_groupes[position].cles)
+            m_groupes[position].cles = cles;
     }
-    KLItemListeEclair &record = m_records[size_t(position)];
+    Groupe &groupe = m_groupes[position];
     const qint64 type = row.entier(index[kEventType]);
-    // A union's event comes once per spouse: it counts once in a record. A
-    // person's event comes once, and is not kept.
-    bool compte = type < 53;
-    if (!compte) {
-        const qint64 codeID = row.entier(index[kCodeID]);
-        const qsizetype avant = m_eventsComptes.size();
-        m_eventsComptes.insert({ cle, codeID });
-        compte = m_eventsComptes.size() != avant;
-        if (compte)
-            record.ajouteEvent(codeID);
+    // A person's event comes once: it counts now. A union's event comes
+    // once per spouse: it counts once per group, when the records are made.
+    if (type < 53) {
+        ++groupe.nombres[size_t(KLItemListeEclair::rangType(type))];
+        KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, annee(row, index[kDateGed]));
+    } else {
+        m_eventsUnion.push_back(
+            { position, qint32(type), row.entier(index[kCodeID]), annee(row, index[kDateGed]) });
     }
-    if (compte) {
-        record.compteType(type);
-        record.compteAnnee(annee(row, index[kDateGed]));
-    }
-    const qint64 codeIndi = row.entier(index[kCodeIndi]);
-    const qsizetype avant = m_indisComptes.size();
-    m_indisComptes.insert({ cle, codeIndi });
-    if (m_indisComptes.size() != avant)
-        record.ajouteProprietaireIndi(codeIndi);
+    m_indis.push_back({ position, row.entier(index[kCodeIndi]) });
 }
 
 int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
 {
-    // A date read from the database is looked up by its bytes, without
-    // making its text.
+    // A date read from the database is read from its bytes, without making
+    // its text; the other forms are looked up by their bytes.
     if (const auto octets = row.utf8(colonne)) {
         const std::string_view cle(octets->data(), size_t(octets->size()));
+        if (const int simple = anneeSimple(cle))
+            return simple;
         auto it = m_anneesOctets.find(cle);
         if (it == m_anneesOctets.end())
-            it = m_anneesOctets.emplace(std::string(cle), anneeGregorienne(QString::fromUtf8(*octets))).first;
+            it = m_anneesOctets
+                     .emplace(std::string(cle), KLListe::anneeGregorienne(QString::fromUtf8(*octets)))
+                     .first;
         return it->second;
     }
     const QString dateGed = row.texte(colonne);
@@ -276,62 +301,114 @@ int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
 
 void KLListeEclairComptage::ordonne()
 {
-    std::vector<size_t> ordre(m_records.size());
-    for (size_t i = 0; i < ordre.size(); ++i)
-        ordre[i] = i;
-    std::stable_sort(
-        ordre.begin(), ordre.end(), [this](size_t a, size_t b) { return m_cles[a] < m_cles[b]; });
-    permuteEnPlace(m_records, ordre);
-    permuteEnPlace(m_cles, ordre);
-    // Each key's record moved: its index follows.
-    std::vector<qsizetype> place(ordre.size());
-    for (size_t i = 0; i < ordre.size(); ++i)
-        place[ordre[i]] = qsizetype(i);
-    for (auto it = m_index.begin(); it != m_index.end(); ++it)
-        it.value() = place[size_t(it.value())];
+    faitRecords(true);
+}
+
+namespace
+{
+
+// Sorts the pairs by group then identifier, keeps each pair once, and
+// answers where each group's pairs begin (one more entry: the end).
+template <typename Membre> std::vector<size_t> regroupe(std::vector<Membre> &membres, size_t groupes)
+{
+    std::sort(membres.begin(), membres.end(), [](const Membre &a, const Membre &b) {
+        return a.groupe != b.groupe ? a.groupe < b.groupe : a.codeID < b.codeID;
+    });
+    membres.erase(
+        std::unique(membres.begin(), membres.end(),
+            [](const Membre &a, const Membre &b) { return a.groupe == b.groupe && a.codeID == b.codeID; }),
+        membres.end());
+    membres.shrink_to_fit();
+    std::vector<size_t> debuts(groupes + 1, membres.size());
+    for (size_t i = membres.size(); i-- > 0;)
+        debuts[membres[i].groupe] = i;
+    // A group without pairs begins where the next one does.
+    for (size_t g = groupes; g-- > 0;)
+        debuts[g] = std::min(debuts[g], debuts[g + 1]);
+    return debuts;
+}
+
+} // namespace
+
+void KLListeEclairComptage::faitRecords(bool parCles)
+{
+    if (m_faits)
+        return;
+    m_faits = true;
+    m_index.clear();
+    m_annees.clear();
+    m_anneesOctets.clear();
+    const size_t groupes = m_groupes.size();
+    const std::vector<size_t> debutsIndis = regroupe(m_indis, groupes);
+    const std::vector<size_t> debutsEvents = regroupe(m_eventsUnion, groupes);
+    // A union's event counts once in each group it reaches.
+    for (const Membre &event : m_eventsUnion) {
+        Groupe &groupe = m_groupes[event.groupe];
+        ++groupe.nombres[size_t(KLItemListeEclair::rangType(event.type))];
+        KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, event.annee);
+    }
+    std::vector<quint32> ordre(groupes);
+    for (size_t i = 0; i < groupes; ++i)
+        ordre[i] = quint32(i);
+    if (parCles) {
+        // The keys sorted beside their groups' numbers, ties in the order
+        // the groups came.
+        std::vector<std::pair<Cles, quint32>> cles;
+        cles.reserve(groupes);
+        for (size_t i = 0; i < groupes; ++i)
+            cles.emplace_back(m_groupes[i].cles, quint32(i));
+        std::sort(cles.begin(), cles.end());
+        for (size_t i = 0; i < groupes; ++i)
+            ordre[i] = cles[i].second;
+    }
+    // The records made in the groups' order, each group let go once its
+    // record is made, then put in order.
+    m_records.clear();
+    m_records.reserve(groupes);
+    for (size_t g = 0; g < groupes; ++g) {
+        const Groupe &groupe = m_groupes.front();
+        const QPair<qint64, qint64> cle = cleGroupe(groupe.cles);
+        KLItemListeEclair &record = m_records.emplace_back(cle.first, cle.second);
+        record.setOrdreTri1(m_ordreTri1);
+        record.setOrdreTri2(m_ordreTri2);
+        record.setSortAsc(m_ordreAsc);
+        for (int rang = 0; rang < KLItemListeEclair::kNombreRangs; ++rang) {
+            if (groupe.nombres[size_t(rang)] != 0)
+                record.ajouteNombre(rang, groupe.nombres[size_t(rang)]);
+        }
+        record.compteAnnee(groupe.anneeDebut);
+        record.compteAnnee(groupe.anneeFin);
+        auto codes = [g](const auto &membres, const std::vector<size_t> &debuts) {
+            std::vector<qint64> out;
+            out.reserve(debuts[g + 1] - debuts[g]);
+            for (size_t i = debuts[g]; i < debuts[g + 1]; ++i)
+                out.push_back(membres[i].codeID);
+            return out;
+        };
+        record.setProprietairesIndi(codes(m_indis, debutsIndis));
+        if (debutsEvents[g] != debutsEvents[g + 1])
+            record.setEvents(codes(m_eventsUnion, debutsEvents));
+        m_groupes.pop_front();
+    }
+    if (parCles)
+        permuteEnPlace(m_records, ordre);
+    std::deque<Groupe>().swap(m_groupes);
+    std::vector<Personne>().swap(m_indis);
+    std::vector<Membre>().swap(m_eventsUnion);
 }
 
 std::vector<KLItemListeEclair> KLListeEclairComptage::prendreRecords()
 {
-    m_index.clear();
-    m_indisComptes.clear();
-    m_eventsComptes.clear();
-    m_annees.clear();
-    m_anneesOctets.clear();
-    m_cles.clear();
-    m_cles.shrink_to_fit();
-    return m_records.prendre();
-}
-
-KLItemListeEclair &KLRecordsEclair::emplace_back(qint64 idNom, qint64 idLieu)
-{
-    if (m_blocs.empty() || m_blocs.back().size() == kBloc) {
-        m_blocs.emplace_back();
-        m_blocs.back().reserve(kBloc);
-    }
-    ++m_size;
-    return m_blocs.back().emplace_back(idNom, idLieu);
-}
-
-std::vector<KLItemListeEclair> KLRecordsEclair::prendre()
-{
-    std::vector<KLItemListeEclair> records;
-    records.reserve(m_size);
-    for (auto &bloc : m_blocs) {
-        for (KLItemListeEclair &record : bloc)
-            records.push_back(std::move(record));
-        std::vector<KLItemListeEclair>().swap(bloc);
-    }
-    m_blocs.clear();
-    m_size = 0;
-    return records;
+    faitRecords(false);
+    return std::move(m_records);
 }
 
 void KLListeEclairComptage::completer(MyDocument *document)
 {
+    faitRecords(false);
     QHash<qint64, QString> noms;
-    QHash<qint64, KLLieu> lieux;
-    m_records.forEach([&](KLItemListeEclair &record) {
+    QHash<qint64, std::shared_ptr<const KLItemListeEclair::TextesLieu>> lieux;
+    for (KLItemListeEclair &record : m_records) {
         if (record.idNom() != 0) {
             auto nom = noms.constFind(record.idNom());
             if (nom == noms.constEnd())
@@ -340,15 +417,16 @@ void KLListeEclairComptage::completer(MyDocument *document)
         }
         if (record.idLieu() != 0) {
             auto lieu = lieux.constFind(record.idLieu());
-            if (lieu == lieux.constEnd())
-                lieu = lieux.insert(record.idLieu(), KLLieu(record.idLieu(), document));
-            record.setVilleLieuUCD(lieu->villeUCD());
-            record.setCodeLieuUCD(lieu->codeLieuUCD());
-            record.setDepartementLieu(lieu->departement());
-            record.setRegionLieu(lieu->region());
-            record.setPaysLieu(lieu->pays());
+            if (lieu == lieux.constEnd()) {
+                const KLLieu place(record.idLieu(), document);
+                lieu = lieux.insert(record.idLieu(),
+                    std::make_shared<const KLItemListeEclair::TextesLieu>(
+                        KLItemListeEclair::TextesLieu { place.villeUCD(), place.codeLieuUCD(),
+                            place.departement(), place.region(), place.pays() }));
+            }
+            record.setTextesLieu(lieu.value());
         }
-    });
+    }
 }
 
 // --- Life ---------------------------------------------------------------------------------

@@ -8,47 +8,25 @@
 #include <QSet>
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-// Records kept in blocks that never move, so that a large file's records are
-// never copied to a larger array while they are counted.
-class KLRecordsEclair
-{
-public:
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    KLItemListeEclair &operator[](size_t i) { return m_blocs[i / kBloc][i % kBloc]; }
-    KLItemListeEclair &emplace_back(qint64 idNom, qint64 idLieu);
-    template <typename F> void forEach(F &&f)
-    {
-        for (auto &bloc : m_blocs) {
-            for (KLItemListeEclair &record : bloc)
-                f(record);
-        }
-    }
-    // The records moved into one array in order, each block let go once
-    // moved.
-    std::vector<KLItemListeEclair> prendre();
-
-private:
-    static constexpr size_t kBloc = 4096;
-    std::vector<std::vector<KLItemListeEclair>> m_blocs;
-    size_t m_size = 0;
-};
-
 // The counting of the quick list over the event search's rows, in one pass:
-// each row goes to the row record of its surname key and place key (the
+// each row goes to the group of its surname key and place key (the
 // principal entries of their variant groups when the variants are grouped),
 // found through a hash map of the two keys, so that there is exactly one
-// record per pair whatever the order of the rows. A union's event, which
-// the search gives once per spouse, counts once per record and brings both
-// spouses. It reads the rows only and runs on whichever thread searches;
-// the records' surnames and places are read afterwards from the family
-// file, once per entry (completer), on the thread of the document.
+// group per pair whatever the order of the rows. A person's event counts
+// at once; a union's event, which the search gives once per spouse, and the
+// persons are kept as (group, identifier) pairs and counted once per group
+// when the records are made, by sorting the pairs, so that 400,000 rows need
+// no hash set of persons. It reads the rows only and runs on whichever
+// thread searches; the records' surnames and places are read afterwards
+// from the family file, once per entry (completer), on the thread of the
+// document.
 class KLListeEclairComptage
 {
 public:
@@ -57,24 +35,52 @@ public:
 
     void ajoute(const KLRequesterLigne &row);
     void ajoute(const QVariantMap &row);
-    // Loads the surname and the place of every record.
+    // Makes the records in the order of their smallest keys (place group,
+    // place, surname group, surname; a missing one first): the order in
+    // which rows sorted on those keys would have brought them, whatever the
+    // order the rows came in; ties in the order their first row came.
+    void ordonne();
+    // Loads the surname and the place of every record (made first, in the
+    // order their first row came, if ordonne was not called).
     void completer(MyDocument *document);
 
     // The Gregorian year of a GEDCOM date text as KLListe::anneeGregorienne
     // reads it (0 when it does not read), the plain Gregorian forms without
     // building a date.
     static int anneeGregorienne(const QString &dateGed);
+    // The year of a plain Gregorian form ("1850", "MAR 1850", "12 MAR
+    // 1850") read from its UTF-8 bytes; 0 for any other form.
+    static int anneeSimple(std::string_view octets);
 
-    // The records, moved out in the order their first row came (or of
-    // ordonne()); the counting's own storage and sets are let go as they go.
+    // The records, moved out (made first as completer makes them); the
+    // counting's own storage is let go.
     std::vector<KLItemListeEclair> prendreRecords();
-    // Puts the records in the order of their smallest keys (place group,
-    // place, surname group, surname; a missing one first): the order in
-    // which rows sorted on those keys would have brought them, whatever the
-    // order the rows came in.
-    void ordonne();
 
 private:
+    // The smallest keys of a group's rows, each as (present, value).
+    using Cles = std::array<std::pair<bool, qint64>, 4>;
+    // The surname key and the place key of a row's keys.
+    static QPair<qint64, qint64> cleGroupe(const Cles &cles);
+    struct Groupe {
+        // Every row of a group has its surname and place keys: so has the
+        // smallest.
+        Cles cles;
+        std::array<qint32, KLItemListeEclair::kNombreRangs> nombres {};
+        qint32 anneeDebut = 0;
+        qint32 anneeFin = 0;
+    };
+    // A union's event met in a group, and a person.
+    struct Membre {
+        quint32 groupe;
+        qint32 type;
+        qint64 codeID;
+        qint32 annee;
+    };
+    struct Personne {
+        quint32 groupe;
+        qint64 codeID;
+    };
+
     bool m_variantesNoms;
     bool m_variantesLieux;
     int m_ordreTri1;
@@ -82,14 +88,12 @@ private:
     bool m_ordreAsc;
     // The columns read, in the order of ajoute's names.
     KLColonnesLigne<8> m_colonnes;
-    // The smallest keys of a record's rows, each as (present, value).
-    using Cles = std::array<std::pair<bool, qint64>, 4>;
-    KLRecordsEclair m_records;
-    std::vector<Cles> m_cles;
-    QHash<QPair<qint64, qint64>, qsizetype> m_index;
-    // The persons and union events already counted, by record key.
-    QSet<QPair<QPair<qint64, qint64>, qint64>> m_indisComptes;
-    QSet<QPair<QPair<qint64, qint64>, qint64>> m_eventsComptes;
+    std::deque<Groupe> m_groupes;
+    QHash<QPair<qint64, qint64>, quint32> m_index;
+    std::vector<Personne> m_indis;
+    std::vector<Membre> m_eventsUnion;
+    std::vector<KLItemListeEclair> m_records;
+    bool m_faits = false;
     QHash<QString, int> m_annees;
     // The same by the date's bytes, for the rows that give them.
     struct HacheOctets {
@@ -99,6 +103,9 @@ private:
     std::unordered_map<std::string, int, HacheOctets, std::equal_to<>> m_anneesOctets;
     // The year of the row's date, through the caches.
     int annee(const KLRequesterLigne &row, int colonne);
+    // Makes the records, in the order of their smallest keys or of their
+    // first rows, and lets the groups and pairs go.
+    void faitRecords(bool parCles);
 };
 
 // The quick list (list kind 7): one row per surname and place found among

@@ -426,7 +426,8 @@ TEST(KLListeEclairComptageTest, YearsAsTheDateReadsThem)
 {
     for (const char *date : { "1850", "MAR 1850", "12 MAR 1850", "1 JAN 999", "31 DEC 2000", "ABT 1850",
              "BET 1850 AND 1860", "BEF 12 MAR 1850", "@#DFRENCH R@ 1 VEND AN II", "@#DJULIAN@ 1 JAN 1700",
-             "32 MAR 1850", "12 MRZ 1850", "0", "", "1850/51", "12  MAR 1850", "FROM 1850 TO 1860", "x" }) {
+             "32 MAR 1850", "12 MRZ 1850", "0", "0000", "", "1850/51", "12  MAR 1850", "1850 ", " 1850",
+             "12 mar 1850", "12 MAR 18500", "012 MAR 1850", "FROM 1850 TO 1860", "x" }) {
         const QString text = QString::fromLatin1(date);
         EXPECT_EQ(KLListeEclairComptage::anneeGregorienne(text), KLListe::anneeGregorienne(text)) << date;
     }

@@ -212,6 +212,20 @@ void KLRequester::createColumnView(const QString &select, const QString &joins)
                      .arg(nomNextVue(), select, nomActualVue(), joins));
 }
 
+void KLRequester::createColumnViewOn(const QString &select, const QString &fromAndJoins)
+{
+    dropNextVue();
+    runStatement(
+        QStringLiteral("CREATE TEMPORARY VIEW %1 AS %2 FROM %3").arg(nomNextVue(), select, fromAndJoins));
+}
+
+bool KLRequester::actualVueIs(const QString &selection) const
+{
+    return m_nombreVue >= 1 && !m_executed.isEmpty()
+        && m_executed.constLast()
+        == QStringLiteral("CREATE TEMPORARY VIEW %1 AS %2").arg(nomActualVue(), selection);
+}
+
 void KLRequester::refuseFilter(const KLFiltre &filtre, const QString &what)
 {
     setError(klError(KLErrorCode::SearchInvalidFilter, {},
@@ -427,12 +441,18 @@ public:
 
     void append(sqlite3_stmt *statement, int count)
     {
+        // Each column's type and integer read once.
+        m_types.resize(size_t(count));
+        m_integers.resize(size_t(count));
         size_t size = 0;
         for (int column = 0; column < count; ++column) {
+            const int type = sqlite3_column_type(statement, column);
+            m_types[size_t(column)] = type;
             size += 1;
-            switch (sqlite3_column_type(statement, column)) {
+            switch (type) {
             case SQLITE_INTEGER:
-                size += integerSize(sqlite3_column_int64(statement, column));
+                m_integers[size_t(column)] = sqlite3_column_int64(statement, column);
+                size += integerSize(m_integers[size_t(column)]);
                 break;
             case SQLITE_FLOAT:
                 size += sizeof(double);
@@ -459,9 +479,9 @@ public:
             p += std::max(n, 0);
         };
         for (int column = 0; column < count; ++column) {
-            switch (sqlite3_column_type(statement, column)) {
+            switch (m_types[size_t(column)]) {
             case SQLITE_INTEGER: {
-                const qint64 n = sqlite3_column_int64(statement, column);
+                const qint64 n = m_integers[size_t(column)];
                 switch (integerSize(n)) {
                 case 1:
                     *p++ = char(Integer8);
@@ -486,14 +506,19 @@ public:
                 *p++ = char(Real);
                 put(sqlite3_column_double(statement, column));
                 break;
-            case SQLITE_TEXT:
+            case SQLITE_TEXT: {
+                // The text asked for before its size, as the library asks.
+                const unsigned char *text = sqlite3_column_text(statement, column);
                 *p++ = char(Text);
-                putBytes(sqlite3_column_text(statement, column), sqlite3_column_bytes(statement, column));
+                putBytes(text, sqlite3_column_bytes(statement, column));
                 break;
-            case SQLITE_BLOB:
+            }
+            case SQLITE_BLOB: {
+                const void *blob = sqlite3_column_blob(statement, column);
                 *p++ = char(Blob);
-                putBytes(sqlite3_column_blob(statement, column), sqlite3_column_bytes(statement, column));
+                putBytes(blob, sqlite3_column_bytes(statement, column));
                 break;
+            }
             default:
                 *p++ = char(Null);
                 break;
@@ -548,15 +573,6 @@ public:
         return v;
     }
 
-    // The value of a sort key of a row, found by walking the row's values.
-    Value key(size_t row, size_t k) const
-    {
-        quint32 offset = 0;
-        for (int column = 0; column < m_keyColumns[k]; ++column)
-            value(row, offset);
-        return value(row, offset);
-    }
-
     quint32 firstValue() const { return 0; }
 
     // The database's order of two values: NULL, numbers, texts, blobs.
@@ -588,41 +604,70 @@ public:
 
     // The row numbers in the order of the keys (each ascending or not),
     // ties in the order read. Each key's distinct values are sorted once,
-    // and the rows by the ranks of their values.
+    // and the rows by the ranks of their values: through one 64-bit number
+    // per row (the ranks and the row's number) when they fit in it.
     std::vector<quint32> order(const std::vector<bool> &ascending) const
     {
         const size_t keys = m_keyColumns.size();
-        std::vector<quint32> ranks(m_rows.size() * keys);
-        for (size_t k = 0; k < keys; ++k) {
-            // Each row's distinct value first, its rank then in its place.
-            std::unordered_map<std::string_view, quint32> distinct;
-            std::vector<Value> values;
-            for (size_t row = 0; row < m_rows.size(); ++row) {
-                const Value v = key(row, k);
-                const auto [it, added] = distinct.try_emplace(v.packed, quint32(values.size()));
-                if (added)
-                    values.push_back(v);
-                ranks[row * keys + k] = it->second;
+        const size_t count = m_rows.size();
+        std::vector<quint32> ranks(count * keys);
+        // Each row walked once: the keys of each column.
+        int lastColumn = 0;
+        for (int column : m_keyColumns)
+            lastColumn = std::max(lastColumn, column);
+        std::vector<std::vector<size_t>> keysOfColumn(size_t(lastColumn) + 1);
+        for (size_t k = 0; k < keys; ++k)
+            keysOfColumn[size_t(m_keyColumns[k])].push_back(k);
+        std::vector<DistinctValues> distinct(keys);
+        for (size_t row = 0; row < count; ++row) {
+            quint32 offset = 0;
+            for (int column = 0; column <= lastColumn; ++column) {
+                const Value v = value(row, offset);
+                for (size_t k : keysOfColumn[size_t(column)])
+                    ranks[row * keys + k] = distinct[k].index(v);
             }
-            std::vector<quint32> sorted(values.size());
+        }
+        std::vector<quint32> tops(keys);
+        for (size_t k = 0; k < keys; ++k) {
+            const std::vector<Value> keyValues = distinct[k].take();
+            std::vector<quint32> sorted(keyValues.size());
             for (size_t i = 0; i < sorted.size(); ++i)
                 sorted[i] = quint32(i);
             std::sort(sorted.begin(), sorted.end(),
-                [&values](quint32 a, quint32 b) { return compare(values[a], values[b]) < 0; });
-            std::vector<quint32> rankOf(values.size());
+                [&keyValues](quint32 a, quint32 b) { return compare(keyValues[a], keyValues[b]) < 0; });
+            std::vector<quint32> rankOf(keyValues.size());
             quint32 rank = 0;
             for (size_t i = 0; i < sorted.size(); ++i) {
-                if (i > 0 && compare(values[sorted[i - 1]], values[sorted[i]]) != 0)
+                if (i > 0 && compare(keyValues[sorted[i - 1]], keyValues[sorted[i]]) != 0)
                     ++rank;
                 rankOf[sorted[i]] = rank;
             }
-            const quint32 top = rank;
-            for (size_t row = 0; row < m_rows.size(); ++row) {
+            tops[k] = rank;
+            for (size_t row = 0; row < count; ++row) {
                 const quint32 r = rankOf[ranks[row * keys + k]];
-                ranks[row * keys + k] = ascending[k] ? r : top - r;
+                ranks[row * keys + k] = ascending[k] ? r : rank - r;
             }
         }
-        std::vector<quint32> rows(m_rows.size());
+        std::vector<quint32> rows(count);
+        // The ranks and the row's number as digits of one number, when
+        // every combination fits in 64 bits.
+        long double combinations = count;
+        for (quint32 top : tops)
+            combinations *= (long double)(top) + 1;
+        if (combinations < 1.8e19L) {
+            std::vector<quint64> packed(count);
+            for (size_t row = 0; row < count; ++row) {
+                quint64 n = 0;
+                for (size_t k = 0; k < keys; ++k)
+                    n = n * (quint64(tops[k]) + 1) + ranks[row * keys + k];
+                packed[row] = n * count + row;
+            }
+            std::vector<quint32>().swap(ranks);
+            std::sort(packed.begin(), packed.end());
+            for (size_t i = 0; i < count; ++i)
+                rows[i] = quint32(packed[i] % count);
+            return rows;
+        }
         for (size_t i = 0; i < rows.size(); ++i)
             rows[i] = quint32(i);
         std::sort(rows.begin(), rows.end(), [&ranks, keys](quint32 a, quint32 b) {
@@ -638,6 +683,64 @@ public:
     }
 
 private:
+    // The distinct values of a key, each with its number in the order
+    // met: an open-addressing table of those numbers over the values'
+    // packed forms.
+    class DistinctValues
+    {
+    public:
+        quint32 index(const Value &v)
+        {
+            if ((m_values.size() + 1) * 2 > m_slots.size())
+                grow();
+            const size_t mask = m_slots.size() - 1;
+            for (size_t i = hash(v.packed) & mask;; i = (i + 1) & mask) {
+                const quint32 slot = m_slots[i];
+                if (slot == 0) {
+                    m_values.push_back(v);
+                    m_slots[i] = quint32(m_values.size());
+                    return quint32(m_values.size() - 1);
+                }
+                if (m_values[slot - 1].packed == v.packed)
+                    return slot - 1;
+            }
+        }
+        // The values in the order met; the table is let go.
+        std::vector<Value> take()
+        {
+            std::vector<quint32>().swap(m_slots);
+            return std::move(m_values);
+        }
+
+    private:
+        static size_t hash(std::string_view packed)
+        {
+            // A number's packed form (at most nine bytes) mixed as a word,
+            // a longer one through the library's hash.
+            if (packed.size() <= 8) {
+                quint64 word = 0;
+                std::memcpy(&word, packed.data(), packed.size());
+                word = (word ^ packed.size()) * 0x9E3779B97F4A7C15ull;
+                return size_t(word ^ (word >> 29));
+            }
+            return std::hash<std::string_view>()(packed);
+        }
+        void grow()
+        {
+            const size_t size = std::max<size_t>(16, m_slots.size() * 2);
+            m_slots.assign(size, 0);
+            const size_t mask = size - 1;
+            for (size_t n = 0; n < m_values.size(); ++n) {
+                size_t i = hash(m_values[n].packed) & mask;
+                while (m_slots[i] != 0)
+                    i = (i + 1) & mask;
+                m_slots[i] = quint32(n + 1);
+            }
+        }
+        std::vector<quint32> m_slots;
+        std::vector<Value> m_values;
+    };
+
     static size_t integerSize(qint64 n)
     {
         if (n >= -128 && n <= 127)
@@ -667,6 +770,8 @@ private:
     size_t m_blockSize = 0;
     size_t m_used = 0;
     std::vector<const char *> m_rows;
+    std::vector<int> m_types;
+    std::vector<qint64> m_integers;
 };
 
 // A packed row given to a typed sink: its values read once, in order.

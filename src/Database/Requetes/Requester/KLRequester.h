@@ -197,6 +197,12 @@ protected:
     // "vue") with the joins, under the next view's name; the chain does not
     // move on.
     void createColumnView(const QString &select, const QString &joins);
+    // The same over a table and its joins, for a filter view that keeps
+    // every row of the table (actualVueIs), so that the rows are read once.
+    void createColumnViewOn(const QString &select, const QString &fromAndJoins);
+    // True when the filter view the columns read was made, as it stands, as
+    // this selection ("SELECT Evenements.CodeID FROM Evenements").
+    bool actualVueIs(const QString &selection) const;
     // Records SearchInvalidFilter for a filter whose comparison or value
     // its type does not take.
     void refuseFilter(const KLFiltre &filtre, const QString &what);

@@ -109,7 +109,11 @@ KLRequesterEvenement::KLRequesterEvenement(
 void KLRequesterEvenement::executeColonnesWithOnlyID(bool)
 {
     QString select = QStringLiteral("SELECT event.CodeID");
-    QString joins = QStringLiteral("LEFT OUTER JOIN Evenements event ON vue.CodeID = event.CodeID");
+    // Without a filter, the events are read straight from their table
+    // rather than looked up once more by identifier.
+    const bool tous = actualVueIs(QStringLiteral("SELECT Evenements.CodeID FROM Evenements"));
+    QString joins
+        = tous ? QString() : QStringLiteral("LEFT OUTER JOIN Evenements event ON vue.CodeID = event.CodeID");
     auto joinPlace = [&joins] {
         joinOnce(joins, QStringLiteral("lieu"),
             QStringLiteral(" LEFT OUTER JOIN Lieux lieu ON event.CodeLieu = lieu.CodeID"));
@@ -188,7 +192,10 @@ void KLRequesterEvenement::executeColonnesWithOnlyID(bool)
     }
     if (m_isFiltreSurIndividu)
         select += QStringLiteral(", event.CodeProprietaire");
-    createColumnView(select, joins);
+    if (tous)
+        createColumnViewOn(select, QStringLiteral("Evenements event") + joins);
+    else
+        createColumnView(select, joins);
 }
 
 QVariantList KLRequesterEvenement::executeResults(const QList<KLColonneTri> &tri, bool withOnlyID)

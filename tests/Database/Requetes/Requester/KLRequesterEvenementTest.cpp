@@ -430,6 +430,37 @@ TEST_F(KLRequesterEvenementTest, SinkRowsComeInTheDatabasesOrder)
     requester.free();
 }
 
+// Thousands of events with distinct keys: the rows sorted in memory come in
+// the database's order whether the ranks of their keys fit in one number
+// per row (two keys) or not (four keys of 20,000 values each).
+TEST_F(KLRequesterEvenementTest, ManyDistinctKeysSortAsTheDatabaseDoes)
+{
+    ASSERT_TRUE(familyConnection()->executeUpdate(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri, JourDeLAnnee, "
+        "CodeLieu, TriTypeUCD, TriTitreUCD, Subdivision, SubdivisionUCD) SELECT 100000 + i, 1, 20, '', "
+        "2300000 + (i * 7) % 20011 + 0.5, i % 366, 0, 'T' || ((i * 31) % 20023), 'R' || ((i * 17) % 20021), "
+        "'S', 'S' || ((i * 13) % 20029) FROM n")));
+    const QList<KLColonne> colonnes
+        = { { 102, true }, { 110, true }, { 111, true }, { 116, false }, { 101, true } };
+    const QList<QList<KLColonneTri>> orders = {
+        { { 116, true }, { 101, false } },
+        { { 102, true }, { 110, false }, { 111, true }, { 101, true } },
+    };
+    for (const QList<KLColonneTri> &tri : orders) {
+        KLRequesterEvenement requester(&familyDocument(), true);
+        requester.addColonnes(colonnes);
+        const auto want = requester.resultRows(tri);
+        ASSERT_TRUE(want.ok()) << qPrintable(want.error().detail);
+        ASSERT_GT(want.value().size(), 20000);
+        bool integers = false;
+        bool ok = false;
+        EXPECT_EQ(typedSinkRows(requester, tri, integers, ok), want.value()) << tri.size();
+        EXPECT_TRUE(ok);
+        requester.free();
+    }
+}
+
 TEST_F(KLRequesterEvenementTest, KeysWithoutOrderBringTheirColumnsAndEachOwnerRowOnce)
 {
     // A union whose wife is recorded as its husband too.
