@@ -222,8 +222,27 @@ std::pair<bool, qint64> cleLigne(const KLRequesterLigne &row, int colonne)
 QPair<qint64, qint64> KLListeEclairComptage::cleGroupe(const Cles &cles)
 {
     // The principal entry of a variant group stands for its group.
-    return { cles[2].second >= 1 ? cles[2].second : cles[3].second,
-        cles[0].second >= 1 ? cles[0].second : cles[1].second };
+    const auto &v = cles.valeurs;
+    return { v[2] >= 1 ? v[2] : v[3], v[0] >= 1 ? v[0] : v[1] };
+}
+
+KLListeEclairComptage::Cles::Cles(const std::array<std::pair<bool, qint64>, 4> &paires)
+{
+    for (size_t k = 0; k < paires.size(); ++k) {
+        valeurs[k] = paires[k].second;
+        presentes |= quint8(paires[k].first ? 1u << k : 0u);
+    }
+}
+
+std::strong_ordering KLListeEclairComptage::Cles::operator<=>(const Cles &other) const
+{
+    for (size_t k = 0; k < valeurs.size(); ++k) {
+        if (const auto c = presente(k) <=> other.presente(k); c != 0)
+            return c;
+        if (const auto c = valeurs[k] <=> other.valeurs[k]; c != 0)
+            return c;
+    }
+    return std::strong_ordering::equal;
 }
 
 void KLListeEclairComptage::ajoute(const QVariantMap &row)
@@ -245,11 +264,11 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
     };
     const auto &index = m_colonnes.pour(row);
     // Each key read once: a missing one reads as 0.
-    const Cles cles
-        = { m_variantesLieux ? cleLigne(row, index[kRattachementLieu]) : std::pair<bool, qint64>(),
-              cleLigne(row, index[kCodeLieu]),
-              m_variantesNoms ? cleLigne(row, index[kRattachementNom]) : std::pair<bool, qint64>(),
-              cleLigne(row, index[kCodeNom]) };
+    const Cles cles(std::array<std::pair<bool, qint64>, 4> {
+        m_variantesLieux ? cleLigne(row, index[kRattachementLieu]) : std::pair<bool, qint64>(),
+        cleLigne(row, index[kCodeLieu]),
+        m_variantesNoms ? cleLigne(row, index[kRattachementNom]) : std::pair<bool, qint64>(),
+        cleLigne(row, index[kCodeNom]) });
     const QPair<qint64, qint64> cle = cleGroupe(cles);
     auto it = m_index.constFind(cle);
     quint32 position;
@@ -265,16 +284,62 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
     }
     Groupe &groupe = m_groupes[position];
     const qint64 type = row.entier(index[kEventType]);
-    // A person's event comes once: it counts now. A union's event comes
-    // once per spouse: it counts once per group, when the records are made.
-    if (type < 53) {
+    // A union's event comes once per spouse: it counts once in a group. A
+    // person's event comes once, and is not kept.
+    bool compte = type < 53;
+    if (!compte) {
+        const qint64 codeID = row.entier(index[kCodeID]);
+        compte = m_eventsComptes.insere(position, codeID);
+        if (compte) {
+            m_events.push_back({ codeID, groupe.dernierEvent });
+            groupe.dernierEvent = qint32(m_events.size() - 1);
+        }
+    }
+    if (compte) {
         ++groupe.nombres[size_t(KLItemListeEclair::rangType(type))];
         KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, annee(row, index[kDateGed]));
-    } else {
-        m_eventsUnion.push_back(
-            { position, qint32(type), row.entier(index[kCodeID]), annee(row, index[kDateGed]) });
     }
-    m_indis.push_back({ position, row.entier(index[kCodeIndi]) });
+    const qint64 codeIndi = row.entier(index[kCodeIndi]);
+    if (m_indisComptes.insere(position, codeIndi)) {
+        m_personnes.push_back({ codeIndi, groupe.dernierePersonne });
+        groupe.dernierePersonne = qint32(m_personnes.size() - 1);
+    }
+}
+
+bool KLListeEclairComptage::PairesComptees::insere(quint32 groupe, qint64 codeID)
+{
+    if ((m_nombre + 1) * 10 > m_cases.size() * 7)
+        agrandit();
+    quint64 h = (quint64(codeID) ^ (quint64(groupe) << 32 | groupe)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    const size_t masque = m_cases.size() - 1;
+    for (size_t i = size_t(h) & masque;; i = (i + 1) & masque) {
+        Case &c = m_cases[i];
+        if (!c.occupee) {
+            c = { codeID, groupe, true };
+            ++m_nombre;
+            return true;
+        }
+        if (c.codeID == codeID && c.groupe == groupe)
+            return false;
+    }
+}
+
+void KLListeEclairComptage::PairesComptees::agrandit()
+{
+    std::vector<Case> anciennes(std::max<size_t>(64, m_cases.size() * 2));
+    anciennes.swap(m_cases);
+    m_nombre = 0;
+    for (const Case &c : anciennes) {
+        if (c.occupee)
+            insere(c.groupe, c.codeID);
+    }
+}
+
+void KLListeEclairComptage::PairesComptees::clear()
+{
+    std::vector<Case>().swap(m_cases);
+    m_nombre = 0;
 }
 
 int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
@@ -304,32 +369,6 @@ void KLListeEclairComptage::ordonne()
     faitRecords(true);
 }
 
-namespace
-{
-
-// Sorts the pairs by group then identifier, keeps each pair once, and
-// answers where each group's pairs begin (one more entry: the end).
-template <typename Membre> std::vector<size_t> regroupe(std::vector<Membre> &membres, size_t groupes)
-{
-    std::sort(membres.begin(), membres.end(), [](const Membre &a, const Membre &b) {
-        return a.groupe != b.groupe ? a.groupe < b.groupe : a.codeID < b.codeID;
-    });
-    membres.erase(
-        std::unique(membres.begin(), membres.end(),
-            [](const Membre &a, const Membre &b) { return a.groupe == b.groupe && a.codeID == b.codeID; }),
-        membres.end());
-    membres.shrink_to_fit();
-    std::vector<size_t> debuts(groupes + 1, membres.size());
-    for (size_t i = membres.size(); i-- > 0;)
-        debuts[membres[i].groupe] = i;
-    // A group without pairs begins where the next one does.
-    for (size_t g = groupes; g-- > 0;)
-        debuts[g] = std::min(debuts[g], debuts[g + 1]);
-    return debuts;
-}
-
-} // namespace
-
 void KLListeEclairComptage::faitRecords(bool parCles)
 {
     if (m_faits)
@@ -338,15 +377,9 @@ void KLListeEclairComptage::faitRecords(bool parCles)
     m_index.clear();
     m_annees.clear();
     m_anneesOctets.clear();
+    m_indisComptes.clear();
+    m_eventsComptes.clear();
     const size_t groupes = m_groupes.size();
-    const std::vector<size_t> debutsIndis = regroupe(m_indis, groupes);
-    const std::vector<size_t> debutsEvents = regroupe(m_eventsUnion, groupes);
-    // A union's event counts once in each group it reaches.
-    for (const Membre &event : m_eventsUnion) {
-        Groupe &groupe = m_groupes[event.groupe];
-        ++groupe.nombres[size_t(KLItemListeEclair::rangType(event.type))];
-        KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, event.annee);
-    }
     std::vector<quint32> ordre(groupes);
     for (size_t i = 0; i < groupes; ++i)
         ordre[i] = quint32(i);
@@ -378,23 +411,25 @@ void KLListeEclairComptage::faitRecords(bool parCles)
         }
         record.compteAnnee(groupe.anneeDebut);
         record.compteAnnee(groupe.anneeFin);
-        auto codes = [g](const auto &membres, const std::vector<size_t> &debuts) {
+        // The identifiers of a group's list, in the order counted.
+        auto codes = [](const std::vector<Lien> &liens, qint32 dernier) {
             std::vector<qint64> out;
-            out.reserve(debuts[g + 1] - debuts[g]);
-            for (size_t i = debuts[g]; i < debuts[g + 1]; ++i)
-                out.push_back(membres[i].codeID);
+            for (qint32 i = dernier; i >= 0; i = liens[size_t(i)].precedent)
+                out.push_back(liens[size_t(i)].codeID);
+            std::reverse(out.begin(), out.end());
+            out.shrink_to_fit();
             return out;
         };
-        record.setProprietairesIndi(codes(m_indis, debutsIndis));
-        if (debutsEvents[g] != debutsEvents[g + 1])
-            record.setEvents(codes(m_eventsUnion, debutsEvents));
+        record.setProprietairesIndi(codes(m_personnes, groupe.dernierePersonne));
+        if (groupe.dernierEvent >= 0)
+            record.setEvents(codes(m_events, groupe.dernierEvent));
         m_groupes.pop_front();
     }
     if (parCles)
         permuteEnPlace(m_records, ordre);
     std::deque<Groupe>().swap(m_groupes);
-    std::vector<Personne>().swap(m_indis);
-    std::vector<Membre>().swap(m_eventsUnion);
+    std::vector<Lien>().swap(m_personnes);
+    std::vector<Lien>().swap(m_events);
 }
 
 std::vector<KLItemListeEclair> KLListeEclairComptage::prendreRecords()

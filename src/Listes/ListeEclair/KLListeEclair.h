@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <array>
+#include <compare>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -19,14 +20,15 @@
 // each row goes to the group of its surname key and place key (the
 // principal entries of their variant groups when the variants are grouped),
 // found through a hash map of the two keys, so that there is exactly one
-// group per pair whatever the order of the rows. A person's event counts
-// at once; a union's event, which the search gives once per spouse, and the
-// persons are kept as (group, identifier) pairs and counted once per group
-// when the records are made, by sorting the pairs, so that 400,000 rows need
-// no hash set of persons. It reads the rows only and runs on whichever
-// thread searches; the records' surnames and places are read afterwards
-// from the family file, once per entry (completer), on the thread of the
-// document.
+// group per pair whatever the order of the rows. A group is a few counters;
+// the persons and union events counted into it are told new by hash sets of
+// (group, identifier) pairs and linked per group, so that 400,000 rows need
+// neither a hash set nor a list per group. A union's event, which the
+// search gives once per spouse, counts once per group. The records are made
+// once, at the end, in their order. It reads the rows only and runs on
+// whichever thread searches; the records' surnames and places are read
+// afterwards from the family file, once per entry (completer), on the
+// thread of the document.
 class KLListeEclairComptage
 {
 public:
@@ -58,7 +60,16 @@ public:
 
 private:
     // The smallest keys of a group's rows, each as (present, value).
-    using Cles = std::array<std::pair<bool, qint64>, 4>;
+    // They compare as the pairs would, a missing key first.
+    struct Cles {
+        std::array<qint64, 4> valeurs {};
+        quint8 presentes = 0; // bit k: key k is present
+        Cles() = default;
+        explicit Cles(const std::array<std::pair<bool, qint64>, 4> &paires);
+        bool presente(size_t k) const { return (presentes >> k) & 1; }
+        std::strong_ordering operator<=>(const Cles &other) const;
+        bool operator==(const Cles &other) const = default;
+    };
     // The surname key and the place key of a row's keys.
     static QPair<qint64, qint64> cleGroupe(const Cles &cles);
     struct Groupe {
@@ -68,19 +79,35 @@ private:
         std::array<qint32, KLItemListeEclair::kNombreRangs> nombres {};
         qint32 anneeDebut = 0;
         qint32 anneeFin = 0;
+        // The last person and union's event counted in the group.
+        qint32 dernierePersonne = -1;
+        qint32 dernierEvent = -1;
     };
-    // A union's event met in a group, and a person.
-    struct Membre {
-        quint32 groupe;
-        qint32 type;
-        qint64 codeID;
-        qint32 annee;
-    };
-    struct Personne {
-        quint32 groupe;
-        qint64 codeID;
-    };
+    // The pairs (group, identifier) already counted: a hash set over open
+    // addressing, grown twofold past 70 % of its slots.
+    class PairesComptees
+    {
+    public:
+        // True when the pair was not in the set (it is now).
+        bool insere(quint32 groupe, qint64 codeID);
+        void clear();
 
+    private:
+        struct Case {
+            qint64 codeID = 0;
+            quint32 groupe = 0;
+            bool occupee = false;
+        };
+        void agrandit();
+        std::vector<Case> m_cases;
+        size_t m_nombre = 0;
+    };
+    // A person or a union's event counted in a group, linked to the one
+    // counted before it in that group (-1: none).
+    struct Lien {
+        qint64 codeID;
+        qint32 precedent;
+    };
     bool m_variantesNoms;
     bool m_variantesLieux;
     int m_ordreTri1;
@@ -90,8 +117,10 @@ private:
     KLColonnesLigne<8> m_colonnes;
     std::deque<Groupe> m_groupes;
     QHash<QPair<qint64, qint64>, quint32> m_index;
-    std::vector<Personne> m_indis;
-    std::vector<Membre> m_eventsUnion;
+    PairesComptees m_indisComptes;
+    PairesComptees m_eventsComptes;
+    std::vector<Lien> m_personnes;
+    std::vector<Lien> m_events;
     std::vector<KLItemListeEclair> m_records;
     bool m_faits = false;
     QHash<QString, int> m_annees;

@@ -9,6 +9,8 @@
 
 #include <QMap>
 
+#include <map>
+
 namespace
 {
 
@@ -430,5 +432,63 @@ TEST(KLListeEclairComptageTest, YearsAsTheDateReadsThem)
              "12 mar 1850", "12 MAR 18500", "012 MAR 1850", "FROM 1850 TO 1860", "x" }) {
         const QString text = QString::fromLatin1(date);
         EXPECT_EQ(KLListeEclairComptage::anneeGregorienne(text), KLListe::anneeGregorienne(text)) << date;
+    }
+}
+
+// Thousands of rows, identifiers above 2^33: each person and each union
+// event counts once in each group it reaches, however often it comes, and
+// the records come in the order of their smallest keys.
+TEST(KLListeEclairComptageTest, EachPersonAndUnionEventCountsOncePerGroup)
+{
+    const qint64 base = qint64(1) << 33;
+    struct Attendu {
+        QSet<qint64> indis;
+        QSet<qint64> events;
+        qint64 naissances = 0;
+        qint64 mariages = 0;
+        qint64 debut = 0;
+        qint64 fin = 0;
+    };
+    std::map<std::pair<qint64, qint64>, Attendu> attendus; // by (place, surname): the records' order
+    KLListeEclairComptage comptage(false, false, KLItemListeEclair::kAucun, 0, true);
+    auto ajoute = [&](qint64 type, qint64 codeID, qint64 indi, qint64 nom, qint64 lieu, int annee) {
+        comptage.ajoute(QVariantMap { { QStringLiteral("rattachementLieu"), 0 },
+            { QStringLiteral("codeLieu"), lieu }, { QStringLiteral("rattachementNom"), 0 },
+            { QStringLiteral("codeNom"), nom }, { QStringLiteral("EventType"), type },
+            { QStringLiteral("CodeID"), codeID }, { QStringLiteral("codeIndi"), indi },
+            { QStringLiteral("DateGed"), QStringLiteral("12 MAR %1").arg(annee) } });
+        Attendu &a = attendus[{ lieu, nom }];
+        a.indis.insert(indi);
+        const bool nouveau = type < 53 || !a.events.contains(codeID);
+        if (type >= 53)
+            a.events.insert(codeID);
+        if (!nouveau)
+            return;
+        (type < 53 ? a.naissances : a.mariages) += 1;
+        a.debut = a.debut == 0 ? annee : std::min<qint64>(a.debut, annee);
+        a.fin = std::max<qint64>(a.fin, annee);
+    };
+    // Persons 2k and 2k + 1 share a surname and a marriage, which comes
+    // once per spouse; a person's birth and marriage may share a place.
+    for (qint64 p = 0; p < 3000; ++p) {
+        const qint64 indi = base + p;
+        const qint64 nom = base + p / 2 % 7;
+        ajoute(4, 2 * base + p, indi, nom, base + p % 11, 1700 + int(p % 200));
+        ajoute(61, 3 * base + p / 2, indi, nom, base + p / 2 % 11, 1720 + int(p / 2 % 150));
+    }
+    comptage.ordonne();
+    const std::vector<KLItemListeEclair> records = comptage.prendreRecords();
+    ASSERT_EQ(records.size(), attendus.size());
+    auto attendu = attendus.begin();
+    for (const KLItemListeEclair &record : records) {
+        const Attendu &a = attendu->second;
+        ASSERT_EQ(std::make_pair(record.idLieu(), record.idNom()), attendu->first);
+        EXPECT_EQ(record.lstIndi(), a.indis);
+        EXPECT_EQ(record.lstEvent(), a.events);
+        EXPECT_EQ(record.nbNaissance(), a.naissances);
+        EXPECT_EQ(record.nbMariage(), a.mariages);
+        EXPECT_EQ(record.anneeDebut(), a.debut);
+        EXPECT_EQ(record.anneeFin(), a.fin);
+        ++attendu;
     }
 }
