@@ -268,24 +268,25 @@ void KLListesController::saveAsPresetListe()
     m_dialogueNom->demander();
 }
 
-void KLListesController::valideSaveAs(const QString &nom)
+void KLListesController::valideSaveAs(const QString &nomTape)
 {
     QPointer<KLListesController> guard(this);
     const auto redemander = [guard] {
         if (guard)
             guard->saveAsPresetListe();
     };
-    if (!KLListesPresetsEtat::nomAcceptable(nom)) {
+    if (!KLListesPresetsEtat::nomAcceptable(nomTape)) {
         redemander();
         return;
     }
-    if (KLListesPresetsEtat::nomAvecCaractereInterdit(nom)) {
+    if (KLListesPresetsEtat::nomAvecCaractereInterdit(nomTape)) {
         KLAlertService::open(KLAlertRequest::Style::Informational,
             loc("KLLOC_LISTE_ENREGISTREMENT_SOUS_ERREUR_CARACTERES"),
             loc("KLLOC_LISTE_ENREGISTREMENT_SOUS_ERREUR_CARACTERES_AIDE"),
             [redemander](KLAlertButton) { redemander(); });
         return;
     }
+    const QString nom = KLListesPresetsEtat::nomEnregistrement(m_liste->typeListe(), nomTape);
     const QUrl url = KLListesPresetsEtat::urlPresetUtilisateur(m_liste->typeListe(), nom);
     if (!url.isEmpty() && QFileInfo::exists(url.toLocalFile())) {
         KLAlertRequest question;

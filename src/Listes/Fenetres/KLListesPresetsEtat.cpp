@@ -134,3 +134,18 @@ QUrl KLListesPresetsEtat::urlPresetUtilisateur(int typeListe, const QString &nom
     return QUrl::fromLocalFile(
         QDir(dossier.toLocalFile()).filePath(KLStringCat::escapeNomFichier(nom) + QStringLiteral(".kdx")));
 }
+
+QString KLListesPresetsEtat::nomEnregistrement(int typeListe, const QString &nom)
+{
+    const QString compose = nom.normalized(QString::NormalizationForm_C);
+    const QUrl cible = urlPresetUtilisateur(typeListe, compose);
+    if (cible.isEmpty())
+        return compose;
+    const QDir dossier(QFileInfo(cible.toLocalFile()).absolutePath());
+    for (const QFileInfo &fichier :
+        dossier.entryInfoList({ QStringLiteral("*.kdx") }, QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (memePreset(QUrl::fromLocalFile(fichier.absoluteFilePath()), cible))
+            return KLStringCat::escapeNomFichierToPrint(fichier.completeBaseName());
+    }
+    return compose;
+}

@@ -58,4 +58,9 @@ public:
     // The file of a user preset of that name: every "/" of the name becomes
     // ":" in the kind's user folder; empty when the kind has no folder.
     static QUrl urlPresetUtilisateur(int typeListe, const QString &nom);
+    // The name a preset typed as this name is saved under: the name of the
+    // kind's user preset that is the same file once both are composed (form
+    // C), else the typed name composed. So a name typed decomposed never
+    // makes a second file beside an existing one.
+    static QString nomEnregistrement(int typeListe, const QString &nom);
 };
