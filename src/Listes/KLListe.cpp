@@ -557,8 +557,6 @@ QList<KLListeColonneMenu> KLListe::listeColonneToShow() const
 void KLListe::appendSectionColonnes(
     QList<KLListeColonneMenu> &menu, const char *cleTitre, std::initializer_list<int> types)
 {
-    if (!menu.isEmpty())
-        menu.append({ KLListeColonneMenu::Sorte::Separateur, {}, 0 });
     menu.append(
         { KLListeColonneMenu::Sorte::Titre, KLStringCat::localizedStringForKey(QLatin1String(cleTitre)), 0 });
     for (int type : types)

@@ -49,7 +49,9 @@ struct KLListeCellule {
 // One item of a kind's column chooser: a section title (shown disabled), a
 // column type or a separator.
 struct KLListeColonneMenu {
-    enum class Sorte { Titre, Colonne, Separateur };
+    // A section heading, a column type, a separator, or a spacer (a
+    // disabled dashed entry).
+    enum class Sorte { Titre, Colonne, Separateur, Espace };
     Sorte sorte = Sorte::Colonne;
     QString titre;
     int typeColonne = 0;

@@ -9,6 +9,7 @@
 #include "Listes/KLListe.h"
 #include "Listes/KLListePreferences.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Controls/Fenetres/KLDescribedMenu.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -22,14 +23,12 @@ void KLListesController::addSubMenuForTableHeaderViewToMenu(QMenu *menu)
     QTreeView *view = m_l.tableViewResultats;
     for (const KLListeColonneMenu &entree : m_liste->listeColonneToShow()) {
         switch (entree.sorte) {
-        case KLListeColonneMenu::Sorte::Titre: {
-            QAction *titre = menu->addAction(entree.titre);
-            QFont font = titre->font();
-            font.setBold(true);
-            titre->setFont(font);
-            titre->setEnabled(false);
+        case KLListeColonneMenu::Sorte::Titre:
+            menu->addAction(entree.titre)->setEnabled(false);
             break;
-        }
+        case KLListeColonneMenu::Sorte::Espace:
+            menu->addAction(QStringLiteral("-----"))->setEnabled(false);
+            break;
         case KLListeColonneMenu::Sorte::Colonne: {
             const qint64 type = entree.typeColonne;
             QAction *item = menu->addAction(m_liste->intituleForTypeColonne(entree.typeColonne));
@@ -44,6 +43,8 @@ void KLListesController::addSubMenuForTableHeaderViewToMenu(QMenu *menu)
             break;
         }
     }
+    // Headings and spacers in the dark grey of disabled menu items.
+    KLDescribedMenu::greyDisabledItems(menu);
 }
 
 QMenu *KLListesController::menuForTableHeaderView()

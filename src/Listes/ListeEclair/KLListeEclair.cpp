@@ -728,11 +728,11 @@ QList<KLListeColonneMenu> KLListeEclair::listeColonneToShow() const
 {
     QList<KLListeColonneMenu> menu;
     appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_INFORMATIONS", { 2, 1, 0, 3, 4 });
+    menu.append({ KLListeColonneMenu::Sorte::Separateur, QString(), 0 });
     appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_ECLAIR_STATISTIQUES", { 5, 6, 7, 8, 9, 10 });
-    // Spacers (an untitled, disabled item) between the unions, the other
-    // events and the persons.
+    // Spacers between the unions, the other events and the persons.
     auto espace = [&menu](std::initializer_list<int> types) {
-        menu.append({ KLListeColonneMenu::Sorte::Titre, QString(), 0 });
+        menu.append({ KLListeColonneMenu::Sorte::Espace, QString(), 0 });
         for (int type : types)
             menu.append({ KLListeColonneMenu::Sorte::Colonne, QString(), type });
     };

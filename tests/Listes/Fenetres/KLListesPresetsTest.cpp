@@ -15,6 +15,7 @@
 #include "Listes/Modele/KLListeFixture.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/KLDisabledLook.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
 
@@ -264,6 +265,36 @@ TEST_F(KLListesPresetsTest, AnExistingNameAsksToReplaceIt)
     EXPECT_EQ(KLListePresets::urlsPresetsUtilisateur(1).size(), 1);
 }
 
+// A name typed decomposed is the preset of the same name saved composed
+// (and the other way round): the replace question, and still one file.
+TEST_F(KLListesPresetsTest, ANameTypedDecomposedReplacesTheSamePreset)
+{
+    KLListesController *c = ouverte();
+    const QString compose = QStringLiteral("Fr\u00e8res");
+    const QString decompose = QStringLiteral("Fre\u0300res");
+    struct Case {
+        QString existant;
+        QString tape;
+    };
+    for (const Case &cas : { Case { compose, decompose }, Case { decompose, compose } }) {
+        for (const QUrl &url : KLListePresets::urlsPresetsUtilisateur(1))
+            QFile::remove(url.toLocalFile());
+        alerts.requests.clear();
+        const QString chemin = fichier(cas.existant + QStringLiteral(".kdx"));
+        {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("marque");
+        }
+        alerts.answer(KLAlertButton::Default);
+        ASSERT_TRUE(enregistrerSous(c, cas.tape));
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().defaultButton, loc("KLLOC_REMPLACER"));
+        EXPECT_GT(QFileInfo(chemin).size(), 6);
+        EXPECT_EQ(KLListePresets::urlsPresetsUtilisateur(1).size(), 1);
+    }
+}
+
 TEST_F(KLListesPresetsTest, EveryOpenWindowListsANewPreset)
 {
     KLListesController *a = ouverte();
@@ -386,13 +417,16 @@ TEST_F(KLListesPresetsTest, TheColumnChooserKeepsTheLastColumnAndAddsWithoutSear
         KLListeTableViewColonnes::catalogueForListe(*c->liste()));
     ASSERT_EQ(c->model()->columnCount(), 1);
 
-    // The header's menu: headings disabled, the shown column ticked.
+    // The header's menu: headings disabled and dark grey, between the
+    // sections no separator, the shown column ticked.
     std::unique_ptr<QMenu> menu(c->menuForTableHeaderView());
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(menu->palette().color(QPalette::Disabled, QPalette::Text), KLDisabledLook::foregroundColor());
     QAction *nomPrenom = nullptr;
     QAction *naissance = nullptr;
     int titres = 0;
     for (QAction *action : menu->actions()) {
+        EXPECT_FALSE(action->isSeparator());
         if (!action->isSeparator() && !action->isEnabled())
             ++titres;
         if (action->data().toLongLong() == KLListeIndividu::kNomPrenom && action->isCheckable())

@@ -235,7 +235,9 @@ TEST_F(KLListeEclairTest, KindPanesAndCatalogue)
         if (item.sorte == KLListeColonneMenu::Sorte::Colonne)
             menu << QString::number(item.typeColonne);
         else if (item.sorte == KLListeColonneMenu::Sorte::Titre)
-            menu << (item.titre.isEmpty() ? QStringLiteral("-") : QStringLiteral("T"));
+            menu << QStringLiteral("T");
+        else if (item.sorte == KLListeColonneMenu::Sorte::Espace)
+            menu << QStringLiteral("-");
         else
             menu << QStringLiteral("|");
     }

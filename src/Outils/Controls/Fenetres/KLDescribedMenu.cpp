@@ -58,14 +58,18 @@ void fillMenu(QMenu *menu, const KLMenuDescription &description)
         }
         greyTitles = greyTitles || item.greyTitle;
     }
-    if (greyTitles) {
-        // Qt draws disabled items in the palette's disabled colours: every
-        // disabled item of a menu with grey titles is drawn dark grey.
-        QPalette palette = menu->palette();
-        for (QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
-            palette.setColor(QPalette::Disabled, role, KLDisabledLook::foregroundColor());
-        menu->setPalette(palette);
-    }
+    if (greyTitles)
+        greyDisabledItems(menu);
+}
+
+void greyDisabledItems(QMenu *menu)
+{
+    // Qt draws disabled items in the palette's disabled colours: every
+    // disabled item of the menu is drawn dark grey.
+    QPalette palette = menu->palette();
+    for (QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
+        palette.setColor(QPalette::Disabled, role, KLDisabledLook::foregroundColor());
+    menu->setPalette(palette);
 }
 
 } // namespace KLDescribedMenu

@@ -27,5 +27,8 @@ QMenu *menuForDescription(const KLMenuDescription &description, QWidget *parent 
 // Adds the description's actions to a menu that exists (a button's menu
 // rebuilt as it opens; clear it first).
 void fillMenu(QMenu *menu, const KLMenuDescription &description);
+// Draws every disabled item of the menu (headings, spacers) in the dark
+// grey of disabled menu items rather than the style's pale grey.
+void greyDisabledItems(QMenu *menu);
 
 } // namespace KLDescribedMenu
