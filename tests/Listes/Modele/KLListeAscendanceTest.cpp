@@ -321,3 +321,82 @@ TEST_F(KLListeAscendanceTest, TheWorkerSearchMatchesTheDirectOne)
     EXPECT_EQ(asc->mArrayCodesIdResultats().description(), direct);
     EXPECT_EQ(numeros(*asc, 0), numbers);
 }
+
+// Pierre and his grandson Théo are confidential: whichever way the people
+// filter shows a confidential person in part (1 to 3), his number is left
+// out of the number columns of both lists while his row stays; at 0 he is
+// numbered like anyone else.
+TEST_F(KLListeAscendanceTest, AConfidentialPersonsNumbersAreHiddenWhenThePeopleFilterShowsHimInPart)
+{
+    sql(QStringLiteral("UPDATE Individus SET Confidentiel = 1 WHERE CodeID IN (?, ?)"), { pierre, theo });
+    const QStringList ancetres = { gen(1), id(remi), gen(2), id(pierre), id(claire), gen(3), id(henri),
+        id(julie), id(louis), id(rose) };
+    const QStringList descendants = { gen(1), id(pierre), gen(2), id(remi), gen(3), id(theo) };
+    const struct {
+        int parametre;
+        QStringList sosa;
+        QStringList sosaDescendants;
+        QStringList numerosDescendants;
+    } cases[] = {
+        { 0, { "1", "2", "3", "4", "5", "6", "7" }, { "2", "1", "" }, { "", "1", "1.1" } },
+        { 1, { "1", "", "3", "4", "5", "6", "7" }, { "", "1", "" }, { "", "1", "" } },
+        { 2, { "1", "", "3", "4", "5", "6", "7" }, { "", "1", "" }, { "", "1", "" } },
+        { 3, { "1", "", "3", "4", "5", "6", "7" }, { "", "1", "" }, { "", "1", "" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.parametre);
+        filtre().parametreIndiConfidentiels = c.parametre;
+        EXPECT_EQ(ascendance(remi), ancetres);
+        EXPECT_EQ(numeros(*asc, 0), c.sosa);
+        EXPECT_EQ(descendance(pierre), descendants);
+        EXPECT_EQ(numeros(*desc, 0), c.sosaDescendants);
+        EXPECT_EQ(numeros(*desc, 1), c.numerosDescendants);
+    }
+}
+
+// Claire is Henri's daughter too, so Rémi, the child of her and of Pierre,
+// comes twice among Henri's descendants, with Marc, Pierre's other son,
+// between his two rows: "+1.1" on the first, "2.1(1.1)" on the other, both
+// in the implex style, and each row counts.
+TEST_F(KLListeAscendanceTest, AnImplexDescendantShowsPlusOnItsFirstRowAndThatNumberOnTheOther)
+{
+    parents(claire, henri, rose);
+    const qint64 marc = personne(0, QStringLiteral("Marc"), KLIndividu::kSexeMasculin);
+    parents(marc, pierre, 0);
+    EXPECT_EQ(descendance(henri),
+        QStringList(
+            { gen(1), id(henri), gen(2), id(pierre), id(claire), gen(3), id(remi), id(marc), id(remi) }));
+    EXPECT_EQ(numeros(*desc, 1), QStringList({ "", "1", "2", "+1.1", "1.2", "2.1(1.1)" }));
+    EXPECT_EQ(desc->mNbElement(), 6);
+    const struct {
+        qsizetype row;
+        const char *style;
+    } styles[] = { { 6, "styleImplexe" }, { 7, "styleSosa" }, { 8, "styleImplexe" }, { 3, "styleSosa" } };
+    for (const auto &s : styles) {
+        EXPECT_EQ(
+            KLListe::styleIdAt(desc->cellule(s.row, 1, {}, *prefs, QFont()).texte, 0), QLatin1String(s.style))
+            << s.row;
+    }
+}
+
+// The lists' other number column is the individuals' one: column 0 of the
+// descendants list gives each person's Sosa number from the de cujus (Henri
+// holds 4 and 6, hence "4++" in the implex style), never the descendant
+// number; column 1 of the ancestors list stays empty. (Rémi's two rows
+// among Henri's descendants are adjacent, so they make one.)
+TEST_F(KLListeAscendanceTest, TheOtherNumberColumnOfEachListIsTheIndividualsOne)
+{
+    parents(claire, henri, rose);
+    numerote();
+    EXPECT_EQ(descendance(henri),
+        QStringList({ gen(1), id(henri), gen(2), id(pierre), id(claire), gen(3), id(remi) }));
+    EXPECT_EQ(numeros(*desc, 0), QStringList({ "4++", "2", "3", "1" }));
+    EXPECT_EQ(KLListe::styleIdAt(desc->cellule(1, 0, {}, *prefs, QFont()).texte, 0),
+        QStringLiteral("styleImplexe"));
+    EXPECT_EQ(
+        KLListe::styleIdAt(desc->cellule(3, 0, {}, *prefs, QFont()).texte, 0), QStringLiteral("styleSosa"));
+
+    ascendance(remi);
+    EXPECT_EQ(numeros(*asc, 1), QStringList(7, QString()));
+    EXPECT_EQ(numeros(*asc, 0), QStringList({ "1", "2", "3", "4++", "5", "6(4)", "7" }));
+}
