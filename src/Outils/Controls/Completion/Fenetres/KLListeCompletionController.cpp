@@ -1,5 +1,7 @@
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 
+#include "Outils/Controls/Completion/KLCompletionListRules.h"
+
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 
@@ -235,8 +237,19 @@ void KLListeCompletionController::moveUp()
         m_listView->moveUp();
 }
 
+void KLListeCompletionController::loadPendingCompletions()
+{
+    // A key or the end of editing within the pause after the last key acts
+    // on the candidates of the text as it stands, never on older ones.
+    if (!m_timerRecherche.isPending())
+        return;
+    m_timerRecherche.cancel();
+    delayedLoadCompletion();
+}
+
 bool KLListeCompletionController::textFieldShouldEndEditing(QObject *field)
 {
+    loadPendingCompletions();
     if (m_typeCompletion == int(KLCompletionKind::Lieu) && withNewElementLine() && m_nouveauLieuId < 0
         && m_placeHandler)
         return m_placeHandler->textFieldShouldEndEditing(field);
@@ -245,6 +258,7 @@ bool KLListeCompletionController::textFieldShouldEndEditing(QObject *field)
 
 bool KLListeCompletionController::canEndEditing()
 {
+    loadPendingCompletions();
     if (m_typeCompletion == int(KLCompletionKind::Lieu) && isListVisible() && m_placeHandler)
         return m_placeHandler->resolveBeforeLeaving();
     QWidget *editing
@@ -300,6 +314,10 @@ bool KLListeCompletionController::isListVisible() const
 
 bool KLListeCompletionController::transfertKeyDown(int key)
 {
+    const KLCompletionListRules::KeyAction action = KLCompletionListRules::actionForKey(key);
+    if (action == KLCompletionListRules::KeyAction::Choose
+        || action == KLCompletionListRules::KeyAction::MarkTab)
+        loadPendingCompletions();
     return !isListVisible() || m_listView->transfertKeyDown(key);
 }
 

@@ -108,7 +108,11 @@ public:
     void hideCompletionList();
     void moveDown();
     void moveUp();
-    // Whether the field may end editing (places may refuse).
+    // Loads at once the candidates still waiting for the pause after the
+    // last key, if any.
+    void loadPendingCompletions();
+    // Whether the field may end editing (places may refuse); the pending
+    // candidates are loaded first, as before Return, Enter and Tab.
     bool textFieldShouldEndEditing(QObject *field);
     // Before the document leaves its window: resolves a shown place list
     // (false), else ends editing in the field's window (true).

@@ -119,6 +119,47 @@ TEST_F(KLListeCompletionControllerTest, TheCandidatesLoadAfterThePauseExceptEven
     EXPECT_EQ(controller.rowText(0), QStringLiteral("Accord"));
 }
 
+// Return, Tab or the end of editing within the pause after the last key:
+// the candidates of the text as it stands load first, never the older ones.
+TEST_F(KLListeCompletionControllerTest, AKeyOrTheEndOfEditingWithinThePauseActsOnTheCurrentText)
+{
+    const auto rows = [this] {
+        QStringList texts;
+        for (qint64 r = 0; r < controller.nbRangsTotal(); ++r)
+            texts << controller.rowText(r);
+        return texts;
+    };
+    const QStringList lamar { surname("Lamartine") };
+    const std::vector<std::function<void()>> gestes = {
+        [this] { controller.transfertKeyDown(Qt::Key_Return); },
+        [this] { controller.transfertKeyDown(Qt::Key_Tab); },
+        [this] { controller.textFieldShouldEndEditing(field); },
+        [this] { controller.canEndEditing(); },
+    };
+    for (size_t i = 0; i < gestes.size(); ++i) {
+        SCOPED_TRACE(i);
+        KLCompletionTimer::setDelayFactor(0);
+        type(QStringLiteral("Lamar"), 2);
+        ASSERT_EQ(rows(), lamar);
+        KLCompletionTimer::setDelayFactor(1);
+        type(QStringLiteral("Marti"), 2);
+        // Still the candidates of "Lamar" during the pause.
+        EXPECT_EQ(rows(), lamar);
+        gestes[i]();
+        EXPECT_TRUE(rows().contains(surname("Martin")));
+        EXPECT_FALSE(rows().contains(surname("Lamartine")));
+        controller.invalidate();
+    }
+    // Another key within the pause leaves the pause alone.
+    KLCompletionTimer::setDelayFactor(0);
+    type(QStringLiteral("Lamar"), 2);
+    KLCompletionTimer::setDelayFactor(1);
+    type(QStringLiteral("Marti"), 2);
+    controller.transfertKeyDown(Qt::Key_Down);
+    EXPECT_EQ(rows(), lamar);
+    controller.invalidate();
+}
+
 TEST_F(KLListeCompletionControllerTest, AReferenceFirstNameJoinsTheFileBeforeItIsWrittenAndTheFocusStays)
 {
     type(QStringLiteral("Louis Pie"), 4);
