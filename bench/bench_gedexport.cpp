@@ -22,6 +22,7 @@
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchGedcom.h"
+#include "support/KLBenchListes.h"
 #include "support/KLBenchRunner.h"
 
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
@@ -80,17 +81,9 @@ const char *const kReads[] = {
     "SELECT CodeID, Ville, CodeLieu, Departement, Region, Pays FROM Lieux",
 };
 
-std::unique_ptr<MyDocument> openDocument(const QString &package)
-{
-    auto document = std::make_unique<MyDocument>();
-    if (!document->readFromURL(QUrl::fromLocalFile(package)))
-        klBenchFail(QStringLiteral("cannot open ") + package);
-    return document;
-}
-
 int exportChild(const QString &package, const QString &target, const QString &result)
 {
-    auto document = openDocument(package);
+    auto document = klBenchOpenDocument(package);
     KLExportGedcom writer(document.get());
     writer.setGedcomFilePath(target);
     writer.setOptions(everything());
@@ -128,7 +121,7 @@ int prepareChild(const QString &ged, const QString &package, const QString &resu
 
 int floorChild(const QString &package, const QString &target, const QString &result, qint64 bytes)
 {
-    auto document = openDocument(package);
+    auto document = klBenchOpenDocument(package);
     const QByteArray database = QFile::encodeName(document->workingCopyPath());
     const auto start = KLBenchClock::now();
     sqlite3 *db = nullptr;

@@ -20,6 +20,7 @@
 #include "support/KLBenchChild.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchListes.h"
 #include "support/KLBenchRunner.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
@@ -29,7 +30,6 @@
 #include "MainDocument/MyDocument.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QUrl>
 
@@ -63,14 +63,6 @@ const char *const kFloorSql = "SELECT CodeID, CodeNom FROM ("
                               "u.Epouse > 0) OR (u.Epouse = i.CodeID AND u.Epoux > 0))) "
                               "WHERE CodeNom > 0 ORDER BY NomTri";
 
-std::unique_ptr<MyDocument> openDocument(const QString &package)
-{
-    auto document = std::make_unique<MyDocument>();
-    if (!document->readFromURL(QUrl::fromLocalFile(package)))
-        klBenchFail(QStringLiteral("cannot open ") + package);
-    return document;
-}
-
 std::unique_ptr<KLListePreferences> preferences()
 {
     auto prefs = KLListePreferences::create(
@@ -80,61 +72,18 @@ std::unique_ptr<KLListePreferences> preferences()
     return prefs;
 }
 
-// The cells of a page of rows from the first one, group captions included;
-// the number of characters, so that nothing is left out.
-qint64 buildPage(KLListe &liste, qsizetype first, const KLListePreferences &prefs)
-{
-    qint64 characters = 0;
-    const KLListeLignes &lignes = liste.arrayOfResultats(kColonnes);
-    const QFont font;
-    for (qsizetype row = first; row < first + kPageRows && row < lignes.size(); ++row) {
-        if (liste.isGroupRow(row, kColonnes)) {
-            characters += liste.intituleGroupe(row, kColonnes, prefs).size();
-            continue;
-        }
-        for (int colonne : kColonnes)
-            characters += liste.cellule(row, colonne, kColonnes, prefs, font).texte.length();
-    }
-    return characters;
-}
-
-// What a child hands its parent: its time and the rows it made.
-void writeResult(const QString &result, double seconds, qint64 rows)
-{
-    QFile out(result);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        klBenchFail(QStringLiteral("cannot write ") + result);
-    out.write(QByteArrayLiteral("seconds ") + QByteArray::number(seconds, 'f', 6)
-        + QByteArrayLiteral("\nrows ") + QByteArray::number(rows) + '\n');
-}
-
-// Searches on the worker and waits for the rows.
-void search(KLListeIndividus &liste, const KLListePreferences &prefs)
-{
-    QEventLoop loop;
-    bool ok = false;
-    QObject::connect(&liste, &KLListe::rechercheDidEnd, &loop, [&](bool done) {
-        ok = done;
-        loop.quit();
-    });
-    liste.lanceRecherche({}, prefs);
-    loop.exec();
-    if (!ok)
-        klBenchFail(QStringLiteral("the list's search failed: ") + liste.lastError().detail);
-}
-
 int listeChild(const QString &package, const QString &result)
 {
-    auto document = openDocument(package);
+    auto document = klBenchOpenDocument(package);
     const auto prefs = preferences();
     const auto start = KLBenchClock::now();
     auto liste = KLListe::create<KLListeIndividus>(document.get(), 0);
     liste->initialiseFiltresWithPreferences(*prefs);
-    search(*liste, *prefs);
-    const qint64 characters = buildPage(*liste, 0, *prefs);
+    klBenchSearchList(*liste, *prefs);
+    const qint64 characters = klBenchListPage(*liste, kColonnes, 0, kPageRows, *prefs);
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
     benchmark::DoNotOptimize(characters);
-    writeResult(result, seconds, liste->arrayOfResultats(kColonnes).size());
+    klBenchWriteChildResult(result, seconds, liste->arrayOfResultats(kColonnes).size());
     liste->free();
     document->close();
     return 0;
@@ -142,7 +91,7 @@ int listeChild(const QString &package, const QString &result)
 
 int floorChild(const QString &package, const QString &result)
 {
-    auto document = openDocument(package);
+    auto document = klBenchOpenDocument(package);
     const QByteArray database = QFile::encodeName(document->workingCopyPath());
     const auto start = KLBenchClock::now();
     sqlite3 *db = nullptr;
@@ -160,7 +109,7 @@ int floorChild(const QString &package, const QString &result)
     sqlite3_close(db);
     benchmark::DoNotOptimize(ids.data());
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
-    writeResult(result, seconds, qint64(ids.size() / 2));
+    klBenchWriteChildResult(result, seconds, qint64(ids.size() / 2));
     document->close();
     return 0;
 }
@@ -209,7 +158,7 @@ double pageSeconds(int pages)
         const qsizetype first = nextPage(s);
         s.liste->viderCache();
         const auto start = KLBenchClock::now();
-        s_characters += buildPage(*s.liste, first, *s.prefs);
+        s_characters += klBenchListPage(*s.liste, kColonnes, first, kPageRows, *s.prefs);
         times.push_back(klBenchSeconds(KLBenchClock::now() - start));
     }
     return klBenchMedian(times);

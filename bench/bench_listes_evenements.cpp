@@ -31,6 +31,7 @@
 #include "support/KLBenchChild.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchListes.h"
 #include "support/KLBenchRunner.h"
 
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
@@ -42,7 +43,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QUrl>
 
@@ -97,46 +97,6 @@ struct Case {
     std::function<qint64(MyDocument &)> build;
 };
 
-std::unique_ptr<MyDocument> openDocument(const QString &package)
-{
-    auto document = std::make_unique<MyDocument>();
-    if (!document->readFromURL(QUrl::fromLocalFile(package)))
-        klBenchFail(QStringLiteral("cannot open ") + package);
-    return document;
-}
-
-// Searches on the worker, as the window does, and waits for the rows.
-void search(KLListe &liste, const KLListePreferences &prefs)
-{
-    QEventLoop loop;
-    bool ok = false;
-    QObject::connect(&liste, &KLListe::rechercheDidEnd, &loop, [&](bool done) {
-        ok = done;
-        loop.quit();
-    });
-    liste.lanceRecherche({}, prefs);
-    loop.exec();
-    if (!ok)
-        klBenchFail(QStringLiteral("the list's search failed: ") + liste.lastError().detail);
-}
-
-// The cells of the first page, so that nothing is left out.
-qint64 firstPage(KLListe &liste, const QList<int> &colonnes, const KLListePreferences &prefs)
-{
-    qint64 characters = 0;
-    const QFont font;
-    const KLListeLignes &lignes = liste.arrayOfResultats(colonnes);
-    for (qsizetype row = 0; row < kPageRows && row < lignes.size(); ++row) {
-        if (liste.isGroupRow(row, colonnes)) {
-            characters += liste.intituleGroupe(row, colonnes, prefs).size();
-            continue;
-        }
-        for (int colonne : colonnes)
-            characters += liste.cellule(row, colonne, colonnes, prefs, font).texte.length();
-    }
-    return characters;
-}
-
 qint64 buildEclair(MyDocument &document)
 {
     auto prefs = KLListePreferences::create(
@@ -146,9 +106,9 @@ qint64 buildEclair(MyDocument &document)
     prefs->setFiltreGroupementLieu(0);
     auto liste = KLListe::create<KLListeEclair>(&document, 0);
     liste->initialiseFiltresWithPreferences(*prefs);
-    search(*liste, *prefs);
+    klBenchSearchList(*liste, *prefs);
     const QList<int> colonnes = { 2, 1, 3, 4, 7, 10, 17, 16 };
-    benchmark::DoNotOptimize(firstPage(*liste, colonnes, *prefs));
+    benchmark::DoNotOptimize(klBenchListPage(*liste, colonnes, 0, kPageRows, *prefs));
     const qint64 rows = liste->mArrayCodesIdResultats().size();
     liste->free();
     return rows;
@@ -168,10 +128,10 @@ qint64 buildEvenements(MyDocument &document)
     prefs->setIsTypeEvenementAutre(true);
     auto liste = KLListe::create<KLListeEvenements>(&document, 0);
     liste->initialiseFiltresWithPreferences(*prefs);
-    search(*liste, *prefs);
+    klBenchSearchList(*liste, *prefs);
     const QList<int> colonnes = { KLListeEvenement::kType, KLListeEvenement::kDate, KLListeEvenement::kLieu,
         KLListeEvenement::kIndividu, KLListeEvenement::kAge };
-    benchmark::DoNotOptimize(firstPage(*liste, colonnes, *prefs));
+    benchmark::DoNotOptimize(klBenchListPage(*liste, colonnes, 0, kPageRows, *prefs));
     const qint64 rows = liste->mArrayCodesIdResultats().size();
     liste->free();
     return rows;
@@ -198,29 +158,20 @@ const Case &caseNamed(const QString &name)
     return cases().front();
 }
 
-void writeResult(const QString &result, double seconds, qint64 rows)
-{
-    QFile out(result);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        klBenchFail(QStringLiteral("cannot write ") + result);
-    out.write(QByteArrayLiteral("seconds ") + QByteArray::number(seconds, 'f', 6)
-        + QByteArrayLiteral("\nrows ") + QByteArray::number(rows) + '\n');
-}
-
 int listeChild(const Case &c, const QString &package, const QString &result)
 {
-    auto document = openDocument(package);
+    auto document = klBenchOpenDocument(package);
     const auto start = KLBenchClock::now();
     const qint64 rows = c.build(*document);
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
-    writeResult(result, seconds, rows);
+    klBenchWriteChildResult(result, seconds, rows);
     document->close();
     return 0;
 }
 
 int floorChild(const Case &c, const QString &package, const QString &result)
 {
-    auto document = openDocument(package);
+    auto document = klBenchOpenDocument(package);
     const QByteArray database = QFile::encodeName(document->workingCopyPath());
     const auto start = KLBenchClock::now();
     sqlite3 *db = nullptr;
@@ -248,7 +199,7 @@ int floorChild(const Case &c, const QString &package, const QString &result)
     benchmark::DoNotOptimize(numbers.data());
     benchmark::DoNotOptimize(bytes);
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
-    writeResult(result, seconds, rows);
+    klBenchWriteChildResult(result, seconds, rows);
     document->close();
     return 0;
 }

@@ -48,12 +48,28 @@ KLBenchChildRun klBenchRunChild(const QStringList &arguments, const QString &res
     return run;
 }
 
-void klBenchWriteChildResult(const QString &resultFile, double seconds)
+namespace
+{
+
+void writeChildResult(const QString &resultFile, const QByteArray &lines)
 {
     QFile out(resultFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         klBenchFail(QStringLiteral("cannot write ") + resultFile);
-    out.write("seconds " + QByteArray::number(seconds, 'f', 6) + "\n");
+    out.write(lines);
+}
+
+} // namespace
+
+void klBenchWriteChildResult(const QString &resultFile, double seconds)
+{
+    writeChildResult(resultFile, "seconds " + QByteArray::number(seconds, 'f', 6) + "\n");
+}
+
+void klBenchWriteChildResult(const QString &resultFile, double seconds, qint64 rows)
+{
+    writeChildResult(resultFile,
+        "seconds " + QByteArray::number(seconds, 'f', 6) + "\nrows " + QByteArray::number(rows) + "\n");
 }
 
 QString klBenchArgument(int argc, char **argv, const char *prefix)

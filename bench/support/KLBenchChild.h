@@ -26,8 +26,9 @@ struct KLBenchChildRun {
     }
 };
 KLBenchChildRun klBenchRunChild(const QStringList &arguments, const QString &resultFile);
-// What a child writes for its parent.
+// What a child writes for its parent; with the rows it made ("rows").
 void klBenchWriteChildResult(const QString &resultFile, double seconds);
+void klBenchWriteChildResult(const QString &resultFile, double seconds, qint64 rows);
 
 // Runs of a measure ("liste") and of its floor ("floor"), each in a child
 // of its own through run: one of each first, not counted, then reps rounds

@@ -40,9 +40,6 @@ public:
     bool insertProprietaireIndi(qint64 codeIndi);
     bool insertEvent(qint64 codeEvent);
     bool hasEvent(qint64 codeEvent) const;
-    // Adds an identifier that the caller knows is new to the row.
-    void ajouteProprietaireIndi(qint64 codeIndi) { m_lstIndi.push_back(codeIndi); }
-    void ajouteEvent(qint64 codeEvent) { m_lstEvent.push_back(codeEvent); }
     // Sets identifiers that the caller knows are distinct.
     void setProprietairesIndi(std::vector<qint64> codes) { m_lstIndi = std::move(codes); }
     void setEvents(std::vector<qint64> codes) { m_lstEvent = std::move(codes); }

@@ -303,11 +303,11 @@ QString KLListeUnion::intituleCourtForTypeColonne(int typeColonne) const
 QList<KLListeColonneMenu> KLListeUnion::listeColonneToShow() const
 {
     QList<KLListeColonneMenu> menu;
-    auto section = [&menu](const char *cle, std::initializer_list<int> types) {
-        appendSectionColonnes(menu, cle, types);
-    };
-    section("KLLOC_LISTES_COLONNES_SEPARATOR_INFO_UNION", { kType, kDate, kLieu, kEnfants, kMedias, kNote });
-    section("KLLOC_LISTES_COLONNES_SEPARATOR_INFO_UNION_EPOUX", { kEpouxSosa, kEpouxNom, kEpouxAge });
-    section("KLLOC_LISTES_COLONNES_SEPARATOR_INFO_UNION_EPOUSE", { kEpouseSosa, kEpouseNom, kEpouseAge });
+    appendSectionColonnes(menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_UNION",
+        { kType, kDate, kLieu, kEnfants, kMedias, kNote });
+    appendSectionColonnes(
+        menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_UNION_EPOUX", { kEpouxSosa, kEpouxNom, kEpouxAge });
+    appendSectionColonnes(
+        menu, "KLLOC_LISTES_COLONNES_SEPARATOR_INFO_UNION_EPOUSE", { kEpouseSosa, kEpouseNom, kEpouseAge });
     return menu;
 }

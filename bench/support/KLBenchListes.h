@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class KLListe;
+class KLListePreferences;
+class MyDocument;
+
+// What the list benchmarks share: the family file opened as the program
+// opens it, a list's search run on its worker as the window runs it, and
+// the cells of a page of its rows.
+
+// The document of a family file package; the run fails when it does not open.
+std::unique_ptr<MyDocument> klBenchOpenDocument(const QString &package);
+// Searches on the worker and waits for the rows; the run fails when the
+// search does.
+void klBenchSearchList(KLListe &liste, const KLListePreferences &prefs);
+// The cells of up to `rows` rows from the first one, group captions
+// included; the number of characters, so that nothing is left out.
+qint64 klBenchListPage(
+    KLListe &liste, const QList<int> &colonnes, qsizetype first, qsizetype rows, const KLListePreferences &prefs);
