@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -103,6 +104,15 @@ public:
     // tree window or a document refuses to be left; otherwise the running
     // version is recorded and the answer is true.
     bool applicationShouldTerminate();
+    // The quit as the user asks it: the checks above, then each document
+    // with unsaved changes asks whether to save them (Save, Don't Save,
+    // Cancel), one after the other; decided gets true, once the running
+    // version is recorded, when every question was answered so that the
+    // program may quit, false as soon as one was cancelled. A second
+    // request while the questions are up is answered false at once.
+    void reviewAndTerminate(std::function<void(bool terminate)> decided);
+    // True while a quit asks its questions.
+    bool isReviewingTermination() const { return m_reviewingTermination; }
     void applicationDidBecomeActive();
     void applicationWillResignActive();
 
@@ -187,7 +197,7 @@ public:
     void newSQLDocumentWithName(const QString &name, bool hidden, std::function<void(bool)> done = {});
     // Makes the family file at the package path and registers its document;
     // null when it could not be made (nothing stays registered).
-    MyDocument *createDocument(const QString &packagePath);
+    MyDocument *createDocument(const QString &packagePath, bool hidden = false);
     static quint64 freeSizeOnVolumeForPath(const QString &path);
 
     // --- Synchronisation with the companion application (KLAppControllerSynchro.cpp) ---
@@ -465,6 +475,10 @@ public:
     void openInApp(const QString &path);
 
 private:
+    // The tree windows and the documents may be left (no entry window is
+    // fake-modal, none refuses); tree windows that agree are closed.
+    bool mayLeaveWindows();
+    void reviewNextDocument(QList<QPointer<MyDocument>> pending, std::function<void(bool)> decided);
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);
     // Asks for the package of a new family file and makes it; made gets the
@@ -497,6 +511,7 @@ private:
     bool m_resetPreferencesRequested = false;
 
     bool m_isLaunching = false;
+    bool m_reviewingTermination = false;
     QString m_deferedOpenFileName;
     bool m_didBecomeActive = false;
     bool m_startupCompleted = false;

@@ -7,6 +7,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLSharedData.h"
 #include "Dates/KLDate.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/KLValueTransformer.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QThread>
 
 namespace
@@ -178,6 +180,56 @@ void KLAppController::applicationDidFinishLaunching()
 
 bool KLAppController::applicationShouldTerminate()
 {
+    if (!mayLeaveWindows())
+        return false;
+    if (KLAppSupport *support = appSupport())
+        support->saveVersion(support->currentVersionApplication());
+    return true;
+}
+
+void KLAppController::reviewAndTerminate(std::function<void(bool)> decided)
+{
+    if (m_reviewingTermination || !mayLeaveWindows()) {
+        decided(false);
+        return;
+    }
+    m_reviewingTermination = true;
+    QList<QPointer<MyDocument>> pending;
+    for (MyDocument *document : m_registry.documents())
+        pending.append(document);
+    reviewNextDocument(std::move(pending), std::move(decided));
+}
+
+void KLAppController::reviewNextDocument(
+    QList<QPointer<MyDocument>> pending, std::function<void(bool)> decided)
+{
+    // A document closed meanwhile has nothing left to ask.
+    while (!pending.isEmpty() && (!pending.first() || !m_registry.contains(pending.first())))
+        pending.removeFirst();
+    if (pending.isEmpty()) {
+        m_reviewingTermination = false;
+        if (KLAppSupport *support = appSupport())
+            support->saveVersion(support->currentVersionApplication());
+        decided(true);
+        return;
+    }
+    MyDocument *document = pending.takeFirst();
+    QPointer<KLAppController> self(this);
+    m_services.documentAskToClose(
+        document, [self, pending = std::move(pending), decided = std::move(decided)](bool mayClose) mutable {
+            if (!self)
+                return;
+            if (!mayClose) {
+                self->m_reviewingTermination = false;
+                decided(false);
+                return;
+            }
+            self->reviewNextDocument(std::move(pending), std::move(decided));
+        });
+}
+
+bool KLAppController::mayLeaveWindows()
+{
     if (m_services.fauxModalEnCours()) {
         m_services.saisieEnCours();
         return false;
@@ -193,8 +245,6 @@ bool KLAppController::applicationShouldTerminate()
         if (m_services.documentCancelLeave(document) || !m_services.documentAskForCloseListes(document))
             return false;
     }
-    if (KLAppSupport *support = appSupport())
-        support->saveVersion(support->currentVersionApplication());
     return true;
 }
 

@@ -130,19 +130,18 @@ void KLAppController::newFamilyFileWithName(
         return;
     }
     preparePackagePath(package, [this, package, hidden, made](bool ready) {
-        MyDocument *document = ready ? createDocument(package) : nullptr;
-        if (document) {
-            document->setHiddenMainWindow(hidden);
-            if (!hidden)
-                m_services.showDocumentWindow(document);
-        }
+        MyDocument *document = ready ? createDocument(package, hidden) : nullptr;
+        if (document && !hidden)
+            m_services.showDocumentWindow(document);
         made(document);
     });
 }
 
-MyDocument *KLAppController::createDocument(const QString &packagePath)
+MyDocument *KLAppController::createDocument(const QString &packagePath, bool hidden)
 {
     auto document = std::make_unique<MyDocument>();
+    // A hidden document builds its window without ever showing it.
+    document->setHiddenMainWindow(hidden);
     // A failure has shown its alert and left no working copy behind.
     if (!document->createFamilyFile(QUrl::fromLocalFile(packagePath)))
         return nullptr;

@@ -257,6 +257,9 @@ bool KLAppController::openPackage(const QString &packagePath, bool fromConversio
     // made here goes with it, registered nowhere.
     if (!opened->readFromURL(QUrl::fromLocalFile(packagePath)))
         return false;
+    // A file saved without numbers is numbered from its stored root person,
+    // or else from its first person.
+    opened->initialDeCujus();
     if (made) {
         m_registry.addDocument(std::move(made));
         if (!fromConversion)

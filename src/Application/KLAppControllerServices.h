@@ -69,6 +69,14 @@ public:
     // Asks the document's list windows, last to first, whether they may
     // close; those that agree close. False as soon as one refuses.
     virtual bool documentAskForCloseListes(MyDocument *document);
+    // At a quit: the document asks whether to save its unsaved changes
+    // (Save, Don't Save, Cancel) and its list windows whether they may close;
+    // done gets true when it may close. Without windows: true at once.
+    virtual void documentAskToClose(MyDocument *document, std::function<void(bool)> done)
+    {
+        (void)document;
+        done(true);
+    }
 
     // --- GEDCOM import and older files ----------------------------------------------
     virtual bool hasGedcomImport() const { return false; }

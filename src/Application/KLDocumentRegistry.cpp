@@ -33,13 +33,19 @@ MyDocument *KLDocumentRegistry::addDocument(std::unique_ptr<MyDocument> document
 
 void KLDocumentRegistry::removeDocument(MyDocument *document)
 {
+    if (std::unique_ptr<MyDocument> removed = takeDocument(document))
+        removed->close();
+}
+
+std::unique_ptr<MyDocument> KLDocumentRegistry::takeDocument(MyDocument *document)
+{
     const auto found = std::find_if(m_documents.begin(), m_documents.end(),
         [document](const std::unique_ptr<MyDocument> &each) { return each.get() == document; });
     if (found == m_documents.end())
-        return;
-    std::unique_ptr<MyDocument> removed = std::move(*found);
+        return nullptr;
+    std::unique_ptr<MyDocument> taken = std::move(*found);
     m_documents.erase(found);
-    removed->close();
+    return taken;
 }
 
 void KLDocumentRegistry::removeAllDocuments()

@@ -32,6 +32,9 @@ public:
     // Unregisters the document and closes it (its working copy goes).
     void removeDocument(MyDocument *document);
     void removeAllDocuments();
+    // Unregisters the document and hands it over, not closed; null when it
+    // is not registered.
+    std::unique_ptr<MyDocument> takeDocument(MyDocument *document);
     bool contains(const MyDocument *document) const;
 
     // The documents, front to back.

@@ -67,6 +67,7 @@ struct KLDeletedEvent;
 class KLProfession;
 class KLUnion;
 class KLIndiNavigation;
+class KLIndiNavigationWindow;
 struct KLIndividuDeletion;
 struct KLUnionDeletion;
 class KLCentrePersonNavigation;
@@ -412,6 +413,9 @@ public:
     // is cleared, auto-save starts and the media folder is pruned.
     void windowControllerDidLoadNib();
     bool mainWindowBuilt() const { return m_mainWindowBuilt; }
+    // The navigation asks the main window to end its edits, shows its tabs
+    // and selects events in its event panel (linked), or works alone.
+    void linkNavigationToWindow(bool linked);
     // The base name of the package; with its folder's (or volume's) name
     // when a recent file of another folder has the same name.
     QString displayName() const { return documentDisplayName(); }
@@ -1231,6 +1235,8 @@ signals:
     void integrityChecked(bool sound);
     // The tear-down is over: the document may be dropped.
     void closed();
+    // The main window is built, shown or not (auto-save running, change count cleared).
+    void mainWindowDidBuild();
     // A display mode was chosen for the entry owner (1 the grouped family
     // entry panel, 2 the person entry tab).
     void modeAffichageSaisieChanged(int owner, int mode);
@@ -1274,6 +1280,8 @@ private:
     std::function<void()> m_endEditingInWindow;
     std::function<void()> m_consistencyCheckOpener;
     std::unique_ptr<KLIndiNavigation> m_navigation;
+    // The main window as the navigation reaches it, while there is one.
+    std::unique_ptr<KLIndiNavigationWindow> m_navigationWindow;
     KLCentrePersonNavigation *m_centrePersonNavigation = nullptr;
     std::function<bool()> m_cancelLeaveHandler;
 

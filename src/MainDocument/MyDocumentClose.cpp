@@ -243,6 +243,8 @@ void MyDocument::windowWillClose()
     // The numbering stops and the jobs end before the connection closes;
     // the working copy goes with it.
     close();
+    if (m_navigation)
+        linkNavigationToWindow(false);
     KLNotificationCenter::defaultCenter().removeObserver(this);
     while (!m_controllerListe.isEmpty())
         m_controllerListe.takeLast()->close();

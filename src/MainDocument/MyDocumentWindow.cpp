@@ -50,7 +50,7 @@ void MyDocument::buildMainWindow()
     localizeEventSortKeysForWindow();
     if (m_window) {
         // The window's centre person, which its tabs show.
-        navigation();
+        linkNavigationToWindow(true);
         m_window->buildContent();
         showRootPersonForWindow();
         m_window->fadeIn(!m_hiddenMainWindow);
@@ -66,6 +66,7 @@ void MyDocument::buildMainWindow()
     majFolderMedia();
     if (m_window)
         m_window->contentDidBuild();
+    emit mainWindowDidBuild();
 }
 
 QString MyDocument::documentDisplayName() const

@@ -7,13 +7,16 @@
 #include "Application/Fenetres/KLPrefsWinController.h"
 #include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Application/KLCommunicationLogiciel.h"
+#include "Application/KLFauxModal.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -26,8 +29,48 @@ KLAppWindows::~KLAppWindows() = default;
 
 void KLAppWindows::requestQuit()
 {
-    if (!m_controller || m_controller->applicationShouldTerminate())
-        QCoreApplication::quit();
+    // The event loop ends at once: every window has been asked already, and
+    // a quit that closed the windows again would be refused by the home page.
+    if (!m_controller) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (m_quitting)
+        return;
+    m_controller->reviewAndTerminate([this](bool terminate) {
+        if (!terminate)
+            return;
+        m_quitting = true;
+        QCoreApplication::exit(0);
+    });
+}
+
+void KLAppWindows::applicationDidBecomeActive()
+{
+    auto *modal = qobject_cast<KLWindow *>(KLFauxModal::modalWindow());
+    if (!modal)
+        return;
+    modal->setModalPanelLevel(true);
+    if (KLWindowController *controller = modal->winController())
+        controller->applicationDidBecomeKey();
+    if (auto *top = qobject_cast<KLWindow *>(KLFauxModal::topWindow())) {
+        top->setModalPanelLevel(true);
+        top->orderFront();
+        if (KLWindowController *controller = top->winController())
+            controller->applicationDidBecomeKey();
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMessageBox *>(window))
+            window->raise();
+    }
+}
+
+void KLAppWindows::applicationWillResignActive()
+{
+    for (QObject *level : { KLFauxModal::modalWindow(), KLFauxModal::topWindow() }) {
+        if (auto *window = qobject_cast<KLWindow *>(level))
+            window->setModalPanelLevel(false);
+    }
 }
 
 void KLAppWindows::createHomePage()
@@ -55,10 +98,11 @@ void KLAppWindows::autoHideHomePage(bool documentOpen)
 {
     if (!m_homePage)
         return;
-    if (documentOpen)
-        m_homePage->hide();
-    else
+    if (!documentOpen)
         m_homePage->show();
+    else if (!documentWindowBuilding())
+        m_homePage->hide();
+    // A window still being built hides the home page once it is built.
 }
 
 void KLAppWindows::reloadRecentFiles()

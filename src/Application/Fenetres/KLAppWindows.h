@@ -27,8 +27,31 @@ public:
 
     // The controller that decides whether the program may quit.
     void setController(KLAppController *controller) { m_controller = controller; }
-    // Quits when the controller agrees.
+    // Quits once the controller and every document agree (the documents
+    // with unsaved changes ask first).
     void requestQuit();
+    // True when a quit needs no question: no entry window is fake-modal and
+    // no document has unsaved changes.
+    bool canQuitWithoutQuestion() const;
+    // True once a quit was agreed to and the event loop told to end.
+    bool isQuitting() const { return m_quitting; }
+
+    // --- Family-file windows ------------------------------------------------------------
+    // The document's main window is made and built behind its waiting
+    // overlay; the home page goes behind it and hides once it is built.
+    // When the window has closed, the document leaves the application.
+    void makeDocumentWindow(MyDocument *document) override;
+    // Shows the document's main window (one built hidden, too) in front.
+    void showDocumentWindow(MyDocument *document) override;
+    bool documentCancelLeave(MyDocument *document) override;
+    bool documentAskForCloseListes(MyDocument *document) override;
+    void documentAskToClose(MyDocument *document, std::function<void(bool)> done) override;
+
+    // Fake-modal windows do not float above other programs while the
+    // program is in the background; they come back, with the open alerts,
+    // when it returns.
+    void applicationDidBecomeActive() override;
+    void applicationWillResignActive() override;
 
     void createHomePage() override;
     void autoHideHomePage(bool documentOpen) override;
@@ -79,7 +102,15 @@ public:
         MyDocument *document, const QString &gedPath, std::function<void(bool)> done) override;
 
 private:
+    // The main window of the document has closed: the document leaves the
+    // application once the event loop turns again, and the home page comes
+    // back with the last one.
+    void documentDidClose(MyDocument *document);
+    // True while a document's main window is still being built.
+    bool documentWindowBuilding() const;
+
     KLAppController *m_controller = nullptr;
+    bool m_quitting = false;
     // The GEDCOM import windows that run, until each ends.
     std::vector<std::unique_ptr<KLImportGedcomController>> m_gedcomImports;
     std::unique_ptr<KLHomePageController> m_homePage;

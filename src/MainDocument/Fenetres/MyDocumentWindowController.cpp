@@ -22,6 +22,7 @@
 #include "MainDocument/Noyau/Fenetres/KLNoyauTables.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 #include "Outils/Controls/Fenetres/KLBackgroundView.h"
@@ -242,6 +243,19 @@ void MyDocumentWindowController::joinParts()
         layout->setDynamicTreeRelayout(positionneCases);
     connect(this, &MyDocumentWindowController::positionneSaisieIndiRequested, this,
         [this] { m_document.positionneSaisieIndiWithDelay(); });
+
+    // Ending the edits of the window: the field being edited commits its
+    // text; a place typed and not yet settled in its completion list keeps
+    // the window from being left.
+    QPointer<KLWindow> win(window());
+    m_document.setEndEditingInWindow([win] {
+        if (win)
+            win->endEditingAndFocus();
+    });
+    m_document.setCompletionCanEndEditing([this] {
+        auto *list = dynamic_cast<KLListeCompletionController *>(completionsController());
+        return !list || list->canEndEditing();
+    });
 }
 
 KLMainTabsView *MyDocumentWindowController::mainTabsView()
@@ -659,6 +673,8 @@ bool MyDocumentWindowController::windowShouldClose() const
 
 void MyDocumentWindowController::invalidate()
 {
+    m_document.setEndEditingInWindow({});
+    m_document.setCompletionCanEndEditing({});
     m_storeGeometryTimer->stop();
     storeGeometry();
     m_document.subsystems().invalidate();

@@ -1,0 +1,299 @@
+// The program as the executable wires it, driven as a user would: family
+// files opened, made and imported end in their main windows, quitting asks
+// about unsaved changes, closing the last window brings the home page back
+// and the list commands open lists with their rows. Only the file chooser
+// and the answers to alerts are scripted.
+#include "Application/Fenetres/KLProgramServices.h"
+
+#include "Application/Fenetres/KLAppActions.h"
+#include "Application/Fenetres/KLAppWindows.h"
+#include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLMenuFactory.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLAppController.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
+#include "support/KLWaitFor.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+// Waits long enough for a window built under the sanitizers on a busy machine.
+constexpr int kPatienceMs = 60000;
+
+QString text(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+class KLProgramServicesTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLRecentDocuments"));
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        KLShippedFamilyFileFixture::TearDown();
+    }
+
+    // A family file of two persons, saved and closed: its package path.
+    QString familyFile(const QString &name = QStringLiteral("Famille"))
+    {
+        EXPECT_TRUE(createFamilyDocument(name));
+        jean = klNewPerson(familyDocument(), QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+        KLIndividu person(jean, &familyDocument());
+        EXPECT_TRUE(person.setBNomSave(QStringLiteral("Martin")).ok());
+        klNewPerson(familyDocument(), QStringLiteral("Louise"), KLIndividu::kSexeFeminin);
+        familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+        EXPECT_TRUE(familyDocument().saveFiler());
+        familyDocument().close();
+        return packagePath(name);
+    }
+
+    // The program started with the files given, as the executable starts.
+    void start(const QStringList &files = {})
+    {
+        KLProgramServices::Options options;
+        options.platformServices = false;
+        options.windowsWithoutDelays = true;
+        program = std::make_unique<KLProgramServices>(options);
+        bool launched = false;
+        program->launch(files, [&launched] { launched = true; });
+        ASSERT_TRUE(klWaitFor([&] { return launched; }, kPatienceMs));
+    }
+
+    KLAppController &controller() { return program->controller(); }
+    QList<MyDocument *> documents() { return controller().documents().documents(); }
+    KLHomePageController *homePage() { return program->windows().homePage(); }
+
+    // The only open document once its main window is built and shown.
+    MyDocument *shownDocument()
+    {
+        const bool built = klWaitFor(
+            [&] {
+                const QList<MyDocument *> open = documents();
+                return open.size() == 1 && open.first()->mainWindowBuilt() && mainWindow(open.first())
+                    && mainWindow(open.first())->isVisible();
+            },
+            kPatienceMs);
+        return built ? documents().first() : nullptr;
+    }
+
+    static KLWindow *mainWindow(MyDocument *document)
+    {
+        auto *window = dynamic_cast<KLWindowController *>(document->documentWindow());
+        return window ? window->window() : nullptr;
+    }
+
+    static KLTextField *field(MyDocument *document, const char *name)
+    {
+        KLWindow *window = mainWindow(document);
+        return window ? window->findChild<KLTextField *>(QLatin1String(name)) : nullptr;
+    }
+
+    static void type(KLTextField *field, const QString &typed)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QString storedFirstNames(const QString &package, qint64 person)
+    {
+        const auto db = KLDatabase::databaseWithPath(package + QStringLiteral("/Famille.kinloom"));
+        EXPECT_TRUE(db->open());
+        const QString value
+            = scalar(db, QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = %1").arg(person));
+        db->close();
+        return value;
+    }
+
+    KLScriptedFileChooser chooser;
+    KLScriptedDesktopServices desktop;
+    std::unique_ptr<KLProgramServices> program;
+    qint64 jean = 0;
+};
+
+TEST_F(KLProgramServicesTest, AFamilyFileGivenAtStartOpensInItsMainWindowOnItsCentrePerson)
+{
+    const QString package = familyFile();
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document) << "the main window of the file is shown";
+    EXPECT_EQ(mainWindow(document)->windowTitle(), QStringLiteral("Famille"));
+    ASSERT_TRUE(document->navigation());
+    EXPECT_GT(document->navigation()->indiCentralID(), 0) << "a centre person";
+    ASSERT_TRUE(homePage());
+    EXPECT_FALSE(homePage()->isVisible()) << "the home page hides once the window is built";
+    for (const KLAlertRequest &request : alerts.requests)
+        EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS")) << qPrintable(request.messageText);
+    EXPECT_GT(document->deCujusID(), 0) << "a file without numbers is numbered from its first person";
+}
+
+TEST_F(KLProgramServicesTest, NewMakesAnEmptyFamilyFileInItsMainWindow)
+{
+    start();
+    ASSERT_TRUE(homePage());
+    EXPECT_TRUE(homePage()->isVisible());
+    chooser.answer(root.filePath(QStringLiteral("Nouvelle.kmw")));
+    controller().newSQLDocument();
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    EXPECT_EQ(mainWindow(document)->windowTitle(), QStringLiteral("Nouvelle"));
+    EXPECT_TRUE(QFileInfo::exists(root.filePath(QStringLiteral("Nouvelle.kmw/Nouvelle.kinloom"))));
+    EXPECT_FALSE(homePage()->isVisible());
+}
+
+TEST_F(KLProgramServicesTest, QuittingAsksAboutAnEditAndSavesOrDropsItAsAnswered)
+{
+    const QString package = familyFile();
+    struct Case {
+        KLAlertButton answer;
+        bool quits;
+        const char *stored;
+    };
+    for (const Case &c :
+        { Case { KLAlertButton::Other, false, "Jean" }, Case { KLAlertButton::Alternate, true, "Jean" },
+            Case { KLAlertButton::Default, true, "Pierre" } }) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        start({ package });
+        MyDocument *document = shownDocument();
+        ASSERT_TRUE(document);
+        document->navigation()->loadPCWithCodeID(jean, false);
+        KLTextField *prenom = field(document, "textFieldSaisiePrenom");
+        ASSERT_TRUE(prenom);
+        type(prenom, QStringLiteral("Pierre"));
+        klEndTurn();
+        ASSERT_EQ(KLIndividu(jean, document).prenoms(), QStringLiteral("Pierre"));
+        ASSERT_TRUE(document->isDocumentEdited());
+
+        alerts.requests.clear();
+        alerts.answer(c.answer);
+        program->requestQuit();
+        klEndTurn();
+        EXPECT_EQ(program->windows().isQuitting(), c.quits);
+        ASSERT_EQ(alerts.requests.size(), 1) << "the question whether to save";
+        EXPECT_EQ(alerts.requests.first().messageText,
+            text("KLLOC_KINLOOM_ENREGISTREMENT").arg(QStringLiteral("Famille")));
+        EXPECT_EQ(controller().documents().documents().size(), 1);
+        EXPECT_EQ(storedFirstNames(package, jean), QLatin1String(c.stored));
+        if (!c.quits) {
+            EXPECT_TRUE(document->isDocumentEdited()) << "a cancelled quit keeps the edit";
+            EXPECT_FALSE(controller().isReviewingTermination());
+        }
+        program.reset();
+        EXPECT_EQ(storedFirstNames(package, jean), QLatin1String(c.stored)) << "nothing written at the end";
+    }
+}
+
+TEST_F(KLProgramServicesTest, ClosingTheLastWindowBringsTheHomePageBackAndTheFileOpensAgain)
+{
+    const QString package = familyFile();
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    QPointer<MyDocument> guard(document);
+    mainWindow(document)->close();
+    ASSERT_TRUE(klWaitFor([&] { return homePage()->isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(documents().isEmpty()) << "the closed document has left the application";
+    ASSERT_TRUE(klWaitFor([&] { return guard.isNull(); }, kPatienceMs)) << "and is deleted";
+
+    controller().applicationOpenFile(package);
+    MyDocument *again = shownDocument();
+    ASSERT_TRUE(again) << "the same file opens again";
+    EXPECT_TRUE(program->windows().canQuitWithoutQuestion());
+}
+
+TEST_F(KLProgramServicesTest, AGedcomFileImportsIntoANewFamilyFileShownInItsMainWindow)
+{
+    start();
+    const QString ged = root.filePath(QStringLiteral("Cousins.ged"));
+    writeFile(ged,
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jeanne /Roux/\n1 SEX F\n0 @I2@ INDI\n1 NAME Paul /Roux/\n"
+        "1 SEX M\n0 TRLR\n");
+    chooser.answer(root.filePath(QStringLiteral("Cousins.kmw")));
+    controller().applicationOpenFile(ged);
+
+    QPushButton *launch = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *button = top->findChild<QPushButton *>(QStringLiteral("btnLancerImport"));
+                if (button && button->isVisible() && button->isEnabled())
+                    launch = button;
+            }
+            return launch != nullptr;
+        },
+        kPatienceMs))
+        << "the import window";
+    launch->click();
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document) << "the imported file in its main window";
+    EXPECT_EQ(mainWindow(document)->windowTitle(), QStringLiteral("Cousins"));
+    EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT count(*) FROM Individus")), "2");
+}
+
+TEST_F(KLProgramServicesTest, AListCommandOpensItsListWithTheFileRows)
+{
+    start({ familyFile() });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    KLWindow *window = mainWindow(document);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(klWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
+    // The individuals list of the Document menu, with its first preset.
+    ASSERT_TRUE(KLMenuFactory::current());
+    QAction *command = KLMenuFactory::current()->actions().action(QStringLiteral("showListeIndividus"));
+    ASSERT_TRUE(command);
+    QAction *preset = command;
+    if (QMenu *presets = command->menu()) {
+        for (QAction *item : presets->actions()) {
+            if (!item->isSeparator()) {
+                preset = item;
+                break;
+            }
+        }
+    }
+    preset->trigger();
+    QAbstractItemView *rows = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top == mainWindow(document) || !top->isVisible())
+                    continue;
+                for (auto *view : top->findChildren<QAbstractItemView *>()) {
+                    if (view->isVisible() && view->model() && view->model()->rowCount() >= 2)
+                        rows = view;
+                }
+            }
+            return rows != nullptr;
+        },
+        kPatienceMs))
+        << "a list window with the file's two persons";
+}
+
+} // namespace

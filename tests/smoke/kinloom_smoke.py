@@ -1,0 +1,212 @@
+"""Drives the built program through its accessibility tree, as assistive
+technology does: start on a family file, see its main window with its tabs
+and the centre person's name, close the window while reading the tree (a
+screen reader must never crash the program), then quit from the File menu.
+
+Usage (inside dbus-run-session): kinloom_smoke.py KINLOOM FAMILYFILE
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+PATIENCE = float(os.environ.get("KINLOOM_SMOKE_PATIENCE", "180"))  # seconds: the program runs under the sanitizers
+
+
+# What the failure report shows of the tree.
+shown_on_failure = []
+
+
+def fail(message):
+    print("smoke: FAILED: " + message, flush=True)
+    for root in shown_on_failure:
+        for depth, node in walk_with_depth(root):
+            if depth <= 8:
+                print("  " * depth + "%s %r" % (role(node), name(node)), flush=True)
+    sys.exit(1)
+
+
+def walk_with_depth(node, depth=0):
+    if node is None or depth > 60:
+        return
+    yield depth, node
+    for child in children(node):
+        yield from walk_with_depth(child, depth + 1)
+
+
+def start_display():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                break
+            number += chunk
+    if not number.strip():
+        fail("the virtual X server did not start")
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    return xvfb
+
+
+def wait_for(what, condition, patience=PATIENCE):
+    deadline = time.monotonic() + patience
+    while time.monotonic() < deadline:
+        try:
+            found = condition()
+        except Exception:  # objects come and go while the tree is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    fail("timed out waiting for " + what)
+
+
+def children(node):
+    try:
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return []
+
+
+def walk(node, depth=0):
+    if node is None or depth > 60:
+        return
+    yield node
+    for child in children(node):
+        yield from walk(child, depth + 1)
+
+
+def role(node):
+    try:
+        return node.getRoleName()
+    except Exception:
+        return ""
+
+
+def name(node):
+    try:
+        return node.name or ""
+    except Exception:
+        return ""
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return ""
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for wanted in ("Press", "press", "click", "Toggle"):
+        if wanted in names:
+            action.doAction(names.index(wanted))
+            return
+    if action.nActions:
+        action.doAction(0)
+        return
+    fail("no action on " + name(node))
+
+
+def menu_item(frame, menu_title, item_prefix):
+    for node in walk(frame):
+        if role(node) in ("menu", "menu item") and name(node) == menu_title:
+            for item in walk(node):
+                if item != node and role(item) == "menu item" and name(item).startswith(item_prefix):
+                    return item
+    return None
+
+
+def main():
+    program, family_file = sys.argv[1], sys.argv[2]
+    title = os.path.splitext(os.path.basename(family_file))[0]
+    xvfb = start_display()
+    helpers = [xvfb]
+    helpers.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    helpers.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    time.sleep(0.5)
+    import pyatspi  # after DISPLAY and the bus are set
+
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    kinloom = subprocess.Popen([program, family_file], env=env)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def application():
+            for app in children(desktop):
+                if name(app) == "Kinloom":
+                    return app
+            return None
+
+        app = wait_for("the program on the accessibility bus", application)
+        shown_on_failure.append(app)
+
+        def document_frame():
+            for frame in children(app):
+                if role(frame) == "frame" and title in name(frame):
+                    tabs = [n for n in walk(frame) if role(n) == "page tab"]
+                    person = [n for n in walk(frame) if "Jean" in name(n) or "Jean" in text_of(n)]
+                    if len(tabs) >= 4 and person:
+                        return frame
+            return None
+
+        frame = wait_for("the main window of the family file with its tabs and centre person", document_frame)
+        print("smoke: the main window '%s' shows its tabs and the centre person" % name(frame), flush=True)
+
+        close = wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close"))
+        press(close)
+        # A screen reader keeps reading while the window closes.
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            if kinloom.poll() is not None:
+                fail("the program ended while its window closed (status %d)" % kinloom.returncode)
+            frames = [f for f in children(app) if role(f) == "frame"]
+            for node in walk(app):
+                role(node), name(node)
+            if frames and not any(title in name(f) for f in frames):
+                break
+            time.sleep(0.05)
+        else:
+            fail("the main window did not close")
+        print("smoke: the window closed while the tree was read", flush=True)
+
+        def home_page():
+            for f in children(app):
+                if role(f) == "frame" and menu_item(f, "File", "Quit"):
+                    return f
+            return None
+
+        home = wait_for("the home page", home_page)
+        press(menu_item(home, "File", "Quit"))
+        try:
+            status = kinloom.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            if os.environ.get("KINLOOM_SMOKE_GDB"):
+                subprocess.run(["gdb", "-p", str(kinloom.pid), "-batch", "-ex", "thread apply all bt 25"])
+            fail("the program did not quit")
+        if status != 0:
+            fail("the program quit with status %d" % status)
+        print("smoke: passed", flush=True)
+    finally:
+        if kinloom.poll() is None:
+            kinloom.kill()
+        for helper in reversed(helpers):
+            helper.terminate()
+            try:
+                helper.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                helper.kill()
+
+
+if __name__ == "__main__":
+    main()
