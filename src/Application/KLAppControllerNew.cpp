@@ -3,15 +3,12 @@
 #include "Application/KLAppController.h"
 
 #include "Application/KLAppControllerServices.h"
-#include "Database/Moteur SQL/KLDatabaseFiler.h"
-#include "MainDocument/KLFamilyFileAlerts.h"
+#include "MainDocument/KLPackageReplacement.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLFileChooser.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -21,13 +18,6 @@ namespace
 QString text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-void alertWithName(const char *key, const QString &path)
-{
-    KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical,
-        KLFamilyFileAlerts::withArguments(text(key), { QFileInfo(path).fileName() }), {},
-        QStringLiteral("OK") });
 }
 
 } // namespace
@@ -54,49 +44,20 @@ QString KLAppController::askPackagePath(
 
 void KLAppController::preparePackagePath(const QString &packagePath, std::function<void(bool)> ready)
 {
-    const QFileInfo info(packagePath);
-    if (!info.exists() && !info.isSymLink()) {
-        ready(true);
-        return;
-    }
-    // An open family file is never replaced, nor a folder that holds one.
-    const QString wanted = KLDatabaseFiler::canonicalPath(packagePath);
-    for (MyDocument *document : m_registry.documents()) {
-        const QString open = KLDatabaseFiler::canonicalPath(document->packagePath());
-        if (open == wanted || open.startsWith(wanted + QLatin1Char('/'))) {
-            alertWithName("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN", packagePath);
-            ready(false);
-            return;
-        }
-    }
-    if (MyDocument::documentForPackage(packagePath)) {
-        alertWithName("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN", packagePath);
-        ready(false);
-        return;
-    }
-    if (info.isSymLink() || !(info.isDir() || info.isFile())) {
-        alertWithName("KLLOC_REMPLACEMENT_FICHIER_IMPOSSIBLE", packagePath);
-        ready(false);
-        return;
-    }
     // What is there goes whole, database and media alike, once the user agrees.
-    KLAlertService::confirm(KLAlertRequest::Style::Warning,
-        KLFamilyFileAlerts::withArguments(text("KLLOC_REMPLACER_FICHIER_KINLOOM"), { info.fileName() }),
-        text("KLLOC_REMPLACER_FICHIER_KINLOOM_INFO"), text("KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER"),
-        text("KLLOC_REMPLACER_FICHIER_KINLOOM_ANNULER"), [packagePath, ready](bool confirmed) {
-            if (!confirmed) {
+    KLPackageReplacement::ask(packagePath, QStringLiteral("KLLOC_REMPLACER_FICHIER_KINLOOM_INFO"),
+        [packagePath, ready](KLPackageReplacement::Answer answer) {
+            switch (answer) {
+            case KLPackageReplacement::Answer::Free:
+                ready(true);
+                break;
+            case KLPackageReplacement::Answer::Replace:
+                ready(KLPackageReplacement::removeExisting(packagePath));
+                break;
+            case KLPackageReplacement::Answer::Refused:
                 ready(false);
-                return;
+                break;
             }
-            const QFileInfo existing(packagePath);
-            const bool removed
-                = existing.isDir() ? QDir(packagePath).removeRecursively() : QFile::remove(packagePath);
-            if (!removed || QFileInfo::exists(packagePath)) {
-                alertWithName("KLLOC_REMPLACEMENT_FICHIER_IMPOSSIBLE", packagePath);
-                ready(false);
-                return;
-            }
-            ready(true);
         });
 }
 

@@ -214,10 +214,26 @@ void MyDocument::close()
     releaseWorkingCopy();
 }
 
+std::unique_lock<QRecursiveMutex> MyDocument::lockAfterNumbering()
+{
+    for (;;) {
+        m_sosaMaker->WaitUntilCalculSosaFinish();
+        std::unique_lock<QRecursiveMutex> lock(m_documentLock);
+        // One started meanwhile is waited for too, again with the lock free.
+        if (!m_sosaMaker->isCalculSosaRunning())
+            return lock;
+    }
+}
+
 bool MyDocument::saveFiler()
 {
     // A numbering under way is written first (it needs the document lock).
-    m_sosaMaker->WaitUntilCalculSosaFinish();
+    const auto lock = lockAfterNumbering();
+    return copyBackToPackage();
+}
+
+bool MyDocument::copyBackToPackage()
+{
     QMutexLocker locker(&m_documentLock);
     if (!m_connection || m_workingCopyPath.isEmpty())
         return false;

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class KLAdresse;
@@ -138,7 +139,9 @@ public:
     // the connection's: signed through the document's connection, then
     // copied. Refused (false, after an alert) while the file is known to be
     // damaged, and while a transaction or a statement is under way on the
-    // connection (the file may then hold half of that work).
+    // connection (the file may then hold half of that work). A Sosa
+    // numbering under way is written first: called without holding the
+    // document lock, which the numbering needs.
     bool saveFiler();
 
     // The error of the last open or save that failed (its alert was shown).
@@ -451,7 +454,10 @@ public:
     // Saves into the package when the document is edited; true when saved.
     bool saveDocument();
     // Saves under a package the user chooses and goes on there; true when
-    // the document now works on the chosen package.
+    // the document now works on the chosen package. An existing package is
+    // replaced only once the user agrees (a package open here or elsewhere
+    // is refused); when the answer comes later the save happens then, and
+    // the call has answered false.
     bool saveDocumentAs();
     // Removes from the package's "Media" the folders "#<CodeID>" of media no
     // longer in the database, and the extra files of a media's folder (a
@@ -1297,7 +1303,18 @@ private:
         std::shared_ptr<KLDatabase> connection;
     };
     std::optional<OpenedCopy> openWorkingCopy(const QString &databasePath, const QString &workingPath);
-    void finishSave();
+    // The document lock, taken once no Sosa numbering runs or waits: the
+    // numbering needs the lock to write its rows, so it is only ever waited
+    // for with the lock free. Called without holding the lock.
+    [[nodiscard]] std::unique_lock<QRecursiveMutex> lockAfterNumbering();
+    // saveFiler() under the lock that lockAfterNumbering() gave.
+    bool copyBackToPackage();
+    // The save under another package once the path is settled; replacing:
+    // the user agreed to replace what is there.
+    bool saveAsPackage(const QString &chosen, bool replacing);
+    // The return to the saved version once confirmed: a failure shows its
+    // alert and leaves the document on its working copy, changes counted.
+    void revertToSaved();
     std::unique_ptr<KLDocumentWindow> m_window;
     std::unique_ptr<KLDocumentTimer> m_timerAutoSave;
     std::unique_ptr<QThreadPool> m_queue;

@@ -17,12 +17,15 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -271,47 +274,54 @@ void MyDocument::revertDocumentToSaved()
         text(QStringLiteral("KLLOC_ANNULER")), [self](bool confirmed) {
             if (!self || !confirmed || !self->m_connection)
                 return;
-            MyDocument &doc = *self;
-            doc.m_sosaMaker->WaitUntilCalculSosaFinish();
-            QMutexLocker locker(&doc.m_documentLock);
-            // The saved database opens beside the working copy first; the
-            // work goes only once it is open.
-            const QString pending = doc.m_workingCopyPath + QStringLiteral(".revert");
-            QFile::remove(pending);
-            const auto made = KLDatabaseFiler::CreatePrevFiler(doc.databasePath(), pending);
-            auto opened = made ? KLDatabaseFiler::OpenDBWithPath(pending, doc.databasePath(), &doc)
-                               : KLResult<std::shared_ptr<KLDatabase>>(made.error());
-            const auto refuse = [&] {
-                QFile::remove(pending);
-                KLAlertService::open(KLAlertRequest::Style::Critical,
-                    text(QStringLiteral("KLLOC_REVERT_IMPOSSIBLE")), QString());
-            };
-            if (!opened || !opened.value()->close()) {
-                refuse();
-                return;
-            }
-            if (!doc.m_connection->close()) {
-                refuse();
-                return;
-            }
-            // Renamed over the working copy, whose path stays the document's.
-            if (std::rename(QFile::encodeName(pending).constData(),
-                    QFile::encodeName(doc.m_workingCopyPath).constData())
-                != 0) {
-                QFile::remove(pending);
-            }
-            auto reopened = KLDatabaseFiler::OpenDBWithPath(doc.m_workingCopyPath, doc.databasePath(), &doc);
-            if (!reopened) {
-                doc.m_connection.reset();
-                doc.fail(reopened.error());
-                return;
-            }
-            doc.setConnection(reopened.takeValue());
-            doc.updateChangeCount(ChangeKind::Cleared);
-            doc.m_undoManager->removeAllActions();
-            doc.m_undoCompteurSeen = doc.m_undoManager->compteur();
-            doc.postDatabaseHasChanged(&doc);
+            self->revertToSaved();
         });
+}
+
+void MyDocument::revertToSaved()
+{
+    const auto lock = lockAfterNumbering();
+    const auto refuse = [] {
+        KLAlertService::open(
+            KLAlertRequest::Style::Critical, text(QStringLiteral("KLLOC_REVERT_IMPOSSIBLE")), QString());
+    };
+    // The saved database opens beside the working copy first; the work goes
+    // only once it is open.
+    const QString pending = m_workingCopyPath + QStringLiteral(".revert");
+    QFile::remove(pending);
+    const auto made = KLDatabaseFiler::CreatePrevFiler(databasePath(), pending);
+    auto opened = made ? KLDatabaseFiler::OpenDBWithPath(pending, databasePath(), this)
+                       : KLResult<std::shared_ptr<KLDatabase>>(made.error());
+    if (!opened || !opened.value()->close() || m_connection->inTransaction()) {
+        QFile::remove(pending);
+        refuse();
+        return;
+    }
+    // Renamed over the working copy, whose path stays the document's, while
+    // the connection still works on it: a rename that fails leaves the
+    // document as it was, its changes still to be saved.
+    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(m_workingCopyPath).constData())
+        != 0) {
+        const int error = errno;
+        qWarning().noquote() << "The saved version could not replace the working copy" << m_workingCopyPath
+                             << ":" << std::strerror(error);
+        QFile::remove(pending);
+        refuse();
+        return;
+    }
+    // What the connection held is what the revert drops.
+    m_connection->close();
+    m_connection.reset();
+    auto reopened = KLDatabaseFiler::OpenDBWithPath(m_workingCopyPath, databasePath(), this);
+    if (!reopened) {
+        fail(reopened.error());
+        return;
+    }
+    setConnection(reopened.takeValue());
+    updateChangeCount(ChangeKind::Cleared);
+    m_undoManager->removeAllActions();
+    m_undoCompteurSeen = m_undoManager->compteur();
+    postDatabaseHasChanged(this);
 }
 
 // --- Auto-save -------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/KLDocumentServices.h"
 #include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLPackageReplacement.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLFileChooser.h"
@@ -22,6 +23,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+
+#include <memory>
 
 namespace
 {
@@ -62,16 +66,32 @@ bool copyFolder(const QString &source, const QString &destination)
     return true;
 }
 
+// Removes the media folders ("#<CodeID>") of a package, links included
+// (never what they lead to); nothing else of its "Media" is touched.
+void removeMediaFolders(const QString &packagePath)
+{
+    const QString root = KLMediaFiles::mediaRootPath(packagePath);
+    const QFileInfo rootInfo(root);
+    if (rootInfo.isSymLink() || !rootInfo.isDir())
+        return;
+    for (const QFileInfo &entry : entriesOf(root)) {
+        if (KLMediaFiles::codeIDForFolderName(entry.fileName()) > 0)
+            removeEntry(entry);
+    }
+}
+
 } // namespace
 
 bool MyDocument::saveDocument()
 {
-    QMutexLocker locker(&m_documentLock);
     if (m_window)
         m_window->captureFocus();
     bool saved = false;
     if (!cancelLeave() && isDocumentEdited()) {
-        saved = saveFiler();
+        // A numbering under way (one that ending the edit started too) is
+        // waited for before the lock is taken, and so is in the file.
+        const auto lock = lockAfterNumbering();
+        saved = copyBackToPackage();
         if (saved)
             updateChangeCount(ChangeKind::Cleared);
     }
@@ -146,9 +166,32 @@ bool MyDocument::saveDocumentAs()
         return false;
     }
 
-    // Taken after the panel: nothing waits on the document while the user chooses.
-    m_sosaMaker->WaitUntilCalculSosaFinish();
-    QMutexLocker locker(&m_documentLock);
+    // Onto its own package: a plain save, whose media are already there.
+    if (KLDatabaseFiler::canonicalPath(chosen) == KLDatabaseFiler::canonicalPath(packagePath()))
+        return saveAsPackage(chosen, false);
+    // Something already there is replaced only once the user agrees; the
+    // answer may come later, and the save then happens with it.
+    auto saved = std::make_shared<bool>(false);
+    QPointer<MyDocument> self(this);
+    KLPackageReplacement::ask(chosen, QStringLiteral("KLLOC_REMPLACER_FICHIER_KINLOOM_ENREGISTRER_INFO"),
+        [self, chosen, saved](KLPackageReplacement::Answer answer) {
+            if (!self)
+                return;
+            if (answer == KLPackageReplacement::Answer::Refused || !self->m_connection) {
+                if (self->m_window)
+                    self->m_window->restoreFocus();
+                return;
+            }
+            *saved = self->saveAsPackage(chosen, answer == KLPackageReplacement::Answer::Replace);
+        });
+    return *saved;
+}
+
+bool MyDocument::saveAsPackage(const QString &chosen, bool replacing)
+{
+    // Taken after the panel and the question: nothing waits on the document
+    // while the user chooses.
+    const auto lock = lockAfterNumbering();
     if (m_window)
         m_window->showWaitingOverlay(
             KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SAUVEGARDE_FICHIER")), false, {});
@@ -159,18 +202,25 @@ bool MyDocument::saveDocumentAs()
         }
     };
 
-    // Onto its own package: a plain save, whose media are already there.
     if (KLDatabaseFiler::canonicalPath(chosen) == KLDatabaseFiler::canonicalPath(packagePath())) {
-        const bool saved = saveFiler();
+        const bool saved = copyBackToPackage();
         if (saved)
             updateChangeCount(ChangeKind::Cleared);
         hideOverlay();
         return saved;
     }
 
+    // A file (not a package) that the user agreed to replace makes way for
+    // the package; a package replaced keeps what it holds until the copy
+    // over its database has succeeded.
+    if (replacing && !QFileInfo(chosen).isDir() && !KLPackageReplacement::removeExisting(chosen)) {
+        hideOverlay();
+        return false;
+    }
     const QString newDatabase = KLVTL_URL::pathDatabaseFromPathFile(chosen);
     const bool madePackage = !QFileInfo::exists(chosen) && QDir().mkdir(chosen);
-    QDir().mkdir(chosen + QStringLiteral("/Media"));
+    if (madePackage)
+        QDir().mkdir(chosen + QStringLiteral("/Media"));
     // What a failure leaves: the document on its package, the new package
     // gone when this save made it.
     const auto abandon = [&] {
@@ -186,6 +236,10 @@ bool MyDocument::saveDocumentAs()
         fail(copied.error());
         return abandon();
     }
+    // The media of the family file replaced go with its database: none of
+    // them belongs to the records now there.
+    if (replacing)
+        removeMediaFolders(chosen);
     if (!copyFolderMediaFromURL(m_fileURL, QUrl::fromLocalFile(chosen))) {
         showSaveAlert(QStringLiteral("KLLOC_ENREGISTRER_KINLOOM_IMPOSSIBLE"),
             QStringLiteral("KLLOC_ENREGISTRER_MEDIAS_IMPOSSIBLE"));

@@ -1,5 +1,6 @@
 #include "Application/KLAppControllerFixture.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Moteur SQL/KLWorkingCopyLock.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,22 @@ TEST_F(KLAppControllerNew, OpenFamilyFileIsNeverReplaced)
     EXPECT_TRUE(alerts.requests.first().messageText.contains(QStringLiteral("Ouvert.kmw")));
     EXPECT_EQ(controller->documents().documents().size(), 1);
     EXPECT_EQ(dumpFile(KLVTL_URL::pathDatabaseFromPathFile(package)), before);
+}
+
+TEST_F(KLAppControllerNew, FamilyFileHeldByAnotherOwnerIsNeverReplaced)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Ailleurs"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    const auto lock = KLWorkingCopyLock::acquire(KLDatabaseFiler::FileToPrevDatabase(database));
+    ASSERT_TRUE(lock);
+    const QStringList before = dumpFile(database);
+
+    chooser.answer(package);
+    EXPECT_FALSE(made(QString(), true));
+    ASSERT_EQ(alerts.requests.size(), 1) << "refused without the question";
+    EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Critical);
+    EXPECT_TRUE(alerts.requests.first().messageText.contains(QStringLiteral("Ailleurs.kmw")));
+    EXPECT_EQ(dumpFile(database), before);
 }
 
 TEST(KLDocumentRegistry, ActivationOrderAndRecentFiles)

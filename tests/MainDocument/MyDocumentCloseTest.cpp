@@ -13,7 +13,9 @@
 
 #include "KLDocumentFakes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 
 #include <optional>
@@ -249,6 +251,41 @@ TEST_F(MyDocumentCloseTest, RevertKeepsTheWorkWhenTheSavedVersionCannotOpen)
     EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"),
         QStringLiteral("1"));
     EXPECT_NE(familyDocument().checkEdited(), 0);
+}
+
+// The saved version cannot take the working copy's place (a folder stands
+// at its path while the connection works on the file moved aside): the
+// alert, and the document goes on with its work, its changes still counted.
+TEST_F(MyDocumentCloseTest, RevertWhoseRenameFailsKeepsTheWorkAndItsCount)
+{
+    KLUndoManager *undo = familyDocument().undoManager();
+    registerChange(undo);
+    edit();
+    const qint64 edited = familyDocument().checkEdited();
+    const QString working = familyDocument().workingCopyPath();
+    const QString aside = working + QStringLiteral(".aside");
+    ASSERT_TRUE(QFile::rename(working, aside));
+    ASSERT_TRUE(QDir().mkdir(working));
+    alerts.requests.clear();
+    familyDocument().revertDocumentToSaved(); // answered Revert
+    ASSERT_TRUE(QDir().rmdir(working));
+    ASSERT_TRUE(QFile::rename(aside, working));
+
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests[1].style, KLAlertRequest::Style::Critical);
+    EXPECT_EQ(alerts.requests[1].messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REVERT_IMPOSSIBLE")));
+    EXPECT_EQ(familyDocument().checkEdited(), edited);
+    EXPECT_TRUE(undo->canUndo());
+    EXPECT_EQ(familyDocument().workingCopyPath(), working);
+    EXPECT_FALSE(QFileInfo::exists(working + QStringLiteral(".revert")));
+    ASSERT_TRUE(familyConnection());
+    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"),
+        QStringLiteral("1"));
+    edit(); // the connection still writes
+    EXPECT_EQ(scalar(familyConnection(), "SELECT COUNT(*) FROM Individus WHERE CodeNom = 777"),
+        QStringLiteral("2"));
+    EXPECT_EQ(klSnapshot(package), saved);
 }
 
 class MyDocumentAutoSaveTest : public MyDocumentCloseTest

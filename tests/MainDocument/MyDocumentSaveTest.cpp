@@ -1,6 +1,11 @@
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
+#include "Database/Moteur SQL/KLWorkingCopyLock.h"
+#include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedServices.h"
 
@@ -9,8 +14,48 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 namespace
 {
+
+// Ends the test program when the guarded call never comes back, so that a
+// deadlock fails the test instead of hanging it.
+class HangGuard
+{
+public:
+    explicit HangGuard(const char *what)
+        : m_watch([this, what] {
+            std::unique_lock lock(m_mutex);
+            if (!m_ended.wait_for(lock, std::chrono::minutes(2), [this] { return m_done; })) {
+                std::fprintf(stderr, "%s never came back: deadlock\n", what);
+                std::_Exit(EXIT_FAILURE);
+            }
+        })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_watch.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_watch;
+};
 
 class MyDocumentSaveTest : public KLShippedFamilyFileFixture
 {
@@ -48,9 +93,64 @@ protected:
         familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
     }
 
+    // A package beside the document's holding a family file of its own and
+    // media folders: "#1" (a number the document's media use too), "#5" and
+    // what is no media folder.
+    QString makeOtherPackage()
+    {
+        const QString other = makeFamilyPackage(QStringLiteral("Autre"));
+        for (const char *file : { "#1/x.jpg", "#5/y.jpg", "notes.txt" }) {
+            const QString path = other + QStringLiteral("/Media/") + QString::fromUtf8(file);
+            QDir().mkpath(QFileInfo(path).path());
+            writeFile(path, QByteArray("other ") + file);
+        }
+        return other;
+    }
+
     QString package;
     QString media;
     QString outside;
+};
+
+// A pedigree of 4095 persons: person n has the father 2n and the mother
+// 2n + 1 up to the twelfth generation, so that each person's Sosa number
+// from person 1 is his own identifier.
+constexpr int pedigreeSize = 4095;
+
+class MyDocumentSaveDuringNumberingTest : public MyDocumentSaveTest
+{
+protected:
+    void SetUp() override
+    {
+        MyDocumentSaveTest::SetUp();
+        seed(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "INSERT INTO Individus (CodeID, CodeNom, CodePere, CodeMere) SELECT i, 0, "
+                            "CASE WHEN 2 * i < %1 THEN 2 * i END, CASE WHEN 2 * i < %1 THEN 2 * i + 1 END "
+                            "FROM n; UPDATE Preferences SET NextID = 10000;")
+                 .arg(pedigreeSize));
+        familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+    }
+    // Whether the database holds every person and the numbering of person 1.
+    static void expectNumbered(const Database &db)
+    {
+        EXPECT_EQ(
+            scalar(db, QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID <= %1").arg(pedigreeSize)),
+            QString::number(pedigreeSize));
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT Num1Sosa FROM Preferences")), QStringLiteral("1"));
+        EXPECT_EQ(
+            scalar(db, QStringLiteral("SELECT COUNT(*) FROM NumerosSosa")), QString::number(pedigreeSize));
+        EXPECT_EQ(scalar(db,
+                      QStringLiteral("SELECT COUNT(*) FROM NumerosSosa WHERE SosaNum = CodeIndi AND "
+                                     "CodeDeCujus = 1 AND Multiple = 0")),
+            QString::number(pedigreeSize));
+    }
+    static void expectNumberedFile(const QString &path)
+    {
+        auto db = KLDatabase::databaseWithPath(path);
+        ASSERT_TRUE(db->openReadOnly());
+        expectNumbered(db);
+        db->close();
+    }
 };
 
 TEST_F(MyDocumentSaveTest, UneditedDocumentLeavesThePackageByteForByte)
@@ -191,6 +291,166 @@ TEST_F(MyDocumentSaveTest, PathsInsideThePackageAreFoundByTheirCanonicalPath)
     const QString link = root.filePath(QStringLiteral("alias.kmw"));
     ASSERT_TRUE(QFile::link(package, link));
     EXPECT_TRUE(familyDocument().isPathInPackage(link + QStringLiteral("/Media/#4/a.jpg")));
+}
+
+// Every save started while a numbering runs waits for it without holding
+// the document lock that the numbering needs to write its rows: the save
+// ends, and the file it writes holds the numbers.
+TEST_F(MyDocumentSaveDuringNumberingTest, ASaveWaitsForTheNumberingAndWritesItsNumbers)
+{
+    struct Case {
+        const char *name;
+        std::function<bool()> save;
+        // The database the save writes.
+        std::function<QString()> written;
+    };
+    const auto ownDatabase = [this] { return familyDocument().databasePath(); };
+    const Case cases[] = {
+        { "save", [this] { return familyDocument().saveDocument(); }, ownDatabase },
+        { "auto-save",
+            [this] {
+                KLFakeClock clock;
+                KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+                const bool active = defaults.boolForKey(QStringLiteral("KLPrefsAutoSaveActivate"));
+                const bool confirm = defaults.boolForKey(QStringLiteral("KLPrefsAutoSaveConfirmate"));
+                defaults.setBool(true, QStringLiteral("KLPrefsAutoSaveActivate"));
+                defaults.setBool(false, QStringLiteral("KLPrefsAutoSaveConfirmate"));
+                familyDocument().enableAutoSave();
+                clock.last->fire();
+                familyDocument().disableAutoSave();
+                defaults.setBool(active, QStringLiteral("KLPrefsAutoSaveActivate"));
+                defaults.setBool(confirm, QStringLiteral("KLPrefsAutoSaveConfirmate"));
+                return !familyDocument().isDocumentEdited();
+            },
+            ownDatabase },
+        { "save as",
+            [this] {
+                KLScriptedFileChooser chooser;
+                chooser.answer(root.filePath(QStringLiteral("Copie.kmw")));
+                KLFakeFreeSpace space(quint64(1) << 40);
+                return familyDocument().saveDocumentAs();
+            },
+            [this] { return root.filePath(QStringLiteral("Copie.kmw/Copie.kinloom")); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            // A fresh family file for each case.
+            TearDown();
+            QDir(package).removeRecursively();
+            SetUp();
+        }
+        familyDocument().calculSosaWithDeCujusID(1);
+        ASSERT_TRUE(familyDocument().sosaMaker()->isCalculSosaRunning());
+        bool saved = false;
+        {
+            HangGuard guard(c.name);
+            saved = c.save();
+        }
+        ASSERT_TRUE(saved);
+        EXPECT_FALSE(familyDocument().sosaMaker()->isCalculSosaRunning());
+        EXPECT_FALSE(familyDocument().sosaMaker()->lastError().isError());
+        EXPECT_EQ(familyDocument().checkEdited(), 0);
+        expectNumberedFile(c.written());
+        expectNumbered(familyConnection());
+    }
+}
+
+// A package already at the chosen path is replaced only once the user
+// agrees: Cancel leaves it byte for byte, Replace gives it this family
+// file's database and media folders.
+TEST_F(MyDocumentSaveTest, SaveAsOntoAnExistingPackageAsksFirst)
+{
+    makeMediaFolder();
+    ASSERT_TRUE(familyDocument().saveDocument());
+    seed(QStringLiteral("INSERT INTO Individus (CodeNom) VALUES (778);"));
+    familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+    const auto ownSaved = klSnapshot(package);
+    const QString other = makeOtherPackage();
+    const auto before = klSnapshot(other);
+    KLScriptedFileChooser chooser;
+    KLFakeFreeSpace space(quint64(1) << 40);
+
+    chooser.answer(other);
+    alerts.answer(KLAlertButton::Alternate);
+    EXPECT_FALSE(familyDocument().saveDocumentAs());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Warning);
+    EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("Autre.kmw")));
+    EXPECT_EQ(alerts.requests[0].defaultButton,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER")));
+    EXPECT_EQ(klSnapshot(other), before) << "Cancel leaves the package byte for byte";
+    EXPECT_EQ(familyDocument().packagePath(), package);
+    EXPECT_NE(familyDocument().checkEdited(), 0);
+
+    chooser.answer(other);
+    alerts.answer(KLAlertButton::Default);
+    ASSERT_TRUE(familyDocument().saveDocumentAs());
+    EXPECT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(familyDocument().packagePath(), other);
+    EXPECT_EQ(familyDocument().checkEdited(), 0);
+    EXPECT_EQ(dumpFile(other + QStringLiteral("/Autre.kinloom")), dump(familyConnection()));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeNom = 778")),
+        QStringLiteral("1"));
+    const auto replaced = klSnapshot(other + QStringLiteral("/Media"));
+    EXPECT_EQ(replaced.value(QStringLiteral("#1/a.jpg")), QByteArray("bytes of #1/a.jpg"));
+    EXPECT_FALSE(replaced.contains(QStringLiteral("#1/x.jpg"))) << "the replaced file's media go";
+    EXPECT_FALSE(replaced.contains(QStringLiteral("#5/y.jpg")));
+    EXPECT_TRUE(replaced.contains(QStringLiteral("#3/misnamed.jpg")));
+    EXPECT_TRUE(replaced.contains(QStringLiteral("notes.txt"))) << "what is no media folder stays";
+    EXPECT_EQ(klSnapshot(package), ownSaved) << "the document's former package stays as it was saved";
+}
+
+// A package that another document or process works on is never replaced:
+// the already-open alert, no question, and the package as it was.
+TEST_F(MyDocumentSaveTest, SaveAsOntoAPackageOpenElsewhereIsRefused)
+{
+    familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
+    struct Held {
+        QString package;
+        std::shared_ptr<void> holder; // lets the package go when dropped
+    };
+    struct Case {
+        const char *name;
+        std::function<Held()> hold;
+    };
+    const Case cases[] = {
+        { "open in this process",
+            [this] {
+                auto document = std::make_shared<MyDocument>();
+                const QString open = packagePath(QStringLiteral("Ouvert"));
+                EXPECT_TRUE(document->createFamilyFile(url(open)));
+                return Held { open, document };
+            } },
+        { "working copy held by another owner",
+            [this] {
+                const QString other = makeOtherPackage();
+                std::shared_ptr<KLWorkingCopyLock> lock = KLWorkingCopyLock::acquire(
+                    KLDatabaseFiler::FileToPrevDatabase(KLVTL_URL::pathDatabaseFromPathFile(other)));
+                EXPECT_TRUE(lock);
+                return Held { other, lock };
+            } },
+    };
+    KLScriptedFileChooser chooser;
+    KLFakeFreeSpace space(quint64(1) << 40);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Held held = c.hold();
+        const auto before = klSnapshot(held.package);
+        alerts.requests.clear();
+        chooser.answer(held.package);
+        EXPECT_FALSE(familyDocument().saveDocumentAs());
+        ASSERT_EQ(alerts.requests.size(), 1) << "no question";
+        EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
+        EXPECT_EQ(alerts.requests[0].messageText,
+            KLFamilyFileAlerts::withArguments(
+                KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN")),
+                { QFileInfo(held.package).fileName() }));
+        EXPECT_EQ(klSnapshot(held.package), before);
+        EXPECT_EQ(familyDocument().packagePath(), package);
+        EXPECT_NE(familyDocument().checkEdited(), 0);
+    }
 }
 
 } // namespace

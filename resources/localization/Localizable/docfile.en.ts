@@ -40,6 +40,10 @@
         <translation>Opening the family file…</translation>
     </message>
     <message>
+        <source>KLLOC_REMPLACER_FICHIER_KINLOOM_ENREGISTRER_INFO</source>
+        <translation>The family file there is replaced by this one, database and media folders alike.</translation>
+    </message>
+    <message>
         <source>KLLOC_REVENIR</source>
         <translation>Revert</translation>
     </message>

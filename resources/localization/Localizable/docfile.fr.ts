@@ -40,6 +40,10 @@
         <translation>Ouverture du fichier…</translation>
     </message>
     <message>
+        <source>KLLOC_REMPLACER_FICHIER_KINLOOM_ENREGISTRER_INFO</source>
+        <translation>Le fichier familial qui s'y trouve est remplacé par celui-ci, base de données et dossiers de médias compris.</translation>
+    </message>
+    <message>
         <source>KLLOC_REVENIR</source>
         <translation>Revenir</translation>
     </message>
