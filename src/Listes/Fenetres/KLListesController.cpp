@@ -523,14 +523,15 @@ void KLListesController::proposeUserToSave(std::function<void()> quitter)
                 return;
             guard->m_propositionOuverte = false;
             const KLListesEtat::Reponse reponse = KLListesEtat::reponse(bouton);
-            if (reponse == KLListesEtat::Reponse::Enregistrer)
-                guard->enregistrer();
+            // A save that failed has alerted: the window stays, its settings still modified.
+            if (reponse == KLListesEtat::Reponse::Enregistrer && !guard->enregistrer())
+                return;
             if (KLListesEtat::peutQuitter(reponse))
                 quitter();
         });
 }
 
-void KLListesController::enregistrer()
+bool KLListesController::enregistrer()
 {
     // A built-in preset is saved as the user's preset of the same name.
     const KLResult<void> saved = m_prefs->archivePreferences(
@@ -540,9 +541,10 @@ void KLListesController::enregistrer()
         KLAlertService::open(KLAlertRequest::Style::Warning,
             key.isEmpty() ? loc("KLLOC_LISTES_ERREUR_ENREGISTREMENT")
                           : KLStringCat::localizedStringForKey(key));
-        return;
+        return false;
     }
     m_modif = false;
+    return true;
 }
 
 void KLListesController::invalidate()

@@ -100,8 +100,11 @@ private:
     void databaseChanged(const QVariantMap &userInfo);
     void doubleClicInTableView(int row);
     void didClickTableColumn(int section);
+    // Asks whether to save the modified settings; leaving goes on (quitter)
+    // after Don't save, or after Save once the settings are written.
     void proposeUserToSave(std::function<void()> quitter);
-    void enregistrer();
+    // Writes the settings to their preset; false, after an alert, when nothing was written.
+    bool enregistrer();
     void fermerApresProposition();
     void savePosition();
     QList<qint64> filtres() const;

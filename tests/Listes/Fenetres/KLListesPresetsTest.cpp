@@ -406,6 +406,44 @@ TEST_F(KLListesPresetsTest, ChangingPresetAsksToSaveFirstAndAnUnreadablePresetKe
     EXPECT_TRUE(c->window()->windowTitle().contains(KLListePresets::nomPreset(1, integre)));
 }
 
+TEST_F(KLListesPresetsTest, ASaveThatFailsBeforeAPresetChangeKeepsThePresetAndItsSettings)
+{
+    KLListesController *c = ouverte();
+    const QUrl alphabetique = KLListePresets::urlPremierPresetIntegre(1);
+    const QList<QUrl> integres = KLListePresets::urlsPresetsIntegres(1);
+    ASSERT_GE(integres.size(), 2);
+    const QUrl autre = integres.at(1);
+    ASSERT_NE(autre, alphabetique);
+    c->mListePref()->setFiltreSexe(1);
+    c->setModifSinceLastSave(true);
+    blockUserPreset(1, QFileInfo(KLListePreferences::cheminForUrl(alphabetique)).fileName());
+
+    // Save answered, nothing written: an alert, the other preset not loaded.
+    alerts.answer(KLAlertButton::Default);
+    choisir(c, pop(c)->findText(KLListePresets::nomPreset(1, autre)));
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests.at(0).messageText, loc("KLLOC_LISTE_ENREGISTREMENT"));
+    EXPECT_EQ(alerts.requests.at(1).style, KLAlertRequest::Style::Warning);
+    EXPECT_EQ(c->mListePref()->mUrlFichierParametre(), alphabetique);
+    EXPECT_EQ(c->mListePref()->filtreSexe(), 1);
+    EXPECT_TRUE(c->isModifSinceLastSave());
+    EXPECT_EQ(pop(c)->currentText(), KLListePresets::nomPreset(1, alphabetique));
+    EXPECT_EQ(c->panelSpinningHUD(), nullptr);
+    EXPECT_FALSE(c->liste()->isRechercheEnCours());
+
+    // Once the save succeeds, the other preset is loaded.
+    removePresetBlocks();
+    alerts.requests.clear();
+    QSignalSpy shown(c, &KLListesController::resultatsAffiches);
+    alerts.answer(KLAlertButton::Default);
+    choisir(c, pop(c)->findText(KLListePresets::nomPreset(1, autre)));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(c->mListePref()->mUrlFichierParametre(), autre);
+    EXPECT_FALSE(c->isModifSinceLastSave());
+    EXPECT_EQ(KLListePresets::urlsPresetsUtilisateur(1).size(), 1);
+    ASSERT_TRUE(shown.wait(10000));
+}
+
 TEST_F(KLListesPresetsTest, TheColumnChooserKeepsTheLastColumnAndAddsWithoutSearching)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
