@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KLHudAttenteWinController;
 class KLIndividusAExporterController;
@@ -95,7 +96,12 @@ private:
     void attenteAffichee();
     void lancerRecherche();
     void rechercheDidEnd(bool ok);
-    void afficherResultats();
+    // The rows taken again, the entry selected before (by default the one
+    // selected now) selected again.
+    void afficherResultats(const std::optional<KLListesEtat::Entree> &selectionnee = std::nullopt);
+    KLListesEtat::Entree entreeSelectionnee() const;
+    // Group rows span the whole row.
+    void etendreGroupes();
     void fermerAttente();
     void databaseChanged(const QVariantMap &userInfo);
     void doubleClicInTableView(int row);

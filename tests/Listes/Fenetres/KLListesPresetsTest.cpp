@@ -18,6 +18,7 @@
 #include "Outils/Controls/KLDisabledLook.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
+#include "support/KLWaitFor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +32,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+
+#include <optional>
 
 namespace
 {
@@ -442,6 +446,60 @@ TEST_F(KLListesPresetsTest, ASaveThatFailsBeforeAPresetChangeKeepsThePresetAndIt
     EXPECT_FALSE(c->isModifSinceLastSave());
     EXPECT_EQ(KLListePresets::urlsPresetsUtilisateur(1).size(), 1);
     ASSERT_TRUE(shown.wait(10000));
+}
+
+TEST_F(KLListesPresetsTest, AColumnChoiceKeepsTheGroupRowsSpannedAndTheSelection)
+{
+    const qint64 martin = nom(QStringLiteral("Martin"));
+    const qint64 durand = nom(QStringLiteral("Durand"));
+    personne(martin, QStringLiteral("Jean"), 1, QStringLiteral("1873"));
+    const qint64 paul = personne(martin, QStringLiteral("Paul"), 1, QStringLiteral("1875"));
+    personne(durand, QStringLiteral("Anne"), 2, QStringLiteral("1880"));
+    KLListesController *c = ouverte();
+    QTreeView *view = c->layout().tableViewResultats;
+    KLListesModel *model = c->model();
+    ASSERT_EQ(model->lignes().size(), 5);
+    const QModelIndex index = model->index(int(model->lignes().indexOfRecord(paul)), 0);
+    view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QList<int> avant = model->colonnes();
+    std::optional<int> ajoutee;
+    for (const KLListeColonneMenu &entree : c->liste()->listeColonneToShow()) {
+        if (!ajoutee && entree.sorte == KLListeColonneMenu::Sorte::Colonne
+            && !avant.contains(entree.typeColonne))
+            ajoutee = entree.typeColonne;
+    }
+    ASSERT_TRUE(ajoutee.has_value());
+
+    struct Case {
+        const char *choix;
+        qint64 typeColonne;
+    };
+    const Case cases[] = {
+        { "a column added at the end", *ajoutee },
+        { "the first column removed", avant.first() },
+    };
+    for (const Case &cas : cases) {
+        SCOPED_TRACE(cas.choix);
+        const int colonnes = model->columnCount();
+        c->didChooseTypeColonne(cas.typeColonne);
+        ASSERT_NE(model->columnCount(), colonnes);
+        // Everything queued by the choice has run.
+        bool traite = false;
+        QTimer::singleShot(0, model, [&traite] { traite = true; });
+        ASSERT_TRUE(klWaitFor([&traite] { return traite; }));
+
+        const KLListeLignes &lignes = model->lignes();
+        ASSERT_EQ(lignes.size(), 5);
+        int groupes = 0;
+        for (int row = 0; row < int(lignes.size()); ++row) {
+            groupes += lignes.isGroupRow(row) ? 1 : 0;
+            EXPECT_EQ(view->isFirstColumnSpanned(row, QModelIndex()), lignes.isGroupRow(row)) << row;
+        }
+        EXPECT_EQ(groupes, 2);
+        const QModelIndexList choisies = view->selectionModel()->selectedRows();
+        ASSERT_EQ(choisies.size(), 1);
+        EXPECT_EQ(model->codeIdAt(choisies.first().row()), paul);
+    }
 }
 
 TEST_F(KLListesPresetsTest, TheColumnChooserKeepsTheLastColumnAndAddsWithoutSearching)
