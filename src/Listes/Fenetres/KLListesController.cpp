@@ -175,6 +175,8 @@ KLListesController::KLListesController(
     m_model = new KLListesModel(m_liste.get(), m_prefs.get(), this);
     m_model->setFont(m_l.tableViewResultats->font());
     m_l.tableViewResultats->setModel(m_model);
+    // After the view's own reset, which forgets the spans.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &KLListesController::etendreGroupes);
 
     connect(m_liste.get(), &KLListe::rechercheDidEnd, this, &KLListesController::rechercheDidEnd);
     connect(m_model, &KLTableColumnsModel::sortDescriptorsChanged, this, [this] {
@@ -353,20 +355,31 @@ void KLListesController::rechercheDidEnd(bool ok)
     emit resultatsAffiches();
 }
 
-void KLListesController::afficherResultats()
+KLListesEtat::Entree KLListesController::entreeSelectionnee() const
 {
-    QTreeView *view = m_l.tableViewResultats;
-    const QModelIndexList selection = view->selectionModel()->selectedRows();
-    const KLListesEtat::Entree entree = selection.isEmpty()
-        ? KLListesEtat::Entree {}
-        : KLListesEtat::entreeAt(m_model->lignes(), selection.first().row());
+    const QModelIndexList selection = m_l.tableViewResultats->selectionModel()->selectedRows();
+    return selection.isEmpty() ? KLListesEtat::Entree {}
+                               : KLListesEtat::entreeAt(m_model->lignes(), selection.first().row());
+}
 
-    m_model->recharger();
+void KLListesController::etendreGroupes()
+{
+    // A reset of the model drops the view's spans.
+    QTreeView *view = m_l.tableViewResultats;
     const KLListeLignes &lignes = m_model->lignes();
     for (qsizetype row = 0; row < lignes.size(); ++row) {
         if (lignes.isGroupRow(row))
             view->setFirstColumnSpanned(int(row), QModelIndex(), true);
     }
+}
+
+void KLListesController::afficherResultats(const std::optional<KLListesEtat::Entree> &selectionnee)
+{
+    QTreeView *view = m_l.tableViewResultats;
+    const KLListesEtat::Entree entree = selectionnee ? *selectionnee : entreeSelectionnee();
+
+    m_model->recharger();
+    const KLListeLignes &lignes = m_model->lignes();
     m_l.resultats->setCurrentWidget(lignes.isEmpty() ? static_cast<QWidget *>(m_l.txtNoResultat) : view);
 
     const QString nomDocument = m_document ? m_document->displayName() : QString();
@@ -523,14 +536,15 @@ void KLListesController::proposeUserToSave(std::function<void()> quitter)
                 return;
             guard->m_propositionOuverte = false;
             const KLListesEtat::Reponse reponse = KLListesEtat::reponse(bouton);
-            if (reponse == KLListesEtat::Reponse::Enregistrer)
-                guard->enregistrer();
+            // A save that failed has alerted: the window stays, its settings still modified.
+            if (reponse == KLListesEtat::Reponse::Enregistrer && !guard->enregistrer())
+                return;
             if (KLListesEtat::peutQuitter(reponse))
                 quitter();
         });
 }
 
-void KLListesController::enregistrer()
+bool KLListesController::enregistrer()
 {
     // A built-in preset is saved as the user's preset of the same name.
     const KLResult<void> saved = m_prefs->archivePreferences(
@@ -540,9 +554,10 @@ void KLListesController::enregistrer()
         KLAlertService::open(KLAlertRequest::Style::Warning,
             key.isEmpty() ? loc("KLLOC_LISTES_ERREUR_ENREGISTREMENT")
                           : KLStringCat::localizedStringForKey(key));
-        return;
+        return false;
     }
     m_modif = false;
+    return true;
 }
 
 void KLListesController::invalidate()

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KLHudAttenteWinController;
 class KLIndividusAExporterController;
@@ -95,13 +96,21 @@ private:
     void attenteAffichee();
     void lancerRecherche();
     void rechercheDidEnd(bool ok);
-    void afficherResultats();
+    // The rows taken again, the entry selected before (by default the one
+    // selected now) selected again.
+    void afficherResultats(const std::optional<KLListesEtat::Entree> &selectionnee = std::nullopt);
+    KLListesEtat::Entree entreeSelectionnee() const;
+    // Group rows span the whole row.
+    void etendreGroupes();
     void fermerAttente();
     void databaseChanged(const QVariantMap &userInfo);
     void doubleClicInTableView(int row);
     void didClickTableColumn(int section);
+    // Asks whether to save the modified settings; leaving goes on (quitter)
+    // after Don't save, or after Save once the settings are written.
     void proposeUserToSave(std::function<void()> quitter);
-    void enregistrer();
+    // Writes the settings to their preset; false, after an alert, when nothing was written.
+    bool enregistrer();
     void fermerApresProposition();
     void savePosition();
     QList<qint64> filtres() const;

@@ -60,11 +60,13 @@ void KLListesController::didChooseTypeColonne(qint64 typeColonne)
 {
     if (!m_liste || m_liste->isFreeDone())
         return;
+    // Before the columns change, which may leave no row wholly selected.
+    const KLListesEtat::Entree selectionnee = entreeSelectionnee();
     KLListeTableViewColonnes::didChooseTypeColonne(
         m_l.tableViewResultats, typeColonne, KLListeTableViewColonnes::catalogueForListe(*m_liste));
     // Even the refused removal of the last column counts as a change.
     m_modif = true;
-    afficherResultats();
+    afficherResultats(selectionnee);
 }
 
 void KLListesController::showOptionsImpression(bool imprimer)

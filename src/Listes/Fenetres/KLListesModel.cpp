@@ -13,9 +13,21 @@ KLListesModel::KLListesModel(KLListe *liste, KLListePreferences *prefs, QObject 
     , m_prefs(prefs)
 {
     // The rows shown depend on the columns (one per union while a union
-    // column is shown): the rows are taken again once the columns changed.
-    const auto colonnesChanged
-        = [this] { QMetaObject::invokeMethod(this, &KLListesModel::recharger, Qt::QueuedConnection); };
+    // column is shown): the rows are taken again once the columns changed,
+    // unless they were taken again meanwhile (the reset would drop the
+    // view's spans and selection set since).
+    const auto colonnesChanged = [this] {
+        if (m_rechargementEnAttente)
+            return;
+        m_rechargementEnAttente = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_rechargementEnAttente)
+                    recharger();
+            },
+            Qt::QueuedConnection);
+    };
     connect(this, &QAbstractItemModel::columnsInserted, this, colonnesChanged);
     connect(this, &QAbstractItemModel::columnsRemoved, this, colonnesChanged);
 }
@@ -24,6 +36,7 @@ KLListesModel::~KLListesModel() = default;
 
 void KLListesModel::recharger()
 {
+    m_rechargementEnAttente = false;
     beginResetModel();
     m_colonnes = colonnes();
     m_lignes = m_liste ? m_liste->arrayOfResultats(m_colonnes) : KLListeLignes();

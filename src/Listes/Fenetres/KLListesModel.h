@@ -47,4 +47,5 @@ private:
     QList<int> m_colonnes;
     KLListeLignes m_lignes;
     QFont m_font;
+    bool m_rechargementEnAttente = false;
 };

@@ -18,6 +18,7 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLScriptedWarningPresenter.h"
+#include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -28,8 +29,10 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -354,6 +357,58 @@ TEST_F(KLListesControllerTest, SaveProposalCancelKeepsDontSaveClosesSaveWritesAU
     ASSERT_EQ(user.size(), 1);
     EXPECT_EQ(QFileInfo(user.first().toLocalFile()).fileName(),
         QFileInfo(KLListePreferences::cheminForUrl(KLListePresets::urlPremierPresetIntegre(1))).fileName());
+}
+
+TEST_F(KLListesControllerTest, ASaveThatFailsAtTheCloseQuestionKeepsTheWindowOpenAndModified)
+{
+    const qint64 martin = nom(QStringLiteral("Martin"));
+    personne(martin, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+    const QString nomFichier
+        = QFileInfo(KLListePreferences::cheminForUrl(KLListePresets::urlPremierPresetIntegre(1))).fileName();
+    struct Case {
+        const char *quitter;
+        std::function<void(KLListesController *)> demander;
+    };
+    const Case cases[] = {
+        { "closing the window", [](KLListesController *c) { c->window()->close(); } },
+        { "the document asking it to leave",
+            [](KLListesController *c) { EXPECT_TRUE(c->cancelLeaveListe()); } },
+    };
+    for (const Case &cas : cases) {
+        SCOPED_TRACE(cas.quitter);
+        KLListesController *c = ouverte();
+        c->mListePref()->setFiltreSexe(2);
+        c->setModifSinceLastSave(true);
+        blockUserPreset(1, nomFichier);
+
+        // Save answered, nothing written: an alert, and the window stays as it was.
+        alerts.requests.clear();
+        alerts.answer(KLAlertButton::Default);
+        cas.demander(c);
+        ASSERT_EQ(alerts.requests.size(), 2);
+        EXPECT_EQ(alerts.requests.at(0).messageText, loc("KLLOC_LISTE_ENREGISTREMENT"));
+        EXPECT_EQ(alerts.requests.at(1).style, KLAlertRequest::Style::Warning);
+        EXPECT_EQ(alerts.requests.at(1).messageText, loc("KLLOC_LISTES_ERREUR_ENREGISTREMENT"));
+        // Whatever the close had queued has run.
+        bool traite = false;
+        QTimer::singleShot(0, c, [&traite] { traite = true; });
+        ASSERT_TRUE(klWaitFor([&traite] { return traite; }));
+        EXPECT_FALSE(c->isClosed());
+        EXPECT_TRUE(c->window()->isVisible());
+        EXPECT_TRUE(c->isModifSinceLastSave());
+        EXPECT_EQ(c->mListePref()->filtreSexe(), 2);
+
+        // Leaving asks again, and once the save succeeds the window closes.
+        removePresetBlocks();
+        alerts.requests.clear();
+        alerts.answer(KLAlertButton::Default);
+        cas.demander(c);
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().messageText, loc("KLLOC_LISTE_ENREGISTREMENT"));
+        ASSERT_TRUE(klWaitFor([c] { return c->isClosed(); }));
+        ASSERT_EQ(KLListePresets::urlsPresetsUtilisateur(1).size(), 1);
+        QFile::remove(KLListePresets::urlsPresetsUtilisateur(1).first().toLocalFile());
+    }
 }
 
 TEST_F(KLListesControllerTest, DoubleClickOnAPersonMakesItTheCentrePersonNotOnAGroupRow)

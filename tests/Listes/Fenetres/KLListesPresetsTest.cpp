@@ -18,6 +18,7 @@
 #include "Outils/Controls/KLDisabledLook.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
+#include "support/KLWaitFor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +32,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+
+#include <optional>
 
 namespace
 {
@@ -404,6 +408,98 @@ TEST_F(KLListesPresetsTest, ChangingPresetAsksToSaveFirstAndAnUnreadablePresetKe
     ASSERT_TRUE(shown.wait(10000));
     EXPECT_FALSE(c->isModifSinceLastSave());
     EXPECT_TRUE(c->window()->windowTitle().contains(KLListePresets::nomPreset(1, integre)));
+}
+
+TEST_F(KLListesPresetsTest, ASaveThatFailsBeforeAPresetChangeKeepsThePresetAndItsSettings)
+{
+    KLListesController *c = ouverte();
+    const QUrl alphabetique = KLListePresets::urlPremierPresetIntegre(1);
+    const QList<QUrl> integres = KLListePresets::urlsPresetsIntegres(1);
+    ASSERT_GE(integres.size(), 2);
+    const QUrl autre = integres.at(1);
+    ASSERT_NE(autre, alphabetique);
+    c->mListePref()->setFiltreSexe(1);
+    c->setModifSinceLastSave(true);
+    blockUserPreset(1, QFileInfo(KLListePreferences::cheminForUrl(alphabetique)).fileName());
+
+    // Save answered, nothing written: an alert, the other preset not loaded.
+    alerts.answer(KLAlertButton::Default);
+    choisir(c, pop(c)->findText(KLListePresets::nomPreset(1, autre)));
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests.at(0).messageText, loc("KLLOC_LISTE_ENREGISTREMENT"));
+    EXPECT_EQ(alerts.requests.at(1).style, KLAlertRequest::Style::Warning);
+    EXPECT_EQ(c->mListePref()->mUrlFichierParametre(), alphabetique);
+    EXPECT_EQ(c->mListePref()->filtreSexe(), 1);
+    EXPECT_TRUE(c->isModifSinceLastSave());
+    EXPECT_EQ(pop(c)->currentText(), KLListePresets::nomPreset(1, alphabetique));
+    EXPECT_EQ(c->panelSpinningHUD(), nullptr);
+    EXPECT_FALSE(c->liste()->isRechercheEnCours());
+
+    // Once the save succeeds, the other preset is loaded.
+    removePresetBlocks();
+    alerts.requests.clear();
+    QSignalSpy shown(c, &KLListesController::resultatsAffiches);
+    alerts.answer(KLAlertButton::Default);
+    choisir(c, pop(c)->findText(KLListePresets::nomPreset(1, autre)));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(c->mListePref()->mUrlFichierParametre(), autre);
+    EXPECT_FALSE(c->isModifSinceLastSave());
+    EXPECT_EQ(KLListePresets::urlsPresetsUtilisateur(1).size(), 1);
+    ASSERT_TRUE(shown.wait(10000));
+}
+
+TEST_F(KLListesPresetsTest, AColumnChoiceKeepsTheGroupRowsSpannedAndTheSelection)
+{
+    const qint64 martin = nom(QStringLiteral("Martin"));
+    const qint64 durand = nom(QStringLiteral("Durand"));
+    personne(martin, QStringLiteral("Jean"), 1, QStringLiteral("1873"));
+    const qint64 paul = personne(martin, QStringLiteral("Paul"), 1, QStringLiteral("1875"));
+    personne(durand, QStringLiteral("Anne"), 2, QStringLiteral("1880"));
+    KLListesController *c = ouverte();
+    QTreeView *view = c->layout().tableViewResultats;
+    KLListesModel *model = c->model();
+    ASSERT_EQ(model->lignes().size(), 5);
+    const QModelIndex index = model->index(int(model->lignes().indexOfRecord(paul)), 0);
+    view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QList<int> avant = model->colonnes();
+    std::optional<int> ajoutee;
+    for (const KLListeColonneMenu &entree : c->liste()->listeColonneToShow()) {
+        if (!ajoutee && entree.sorte == KLListeColonneMenu::Sorte::Colonne
+            && !avant.contains(entree.typeColonne))
+            ajoutee = entree.typeColonne;
+    }
+    ASSERT_TRUE(ajoutee.has_value());
+
+    struct Case {
+        const char *choix;
+        qint64 typeColonne;
+    };
+    const Case cases[] = {
+        { "a column added at the end", *ajoutee },
+        { "the first column removed", avant.first() },
+    };
+    for (const Case &cas : cases) {
+        SCOPED_TRACE(cas.choix);
+        const int colonnes = model->columnCount();
+        c->didChooseTypeColonne(cas.typeColonne);
+        ASSERT_NE(model->columnCount(), colonnes);
+        // Everything queued by the choice has run.
+        bool traite = false;
+        QTimer::singleShot(0, model, [&traite] { traite = true; });
+        ASSERT_TRUE(klWaitFor([&traite] { return traite; }));
+
+        const KLListeLignes &lignes = model->lignes();
+        ASSERT_EQ(lignes.size(), 5);
+        int groupes = 0;
+        for (int row = 0; row < int(lignes.size()); ++row) {
+            groupes += lignes.isGroupRow(row) ? 1 : 0;
+            EXPECT_EQ(view->isFirstColumnSpanned(row, QModelIndex()), lignes.isGroupRow(row)) << row;
+        }
+        EXPECT_EQ(groupes, 2);
+        const QModelIndexList choisies = view->selectionModel()->selectedRows();
+        ASSERT_EQ(choisies.size(), 1);
+        EXPECT_EQ(model->codeIdAt(choisies.first().row()), paul);
+    }
 }
 
 TEST_F(KLListesPresetsTest, TheColumnChooserKeepsTheLastColumnAndAddsWithoutSearching)

@@ -11,7 +11,11 @@
 #include "Dates/KLDate.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Listes/KLListePreferences.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFamilyFileFixture.h"
+
+#include <QDir>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,8 @@ protected:
     }
     void TearDown() override
     {
+        for (const QString &dossier : std::as_const(m_presetsBloques))
+            QDir(dossier).removeRecursively();
         KLDate::setAujourdhui(QDate());
         KLShippedFamilyFileFixture::TearDown();
     }
@@ -99,5 +105,27 @@ protected:
         return ids;
     }
 
+    // A folder in the place of the user's preset file of that name (as the
+    // user folder of the list kind holds it), so that saving the preset fails
+    // even for root; removed by removePresetBlocks or at the end of the test.
+    QString blockUserPreset(int typeListe, const QString &nomFichier)
+    {
+        const QString dossier
+            = QDir(KLVTL_URL::urlDirUserAppSupportDocumentsForTypeListe(typeListe).toLocalFile())
+                  .filePath(nomFichier);
+        EXPECT_TRUE(QDir().mkpath(dossier)) << qPrintable(dossier);
+        m_presetsBloques.append(dossier);
+        return dossier;
+    }
+    void removePresetBlocks()
+    {
+        for (const QString &dossier : std::as_const(m_presetsBloques))
+            EXPECT_TRUE(QDir(dossier).removeRecursively()) << qPrintable(dossier);
+        m_presetsBloques.clear();
+    }
+
     std::unique_ptr<KLListePreferences> prefs;
+
+private:
+    QStringList m_presetsBloques;
 };
