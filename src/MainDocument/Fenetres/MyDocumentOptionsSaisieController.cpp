@@ -1,13 +1,10 @@
 #include "MainDocument/Fenetres/MyDocumentOptionsSaisieController.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/Fenetres/MyDocumentEntryFields.h"
 #include "MainDocument/MyDocument.h"
-#include "MainDocument/MyDocumentOptionsSaisieRules.h"
-#include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLDescribedMenu.h"
-#include "Outils/Controls/Fenetres/KLPrenomUsuelMenu.h"
-#include "Outils/Controls/Fenetres/KLProfessionTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -16,7 +13,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 namespace
@@ -24,9 +20,6 @@ namespace
 
 // Posted by a media strip's view (the sender) on a mouse press in it.
 constexpr QLatin1String kMediaViewerMouseDown("KLMediaViewerControllerMouseDown");
-
-// The distance from the inner button's right end to the menu's left edge.
-constexpr int kPrenomUsuelMenuInset = 20;
 
 } // namespace
 
@@ -45,8 +38,9 @@ MyDocumentOptionsSaisieController::MyDocumentOptionsSaisieController(QWidget *ro
         m_document.setOptionsSaisieIndiHost(this);
     m_document.loadOptionsSaisieIndi();
     attachOptionsButton();
-    attachPrenomField();
-    attachProfessionField();
+    m_entryFields = new MyDocumentEntryFields(m_document,
+        m_root->findChild<KLTextField *>(QStringLiteral("textFieldSaisiePrenom")),
+        m_root->findChild<KLTextField *>(QStringLiteral("textFieldSaisieProfession")), this);
     attachViews();
     observeMediaStrips();
 }
@@ -92,95 +86,31 @@ void MyDocumentOptionsSaisieController::fillOptionsMenu()
     KLDescribedMenu::fillMenu(menu, m_document.menuOptions());
 }
 
-// --- Usual first name -----------------------------------------------------------------------------
+// --- First names and profession ------------------------------------------------------------------
 
-void MyDocumentOptionsSaisieController::attachPrenomField()
+QMenu *MyDocumentOptionsSaisieController::prenomUsuelMenu() const
 {
-    m_prenomField = m_root->findChild<KLTextField *>(QStringLiteral("textFieldSaisiePrenom"));
-    if (m_prenomField)
-        m_prenomField->setButtonImage(QStringLiteral("go-down"), [this] { openMenuPrenomUsuel(); });
+    return m_entryFields->prenomUsuelMenu();
 }
 
 QPoint MyDocumentOptionsSaisieController::prenomUsuelMenuPosition(const QSize &buttonSize)
 {
-    return QPoint(buttonSize.width() - kPrenomUsuelMenuInset, buttonSize.height());
+    return MyDocumentEntryFields::prenomUsuelMenuPosition(buttonSize);
 }
 
 void MyDocumentOptionsSaisieController::openMenuPrenomUsuel()
 {
-    // The first names being typed are saved before the menu reads them.
-    if (m_root) {
-        if (QWidget *focus = m_root->window()->focusWidget())
-            focus->clearFocus();
-    }
-    const QList<KLPrenomUsuelMenuItem> items = m_document.menuPrenomUsuel();
-    if (items.isEmpty())
-        return;
-    delete m_prenomUsuelMenu;
-    m_prenomUsuelMenu = new QMenu(m_prenomField ? static_cast<QWidget *>(m_prenomField) : m_root.data());
-    KLPrenomUsuelMenu::fill(m_prenomUsuelMenu, items);
-    connect(m_prenomUsuelMenu, &QMenu::triggered, this,
-        [this](QAction *action) { m_document.didSelectPrenomUsuel(action->data().toLongLong()); });
-    QWidget *anchor = m_prenomField && m_prenomField->innerButton()
-        ? static_cast<QWidget *>(m_prenomField->innerButton())
-        : m_prenomField.data();
-    if (anchor)
-        m_prenomUsuelMenu->popup(anchor->mapToGlobal(prenomUsuelMenuPosition(anchor->size())));
-}
-
-// --- Profession ------------------------------------------------------------------------------------
-
-void MyDocumentOptionsSaisieController::attachProfessionField()
-{
-    m_professionField = m_root->findChild<KLTextField *>(QStringLiteral("textFieldSaisieProfession"));
-    if (!m_professionField)
-        return;
-    m_professionField->setButtonImage(
-        QStringLiteral("list-add"), [this] { addSelectedTextToDicoProfession(); });
-    if (!qobject_cast<KLProfessionTextField *>(m_professionField))
-        return;
-    // Bursts of changes (a reload, each typed key) underline once.
-    connect(m_professionField, &QLineEdit::textChanged, this, [this] {
-        if (std::exchange(m_underlinesPending, true))
-            return;
-        QTimer::singleShot(0, this, [this] {
-            m_underlinesPending = false;
-            refreshProfessionUnderlines();
-        });
-    });
-    refreshProfessionUnderlines();
-}
-
-void MyDocumentOptionsSaisieController::refreshProfessionUnderlines()
-{
-    auto *field = qobject_cast<KLProfessionTextField *>(m_professionField);
-    if (!field || !m_document.connection())
-        return;
-    field->setUnderlinedRanges(
-        MyDocumentOptionsSaisieRules::underlinedRanges(m_document.attStrWithStringProfession(field->text())));
+    m_entryFields->openMenuPrenomUsuel();
 }
 
 void MyDocumentOptionsSaisieController::addSelectedTextToDicoProfession()
 {
-    KLTextField *field = m_professionField;
-    if (!field)
-        return;
-    const KLRange selection { field->hasSelectedText() ? field->selectionStart() : field->cursorPosition(),
-        field->hasSelectedText() ? field->selectionLength() : 0 };
-    const MyDocumentOptionsSaisieRules::TrimmedSelection trimmed
-        = MyDocumentOptionsSaisieRules::trimmedWithSelection(field->text(), selection);
-    if (trimmed.text != field->text()) {
-        field->setText(trimmed.text);
-        field->setSelection(int(trimmed.selection.location), int(trimmed.selection.length));
-    }
-    QPointer<KLTextField> guarded(field);
-    m_document.addSelectedTextToDicoProfession(trimmed.text, trimmed.selection, [this, guarded](bool added) {
-        if (!added || !guarded)
-            return;
-        guarded->deselect();
-        guarded->setCursorPosition(int(guarded->text().size()));
-        refreshProfessionUnderlines();
-    });
+    m_entryFields->addSelectedTextToDicoProfession();
+}
+
+void MyDocumentOptionsSaisieController::refreshProfessionUnderlines()
+{
+    m_entryFields->refreshProfessionUnderlines();
 }
 
 // --- Clicks in the tab ----------------------------------------------------------------------------

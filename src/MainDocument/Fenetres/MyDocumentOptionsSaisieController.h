@@ -10,16 +10,18 @@
 #include <QToolButton>
 
 class MyDocument;
+class MyDocumentEntryFields;
 
 // The display options and entry helpers of a main window's person-entry
 // tab, found by their names under the window's root widget:
 // - "popBtnOptionsIndi", the options pop-up: an image-only button whose
 //   menu is built from the document's display modes each time it opens;
-// - "textFieldSaisiePrenom": its inner button opens the menu of the centre
-//   person's usual first name;
-// - "textFieldSaisieProfession": its inner button adds the selected
-//   profession to the dictionary, and (when it is a KLProfessionTextField)
-//   the known professions of its text are underlined;
+// - "textFieldSaisiePrenom" and "textFieldSaisieProfession", with the
+//   entry helpers of MyDocumentEntryFields: the inner button of the first
+//   one opens the menu of the centre person's usual first name, that of the
+//   second adds the selected profession to the dictionary, and (when it is
+//   a KLProfessionTextField) the known professions of its text are
+//   underlined;
 // - the KLView views of the tab ("mainTabView" page 1) without a delegate:
 //   a click in their background ends the editing and shows the centre
 //   person's summary; a click in one of the window's media strips ends the
@@ -43,7 +45,7 @@ public:
 
     QToolButton *optionsButton() const { return m_optionsButton; }
     // The usual-first-name menu last shown; null before.
-    QMenu *prenomUsuelMenu() const { return m_prenomUsuelMenu; }
+    QMenu *prenomUsuelMenu() const;
 
     // The commands of the inner buttons.
     void openMenuPrenomUsuel();
@@ -70,17 +72,12 @@ private:
     MyDocumentOptionsSaisieController(QWidget *root, MyDocument &document);
     void attachOptionsButton();
     void fillOptionsMenu();
-    void attachPrenomField();
-    void attachProfessionField();
     void attachViews();
     void observeMediaStrips();
 
     QPointer<QWidget> m_root;
     MyDocument &m_document;
     QPointer<QToolButton> m_optionsButton;
-    QPointer<KLTextField> m_prenomField;
-    QPointer<KLTextField> m_professionField;
-    QPointer<QMenu> m_prenomUsuelMenu;
+    MyDocumentEntryFields *m_entryFields = nullptr;
     KLOptionsSaisieIndiHost *m_layoutHost = nullptr;
-    bool m_underlinesPending = false;
 };

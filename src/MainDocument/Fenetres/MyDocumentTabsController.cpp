@@ -1,13 +1,13 @@
 #include "MainDocument/Fenetres/MyDocumentTabsController.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/Fenetres/MyDocumentEntryFields.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/Fenetres/KLBackgroundView.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
-#include "Saisie/KLSaisieFormatter.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -84,24 +84,6 @@ bool isModified(const QWidget *field)
     if (const auto *edit = qobject_cast<const QTextEdit *>(field))
         return edit->document()->isModified();
     return false;
-}
-
-// The finished value of a field whose formatter composes one (first names
-// and professions: accent pairs composed, professions styled); none for
-// other fields.
-std::optional<KLAttributedString> finishedValue(QWidget *field)
-{
-    auto *line = qobject_cast<QLineEdit *>(field);
-    auto *formatter
-        = line ? qobject_cast<KLSaisieFormatter *>(const_cast<QValidator *>(line->validator())) : nullptr;
-    if (!formatter
-        || (formatter->typeSaisie() != KLSaisieFormatterInterface::typePrenom
-            && formatter->typeSaisie() != KLSaisieFormatterInterface::typeProfession))
-        return std::nullopt;
-    const KLSaisieFormatter::Value value = formatter->getObjectValue(line->text());
-    if (const auto *text = std::get_if<QString>(&value))
-        return KLAttributedString(*text);
-    return std::get<KLAttributedString>(value);
 }
 
 // Keys with which the tab bar or the tab view moves to another tab.
@@ -319,7 +301,7 @@ void MyDocumentTabsController::fieldEditingFinished(QWidget *field)
         return;
     }
     m_editing[field] = false;
-    if (const std::optional<KLAttributedString> finished = finishedValue(field))
+    if (const std::optional<KLAttributedString> finished = MyDocumentEntryFields::finishedValue(field))
         showValue(field, *finished);
     writeBinding(field);
     if (const std::optional<KLAttributedString> shown

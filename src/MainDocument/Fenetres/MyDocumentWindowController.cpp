@@ -5,6 +5,7 @@
 #include "Application/KLAppController.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/Fenetres/MyDocumentChampsUtilsView.h"
+#include "MainDocument/Fenetres/MyDocumentEntryFields.h"
 #include "MainDocument/Fenetres/MyDocumentInfosIndiDrop.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentNoyauController.h"
@@ -51,7 +52,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 MyDocumentPaletteColumns::~MyDocumentPaletteColumns() = default;
 
@@ -402,13 +402,8 @@ void MyDocumentWindowController::initSaisieIndi()
         QStringList { QStringLiteral("KLDragFavori"), QStringLiteral("KLDragPaletteIndis"),
             QStringLiteral("KLDragPaletteLiens") });
 
-    // The buttons of these fields are given their actions by the display
-    // options of the person entry.
-    auto *prenom = field<KLTextField>("textFieldSaisiePrenom");
-    prenom->setButtonToolTipStr(text("KLLOC__PRENOM_USUEL_PROMPT"));
-    prenom->setHideButton(2);
-    field<KLTextField>("textFieldSaisieProfession")
-        ->setButtonToolTipStr(text("KLLOC_PROFESSION_AJOUT_SELECTION"));
+    // The inner buttons of the first-names and profession fields come with
+    // the display options of the person entry (MyDocumentEntryFields).
 
     // The person's note spans the identity fields and takes tables dropped
     // from the grouped entry.
@@ -437,15 +432,12 @@ void MyDocumentWindowController::initSaisieIndi()
     };
     subsystems.formatters.clear();
     for (const auto &entry : formatters) {
-        std::unique_ptr<KLSaisieFormatterInterface> formatter = factory.createSaisieFormatter();
-        formatter->setMainDocument(&m_document);
-        formatter->setTypeSaisie(entry.kind);
-        if (entry.owned)
-            formatter->setOwner(field<KLTextField>(entry.name));
-        // A formatter that checks keystrokes checks those of its field.
-        if (auto *validator = dynamic_cast<QValidator *>(formatter.get());
-            validator && entry.kind != KLSaisieFormatterInterface::typeLieu)
-            field<KLTextField>(entry.name)->setValidator(validator);
+        // A formatter that checks keystrokes checks those of its field; that
+        // of places serves many fields.
+        std::unique_ptr<KLSaisieFormatterInterface> formatter
+            = MyDocumentEntryFields::entryFormatter(m_document, entry.kind,
+                entry.kind == KLSaisieFormatterInterface::typeLieu ? nullptr : field<KLTextField>(entry.name),
+                entry.owned);
         // The surname is cased as the centre person's entry of the surname
         // dictionary asks (a spelling the user fixed stays as typed).
         if (auto *saisie = dynamic_cast<KLSaisieFormatter *>(formatter.get());

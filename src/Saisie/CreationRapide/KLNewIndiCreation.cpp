@@ -12,6 +12,7 @@
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Dates/KLDate.h"
 #include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLKinshipSteps.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -118,6 +119,7 @@ KLResult<KLNewIndiCreation::Created> KLNewIndiCreation::create(int typeIndi, con
     MyDocument *document = m_document;
     if (!document || !document->connection())
         return klError(KLErrorCode::RecordNoDocument);
+    m_refusalShown = false;
     KLUndoManager *undo = document->undoManager();
     Created created;
     {
@@ -308,11 +310,24 @@ KLResult<qint64> KLNewIndiCreation::createUnion(
         return klError(KLErrorCode::RecordNoDocument);
     if (!roleCreatesUnion(typeIndi) || newIndiID < 1)
         return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a union without its spouses"));
-    // The document alerts a union it refuses.
+    // The union joins the centre person (10) or the selected child (12) to
+    // the new spouse, never a person to himself.
+    const KLIndiNavigation *navigation = document->navigation();
+    const qint64 referenceID = typeIndi == 10
+        ? (navigation && navigation->indiCentral() ? navigation->indiCentral()->codeID() : 0)
+        : reference.codeID();
+    if (referenceID < 1)
+        return klError(
+            KLErrorCode::RecordIncomplete, {}, QStringLiteral("a union without its reference person"));
+    if (referenceID == newIndiID)
+        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a union of a person with himself"));
+    // The document alerts a union it refuses; the caller does not alert it again.
     const qint64 unionID
         = typeIndi == 10 ? document->addUnion(newIndiID) : document->addUnionForIndi(reference, newIndiID);
-    if (unionID < 1)
+    if (unionID < 1) {
+        m_refusalShown = true;
         return writeFailed("union of the new spouse");
+    }
 
     KLUnion couple(unionID, document);
     couple.setTypeUnion(int(KLUnion::typeUnionByMenuIndex(values.typeUnionIndex)));

@@ -51,6 +51,9 @@ public:
     // fails, alerts the error, ends that group itself and hands 0, 0, NO.
     KLResult<Created> create(int typeIndi, const KLIndividu &reference, const KLFlashIndiValues &indi,
         const KLFlashUnionValues &unionValues, qint64 chosenID = 0);
+    // After a failed create() or createUnion(): the document refused the
+    // union and has already alerted it, so the caller shows no alert of its own.
+    bool refusalShown() const { return m_refusalShown; }
 
     // The steps create() runs, each writing with undo; the caller holds the
     // transaction and the undo group.
@@ -75,4 +78,5 @@ private:
     KLResult<void> saveLinks(const KLEvenement &event, const KLFlashEventValues &values);
 
     QPointer<MyDocument> m_document;
+    bool m_refusalShown = false;
 };

@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "MainDocument/Fenetres/MyDocumentEntryFields.h"
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -110,6 +111,11 @@ KLSaisieParenteController::~KLSaisieParenteController()
     invalidate();
 }
 
+MyDocumentEntryFields *KLSaisieParenteController::entryFields() const
+{
+    return m_entryFields;
+}
+
 KLSaisieParenteTableView *KLSaisieParenteController::tableView(Table table) const
 {
     const int t = int(table);
@@ -159,7 +165,11 @@ void KLSaisieParenteController::setUp()
             "KLLOC_FILIATION_ADULTERIN", "KLLOC_FILIATION_MORTNE" });
     m_outlets.popTypeNaissance->addItems(KLSaisieParenteContenu::choixTypes(Col::typeEventNaissance));
     m_outlets.popTypeDeces->addItems(KLSaisieParenteContenu::choixTypes(Col::typeEventDeces));
-    m_outlets.textFieldPrenoms->setToolTip(text("KLLOC__PRENOM_USUEL_PROMPT"));
+    // The first names and the profession have the entry formatters and the
+    // inner buttons of the person-entry tab.
+    m_entryFields = new MyDocumentEntryFields(
+        m_document, m_outlets.textFieldPrenoms, m_outlets.textFieldProfession, this);
+    m_entryFields->installFormatters();
 
     // The media strip: its controller fills the host when there is one.
     m_media = KLDocumentSubsystemFactory::current().createMediaViewer(
@@ -277,6 +287,8 @@ void KLSaisieParenteController::invalidate()
         widget->removeEventFilter(this);
     m_outlets.popTypeNaissance->removeEventFilter(this);
     m_outlets.popTypeDeces->removeEventFilter(this);
+    // Their formatters and buttons go too.
+    delete m_entryFields;
     if (m_media)
         m_media->invalidate();
     m_dropHost->uninstall();
@@ -326,10 +338,17 @@ bool KLSaisieParenteController::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (watched == m_outlets.vueParente && event->type() == QEvent::Resize)
         positionneVuesWithAnimationDebut(false);
-    // The kind pop-ups: the item shown before a click or a key chooses another.
-    if ((watched == m_outlets.popTypeNaissance || watched == m_outlets.popTypeDeces)
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
-        m_commandes->popUpWillOpen(static_cast<QComboBox *>(watched)->currentIndex());
+    if (watched == m_outlets.popTypeNaissance || watched == m_outlets.popTypeDeces) {
+        // The wheel over a closed kind pop-up scrolls the panel and chooses
+        // nothing: each step would retype the main event.
+        if (event->type() == QEvent::Wheel) {
+            event->ignore();
+            return true;
+        }
+        // The item shown before a click or a key chooses another.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            m_commandes->popUpWillOpen(static_cast<QComboBox *>(watched)->currentIndex());
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         for (const auto &[name, widget] : std::as_const(m_fields)) {
             if (widget != watched)
@@ -430,24 +449,42 @@ void KLSaisieParenteController::fillEvent(bool naissance)
     std::optional<KLIndividu> centre = m_navigation->indiCentral();
     const std::optional<KLEvenement> event
         = naissance ? centre->mainEventNaissance() : centre->mainEventDeces();
-    QComboBox *pop = naissance ? m_outlets.popTypeNaissance : m_outlets.popTypeDeces;
     KLTextField *date = naissance ? m_outlets.textFieldNaisDate : m_outlets.textFieldDecesDate;
     KLTextField *lieu = naissance ? m_outlets.textFieldNaisLieu : m_outlets.textFieldDecesLieu;
+    showTypeEvent(naissance, event);
     if (event && event->codeID() > 0) {
-        pop->setCurrentIndex(
-            int(naissance ? KLEvenement::indexMenuEvenementsMajeursNaissanceByType(event->eventType())
-                          : KLEvenement::indexMenuEvenementsMajeursDecesByType(event->eventType())));
         date->setText(event->strDateLongueWithComment());
         const KLLieu place(event->codeLieu(), &m_document);
         lieu->setText(event->codeLieu() > 0 ? place.strLieuWithFormat(4, 0) : QString());
         lieu->setToolTip(event->codeLieu() > 0 ? place.strLieuComplet() : QString());
     } else {
-        pop->setCurrentIndex(
-            KLSaisieParenteContenu::defaultEventIndex(naissance ? kDefaultNaissance : kDefaultDeces, 2));
         date->clear();
         lieu->clear();
         lieu->setToolTip(QString());
     }
+}
+
+void KLSaisieParenteController::showTypeEvent(bool naissance, const std::optional<KLEvenement> &event)
+{
+    QComboBox *pop = naissance ? m_outlets.popTypeNaissance : m_outlets.popTypeDeces;
+    if (event && event->codeID() > 0)
+        pop->setCurrentIndex(
+            int(naissance ? KLEvenement::indexMenuEvenementsMajeursNaissanceByType(event->eventType())
+                          : KLEvenement::indexMenuEvenementsMajeursDecesByType(event->eventType())));
+    else
+        pop->setCurrentIndex(
+            KLSaisieParenteContenu::defaultEventIndex(naissance ? kDefaultNaissance : kDefaultDeces, 2));
+}
+
+void KLSaisieParenteController::showTypeEventFromFile(bool naissance)
+{
+    const qint64 centreID
+        = m_navigation && m_navigation->indiCentral() ? m_navigation->indiCentral()->codeID() : 0;
+    if (centreID < 1)
+        return;
+    // Read afresh: a refused change left the file as it was.
+    KLIndividu centre(centreID, &m_document);
+    showTypeEvent(naissance, naissance ? centre.mainEventNaissance() : centre.mainEventDeces());
 }
 
 void KLSaisieParenteController::fillIdentity()
@@ -786,8 +823,11 @@ void KLSaisieParenteController::setUpWiring()
         pop->installEventFilter(this);
         const bool deces = pop == m_outlets.popTypeDeces;
         m_connections << connect(pop, &QComboBox::activated, this, [this, deces](int index) {
+            if (m_invalidated)
+                return;
+            m_commandes->changeTypeEvent(deces, index);
             if (!m_invalidated)
-                m_commandes->changeTypeEvent(deces, index);
+                showTypeEventFromFile(!deces);
         });
     }
     // The signature and the filiation are the centre person's as chosen.
@@ -1129,6 +1169,10 @@ void KLSaisieParenteController::fieldFocusOut(KLTextField *widget)
         QTimer::singleShot(0, widget, [widget] { widget->setFocus(); });
         return;
     }
+    // First names and professions end composed and styled, as in the
+    // person-entry tab.
+    if (const std::optional<KLAttributedString> finished = MyDocumentEntryFields::finishedValue(widget))
+        widget->setAttributedStringValue(*finished);
     const QString before = m_fieldTextBefore;
     m_etat.currentEditedField.clear();
     m_fieldBegun = false;

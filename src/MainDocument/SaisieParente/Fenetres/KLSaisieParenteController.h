@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@ class KLSaisieParenteLayoutAdapter;
 class KLSaisieParenteTableView;
 class KLTextField;
 class MyDocument;
+class MyDocumentEntryFields;
 
 // The grouped family entry tab of a document's main window: the identity
 // of the centre person and the tables of its parents, spouses and
@@ -64,6 +66,9 @@ public:
     KLSaisieParenteTableView *tableView(KLSaisieParenteTable table) const;
     KLSaisieParenteTableModel *model(KLSaisieParenteTable table) const;
     KLMediaViewerInterface *saisieZOVMediaController() const { return m_media.get(); }
+    // The formatters and inner buttons of the first-names and profession
+    // fields, as the person-entry tab has them; null once invalidated.
+    MyDocumentEntryFields *entryFields() const;
 
     // --- What the document and the navigation call -----------------------------
     void becomeActiveTab() override;
@@ -147,6 +152,11 @@ private:
     void setUpTable(KLSaisieParenteTable table);
     void fillIdentity();
     void fillEvent(bool naissance);
+    // The kind pop-up of the birth or the death shows the kind of that main
+    // event (the default kind when there is none).
+    void showTypeEvent(bool naissance, const std::optional<KLEvenement> &event);
+    // After a choice in a kind pop-up, whether the file took it or not.
+    void showTypeEventFromFile(bool naissance);
     KLSaisieParenteVue vueOf(KLSaisieParenteTable table) const;
     bool willEdit(KLSaisieParenteTable table, const QModelIndex &index);
     void selectionChanged(KLSaisieParenteTable table);
@@ -202,6 +212,7 @@ private:
     QList<std::pair<QString, KLTextField *>> m_fields;
     QString m_fieldTextBefore;
     bool m_fieldBegun = false;
+    QPointer<MyDocumentEntryFields> m_entryFields;
     std::function<void(KLSaisieParenteTable, KLSaisieParenteAction, int, const QString &)> m_buttons;
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;

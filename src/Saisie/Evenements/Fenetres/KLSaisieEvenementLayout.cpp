@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace
 {
 
@@ -299,6 +301,14 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
     carte->addWidget(ui.btnGeolocaliser, 0, Qt::AlignHCenter);
     carte->addStretch(1);
     ui.tabViewEvent->addTab(ui.vueCarte, text("KLLOC_SAISIE_EVENT_ONGLET_CARTE"));
+
+    // Tab goes through the entry area as it reads: the date row, the place
+    // row, the additional information, the cause, then the note.
+    QWidget *const order[] = { ui.textFieldDate, ui.textFieldHeure, ui.textFieldAgeSurActe,
+        ui.textFieldAgeLui, ui.textFieldAgeElle, ui.textFieldLieu, ui.textFieldSubdivision,
+        ui.popRechercherActe, ui.textFieldCause, ui.textViewNote };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     ui.splitMain->setStretchFactor(0, 2);
     ui.splitMain->setStretchFactor(1, 3);

@@ -31,6 +31,7 @@
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Sources/KLSourceEventCitations.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+#include "Saisie/TypesEvenements/Fenetres/KLSurchargeEventController.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -557,8 +558,19 @@ void KLSaisieEventController::completionDidChangeField(QObject *field, qint64 id
 
 void KLSaisieEventController::popUpNotification(QWidget *popUp)
 {
+    if (!popUp || !m_view || m_invalidated)
+        return;
+    // The type pop-up of the type-override panel: its item is kept and the
+    // editing of its window ends; nothing is saved to the event.
+    if (KLSurchargeEventController *surcharge = m_types ? m_types->surchargePanel() : nullptr;
+        surcharge && popUp == surcharge->popUpEventType()) {
+        m_popUpSelection = surcharge->popUpEventType()->currentIndex();
+        if (QWidget *focus = popUp->window()->focusWidget(); focus && focus != popUp)
+            focus->clearFocus();
+        return;
+    }
     // Only the panel's own pop-ups end its editing.
-    if (!popUp || !m_view || !m_view->isAncestorOf(popUp) || m_invalidated)
+    if (!m_view->isAncestorOf(popUp))
         return;
     auto *combo = qobject_cast<QComboBox *>(popUp);
     m_popUpSelection = combo ? combo->currentIndex() : 0;
@@ -878,6 +890,9 @@ void KLSaisieEventController::reloadAfterUndo(const QVariantMap &info)
         return;
     if (m_typeProprietaire != 0)
         return;
+    // As when the type pop-up opens, before the list is read again.
+    if (KLSurchargeEventController *surcharge = m_types ? m_types->surchargePanel() : nullptr)
+        popUpNotification(surcharge->popUpEventType());
     reloadAndSelectEvent(eventID);
 }
 

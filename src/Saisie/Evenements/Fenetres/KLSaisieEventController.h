@@ -74,7 +74,10 @@ public:
     bool makeEndEditing() override;
     // A pop-up or pull-down button is about to open its menu. One of the
     // panel's own ends the panel's editing (the field being edited is saved
-    // to its event) and its selected index is kept; any other does nothing.
+    // to its event) and its selected index is kept; the type pop-up of the
+    // type-override panel has its index kept and the editing of its window
+    // ended, and saves nothing; any other does nothing. An undo of an event
+    // of the person runs it for the type pop-up before the list reloads.
     void popUpNotification(QWidget *popUp);
     qint64 popUpSelection() const { return m_popUpSelection; }
     void positionneVuesWithAnimation(bool animate) override;

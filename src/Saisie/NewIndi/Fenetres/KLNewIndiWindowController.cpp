@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -829,8 +830,10 @@ KLResult<KLNewIndiModel::Result> KLNewIndiWindowController::createRecords(const 
     if (!model.newIndiExists()) {
         const KLResult<KLNewIndiCreation::Created> made
             = creation.create(type, reference, indiValues(), unionValues);
-        if (!made)
+        if (!made) {
+            m_creationAlerted = creation.refusalShown();
             return made.error();
+        }
         return KLNewIndiModel::Result { made.value().indiID, made.value().unionID, true };
     }
     if (!KLNewIndiCreation::roleCreatesUnion(type))
@@ -839,8 +842,11 @@ KLResult<KLNewIndiModel::Result> KLNewIndiWindowController::createRecords(const 
     // included.
     const KLResult<KLNewIndiCreation::Created> made
         = creation.create(type, reference, indiValues(), unionValues, model.newIndiId());
-    if (!made)
+    if (!made) {
+        // A union the document refused has had its alert already.
+        m_creationAlerted = creation.refusalShown();
         return made.error();
+    }
     return KLNewIndiModel::Result { model.newIndiId(), made.value().unionID, false };
 }
 
@@ -869,7 +875,8 @@ void KLNewIndiWindowController::validateModalWindow()
         // Nothing of the failed creation stays; the document gets no person.
         if (undo)
             undo->endUndoGrouping();
-        KLFamilyFileAlerts::show(made->error());
+        if (!std::exchange(m_creationAlerted, false))
+            KLFamilyFileAlerts::show(made->error());
         finish(0, 0, false);
         return;
     }

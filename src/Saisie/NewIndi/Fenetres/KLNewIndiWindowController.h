@@ -170,6 +170,8 @@ private:
     // The main divider's distance from the top when the union zone opens.
     int m_dividerTop = 360;
     bool m_handedOver = false;
+    // The failed creation's refusal was alerted by the document.
+    bool m_creationAlerted = false;
 
     QWidget *m_mainView = nullptr;
     QWidget *m_vueZoneSansConjoint = nullptr;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <QToolButton>
 #include <functional>
@@ -156,6 +157,59 @@ TEST_F(KLSaisieParenteCommandesWindowTest, AnotherKindForAnExistingBirthRetypesI
     klEndTurn();
     EXPECT_EQ(scalar(familyConnection(), event), QStringLiteral("8/1852/501"));
     EXPECT_FALSE(undo().canUndo());
+}
+
+TEST_F(KLSaisieParenteCommandesWindowTest, TheWheelOverAKindPopUpRetypesNothing)
+{
+    // Anne was baptised in 1852 and buried in 1900: both pop-ups show their
+    // second kind.
+    centreOn(4);
+    const QString types
+        = QStringLiteral("SELECT group_concat(EventType) FROM Evenements WHERE CodeID IN (101, 102)");
+    const QString stored = scalar(familyConnection(), types);
+    const qint64 events = countOf(QStringLiteral("Evenements"));
+    for (QComboBox *pop : { panel->outlets().popTypeNaissance, panel->outlets().popTypeDeces }) {
+        SCOPED_TRACE(pop->objectName().toStdString());
+        const int shown = pop->currentIndex();
+        const int announced = changesAnnounced();
+        // Closed, with the focus or without, a step up and a step down.
+        for (bool focused : { false, true }) {
+            if (focused)
+                pop->setFocus();
+            for (int delta : { 120, -120, -120 }) {
+                const QPointF at(pop->width() / 2.0, pop->height() / 2.0);
+                QWheelEvent wheel(at, pop->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(pop, &wheel);
+                klEndTurn();
+            }
+        }
+        EXPECT_EQ(pop->currentIndex(), shown);
+        EXPECT_EQ(scalar(familyConnection(), types), stored);
+        EXPECT_EQ(countOf(QStringLiteral("Evenements")), events);
+        EXPECT_FALSE(undo().canUndo());
+        EXPECT_EQ(changesAnnounced(), announced);
+    }
+}
+
+TEST_F(KLSaisieParenteCommandesWindowTest, AKindTheFileRefusesLeavesThePopUpOnTheStoredKind)
+{
+    centreOn(4);
+    QComboBox *pop = panel->outlets().popTypeNaissance;
+    ASSERT_EQ(pop->currentIndex(), 1);
+    seed(familyConnection(),
+        QStringLiteral("CREATE TRIGGER refuseRetype BEFORE UPDATE ON Evenements "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    pop->setFocus();
+    QTest::keyClick(pop, Qt::Key_Up);
+    klEndTurn();
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT EventType FROM Evenements WHERE CodeID = 101"))
+            .toLongLong(),
+        8);
+    EXPECT_EQ(pop->currentIndex(), 1) << "the pop-up shows what the file holds";
+    seed(familyConnection(), QStringLiteral("DROP TRIGGER refuseRetype;"));
 }
 
 TEST_F(KLSaisieParenteCommandesWindowTest, APressInTheFamilyAreaCompletesTheSpouseRowBeingTyped)

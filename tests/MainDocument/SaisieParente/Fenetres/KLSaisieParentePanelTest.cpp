@@ -3,6 +3,7 @@
 
 #include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLEvenement.h"
+#include "MainDocument/Fenetres/MyDocumentEntryFields.h"
 #include "MainDocument/KLDocumentWindowMakers.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
@@ -15,6 +16,7 @@
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Saisie/KLSaisieFormatter.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
@@ -245,6 +247,63 @@ TEST_F(KLSaisieParentePanelTest, IdentityFieldsLeftChangedSaveTheCentrePersonOne
         EXPECT_EQ(sql(query), before) << c.typed;
         EXPECT_FALSE(undo().canUndo()) << c.typed;
     }
+}
+
+TEST_F(KLSaisieParentePanelTest, TheFirstNamesAndProfessionHaveThePersonEntrysFormattersAndButtons)
+{
+    const KLSaisieParenteOutlets &o = panel->outlets();
+    // The entry formatters of the person-entry tab, each serving its field.
+    const std::pair<KLTextField *, int> kinds[]
+        = { { o.textFieldPrenoms, KLSaisieFormatterInterface::typePrenom },
+              { o.textFieldProfession, KLSaisieFormatterInterface::typeProfession } };
+    for (const auto &[field, kind] : kinds) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const auto *formatter = qobject_cast<const KLSaisieFormatter *>(field->validator());
+        ASSERT_TRUE(formatter);
+        EXPECT_EQ(formatter->typeSaisie(), kind);
+        EXPECT_EQ(formatter->owner(), field);
+        EXPECT_EQ(formatter->mainDocument(), &familyDocument());
+        ASSERT_TRUE(field->innerButton());
+    }
+
+    // Typed first names end as the person-entry tab ends them: the accent
+    // pairs composed, in the field and in the file.
+    o.textFieldPrenoms->setFocus();
+    o.textFieldPrenoms->selectAll();
+    QTest::keyClicks(o.textFieldPrenoms, QStringLiteral("Jos^e Pierre"));
+    leaveTables();
+    const QString composed = QStringLiteral("Jos\u00EA Pierre");
+    EXPECT_EQ(o.textFieldPrenoms->text(), composed);
+    EXPECT_EQ(sql(QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = 1")), composed);
+
+    // The inner button of two first names opens the usual-first-name menu,
+    // whose item makes that name the usual one.
+    QToolButton *usual = o.textFieldPrenoms->innerButton();
+    EXPECT_TRUE(usual->isVisible());
+    usual->click();
+    QMenu *menu = panel->entryFields()->prenomUsuelMenu();
+    ASSERT_TRUE(menu);
+    QAction *pierre = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("Pierre"))
+            pierre = action;
+    ASSERT_TRUE(pierre);
+    pierre->trigger();
+    klEndTurn();
+    EXPECT_EQ(KLIndividu(1, &familyDocument()).loadedPrenomUsuelID(), pierre->data().toLongLong());
+    menu->close();
+
+    // The profession's inner button adds the selected word to the dictionary.
+    const QString known
+        = QStringLiteral("SELECT COUNT(*) FROM Professions WHERE NomProfessionUCD = 'TISSERAND'");
+    ASSERT_EQ(sql(known), QStringLiteral("0"));
+    o.textFieldProfession->setFocus();
+    o.textFieldProfession->setText(QStringLiteral("tisserand"));
+    o.textFieldProfession->selectAll();
+    alerts.answer(KLAlertButton::Default);
+    o.textFieldProfession->innerButton()->click();
+    klEndTurn();
+    EXPECT_EQ(sql(known), QStringLiteral("1"));
 }
 
 TEST_F(KLSaisieParentePanelTest, AnIdentityFieldLeftUnchangedOrWithAnInvalidDateSavesNothing)

@@ -2,13 +2,17 @@
 // duplicate question of the quick-add buttons, removals and the row shown
 // after them, the date field's save road, union rows and the navigation's
 // union, the sections of the entry area and their fades, the split view's
-// divider, the list font size, the pop-ups that end the editing, the note
-// scrolled back, and the map tab.
+// divider, the list font size, the pop-ups that end the editing, the focus
+// after a chosen place and the order of Tab, an undo with the type-override
+// panel open, the note scrolled back, and the map tab.
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Completion/KLCompletionTimer.h"
 #include "Outils/Controls/Fenetres/KLSplitterAutosave.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLViewAnimation.h"
@@ -21,10 +25,12 @@
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+#include "Saisie/TypesEvenements/Fenetres/KLSurchargeEventController.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -433,6 +439,112 @@ TEST_F(KLSaisieEventControllerTest, OnlyThePanelsOwnPopUpsEndItsEditing)
     recherche->setCurrentIndex(2);
     panel->popUpNotification(recherche);
     EXPECT_EQ(panel->popUpSelection(), 2);
+}
+
+TEST_F(KLSaisieEventControllerTest, APlaceChosenInTheListMovesTheFocusToTheNextFieldThatTakesTab)
+{
+    KLCompletionTimer::setDelayFactor(0);
+    KLLieu quimper(&doc());
+    quimper.setVille(QStringLiteral("Quimper"));
+    ASSERT_TRUE(quimper.saveLieu().ok());
+    // The document window's completion list, as the main window hands it over.
+    KLWindowController windowController;
+    windowController.setCompletionsController(std::make_unique<KLListeCompletionController>());
+    auto *completion = static_cast<KLListeCompletionController *>(windowController.completionsController());
+    panel->setCompletionsController(&windowController);
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+
+    // After the place comes its subdivision; without the subdivision and
+    // the additional information, the cause of the death.
+    const struct {
+        QStringList tags;
+        const char *next;
+    } cases[] = {
+        { { "20", "21", "22", "23", "26" }, "textFieldSubdivision" },
+        { { "26" }, "textFieldCause" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.next);
+        QVariantMap options;
+        for (const QString &tag : c.tags)
+            options.insert(tag, 1);
+        doc().setDicOptionsSaisieIndi(options);
+        panel->positionneVuesWithAnimation(false);
+        KLTextField *lieu = panel->textFieldLieu();
+        lieu->setFocus();
+        lieu->selectAll();
+        QTest::keyClicks(lieu, QStringLiteral("Quim"));
+        qint64 row = -1;
+        ASSERT_TRUE(klWaitFor([&] {
+            for (qint64 r = 0; r < completion->nbRangsTotal() && row < 0; ++r)
+                if (completion->engine().identifierAt(r) == quimper.codeID())
+                    row = r;
+            return row >= 0;
+        }));
+        completion->doCompletion(row);
+        klEndTurn();
+        EXPECT_EQ(KLEvenement(kDeces, &doc()).codeLieu(), quimper.codeID());
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, panel->widgetNamed(QLatin1String(c.next)))
+            << (focus ? qPrintable(focus->objectName()) : "no focus");
+    }
+    panel->setCompletionsController(nullptr);
+    KLCompletionTimer::setDelayFactor(1);
+}
+
+TEST_F(KLSaisieEventControllerTest, TheEntryAreaTabsFromTheDateThroughThePlaceToTheNote)
+{
+    const char *order[] = { "textFieldDate", "textFieldHeure", "textFieldAgeSurActe", "textFieldAgeLui",
+        "textFieldAgeElle", "textFieldLieu", "textFieldSubdivision", "popRechercherActe", "textFieldCause",
+        "textViewNote" };
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        SCOPED_TRACE(order[i]);
+        // The next widget of the chain that Tab reaches, labels skipped.
+        QWidget *next = panel->widgetNamed(QLatin1String(order[i - 1]))->nextInFocusChain();
+        while (next && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, panel->widgetNamed(QLatin1String(order[i])));
+    }
+}
+
+TEST_F(KLSaisieEventControllerTest, AnUndoKeepsTheTypePopUpsItemAndChangesNothingElse)
+{
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+    KLUndoManager *undo = doc().undoManager();
+    klEndTurn();
+    undo->removeAllActions();
+    KLEvenement deces(kDeces, &doc());
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1881")).ok());
+    klEndTurn();
+    ASSERT_TRUE(undo->canUndo());
+
+    // The type-override panel is open over the death, another type chosen
+    // in its pop-up and its label being typed.
+    panel->editEventTypeFromListe();
+    KLSurchargeEventController *surcharge = panel->eventTypesController()->surchargePanel();
+    ASSERT_TRUE(surcharge);
+    QComboBox *types = surcharge->popUpEventType();
+    const int chosen = types->findData(QVariant::fromValue(qint64(6)));
+    ASSERT_GT(chosen, 0);
+    types->setCurrentIndex(chosen);
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Evenements");
+    const int events = scalar(familyConnection(), count).toInt();
+
+    undo->undo();
+    klEndTurn();
+    EXPECT_EQ(panel->popUpSelection(), chosen);
+    EXPECT_EQ(KLEvenement(kDeces, &doc()).eventType(), 12) << "the type the file holds";
+    EXPECT_EQ(KLEvenement(kDeces, &doc()).bDateSave(), QStringLiteral("1880"));
+    EXPECT_EQ(scalar(familyConnection(), count).toInt(), events);
+    EXPECT_EQ(panel->model().currentEvent()->codeID(), kDeces);
+    // The undo registered its redo and nothing else.
+    EXPECT_FALSE(undo->canUndo());
+    EXPECT_TRUE(undo->canRedo());
+    surcharge->annuleSurcharge();
+    klEndTurn();
+    EXPECT_EQ(KLEvenement(kDeces, &doc()).eventType(), 12);
 }
 
 TEST_F(KLSaisieEventControllerTest, AShownNoteGoesBackToItsStart)

@@ -414,6 +414,46 @@ TEST_F(KLNewIndiWindowControllerTest, AFailedCreationAlertsAndHandsNothingToTheD
     EXPECT_EQ(undo->groupingLevel(), depth);
 }
 
+TEST_F(KLNewIndiWindowControllerTest, AUnionTheDocumentRefusesIsAlertedOnce)
+{
+    // Between Choose and OK the union becomes impossible: the file refuses
+    // it, or the two persons have formed one meanwhile.
+    const struct {
+        const char *name;
+        QString refuse;
+        QString undo;
+    } cases[] = {
+        { "the file refuses the union",
+            QStringLiteral("CREATE TRIGGER refuseUnion BEFORE INSERT ON Unions "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"),
+            QStringLiteral("DROP TRIGGER refuseUnion;") },
+        { "the union exists by then",
+            QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (990, %1, %2);")
+                .arg(louis)
+                .arg(jeanne),
+            QStringLiteral("DELETE FROM Unions WHERE CodeID = 990;") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        KLNewIndiWindowController *w = open(10, louis);
+        typeNom(w, QStringLiteral("Martinez"));
+        ASSERT_TRUE(klWaitFor([&] { return w->model()->idSelectedIndi() == jeanne; }));
+        w->btnChoisir()->click();
+        ASSERT_TRUE(w->bottomExpanded());
+        seed(familyConnection(), c.refuse);
+        const int couples = unions();
+        alerts.requests.clear();
+        w->btnOK()->click();
+        klEndTurn();
+        EXPECT_EQ(alerts.requests.size(), 1);
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_EQ(answers.at(0).indiID, 0);
+        EXPECT_EQ(unions(), couples);
+        seed(familyConnection(), c.undo);
+    }
+}
+
 TEST_F(KLNewIndiWindowControllerTest, TheDefaultButtonFollowsTheFocus)
 {
     KLNewIndiWindowController *w = open(0, louis);

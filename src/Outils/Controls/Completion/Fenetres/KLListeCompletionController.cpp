@@ -27,6 +27,13 @@ KLListeCompletionController::PlaceHandlerFactory &placeHandlerFactory()
     static KLListeCompletionController::PlaceHandlerFactory factory;
     return factory;
 }
+// A widget that the Tab key gives the focus to, as Qt chooses them: it takes
+// the focus by Tab, is enabled and shown, and hands the focus to no proxy.
+bool takesTabFocus(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled()
+        && widget->isVisibleTo(widget->window()) && !widget->focusProxy();
+}
 } // namespace
 
 KLListeCompletionController::KLListeCompletionController(QObject *parent)
@@ -56,7 +63,7 @@ void KLListeCompletionController::loadCompletionsForField(
 {
     m_currentTextField = field;
     m_theTableview = nullptr;
-    m_nextKeyView = field ? field->nextInFocusChain() : nullptr;
+    m_nextKeyView = nextTabFocusWidget(field);
     m_document = document;
     m_typeCompletion = typeCompletion;
     m_mainController = host;
@@ -293,8 +300,24 @@ void KLListeCompletionController::goToNextKeyView()
             Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::EditNextItem));
         return;
     }
-    if (QWidget *next = m_nextKeyView)
+    QWidget *next = m_nextKeyView;
+    // A field hidden or disabled since then gives way to the one after it.
+    if (next && !takesTabFocus(next))
+        next = nextTabFocusWidget(next);
+    if (next)
         next->setFocus(Qt::TabFocusReason);
+}
+
+QWidget *KLListeCompletionController::nextTabFocusWidget(QWidget *widget)
+{
+    if (!widget)
+        return nullptr;
+    for (QWidget *next = widget->nextInFocusChain(); next && next != widget;
+         next = next->nextInFocusChain()) {
+        if (next->window() == widget->window() && takesTabFocus(next))
+            return next;
+    }
+    return nullptr;
 }
 
 void KLListeCompletionController::notifyHost(qint64 idSelectedElt)

@@ -121,6 +121,10 @@ public:
     void textFieldFocus();
     // The focus goes on to the next field (or stays once with preventTabulation).
     void goToNextKeyView();
+    // The widget after this one in its window's focus chain that the Tab key
+    // would give the focus to (enabled, shown, taking the focus by Tab),
+    // skipping labels and the like; none when there is no other.
+    static QWidget *nextTabFocusWidget(QWidget *widget);
     // The call-back: "KLAddedLieuInFile" first when `idSelectedElt` is
     // positive, then the host's completionDidChangeField when it answers it.
     void notifyHost(qint64 idSelectedElt);
@@ -151,6 +155,8 @@ public:
     qint64 lastEditedRow() const { return m_lastEditedRow; }
     qint64 lastEditedColumn() const { return m_lastEditedColumn; }
     void setLastEditedCell(qint64 row, qint64 column);
+    // The field that follows the completed text field, remembered when its
+    // completion started; none in a table.
     QWidget *nextKeyView() const { return m_nextKeyView; }
     MyDocument *document() const { return m_document; }
     QObject *mainController() const { return m_mainController; }

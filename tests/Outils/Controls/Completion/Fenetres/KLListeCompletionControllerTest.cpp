@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -199,6 +201,47 @@ TEST_F(KLListeCompletionControllerTest, OtherKindsWriteTheRowAndMoveToTheNextFie
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(host.calls.size(), 2);
     EXPECT_EQ(host.calls.last().second, 0);
+}
+
+TEST_F(KLListeCompletionControllerTest, AChoiceSkipsWhatTabWouldSkipToReachTheNextField)
+{
+    // Between the field and the next one Tab reaches: a label, a hidden
+    // field, a disabled field and a button that takes no focus by Tab.
+    QWidget other;
+    auto *layout = new QVBoxLayout(&other);
+    auto *first = new QLineEdit;
+    auto *label = new QLabel(QStringLiteral("Label"));
+    auto *hidden = new QLineEdit;
+    auto *disabled = new QLineEdit;
+    auto *button = new QPushButton(QStringLiteral("Button"));
+    auto *last = new QLineEdit;
+    for (QWidget *widget :
+        { static_cast<QWidget *>(first), static_cast<QWidget *>(label), static_cast<QWidget *>(hidden),
+            static_cast<QWidget *>(disabled), static_cast<QWidget *>(button), static_cast<QWidget *>(last) })
+        layout->addWidget(widget);
+    hidden->hide();
+    disabled->setEnabled(false);
+    button->setFocusPolicy(Qt::ClickFocus);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(KLListeCompletionController::nextTabFocusWidget(first), last);
+
+    first->setFocus();
+    first->setText(QStringLiteral("mart"));
+    controller.loadCompletionsForField(first, 2, &familyDocument(), &host, nullptr);
+    EXPECT_EQ(controller.nextKeyView(), last);
+    controller.doCompletion(1);
+    EXPECT_EQ(first->text(), surname("Martin"));
+    EXPECT_TRUE(last->hasFocus());
+
+    // The remembered field disabled meanwhile gives way to the next one
+    // that Tab reaches: back round to the completed field.
+    first->setFocus();
+    controller.loadCompletionsForField(first, 2, &familyDocument(), &host, nullptr);
+    last->setEnabled(false);
+    controller.doCompletion(1);
+    EXPECT_TRUE(first->hasFocus());
 }
 
 TEST_F(KLListeCompletionControllerTest, RowsOutsideTheCandidatesChooseNothing)
