@@ -285,9 +285,14 @@ bool KLAppController::checkPackage(const QString &packagePath)
     for (const QFileInfo &entry : entries) {
         if (entry.suffix() != kDatabaseExtension || entry.isSymLink())
             continue;
-        if (!KLDatabaseFiler::CPItemAtPath(entry.absoluteFilePath(), expected, false))
+        // An empty file is no database to repair the package with.
+        if (entry.size() == 0)
             return false;
-        QFile::remove(entry.absoluteFilePath());
+        // Renamed in its own folder: at once whatever its size, and all or
+        // nothing; a name taken meanwhile is not replaced. A failure leaves
+        // the file where it is.
+        if (!QFile::rename(entry.absoluteFilePath(), expected))
+            return false;
         qInfo().noquote() << "Family file repaired:" << entry.fileName() << "became"
                           << expectedInfo.fileName() << "in" << packagePath;
         return true;

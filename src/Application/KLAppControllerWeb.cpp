@@ -10,7 +10,9 @@
 #include "Outils/Plateforme/KLDesktopServices.h"
 #include "Outils/Plateforme/KLFileChooser.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -117,7 +119,15 @@ bool copyThroughTemporary(const QString &source, const QString &target)
         return false;
     }
     QByteArray buffer(1 << 20, Qt::Uninitialized);
+    // A large file takes a while: the windows go on drawing (user input
+    // waits for the end of the copy).
+    QElapsedTimer sincePump;
+    sincePump.start();
     for (;;) {
+        if (sincePump.elapsed() >= 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+            sincePump.restart();
+        }
         const qint64 read = in.read(buffer.data(), buffer.size());
         if (read == 0)
             break;

@@ -38,6 +38,7 @@ class KLEvenement;
 class KLIndividu;
 class KLLienIndividu;
 class KLLienMedia;
+class KLProgressMonitor;
 struct KLLienMenuItem;
 class KLLienSource;
 class KLMedia;
@@ -465,8 +466,14 @@ public:
     // followed; nothing is removed when the database cannot be read.
     void majFolderMedia();
     // Copies the media folders "#<CodeID>" of one package into another,
-    // replacing those of the same name; false when one could not be copied.
-    bool copyFolderMediaFromURL(const QUrl &source, const QUrl &destination);
+    // replacing those of the same name; false when one could not be copied
+    // or the progress was cancelled. Each folder is copied whole beside its
+    // place before it replaces the one there, so that a failure or a cancel
+    // leaves every destination folder as it was. The progress counts one
+    // step a file and is asked between files; on the GUI thread the copy
+    // lets the events through every 50 ms (user input excepted).
+    bool copyFolderMediaFromURL(
+        const QUrl &source, const QUrl &destination, KLProgressMonitor *progress = nullptr);
     // The size of the package in bytes (links not followed).
     quint64 folderSize() const;
     // The free-space margin a save-as needs beyond the package's size.

@@ -16,16 +16,24 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLFileChooser.h"
+#include "Outils/Plateforme/KLGuiThread.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -46,22 +54,91 @@ bool removeEntry(const QFileInfo &entry)
     return QDir(entry.absoluteFilePath()).removeRecursively();
 }
 
-// Copies a folder and everything under it; links are not copied.
-bool copyFolder(const QString &source, const QString &destination)
+// The files under a folder, links not followed: the steps of its copy.
+qint64 fileCount(const QString &folder)
 {
-    if (!QDir().mkpath(destination))
-        return false;
-    for (const QFileInfo &entry : entriesOf(source)) {
-        const QString target = destination + QLatin1Char('/') + entry.fileName();
-        if (entry.isSymLink())
-            continue;
-        if (entry.isDir()) {
-            if (!copyFolder(entry.absoluteFilePath(), target))
-                return false;
-        } else if (entry.isFile()) {
-            if (!KLFileCopy::copyReplacing(entry.absoluteFilePath(), target))
-                return false;
+    qint64 count = 0;
+    QDirIterator it(
+        folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+// Copies folders file by file for one progress report: a step a file, the
+// cancel heard between files. On the GUI thread the events other than the
+// user's input get through every 50 ms, so that the overlay and the
+// progress window keep drawing; user input waits, so that nothing is edited
+// in a file that is being saved elsewhere.
+class FolderCopy
+{
+public:
+    explicit FolderCopy(KLProgressMonitor &progress)
+        : m_progress(progress)
+        , m_pumps(KLGuiThread::isCurrent() && QCoreApplication::instance())
+    {
+        m_sincePump.start();
+    }
+
+    // Copies a folder and everything under it; links are not copied. False
+    // on a failure or a cancel.
+    bool copy(const QString &source, const QString &destination)
+    {
+        if (!QDir().mkpath(destination))
+            return false;
+        for (const QFileInfo &entry : entriesOf(source)) {
+            const QString target = destination + QLatin1Char('/') + entry.fileName();
+            if (entry.isSymLink())
+                continue;
+            if (entry.isDir()) {
+                if (!copy(entry.absoluteFilePath(), target))
+                    return false;
+            } else if (entry.isFile()) {
+                if (!goOn() || !KLFileCopy::copyReplacing(entry.absoluteFilePath(), target))
+                    return false;
+                m_progress.step();
+            }
         }
+        return true;
+    }
+
+    bool goOn()
+    {
+        if (m_pumps && m_sincePump.elapsed() >= kPumpMilliseconds) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kPumpMilliseconds);
+            m_sincePump.restart();
+        }
+        return !m_progress.isCancelled();
+    }
+
+private:
+    static constexpr int kPumpMilliseconds = 50;
+    KLProgressMonitor &m_progress;
+    bool m_pumps;
+    QElapsedTimer m_sincePump;
+};
+
+// Puts a complete copy in the place of a folder: the folder there, if
+// any, is set aside first and removed only once the copy has taken its
+// place, else put back.
+bool replaceFolder(const QString &copy, const QString &target)
+{
+    const QFileInfo existing(target);
+    if (!existing.exists() && !existing.isSymLink())
+        return QDir().rename(copy, target);
+    if (existing.isSymLink() || !existing.isDir())
+        return removeEntry(existing) && QDir().rename(copy, target);
+    // Under a name that no media folder has, as the copies.
+    QTemporaryDir aside(
+        existing.absolutePath() + QStringLiteral("/.") + existing.fileName() + QStringLiteral(".old-XXXXXX"));
+    if (!aside.isValid() || !QDir().rmdir(aside.path()) || !QDir().rename(target, aside.path()))
+        return false;
+    if (!QDir().rename(copy, target)) {
+        QDir().rename(aside.path(), target);
+        aside.setAutoRemove(false);
+        return false;
     }
     return true;
 }
@@ -79,6 +156,34 @@ void removeMediaFolders(const QString &packagePath)
             removeEntry(entry);
     }
 }
+
+// Reports the progress of a document's long work to its progress window
+// through "KLProgress" (one notice a step) and "KLEndProgress".
+class DocumentProgress : public KLProgressMonitor
+{
+public:
+    explicit DocumentProgress(MyDocument *document)
+        : m_document(document)
+    {
+    }
+
+protected:
+    void didStep() override
+    {
+        KLNotificationCenter::defaultCenter().post(KLProgress, m_document,
+            { { QStringLiteral("mainDocument"), QVariant::fromValue<QObject *>(m_document) },
+                { QStringLiteral("title"), label() }, { QStringLiteral("number"), totalSteps() },
+                { QStringLiteral("waitTime"), 1 } });
+    }
+    void didEnd() override
+    {
+        KLNotificationCenter::defaultCenter().post(KLEndProgress, m_document,
+            { { QStringLiteral("mainDocument"), QVariant::fromValue<QObject *>(m_document) } });
+    }
+
+private:
+    MyDocument *m_document;
+};
 
 } // namespace
 
@@ -240,9 +345,11 @@ bool MyDocument::saveAsPackage(const QString &chosen, bool replacing)
     // them belongs to the records now there.
     if (replacing)
         removeMediaFolders(chosen);
-    if (!copyFolderMediaFromURL(m_fileURL, QUrl::fromLocalFile(chosen))) {
-        showSaveAlert(QStringLiteral("KLLOC_ENREGISTRER_KINLOOM_IMPOSSIBLE"),
-            QStringLiteral("KLLOC_ENREGISTRER_MEDIAS_IMPOSSIBLE"));
+    DocumentProgress mediaProgress(this);
+    if (!copyFolderMediaFromURL(m_fileURL, QUrl::fromLocalFile(chosen), &mediaProgress)) {
+        if (!mediaProgress.isCancelled())
+            showSaveAlert(QStringLiteral("KLLOC_ENREGISTRER_KINLOOM_IMPOSSIBLE"),
+                QStringLiteral("KLLOC_ENREGISTRER_MEDIAS_IMPOSSIBLE"));
         return abandon();
     }
     // The new working copy is open before the document lets go of its own.
@@ -315,7 +422,8 @@ void MyDocument::majFolderMedia()
     }
 }
 
-bool MyDocument::copyFolderMediaFromURL(const QUrl &source, const QUrl &destination)
+bool MyDocument::copyFolderMediaFromURL(
+    const QUrl &source, const QUrl &destination, KLProgressMonitor *progress)
 {
     const QString from = KLMediaFiles::mediaRootPath(source.toLocalFile());
     const QString to = KLMediaFiles::mediaRootPath(destination.toLocalFile());
@@ -324,16 +432,38 @@ bool MyDocument::copyFolderMediaFromURL(const QUrl &source, const QUrl &destinat
         return true;
     if (!QDir().mkpath(to))
         return false;
+    QFileInfoList folders;
+    qint64 files = 0;
     for (const QFileInfo &entry : entriesOf(from)) {
         if (KLMediaFiles::codeIDForFolderName(entry.fileName()) < 1 || entry.isSymLink() || !entry.isDir())
             continue;
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (const QFileInfo existing(target); existing.exists() || existing.isSymLink())
-            removeEntry(existing);
-        if (!copyFolder(entry.absoluteFilePath(), target))
-            return false;
+        folders << entry;
+        files += fileCount(entry.absoluteFilePath());
     }
-    return true;
+    KLSilentProgress silent;
+    KLProgressMonitor &report = progress ? *progress : silent;
+    report.begin(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SAUVEGARDE_FICHIER")), files);
+    // Every folder is copied whole beside its place, under a name that no
+    // media folder has, before any of them takes its place: a failure or a
+    // cancel removes the copies and leaves the destination as it was.
+    FolderCopy copier(report);
+    std::vector<std::unique_ptr<QTemporaryDir>> copies;
+    bool copied = true;
+    for (const QFileInfo &entry : folders) {
+        copies.push_back(std::make_unique<QTemporaryDir>(
+            to + QStringLiteral("/.") + entry.fileName() + QStringLiteral(".copy-XXXXXX")));
+        copied = copies.back()->isValid() && copier.copy(entry.absoluteFilePath(), copies.back()->path());
+        if (!copied)
+            break;
+    }
+    copied = copied && copier.goOn();
+    for (qsizetype i = 0; copied && i < folders.size(); ++i) {
+        copied = replaceFolder(copies[i]->path(), to + QLatin1Char('/') + folders[i].fileName());
+        if (copied)
+            copies[i]->setAutoRemove(false);
+    }
+    report.end();
+    return copied;
 }
 
 quint64 MyDocument::folderSize() const

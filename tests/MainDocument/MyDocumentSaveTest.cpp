@@ -4,6 +4,7 @@
 #include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFamilyFileFixture.h"
@@ -11,8 +12,10 @@
 
 #include "KLDocumentFakes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -281,6 +284,109 @@ TEST_F(MyDocumentSaveTest, FailedSaveAsCopyRemovesTheNewPackageAndStays)
     EXPECT_NE(familyDocument().checkEdited(), 0);
     EXPECT_EQ(klSnapshot(package), saved);
     EXPECT_TRUE(familyConnection()) << "the document still works on its working copy";
+}
+
+// Counts the steps of a report and cancels it at the step asked for.
+class CancellingProgress : public KLProgressMonitor
+{
+public:
+    qint64 cancelAt = -1;
+    int steps = 0;
+    int timerTicksSeenAtEnd = 0;
+    std::function<int()> ticks;
+
+protected:
+    void didStep() override
+    {
+        ++steps;
+        if (stepsDone() == cancelAt)
+            cancel();
+    }
+    void didEnd() override
+    {
+        if (ticks)
+            timerTicksSeenAtEnd = ticks();
+    }
+};
+
+// Four media folders of five files each, and a destination package whose
+// folder "#2" holds a good file of its own.
+class MyDocumentMediaCopyTest : public MyDocumentSaveTest
+{
+protected:
+    void SetUp() override
+    {
+        MyDocumentSaveTest::SetUp();
+        for (int folder = 1; folder <= 4; ++folder) {
+            for (int file = 0; file < 5; ++file) {
+                const QString path = media + QStringLiteral("/#%1/f%2.jpg").arg(folder).arg(file);
+                QDir().mkpath(QFileInfo(path).path());
+                writeFile(path, QByteArray("picture ") + QByteArray::number(folder * 10 + file));
+            }
+        }
+        target = root.filePath(QStringLiteral("Other.kmw"));
+        QDir().mkpath(target + QStringLiteral("/Media/#2"));
+        writeFile(target + QStringLiteral("/Media/#2/good.jpg"), "good");
+    }
+    bool copy(KLProgressMonitor &progress)
+    {
+        return familyDocument().copyFolderMediaFromURL(
+            QUrl::fromLocalFile(package), QUrl::fromLocalFile(target), &progress);
+    }
+    QString target;
+};
+
+TEST_F(MyDocumentMediaCopyTest, EachFileIsAStepAndTheFoldersReplaceTheirNamesakes)
+{
+    CancellingProgress progress;
+    ASSERT_TRUE(copy(progress));
+    EXPECT_EQ(progress.totalSteps(), 20);
+    EXPECT_EQ(progress.steps, 20);
+    EXPECT_FALSE(progress.isRunning());
+    const auto copied = klSnapshot(target + QStringLiteral("/Media"));
+    EXPECT_EQ(copied.value("#3/f4.jpg"), QByteArray("picture 34"));
+    EXPECT_FALSE(copied.contains("#2/good.jpg")) << "a folder of the same name is replaced";
+    for (auto it = copied.keyBegin(); it != copied.keyEnd(); ++it)
+        EXPECT_FALSE(it->startsWith(QLatin1Char('.'))) << it->toStdString() << " left behind";
+}
+
+// A cancel in the middle leaves the destination as it was (its good file
+// too) and the source untouched, with no copy left behind.
+TEST_F(MyDocumentMediaCopyTest, ACancelLeavesTheDestinationAsItWas)
+{
+    const auto source = klSnapshot(media);
+    const auto before = klSnapshot(target);
+    for (const qint64 at : { 1, 7, 20 }) {
+        SCOPED_TRACE(at);
+        CancellingProgress progress;
+        progress.cancelAt = at;
+        EXPECT_FALSE(copy(progress));
+        EXPECT_TRUE(progress.isCancelled());
+        EXPECT_LE(progress.steps, at);
+        EXPECT_EQ(klSnapshot(target), before);
+        EXPECT_EQ(klSnapshot(media), source);
+    }
+}
+
+// On the GUI thread the copy lets the events through: a timer fires while
+// slow files are being copied.
+TEST_F(MyDocumentMediaCopyTest, EventsGoOnDuringACopyOnTheGuiThread)
+{
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    // Each file takes a while: the copy outlasts the pumping interval.
+    KLFileCopy::setBeforeRenameHook([] {
+        QElapsedTimer slow;
+        slow.start();
+        while (slow.elapsed() < 15) { }
+        return true;
+    });
+    CancellingProgress progress;
+    progress.ticks = [&ticks] { return ticks; };
+    ASSERT_TRUE(copy(progress));
+    EXPECT_GT(progress.timerTicksSeenAtEnd, 0);
 }
 
 TEST_F(MyDocumentSaveTest, PathsInsideThePackageAreFoundByTheirCanonicalPath)

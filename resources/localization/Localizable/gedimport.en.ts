@@ -24,6 +24,10 @@
         <translation>Stopping the import…</translation>
     </message>
     <message>
+        <source>KLLOC_IMPORT_GEDCOM_ARRET_MEDIAS</source>
+        <translation>Stopping the copy of the media files…</translation>
+    </message>
+    <message>
         <source>KLLOC_IMPORT_GEDCOM_AVANCEMENT</source>
         <translation>Persons: %1 of %2   Unions: %3 of %4   Sources: %5 of %6</translation>
     </message>
@@ -63,6 +67,10 @@
         <source>KLLOC_IMPORT_GEDCOM_COPIER_MEDIAS</source>
         <translation>Copy the files found into the family file?
 %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_GEDCOM_COPIE_MEDIAS</source>
+        <translation>Copying the media files into the family file…</translation>
     </message>
     <message>
         <source>KLLOC_IMPORT_GEDCOM_DECODAGE</source>

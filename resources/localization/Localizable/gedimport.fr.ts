@@ -24,6 +24,10 @@
         <translation>Arrêt de l'import…</translation>
     </message>
     <message>
+        <source>KLLOC_IMPORT_GEDCOM_ARRET_MEDIAS</source>
+        <translation>Arrêt de la copie des fichiers des médias…</translation>
+    </message>
+    <message>
         <source>KLLOC_IMPORT_GEDCOM_AVANCEMENT</source>
         <translation>Individus : %1 sur %2   Unions : %3 sur %4   Sources : %5 sur %6</translation>
     </message>
@@ -63,6 +67,10 @@
         <source>KLLOC_IMPORT_GEDCOM_COPIER_MEDIAS</source>
         <translation>Copier les fichiers trouvés dans le fichier famille ?
 %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_GEDCOM_COPIE_MEDIAS</source>
+        <translation>Copie des fichiers des médias dans le fichier familial…</translation>
     </message>
     <message>
         <source>KLLOC_IMPORT_GEDCOM_DECODAGE</source>

@@ -4,10 +4,13 @@
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -85,10 +88,18 @@ QList<KLMediaImportCandidate> resolve(
 }
 
 KLResult<QHash<QString, qint64>> importAccepted(
-    MyDocument *document, const QList<KLMediaImportCandidate> &candidates)
+    MyDocument *document, const QList<KLMediaImportCandidate> &candidates, KLProgressMonitor *progress)
 {
     if (!document)
         return klError(KLErrorCode::RecordNoDocument);
+    KLSilentProgress silent;
+    KLProgressMonitor &report = progress ? *progress : silent;
+    report.begin(QStringLiteral("media"),
+        std::count_if(candidates.begin(), candidates.end(), [](const auto &c) { return c.accepted(); }));
+    struct End {
+        KLProgressMonitor &report;
+        ~End() { report.end(); }
+    } end { report };
     QHash<QString, qint64> media;
     QHash<QString, qint64> byFile;
     KLRequeteMedias requete(document);
@@ -100,6 +111,8 @@ KLResult<QHash<QString, qint64>> importAccepted(
         }
         if (!candidate.accepted())
             continue;
+        if (report.isCancelled())
+            return klError(KLErrorCode::ImportCancelled);
         KLMedia record(document);
         record.setOriginalFilePath(candidate.resolvedPath);
         const auto found = requete.codeIDMedia(record);
@@ -111,6 +124,7 @@ KLResult<QHash<QString, qint64>> importAccepted(
                 QStringLiteral("the package copy of %1").arg(recorded.fileName()));
         media.insert(candidate.gedcomPath, found.value());
         byFile.insert(candidate.resolvedPath, found.value());
+        report.step();
     }
     return media;
 }

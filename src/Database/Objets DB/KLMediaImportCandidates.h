@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class KLProgressMonitor;
 class MyDocument;
 
 // The media files that an imported GEDCOM file names, found on disk and
@@ -47,8 +48,12 @@ QList<KLMediaImportCandidate> resolve(
 // After the user agreed: the accepted files become media of the document
 // (one per file, the media already recorded for a file reused, as the
 // import's own media are), copied into the package, without undo. The media
-// identifier by GEDCOM path.
-KLResult<QHash<QString, qint64>> importAccepted(
-    MyDocument *document, const QList<KLMediaImportCandidate> &candidates);
+// identifier by GEDCOM path. Any thread, the caller holding the document
+// lock when it is not the GUI thread. The progress counts a step for each
+// accepted file and is asked before each: a cancel stops there with
+// ImportCancelled, the files copied before it kept as their media's (each
+// file is copied whole or not at all).
+KLResult<QHash<QString, qint64>> importAccepted(MyDocument *document,
+    const QList<KLMediaImportCandidate> &candidates, KLProgressMonitor *progress = nullptr);
 
 } // namespace KLMediaImportCandidates

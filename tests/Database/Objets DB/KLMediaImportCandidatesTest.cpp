@@ -5,9 +5,12 @@
 
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "support/KLFamilyFileFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QDirIterator>
 
 #include <sys/stat.h>
 
@@ -101,6 +104,57 @@ TEST_F(KLMediaImportCandidatesTest, AcceptedFilesBecomeOneMediaEachInThePackage)
     const auto again = KLMediaImportCandidates::importAccepted(&familyDocument(), found);
     EXPECT_EQ(again.value().value(QStringLiteral("photos/a.jpg")), id);
     EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Medias")), QStringLiteral("1"));
+}
+
+// Cancels the report once it has counted the steps asked for.
+class CancelAfter : public KLProgressMonitor
+{
+public:
+    explicit CancelAfter(qint64 steps)
+        : m_steps(steps)
+    {
+    }
+
+protected:
+    void didStep() override
+    {
+        if (stepsDone() == m_steps)
+            cancel();
+    }
+
+private:
+    qint64 m_steps;
+};
+
+// Each accepted file is a step of the copy; a cancel stops it before the
+// next file, the files copied by then whole with their media, no other
+// file begun.
+TEST_F(KLMediaImportCandidatesTest, EachFileIsAStepAndACancelStopsBeforeTheNext)
+{
+    ASSERT_TRUE(createFamilyDocument());
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("photos/p%1.png").arg(i);
+        writeFile(at(name), "png bytes " + QByteArray::number(i));
+        paths << name;
+    }
+    paths << QStringLiteral("secret.txt");
+    const QList<KLMediaImportCandidate> found = KLMediaImportCandidates::resolve(gedcom, paths, 1024);
+    CancelAfter progress(2);
+    const auto imported = KLMediaImportCandidates::importAccepted(&familyDocument(), found, &progress);
+    ASSERT_FALSE(imported.ok());
+    EXPECT_EQ(imported.error().code, KLErrorCode::ImportCancelled);
+    EXPECT_EQ(progress.totalSteps(), 5) << "the accepted files only";
+    EXPECT_EQ(progress.stepsDone(), 2);
+    EXPECT_FALSE(progress.isRunning());
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Medias")), QStringLiteral("2"));
+    QStringList copied;
+    QDirIterator it(familyDocument().packagePath() + QStringLiteral("/Media"), QDir::Files | QDir::Hidden,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        copied << QFileInfo(it.next()).fileName();
+    copied.sort();
+    EXPECT_EQ(copied, (QStringList { QStringLiteral("p0.png"), QStringLiteral("p1.png") }));
 }
 
 } // namespace

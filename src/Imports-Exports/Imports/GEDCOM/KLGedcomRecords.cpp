@@ -43,8 +43,8 @@ bool isFileRecord(const QString &tag)
 
 } // namespace
 
-KLGedcomRecords::KLGedcomRecords(
-    const KLGedcomLines &lines, const std::function<qint64()> &newID, KLGedcomLog &log)
+KLGedcomRecords::KLGedcomRecords(const KLGedcomLines &lines, const std::function<qint64()> &newID,
+    KLGedcomLog &log, const std::function<bool(qint32 done, qint32 total)> &goOn)
     : m_lines(&lines)
 {
     // The file is read up to its first trailer; what follows it (a web page
@@ -72,6 +72,11 @@ KLGedcomRecords::KLGedcomRecords(
     bool inHeader = false;
     bool underHeaderPlace = false;
     for (qint32 i = 0; i < count; ++i) {
+        if (goOn && i % kLinesPerReport == 0 && !goOn(i, count)) {
+            m_stopped = true;
+            m_valid = false;
+            return;
+        }
         const QStringView text = lines.line(i);
         if (startsWith(text, "0 ")) {
             inHeader = i == 0;

@@ -46,8 +46,12 @@ public:
     static constexpr int kPlaceExamples = 6;
 
     KLGedcomRecords() = default;
-    // Identifiers come from newID, one per record, in file order.
-    KLGedcomRecords(const KLGedcomLines &lines, const std::function<qint64()> &newID, KLGedcomLog &log);
+    // Identifiers come from newID, one per record, in file order. goOn,
+    // when given, hears how many lines of how many are read, every
+    // kLinesPerReport lines; false stops the pass (stopped()).
+    KLGedcomRecords(const KLGedcomLines &lines, const std::function<qint64()> &newID, KLGedcomLog &log,
+        const std::function<bool(qint32 done, qint32 total)> &goOn = {});
+    static constexpr qint32 kLinesPerReport = 1024;
 
     // The first line is "0 HEAD", and a later line is "0 TRLR". The lines
     // after that trailer are not read: one log entry names them all.
@@ -56,6 +60,8 @@ public:
     qint32 end() const { return m_end; }
     // An identifier could not be drawn.
     bool idFailed() const { return m_idFailed; }
+    // The pass was stopped before its end.
+    bool stopped() const { return m_stopped; }
     const QList<KLGedcomRecordRef> &records(KLGedcomKind kind) const;
     qsizetype recordCount() const;
     // The target of a pointer; kind Other and identifier 0 when no record defines it.
@@ -88,6 +94,7 @@ private:
     bool m_valid = false;
     qint32 m_end = 0;
     bool m_idFailed = false;
+    bool m_stopped = false;
     QList<KLGedcomRecordRef> m_byKind[7];
     QHash<QString, KLGedcomTarget> m_xrefs;
     QString m_logiciel;

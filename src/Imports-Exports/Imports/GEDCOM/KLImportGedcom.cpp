@@ -82,10 +82,12 @@ KLImportGedcom::KLImportGedcom(const QString &filePath, MyDocument *document,
 
 KLImportGedcom::~KLImportGedcom()
 {
-    // A run still going stops at its next record, without a word to the
-    // window, which may be going too; a finished run hears nothing more.
-    if (m_worker && m_worker->isRunning())
+    // A preparation or a run still going stops at its next step, without a
+    // word to the window, which may be going too; a finished one hears
+    // nothing more.
+    if ((m_worker && m_worker->isRunning()) || (m_preparer && m_preparer->isRunning()))
         m_cancelled = true;
+    waitForPreparation();
     waitForImport();
     // A preparation not followed by an import gives the counter back.
     if (m_prepared && !m_ran && m_document) {
@@ -96,6 +98,57 @@ KLImportGedcom::~KLImportGedcom()
 
 // --- Preparation -----------------------------------------------------------------------------
 
+namespace
+{
+
+// The shares of the preparation's work done after each of its steps; the
+// first pass takes the rest.
+constexpr double kShareRead = 0.10;
+constexpr double kShareDecoded = 0.30;
+constexpr double kShareSplit = 0.40;
+
+} // namespace
+
+void KLImportGedcom::startPreparation(std::function<void(const KLResult<void> &)> done)
+{
+    if (m_preparer || m_prepared)
+        return;
+    m_preparer.reset(QThread::create([this, done = std::move(done)] {
+        const KLResult<void> result = prepareImport();
+        if (done)
+            done(result);
+    }));
+    m_preparer->start();
+}
+
+bool KLImportGedcom::waitForPreparation(unsigned long milliseconds)
+{
+    if (!m_preparer)
+        return true;
+    return milliseconds == ULONG_MAX ? m_preparer->wait()
+                                     : m_preparer->wait(QDeadlineTimer(qint64(milliseconds)));
+}
+
+bool KLImportGedcom::preparationGoesOn(double share)
+{
+    const int percent = int(100.0 * qBound(0.0, share, 1.0));
+    // 0 and 100 mean more than a share: the end of the preparation is told apart.
+    if (percent > m_preparedPercent && percent > 0 && percent < 100) {
+        m_preparedPercent = percent;
+        m_delegate->progressGedcom(percent);
+    }
+    return !cancelled();
+}
+
+KLError KLImportGedcom::cancelledPreparation()
+{
+    if (m_prepared && m_document) {
+        QMutexLocker lock(&m_document->documentLock());
+        m_document->setNextIdForImport(0);
+    }
+    return klError(KLErrorCode::ImportCancelled);
+}
+
 KLResult<void> KLImportGedcom::prepareImport()
 {
     const QString fileName = QFileInfo(m_filePath).fileName();
@@ -104,6 +157,7 @@ KLResult<void> KLImportGedcom::prepareImport()
     m_delegate->prepareImportEnCours();
     m_delegate->progressGedcom(-2);
     m_progressBegun = false;
+    m_preparedPercent = 0;
     m_lastReport.start();
 
     // Read once: a regular file only, its size capped.
@@ -128,15 +182,19 @@ KLResult<void> KLImportGedcom::prepareImport()
         return importError(
             KLErrorCode::GedcomUnreadable, "KLLOC_GEDCOM_ERR_UNREADABLE", file.errorString(), fileName);
 
-    pulse();
+    if (!preparationGoesOn(kShareRead))
+        return cancelledPreparation();
     m_decodingInfo = KLGedcomDecoder::decode(bytes);
-    pulse();
+    bytes = QByteArray();
+    if (!preparationGoesOn(kShareDecoded))
+        return cancelledPreparation();
     m_report = KLImportGedcomReport {};
     m_report.decoding = KLGedcomDecoder::charsetName(m_decodingInfo.charset);
     m_report.log = m_decodingInfo.log;
     m_lines = KLGedcomLines(std::move(m_decodingInfo.text), m_report.log);
     m_decodingInfo.text.clear();
-    pulse();
+    if (!preparationGoesOn(kShareSplit))
+        return cancelledPreparation();
 
     // The identifiers of the records come from the import counter.
     {
@@ -150,12 +208,12 @@ KLResult<void> KLImportGedcom::prepareImport()
     }
     m_prepared = true;
     m_records = KLGedcomRecords(
-        m_lines,
-        [this] {
-            pulse();
-            return nextID();
-        },
-        m_report.log);
+        m_lines, [this] { return nextID(); }, m_report.log,
+        [this](qint32 done, qint32 total) {
+            return preparationGoesOn(kShareSplit + (1.0 - kShareSplit) * double(done) / double(total));
+        });
+    if (m_records.stopped() || cancelled())
+        return cancelledPreparation();
     if (m_records.idFailed() || !m_records.isValid()) {
         // Nothing will be imported: the counter goes off at once.
         QMutexLocker lock(&m_document->documentLock());

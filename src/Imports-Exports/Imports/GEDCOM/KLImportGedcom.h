@@ -118,8 +118,15 @@ public:
     const KLGedcomLog &log() const { return m_report.log; }
 
     // The preparation (any thread). An unreadable, empty, binary or
-    // ill-formed file gives its error; the family file is not touched.
+    // ill-formed file gives its error; the family file is not touched. It
+    // tells the delegate its share done as a percentage, and a cancel stops
+    // it between its steps with ImportCancelled, the import counter off.
     KLResult<void> prepareImport();
+    // The preparation on a worker thread of its own; `done` runs on that
+    // thread when it ends.
+    void startPreparation(std::function<void(const KLResult<void> &)> done = {});
+    // Waits for the preparing worker; false when it is still running after the delay.
+    bool waitForPreparation(unsigned long milliseconds = ULONG_MAX);
     // The import proper, on the calling thread.
     KLResult<KLImportGedcomReport> import();
     // The import proper on a worker thread of its own; `done` runs on that
@@ -158,6 +165,10 @@ private:
     // whether to go on.
     bool carryOn();
     void notifyAvancement();
+    // The preparation has done that share of its work (0 to 1): the
+    // delegate hears each new whole percentage. False after a cancel.
+    bool preparationGoesOn(double share);
+    KLError cancelledPreparation();
     // Tells that the work goes on, at most every kPulseMilliseconds, during
     // the steps that are not records (preparation, family links, clean-ups,
     // commit, numbering): through the progress object once the run has
@@ -353,6 +364,8 @@ private:
     QList<KLEvenement> m_personEvents;
     ParentLinks m_presetLinks;
     std::unique_ptr<QThread> m_worker;
+    std::unique_ptr<QThread> m_preparer;
+    int m_preparedPercent = 0;
     // The place order of the header's PLAC FORM, empty when it has none.
     QStringList m_headerPlaceOrder;
     // The pairs of persons linked by an ALIA, lower identifier first: two

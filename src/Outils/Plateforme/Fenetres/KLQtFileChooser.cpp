@@ -2,6 +2,7 @@
 #include "Outils/Plateforme/KLGuiThread.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -13,10 +14,43 @@
 namespace
 {
 
+const char *const kChosenPackage = "klChosenPackage";
+
 bool isPackagePath(const QString &path)
 {
     return path.endsWith(QLatin1String(".kmw")) && QFileInfo(path).isDir();
 }
+
+// A dialog that chooses a family-file package instead of entering it:
+// Open (or Return) on a selected or typed package ends the dialog with that
+// package, as a double click does; any other folder is entered as usual.
+class KLPackageFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void choosePackage(const QString &package)
+    {
+        const QString chosen = QDir::cleanPath(QFileInfo(package).absoluteFilePath());
+        setProperty(kChosenPackage, chosen);
+        // The next panel opens beside the package, not inside it.
+        setDirectory(QFileInfo(chosen).absolutePath());
+        QFileDialog::done(QDialog::Accepted);
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1) {
+            const QString path = QDir::cleanPath(files.first());
+            if (isPackagePath(path)) {
+                choosePackage(path);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 // Shows family-file packages as files (the view does not open them) and
 // lets the request's filter decide which files can be chosen; other
@@ -65,7 +99,11 @@ private:
 
 std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserRequest &request, QWidget *parent)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.directory);
+    std::unique_ptr<QFileDialog> dialog;
+    if (request.packagesAsFiles)
+        dialog = std::make_unique<KLPackageFileDialog>(parent, request.title, request.directory);
+    else
+        dialog = std::make_unique<QFileDialog>(parent, request.title, request.directory);
     dialog->setWindowModality(Qt::ApplicationModal);
     using Mode = KLFileChooserRequest::Mode;
     switch (request.mode) {
@@ -99,13 +137,12 @@ std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserReque
     if (request.packagesAsFiles) {
         // Replacing a package is the caller's question.
         dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-        // Opening a package chooses it instead of entering it.
-        QFileDialog *raw = dialog.get();
+        // A double click enters a folder without going through accept():
+        // entering a package chooses it.
+        auto *raw = static_cast<KLPackageFileDialog *>(dialog.get());
         QObject::connect(raw, &QFileDialog::directoryEntered, raw, [raw](const QString &directory) {
-            if (!isPackagePath(directory))
-                return;
-            raw->setProperty("klChosenPackage", directory);
-            static_cast<QDialog *>(raw)->done(QDialog::Accepted);
+            if (isPackagePath(directory))
+                raw->choosePackage(directory);
         });
     }
 
@@ -122,6 +159,12 @@ std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserReque
     return dialog;
 }
 
+QStringList KLQtFileChooser::chosenPaths(const QFileDialog &dialog)
+{
+    const QString package = dialog.property(kChosenPackage).toString();
+    return package.isEmpty() ? dialog.selectedFiles() : QStringList { package };
+}
+
 QStringList KLQtFileChooser::choose(const KLFileChooserRequest &request)
 {
     auto show = [&request] {
@@ -130,10 +173,7 @@ QStringList KLQtFileChooser::choose(const KLFileChooserRequest &request)
         const bool accepted = dialog->exec() == QDialog::Accepted;
         if (!dialog)
             return QStringList();
-        const QString package = dialog->property("klChosenPackage").toString();
-        QStringList chosen;
-        if (accepted)
-            chosen = package.isEmpty() ? dialog->selectedFiles() : QStringList { package };
+        const QStringList chosen = accepted ? chosenPaths(*dialog) : QStringList();
         delete dialog.data();
         return chosen;
     };

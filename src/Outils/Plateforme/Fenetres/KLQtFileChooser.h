@@ -17,4 +17,7 @@ public:
     // program's own dialog, with the message under the file list.
     static std::unique_ptr<QFileDialog> dialogFor(
         const KLFileChooserRequest &request, QWidget *parent = nullptr);
+    // What an accepted dialog of dialogFor chose: the package it ended on,
+    // else its selected files.
+    static QStringList chosenPaths(const QFileDialog &dialog);
 };

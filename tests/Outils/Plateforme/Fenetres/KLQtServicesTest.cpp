@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,9 +14,11 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -322,6 +325,118 @@ TEST(KLQtFileChooserPackages, PackagesAreFilesAndTheFilterChooses)
     EXPECT_FALSE(proxy->hasChildren(package));
     EXPECT_TRUE(
         proxy->hasChildren(proxy->mapFromSource(files->index(dir.filePath(QStringLiteral("Dossier"))))));
+}
+
+} // namespace
+
+namespace
+{
+
+// A real panel on a folder holding a package and an ordinary folder.
+class KLQtFileChooserOpenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Famille.kmw/Media")));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Dossier")));
+        package = dir.filePath(QStringLiteral("Famille.kmw"));
+        folder = dir.filePath(QStringLiteral("Dossier"));
+    }
+
+    std::unique_ptr<QFileDialog> openPanel(KLFileChooserRequest::Mode mode)
+    {
+        KLFileChooserRequest request;
+        request.mode = mode;
+        request.directory = dir.path();
+        request.packagesAsFiles = true;
+        auto dialog = KLQtFileChooser::dialogFor(request);
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+        return dialog;
+    }
+    // The view the panel shows (a list or a detailed list; both share the selection).
+    QAbstractItemView *viewOf(QFileDialog &dialog)
+    {
+        auto *list = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        auto *tree = dialog.findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+        return list && list->isVisible() ? list : tree;
+    }
+    // The row of a path in the panel's view, once the folder is read.
+    QModelIndex rowOf(QFileDialog &dialog, const QString &path)
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(dialog.proxyModel()->sourceModel());
+        QModelIndex index;
+        klWaitFor([&] {
+            index = dialog.proxyModel()->mapFromSource(files->index(path));
+            return index.isValid() && viewOf(dialog)->visualRect(index).isValid();
+        });
+        return index;
+    }
+    void select(QFileDialog &dialog, const QString &path)
+    {
+        const QModelIndex index = rowOf(dialog, path);
+        ASSERT_TRUE(index.isValid());
+        viewOf(dialog)->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    QTemporaryDir dir;
+    QString package;
+    QString folder;
+};
+
+// Open, Return on a typed path and a double click each choose the package;
+// none of them goes into it. In an open and in a save panel.
+TEST_F(KLQtFileChooserOpenTest, EveryWayOfOpeningAPackageChoosesIt)
+{
+    enum class Way { SelectAndOpen, TypeAndReturn, TypeRelativeAndOpen, DoubleClick };
+    for (const auto mode : { KLFileChooserRequest::Mode::OpenFile, KLFileChooserRequest::Mode::SaveFile }) {
+        for (const Way way :
+            { Way::SelectAndOpen, Way::TypeAndReturn, Way::TypeRelativeAndOpen, Way::DoubleClick }) {
+            SCOPED_TRACE(int(mode) * 10 + int(way));
+            auto dialog = openPanel(mode);
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            switch (way) {
+            case Way::SelectAndOpen:
+                select(*dialog, package);
+                QMetaObject::invokeMethod(dialog.get(), "accept");
+                break;
+            case Way::TypeAndReturn:
+                edit->setText(package);
+                QTest::keyClick(edit, Qt::Key_Return);
+                break;
+            case Way::TypeRelativeAndOpen:
+                edit->setText(QStringLiteral("Famille.kmw/"));
+                QMetaObject::invokeMethod(dialog.get(), "accept");
+                break;
+            case Way::DoubleClick: {
+                const QModelIndex index = rowOf(*dialog, package);
+                ASSERT_TRUE(index.isValid());
+                QAbstractItemView *view = viewOf(*dialog);
+                const QPoint centre = view->visualRect(index).center();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+                break;
+            }
+            }
+            EXPECT_TRUE(klWaitFor([&] { return !dialog->isVisible(); }));
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(KLQtFileChooser::chosenPaths(*dialog), QStringList { package });
+        }
+    }
+}
+
+// An ordinary folder is still gone through: Open enters it and the panel stays.
+TEST_F(KLQtFileChooserOpenTest, OpenOnAnOrdinaryFolderEntersIt)
+{
+    auto dialog = openPanel(KLFileChooserRequest::Mode::OpenFile);
+    select(*dialog, folder);
+    QMetaObject::invokeMethod(dialog.get(), "accept");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->directory().absolutePath(), folder);
+    EXPECT_TRUE(dialog->property("klChosenPackage").toString().isEmpty());
 }
 
 } // namespace

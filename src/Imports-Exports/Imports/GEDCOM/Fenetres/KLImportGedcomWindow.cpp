@@ -14,6 +14,7 @@
 #include "Outils/Plateforme/KLDesktopServices.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include "ui_ImportGedcom.h"
 
@@ -23,11 +24,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -137,6 +140,27 @@ struct ImportCounts {
     bool started = false;
 };
 
+// The copy of the media files on its worker: each file done moves the
+// window's bar, one update waiting at a time.
+class MediaCopyProgress : public KLProgressMonitor
+{
+public:
+    explicit MediaCopyProgress(std::function<void()> stepped)
+        : m_stepped(std::move(stepped))
+    {
+    }
+
+protected:
+    void didStep() override
+    {
+        if (totalSteps() > 0 && stepsDone() > 0)
+            m_stepped();
+    }
+
+private:
+    std::function<void()> m_stepped;
+};
+
 } // namespace
 
 struct KLImportGedcomWindow::Private {
@@ -155,6 +179,9 @@ struct KLImportGedcomWindow::Private {
     ImportTotals totals;
     ImportCounts counts;
     bool prepareScheduled = false;
+    std::unique_ptr<MediaCopyProgress> mediaProgress;
+    std::unique_ptr<QThread> mediaWorker;
+    std::atomic<bool> mediaUpdatePending { false };
 
     void showTotals()
     {
@@ -308,9 +335,18 @@ KLImportGedcomWindow::KLImportGedcomWindow(MyDocument &document, const QString &
 
 KLImportGedcomWindow::~KLImportGedcomWindow()
 {
-    // The worker calls back into the relay until it returns.
-    if (d->import)
+    // The workers call back into the relay until they return. A preparation
+    // still going stops at its next step as the engine goes, and its result,
+    // queued to this window, goes with the window.
+    // A copy of media still going stops before its next file.
+    if (d->mediaWorker) {
+        d->mediaProgress->cancel();
+        d->mediaWorker->wait();
+    }
+    if (d->import) {
         d->import->waitForImport();
+        d->import.reset();
+    }
     if (d->dialog) {
         d->dialog->onReject = nullptr;
         d->dialog->hide();
@@ -415,15 +451,36 @@ QAbstractItemModel *KLImportGedcomWindow::placeRows() const
 
 void KLImportGedcomWindow::prepareImport()
 {
-    if (d->import || !d->document)
+    if (d->import || !d->document || d->state.state() != KLImportGedcomWindowState::State::Preparing)
         return;
     d->import = std::make_unique<KLImportGedcom>(d->filePath, d->document.data(), d->relay.get());
     // The document announces the change once the window has closed.
     d->import->setAnnouncesChange(false);
     progressGedcom(-2);
-    const KLResult<void> prepared = d->import->prepareImport();
+    // The file is read on a worker: the window goes on answering, its bar
+    // shows the share read and its cancel stops the reading.
+    d->import->startPreparation([this](const KLResult<void> &prepared) {
+        const bool ok = prepared.ok();
+        const bool cancelled = !ok && prepared.error().code == KLErrorCode::ImportCancelled;
+        QMetaObject::invokeMethod(
+            this, [this, ok, cancelled] { preparationEnded(ok, cancelled); }, Qt::QueuedConnection);
+    });
+}
+
+void KLImportGedcomWindow::preparationEnded(bool prepared, bool cancelled)
+{
+    using State = KLImportGedcomWindowState::State;
+    d->import->waitForPreparation();
+    // A cancel asked during the preparation wins over its result.
+    if (cancelled || d->state.state() == State::Stopping) {
+        d->state.setState(State::Aborted);
+        progressGedcom(-5);
+        showState();
+        end(KLModalResponseAbort);
+        return;
+    }
     if (!prepared) {
-        d->state.setState(KLImportGedcomWindowState::State::NotValid);
+        d->state.setState(State::NotValid);
         progressGedcom(-5);
         showState();
         KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical, text("KLLOC_ANALYSE_GEDCOM"),
@@ -555,16 +612,29 @@ void KLImportGedcomWindow::cancelImportGedcom()
 {
     using State = KLImportGedcomWindowState::State;
     switch (d->state.state()) {
-    case State::Preparing:
     case State::Stopping:
-    case State::Finished:
         return;
+    case State::Finished:
+        // The copy of the media stops before its next file; the window ends
+        // when it has.
+        if (d->mediaWorker && d->mediaWorker->isRunning()) {
+            showStopping(text("KLLOC_IMPORT_GEDCOM_ARRET_MEDIAS"));
+            d->mediaProgress->cancel();
+        }
+        return;
+    case State::Preparing:
+        if (!d->import) {
+            // Not begun yet: it never will.
+            d->state.setState(State::Aborted);
+            showState();
+            end(KLModalResponseAbort);
+            return;
+        }
+        [[fallthrough]];
     case State::Running:
-        // The worker stops at its next record and rolls back; the window
-        // ends when it has.
-        d->state.setState(State::Stopping);
-        d->form.labelProgression->setText(text("KLLOC_IMPORT_GEDCOM_ARRET"));
-        showState();
+        // The worker stops reading at its next step, or stops at its next
+        // record and rolls back; the window ends when it has.
+        showStopping(text("KLLOC_IMPORT_GEDCOM_ARRET"));
         d->import->cancelImportGedcom();
         return;
     case State::Ready:
@@ -577,6 +647,13 @@ void KLImportGedcomWindow::cancelImportGedcom()
         end(KLModalResponseAbort);
         return;
     }
+}
+
+void KLImportGedcomWindow::showStopping(const QString &label)
+{
+    d->state.setState(KLImportGedcomWindowState::State::Stopping);
+    d->form.labelProgression->setText(label);
+    showState();
 }
 
 void KLImportGedcomWindow::importEnded(bool committed, const QString &failure)
@@ -652,18 +729,64 @@ void KLImportGedcomWindow::offerMedia()
                 self->finishCommitted();
                 return;
             }
-            const auto copied = KLMediaImportCandidates::importAccepted(self->d->document.data(), candidates);
-            if (copied) {
+            self->copyMedia(candidates);
+        });
+}
+
+// The files are copied on a worker that holds the document: the bar counts
+// them, and the cancel stops the copy before its next file (the files
+// copied by then stay with their media).
+void KLImportGedcomWindow::copyMedia(const QList<KLMediaImportCandidate> &candidates)
+{
+    MyDocument *document = d->document.data();
+    d->mediaProgress = std::make_unique<MediaCopyProgress>([this] {
+        if (d->mediaUpdatePending.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                d->mediaUpdatePending = false;
+                if (d->mediaProgress)
+                    progressGedcom(std::max(1.0, 100.0 * d->mediaProgress->fraction()));
+            },
+            Qt::QueuedConnection);
+    });
+    // Begun here, so that a cancel made before the worker starts counts.
+    d->mediaProgress->begin(text("KLLOC_IMPORT_GEDCOM_COPIE_MEDIAS"));
+    d->form.labelProgression->setText(text("KLLOC_IMPORT_GEDCOM_COPIE_MEDIAS"));
+    progressGedcom(0);
+    KLProgressMonitor *progress = d->mediaProgress.get();
+    d->mediaWorker.reset(QThread::create([this, document, candidates, progress] {
+        KLResult<QHash<QString, qint64>> copied = klError(KLErrorCode::RecordNoDocument);
+        {
+            QMutexLocker lock(&document->documentLock());
+            copied = KLMediaImportCandidates::importAccepted(document, candidates, progress);
+        }
+        const KLError error = copied.ok() ? KLError {} : copied.error();
+        QMetaObject::invokeMethod(
+            this, [this, error] { mediaCopied(error); }, Qt::QueuedConnection);
+    }));
+    d->mediaWorker->start();
+}
+
+void KLImportGedcomWindow::mediaCopied(const KLError &error)
+{
+    d->mediaWorker->wait();
+    d->mediaProgress->end();
+    progressGedcom(-5);
+    d->state.setState(KLImportGedcomWindowState::State::Finished);
+    d->form.labelProgression->setText(QString());
+    showState();
+    if (!error.isError() || error.code == KLErrorCode::ImportCancelled) {
+        finishCommitted();
+        return;
+    }
+    QPointer<KLImportGedcomWindow> self(this);
+    KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical, text("KLLOC_IMPORT_GEDCOM"),
+                             failureText(error), {}, {}, {}, {} },
+        [self](KLAlertButton) {
+            if (self)
                 self->finishCommitted();
-                return;
-            }
-            KLAlertService::open(
-                KLAlertRequest { KLAlertRequest::Style::Critical, text("KLLOC_IMPORT_GEDCOM"),
-                    failureText(copied.error()), {}, {}, {}, {} },
-                [self](KLAlertButton) {
-                    if (self)
-                        self->finishCommitted();
-                });
         });
 }
 

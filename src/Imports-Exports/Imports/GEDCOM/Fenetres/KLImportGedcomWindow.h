@@ -8,6 +8,8 @@
 #include <memory>
 
 class KLImportGedcom;
+struct KLError;
+struct KLMediaImportCandidate;
 class QAbstractItemModel;
 class QComboBox;
 class QDialog;
@@ -21,9 +23,10 @@ class QTableView;
 // persons, unions and sources and the progress, offers the place order and
 // the first-name rule, then launches or cancels the import.
 //
-// The import runs on the engine's worker; every notice of the engine comes
-// back to the GUI thread queued, and nothing the worker does waits on the
-// window. The end alert and the media step follow the engine's run. A
+// The file is read and the import runs on the engine's workers; every
+// notice of the engine comes back to the GUI thread queued, and nothing the
+// workers do waits on the window. A result that comes back after the window
+// has gone is dropped. The end alert and the media step follow the engine's run. A
 // cancel sets the engine's flag and the window waits, showing that it stops,
 // until the worker has rolled back: only then does it end, as aborted.
 class KLImportGedcomWindow : public QObject, public KLImportGedcomController
@@ -70,7 +73,10 @@ private:
     std::unique_ptr<Private> d;
 
     void prepareImport();
+    void preparationEnded(bool prepared, bool cancelled);
     void showState();
+    // A cancel was asked: the window shows that the work stops.
+    void showStopping(const QString &label);
     void fitPlaceRows();
     void hideOrdreLieux();
     void showOrdreLieux();
@@ -78,6 +84,8 @@ private:
     void importEnded(bool committed, const QString &failure);
     void finishCommitted();
     void offerMedia();
+    void copyMedia(const QList<KLMediaImportCandidate> &candidates);
+    void mediaCopied(const KLError &error);
     void end(int response);
 };
 

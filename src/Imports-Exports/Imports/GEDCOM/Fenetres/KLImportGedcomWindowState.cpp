@@ -19,7 +19,7 @@ bool KLImportGedcomWindowState::launchEnabled() const
 
 bool KLImportGedcomWindowState::cancelEnabled() const
 {
-    return m_state != State::Preparing && m_state != State::Stopping;
+    return m_state != State::Stopping;
 }
 
 bool KLImportGedcomWindowState::placeOrderShown(bool askedForByFile) const

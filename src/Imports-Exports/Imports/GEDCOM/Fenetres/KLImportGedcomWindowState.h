@@ -12,11 +12,11 @@ class KLImportGedcomWindowState
 {
 public:
     enum class State {
-        Preparing, // the file is being read; nothing can be pressed
+        Preparing, // the file is being read; only the cancel can be pressed
         Ready, // the import can be launched or cancelled
         NotValid, // the file cannot be imported: only the cancel remains
         Running, // the import runs on its worker
-        Stopping, // a cancel was asked; the worker rolls back
+        Stopping, // a cancel was asked; the worker stops reading or rolls back
         Finished, // the import was committed
         Aborted, // the import was cancelled or failed
     };

@@ -8,20 +8,25 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -75,12 +80,22 @@ protected:
     {
         window = std::make_unique<KLImportGedcomWindow>(familyDocument(), path);
         window->open([this](int r) { response = r; });
-        // The file is read once the window is up: nothing can be pressed yet.
+        // The file is read once the window is up: only the cancel can be pressed.
         EXPECT_EQ(window->state().state(), State::Preparing);
         EXPECT_FALSE(window->launchButton()->isEnabled());
-        EXPECT_FALSE(window->cancelButton()->isEnabled());
+        EXPECT_TRUE(window->cancelButton()->isEnabled());
         ASSERT_TRUE(klWaitFor([this] { return window->state().state() != State::Preparing; }));
         QCoreApplication::processEvents();
+    }
+    // A cancel while the worker is held up: the window shows that it stops,
+    // and waits for the worker.
+    void cancelWhileHeldUp()
+    {
+        window->cancelButton()->click();
+        EXPECT_EQ(window->state().state(), State::Stopping);
+        EXPECT_FALSE(window->cancelButton()->isEnabled());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(response) << "the window waits for the worker";
     }
     bool waitForEnd()
     {
@@ -91,6 +106,16 @@ protected:
     std::unique_ptr<KLImportGedcomWindow> window;
     std::optional<int> response;
 };
+
+// A file of some thousands of persons, with a place each.
+QByteArray manyPersons(int count)
+{
+    QByteArray records;
+    for (int i = 1; i <= count; ++i)
+        records += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME Jean" + QByteArray::number(i)
+            + " /Martin/\n1 BIRT\n2 PLAC Lyon\n";
+    return records;
+}
 
 const QByteArray kTwoPersons = "0 @I1@ INDI\n1 NAME Jean \"Jojo\" /Martin/\n1 BIRT\n2 PLAC Lyon,69123,Rhone\n"
                                "0 @I2@ INDI\n1 NAME Anne /Martin/\n";
@@ -106,7 +131,7 @@ TEST(KLImportGedcomWindowStateTest, ButtonsAndPanelFollowTheState)
         bool panel; // when the file asks for it
     };
     const Case cases[] = {
-        { State::Preparing, false, false, false },
+        { State::Preparing, false, true, false },
         { State::Ready, true, true, true },
         { State::NotValid, false, true, false },
         { State::Running, false, true, true },
@@ -334,3 +359,182 @@ TEST_F(KLImportGedcomWindowTest, ClosingAReadyWindowAborts)
     EXPECT_EQ(response, KLModalResponseAbort);
     EXPECT_TRUE(window->isImportCancelled());
 }
+
+namespace
+{
+
+// The preparation runs on a worker held up where it takes the document
+// lock, once the file is read, decoded and split.
+class KLImportGedcomPreparationTest : public KLImportGedcomWindowTest
+{
+protected:
+    // Opens the window, the test holding the document lock, and waits until
+    // the preparation stands at the lock with its share shown.
+    void openHeldUp()
+    {
+        window = std::make_unique<KLImportGedcomWindow>(
+            familyDocument(), ged("1 SOUR OTHER\n", manyPersons(3000), "many.ged"));
+        window->open([this](int r) { response = r; });
+        const QProgressBar *bar = window->progressBar();
+        ASSERT_TRUE(klWaitFor([bar] { return bar->maximum() == 100 && bar->value() == 40; }))
+            << bar->minimum() << " " << bar->maximum() << " " << bar->value();
+        EXPECT_EQ(window->state().state(), State::Preparing);
+    }
+};
+
+// The event loop goes on while the file is read: a timer fires, the bar
+// shows the share read, and the first pass moves it on.
+TEST_F(KLImportGedcomPreparationTest, TheWindowAnswersWhileTheFileIsRead)
+{
+    std::optional<QSignalSpy> values;
+    {
+        QMutexLocker held(&familyDocument().documentLock());
+        openHeldUp();
+        values.emplace(window->progressBar(), &QProgressBar::valueChanged);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(0);
+        EXPECT_TRUE(klWaitFor([&ticks] { return ticks > 2; }));
+        EXPECT_TRUE(window->cancelButton()->isEnabled());
+        EXPECT_FALSE(window->launchButton()->isEnabled());
+    }
+    ASSERT_TRUE(klWaitFor([this] { return window->state().state() == State::Ready; }));
+    const bool firstPassShown = std::any_of(values->begin(), values->end(),
+        [](const QList<QVariant> &v) { return v.first().toInt() > 40 && v.first().toInt() < 100; });
+    EXPECT_TRUE(firstPassShown) << "the first pass moves the bar";
+    EXPECT_EQ(window->progressBar()->value(), 0) << "ready for the import";
+    EXPECT_TRUE(window->launchButton()->isEnabled());
+}
+
+// A cancel while the file is read ends the window as aborted once the
+// reading has stopped; the family file is as it was and the import
+// counter is off.
+TEST_F(KLImportGedcomPreparationTest, ACancelDuringThePreparationLeavesTheFamilyFileAsItWas)
+{
+    const QStringList before = dump(familyConnection());
+    {
+        QMutexLocker held(&familyDocument().documentLock());
+        openHeldUp();
+        cancelWhileHeldUp();
+    }
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(response, KLModalResponseAbort);
+    EXPECT_TRUE(window->isImportCancelled());
+    EXPECT_EQ(familyDocument().nextIdForImport(), 0);
+    EXPECT_EQ(dump(familyConnection()), before);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+// A window that goes while its file is read drops what the reading brings.
+TEST_F(KLImportGedcomPreparationTest, AWindowGoneDuringThePreparationDropsItsResult)
+{
+    const QStringList before = dump(familyConnection());
+    {
+        QMutexLocker held(&familyDocument().documentLock());
+        openHeldUp();
+    }
+    window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(response);
+    EXPECT_EQ(familyDocument().nextIdForImport(), 0);
+    EXPECT_EQ(dump(familyConnection()), before);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+// Answers every alert at once but the question of copying the media, which
+// waits for the test.
+class HeldMediaQuestion : public KLScriptedAlertService
+{
+public:
+    void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) override
+    {
+        if (request.defaultButton == text("KLLOC_OUI_CAP")) {
+            requests.append(request);
+            held = std::move(completion);
+            return;
+        }
+        KLScriptedAlertService::openAlert(request, std::move(completion));
+    }
+    KLAlertCompletion held;
+};
+
+class KLImportGedcomMediaCopyTest : public KLImportGedcomWindowTest
+{
+protected:
+    // Imports a person with three pictures beside the file, up to the question.
+    void importUpToTheQuestion()
+    {
+        QByteArray records = "0 @I1@ INDI\n1 NAME Jean /Martin/\n";
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray name = "photo" + QByteArray::number(i) + ".png";
+            writeFile(root.filePath(QString::fromLatin1(name)), "png bytes " + name);
+            records += "1 OBJE\n2 FILE " + name + "\n2 FORM png\n";
+        }
+        openOn(ged("1 SOUR OTHER\n", records));
+        window->launchButton()->click();
+        ASSERT_TRUE(klWaitFor([this] { return bool(question.held); }));
+    }
+    QStringList packageFiles()
+    {
+        QStringList files;
+        QDirIterator it(familyDocument().packagePath() + QStringLiteral("/Media"), QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QFileInfo(it.next()).fileName();
+        files.sort();
+        return files;
+    }
+    HeldMediaQuestion question;
+};
+
+// The files are copied on a worker: the window answers meanwhile, its bar
+// counts the files, and the import ends once they are all in the package.
+TEST_F(KLImportGedcomMediaCopyTest, TheMediaAreCopiedWhileTheWindowAnswers)
+{
+    importUpToTheQuestion();
+    QSignalSpy values(window->progressBar(), &QProgressBar::valueChanged);
+    {
+        // The worker waits for the document before it copies anything.
+        QMutexLocker held(&familyDocument().documentLock());
+        question.held(KLAlertButton::Default);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(0);
+        EXPECT_TRUE(klWaitFor([&ticks] { return ticks > 2; }));
+        EXPECT_FALSE(response);
+        EXPECT_TRUE(window->cancelButton()->isEnabled());
+    }
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(response, KLModalResponseStop);
+    EXPECT_EQ(packageFiles(),
+        (QStringList {
+            QStringLiteral("photo0.png"), QStringLiteral("photo1.png"), QStringLiteral("photo2.png") }));
+    const bool counted = std::any_of(values.begin(), values.end(),
+        [](const QList<QVariant> &v) { return v.first().toInt() > 0 && v.first().toInt() < 100; });
+    EXPECT_TRUE(counted) << "the bar counts the files";
+}
+
+// A cancel during the copy stops it before the next file; the import, which
+// was committed, ends as finished.
+TEST_F(KLImportGedcomMediaCopyTest, ACancelStopsTheCopyOfTheMedia)
+{
+    importUpToTheQuestion();
+    {
+        QMutexLocker held(&familyDocument().documentLock());
+        question.held(KLAlertButton::Default);
+        cancelWhileHeldUp();
+    }
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(response, KLModalResponseStop);
+    EXPECT_TRUE(packageFiles().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("1"));
+}
+
+} // namespace
