@@ -21,6 +21,9 @@ public:
     virtual double largeurMiniforMultiAtIndex(int index) const = 0;
     // Marks the block visible or not; an index out of range is ignored.
     virtual void makeMultiPaletteVisible(bool visible, int index) = 0;
+    // The block's side was shown again: its unfolded palettes reload keeping
+    // their criteria; an index out of range is ignored.
+    virtual void reloadMultiPaletteAtIndex(int index) = 0;
     // Shows the palette (a palette key) and answers the block that now holds
     // it: its stored block when it is in use, else the given one.
     virtual qint64 showPaletteWithName(const QString &name, qint64 bloc) = 0;

@@ -93,6 +93,12 @@ void MyDocumentMainPalettes::makeMultiPaletteVisible(bool visible, int index)
         m_gestion->makeMultiPaletteVisible(visible, index);
 }
 
+void MyDocumentMainPalettes::reloadMultiPaletteAtIndex(int index)
+{
+    if (m_gestion)
+        m_gestion->reloadMultiPaletteAtIndex(index);
+}
+
 qint64 MyDocumentMainPalettes::showPaletteWithName(const QString &name, qint64 bloc)
 {
     return m_gestion ? m_gestion->showPaletteWithName(name, bloc) : -1;

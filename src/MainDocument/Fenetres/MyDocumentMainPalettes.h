@@ -36,6 +36,7 @@ public:
     bool isMultiPaletteVisibleAtIndex(int index) const override;
     double largeurMiniforMultiAtIndex(int index) const override;
     void makeMultiPaletteVisible(bool visible, int index) override;
+    void reloadMultiPaletteAtIndex(int index) override;
     qint64 showPaletteWithName(const QString &name, qint64 bloc) override;
     void loadMultiPalettes() override;
     void initialStateLoading() override;

@@ -116,6 +116,7 @@ void MyDocumentSidePanelsController::toggle(KLSidePanel side)
     showHidePanel(side);
     bool &collapsed = side == KLSidePanel::Left ? m_leftCollapsed : m_rightCollapsed;
     collapsed = !collapsed;
+    (side == KLSidePanel::Left ? m_leftToReload : m_rightToReload) = !collapsed;
     if (m_palettes)
         m_palettes->makeMultiPaletteVisible(!collapsed, int(side));
     syncControls(side);
@@ -128,8 +129,10 @@ void MyDocumentSidePanelsController::toggle(KLSidePanel side)
         });
     }
     updateMenuTitle(side);
-    if (!isAnimating())
+    if (!isAnimating()) {
         settleVisibility();
+        reloadSidesShown();
+    }
 }
 
 void MyDocumentSidePanelsController::showHidePanel(KLSidePanel side)
@@ -400,6 +403,7 @@ void MyDocumentSidePanelsController::applyFrames(const QList<QRectF> &frames, bo
         settleVisibility();
         if (m_split)
             m_split->resizeSubviewsWithOldSize(m_split->size());
+        reloadSidesShown();
     });
     m_animation = group;
     group->start(QAbstractAnimation::DeleteWhenStopped);
@@ -411,4 +415,18 @@ void MyDocumentSidePanelsController::settleVisibility()
         m_left->setVisible(!m_leftCollapsed);
     if (m_right)
         m_right->setVisible(!m_rightCollapsed);
+}
+
+void MyDocumentSidePanelsController::reloadSidesShown()
+{
+    const bool left = m_leftToReload && !m_leftCollapsed;
+    const bool right = m_rightToReload && !m_rightCollapsed;
+    m_leftToReload = false;
+    m_rightToReload = false;
+    if (!m_palettes)
+        return;
+    if (left)
+        m_palettes->reloadMultiPaletteAtIndex(int(KLSidePanel::Left));
+    if (right)
+        m_palettes->reloadMultiPaletteAtIndex(int(KLSidePanel::Right));
 }

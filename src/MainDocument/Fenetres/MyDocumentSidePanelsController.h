@@ -126,6 +126,9 @@ private:
     void applyFrames(const QList<QRectF> &frames, bool animated, int duration);
     // Every side hidden or shown as its flag says, once no move is under way.
     void settleVisibility();
+    // Once the move is over, each side shown again reloads its palettes,
+    // which could not be seen while it was hidden or on its way.
+    void reloadSidesShown();
 
     QPointer<KLSplitView> m_split;
     QPointer<QWidget> m_left;
@@ -144,6 +147,9 @@ private:
     QPointer<QAbstractAnimation> m_animation;
     bool m_leftCollapsed = false;
     bool m_rightCollapsed = false;
+    // The sides shown again whose palettes reload when the move is over.
+    bool m_leftToReload = false;
+    bool m_rightToReload = false;
     bool m_collapseWithAnimation = true;
     int m_animationDuration = MyDocumentSidePanelsRules::ShowAnimationMilliseconds;
     int m_dynamicTreeDelay = MyDocumentSidePanelsRules::DynamicTreeDelayMilliseconds;

@@ -33,6 +33,7 @@ public:
         if (index >= 0 && index < visible.size())
             visible[index] = flag;
     }
+    void reloadMultiPaletteAtIndex(int index) override { calls << QStringLiteral("reload %1").arg(index); }
     qint64 showPaletteWithName(const QString &name, qint64 bloc) override
     {
         calls << QStringLiteral("show %1 in %2").arg(name).arg(bloc);
@@ -201,7 +202,10 @@ TEST_F(MyDocumentSidePanelsControllerTest, HidingASideKeepsTheWindowAndItsWidthA
     EXPECT_TRUE(form->button("btnLeftCollapse")->isChecked());
     EXPECT_TRUE(form->find("popUpPalettesGauche")->isEnabled());
     EXPECT_EQ(leftItem.text(), QStringLiteral("Hide Left Palettes"));
-    EXPECT_EQ(palettes.calls, QStringList({ QStringLiteral("visible 0 1"), QStringLiteral("save 1 0") }));
+    EXPECT_EQ(palettes.calls,
+        QStringList(
+            { QStringLiteral("visible 0 1"), QStringLiteral("save 1 0"), QStringLiteral("reload 0") }))
+        << "shown again, its palettes reload";
 }
 
 TEST_F(MyDocumentSidePanelsControllerTest, TwoTogglesWithinHalfASecondMoveOnce)
@@ -221,8 +225,10 @@ TEST_F(MyDocumentSidePanelsControllerTest, TwoTogglesWithinHalfASecondMoveOnce)
 
     // The refused click counts as the last one; the menu item, half a second
     // later, goes through.
+    EXPECT_FALSE(palettes.calls.contains(QStringLiteral("reload 1")));
     now += 0.5;
     controller->showHideRightPanel(&rightItem);
+    EXPECT_EQ(palettes.calls.count(QStringLiteral("reload 1")), 1);
     EXPECT_FALSE(controller->rightPanelCollapsed());
     EXPECT_TRUE(form->button("btnRightCollapse")->isChecked());
     EXPECT_TRUE(form->find("popUpPalettesDroite")->isEnabled()) << "whatever the sender";
@@ -306,8 +312,11 @@ TEST_F(MyDocumentSidePanelsControllerTest, AnimatedMovesEndWhereTheImmediateOnes
     EXPECT_FALSE(form->find("containerGauche")->isVisible());
     clickLater("btnLeftCollapse");
     EXPECT_TRUE(form->find("containerGauche")->isVisible()) << "shown before it moves in";
+    EXPECT_FALSE(palettes.calls.contains(QStringLiteral("reload 0"))) << "not while it moves in";
     ASSERT_TRUE(klWaitFor([&] { return !controller->isAnimating(); }));
     EXPECT_EQ(form->frame(0), QRect(0, 0, Left, form->split->height()));
+    EXPECT_EQ(palettes.calls.count(QStringLiteral("reload 0")), 1) << "once it is in place";
+    EXPECT_FALSE(palettes.calls.contains(QStringLiteral("reload 1")));
 }
 
 TEST_F(MyDocumentSidePanelsControllerTest, ANarrowWindowIsWidenedForItsPaletteColumns)
@@ -355,6 +364,7 @@ TEST_F(MyDocumentSidePanelsControllerTest, ShowingAPaletteOpensItsSideWhenHidden
     EXPECT_TRUE(form->find("popUpPalettesGauche")->isEnabled());
     EXPECT_EQ(form->frame(0).left(), 0);
     EXPECT_EQ(palettes.calls.first(), QStringLiteral("show KLLOC_PALETTE_INDIVIDUS in 1"));
+    EXPECT_EQ(palettes.calls.last(), QStringLiteral("reload 0"));
 
     // Its side is shown: nothing else moves.
     const QList<QRect> frames = form->split->subviewFrames();

@@ -16,7 +16,8 @@ bool KLPaletteControllerRules::acceptsExpandedHeight(bool resizable, int minHeig
     return resizable && height >= minHeight;
 }
 
-bool KLPaletteControllerRules::isPaletteVisible(bool expanded, bool inItsColumn, int leftInWindow)
+bool KLPaletteControllerRules::isPaletteVisible(
+    bool expanded, bool inItsColumn, int leftInWindow, int windowWidth)
 {
-    return expanded && inItsColumn && leftInWindow >= 0;
+    return expanded && inItsColumn && leftInWindow >= 0 && leftInWindow < windowWidth;
 }

@@ -24,7 +24,8 @@ ContentFit fitContent(const QSize &palette, const QRect &box, int contentHeight)
 bool acceptsExpandedHeight(bool resizable, int minHeight, int height);
 
 // A palette can be seen while it is unfolded, stands in its column and its
-// left edge is not left of its window.
-bool isPaletteVisible(bool expanded, bool inItsColumn, int leftInWindow);
+// left edge lies within its window's width: a side panel pushed out of the
+// window, on the left or on the right, hides its palettes.
+bool isPaletteVisible(bool expanded, bool inItsColumn, int leftInWindow, int windowWidth);
 
 } // namespace KLPaletteControllerRules

@@ -7,6 +7,7 @@
 #include "../../KLNewIndiWindowFakes.h"
 #include "KLResumeWindowFixture.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "MainDocument/Resume/Fenetres/KLWebViewResume.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -27,13 +28,25 @@ protected:
         ASSERT_NE(palette, nullptr);
         ASSERT_TRUE(klWaitFor([&] { return palette->isPaletteVisible(); }));
         familyDocument().navigation()->loadPCWithCodeID(1, false);
-        settle();
-        ASSERT_EQ(palette->idIndi(), 1);
+        // The centre person's summary on view, and no display left to come.
+        ASSERT_TRUE(klWaitFor([&] { return palette->idIndi() == 1 && idle() && othersIdle(); }, 20000));
     }
     void TearDown() override
     {
         familyDocument().forgetNewIndiWinController();
         KLResumeWindowFixture::TearDown();
+    }
+    // No display of the summary is due or running.
+    bool idle() const { return palette->merger().state() == KLReloadMerger::State::Idle; }
+    // The other views that reload on a change of the file, and then select
+    // a person whose summary they show, are done: the navigation and the
+    // individuals palette of the window (its load runs in the background).
+    bool othersIdle()
+    {
+        const auto *individus = qobject_cast<KLPaletteListeIndisController *>(
+            manager()->paletteWithName(QStringLiteral("KLLOC_PALETTE_INDIVIDUS")));
+        return !familyDocument().navigation()->isReloadPending()
+            && (!individus || !individus->threadEnCours());
     }
     void settle()
     {
@@ -137,13 +150,16 @@ TEST_F(KLPaletteResumeControllerTest, FoldedItBuildsNothingAndUnfoldedItShowsThe
     QSignalSpy built(palette, &KLPaletteResumeController::resumeShown);
     familyDocument().navigation()->loadPCWithCodeID(20, false);
     post(KLDatabaseHasChanged, { { KLDOCUMENT_URL, familyDocument().fileURL() } });
-    settle();
+    // The reloads the change causes elsewhere end, and show their
+    // selections, while the palette is still folded.
+    ASSERT_TRUE(klWaitFor([&] { return othersIdle(); }, 20000));
+    EXPECT_TRUE(idle()) << "nothing is scheduled while folded";
     EXPECT_EQ(built.count(), 0);
     EXPECT_EQ(palette->idIndi(), 1) << "a folded palette does not remember the record";
 
     palette->changeBoxExpanded(true);
     palette->boxDidExpandOrCollapse();
-    settle();
+    ASSERT_TRUE(klWaitFor([&] { return built.count() > 0 && idle(); }, 20000));
     EXPECT_EQ(palette->idIndi(), 20);
     EXPECT_TRUE(shown().contains(QLatin1String("Marc")));
 }

@@ -27,13 +27,31 @@ TEST(KLPaletteControllerRules, OnlyAResizablePaletteTakesAnUnfoldedHeightOfAtLea
     EXPECT_FALSE(acceptsExpandedHeight(false, 64, 500));
 }
 
-TEST(KLPaletteControllerRules, APaletteIsVisibleUnfoldedInItsColumnAndNotLeftOfItsWindow)
+TEST(KLPaletteControllerRules, APaletteIsVisibleUnfoldedInItsColumnAndWithinItsWindowsWidth)
 {
-    EXPECT_TRUE(isPaletteVisible(true, true, 0));
-    EXPECT_TRUE(isPaletteVisible(true, true, 800));
-    EXPECT_FALSE(isPaletteVisible(false, true, 10));
-    EXPECT_FALSE(isPaletteVisible(true, false, 10));
-    EXPECT_FALSE(isPaletteVisible(true, true, -1));
+    struct Case {
+        const char *name;
+        bool expanded;
+        bool inItsColumn;
+        int left;
+        bool visible;
+    };
+    // A window 1200 wide whose left side panel is 396 wide.
+    const int width = 1200;
+    const Case cases[] = {
+        { "at the window's left edge", true, true, 0, true },
+        { "in the right side panel", true, true, 1002, true },
+        { "at the last point of the window", true, true, width - 1, true },
+        { "folded", false, true, 10, false },
+        { "closed: no longer in its column", true, false, 10, false },
+        { "one point left of the window", true, true, -1, false },
+        { "left side panel hidden", true, true, -397, false },
+        { "at the window's right edge", true, true, width, false },
+        { "right side panel hidden", true, true, width + 1, false },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isPaletteVisible(c.expanded, c.inItsColumn, c.left, width), c.visible) << c.name;
+    EXPECT_FALSE(isPaletteVisible(true, true, 0, 0)) << "a window of no width shows nothing";
 }
 
 } // namespace

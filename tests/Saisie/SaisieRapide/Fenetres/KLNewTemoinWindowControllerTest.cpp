@@ -298,7 +298,12 @@ TEST_F(KLNewTemoinWindowControllerTest, TheInformationIsRevealedDownwardsAndEnds
         if (milliseconds > 0) {
             EXPECT_TRUE(c->isRevealing());
             EXPECT_LT(c->vueInfosTemoin()->height(), c->vueInfosTemoin()->sizeHint().height());
-            ASSERT_TRUE(klWaitFor([&] { return !c->isRevealing(); }));
+            // The window takes the frames of the animation's steps through
+            // the window system's events, which a busy machine delivers
+            // late: the end is waited for until the frame shown at once.
+            ASSERT_TRUE(klWaitFor(
+                [&] { return !c->isRevealing() && c->window()->height() == heights.first(); }, 20000))
+                << "ends " << c->window()->height() << " high, " << heights.first() << " at once";
         }
         EXPECT_GT(c->window()->height(), collapsed);
         EXPECT_EQ(c->vueInfosTemoin()->maximumHeight(), QWIDGETSIZE_MAX);

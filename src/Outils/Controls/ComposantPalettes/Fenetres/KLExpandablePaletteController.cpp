@@ -204,8 +204,9 @@ bool KLExpandablePaletteController::isPaletteVisible() const
     if (!m_palette)
         return false;
     const bool listed = m_listeCtrl && m_listeCtrl->arrPalettesController().contains(this);
-    const int left = m_palette->mapTo(m_palette->window(), QPoint(0, 0)).x();
-    return KLPaletteControllerRules::isPaletteVisible(m_palette->expanded(), listed, left);
+    const QWidget *window = m_palette->window();
+    const int left = m_palette->mapTo(window, QPoint(0, 0)).x();
+    return KLPaletteControllerRules::isPaletteVisible(m_palette->expanded(), listed, left, window->width());
 }
 
 void KLExpandablePaletteController::scrollToVisible()

@@ -101,7 +101,8 @@ public:
     // its minimum height; otherwise nothing changes.
     void changePaletteExpandedHeight(int height);
     void changeFrame(const QRect &frame, bool animate);
-    // Unfolded, listed by its column, and not left of its window.
+    // Unfolded, listed by its column, and neither left nor right of its
+    // window (as in a hidden side panel).
     bool isPaletteVisible() const;
     // Scrolls the column so that the palette shows.
     void scrollToVisible();

@@ -140,6 +140,13 @@ void KLGestionPalettes::makeMultiPaletteVisible(bool shown, qsizetype index)
     m_multiPalettesArr.at(index)->setVisible(shown);
 }
 
+void KLGestionPalettes::reloadMultiPaletteAtIndex(qsizetype index)
+{
+    if (index < 0 || index >= m_multiPalettesArr.size() || !m_multiPalettesArr.at(index))
+        return;
+    m_multiPalettesArr.at(index)->reloadPalettesKeepingCriteres();
+}
+
 void KLGestionPalettes::invalidate()
 {
     const QList<KLMultiPalettesController *> blocks = multiPalettesArr();

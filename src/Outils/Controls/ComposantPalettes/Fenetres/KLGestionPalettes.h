@@ -58,6 +58,9 @@ public:
     bool isMultiPaletteVisibleAtIndex(qsizetype index) const;
     // Marks the block shown or not (not stored); an index out of range is ignored.
     void makeMultiPaletteVisible(bool shown, qsizetype index);
+    // The block was shown again: its unfolded palettes reload keeping their
+    // criteria; an index out of range is ignored.
+    void reloadMultiPaletteAtIndex(qsizetype index);
     // Ends the manager: the blocks and palettes are invalidated and let go.
     virtual void invalidate();
 

@@ -45,7 +45,7 @@ TEST_F(KLExpandablePaletteControllerTest, UnfoldingByTheTitleBandReloadsOnceAndF
             QStringLiteral("redraw KLLOC_PALETTE_SOURCES") }));
 }
 
-TEST_F(KLExpandablePaletteControllerTest, APaletteIsVisibleOnlyUnfoldedInItsColumnAndNotLeftOfItsWindow)
+TEST_F(KLExpandablePaletteControllerTest, APaletteIsVisibleOnlyUnfoldedInItsColumnAndWithinItsWindow)
 {
     KLStubPalette palette(QStringLiteral("KLLOC_PALETTE_SOURCES"));
     column->add(&palette);
@@ -65,6 +65,14 @@ TEST_F(KLExpandablePaletteControllerTest, APaletteIsVisibleOnlyUnfoldedInItsColu
     EXPECT_FALSE(palette.isPaletteVisible());
     columnView->move(0, -400);
     EXPECT_TRUE(palette.isPaletteVisible());
+
+    // A side panel pushed out on the right, past the window's width.
+    columnView->move(window->width() - 1, 0);
+    EXPECT_TRUE(palette.isPaletteVisible());
+    columnView->move(window->width(), 0);
+    EXPECT_FALSE(palette.isPaletteVisible());
+    columnView->move(window->width() + 1, 0);
+    EXPECT_FALSE(palette.isPaletteVisible());
 }
 
 TEST_F(KLExpandablePaletteControllerTest, AnUnfoldedHeightIsTakenOnlyByAResizablePaletteAboveItsMinimum)

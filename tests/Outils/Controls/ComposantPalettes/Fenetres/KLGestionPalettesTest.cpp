@@ -362,6 +362,28 @@ TEST_F(KLGestionPalettesTest, BlockIndexesOutOfRangeAreIgnored)
         "01;10");
 }
 
+TEST_F(KLGestionPalettesTest, ABlockShownAgainReloadsItsUnfoldedPalettesOnly)
+{
+    StubManager *manager = openWindow();
+    const auto reloads = [&] {
+        QStringList counts;
+        for (const char *name : { "INDIVIDUS", "FAVORIS", "NAVIGATION", "RESUME", "MEDIAS" })
+            counts << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(manager->stub(name)->reloads);
+        return counts;
+    };
+    for (int index : { -1, 2 })
+        manager->reloadMultiPaletteAtIndex(index);
+    EXPECT_EQ(reloads(), QStringList({ "INDIVIDUS 0", "FAVORIS 0", "NAVIGATION 0", "RESUME 0", "MEDIAS 0" }));
+
+    // The right block: Medias is folded.
+    manager->reloadMultiPaletteAtIndex(1);
+    EXPECT_EQ(reloads(), QStringList({ "INDIVIDUS 0", "FAVORIS 0", "NAVIGATION 1", "RESUME 1", "MEDIAS 0" }));
+    // The left block: Favoris is folded; the criteria are kept (no full load).
+    manager->reloadMultiPaletteAtIndex(0);
+    EXPECT_EQ(reloads(), QStringList({ "INDIVIDUS 1", "FAVORIS 0", "NAVIGATION 1", "RESUME 1", "MEDIAS 0" }));
+    EXPECT_EQ(manager->stub("INDIVIDUS")->loads, 1) << "only the first display's";
+}
+
 TEST_F(KLGestionPalettesTest, AFakeModalWindowReachesEveryPaletteMadeShownOrNot)
 {
     StubManager *manager = openWindow();

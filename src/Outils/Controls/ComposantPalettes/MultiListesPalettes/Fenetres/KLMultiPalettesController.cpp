@@ -192,6 +192,20 @@ void KLMultiPalettesController::loadListes(
     m_didFinishInitAndLoad = true;
 }
 
+void KLMultiPalettesController::reloadPalettesKeepingCriteres()
+{
+    // A reload may close or move palettes: the list is taken first.
+    QList<QPointer<KLExpandablePaletteController>> palettes;
+    for (KLListePalettesController *column : m_columns) {
+        for (KLExpandablePaletteController *palette : column->arrPalettesController())
+            palettes.append(palette);
+    }
+    for (const QPointer<KLExpandablePaletteController> &palette : palettes) {
+        if (palette && palette->isBoxExpanded())
+            palette->loadContenuKeepingCriteres();
+    }
+}
+
 void KLMultiPalettesController::loadPalettesLibres(const QList<KLMultiPalettesMenu::FreePalette> &palettes)
 {
     m_freePalettes = palettes;

@@ -45,6 +45,9 @@ public:
     // adding or removing columns as far as the lists and the width allow.
     void loadListes(
         const QList<QList<KLExpandablePaletteController *>> &palettes, bool loadContenu, bool animate);
+    // The block is shown again: each unfolded palette of its columns reloads
+    // keeping its criteria, as when it is unfolded.
+    void reloadPalettesKeepingCriteres();
     // Rebuilds the options menu with these palettes not in use.
     void loadPalettesLibres(const QList<KLMultiPalettesMenu::FreePalette> &palettes);
     // The options menu, its items and what each stands for.
