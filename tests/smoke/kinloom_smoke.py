@@ -162,6 +162,9 @@ def main():
 
         frame = wait_for("the main window of the family file with its tabs and centre person", document_frame)
         print("smoke: the main window '%s' shows its tabs and the centre person" % name(frame), flush=True)
+        if os.environ.get("KINLOOM_SMOKE_DUMP"):
+            for depth, node in walk_with_depth(frame):
+                print("  " * depth + "%s %r" % (role(node), name(node)), flush=True)
 
         close = wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close"))
         press(close)

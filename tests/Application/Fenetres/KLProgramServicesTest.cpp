@@ -26,6 +26,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -225,6 +227,43 @@ TEST_F(KLProgramServicesTest, ClosingTheLastWindowBringsTheHomePageBackAndTheFil
     MyDocument *again = shownDocument();
     ASSERT_TRUE(again) << "the same file opens again";
     EXPECT_TRUE(program->windows().canQuitWithoutQuestion());
+}
+
+// Every file of a folder with its bytes, by path within the folder.
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> bytes;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        bytes.insert(QDir(folder).relativeFilePath(file), KLFamilyFileFixture::readFile(file));
+    }
+    return bytes;
+}
+
+TEST_F(KLProgramServicesTest, SaveAsOntoAnotherFamilyFileAsksAndCancelLeavesItByteForByte)
+{
+    const QString package = familyFile();
+    // Another family file, with a media folder of its own.
+    const QString other = root.filePath(QStringLiteral("Autre.kmw"));
+    ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/Media/#99")));
+    ASSERT_TRUE(
+        QFile::copy(package + QStringLiteral("/Famille.kinloom"), other + QStringLiteral("/Autre.kinloom")));
+    writeFile(other + QStringLiteral("/Media/#99/photo.jpg"), "not really a photograph");
+    const QMap<QString, QByteArray> before = folderBytes(other);
+
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    alerts.requests.clear();
+    chooser.answer(other);
+    alerts.answer(KLAlertButton::Alternate);
+    document->saveDocumentAs();
+    klEndTurn();
+    ASSERT_EQ(alerts.requests.size(), 1) << "the question whether to replace it";
+    EXPECT_EQ(alerts.requests.first().defaultButton, text("KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER"));
+    EXPECT_EQ(folderBytes(other), before) << "cancelled: the other family file is as it was";
+    EXPECT_EQ(document->packagePath(), package);
 }
 
 TEST_F(KLProgramServicesTest, AGedcomFileImportsIntoANewFamilyFileShownInItsMainWindow)
