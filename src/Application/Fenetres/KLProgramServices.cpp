@@ -31,6 +31,7 @@
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
@@ -148,6 +149,8 @@ struct KLProgramServices::Installed {
             controller->waitForStartupThreads();
         // The controller and its documents go before the windows they report to.
         controller.reset();
+        // What was left to delete once the event loop turned again goes now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::unique_ptr<KLPlatformServices> platform;

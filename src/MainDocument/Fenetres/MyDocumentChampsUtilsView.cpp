@@ -22,7 +22,7 @@ MyDocumentChampsUtilsView::MyDocumentChampsUtilsView(
     QWidget *view = m_controller->view();
     if (QWidget *placeholder = scroll->takeWidget()) {
         view->setObjectName(placeholder->objectName());
-        placeholder->deleteLater();
+        delete placeholder;
     }
     scroll->setWidgetResizable(true);
     scroll->setWidget(view);

@@ -153,6 +153,11 @@ TEST_F(KLProgramServicesTest, AFamilyFileGivenAtStartOpensInItsMainWindowOnItsCe
     for (const KLAlertRequest &request : alerts.requests)
         EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS")) << qPrintable(request.messageText);
     EXPECT_GT(document->deCujusID(), 0) << "a file without numbers is numbered from its first person";
+    QPointer<MyDocument> guard(document);
+    QPointer<QWidget> window(mainWindow(document));
+    program.reset();
+    EXPECT_TRUE(guard.isNull()) << "the document goes with the program";
+    EXPECT_TRUE(window.isNull()) << "and its window";
 }
 
 TEST_F(KLProgramServicesTest, NewMakesAnEmptyFamilyFileInItsMainWindow)
