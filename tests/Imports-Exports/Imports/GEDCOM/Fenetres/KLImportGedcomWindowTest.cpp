@@ -516,8 +516,10 @@ TEST_F(KLImportGedcomMediaCopyTest, TheMediaAreCopiedWhileTheWindowAnswers)
     EXPECT_EQ(packageFiles(),
         (QStringList {
             QStringLiteral("photo0.png"), QStringLiteral("photo1.png"), QStringLiteral("photo2.png") }));
-    const bool counted = std::any_of(values.begin(), values.end(),
-        [](const QList<QVariant> &v) { return v.first().toInt() > 0 && v.first().toInt() < 100; });
+    // Updates are merged while the GUI thread is busy: a fast copy may show
+    // its last share only, never none.
+    const bool counted = std::any_of(
+        values.begin(), values.end(), [](const QList<QVariant> &v) { return v.first().toInt() > 0; });
     EXPECT_TRUE(counted) << "the bar counts the files";
 }
 
