@@ -12,9 +12,11 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -30,6 +32,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -158,6 +161,37 @@ TEST_F(KLProgramServicesTest, AFamilyFileGivenAtStartOpensInItsMainWindowOnItsCe
     program.reset();
     EXPECT_TRUE(guard.isNull()) << "the document goes with the program";
     EXPECT_TRUE(window.isNull()) << "and its window";
+}
+
+TEST_F(KLProgramServicesTest, NavigatingToAnEventBringsThePersonEntryTabOfTheWindowForward)
+{
+    const QString package = familyFile();
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(klInsertEvent(*document, 900, jean, 1, QStringLiteral("12 MAR 1875")));
+    auto *tabs = mainWindow(document)->findChild<QTabWidget *>(QStringLiteral("mainTabView"));
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    document->navigation()->navigate(KLNavigationItem(900, KLNavigationItem::kTypeEvenement));
+    klEndTurn();
+    EXPECT_EQ(document->navigation()->indiCentralID(), jean);
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the window's own tab, not one the navigation keeps apart";
+    EXPECT_EQ(document->navigation()->selectedMainTab(), 1);
+}
+
+TEST_F(KLProgramServicesTest, AFakeModalWindowLeavesTheTopLevelWhileTheProgramIsInTheBackground)
+{
+    start();
+    KLWindow entry;
+    entry.setModalPanelLevel(true);
+    entry.show();
+    KLFauxModal::setModalWindow(&entry);
+    program->controller().applicationWillResignActive();
+    EXPECT_FALSE(entry.isAtModalPanelLevel()) << "not above other programs";
+    program->controller().applicationDidBecomeActive();
+    EXPECT_TRUE(entry.isAtModalPanelLevel()) << "above the program's windows again";
+    KLFauxModal::setModalWindow(nullptr);
 }
 
 TEST_F(KLProgramServicesTest, NewMakesAnEmptyFamilyFileInItsMainWindow)
