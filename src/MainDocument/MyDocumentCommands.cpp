@@ -18,6 +18,7 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
         setHandler(QLatin1String(command), [doc, run](const QVariant &) { run(*doc); });
     };
     onDocument("saveDocument", [](MyDocument &d) { d.saveDocument(); });
+    onDocument("saveDocumentAs", [](MyDocument &d) { d.saveDocumentAs(); });
     onDocument("revertDocumentToSaved", [](MyDocument &d) { d.revertDocumentToSaved(); });
     onDocument("changeDeCujus", [](MyDocument &d) { d.changeDeCujus(); });
     onDocument("afficheDeCujus", [](MyDocument &d) { d.afficheDeCujus(); });

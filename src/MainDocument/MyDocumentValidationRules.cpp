@@ -39,6 +39,8 @@ const QHash<QString, Rule> &rules()
     static const QHash<QString, Rule> table = [] {
         QHash<QString, Rule> t;
         t.insert(QStringLiteral("saveDocument"), [](const State &s) { return s.documentEdited; });
+        // Back to the saved version only when there is something to undo.
+        t.insert(QStringLiteral("revertDocumentToSaved"), [](const State &s) { return s.documentEdited; });
         t.insert(QStringLiteral("changeDeCujus"),
             [](const State &s) { return hasCentre(s) && !s.centreIsRootPerson; });
         t.insert(QStringLiteral("afficheDeCujus"),

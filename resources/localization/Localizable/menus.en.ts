@@ -64,6 +64,14 @@
         <translation>Clear Recent Files</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_ENREGISTRER</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_ENREGISTRER_SOUS</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_EXPORT_GEDCOM</source>
         <translation>Export GEDCOM File…</translation>
     </message>
@@ -106,6 +114,10 @@
     <message>
         <source>KLLOC_MENU_QUITTER</source>
         <translation>Quit Kinloom</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_REVENIR</source>
+        <translation>Revert to Saved</translation>
     </message>
     <message>
         <source>KLLOC_MENU_SITE_KINLOOM</source>

@@ -64,6 +64,14 @@
         <translation>Effacer les fichiers récents</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_ENREGISTRER</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_ENREGISTRER_SOUS</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_EXPORT_GEDCOM</source>
         <translation>Exporter un fichier GEDCOM…</translation>
     </message>
@@ -106,6 +114,10 @@
     <message>
         <source>KLLOC_MENU_QUITTER</source>
         <translation>Quitter Kinloom</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_REVENIR</source>
+        <translation>Revenir à la version enregistrée</translation>
     </message>
     <message>
         <source>KLLOC_MENU_SITE_KINLOOM</source>

@@ -24,6 +24,9 @@ const CommandTitle kCommands[] = {
     { "importGedcom", "KLLOC_MENU_IMPORT_GEDCOM", QKeySequence::UnknownKey },
     { "exportGedcom", "KLLOC_MENU_EXPORT_GEDCOM", QKeySequence::UnknownKey },
     { "customClose", "KLLOC_MENU_FERMER", QKeySequence::Close },
+    { "saveDocument", "KLLOC_MENU_ENREGISTRER", QKeySequence::Save },
+    { "saveDocumentAs", "KLLOC_MENU_ENREGISTRER_SOUS", QKeySequence::SaveAs },
+    { "revertDocumentToSaved", "KLLOC_MENU_REVENIR", QKeySequence::UnknownKey },
     { "terminate", "KLLOC_MENU_QUITTER", QKeySequence::Quit },
     { "preferences", "KLLOC_MENU_PREFERENCES", QKeySequence::Preferences },
     { "showHomePage", "KLLOC_MENU_PAGE_ACCUEIL", QKeySequence::UnknownKey },
@@ -81,8 +84,9 @@ const QStringList &KLAppActions::fileCommands()
 {
     static const QStringList commands { QStringLiteral("newSQLDocument"), QStringLiteral("openKinloom"),
         QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("importGedcom"),
-        QStringLiteral("exportGedcom"), QString(), QStringLiteral("customClose"), QString(),
-        QStringLiteral("terminate") };
+        QStringLiteral("exportGedcom"), QString(), QStringLiteral("customClose"),
+        QStringLiteral("saveDocument"), QStringLiteral("saveDocumentAs"),
+        QStringLiteral("revertDocumentToSaved"), QString(), QStringLiteral("terminate") };
     return commands;
 }
 

@@ -8,9 +8,11 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 const char *const KLMenuFactory::fileMenuName = "menuFichier";
 const char *const KLMenuFactory::editMenuName = "menuEdition";
@@ -47,6 +49,16 @@ KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows,
         });
     KLNotificationCenter::defaultCenter().addObserver(
         this, KLFauxModalHasChanged, nullptr, [this](const KLNotification &) { validateAllWindows(); });
+    // The shortcuts follow the front window and its document as the menus
+    // do: a disabled action takes no key, so the actions are validated again
+    // when another window comes to the front and when a file changes.
+    m_validation.setSingleShot(true);
+    m_validation.setInterval(0);
+    connect(&m_validation, &QTimer::timeout, this, &KLMenuFactory::validateAllWindows);
+    KLNotificationCenter::defaultCenter().addObserver(
+        this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &) { m_validation.start(); });
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { m_validation.start(); });
 }
 
 KLMenuFactory::~KLMenuFactory()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class KLAppController;
 class KLAppWindows;
@@ -58,4 +59,6 @@ private:
     KLAppCommands m_commands;
     KLCommandRouter m_router;
     QList<QPointer<QMainWindow>> m_windows;
+    // Merges the validations asked during one turn of the event loop.
+    QTimer m_validation;
 };

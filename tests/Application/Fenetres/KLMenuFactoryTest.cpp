@@ -109,7 +109,8 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
         QStringList({ QStringLiteral("New Family File…"), QStringLiteral("Open…"),
             QStringLiteral("Clear Recent Files"), QStringLiteral("-"),
             QStringLiteral("Import GEDCOM File… (off)"), QStringLiteral("Export GEDCOM File… (off)"),
-            QStringLiteral("-"), QStringLiteral("Close Window"), QStringLiteral("-"),
+            QStringLiteral("-"), QStringLiteral("Close Window"), QStringLiteral("Save (off)"),
+            QStringLiteral("Save As… (off)"), QStringLiteral("Revert to Saved (off)"), QStringLiteral("-"),
             QStringLiteral("Quit Kinloom") }));
     EXPECT_EQ(opened(KLMenuFactory::editMenuName), QStringList({ QStringLiteral("Preferences…") }));
     // The side panels' items wait for a document window.

@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
+#include <QKeySequence>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
@@ -248,6 +249,34 @@ TEST_F(KLProgramServicesTest, QuittingAsksAboutAnEditAndSavesOrDropsItAsAnswered
         program.reset();
         EXPECT_EQ(storedFirstNames(package, jean), QLatin1String(c.stored)) << "nothing written at the end";
     }
+}
+
+TEST_F(KLProgramServicesTest, ControlSSavesTheEditOfTheActiveWindowThroughTheFileMenusSaveItem)
+{
+    const QString package = familyFile();
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    KLWindow *window = mainWindow(document);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(klWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
+    ASSERT_TRUE(KLMenuFactory::current());
+    QAction *save = KLMenuFactory::current()->actions().action(QStringLiteral("saveDocument"));
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
+
+    document->navigation()->loadPCWithCodeID(jean, false);
+    KLTextField *prenom = field(document, "textFieldSaisiePrenom");
+    ASSERT_TRUE(prenom);
+    type(prenom, QStringLiteral("Pierre"));
+    klEndTurn();
+    ASSERT_TRUE(document->isDocumentEdited());
+    ASSERT_TRUE(klWaitFor([&] { return save->isEnabled(); }, kPatienceMs)) << "validated after the edit";
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    klEndTurn();
+    EXPECT_FALSE(document->isDocumentEdited());
+    EXPECT_EQ(storedFirstNames(package, jean), QStringLiteral("Pierre"));
 }
 
 TEST_F(KLProgramServicesTest, ClosingTheLastWindowBringsTheHomePageBackAndTheFileOpensAgain)
