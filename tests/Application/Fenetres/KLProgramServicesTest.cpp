@@ -113,6 +113,16 @@ protected:
         return window ? window->window() : nullptr;
     }
 
+    // The window comes to the front, where the menus' commands go; true once
+    // it is the active one and the program's menus exist.
+    static bool activate(QWidget *window)
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        return klWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs)
+            && KLMenuFactory::current();
+    }
+
     static KLTextField *field(MyDocument *document, const char *name)
     {
         KLWindow *window = mainWindow(document);
@@ -258,10 +268,7 @@ TEST_F(KLProgramServicesTest, ControlSSavesTheEditOfTheActiveWindowThroughTheFil
     MyDocument *document = shownDocument();
     ASSERT_TRUE(document);
     KLWindow *window = mainWindow(document);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(klWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
-    ASSERT_TRUE(KLMenuFactory::current());
+    ASSERT_TRUE(activate(window));
     QAction *save = KLMenuFactory::current()->actions().action(QStringLiteral("saveDocument"));
     ASSERT_TRUE(save);
     EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
@@ -369,11 +376,8 @@ TEST_F(KLProgramServicesTest, AListCommandOpensItsListWithTheFileRows)
     MyDocument *document = shownDocument();
     ASSERT_TRUE(document);
     KLWindow *window = mainWindow(document);
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(klWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
+    ASSERT_TRUE(activate(window));
     // The individuals list of the Document menu, with its first preset.
-    ASSERT_TRUE(KLMenuFactory::current());
     QAction *command = KLMenuFactory::current()->actions().action(QStringLiteral("showListeIndividus"));
     ASSERT_TRUE(command);
     QAction *preset = command;
