@@ -286,6 +286,41 @@ TEST_F(KLProgramServicesTest, ControlSSavesTheEditOfTheActiveWindowThroughTheFil
     EXPECT_EQ(storedFirstNames(package, jean), QStringLiteral("Pierre"));
 }
 
+TEST_F(KLProgramServicesTest, OneQuitGoesThroughEveryDocumentAskingOnlyTheEditedOne)
+{
+    const QString first = familyFile();
+    const QString second = root.filePath(QStringLiteral("Cousins.kmw"));
+    ASSERT_TRUE(QDir().mkpath(second + QStringLiteral("/Media")));
+    ASSERT_TRUE(
+        QFile::copy(first + QStringLiteral("/Famille.kinloom"), second + QStringLiteral("/Cousins.kinloom")));
+    start({ first });
+    ASSERT_TRUE(shownDocument());
+    controller().applicationOpenFile(second);
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            const QList<MyDocument *> open = documents();
+            return open.size() == 2 && open.first()->mainWindowBuilt();
+        },
+        kPatienceMs));
+    MyDocument *cousins = documents().first();
+    ASSERT_EQ(QFileInfo(cousins->packagePath()).fileName(), QStringLiteral("Cousins.kmw"));
+    cousins->navigation()->loadPCWithCodeID(jean, false);
+    type(field(cousins, "textFieldSaisiePrenom"), QStringLiteral("Paul"));
+    klEndTurn();
+    ASSERT_TRUE(cousins->isDocumentEdited());
+
+    alerts.requests.clear();
+    program->requestQuit();
+    klEndTurn();
+    ASSERT_EQ(alerts.requests.size(), 1) << "the edited file alone asks";
+    EXPECT_TRUE(program->windows().isQuitting()) << "one quit, both files";
+    const auto db = KLDatabase::databaseWithPath(second + QStringLiteral("/Cousins.kinloom"));
+    ASSERT_TRUE(db->open());
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = %1").arg(jean)),
+        QStringLiteral("Paul"));
+    db->close();
+}
+
 TEST_F(KLProgramServicesTest, ClosingTheLastWindowBringsTheHomePageBackAndTheFileOpensAgain)
 {
     const QString package = familyFile();
