@@ -30,8 +30,6 @@ void alertWithName(const char *key, const QString &path)
 // A document of this process works on the package, or on a package inside it.
 bool openHere(const QString &packagePath)
 {
-    if (MyDocument::documentForPackage(packagePath))
-        return true;
     const QString wanted = KLDatabaseFiler::canonicalPath(packagePath);
     for (const MyDocument *document : MyDocument::openDocuments()) {
         const QString open = KLDatabaseFiler::canonicalPath(document->packagePath());

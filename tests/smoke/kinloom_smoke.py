@@ -74,12 +74,9 @@ def children(node):
         return []
 
 
-def walk(node, depth=0):
-    if node is None or depth > 60:
-        return
-    yield node
-    for child in children(node):
-        yield from walk(child, depth + 1)
+def walk(node):
+    for _, found in walk_with_depth(node):
+        yield found
 
 
 def role(node):

@@ -37,6 +37,9 @@ bool KLAccessibleActions::eventFilter(QObject *watched, QEvent *event)
     QAction *action = static_cast<QActionEvent *>(event)->action();
     if (type == QEvent::ActionRemoved) {
         forgetAccessibleAction(action);
+        // A menu filled again and again keeps only what it shows.
+        if (const auto found = m_actions.find(watched); found != m_actions.end())
+            found->removeAll(action);
         return false;
     }
     auto found = m_actions.find(watched);

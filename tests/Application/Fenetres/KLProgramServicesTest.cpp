@@ -129,6 +129,19 @@ protected:
         return window ? window->findChild<KLTextField *>(QLatin1String(name)) : nullptr;
     }
 
+    // Jean, made centre person, gets the first names typed in the person
+    // entry; false when the window has no such field.
+    bool typeFirstNames(MyDocument *document, const QString &typed)
+    {
+        document->navigation()->loadPCWithCodeID(jean, false);
+        KLTextField *prenom = field(document, "textFieldSaisiePrenom");
+        if (!prenom)
+            return false;
+        type(prenom, typed);
+        klEndTurn();
+        return true;
+    }
+
     static void type(KLTextField *field, const QString &typed)
     {
         field->setFocus();
@@ -234,11 +247,7 @@ TEST_F(KLProgramServicesTest, QuittingAsksAboutAnEditAndSavesOrDropsItAsAnswered
         start({ package });
         MyDocument *document = shownDocument();
         ASSERT_TRUE(document);
-        document->navigation()->loadPCWithCodeID(jean, false);
-        KLTextField *prenom = field(document, "textFieldSaisiePrenom");
-        ASSERT_TRUE(prenom);
-        type(prenom, QStringLiteral("Pierre"));
-        klEndTurn();
+        ASSERT_TRUE(typeFirstNames(document, QStringLiteral("Pierre")));
         ASSERT_EQ(KLIndividu(jean, document).prenoms(), QStringLiteral("Pierre"));
         ASSERT_TRUE(document->isDocumentEdited());
 
@@ -273,11 +282,7 @@ TEST_F(KLProgramServicesTest, ControlSSavesTheEditOfTheActiveWindowThroughTheFil
     ASSERT_TRUE(save);
     EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
 
-    document->navigation()->loadPCWithCodeID(jean, false);
-    KLTextField *prenom = field(document, "textFieldSaisiePrenom");
-    ASSERT_TRUE(prenom);
-    type(prenom, QStringLiteral("Pierre"));
-    klEndTurn();
+    ASSERT_TRUE(typeFirstNames(document, QStringLiteral("Pierre")));
     ASSERT_TRUE(document->isDocumentEdited());
     ASSERT_TRUE(klWaitFor([&] { return save->isEnabled(); }, kPatienceMs)) << "validated after the edit";
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
@@ -304,9 +309,7 @@ TEST_F(KLProgramServicesTest, OneQuitGoesThroughEveryDocumentAskingOnlyTheEdited
         kPatienceMs));
     MyDocument *cousins = documents().first();
     ASSERT_EQ(QFileInfo(cousins->packagePath()).fileName(), QStringLiteral("Cousins.kmw"));
-    cousins->navigation()->loadPCWithCodeID(jean, false);
-    type(field(cousins, "textFieldSaisiePrenom"), QStringLiteral("Paul"));
-    klEndTurn();
+    ASSERT_TRUE(typeFirstNames(cousins, QStringLiteral("Paul")));
     ASSERT_TRUE(cousins->isDocumentEdited());
 
     alerts.requests.clear();
