@@ -13,10 +13,12 @@
 #include "Saisie/Notes/Fenetres/KLNoteFormatPanels.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -44,6 +46,16 @@ protected:
         ASSERT_TRUE(
             first.note().setBindAtStrNoteSave(KLAttributedString(QStringLiteral("Mariés à Lyon"))).ok());
         doc().navigation()->loadPCWithCodeID(10, false);
+        // The note saved above is announced a moment later: the counting
+        // starts once that announcement is in, however busy the machine.
+        bool announced = false;
+        const auto pending = KLNotificationCenter::defaultCenter().addObserver(
+            KLDatabaseHasChanged, nullptr, [this, &announced](const KLNotification &n) {
+                if (n.documentURL() == doc().fileURL())
+                    announced = true;
+            });
+        klWaitFor([&announced] { return announced; });
+        KLNotificationCenter::defaultCenter().removeObserver(pending);
         token = KLNotificationCenter::defaultCenter().addObserver(
             KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) {
                 if (n.documentURL() == doc().fileURL())
