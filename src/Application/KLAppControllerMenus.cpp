@@ -93,7 +93,7 @@ bool KLAppController::openWebAddress(const QString &key) const
     const QString address = KLWebAddresses::addressForKey(m_defaults, key);
     if (address.isEmpty())
         return false;
-    KLDesktopServices::current().openUrl(QUrl(address));
+    KLDesktopServices::openUrlOrTell(QUrl(address));
     return true;
 }
 
@@ -172,7 +172,7 @@ void KLAppController::launchQZ_Lieu(const KLLieu &lieu, const QString &subdivisi
     const QUrl url = placeLookupUrl(
         KLWebAddresses::addressForKey(m_defaults, QStringLiteral("RechercheLieuWeb")), lieu, subdivision);
     if (url.isValid() && !url.isEmpty())
-        KLDesktopServices::current().openUrl(url);
+        KLDesktopServices::openUrlOrTell(url);
 }
 
 void KLAppController::customClose()

@@ -181,7 +181,7 @@ void KLAppController::createEmail(const QString &typed)
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address, QUrl::DecodedMode);
     if (url.isValid())
-        KLDesktopServices::current().openUrl(url);
+        KLDesktopServices::openUrlOrTell(url);
 }
 
 KLTextAttributes KLAppController::attributsForDisabledMenuItemFont(const QFont &font)
@@ -226,7 +226,7 @@ void KLAppController::extract1mediaWithPath(const QString &path, std::function<v
 void KLAppController::revealInFinder(const QString &path)
 {
     if (!path.isEmpty())
-        KLDesktopServices::current().revealInFileBrowser(path);
+        KLDesktopServices::revealInFileBrowserOrTell(path);
 }
 
 void KLAppController::openInApp(const QString &path)
@@ -238,5 +238,5 @@ void KLAppController::openInApp(const QString &path)
         qWarning() << "open: a program or a script is not opened" << path;
         return;
     }
-    KLDesktopServices::current().openUrl(QUrl::fromLocalFile(file.canonicalFilePath()));
+    KLDesktopServices::openUrlOrTell(QUrl::fromLocalFile(file.canonicalFilePath()));
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class KLUndoManager;
+
 // Something that carries out commands of the shared menus: a window's
 // controller or its document. A command sent "to the first responder" goes
 // to the target of the active window when it handles the command, else to
@@ -29,4 +31,7 @@ public:
         (void)tag;
         return validateCommand(command);
     }
+    // The undo manager that the Edit menu's Undo and Redo work on while the
+    // target's window is in front; null when the target has none.
+    virtual KLUndoManager *undoManager() const { return nullptr; }
 };

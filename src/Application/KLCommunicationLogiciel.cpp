@@ -303,7 +303,7 @@ void KLCommunicationLogiciel::showMessage()
     m_running = true;
     KLAlertService::openWithSuppression(request, [=](KLAlertButton button, bool suppressed) {
         if (button == KLAlertButton::Alternate && isOpenableLink(link))
-            KLDesktopServices::current().openUrl(QUrl(link, QUrl::StrictMode));
+            KLDesktopServices::openUrlOrTell(QUrl(link, QUrl::StrictMode));
         storePrefs(*defaults, messageId, !suppressed, secondsSince1970(clock()));
         if (self) {
             self->m_showMessage_prefs = !suppressed;

@@ -120,6 +120,11 @@ bool MyDocumentCommands::validateMenuItem(const QString &command, int tag) const
     return m_document.validateUserInterfaceItem(command, true, tag);
 }
 
+KLUndoManager *MyDocumentCommands::undoManager() const
+{
+    return m_document.undoManager();
+}
+
 void MyDocumentCommands::setHandler(const QString &command, Handler handler)
 {
     if (handler)

@@ -27,6 +27,8 @@ public:
     // From any control but a menu item (a shortcut, a toolbar button).
     bool validateCommand(const QString &command) const override;
     bool validateMenuItem(const QString &command, int tag) const override;
+    // The family file's: Undo and Redo take back its edits.
+    KLUndoManager *undoManager() const override;
 
     // Replaces (or with an empty handler removes) what the command does.
     void setHandler(const QString &command, Handler handler);

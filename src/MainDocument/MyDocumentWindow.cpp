@@ -100,7 +100,7 @@ void MyDocument::pcChanged()
 void MyDocument::revealTmpDB()
 {
     if (m_connection)
-        KLDesktopServices::current().revealInFileBrowser(m_connection->databasePath());
+        KLDesktopServices::revealInFileBrowserOrTell(m_connection->databasePath());
 }
 
 void MyDocument::test()

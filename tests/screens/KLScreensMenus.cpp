@@ -30,14 +30,6 @@ bool exposed(QWidget *widget)
     return widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
-// Opens the menu of the bar under its title.
-QMenu *openMenu(QMenuBar *bar, const char *name)
-{
-    QMenu *menu = bar->findChild<QMenu *>(QLatin1String(name));
-    menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
-    return menu;
-}
-
 TEST_F(KLScreens, HomeWindowMenus)
 {
     const QString screensRoot = qEnvironmentVariable("KINLOOM_SCREENS_DIR");

@@ -142,6 +142,13 @@ void KLScreenShots::writeScreenWithMenus(
     ASSERT_TRUE(file.commit());
 }
 
+QMenu *KLScreenShots::openMenu(QMenuBar *bar, const char *name)
+{
+    QMenu *menu = bar->findChild<QMenu *>(QLatin1String(name));
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft()));
+    return menu;
+}
+
 QString KLScreenShots::screensFolder(const char *language)
 {
     const QString root = qEnvironmentVariable("KINLOOM_SCREENS_DIR");

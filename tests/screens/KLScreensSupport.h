@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace KLScreenShots
@@ -27,6 +28,8 @@ void writeScreen(QWidget *window, const QString &folder, const QString &name);
 // fails the test.
 void writeScreenWithMenus(
     QWidget *window, const QList<QMenu *> &menus, const QString &folder, const QString &name);
+// Opens the menu of the bar named `name` under its title.
+QMenu *openMenu(QMenuBar *bar, const char *name);
 // The folder of the pictures of the language (made when missing); empty
 // when KINLOOM_SCREENS_DIR is not set, and the test should then skip.
 QString screensFolder(const char *language);

@@ -56,6 +56,14 @@
         <translation>m</translation>
     </message>
     <message>
+        <source>KLLOC_OUVERTURE_IMPOSSIBLE</source>
+        <translation>Nothing could open “%1”.</translation>
+    </message>
+    <message>
+        <source>KLLOC_OUVERTURE_IMPOSSIBLE_INFO</source>
+        <translation>No application of this computer opens it. You will find it here: %1</translation>
+    </message>
+    <message>
         <source>KL_LOC_ABREVIATION_SEXE_FEMININ</source>
         <translation>F</translation>
     </message>

@@ -56,6 +56,14 @@
         <translation>m</translation>
     </message>
     <message>
+        <source>KLLOC_OUVERTURE_IMPOSSIBLE</source>
+        <translation>Rien n’a pu ouvrir « %1 ».</translation>
+    </message>
+    <message>
+        <source>KLLOC_OUVERTURE_IMPOSSIBLE_INFO</source>
+        <translation>Aucune application de cet ordinateur ne l’ouvre. Vous le trouverez ici : %1</translation>
+    </message>
+    <message>
         <source>KL_LOC_ABREVIATION_SEXE_FEMININ</source>
         <translation>F</translation>
     </message>

@@ -48,8 +48,28 @@
         <translation>Kinloom Help</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_ANNULER</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_ANNULER_ACTION</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_ASSISTANCE_KINLOOM</source>
         <translation>Kinloom Support</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_COLLER</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_COPIER</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_COUPER</source>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>KLLOC_MENU_DOCUMENT</source>
@@ -116,6 +136,14 @@
         <translation>Quit Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_RETABLIR</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_RETABLIR_ACTION</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_REVENIR</source>
         <translation>Revert to Saved</translation>
     </message>
@@ -124,8 +152,16 @@
         <translation>Kinloom Web Site</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_TOUT_SELECTIONNER</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_VIDEO_ACCUEIL</source>
         <translation>Welcome Video</translation>
+    </message>
+    <message>
+        <source>KLLOC_UNDO_FRAPPE</source>
+        <translation>Typing</translation>
     </message>
 </context>
 </TS>

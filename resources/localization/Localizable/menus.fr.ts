@@ -48,8 +48,28 @@
         <translation>Aide de Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_ANNULER</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_ANNULER_ACTION</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_ASSISTANCE_KINLOOM</source>
         <translation>Assistance Kinloom</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_COLLER</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_COPIER</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_COUPER</source>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>KLLOC_MENU_DOCUMENT</source>
@@ -116,6 +136,14 @@
         <translation>Quitter Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_RETABLIR</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_RETABLIR_ACTION</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_REVENIR</source>
         <translation>Revenir à la version enregistrée</translation>
     </message>
@@ -124,8 +152,16 @@
         <translation>Site web de Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_TOUT_SELECTIONNER</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_VIDEO_ACCUEIL</source>
         <translation>Vidéo de bienvenue</translation>
+    </message>
+    <message>
+        <source>KLLOC_UNDO_FRAPPE</source>
+        <translation>la frappe</translation>
     </message>
 </context>
 </TS>

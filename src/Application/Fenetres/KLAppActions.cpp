@@ -28,6 +28,13 @@ const CommandTitle kCommands[] = {
     { "saveDocumentAs", "KLLOC_MENU_ENREGISTRER_SOUS", QKeySequence::SaveAs },
     { "revertDocumentToSaved", "KLLOC_MENU_REVENIR", QKeySequence::UnknownKey },
     { "terminate", "KLLOC_MENU_QUITTER", QKeySequence::Quit },
+    // Undo and Redo take the title of what they take back as the menu shows.
+    { "undo", "KLLOC_MENU_ANNULER", QKeySequence::Undo },
+    { "redo", "KLLOC_MENU_RETABLIR", QKeySequence::Redo },
+    { "cut", "KLLOC_MENU_COUPER", QKeySequence::Cut },
+    { "copy", "KLLOC_MENU_COPIER", QKeySequence::Copy },
+    { "paste", "KLLOC_MENU_COLLER", QKeySequence::Paste },
+    { "selectAll", "KLLOC_MENU_TOUT_SELECTIONNER", QKeySequence::SelectAll },
     { "preferences", "KLLOC_MENU_PREFERENCES", QKeySequence::Preferences },
     { "showHomePage", "KLLOC_MENU_PAGE_ACCUEIL", QKeySequence::UnknownKey },
     { "launchPdfHelp", "KLLOC_MENU_AIDE_EN_LIGNE", QKeySequence::HelpContents },
@@ -92,7 +99,9 @@ const QStringList &KLAppActions::fileCommands()
 
 const QStringList &KLAppActions::editCommands()
 {
-    static const QStringList commands { QStringLiteral("preferences") };
+    static const QStringList commands { QStringLiteral("undo"), QStringLiteral("redo"), QString(),
+        QStringLiteral("cut"), QStringLiteral("copy"), QStringLiteral("paste"), QStringLiteral("selectAll"),
+        QString(), QStringLiteral("preferences") };
     return commands;
 }
 

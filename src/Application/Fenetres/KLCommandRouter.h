@@ -28,6 +28,8 @@ public:
     // another source is given (tests).
     void setActiveWindowSource(std::function<QWidget *()> source) { m_activeWindow = std::move(source); }
 
+    // The active window (the front window of the application), or null.
+    QWidget *activeWindow() const { return m_activeWindow ? m_activeWindow() : nullptr; }
     // The target of the active window, null when it has none.
     KLCommandTarget *activeTarget() const;
     // The target that would carry out the command now; null when none handles it.

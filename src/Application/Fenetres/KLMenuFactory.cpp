@@ -1,6 +1,8 @@
 #include "Application/Fenetres/KLMenuFactory.h"
 
 #include "Application/Fenetres/KLMenuPruning.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -8,7 +10,7 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,11 +42,16 @@ KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows,
     : QObject(parent)
     , m_controller(controller)
     , m_commands(controller, windows)
+    , m_edit([this] { return m_router.activeWindow(); }, [this] { return frontUndoManager(); })
 {
     m_router.setApplicationTarget(&m_commands);
     currentFactory() = this;
     connect(&m_actions, &KLAppActions::commandTriggered, this,
         [this](const QString &command, const QString &representedObject) {
+            if (KLEditCommands::isEditCommand(command)) {
+                m_edit.perform(command);
+                return;
+            }
             m_router.perform(command, representedObject.isEmpty() ? QVariant() : QVariant(representedObject));
         });
     KLNotificationCenter::defaultCenter().addObserver(
@@ -52,6 +59,7 @@ KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows,
     // The shortcuts follow the front window and its document as the menus
     // do: a disabled action takes no key, so the actions are validated again
     // when another window comes to the front and when a file changes.
+    m_edit.setBeforeKey([this] { validateEditActions(); });
     m_validation.setSingleShot(true);
     m_validation.setInterval(0);
     connect(&m_validation, &QTimer::timeout, this, &KLMenuFactory::validateAllWindows);
@@ -59,11 +67,36 @@ KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows,
         this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &) { m_validation.start(); });
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { m_validation.start(); });
+    if (qApp)
+        connect(qApp, &QApplication::focusChanged, this, [this] { m_validation.start(); });
 }
 
 KLMenuFactory::~KLMenuFactory()
 {
     KLNotificationCenter::defaultCenter().removeObserver(this);
+}
+
+KLUndoManager *KLMenuFactory::frontUndoManager() const
+{
+    // The family file's when its main window is in front, else the window
+    // controller's own.
+    if (KLCommandTarget *target = m_router.activeTarget(); target && target->undoManager())
+        return target->undoManager();
+    QWidget *active = m_router.activeWindow();
+    const auto *window = active ? qobject_cast<const KLWindow *>(active->window()) : nullptr;
+    return window && window->winController() ? window->winController()->undoManager() : nullptr;
+}
+
+void KLMenuFactory::validateEditActions()
+{
+    for (const QString &command : KLAppActions::editCommands()) {
+        QAction *action = KLEditCommands::isEditCommand(command) ? m_actions.action(command) : nullptr;
+        if (!action)
+            continue;
+        const KLEditCommands::State state = m_edit.validate(command);
+        action->setText(state.title);
+        action->setEnabled(state.enabled);
+    }
 }
 
 QList<QAction *> KLMenuFactory::actionsFor(const QStringList &commands, QMenu *owner) const
@@ -164,6 +197,12 @@ void KLMenuFactory::validateMenu(QMenu *menu)
         if (action->isSeparator())
             continue;
         const QString &command = items.at(i).action;
+        if (KLEditCommands::isEditCommand(command)) {
+            const KLEditCommands::State state = m_edit.validate(command);
+            action->setText(state.title);
+            action->setEnabled(state.enabled);
+            continue;
+        }
         // A list command without a preset has nothing to run.
         if (m_actions.listActions().contains(action) && !KLAppActions::hasPresets(action)) {
             action->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLAppActions.h"
 #include "Application/Fenetres/KLAppCommands.h"
 #include "Application/Fenetres/KLCommandRouter.h"
+#include "Application/Fenetres/KLEditCommands.h"
 
 #include <QList>
 #include <QObject>
@@ -11,13 +12,15 @@
 
 class KLAppController;
 class KLAppWindows;
+class KLUndoManager;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
 
 // Makes the menu bar of every top-level window over the shared commands:
 // File, Edit, Document, Window and Help. A chosen command goes through the
-// command router. Enabling is one validation pass per window, run when any
+// command router; the Edit menu's standard commands act on the front
+// window's focused field or its undo manager. Enabling is one validation pass per window, run when any
 // of its menus is about to show and whenever a fake-modal level opens or
 // ends.
 class KLMenuFactory : public QObject
@@ -40,6 +43,7 @@ public:
     // before one is made). Windows made later take their menu bar from it.
     static KLMenuFactory *current();
     KLCommandRouter &router() { return m_router; }
+    KLEditCommands &editCommands() { return m_edit; }
 
     // The names of the menus, by which windows and tests find them.
     static const char *const fileMenuName;
@@ -53,11 +57,15 @@ private:
         const QList<QAction *> &actions);
     QList<QAction *> actionsFor(const QStringList &commands, QMenu *owner) const;
     void validateMenu(QMenu *menu);
+    KLUndoManager *frontUndoManager() const;
+    // The Edit menu's standard commands, validated apart from their menu.
+    void validateEditActions();
 
     QPointer<KLAppController> m_controller;
     KLAppActions m_actions;
     KLAppCommands m_commands;
     KLCommandRouter m_router;
+    KLEditCommands m_edit;
     QList<QPointer<QMainWindow>> m_windows;
     // Merges the validations asked during one turn of the event loop.
     QTimer m_validation;

@@ -335,7 +335,9 @@ void MyDocumentTabsController::reloadFields()
     const std::optional<KLIndividu> &centre = m_document.navigation()->indiCentral();
     for (auto it = m_textBefore.begin(); it != m_textBefore.end(); ++it) {
         QWidget *field = it.key();
-        if (m_editing.value(field) && field->hasFocus())
+        // Typing not yet saved stays; a field whose typing was taken back
+        // shows the person again (an undo of the saved value reaches it).
+        if (m_editing.value(field) && field->hasFocus() && isModified(field))
             continue;
         const QString name = field->objectName();
         KLAttributedString value;

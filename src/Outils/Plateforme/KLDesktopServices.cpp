@@ -1,5 +1,10 @@
 #include "Outils/Plateforme/KLDesktopServices.h"
 
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
+
+#include <QFileInfo>
+
 namespace
 {
 
@@ -18,4 +23,36 @@ KLDesktopServices &KLDesktopServices::fallback()
 {
     static KLNoDesktop none;
     return none;
+}
+
+bool KLDesktopServices::openUrlOrTell(const QUrl &url)
+{
+    if (current().openUrl(url))
+        return true;
+    tellNothingOpened(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString());
+    return false;
+}
+
+bool KLDesktopServices::revealInFileBrowserOrTell(const QString &path)
+{
+    if (current().revealInFileBrowser(path))
+        return true;
+    tellNothingOpened(path);
+    return false;
+}
+
+void KLDesktopServices::tellNothingOpened(const QString &item)
+{
+    // A file is named by its name, and the informative text says its folder.
+    const QFileInfo file(item);
+    const bool isPath = !item.contains(QLatin1String("://")) && !item.startsWith(QLatin1String("mailto:"));
+    const QString name = isPath && !file.fileName().isEmpty() ? file.fileName() : item;
+    const QString place = isPath ? file.absolutePath() : item;
+    KLAlertRequest request;
+    request.style = KLAlertRequest::Style::Warning;
+    request.messageText
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_OUVERTURE_IMPOSSIBLE")).arg(name);
+    request.informativeText
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_OUVERTURE_IMPOSSIBLE_INFO")).arg(place);
+    KLAlertService::open(request);
 }

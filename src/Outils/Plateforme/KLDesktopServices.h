@@ -17,4 +17,11 @@ public:
 
     // Used while no service is installed: opens nothing.
     static KLDesktopServices &fallback();
+
+    // Through the current service; when nothing could open it, the user is
+    // told so in an alert that says where the item is. False then.
+    static bool openUrlOrTell(const QUrl &url);
+    static bool revealInFileBrowserOrTell(const QString &path);
+    // The alert that nothing could open the item: a file path or an address.
+    static void tellNothingOpened(const QString &item);
 };

@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLMenuPruning.h"
 #include "Application/KLAppControllerFixture.h"
 #include "Application/KLCommandTarget.h"
+#include "Application/KLUndoManager.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -16,10 +17,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace
 {
@@ -112,7 +116,10 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
             QStringLiteral("-"), QStringLiteral("Close Window"), QStringLiteral("Save (off)"),
             QStringLiteral("Save As… (off)"), QStringLiteral("Revert to Saved (off)"), QStringLiteral("-"),
             QStringLiteral("Quit Kinloom") }));
-    EXPECT_EQ(opened(KLMenuFactory::editMenuName), QStringList({ QStringLiteral("Preferences…") }));
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName),
+        QStringList({ QStringLiteral("Undo (off)"), QStringLiteral("Redo (off)"), QStringLiteral("-"),
+            QStringLiteral("Cut (off)"), QStringLiteral("Copy (off)"), QStringLiteral("Paste (off)"),
+            QStringLiteral("Select All (off)"), QStringLiteral("-"), QStringLiteral("Preferences…") }));
     // The side panels' items wait for a document window.
     EXPECT_EQ(opened(KLMenuFactory::windowMenuName),
         QStringList({ QStringLiteral("Home Page"), QStringLiteral("-"),
@@ -287,6 +294,86 @@ TEST_F(KLMenuFactoryTest, CloseClosesTheActiveWindow)
     ASSERT_TRUE(klWaitFor([this] { return QApplication::activeWindow() == &window; }));
     appWindows.closeKeyWindow();
     EXPECT_FALSE(window.isVisible());
+}
+
+// A window's target that keeps its changes on an undo manager of its own.
+class UndoingTarget : public KLCommandTarget
+{
+public:
+    bool handlesCommand(const QString &) const override { return false; }
+    void performCommand(const QString &, const QVariant &) override { }
+    KLUndoManager *undoManager() const override { return &manager; }
+
+    mutable KLUndoManager manager;
+};
+
+// The Edit menu acts on the focused field: Cut, Copy, Paste and Select All
+// on its text, Undo and Redo on its typing while it has some, titled
+// "Undo Typing"; with no typing to take back they take back the window's
+// last change by its name, from the menu and from the Undo key alike.
+TEST_F(KLMenuFactoryTest, EditCommandsActOnTheFocusedFieldThenOnTheWindowsChanges)
+{
+    auto *field = new QLineEdit(&window);
+    window.setCentralWidget(field);
+    UndoingTarget target;
+    factory->router().setTarget(&window, &target);
+    active = &window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(klWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    field->setFocus();
+    QApplication::clipboard()->clear();
+
+    QStringList undone;
+    target.manager.registerUndoWithTarget(&target, [&undone] { undone << QStringLiteral("birth date"); });
+    target.manager.setActionName(QStringLiteral("New Person"));
+    // As the user chooses an item: the menu opens, then the item runs.
+    const auto run = [this](const char *command) {
+        opened(KLMenuFactory::editMenuName);
+        factory->actions().action(QLatin1String(command))->trigger();
+    };
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName).mid(0, 7),
+        QStringList({ QStringLiteral("Undo New Person"), QStringLiteral("Redo (off)"), QStringLiteral("-"),
+            QStringLiteral("Cut (off)"), QStringLiteral("Copy (off)"), QStringLiteral("Paste (off)"),
+            QStringLiteral("Select All (off)") }));
+
+    QTest::keyClicks(field, QStringLiteral("Anne"));
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName).first(), QStringLiteral("Undo Typing"));
+    run("selectAll");
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Anne"));
+    run("copy");
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Anne"));
+    run("cut");
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName).at(5), QStringLiteral("Paste"));
+    run("paste");
+    run("paste");
+    EXPECT_EQ(field->text(), QStringLiteral("AnneAnne"));
+    run("undo");
+    EXPECT_EQ(field->text(), QStringLiteral("Anne"));
+    EXPECT_TRUE(undone.isEmpty());
+
+    // A field with nothing to take back lets the key undo the change.
+    field->setText(QStringLiteral("Anne"));
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName).first(), QStringLiteral("Undo New Person"));
+    QTest::keySequence(field, QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(undone, QStringList({ QStringLiteral("birth date") }));
+    EXPECT_EQ(field->text(), QStringLiteral("Anne"));
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName).first(), QStringLiteral("Undo (off)"));
+
+    // A read-only field can be copied from, not cut or pasted into.
+    field->setReadOnly(true);
+    field->selectAll();
+    const QStringList readOnly = opened(KLMenuFactory::editMenuName);
+    EXPECT_EQ(readOnly.mid(3, 3),
+        QStringList({ QStringLiteral("Cut (off)"), QStringLiteral("Copy"), QStringLiteral("Paste (off)") }));
+    // A password field gives nothing away.
+    field->setReadOnly(false);
+    field->setEchoMode(QLineEdit::Password);
+    field->selectAll();
+    EXPECT_EQ(opened(KLMenuFactory::editMenuName).mid(3, 2),
+        QStringList({ QStringLiteral("Cut (off)"), QStringLiteral("Copy (off)") }));
+    factory->router().setTarget(&window, nullptr);
 }
 
 // The home page gets its menu bar when it is made.

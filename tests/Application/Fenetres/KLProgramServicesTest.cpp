@@ -32,6 +32,7 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -121,6 +122,15 @@ protected:
         QApplication::setActiveWindow(window);
         return klWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs)
             && KLMenuFactory::current();
+    }
+
+    // The program started on the file, with its main window in front; null
+    // when the window did not come.
+    MyDocument *startInFront(const QString &package)
+    {
+        start({ package });
+        MyDocument *document = shownDocument();
+        return document && activate(mainWindow(document)) ? document : nullptr;
     }
 
     static KLTextField *field(MyDocument *document, const char *name)
@@ -273,11 +283,9 @@ TEST_F(KLProgramServicesTest, QuittingAsksAboutAnEditAndSavesOrDropsItAsAnswered
 TEST_F(KLProgramServicesTest, ControlSSavesTheEditOfTheActiveWindowThroughTheFileMenusSaveItem)
 {
     const QString package = familyFile();
-    start({ package });
-    MyDocument *document = shownDocument();
+    MyDocument *document = startInFront(package);
     ASSERT_TRUE(document);
     KLWindow *window = mainWindow(document);
-    ASSERT_TRUE(activate(window));
     QAction *save = KLMenuFactory::current()->actions().action(QStringLiteral("saveDocument"));
     ASSERT_TRUE(save);
     EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
@@ -289,6 +297,57 @@ TEST_F(KLProgramServicesTest, ControlSSavesTheEditOfTheActiveWindowThroughTheFil
     klEndTurn();
     EXPECT_FALSE(document->isDocumentEdited());
     EXPECT_EQ(storedFirstNames(package, jean), QStringLiteral("Pierre"));
+}
+
+// An edit of the family file is taken back by the Edit menu's Undo, titled
+// after it, and by its key once the field has no typing left to take back;
+// Redo makes it again.
+TEST_F(KLProgramServicesTest, UndoAndRedoTakeBackAndRemakeAnEditFromTheMenuAndTheKey)
+{
+    const QString package = familyFile();
+    MyDocument *document = startInFront(package);
+    ASSERT_TRUE(document);
+    KLWindow *window = mainWindow(document);
+    KLMenuFactory *menus = KLMenuFactory::current();
+    QAction *undo = menus->actions().action(QStringLiteral("undo"));
+    QAction *redo = menus->actions().action(QStringLiteral("redo"));
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    const auto firstNames = [&] {
+        KLIndividu person(jean, document);
+        return person.prenoms();
+    };
+    const auto editMenu = [&] {
+        QMenu *menu = window->menuBar()->findChild<QMenu *>(QLatin1String(KLMenuFactory::editMenuName));
+        emit menu->aboutToShow();
+        return menu;
+    };
+
+    ASSERT_TRUE(typeFirstNames(document, QStringLiteral("Pierre")));
+    ASSERT_EQ(firstNames(), QStringLiteral("Pierre"));
+    // The typing was saved: Undo takes back the change, not the typing.
+    editMenu();
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    klEndTurn();
+    EXPECT_EQ(firstNames(), QStringLiteral("Jean"));
+    editMenu();
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    klEndTurn();
+    EXPECT_EQ(firstNames(), QStringLiteral("Pierre"));
+
+    // Typing not yet saved is taken back first; then the key takes back the change.
+    KLTextField *prenom = field(document, "textFieldSaisiePrenom");
+    QTest::keyClicks(prenom, QStringLiteral("x"));
+    EXPECT_EQ(editMenu()->actions().first()->text(), QStringLiteral("Undo Typing"));
+    QTest::keyClick(prenom, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(prenom->text(), QStringLiteral("Pierre"));
+    QTest::keyClick(prenom, Qt::Key_Z, Qt::ControlModifier);
+    klEndTurn();
+    EXPECT_EQ(firstNames(), QStringLiteral("Jean"));
+    EXPECT_EQ(prenom->text(), QStringLiteral("Jean"));
 }
 
 TEST_F(KLProgramServicesTest, OneQuitGoesThroughEveryDocumentAskingOnlyTheEditedOne)

@@ -117,6 +117,48 @@ TEST(KLServices, ScriptedServicesAnswerInOrderAndRestoreThePreviousOnes)
     EXPECT_EQ(desktop.revealedPaths, QStringList { QStringLiteral("/a/Famille.kmw") });
 }
 
+// Where nothing opens a file, an address or a folder, the user is told in
+// an alert in his language that names the item and says where it is;
+// nothing is said when it opened.
+TEST(KLServices, WhatNothingCouldOpenIsToldToTheUser)
+{
+    KLScriptedDesktopServices desktop;
+    KLScriptedAlertService alerts;
+    EXPECT_TRUE(KLDesktopServices::openUrlOrTell(QUrl(QStringLiteral("https://example.org/aide"))));
+    EXPECT_TRUE(KLDesktopServices::revealInFileBrowserOrTell(QStringLiteral("/a/export.ged")));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+
+    desktop.succeeds = false;
+    const struct {
+        const char *language;
+        bool reveal;
+        const char *item;
+        const char *message;
+        const char *where;
+    } cases[] = {
+        { "en", false, "/home/anne/logs/import.log", "Nothing could open “import.log”.", "/home/anne/logs" },
+        { "fr", true, "/home/anne/Généalogie/export.ged", "Rien n’a pu ouvrir « export.ged ».",
+            "/home/anne/Généalogie" },
+        { "en", false, "https://example.org/aide", "Nothing could open “https://example.org/aide”.",
+            "https://example.org/aide" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        KLScopedLanguage language(QString::fromLatin1(c.language));
+        alerts.requests.clear();
+        const QString item = QString::fromUtf8(c.item);
+        const bool opened = c.reveal
+            ? KLDesktopServices::revealInFileBrowserOrTell(item)
+            : KLDesktopServices::openUrlOrTell(
+                item.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(item) : QUrl(item));
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().messageText, QString::fromUtf8(c.message));
+        EXPECT_TRUE(alerts.requests.first().informativeText.endsWith(QString::fromUtf8(c.where)))
+            << alerts.requests.first().informativeText.toStdString();
+    }
+}
+
 TEST(KLProgressMonitor, ReportsBeginStepsLabelAndEnd)
 {
     KLTestProgress progress;

@@ -50,7 +50,8 @@ bool KLQtDesktopServices::revealInFileBrowser(const QString &path)
             const QDBusPendingReply<> reply = *finished;
             if (reply.isError()) {
                 qWarning() << "reveal: the file manager refused" << reply.error().message();
-                openFolderOf(item);
+                if (!openFolderOf(item))
+                    KLDesktopServices::tellNothingOpened(item.absoluteFilePath());
             }
             finished->deleteLater();
         });

@@ -414,7 +414,7 @@ void KLExportGedcomWinController::finalAlert(const QString &path, const QString 
     KLAlertService::open(KLAlertRequest::Style::Informational, text("KLLOC_EXPORT_GEDCOM"),
         text("KLLOC_EXPORT_GEDCOM_OPERATION"), [self, path, folder](KLAlertButton) {
             (void)folder;
-            KLDesktopServices::current().revealInFileBrowser(path);
+            KLDesktopServices::revealInFileBrowserOrTell(path);
             if (self)
                 self->end();
         });

@@ -695,7 +695,7 @@ void KLImportGedcomWindow::importEnded(bool committed, const QString &failure)
         if (!self)
             return;
         if (offersLog && button == KLAlertButton::Alternate)
-            KLDesktopServices::current().openUrl(QUrl::fromLocalFile(self->d->report.logPath));
+            KLDesktopServices::openUrlOrTell(QUrl::fromLocalFile(self->d->report.logPath));
         self->offerMedia();
     });
 }
