@@ -130,15 +130,11 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
 
     ui.splitLeft->addWidget(liste);
     ui.vueBoutonsMainEvents = named(new QWidget(ui.splitLeft), "vueBoutonsMainEvents");
-    // The person's four on the first row, the union's three below.
-    auto *quick = new QVBoxLayout(ui.vueBoutonsMainEvents);
+    // Two by two, the person's four first, then the union's three: so that
+    // their names fit the narrow list in either language.
+    auto *quick = new QGridLayout(ui.vueBoutonsMainEvents);
     quick->setContentsMargins(0, 0, 0, 0);
     quick->setSpacing(3);
-    QHBoxLayout *quickRows[2] = { new QHBoxLayout, new QHBoxLayout };
-    for (QHBoxLayout *quickRow : quickRows) {
-        quickRow->setSpacing(3);
-        quick->addLayout(quickRow);
-    }
     const qint64 types[7] = { 4, 8, 12, 6, 61, 68, 59 };
     for (int i = 0; i < 7; ++i) {
         auto *button = new QToolButton(ui.vueBoutonsMainEvents);
@@ -150,12 +146,21 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
         small.setPointSizeF(small.pointSizeF() * 0.85);
         button->setFont(small);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        quickRows[i < 4 ? 0 : 1]->addWidget(button);
+        quick->addWidget(button, i / 2, i % 2);
         ui.boutonsMainEvents[i] = button;
     }
     ui.splitLeft->addWidget(ui.vueBoutonsMainEvents);
     ui.splitLeft->setStretchFactor(0, 1);
     ui.splitLeft->setStretchFactor(1, 0);
+    // The list is never narrower than two of its widest button side by side.
+    int widest = 0;
+    for (QToolButton *button : ui.boutonsMainEvents)
+        widest = qMax(widest, button->sizeHint().width());
+    for (QToolButton *button : ui.boutonsMainEvents)
+        button->setMinimumWidth(widest);
+    const QMargins margins = leftPane->contentsMargins();
+    ui.vueListeEvenements->setMinimumWidth(
+        qMax(210, 2 * widest + quick->horizontalSpacing() + margins.left() + margins.right()));
 
     // --- The entry area ------------------------------------------------------------------
     ui.tabViewEvent = named(new QTabWidget(ui.splitMain), "tabViewEvent");

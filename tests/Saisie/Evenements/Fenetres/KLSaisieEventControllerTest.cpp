@@ -27,6 +27,7 @@
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 #include "Saisie/TypesEvenements/Fenetres/KLSurchargeEventController.h"
 #include "support/KLScriptedServices.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
@@ -392,6 +393,32 @@ TEST_F(KLSaisieEventControllerTest, TheSplitViewsKeepTheirMinimumsAndTheirDivide
     EXPECT_EQ(second.view()->findChild<QSplitter *>(QStringLiteral("splitMain"))->sizes(), moved.first());
     EXPECT_EQ(second.view()->findChild<QSplitter *>(QStringLiteral("splitLeft"))->sizes(), moved.last());
     second.invalidate();
+}
+
+// With the event list at its narrowest, every quick-add button shows its
+// whole name, in English and in French.
+TEST_F(KLSaisieEventControllerTest, TheQuickAddButtonsShowTheirWholeNamesWithTheListAtItsNarrowest)
+{
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        QWidget narrowHost;
+        new QVBoxLayout(&narrowHost);
+        narrowHost.resize(700, 600);
+        KLSaisieEventController narrow(0, doc(), &narrowHost);
+        narrowHost.show();
+        auto *split = narrow.view()->findChild<QSplitter *>(QStringLiteral("splitMain"));
+        ASSERT_TRUE(split);
+        split->setSizes({ 0, 700 });
+        QCoreApplication::processEvents();
+        for (qint64 type : { 4, 8, 12, 6, 61, 68, 59 }) {
+            auto *button
+                = narrow.view()->findChild<QToolButton *>(QStringLiteral("boutonMainEvent%1").arg(type));
+            ASSERT_TRUE(button) << type;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+        narrow.invalidate();
+    }
 }
 
 TEST_F(KLSaisieEventControllerTest, TheListsFollowTheListFontSize)
