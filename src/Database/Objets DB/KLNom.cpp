@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Outils/Categories/KLCharacterSet.h"
+#include "Outils/Categories/KLLocalizer.h"
 #include "Outils/Categories/KLMutableStringCat.h"
 #include "Outils/Categories/KLRange.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -140,6 +141,8 @@ QString KLNom::searchString() const
 QString KLNom::strNomAvecParticule(bool avecParticule)
 {
     separeNomParticule();
+    if (isSansNom())
+        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
     if (m_uppercaseByUser)
         return avecParticule ? m_nom : m_nomSeul;
 
@@ -174,6 +177,22 @@ void KLNom::normaliseNom()
     controleNom();
     m_nom = KLStringCat::removeDoubleSpaces(m_nom);
     controleNom();
+}
+
+const QStringList &KLNom::textesSansNom()
+{
+    static const QStringList texts = [] {
+        const QString key = QStringLiteral("KLLOC_SANS_NOM");
+        QStringList list;
+        for (const QString &language : KLLocalizer::languages()) {
+            const QString text = KLLocalizer::textInLanguage(KLLocalizer::tableLocalizable(), key, language);
+            // A table without the key gives the text the localiser shows then.
+            list << (text.isEmpty() ? QStringLiteral("xxx") + key : text);
+        }
+        list.removeDuplicates();
+        return list;
+    }();
+    return texts;
 }
 
 QString KLNom::checkNomVide(const QString &text)

@@ -42,7 +42,9 @@ public:
     QString searchString() const;
     // Display form in the letter case of the settings ("KLPrefsCaseNom"),
     // with the case exceptions of the application; as stored when the user
-    // fixed the written form.
+    // fixed the written form. The entry that stands for a missing surname
+    // shows the text of "KLLOC_SANS_NOM" in the language the program runs
+    // in, whichever language it was stored in.
     QString strNomAvecParticule(bool avecParticule);
     QString strNom() { return strNomAvecParticule(true); }
     QString strNomSansParticule() { return strNomAvecParticule(false); }
@@ -53,6 +55,13 @@ public:
     // trimmed, and a surname left empty by the trimming given the text of
     // "KLLOC_SANS_NOM" too.
     void normaliseNom();
+    // The texts a missing surname may be stored as: that of "KLLOC_SANS_NOM"
+    // in each language of the program, as a file keeps the one of the
+    // language it was written in. They are no one's name: lookups take any
+    // of them for the one entry of a missing surname, exports write none.
+    static const QStringList &textesSansNom();
+    static bool isTexteSansNom(const QString &text) { return textesSansNom().contains(text); }
+    bool isSansNom() const { return isTexteSansNom(m_nom); }
     // The text, or the default surname ("KLLOC_NOM_PAR_DEFAUT") when it is blank.
     static QString checkNomVide(const QString &text);
     // Orders two surname texts by their sort forms (particles last).

@@ -36,6 +36,37 @@ const QString prenomByText
     = QStringLiteral("SELECT CodeID FROM Prenoms WHERE PrenomUCD = ? AND Prenom = ? COLLATE NOCASE "
                      "ORDER BY CodeID LIMIT 1");
 
+// The lookup of a surname entry by the sort form of the surname, in the
+// form it is saved in. A missing surname is looked up by the sort form of
+// its text in every language, so that a file keeps one entry for it
+// whatever language the program ran in when the entry was made; the oldest
+// entry serves.
+struct NomLookup {
+    QString sql;
+    QVariantList values;
+};
+
+NomLookup nomLookup(KLNom &nom)
+{
+    nom.normaliseNom();
+    if (!nom.isSansNom())
+        return { QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = ? ORDER BY CodeID LIMIT 1"),
+            { nom.sortedString() } };
+    NomLookup lookup;
+    QStringList marks;
+    for (const QString &text : KLNom::textesSansNom()) {
+        KLNom sansNom;
+        sansNom.setNom(text);
+        lookup.values << sansNom.sortedString();
+        marks << QStringLiteral("?");
+    }
+    lookup.sql = QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri IN (%1) ORDER BY CodeID LIMIT 1")
+                     .arg(marks.join(QLatin1String(", ")));
+    // A new entry takes the text of the language the program runs in.
+    nom.setNom(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM")));
+    return lookup;
+}
+
 } // namespace
 
 // --- First-name cache of a bulk piece of work -------------------------------------------
@@ -232,10 +263,8 @@ qint64 KLRequeteNoms::codeIDNomWithoutCreation(KLNom &nom)
 {
     // The form the save gives it, so that a surname typed with blanks at
     // its ends finds the entry it was saved as.
-    nom.normaliseNom();
-    return KLRecordAccess::firstCodeID(connection(),
-        QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = ? ORDER BY CodeID LIMIT 1"),
-        { nom.sortedString() });
+    const NomLookup query = nomLookup(nom);
+    return KLRecordAccess::firstCodeID(connection(), query.sql, query.values);
 }
 
 KLResult<qint64> KLRequeteNoms::codeIDNom(KLNom &nom)
@@ -245,10 +274,8 @@ KLResult<qint64> KLRequeteNoms::codeIDNom(KLNom &nom)
     if (!document || !db)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
-    nom.normaliseNom();
-    const auto found
-        = lookup(QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = ? ORDER BY CodeID LIMIT 1"),
-            { nom.sortedString() });
+    const NomLookup query = nomLookup(nom);
+    const auto found = lookup(query.sql, query.values);
     if (!found || found.value() != 0)
         return found;
     if (auto saved = nom.saveNom(); !saved)

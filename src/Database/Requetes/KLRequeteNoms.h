@@ -86,7 +86,9 @@ public:
     // The fixed particle list (see KLNom::listeParticules).
     QStringList listeParticules() const;
     // The entry of the same sort form once the surname is in the form it is
-    // saved in (KLNom::normaliseNom), or 0.
+    // saved in (KLNom::normaliseNom), or 0. A missing surname (KLNom::isSansNom)
+    // finds the entry of the text of any language, and takes the text of the
+    // program's language.
     qint64 codeIDNomWithoutCreation(KLNom &nom);
     // The entry of the same sort form, created when there is none.
     KLResult<qint64> codeIDNom(KLNom &nom);

@@ -74,18 +74,34 @@ void KLLocalizer::loadLocked(const QString &language)
 {
     m_language = language;
     m_tables.clear();
+    for (const QString &table : { tableLocalizable(), tableLocalizableDocs(), tableIOS() })
+        m_tables.insert(table, loadTable(table, language));
+}
+
+KLLocalizer::Translators KLLocalizer::loadTable(const QString &table, const QString &language)
+{
     const QString suffix = QStringLiteral(".%1.qm").arg(language);
-    for (const QString &table : { tableLocalizable(), tableLocalizableDocs(), tableIOS() }) {
-        QDir dir(QStringLiteral(":/i18n/") + table);
-        const QStringList files = dir.entryList({ QStringLiteral("*") + suffix }, QDir::Files, QDir::Name);
-        QList<std::shared_ptr<QTranslator>> translators;
-        for (const QString &file : files) {
-            auto translator = std::make_shared<QTranslator>();
-            if (translator->load(dir.filePath(file)))
-                translators.append(translator);
-        }
-        m_tables.insert(table, translators);
+    QDir dir(QStringLiteral(":/i18n/") + table);
+    const QStringList files = dir.entryList({ QStringLiteral("*") + suffix }, QDir::Files, QDir::Name);
+    Translators translators;
+    for (const QString &file : files) {
+        auto translator = std::make_shared<QTranslator>();
+        if (translator->load(dir.filePath(file)))
+            translators.append(translator);
     }
+    return translators;
+}
+
+QString KLLocalizer::translate(const Translators &translators, const QString &table, const QString &key)
+{
+    const QByteArray context = table.toUtf8();
+    const QByteArray source = key.toUtf8();
+    for (const auto &translator : translators) {
+        const QString found = translator->translate(context.constData(), source.constData());
+        if (!found.isNull() && !found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 QString KLLocalizer::text(const QString &table, const QString &key) const
@@ -94,12 +110,15 @@ QString KLLocalizer::text(const QString &table, const QString &key) const
     const auto it = m_tables.constFind(table);
     if (it == m_tables.constEnd())
         return QString();
-    const QByteArray context = table.toUtf8();
-    const QByteArray source = key.toUtf8();
-    for (const auto &translator : *it) {
-        const QString found = translator->translate(context.constData(), source.constData());
-        if (!found.isNull() && !found.isEmpty())
-            return found;
-    }
-    return QString();
+    return translate(*it, table, key);
+}
+
+QStringList KLLocalizer::languages()
+{
+    return { kLangEn, kLangFr };
+}
+
+QString KLLocalizer::textInLanguage(const QString &table, const QString &key, const QString &language)
+{
+    return translate(loadTable(table, normalisedLanguage(language)), table, key);
 }

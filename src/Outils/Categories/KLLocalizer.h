@@ -31,6 +31,13 @@ public:
     // Text of a key in a table, or a null string when the table or the key is missing.
     QString text(const QString &table, const QString &key) const;
 
+    // The languages the program has tables for.
+    static QStringList languages();
+    // Text of a key in a table in one of those languages, whatever language
+    // the program runs in (read from the tables each time); a null string
+    // when the table or the key is missing.
+    static QString textInLanguage(const QString &table, const QString &key, const QString &language);
+
     // The language the program runs in for the given interface languages and
     // value of KINLOOM_LANG (empty when unset).
     static QString chooseLanguage(const QStringList &uiLanguages, const QString &override);
@@ -43,10 +50,14 @@ public:
     ~KLLocalizer();
 
 private:
+    using Translators = QList<std::shared_ptr<QTranslator>>;
+
     KLLocalizer();
     void loadLocked(const QString &language);
+    static Translators loadTable(const QString &table, const QString &language);
+    static QString translate(const Translators &translators, const QString &table, const QString &key);
 
     mutable QReadWriteLock m_lock;
     QString m_language;
-    QHash<QString, QList<std::shared_ptr<QTranslator>>> m_tables;
+    QHash<QString, Translators> m_tables;
 };

@@ -14,6 +14,7 @@
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLNameDictionaries.h"
+#include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,35 @@ TEST_F(KLNomsRecords, SurnamesShowInTheChosenCaseWithTheirExceptions)
     EXPECT_EQ(decoded.particule(), QStringLiteral("van der "));
     EXPECT_EQ(decoded.nomTri(), archived.nomTri());
     EXPECT_EQ(decoded.codeID(), 0);
+}
+
+// The entry that stands for a missing surname is shown in the language the
+// program runs in, whichever language it was stored in and whatever letter
+// case the settings ask for names; its bearers show it too.
+TEST_F(KLNomsRecords, TheMissingSurnameShowsInTheLanguageOfTheProgram)
+{
+    const auto textIn = [](const char *language) {
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+    };
+    for (const char *stored : { "en", "fr" }) {
+        ASSERT_TRUE(familyConnection()->executeUpdate(QStringLiteral("DELETE FROM Noms;")));
+        ASSERT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (900, ?, '');"),
+            { textIn(stored) }));
+        const qint64 bearer = person(QStringLiteral("Victoria"), 900);
+        for (const char *shown : { "en", "fr" }) {
+            for (const int mode : { 0, 1 }) {
+                KLScopedLanguage language(QString::fromLatin1(shown));
+                setCase("KLPrefsCaseNom", mode);
+                KLNom entry(900, &doc());
+                EXPECT_EQ(entry.strNom(), textIn(shown))
+                    << stored << " shown in " << shown << " case " << mode;
+                EXPECT_EQ(entry.strNomSansParticule(), textIn(shown));
+                EXPECT_EQ(KLIndividu(bearer, &doc()).strNom(), textIn(shown));
+            }
+        }
+    }
 }
 
 TEST_F(KLNomsRecords, FirstNamesAreCleanedShownInTheirCaseAndKeepTheirSexChoice)

@@ -305,6 +305,45 @@ TEST_F(KLRequeteNomsTest, ReferenceFirstNamesBecomeEntriesOfTheFile)
     EXPECT_EQ(unknown.error().code, KLErrorCode::ReferenceEntryUnknown);
 }
 
+// A file keeps one entry for a missing surname, whatever language the
+// program ran in when it was made: an empty surname, or the text of a
+// missing surname in either language, finds it in the other language, and
+// a file without it gets it in the language the program runs in.
+TEST_F(KLRequeteNomsTest, TheMissingSurnameIsOneEntryInEveryLanguage)
+{
+    const auto textIn = [](const char *language) {
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+    };
+    const QString english = textIn("en");
+    const QString french = textIn("fr");
+    ASSERT_NE(english, french);
+    EXPECT_TRUE(KLNom::isTexteSansNom(english));
+    EXPECT_TRUE(KLNom::isTexteSansNom(french));
+    EXPECT_FALSE(KLNom::isTexteSansNom(QStringLiteral("Martin")));
+    EXPECT_FALSE(KLNom::isTexteSansNom(QString()));
+
+    qint64 entry = 0;
+    {
+        KLScopedLanguage scoped(QStringLiteral("en"));
+        entry = surname(QString());
+    }
+    ASSERT_GT(entry, 0);
+    KLScopedLanguage scoped(QStringLiteral("fr"));
+    for (const QString &text : { QString(), QStringLiteral("  "), english, french }) {
+        KLNom lookedUp(&doc());
+        lookedUp.setNom(text);
+        EXPECT_EQ(requete().codeIDNomWithoutCreation(lookedUp), entry) << qPrintable(text);
+        EXPECT_EQ(surname(text), entry) << qPrintable(text);
+    }
+    EXPECT_EQ(KLNom(entry, &doc()).nom(), english) << "the entry keeps the text it was stored with";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Noms;")), QStringLiteral("1"));
+
+    ASSERT_TRUE(familyConnection()->executeUpdate(QStringLiteral("DELETE FROM Noms;")));
+    const qint64 made = surname(english);
+    EXPECT_EQ(KLNom(made, &doc()).nom(), french) << "a new entry is made in the program's language";
+}
+
 TEST_F(KLRequeteNomsTest, ReferenceProfessionsAreEntriesOfTheApplicationLanguage)
 {
     KLScopedReferenceNoms reference(root.path());

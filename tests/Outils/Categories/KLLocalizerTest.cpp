@@ -49,6 +49,32 @@ TEST(KLLocalizer, ApplicationLanguageIsTheTextOfItsKey)
     }
 }
 
+// A key reads in either language whatever language the program runs in,
+// from its own table only.
+TEST(KLLocalizer, TextsOfAnotherLanguageAreReadWithoutSwitching)
+{
+    EXPECT_EQ(KLLocalizer::languages(), QStringList({ QStringLiteral("en"), QStringLiteral("fr") }));
+    const QString table = KLLocalizer::tableLocalizable();
+    const QString key = QStringLiteral("KLLOC_SANS_NOM");
+    for (const char *running : { "en", "fr" }) {
+        KLScopedLanguage language(QString::fromLatin1(running));
+        const QString own = KLStringCat::localizedStringForKey(key);
+        EXPECT_EQ(KLLocalizer::textInLanguage(table, key, QString::fromLatin1(running)), own) << running;
+        for (const char *other : { "en", "fr" }) {
+            KLScopedLanguage switched(QString::fromLatin1(other));
+            EXPECT_EQ(KLLocalizer::textInLanguage(table, key, QString::fromLatin1(running)), own)
+                << running << " read while running in " << other;
+        }
+        EXPECT_EQ(KLStringCat::localizedStringForKey(key), own) << "the running language is kept";
+    }
+    EXPECT_NE(KLLocalizer::textInLanguage(table, key, QStringLiteral("en")),
+        KLLocalizer::textInLanguage(table, key, QStringLiteral("fr")));
+    EXPECT_TRUE(
+        KLLocalizer::textInLanguage(KLLocalizer::tableLocalizableDocs(), key, QStringLiteral("fr")).isNull());
+    EXPECT_TRUE(KLLocalizer::textInLanguage(table, QStringLiteral("KLLOC_NO_SUCH_KEY"), QStringLiteral("fr"))
+                    .isNull());
+}
+
 TEST(KLLocalizer, LanguageChoice)
 {
     struct Case {

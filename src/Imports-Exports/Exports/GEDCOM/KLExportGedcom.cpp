@@ -165,7 +165,6 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_prefs.sourceDocument = m_document;
     m_filtre = KLIndividusAExporter::fromExportPrefs(m_prefs);
     m_texteConfidentiel = KLIndividusAExporter::texteConfidentiel();
-    m_texteSansNom = localized("KLLOC_SANS_NOM");
     const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     m_datesGregorien = defaults.boolForKey(QStringLiteral("ExpGedDatesGregorien"));
     m_encoding = encodingForCaracteres(m_caracteres

@@ -185,10 +185,8 @@ private:
     // The run.
     KLExportKinloomPrefs m_prefs;
     KLIndividusAExporter m_filtre;
-    // What stands for a masked name, and the text a surname left empty is
-    // stored as, looked up once a run.
+    // What stands for a masked name, looked up once a run.
     QString m_texteConfidentiel;
-    QString m_texteSansNom;
     // The whole file goes out (scope 0): records that no person reaches
     // (sources nothing cites, unions without partners) go too.
     bool m_fichierEntier = false;

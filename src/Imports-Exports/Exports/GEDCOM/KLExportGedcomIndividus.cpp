@@ -82,8 +82,11 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     const bool full = !masque.detailsRetenus;
     const QString &confidentiel = m_texteConfidentiel;
     const QString given = masque.prenomsRemplaces ? confidentiel : givenNames(p);
-    // A surname left empty is stored as a text that is no one's name.
-    const QString surname = masque.nomRemplace ? confidentiel : p.nom == m_texteSansNom ? QString() : p.nom;
+    // A missing surname is stored as a text that is no one's name, in the
+    // language the entry was made in: it goes out as an empty surname.
+    const QString surname = masque.nomRemplace ? confidentiel
+        : KLNom::isTexteSansNom(p.nom)         ? QString()
+                                               : p.nom;
 
     QList<std::pair<qint64, int>> autres;
     m_w.record('I', codeID, u"INDI");
@@ -94,10 +97,12 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     m_w.line(1, u"NAME", name);
     m_w.line(2, u"GIVN", given);
     if (full) {
+        // A person without surname has none between the slashes and no SURN.
         const SurnamePieces pieces = surnamePieces(surname);
         if (!pieces.particle.isEmpty())
             m_w.line(2, u"SPFX", pieces.particle);
-        m_w.line(2, u"SURN", pieces.surname);
+        if (!pieces.surname.isEmpty())
+            m_w.line(2, u"SURN", pieces.surname);
         if (!p.prefixe.isEmpty())
             m_w.line(2, u"NPFX", p.prefixe);
         if (!p.suffixe.isEmpty())

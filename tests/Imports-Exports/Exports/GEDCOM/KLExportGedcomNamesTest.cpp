@@ -61,20 +61,7 @@ protected:
     // The level-1 lines of the record that has the NAME line.
     static QStringList recordLines(const QStringList &lines, const QString &name)
     {
-        QStringList record;
-        bool wanted = false;
-        for (const QString &line : lines) {
-            if (line.startsWith(QLatin1String("0 "))) {
-                if (wanted)
-                    break;
-                record.clear();
-            }
-            if (line == QStringLiteral("1 NAME ") + name)
-                wanted = true;
-            if (line.startsWith(QLatin1String("1 ")))
-                record << line;
-        }
-        return wanted ? record : QStringList();
+        return klGedcomRecordWithName(lines, name).filter(QRegularExpression(QStringLiteral("^1 ")));
     }
 
     // The cross-reference of the record that has the NAME line.
@@ -98,9 +85,9 @@ TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndT
         const char *name;
         QStringList under;
     } cases[] = {
-        // Given names only: an empty surname.
-        { "LIVING//", { "2 GIVN LIVING", "2 SURN " } },
-        { "John Henry Smith//", { "2 GIVN John Henry Smith", "2 SURN " } },
+        // Given names only: an empty surname and no SURN line.
+        { "LIVING//", { "2 GIVN LIVING" } },
+        { "John Henry Smith//", { "2 GIVN John Henry Smith" } },
         // Written surname first in the file: the text after the surname was
         // the given name, not a suffix.
         { "Vejayarani/Ramalingam/", { "2 GIVN Vejayarani", "2 SURN Ramalingam" } },

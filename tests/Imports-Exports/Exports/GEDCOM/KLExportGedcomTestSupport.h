@@ -27,6 +27,24 @@ inline KLExportKinloomPrefs klAllOn()
     return p;
 }
 
+// The lines of the record that holds the NAME line ("1 NAME " and the
+// name), from its level-0 line to the next one; empty when no record has it.
+inline QStringList klGedcomRecordWithName(const QStringList &lines, const QString &name)
+{
+    QStringList record;
+    bool wanted = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("0 "))) {
+            if (wanted)
+                break;
+            record.clear();
+        }
+        wanted = wanted || line == QStringLiteral("1 NAME ") + name;
+        record << line;
+    }
+    return wanted ? record : QStringList();
+}
+
 // The export fixture: the family of KLExportGedcomFamily in a real family
 // file, today fixed to 15 June 2024.
 class KLExportGedcomFixture : public KLShippedFamilyFileFixture

@@ -2,13 +2,19 @@
 // second import holds every text of the first, long texts and texts on
 // several lines included.
 
+#include "Database/Objets DB/KLIndividu.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportFixture.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLTestSupport.h"
 
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace
 {
@@ -24,7 +30,132 @@ protected:
         const auto imported = importer.import();
         ASSERT_TRUE(imported.ok()) << qPrintable(imported.error().detail);
     }
+
+    // The whole family file of the document written as UTF-8; its lines.
+    QStringList exportLines(MyDocument &document, const QString &name)
+    {
+        const QString path = root.filePath(name + QStringLiteral(".ged"));
+        const auto written = KLGedcomGoldenImports::exportTo(document, path);
+        EXPECT_TRUE(written.ok()) << qPrintable(written.error().detail);
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
+    }
+
+    // The text that stands for a missing surname in a language.
+    static QString sansNomIn(const char *language)
+    {
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+    }
+
+    // What the file says of the persons without surname: the number of
+    // entries that stand for a missing surname, and the surname text of each
+    // given person (by the beginning of his first names) that bears one.
+    struct SansNom {
+        int entries = 0;
+        QStringList bearers;
+    };
+    static SansNom sansNomOf(const Database &db, const QStringList &persons)
+    {
+        const QString texts = QStringLiteral("('%1', '%2')").arg(sansNomIn("en"), sansNomIn("fr"));
+        SansNom out;
+        out.entries = scalar(db, QStringLiteral("SELECT COUNT(*) FROM Noms WHERE Nom IN ") + texts).toInt();
+        for (const QString &person : persons)
+            out.bearers << scalar(db,
+                QStringLiteral("SELECT n.Nom FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom "
+                               "WHERE i.Prenoms LIKE '%1%'")
+                    .arg(person));
+        return out;
+    }
 };
+
+// The persons of a NAME with nothing between its slashes, or with no
+// slashes, share the one entry that stands for a missing surname, shown in
+// the language of the program. The export gives the NAME back as it came,
+// with no SURN line and no word of that entry's text, and importing the
+// export gives the same persons that entry again.
+const QByteArray kSansNomRecords = "0 @I1@ INDI\n1 NAME Victoria Adelaide Mary//\n1 SEX F\n"
+                                   "0 @I2@ INDI\n1 NAME Albert /Saxe/\n1 SEX M\n"
+                                   "0 @I3@ INDI\n1 NAME Louise\n2 GIVN Louise\n1 SEX F\n"
+                                   "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n";
+
+TEST_F(KLImportGedcomRoundTripTest, APersonWithoutSurnameComesBackWithoutOne)
+{
+    const QStringList persons { QStringLiteral("Victoria"), QStringLiteral("Louise") };
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        const QString sansNom = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+        const QString name = QString::fromLatin1(language);
+        const QString ged = root.filePath(name + QStringLiteral("-records.ged"));
+        writeFile(ged, "0 HEAD\n1 CHAR UTF-8\n" + kSansNomRecords + "0 TRLR\n");
+
+        MyDocument first;
+        ASSERT_TRUE(first.createFamilyFile(url(root.filePath(name + QStringLiteral("-first.kmw")))));
+        importInto(first, ged);
+        SansNom imported = sansNomOf(first.connection(), persons);
+        EXPECT_EQ(imported.entries, 1);
+        EXPECT_EQ(imported.bearers, QStringList({ sansNom, sansNom }));
+
+        const QStringList lines = exportLines(first, name);
+        const QStringList victoria
+            = klGedcomRecordWithName(lines, QStringLiteral("Victoria Adelaide Mary//"));
+        ASSERT_FALSE(victoria.isEmpty()) << qPrintable(lines.join(u'\n'));
+        EXPECT_TRUE(victoria.filter(QRegularExpression(QStringLiteral("^\\d SURN"))).isEmpty())
+            << qPrintable(victoria.join(u'\n'));
+        EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Louise//")).isEmpty());
+        EXPECT_TRUE(lines.contains(QStringLiteral("2 SURN Saxe")));
+        for (const char *other : { "en", "fr" })
+            EXPECT_TRUE(lines.filter(sansNomIn(other)).isEmpty()) << qPrintable(lines.join(u'\n'));
+        first.close();
+
+        MyDocument second;
+        ASSERT_TRUE(second.createFamilyFile(url(root.filePath(name + QStringLiteral("-second.kmw")))));
+        importInto(second, root.filePath(name + QStringLiteral(".ged")));
+        const SansNom again = sansNomOf(second.connection(), persons);
+        EXPECT_EQ(again.entries, 1);
+        EXPECT_EQ(again.bearers, imported.bearers);
+        second.close();
+    }
+}
+
+// A file whose persons without surname came in while the program ran in
+// English, opened in French: an import of more such persons gives them the
+// same entry, the entry shows in French, and the export writes no word of it.
+TEST_F(KLImportGedcomRoundTripTest, TheEntryOfAnotherLanguageServesAndStaysOutOfTheExport)
+{
+    {
+        KLScopedLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(import(kSansNomRecords).ok());
+    }
+    KLScopedLanguage french(QStringLiteral("fr"));
+    // The text earlier exports wrote for a missing surname is no surname either.
+    ASSERT_TRUE(import("0 @I1@ INDI\n1 NAME Adélaïde//\n1 SEX F\n"
+                       "0 @I2@ INDI\n1 NAME Ernest /"
+        + sansNomIn("en").toUtf8() + "/\n2 SURN " + sansNomIn("en").toUtf8() + "\n")
+                    .ok());
+    const SansNom imported = sansNomOf(familyConnection(),
+        { QStringLiteral("Victoria"), QStringLiteral("Adélaïde"), QStringLiteral("Ernest") });
+    EXPECT_EQ(imported.entries, 1);
+    EXPECT_EQ(imported.bearers, QStringList({ sansNomIn("en"), sansNomIn("en"), sansNomIn("en") }))
+        << "the entry the file holds is kept as it is stored";
+    KLIndividu adelaide(
+        scalar(familyConnection(), QStringLiteral("SELECT CodeID FROM Individus WHERE Prenoms LIKE 'Adé%'"))
+            .toLongLong(),
+        &familyDocument());
+    EXPECT_EQ(adelaide.strNom(), sansNomIn("fr"));
+
+    const QStringList lines = exportLines(familyDocument(), QStringLiteral("french"));
+    EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Adélaïde//")).isEmpty())
+        << qPrintable(lines.join(u'\n'));
+    EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Victoria Adelaide Mary//")).isEmpty());
+    EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Ernest//")).isEmpty());
+    EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^\\d SURN ?$"))).isEmpty());
+    for (const char *other : { "en", "fr" })
+        EXPECT_TRUE(lines.filter(sansNomIn(other)).isEmpty()) << qPrintable(lines.join(u'\n'));
+}
 
 TEST_F(KLImportGedcomRoundTripTest, AReExportLosesNoText)
 {
