@@ -97,12 +97,11 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     m_w.line(1, u"NAME", name);
     m_w.line(2, u"GIVN", given);
     if (full) {
-        // A person without surname has none between the slashes and no SURN.
+        // A person without surname has none between the slashes and an empty SURN.
         const SurnamePieces pieces = surnamePieces(surname);
         if (!pieces.particle.isEmpty())
             m_w.line(2, u"SPFX", pieces.particle);
-        if (!pieces.surname.isEmpty())
-            m_w.line(2, u"SURN", pieces.surname);
+        m_w.line(2, u"SURN", pieces.surname);
         if (!p.prefixe.isEmpty())
             m_w.line(2, u"NPFX", p.prefixe);
         if (!p.suffixe.isEmpty())

@@ -85,9 +85,9 @@ TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndT
         const char *name;
         QStringList under;
     } cases[] = {
-        // Given names only: an empty surname and no SURN line.
-        { "LIVING//", { "2 GIVN LIVING" } },
-        { "John Henry Smith//", { "2 GIVN John Henry Smith" } },
+        // Given names only: an empty surname.
+        { "LIVING//", { "2 GIVN LIVING", "2 SURN " } },
+        { "John Henry Smith//", { "2 GIVN John Henry Smith", "2 SURN " } },
         // Written surname first in the file: the text after the surname was
         // the given name, not a suffix.
         { "Vejayarani/Ramalingam/", { "2 GIVN Vejayarani", "2 SURN Ramalingam" } },

@@ -585,7 +585,7 @@ TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
         { "0 @F100@ FAM", "1 _UST MARRIED", false },
         { "0 @F101@ FAM", "1 _UST DIVORCED", true },
         { "0 @I11@ INDI", "1 NAME Pedro III of Castile//", true },
-        { "0 @I11@ INDI", "2 SURN ", false },
+        { "0 @I11@ INDI", "2 SURN ", true },
         // A place without subdivision ends with its last field.
         { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France,", true },
         { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France,Kerlouan", true },

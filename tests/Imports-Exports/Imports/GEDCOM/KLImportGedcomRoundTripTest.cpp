@@ -74,7 +74,7 @@ protected:
 // The persons of a NAME with nothing between its slashes, or with no
 // slashes, share the one entry that stands for a missing surname, shown in
 // the language of the program. The export gives the NAME back as it came,
-// with no SURN line and no word of that entry's text, and importing the
+// with an empty SURN and no word of that entry's text, and importing the
 // export gives the same persons that entry again.
 const QByteArray kSansNomRecords = "0 @I1@ INDI\n1 NAME Victoria Adelaide Mary//\n1 SEX F\n"
                                    "0 @I2@ INDI\n1 NAME Albert /Saxe/\n1 SEX M\n"
@@ -103,7 +103,8 @@ TEST_F(KLImportGedcomRoundTripTest, APersonWithoutSurnameComesBackWithoutOne)
         const QStringList victoria
             = klGedcomRecordWithName(lines, QStringLiteral("Victoria Adelaide Mary//"));
         ASSERT_FALSE(victoria.isEmpty()) << qPrintable(lines.join(u'\n'));
-        EXPECT_TRUE(victoria.filter(QRegularExpression(QStringLiteral("^\\d SURN"))).isEmpty())
+        EXPECT_EQ(victoria.filter(QRegularExpression(QStringLiteral("^\\d SURN"))),
+            QStringList({ QStringLiteral("2 SURN ") }))
             << qPrintable(victoria.join(u'\n'));
         EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Louise//")).isEmpty());
         EXPECT_TRUE(lines.contains(QStringLiteral("2 SURN Saxe")));
@@ -152,7 +153,8 @@ TEST_F(KLImportGedcomRoundTripTest, TheEntryOfAnotherLanguageServesAndStaysOutOf
         << qPrintable(lines.join(u'\n'));
     EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Victoria Adelaide Mary//")).isEmpty());
     EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Ernest//")).isEmpty());
-    EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^\\d SURN ?$"))).isEmpty());
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\d SURN ?$"))).size(), 3)
+        << "an empty surname for each of the three";
     for (const char *other : { "en", "fr" })
         EXPECT_TRUE(lines.filter(sansNomIn(other)).isEmpty()) << qPrintable(lines.join(u'\n'));
 }
