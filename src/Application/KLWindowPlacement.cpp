@@ -1,5 +1,7 @@
 #include "Application/KLWindowPlacement.h"
 
+#include <algorithm>
+
 namespace KLWindowPlacement
 {
 
@@ -49,6 +51,15 @@ std::optional<QRect> rectInScreen(const QRect &requested, const QRect &current, 
     if (corrected == current)
         return std::nullopt;
     return corrected;
+}
+
+QRect frameInArea(const QRect &frame, const QSize &minimum, const QRect &area)
+{
+    const QSize size = frame.size().expandedTo(minimum).boundedTo(area.size());
+    // Past the right or bottom edge first, then the left and top edges win.
+    const int x = std::max(area.left(), std::min(frame.x(), area.x() + area.width() - size.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.y() + area.height() - size.height()));
+    return { QPoint(x, y), size };
 }
 
 } // namespace KLWindowPlacement

@@ -22,4 +22,10 @@ inline constexpr int kMargin = 10;
 // put it, with the margin it is moved by.
 std::optional<QRect> rectInScreen(const QRect &requested, const QRect &current, const QRect &visible);
 
+// The frame a window opens with: `frame` (the one it had, or the one it is
+// given) grown to at least `minimum`, then made no larger than `area` and
+// moved inside it, so that its title bar and all of its edges show. A frame
+// that lies inside and is large enough is kept as it is.
+QRect frameInArea(const QRect &frame, const QSize &minimum, const QRect &area);
+
 } // namespace KLWindowPlacement

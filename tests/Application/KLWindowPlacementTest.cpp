@@ -71,4 +71,39 @@ TEST(KLWindowPlacement, AreasAwayFromTheOriginUseTheirOwnEdges)
         std::nullopt);
 }
 
+struct OpeningCase {
+    const char *what;
+    QRect frame;
+    QSize minimum;
+    QRect expected;
+};
+
+// kVisible: from (0, 25) to (1440, 900).
+TEST(KLWindowPlacement, WindowsOpenInsideTheAreaAtLeastAtTheirMinimum)
+{
+    const OpeningCase cases[] = {
+        { "inside and large enough: kept", { 100, 100, 1000, 700 }, { 800, 500 }, { 100, 100, 1000, 700 } },
+        { "title bar above the area: moved down", { 100, -30, 1000, 700 }, {}, { 100, 25, 1000, 700 } },
+        { "above and left of the area", { -400, -300, 800, 600 }, {}, { 0, 25, 800, 600 } },
+        { "below and right of the area", { 1200, 800, 800, 600 }, {}, { 640, 300, 800, 600 } },
+        { "too small: grown to the minimum, in place", { 100, 100, 969, 480 }, { 1191, 511 },
+            { 100, 100, 1191, 511 } },
+        { "grown past the right edge: moved left", { 400, 100, 969, 480 }, { 1191, 511 },
+            { 249, 100, 1191, 511 } },
+        { "taller than the area: as tall as the area, from its top", { 100, 0, 600, 1200 }, {},
+            { 100, 25, 600, 875 } },
+        { "a minimum larger than the area gives the whole area", { 100, 100, 400, 300 }, { 2000, 1000 },
+            { 0, 25, 1440, 875 } },
+    };
+    for (const OpeningCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect frame = KLWindowPlacement::frameInArea(c.frame, c.minimum, kVisible);
+        EXPECT_EQ(frame, c.expected);
+        EXPECT_TRUE(kVisible.contains(frame));
+    }
+    // On a second screen, its own edges.
+    EXPECT_EQ(KLWindowPlacement::frameInArea({ 1400, -50, 400, 300 }, {}, { 1440, 0, 1920, 1080 }),
+        QRect(1440, 0, 400, 300));
+}
+
 } // namespace

@@ -14,9 +14,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -53,6 +56,73 @@ void raiseAsDialog(KLWindow *window, QWidget *owner)
         window->show();
     window->orderFront();
 }
+
+// What the window system adds around the window's own area (title bar and
+// borders). Before the window is first shown it is not known yet: the title
+// bar is then taken at the style's height, so that it still shows.
+QMargins shownMargins(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return { inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+        frame.bottom() - inner.bottom() };
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QMargins margins = shownMargins(window);
+    if (!margins.isNull() || window->testAttribute(Qt::WA_WState_Visible))
+        return margins;
+    return { 0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0 };
+}
+
+// The screen a frame opens on: the one under its centre, else the window's own.
+QScreen *screenOf(const QWidget *window, const QRect &frame)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(frame.center()))
+        return screen;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The window takes `frame` as its frame: its own area inside the frame's
+// margins, the frame's corner where the window system puts it (a move places
+// a window by its frame; its own area would put the title bar above).
+void applyFrame(QWidget *window, const QRect &frame)
+{
+    const QMargins margins = frameMargins(window);
+    window->resize(frame.size().shrunkBy(margins).expandedTo(QSize(1, 1)));
+    window->move(frame.topLeft());
+}
+
+// Places a window once more when it is first shown, where the window system
+// has told its frame's real margins.
+class PlaceWhenShown : public QObject
+{
+public:
+    static constexpr const char *kName = "KLPlaceWhenShown";
+
+    PlaceWhenShown(QWidget *window, std::function<void()> place)
+        : QObject(window)
+        , m_place(std::move(place))
+    {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QTimer::singleShot(0, parent(), m_place);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_place;
+};
 
 void bringToFront(QObject *object)
 {
@@ -173,16 +243,55 @@ bool KLWindowController::checkWindowInScreen(const QRect &requested)
     QScreen *screen = m_window->screen();
     if (!screen)
         return false; // no visible area to test against
-    const QRect frame = m_window->frameGeometry();
-    const std::optional<QRect> corrected
-        = KLWindowPlacement::rectInScreen(requested, frame, screen->availableGeometry());
-    if (!corrected)
+    const QRect visible = screen->availableGeometry();
+    const QMargins margins = frameMargins(m_window.get());
+    const QRect frame = m_window->geometry().marginsAdded(margins);
+    // The requested frame with the title bar that the window will have.
+    const QRect wanted = requested.marginsAdded(margins - shownMargins(m_window.get()));
+    QRect corrected = KLWindowPlacement::rectInScreen(wanted, frame, visible).value_or(frame);
+    // Nor does its title bar go above the visible area.
+    if (corrected.top() < visible.top())
+        corrected.moveTop(visible.top());
+    if (corrected == frame)
         return false;
-    // From the frame (with its title bar and borders) back to the window's own area.
-    const QRect inner = m_window->geometry();
-    m_window->setGeometry(corrected->adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
-        inner.right() - frame.right(), inner.bottom() - frame.bottom()));
+    applyFrame(m_window.get(), corrected);
     return true;
+}
+
+void KLWindowController::restoreFrame(const QByteArray &saved, const QSize &minimum)
+{
+    if (m_window && !saved.isEmpty())
+        m_window->restoreGeometry(saved);
+    placeInScreen(minimum);
+}
+
+void KLWindowController::placeInScreen(const QSize &minimum)
+{
+    if (!m_window)
+        return;
+    const QRect frame = m_window->geometry().marginsAdded(frameMargins(m_window.get()));
+    if (QScreen *screen = screenOf(m_window.get(), frame))
+        placeInArea(screen->availableGeometry(), minimum);
+}
+
+void KLWindowController::placeInArea(const QRect &area, const QSize &minimum)
+{
+    if (!m_window)
+        return;
+    const QMargins margins = frameMargins(m_window.get());
+    const QRect frame = m_window->geometry().marginsAdded(margins);
+    const QSize inner = minimum.expandedTo(m_window->minimumSizeHint()).expandedTo(m_window->minimumSize());
+    const QRect placed = KLWindowPlacement::frameInArea(frame, inner.grownBy(margins), area);
+    if (placed != frame)
+        applyFrame(m_window.get(), placed);
+    if (!m_window->isVisible()
+        && !m_window->findChild<QObject *>(
+            QLatin1String(PlaceWhenShown::kName), Qt::FindDirectChildrenOnly)) {
+        new PlaceWhenShown(m_window.get(), [window = QPointer<QWidget>(m_window.get()), area, minimum, this] {
+            if (window)
+                placeInArea(area, minimum);
+        });
+    }
 }
 
 void KLWindowController::openModalFirstLevelWithOwner(QWidget *owner)

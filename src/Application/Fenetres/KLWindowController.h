@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QVariant>
 
 #include <functional>
@@ -76,6 +78,17 @@ public:
     // Moves or shrinks the window so that `requested` (the frame it is about
     // to take) fits in the visible area of its screen; true when its frame changed.
     bool checkWindowInScreen(const QRect &requested);
+
+    // The frame a window opens with. `restoreFrame` gives it the frame kept by
+    // `QWidget::saveGeometry` (none when `saved` is empty), then
+    // `placeInScreen`: the frame, title bar and borders included, is kept
+    // inside the available area of the screen the window opens on, at least
+    // as large as `minimum` and as the minimum of the window's layout, so
+    // that nothing in it overlaps; a smaller screen gives it the whole area.
+    void restoreFrame(const QByteArray &saved, const QSize &minimum = {});
+    void placeInScreen(const QSize &minimum = {});
+    // The same inside a given area of the desktop.
+    void placeInArea(const QRect &area, const QSize &minimum = {});
 
     void openModalFirstLevelWithOwner(QWidget *owner);
     void closeModalFirstLevel();

@@ -276,8 +276,8 @@ void KLListesController::prepareState()
     const QString nomDocument = m_document ? m_document->displayName() : QString();
     win->setWindowTitle(KLListesEtat::titre(nomDocument, nomListe(true)));
     initialiseAffichageFiltres();
-    if (const std::optional<QString> position = m_prefs->positionWindow())
-        win->restoreGeometry(QByteArray::fromBase64(position->toLatin1()));
+    const std::optional<QString> position = m_prefs->positionWindow();
+    restoreFrame(position ? QByteArray::fromBase64(position->toLatin1()) : QByteArray());
 }
 
 void KLListesController::initialState()

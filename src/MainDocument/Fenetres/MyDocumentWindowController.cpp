@@ -198,6 +198,38 @@ void MyDocumentWindowController::buildContent()
     m_content->setMouseTracking(true);
     m_paletteColumns->install(m_content, m_document);
     joinParts();
+    openInScreen();
+}
+
+void MyDocumentWindowController::openInScreen(const QRect &area)
+{
+    // Large enough for the middle area's contents (the family core's boxes
+    // side by side, none over another) beside the palette columns, and
+    // inside the screen.
+    // A hidden window has not laid its areas out: only its frame is kept inside.
+    if (!window()->isVisible()) {
+        area.isEmpty() ? placeInScreen() : placeInArea(area);
+        return;
+    }
+    auto *split = field<KLSplitView>("mainSplitView");
+    auto *middle = field<QWidget>("containerMilieu");
+    const QList<QRect> before = split->subviewFrames();
+    const QSize missing = (middle->minimumSizeHint() - middle->size()).expandedTo(QSize(0, 0));
+    if (area.isEmpty())
+        placeInScreen(window()->size() + missing);
+    else
+        placeInArea(area, window()->size() + missing);
+    if (before.size() != 3 || middle->width() >= middle->minimumSizeHint().width())
+        return;
+    // The growth goes to the middle: the palette columns keep their widths,
+    // as far as the window has room.
+    const int thickness = split->dividerThickness();
+    const int left = before.first().width();
+    const int right = before.last().width();
+    const int room = std::max(0, split->width() - left - right - 2 * thickness);
+    split->setSubviewFrames(
+        { QRect(0, 0, left, split->height()), QRect(left + thickness, 0, room, split->height()),
+            QRect(left + room + 2 * thickness, 0, right, split->height()) });
 }
 
 void MyDocumentWindowController::joinParts()
@@ -508,9 +540,7 @@ void MyDocumentWindowController::restoreGeometry()
         return;
     const MyDocument::MainWindowGeometryNames names = m_document.mainWindowGeometryNames();
     const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
-    const QByteArray frame = defaults.objectForKey(names.window).toByteArray();
-    if (!frame.isEmpty())
-        window()->restoreGeometry(frame);
+    restoreFrame(defaults.objectForKey(names.window).toByteArray());
     auto *split = field<KLSplitView>("mainSplitView");
     const QVariantList lengths = defaults.objectForKey(names.splitView).toList();
     if (lengths.size() != split->count())

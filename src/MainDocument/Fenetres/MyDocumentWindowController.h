@@ -5,6 +5,7 @@
 #include "MainDocument/KLDocumentWindow.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -60,6 +61,10 @@ public:
     // the document's names; reads them back.
     void storeGeometry();
     void restoreGeometry();
+    // Gives the built window a size at which its middle area's contents fit
+    // (the growth going to that area) and keeps it inside the available area
+    // of its screen, or inside `area` when one is given.
+    void openInScreen(const QRect &area = {});
 
     // --- KLDocumentWindow ------------------------------------------------------
     void setTransparent(bool transparent) override;

@@ -23,9 +23,11 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -42,6 +44,17 @@ QString loc(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
+
+// The application database, where the windows' positions are kept, for one test.
+struct PositionsDatabase {
+    explicit PositionsDatabase(const QString &path)
+        : support(path)
+    {
+        KLAppController::setAppSupport(&support);
+    }
+    ~PositionsDatabase() { KLAppController::setAppSupport(nullptr); }
+    KLAppSupport support;
+};
 
 class KLListesControllerTest : public KLListeFixture
 {
@@ -290,10 +303,8 @@ TEST_F(KLListesControllerTest, AnUnsortableColumnSaysSoMovingAColumnMarksModifie
 
 TEST_F(KLListesControllerTest, TheWindowPositionIsStoredPerPresetOnlyAfterTheFirstSearch)
 {
-    KLAppSupport support(root.filePath(QStringLiteral("internalDb.sqlite")));
-    KLAppController::setAppSupport(&support);
-    const std::unique_ptr<void, void (*)(void *)> restore(
-        &support, [](void *) { KLAppController::setAppSupport(nullptr); });
+    PositionsDatabase positions(root.filePath(QStringLiteral("internalDb.sqlite")));
+    KLAppSupport &support = positions.support;
     ASSERT_TRUE(support.connectDbPreferencesApplication(false));
     const QString chemin = KLListePreferences::cheminForUrl(KLListePresets::urlPremierPresetIntegre(1));
 
@@ -316,6 +327,42 @@ TEST_F(KLListesControllerTest, TheWindowPositionIsStoredPerPresetOnlyAfterTheFir
     ASSERT_TRUE(shownAgain.wait(10000));
     EXPECT_EQ(again->window()->size(), QSize(700, 500));
     again->close();
+}
+
+TEST_F(KLListesControllerTest, AStoredFrameOutsideTheScreenOpensInsideItsAvailableArea)
+{
+    PositionsDatabase positions(root.filePath(QStringLiteral("internalDb.sqlite")));
+    KLAppSupport &support = positions.support;
+    ASSERT_TRUE(support.connectDbPreferencesApplication(false));
+    const QString chemin = KLListePreferences::cheminForUrl(KLListePresets::urlPremierPresetIntegre(1));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+
+    // Frames kept from a larger screen, or one above this one: above the top
+    // edge, left of the screen, and larger than it.
+    const QRect stored[] = {
+        { available.left() + 40, available.top() - 120, 600, 400 },
+        { available.left() - 500, available.top() + 50, 600, 400 },
+        { available.left() + 200, available.top() - 50, available.width() + 300, available.height() + 200 },
+    };
+    for (const QRect &frame : stored) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4")
+                         .arg(frame.x())
+                         .arg(frame.y())
+                         .arg(frame.width())
+                         .arg(frame.height())
+                         .toStdString());
+        QWidget elsewhere;
+        elsewhere.setGeometry(frame);
+        ASSERT_TRUE(KLRequeteListesPositions::savePosition(
+            support.connexionAppBase(), chemin, QString::fromLatin1(elsewhere.saveGeometry().toBase64())));
+        KLListesController *c = fenetre();
+        QSignalSpy shown(c, &KLListesController::resultatsAffiches);
+        c->showWindow();
+        ASSERT_TRUE(shown.wait(10000));
+        EXPECT_TRUE(available.contains(c->window()->frameGeometry())) << "the title bar and every edge show";
+        EXPECT_GE(c->window()->width(), c->window()->minimumSizeHint().width());
+        c->close();
+    }
 }
 
 TEST_F(KLListesControllerTest, SaveProposalCancelKeepsDontSaveClosesSaveWritesAUserPreset)

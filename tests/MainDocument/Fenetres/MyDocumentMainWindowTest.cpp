@@ -16,9 +16,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -473,11 +476,110 @@ TEST_F(MyDocumentMainWindowTest, GeometryIsStoredUnderTheBaseNameAndSharedByFile
     other.windowControllerDidLoadNib();
     auto *otherWindow = static_cast<MyDocumentWindowController *>(other.documentWindow());
     ASSERT_TRUE(otherWindow);
-    EXPECT_EQ(otherWindow->window()->size(), QSize(1200, 700));
+    // The height the user gave; the screen of the tests is narrower than
+    // 1200, so the width is as wide as the screen or the window's minimum allow.
+    EXPECT_EQ(otherWindow->window()->height(), 700);
+    EXPECT_EQ(otherWindow->window()->width(),
+        std::min(1200,
+            std::max(otherWindow->window()->screen()->availableGeometry().width(),
+                otherWindow->window()->minimumWidth())));
     auto *otherSplit = otherWindow->content()->findChild<KLSplitView *>(QStringLiteral("mainSplitView"));
     EXPECT_EQ(otherSplit->subviewFrames().first().width(), 250);
     EXPECT_EQ(otherSplit->subviewFrames().last().width(), 250);
     other.close();
+}
+
+// Every frame of a window shows its title bar and its edges, where it can.
+void expectInside(const QWidget *window, const QRect &area)
+{
+    const QRect frame = window->frameGeometry();
+    EXPECT_GE(frame.top(), area.top()) << "the title bar shows";
+    EXPECT_GE(frame.left(), area.left());
+    EXPECT_LE(frame.bottom(), area.bottom());
+    // Only a window whose own minimum is wider than the area goes past it
+    // (the screen of the tests is narrower than the main window's minimum).
+    if (window->minimumWidth() + frame.width() - window->width() <= area.width())
+        EXPECT_LE(frame.right(), area.right());
+}
+
+QRect frameIn(const QWidget *widget, const QWidget *window)
+{
+    return { widget->mapTo(window, QPoint(0, 0)), widget->size() };
+}
+
+TEST_F(MyDocumentMainWindowTest, ANewWindowOpensInsideTheScreenWithTheFamilyCoreBoxesApart)
+{
+    familyDocument().windowControllerDidLoadNib();
+    ASSERT_TRUE(klWaitFor([&] { return familyDocument().mainWindowBuilt(); }));
+    KLWindow *window = controller()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    expectInside(window, available);
+    auto *middle = child<QWidget>("containerMilieu");
+    EXPECT_GE(middle->height(), middle->minimumSizeHint().height())
+        << "the screen of the tests is tall enough for the family core";
+
+    // On a screen large enough, nothing of the family core lies over
+    // anything else, and the frame keeps inside that screen.
+    const QRect large(available.left() + 40, available.top() + 30, 1800, 1000);
+    window->resize(window->minimumWidth(), 480);
+    controller()->openInScreen(large);
+    klEndTurn();
+    expectInside(window, large);
+    EXPECT_GE(middle->width(), middle->minimumSizeHint().width());
+    EXPECT_GE(middle->height(), middle->minimumSizeHint().height());
+    const char *boxes[] = { "boxGPPaternel", "boxGMPaternelle", "boxGPMaternel", "boxGMMaternelle", "boxPere",
+        "boxMere", "boxPC", "tabMilieu" };
+    for (const char *one : boxes) {
+        for (const char *other : boxes) {
+            if (qstrcmp(one, other) >= 0)
+                continue;
+            EXPECT_FALSE(
+                frameIn(child<QWidget>(one), window).intersects(frameIn(child<QWidget>(other), window)))
+                << one << " and " << other;
+        }
+    }
+    // The grandparents above the parents, the parents above the centre person.
+    EXPECT_LE(frameIn(child<QWidget>("boxGPPaternel"), window).bottom(),
+        frameIn(child<QWidget>("boxPere"), window).top());
+    EXPECT_LE(
+        frameIn(child<QWidget>("boxMere"), window).bottom(), frameIn(child<QWidget>("boxPC"), window).top());
+}
+
+TEST_F(MyDocumentMainWindowTest, AStoredFrameOutsideTheScreenOpensInsideItKeepingTheHeightThatFits)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char *what;
+        QRect stored;
+        int height;
+    } cases[] = {
+        { "above the screen",
+            { available.left() + 20, available.top() - 150, 1000, available.height() - 100 },
+            available.height() - 100 },
+        { "from a larger screen, left of this one",
+            { available.left() - 400, available.top() - 50, 1600, available.height() + 300 },
+            available.height() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget elsewhere;
+        elsewhere.setGeometry(c.stored);
+        KLUserDefaults::standardUserDefaults().setObject(
+            elsewhere.saveGeometry(), QStringLiteral("KLMainDocWindow-Famille"));
+        const QString folder = QString::number(&c - cases);
+        ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+        MyDocument document;
+        ASSERT_TRUE(document.createFamilyFile(url(root.filePath(folder + QStringLiteral("/Famille.kmw")))));
+        document.windowControllerDidLoadNib();
+        ASSERT_TRUE(klWaitFor([&] { return document.mainWindowBuilt(); }));
+        KLWindow *window = static_cast<MyDocumentWindowController *>(document.documentWindow())->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        expectInside(window, available);
+        const int margins = window->frameGeometry().height() - window->height();
+        EXPECT_EQ(window->frameGeometry().height(), std::min(c.height + margins, available.height()));
+        document.close();
+    }
 }
 
 } // namespace
