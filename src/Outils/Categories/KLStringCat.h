@@ -70,10 +70,14 @@ QString upperCaseNoDiacritic(const QString &text);
 QString stringUCD(const QString &text);
 
 // Letter case of names. 0: unchanged; 1: upper case (Unicode, not
-// locale-specific); 2: each word (delimited by white space or line breaks)
-// capitalised, the rest in lower case, and the letter after every apostrophe
-// in upper case ("d'artagnan" gives "D'Artagnan", "marie-claire" gives
-// "Marie-claire"). No result for any other mode.
+// locale-specific); 2: the first character of each word (delimited by white
+// space or line breaks) in upper case and every other letter as typed, so no
+// capital the user typed is lowered ("George_III", "McDonald"); the letter
+// after an apostrophe is put in upper case too ("d'artagnan" gives
+// "D'Artagnan"), unless it begins an English possessive or contraction
+// ("ed's" gives "Ed's"). A hyphen does not start a word: "marie-claire"
+// gives "Marie-claire", "Reuss-Ebersdorf" stays. No result for any other
+// mode.
 enum CaseMode : int { CaseAsTyped = 0, CaseUpper = 1, CaseCapitalized = 2 };
 std::optional<QString> strWithCase(const QString &text, int caseMode);
 

@@ -80,8 +80,10 @@ QString codePointString(char32_t cp)
     return QString::fromUcs4(&cp, 1);
 }
 
-// Each run of characters between white space or line breaks: first
-// character in upper case, the others in lower case.
+// Each run of characters between white space or line breaks gets its first
+// character in upper case; every other letter stays as typed, so a capital
+// the user typed ("George_III", "McDonald", "Reuss-Ebersdorf") is never
+// lowered.
 QString capitalizeWords(const QString &text)
 {
     QString out;
@@ -90,16 +92,45 @@ QString capitalizeWords(const QString &text)
     for (qsizetype i = 0; i < text.size();) {
         qsizetype units = 0;
         const char32_t cp = codePointAt(text, i, &units);
+        const bool delimiter = isWordDelimiter(cp);
+        if (wordStart && !delimiter)
+            out += codePointString(cp).toUpper();
+        else
+            out += QStringView(text).mid(i, units);
+        wordStart = delimiter;
         i += units;
-        if (isWordDelimiter(cp)) {
-            out += codePointString(cp);
-            wordStart = true;
-            continue;
-        }
-        out += wordStart ? codePointString(cp).toUpper() : codePointString(cp).toLower();
-        wordStart = false;
     }
     return out;
+}
+
+// The letters after an apostrophe that end an English possessive or
+// contraction ("Ed's", "don't", "we'll"): they belong to the word before the
+// apostrophe and are not a name of their own.
+bool isContractionEnding(const QString &text, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < text.size() && text.at(end).isLetter())
+        ++end;
+    const QStringView ending = QStringView(text).mid(start, end - start);
+    for (const char *candidate : { "s", "t", "d", "m", "ll", "re", "ve" }) {
+        if (ending.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The character after each apostrophe in upper case ("d'artagnan" gives
+// "D'Artagnan"), except before a possessive or contraction ending.
+void capitalizeAfterApostrophes(QString &text)
+{
+    for (qsizetype p = text.indexOf(QLatin1Char('\'')); p >= 0 && p + 1 < text.size();
+         p = text.indexOf(QLatin1Char('\''), p + 1)) {
+        if (isContractionEnding(text, p + 1))
+            continue;
+        qsizetype units = 0;
+        const char32_t cp = codePointAt(text, p + 1, &units);
+        text.replace(p + 1, units, codePointString(cp).toUpper());
+    }
 }
 
 } // namespace
@@ -150,12 +181,7 @@ std::optional<QString> strWithCase(const QString &text, int caseMode)
         return std::nullopt;
     }
     QString result = capitalizeWords(text);
-    for (qsizetype p = result.indexOf(QLatin1Char('\'')); p >= 0 && p + 1 < result.size();
-         p = result.indexOf(QLatin1Char('\''), p + 1)) {
-        qsizetype units = 0;
-        const char32_t cp = codePointAt(result, p + 1, &units);
-        result.replace(p + 1, units, codePointString(cp).toUpper());
-    }
+    capitalizeAfterApostrophes(result);
     return result;
 }
 

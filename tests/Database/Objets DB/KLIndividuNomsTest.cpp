@@ -137,6 +137,38 @@ TEST_F(KLIndividuNoms, LetterCasesFollowTheSettingsAndTheFixedSpellings)
         person(QStringLiteral("pierre paul")).strPrenomWithFormat(3, false), QStringLiteral("Pierre p."));
 }
 
+TEST_F(KLIndividuNoms, CapitalisedFirstNamesKeepTheCapitalsTheUserTyped)
+{
+    setting("KLPrefsCasePrenom", 2);
+    struct ShownCase {
+        const char *typed;
+        const char *shown; // strPrenomsWithCase
+        const char *first; // strPrenomUsuel
+    };
+    const ShownCase cases[] = {
+        { "George_III", "George_III", "George_III" },
+        { "edward_VII", "Edward_VII", "Edward_VII" },
+        { "Reuss-Ebersdorf louis", "Reuss-Ebersdorf Louis", "Reuss-Ebersdorf" },
+        { "Amy ed's wife", "Amy Ed's Wife", "Amy" },
+        { "JEAN pierre", "JEAN Pierre", "JEAN" },
+        { "o'brien d'Artagnan", "O'Brien D'Artagnan", "O'Brien" },
+        // Exceptions keep their own spelling.
+        { "louis xiv", "Louis XIV", "Louis" },
+    };
+    for (const ShownCase &c : cases) {
+        const KLIndividu p = person(QString::fromUtf8(c.typed));
+        EXPECT_EQ(p.strPrenomsWithCase(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(p.strPrenomUsuel(), QString::fromUtf8(c.first)) << c.typed;
+    }
+    EXPECT_EQ(person(QStringLiteral("George_III")).strNomPrenomsWithPrefsOrder(false),
+        QStringLiteral("de MOREAU George_III"));
+
+    // A first name the dictionary holds is shown as typed too.
+    KLPrenom george(&doc());
+    ASSERT_TRUE(george.changePrenomAndUppercaseByUserWithSaisie(QStringLiteral("George_III"), true).ok());
+    EXPECT_EQ(KLPrenom(george.codeID(), &doc()).strPrenomWithCase(), QStringLiteral("George_III"));
+}
+
 TEST_F(KLIndividuNoms, TheUsualFirstNameAndItsQuotes)
 {
     KLIndividu p = person(QStringLiteral("Pierre, Paul"));

@@ -91,13 +91,38 @@ TEST(KLStringCatFold, CaseModes)
         QString expected;
     };
     const Case cases[] = {
-        { "MARIE-ANNE d'ORVAL", 2, "Marie-anne D'Orval" },
-        { "d'artagnan", 2, "D'Artagnan" },
-        { "o'neil", 2, "O'Neil" },
+        // Capitalised words: the first letter of each word is raised, no
+        // capital the user typed is lowered.
+        { "jean", 2, "Jean" },
+        { "JEAN", 2, "JEAN" },
+        { "George_III", 2, "George_III" },
+        { "Edward_VII", 2, "Edward_VII" },
+        { "edward_VII", 2, "Edward_VII" },
+        { "McDonald", 2, "McDonald" },
+        { "mcdonald", 2, "Mcdonald" },
+        { "van der Berg", 2, "Van Der Berg" },
+        { "MARIE-ANNE d'ORVAL", 2, "MARIE-ANNE D'ORVAL" },
+        { "jean\tPAUL\nmarie  \u00e9MILE", 2, "Jean\tPAUL\nMarie  \u00c9MILE" },
+        // A hyphen starts no word: the letter after it stays as typed.
         { "marie-claire", 2, "Marie-claire" },
-        { "jean\tPAUL\nmarie  \u00e9MILE", 2, "Jean\tPaul\nMarie  \u00c9mile" },
+        { "Jean-pierre", 2, "Jean-pierre" },
+        { "Reuss-Ebersdorf", 2, "Reuss-Ebersdorf" },
+        { "reuss-Ebersdorf", 2, "Reuss-Ebersdorf" },
+        // After an apostrophe the letter is raised, except before an English
+        // possessive or contraction ending, which stays as typed.
+        { "d'artagnan", 2, "D'Artagnan" },
+        { "d'Artagnan", 2, "D'Artagnan" },
+        { "o'neil", 2, "O'Neil" },
+        { "O'Brien", 2, "O'Brien" },
+        { "o'brien", 2, "O'Brien" },
+        { "Amy ed's wife", 2, "Amy Ed's Wife" },
+        { "ED'S", 2, "ED'S" },
+        { "don't we'll i'm they're you've he'd", 2, "Don't We'll I'm They're You've He'd" },
+        { "o'sullivan o'dea", 2, "O'Sullivan O'Dea" },
         { "l'", 2, "L'" },
         { "''a", 2, "''A" },
+        { "\u00dfa\u00df", 2, "SSa\u00df" },
+        { "\U00010428\U00010428", 2, "\U00010400\U00010428" },
         { "\u00e9", 1, "\u00c9" },
         { "stra\u00dfe d'or", 1, "STRASSE D'OR" },
         { "MiXed \u00e9", 0, "MiXed \u00e9" },
