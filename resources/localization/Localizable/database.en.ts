@@ -116,6 +116,10 @@
         <translation>The family file refused the change; the previous value is back.</translation>
     </message>
     <message>
+        <source>KLLOC_REQUESTER_SANS_CONNEXION</source>
+        <translation>The search cannot run: the requester has no open connection to the family file.</translation>
+    </message>
+    <message>
         <source>KLLOC_SANS_NOM</source>
         <translation>[no surname]</translation>
     </message>

@@ -116,6 +116,10 @@
         <translation>Le fichier familial a refusé la modification ; l’ancienne valeur est rétablie.</translation>
     </message>
     <message>
+        <source>KLLOC_REQUESTER_SANS_CONNEXION</source>
+        <translation>La recherche ne peut pas se faire : le requêteur n’a pas de connexion ouverte au fichier familial.</translation>
+    </message>
+    <message>
         <source>KLLOC_SANS_NOM</source>
         <translation>[sans nom]</translation>
     </message>

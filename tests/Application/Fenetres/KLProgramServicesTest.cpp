@@ -14,10 +14,12 @@
 #include "Application/KLAppController.h"
 #include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/ArbreDyn/Fenetres/KLViewCaseArbreDyn.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -399,6 +401,144 @@ TEST_F(KLProgramServicesTest, ClosingTheLastWindowBringsTheHomePageBackAndTheFil
     MyDocument *again = shownDocument();
     ASSERT_TRUE(again) << "the same file opens again";
     EXPECT_TRUE(program->windows().canQuitWithoutQuestion());
+}
+
+// A family file closed and opened again in the same run of the program
+// works as it did at its first opening, and so does another file opened
+// after the first one closed: the dynamic tree shows whole names, the
+// individuals palette filters as the user types, an event's date is taken,
+// and nothing is alerted.
+class KLProgramServicesReopenTest : public KLProgramServicesTest
+{
+protected:
+    static constexpr qint64 kEvent = 900;
+
+    // A family file of two persons and a birth of Jean's without a date.
+    QString familyFileWithEvent(const QString &name)
+    {
+        const QString package = familyFile(name);
+        const auto db
+            = KLDatabase::databaseWithPath(package + QLatin1Char('/') + name + QStringLiteral(".kinloom"));
+        EXPECT_TRUE(db->open());
+        EXPECT_TRUE(db->executeUpdate(
+            QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType) VALUES (?, ?, 1)"),
+            { QVariant::fromValue(kEvent), QVariant::fromValue(jean) }));
+        db->close();
+        return package;
+    }
+
+    // The document closes as the user closes it, through its window or the
+    // File menu's Close, its edit dropped, and leaves the program.
+    void closeAsTheUser(MyDocument *document, bool throughMenu)
+    {
+        QPointer<MyDocument> guard(document);
+        KLWindow *window = mainWindow(document);
+        alerts.answer(KLAlertButton::Alternate);
+        if (throughMenu) {
+            ASSERT_TRUE(activate(window));
+            QAction *close = KLMenuFactory::current()->actions().action(QStringLiteral("customClose"));
+            ASSERT_TRUE(close);
+            close->trigger();
+        } else {
+            window->close();
+        }
+        ASSERT_TRUE(klWaitFor([&] { return guard.isNull() && documents().isEmpty(); }, kPatienceMs))
+            << "the document has closed";
+        alerts.requests.clear();
+    }
+
+    static KLViewCaseArbreDyn *centreBox(KLWindow *window)
+    {
+        for (KLViewCaseArbreDyn *box : window->findChildren<KLViewCaseArbreDyn *>()) {
+            if (box->index() == 0)
+                return box;
+        }
+        return nullptr;
+    }
+
+    static KLTextField *shownField(KLWindow *window, const QString &name)
+    {
+        for (KLTextField *field : window->findChildren<KLTextField *>(name)) {
+            if (field->isVisible())
+                return field;
+        }
+        return nullptr;
+    }
+
+    void expectWorksAsAtFirstOpening(MyDocument *document)
+    {
+        KLWindow *window = mainWindow(document);
+        ASSERT_TRUE(activate(window));
+        document->navigation()->loadPCWithCodeID(jean, false);
+        klEndTurn();
+
+        KLViewCaseArbreDyn *centre = centreBox(window);
+        ASSERT_TRUE(centre) << "the dynamic tree";
+        const auto shown = [centre] { return centre->lignes().join(QLatin1Char(' ')); };
+        EXPECT_TRUE(klWaitFor(
+            [&] {
+                return shown().contains(QStringLiteral("MARTIN")) && shown().contains(QStringLiteral("Jean"));
+            },
+            kPatienceMs))
+            << "surname and first names in the centre box: " << qPrintable(shown());
+
+        auto *palette = window->findChild<KLPaletteListeIndisController *>();
+        ASSERT_TRUE(palette) << "the individuals palette";
+        ASSERT_TRUE(klWaitFor([&] { return palette->arrayCodesIndi().size() == 2; }, kPatienceMs))
+            << "both persons listed";
+        palette->widgets().txtFieldPrenoms->setFocus();
+        QTest::keyClicks(palette->widgets().txtFieldPrenoms, QStringLiteral("Lou"));
+        EXPECT_TRUE(klWaitFor([&] { return palette->arrayCodesIndi().size() == 1; }, kPatienceMs))
+            << "Louise alone once her first letters are typed";
+
+        document->navigation()->navigate(KLNavigationItem(kEvent, KLNavigationItem::kTypeEvenement));
+        klEndTurn();
+        KLTextField *date = shownField(window, QStringLiteral("textFieldDate"));
+        ASSERT_TRUE(date) << "the event's date field";
+        type(date, QStringLiteral("1850"));
+        klEndTurn();
+        EXPECT_EQ(scalar(document->connection(),
+                      QStringLiteral("SELECT DateGed FROM Evenements WHERE CodeID = %1").arg(kEvent)),
+            QStringLiteral("1850"))
+            << "the date is taken";
+
+        for (const KLAlertRequest &request : alerts.requests)
+            ADD_FAILURE() << "an alert: " << qPrintable(request.messageText) << " / "
+                          << qPrintable(request.informativeText);
+        alerts.requests.clear();
+    }
+};
+
+TEST_F(KLProgramServicesReopenTest, AFileOpenedAfterAClosedOneWorksAsAtTheFirstOpening)
+{
+    const QString famille = familyFileWithEvent(QStringLiteral("Famille"));
+    const QString cousins = familyFileWithEvent(QStringLiteral("Cousins"));
+    struct Case {
+        const char *name;
+        QString second;
+        bool closeThroughMenu;
+    };
+    for (const Case &c : { Case { "the same file, its window closed", famille, false },
+             Case { "the same file, closed from the File menu", famille, true },
+             Case { "another file", cousins, false } }) {
+        SCOPED_TRACE(c.name);
+        start({ famille });
+        MyDocument *first = shownDocument();
+        ASSERT_TRUE(first);
+        {
+            SCOPED_TRACE("first opening");
+            expectWorksAsAtFirstOpening(first);
+        }
+        closeAsTheUser(first, c.closeThroughMenu);
+
+        controller().applicationOpenFile(c.second);
+        MyDocument *second = shownDocument();
+        ASSERT_TRUE(second);
+        ASSERT_EQ(second->packagePath(), c.second);
+        SCOPED_TRACE("opened after the first one closed");
+        expectWorksAsAtFirstOpening(second);
+        program.reset();
+    }
 }
 
 // Every file of a folder with its bytes, by path within the folder.

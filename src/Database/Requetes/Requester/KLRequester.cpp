@@ -36,6 +36,14 @@ quint64 nouvelleDisposition()
     return ++compteur;
 }
 
+// A search asked of a requester whose connection is closed or gone (its
+// document closed, or free() done): the alert the caller shows names it
+// in the user's language.
+KLError sansConnexion()
+{
+    return klError(KLErrorCode::SearchFailed, QStringLiteral("KLLOC_REQUESTER_SANS_CONNEXION"));
+}
+
 // The integer a text reads as, as a fold reads a text key.
 qint64 entierDuTexte(const QString &texte)
 {
@@ -274,7 +282,7 @@ void KLRequester::executeFiltres()
 KLResult<QVariantList> KLRequester::results(const QList<KLColonneTri> &tri, bool withOnlyID)
 {
     if (m_isFreeDone || !m_connexion || !m_connexion->isOpen())
-        return klError(KLErrorCode::SearchFailed, {}, QStringLiteral("the requester has no open connection"));
+        return sansConnexion();
     if (!verifieFiltreAndColonne(tri))
         return klError(KLErrorCode::SearchNotAccepted);
     const auto lock = m_connexion->lockConnection();
@@ -374,7 +382,7 @@ QVariantList KLRequester::selectRows(const QString &sql, bool withOnlyID)
 KLResult<qint64> KLRequester::nombreResultsLastSearch()
 {
     if (m_isFreeDone || !m_connexion || !m_connexion->isOpen())
-        return klError(KLErrorCode::SearchFailed, {}, QStringLiteral("the requester has no open connection"));
+        return sansConnexion();
     const auto lock = m_connexion->lockConnection();
     const QString sql = QStringLiteral("SELECT COUNT(*) as nb FROM ") + nomNextVue();
     const auto count = m_connexion->int64ForQuery(sql);

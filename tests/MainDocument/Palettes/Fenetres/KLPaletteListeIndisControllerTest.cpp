@@ -9,11 +9,13 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "MainDocument/Palettes/KLListeIndisModel.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteDoubles.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
@@ -288,6 +290,25 @@ TEST_F(KLPaletteListeIndisControllerTest, TypingASurnameListsItsBearersAfterTheD
     EXPECT_EQ(palette->selectedCodeID(), 0);
     EXPECT_EQ(w().nombreIndis->text(), QStringLiteral("0/20 individual"));
     EXPECT_FALSE(w().boutonSupprimer->isEnabled());
+}
+
+TEST_F(KLPaletteListeIndisControllerTest, ASearchOnAClosedFileSaysSoInTheUsersLanguage)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    familyDocument().close();
+    alerts.requests.clear();
+    w().txtFieldNom->setFocus();
+    QTest::keyClicks(w().txtFieldNom, QStringLiteral("Dur"));
+    QTest::keyClick(w().txtFieldNom, Qt::Key_Return);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    const KLAlertRequest &alert = alerts.requests.first();
+    EXPECT_EQ(alert.messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_REQUESTER_SANS_CONNEXION")))
+        << qPrintable(alert.messageText);
+    EXPECT_TRUE(alert.messageText.contains(QStringLiteral("requêteur"))) << qPrintable(alert.messageText);
+    EXPECT_FALSE(alert.messageText.contains(QStringLiteral("xxx"))) << "a key with its texts";
+    EXPECT_FALSE((alert.messageText + alert.informativeText).contains(QStringLiteral("requester")))
+        << "nothing left in English";
 }
 
 TEST_F(KLPaletteListeIndisControllerTest, AnEventYearMustBeAYearAlone)
