@@ -51,7 +51,7 @@ KLBoxNoyauCase *makeBox(const BoxSpec &spec, bool small)
 {
     auto *box = named(new KLBoxNoyauCase, spec.box);
     box->setBoxType(spec.type);
-    box->setMinimumHeight(small ? 44 : 48);
+    box->setBaseMinimumHeight(small ? 44 : 48);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 3, 6, 3);
     layout->setSpacing(0);
