@@ -401,4 +401,40 @@ TEST_F(MyDocumentNoyauControllerTest, BoxesShowWholeLinesShortenedAtTheirEndOnly
     }
 }
 
+TEST_F(MyDocumentNoyauControllerTest, DoubleClickingAChildOrASpouseOpensThatPerson)
+{
+    QWidget *window = controller()->window();
+    const struct {
+        int type;
+        bool unionArea;
+        qint64 centre;
+    } cases[] = {
+        // Hugo, Paul's second child.
+        { 12, false, 14 },
+        // Lucie, Paul's second wife.
+        { 11, false, 6 },
+        // Below the separator of Lucie's row: the person entry of Paul.
+        { 11, true, 10 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << (c.unionArea ? " union area" : ""));
+        ASSERT_TRUE(doc().navigateToMainTabItem(0));
+        load(10);
+        nav().navigateOngletInTabMilieu(2);
+        const QList<KLBoxNoyauCase *> listed = rows(c.type);
+        ASSERT_GE(listed.size(), 2);
+        KLBoxNoyauCase *row = listed.at(1);
+        const QPoint at(20, c.unionArea ? row->height() - 4 : 8);
+        // Through the window, press, release, press, release, as the
+        // platform sends them: it makes the double click. The times of the
+        // presses run well past a double click's interval from the start,
+        // as a real pointer's do.
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, row->mapTo(window, at), 1000);
+        ASSERT_TRUE(klWaitFor([&] { return doc().selectedMainTabIndex() == 1; }));
+        EXPECT_EQ(nav().indiCentralID(), c.centre);
+        if (c.type == 11)
+            EXPECT_EQ(nav().tabMilieu(), 0);
+    }
+}
+
 } // namespace

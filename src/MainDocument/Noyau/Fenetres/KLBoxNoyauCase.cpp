@@ -345,9 +345,14 @@ void KLBoxNoyauCase::mousePressEvent(QMouseEvent *event)
     setIsDraggingCaseNoyau(d->document, false);
     if (m_boxType == kLigneConjoint || m_boxType == kLigneEnfant) {
         if (auto *row = qobject_cast<KLListeItemView *>(parentWidget())) {
+            // The same press of the same device at the same time: an event of
+            // the pointer made with another time would stand as that
+            // pointer's last press, and the platform would never take the
+            // next press for the second of a double click.
             QMouseEvent forwarded(event->type(), row->mapFromGlobal(event->globalPosition()),
                 event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
-                event->modifiers());
+                event->modifiers(), event->pointingDevice());
+            forwarded.setTimestamp(event->timestamp());
             // The row's list may be rebuilt by its selection: this box may go.
             const QPointer<KLBoxNoyauCase> self(this);
             QApplication::sendEvent(row, &forwarded);
