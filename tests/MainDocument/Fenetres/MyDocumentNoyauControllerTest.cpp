@@ -437,4 +437,23 @@ TEST_F(MyDocumentNoyauControllerTest, DoubleClickingAChildOrASpouseOpensThatPers
     }
 }
 
+TEST_F(MyDocumentNoyauControllerTest, HistoryButtonsKeepTheirIconsThroughMoves)
+{
+    auto *back = child<KLButtonWithDelayedMenu>("btnHistoPrecedent");
+    auto *forward = child<KLButtonWithDelayedMenu>("btnHistoSuivant");
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
+    load(10);
+    load(3);
+    EXPECT_FALSE(back->icon().isNull());
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return nav().indiCentralID() == 10; }));
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return nav().indiCentralID() == 3; }));
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
+}
+
 } // namespace
