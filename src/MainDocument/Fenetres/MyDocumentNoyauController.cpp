@@ -114,6 +114,28 @@ void MyDocumentNoyauController::setUpBoxes()
 {
     for (KLBoxNoyauCase *b : m_area->findChildren<KLBoxNoyauCase *>())
         b->setMainDocument(&m_document);
+    for (int i = 0; i < kCreationLinkCount; ++i) {
+        auto *link = field<KLHyperlinkTextField>(kLinks[i]);
+        if (!qobject_cast<KLBoxNoyauCase *>(link->parentWidget()))
+            continue;
+        m_boxLinkTexts.insert(link, link->text());
+        // The box's width decides the link's, not the link's whole text.
+        QSizePolicy policy = link->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        link->setSizePolicy(policy);
+        link->installEventFilter(this);
+        fitBoxLink(link);
+    }
+}
+
+void MyDocumentNoyauController::fitBoxLink(QLabel *link)
+{
+    const QString whole = m_boxLinkTexts.value(link);
+    const int room = link->contentsRect().width() - 2 * link->margin() - 2 * qMax(0, link->indent());
+    const QString shown = link->fontMetrics().elidedText(whole, Qt::ElideRight, qMax(0, room));
+    if (link->text() != shown)
+        link->setText(shown);
+    link->setToolTip(shown != whole ? whole : QString());
 }
 
 void MyDocumentNoyauController::connectLinks()
@@ -215,8 +237,22 @@ void MyDocumentNoyauController::setBoxLines(
     Box which, const KLAttributedString &line1, const KLAttributedString &line2)
 {
     const BoxNames &names = kBoxes[int(which)];
-    field<KLTextField>(names.line1)->setAttributedStringValue(line1);
-    field<KLTextField>(names.line2)->setAttributedStringValue(line2);
+    for (const auto &[name, value] :
+        { std::pair { names.line1, &line1 }, std::pair { names.line2, &line2 } }) {
+        auto *line = field<KLTextField>(name);
+        // The line takes the font its text is drawn in, so that its height
+        // holds that text's ascent and descent and its shortening measures
+        // what is drawn.
+        if (!value->isEmpty()) {
+            QFont font = value->formatAt(0).font().resolve(line->font());
+            font.setBold(false);
+            font.setItalic(false);
+            font.setUnderline(false);
+            if (font != line->font())
+                line->setFont(font);
+        }
+        line->setAttributedStringValue(*value);
+    }
     box(which)->update();
 }
 
@@ -420,5 +456,9 @@ bool MyDocumentNoyauController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_filteredStatusBar && event->type() == QEvent::Resize)
         fitStatusBarFichier();
+    else if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
+        if (m_boxLinkTexts.contains(watched))
+            fitBoxLink(static_cast<QLabel *>(watched));
+    }
     return QObject::eventFilter(watched, event);
 }

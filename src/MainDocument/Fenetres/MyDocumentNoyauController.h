@@ -3,6 +3,7 @@
 #include "MainDocument/KLNoyauView.h"
 #include "Outils/Controls/Fenetres/KLButtonWithDelayedMenu.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -10,6 +11,7 @@ class KLHyperlinkTextField;
 class KLIndiNavigation;
 class MyDocument;
 class KLBoxNoyauCase;
+class QLabel;
 class QTabWidget;
 class QWidget;
 
@@ -69,6 +71,10 @@ private:
     // The file counts take the room the centre-person area leaves them,
     // cut with an ellipsis when the bar is too narrow.
     void fitStatusBarFichier();
+    // A creation link inside a box shows its text shortened at its end to
+    // the box's width, never centred wider than the box.
+    void fitBoxLink(QLabel *link);
+    QHash<QObject *, QString> m_boxLinkTexts;
     QString m_fichierText;
     qreal m_fichierWidth = 0;
     QPointer<QWidget> m_filteredStatusBar;

@@ -51,7 +51,7 @@ KLBoxNoyauCase *makeBox(const BoxSpec &spec, bool small)
 {
     auto *box = named(new KLBoxNoyauCase, spec.box);
     box->setBoxType(spec.type);
-    box->setMinimumHeight(small ? 44 : 48);
+    box->setBaseMinimumHeight(small ? 44 : 48);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 3, 6, 3);
     layout->setSpacing(0);
@@ -246,9 +246,9 @@ void build(QWidget *host)
     auto *rowPC = new QHBoxLayout;
     rowPC->setSpacing(6);
     auto *back = named(new KLButtonWithDelayedMenu, "btnHistoPrecedent");
-    back->setIcon(back->style()->standardIcon(QStyle::SP_ArrowBack));
+    back->setNormalState(back->style()->standardIcon(QStyle::SP_ArrowBack));
     auto *forward = named(new KLButtonWithDelayedMenu, "btnHistoSuivant");
-    forward->setIcon(forward->style()->standardIcon(QStyle::SP_ArrowForward));
+    forward->setNormalState(forward->style()->standardIcon(QStyle::SP_ArrowForward));
     for (QPushButton *button : { static_cast<QPushButton *>(back), static_cast<QPushButton *>(forward) }) {
         button->setFixedSize(28, 24);
         button->setEnabled(false);

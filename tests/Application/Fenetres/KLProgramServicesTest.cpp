@@ -19,6 +19,7 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -642,6 +643,47 @@ TEST_F(KLProgramServicesTest, AListCommandOpensItsListWithTheFileRows)
         },
         kPatienceMs))
         << "a list window with the file's two persons";
+}
+
+TEST_F(KLProgramServicesTest, ADoubleClickOnAChildOfTheFamilyCoreOpensThatChild)
+{
+    start({ familyFile() });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    KLWindow *window = mainWindow(document);
+    ASSERT_TRUE(activate(window));
+    // Paul, son of Jean and of Louise, his wife.
+    const qint64 louise = scalar(
+        document->connection(), QStringLiteral("SELECT CodeID FROM Individus WHERE Prenoms = 'Louise'"))
+                              .toLongLong();
+    const qint64 paul = klNewPerson(*document, QStringLiteral("Paul"), KLIndividu::kSexeMasculin);
+    ASSERT_TRUE(document->connection()->executeUpdate(
+        QStringLiteral("UPDATE Individus SET CodePere = ?, CodeMere = ? WHERE CodeID = ?"),
+        { QVariant::fromValue(jean), QVariant::fromValue(louise), QVariant::fromValue(paul) }));
+    KLUnion couple(document);
+    couple.setEpouxID(jean);
+    couple.setEpouseID(louise);
+    ASSERT_TRUE(couple.saveUnionWithoutUndo().ok());
+    document->navigation()->loadPCWithCodeID(jean, false);
+    klEndTurn();
+
+    KLBoxNoyauCase *row = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            for (KLBoxNoyauCase *box : window->findChildren<KLBoxNoyauCase *>()) {
+                if (box->boxType() == 12 && box->codeID() == paul && box->isVisible())
+                    row = box;
+            }
+            return row != nullptr;
+        },
+        kPatienceMs));
+    // Press, release, press, release through the window, at times well
+    // past a double click's interval from the start, as a real pointer's.
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, row->mapTo(window, QPoint(20, 12)), 1000);
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("mainTabView"));
+    ASSERT_TRUE(tabs);
+    ASSERT_TRUE(klWaitFor([&] { return tabs->currentIndex() == 1; }, kPatienceMs)) << "the person entry";
+    EXPECT_EQ(document->navigation()->indiCentralID(), paul);
 }
 
 } // namespace

@@ -20,7 +20,10 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -70,6 +73,39 @@ protected:
     {
         nav().loadPCWithCodeID(codeID, false);
         QApplication::processEvents();
+    }
+    // The rows of a list of the family core (11 spouses, 12 children), top
+    // first.
+    QList<KLBoxNoyauCase *> rows(int type)
+    {
+        QList<KLBoxNoyauCase *> found;
+        for (KLBoxNoyauCase *box : controller()->window()->findChildren<KLBoxNoyauCase *>()) {
+            if (box->boxType() == type && box->isVisible())
+                found << box;
+        }
+        std::sort(found.begin(), found.end(), [](QWidget *a, QWidget *b) {
+            return a->mapTo(a->window(), QPoint()).y() < b->mapTo(b->window(), QPoint()).y();
+        });
+        return found;
+    }
+    // The width a line edit's text takes as drawn: in the field's font with
+    // the value's character formats.
+    static qreal drawnWidth(const KLTextField *line)
+    {
+        QTextLayout layout(line->text(), line->font());
+        layout.setFormats(line->attributedStringValue().formats());
+        layout.beginLayout();
+        const QTextLine textLine = layout.createLine();
+        layout.endLayout();
+        return textLine.naturalTextWidth();
+    }
+    // Whether a shortened text keeps the beginning of the whole one.
+    static bool keepsTheBeginning(const QString &shown, const QString &whole)
+    {
+        if (shown == whole)
+            return true;
+        return shown.endsWith(QStringLiteral("...")) && shown.size() > 4
+            && whole.startsWith(shown.chopped(3));
     }
 };
 
@@ -268,6 +304,156 @@ TEST_F(MyDocumentNoyauControllerTest, ABoxClickShowsItsPersonsSummaryAndABranchB
 
     QTest::mouseClick(child<QAbstractButton>("btnBrancheGPP"), Qt::LeftButton);
     EXPECT_EQ(nav().indiCentralID(), 1);
+}
+
+TEST_F(MyDocumentNoyauControllerTest, BoxesShowWholeLinesShortenedAtTheirEndOnly)
+{
+    // A long surname with brackets and accented capitals for everybody;
+    // long first names for the paternal grandfather and the father.
+    seed(QStringLiteral("INSERT OR REPLACE INTO Noms (CodeID, Nom) VALUES (1, 'Ïgor [dit Martin-Jégou]');"
+                        "UPDATE Individus SET Prenoms = 'Francis Frederick Octavius Augustus' "
+                        "WHERE CodeID IN (1, 3);"));
+    // A window of a usual size, tall enough for the family core's minimum.
+    controller()->window()->resize(1100, 760);
+    load(10);
+    const struct {
+        const char *box;
+        const char *line1;
+        const char *line2;
+    } boxes[] = {
+        { "boxPC", "textFieldPCLine1", "textFieldPCLine2" },
+        { "boxPere", "textFieldPereLine1", "textFieldPereLine2" },
+        { "boxMere", "textFieldMereLine1", "textFieldMereLine2" },
+        { "boxGPPaternel", "textFieldGPPLine1", "textFieldGPPLine2" },
+        { "boxGMPaternelle", "textFieldGMPLine1", "textFieldGMPLine2" },
+    };
+    QList<KLTextField *> lines;
+    for (const auto &b : boxes)
+        lines << child<KLTextField>(b.line1) << child<KLTextField>(b.line2);
+    // The lines are shortened and the boxes grown once laid out: the text
+    // as drawn fits between the line edit's own margins (2 points each
+    // side, 1 above and below) with its cursor.
+    const auto fits = [&](const KLTextField *line) {
+        return qCeil(drawnWidth(line)) + 1 <= line->contentsRect().width() - 4
+            && line->height() >= line->fontMetrics().height() + 2;
+    };
+    ASSERT_TRUE(klWaitFor([&] { return std::all_of(lines.begin(), lines.end(), fits); }));
+
+    EXPECT_EQ(child<KLTextField>("textFieldGPPLine2")->fullAttributedString().string(),
+        QStringLiteral("Francis Frederick Octavius Augustus"));
+    for (const auto &b : boxes) {
+        auto *box = child<KLBoxNoyauCase>(b.box);
+        for (const char *name : { b.line1, b.line2 }) {
+            SCOPED_TRACE(name);
+            auto *line = child<KLTextField>(name);
+            const QString whole = line->fullAttributedString().string();
+            ASSERT_FALSE(whole.isEmpty());
+            // Drawn in the field's own font, which the field's height holds
+            // with its margins, inside the box.
+            const QFont drawn = line->attributedStringValue().formatAt(0).font().resolve(line->font());
+            const QFontMetrics metrics(drawn);
+            EXPECT_EQ(line->fontMetrics().height(), metrics.height());
+            EXPECT_GE(line->height(), metrics.height() + 2);
+            EXPECT_TRUE(box->rect().contains(line->geometry()))
+                << qPrintable(QStringLiteral("%1 in %2").arg(line->geometry().height()).arg(box->height()));
+            // Shortened at the end, from its first letter.
+            EXPECT_TRUE(keepsTheBeginning(line->text(), whole)) << qPrintable(line->text());
+            EXPECT_EQ(line->cursorPosition(), 0);
+        }
+    }
+    EXPECT_TRUE(child<KLTextField>("textFieldGPPLine2")->text().startsWith(QStringLiteral("Franc")));
+    EXPECT_TRUE(child<KLTextField>("textFieldGPPLine2")->text().endsWith(QStringLiteral("...")));
+
+    // The creation links of the empty maternal grandparents' boxes are
+    // shortened like names, never centred wider than their box.
+    for (const char *name : { "textFieldLinkGPMat", "textFieldLinkGMMat" }) {
+        SCOPED_TRACE(name);
+        auto *link = child<KLHyperlinkTextField>(name);
+        ASSERT_TRUE(link->isVisible());
+        EXPECT_LE(link->fontMetrics().horizontalAdvance(link->text()), link->contentsRect().width());
+        EXPECT_TRUE(link->parentWidget()->rect().contains(link->geometry()));
+        if (!link->toolTip().isEmpty())
+            EXPECT_TRUE(keepsTheBeginning(
+                link->text().replace(QChar(0x2026), QStringLiteral("...")), link->toolTip()));
+    }
+
+    // The rows of the lists: each line as high as its font, inside the
+    // text area, shortened at its end.
+    for (const int type : { 11, 12 }) {
+        const QList<KLBoxNoyauCase *> listed = rows(type);
+        ASSERT_FALSE(listed.isEmpty()) << type;
+        for (KLBoxNoyauCase *row : listed) {
+            SCOPED_TRACE(row->codeID());
+            const KLBoxNoyauCase::LignesLayout layout = row->lignesLayout();
+            ASSERT_EQ(layout.rects.size(), row->lignes().size());
+            const QFontMetrics metrics(layout.font);
+            for (qsizetype i = 0; i < layout.rects.size(); ++i) {
+                EXPECT_TRUE(layout.area.contains(layout.rects.at(i)));
+                EXPECT_TRUE(row->rect().contains(layout.rects.at(i)));
+                EXPECT_GE(layout.rects.at(i).height(), metrics.height());
+                EXPECT_LE(metrics.horizontalAdvance(layout.texts.at(i)), layout.rects.at(i).width());
+                EXPECT_TRUE(keepsTheBeginning(
+                    QString(layout.texts.at(i)).replace(QChar(0x2026), QStringLiteral("...")),
+                    row->lignes().at(i)))
+                    << qPrintable(layout.texts.at(i));
+            }
+        }
+    }
+}
+
+TEST_F(MyDocumentNoyauControllerTest, DoubleClickingAChildOrASpouseOpensThatPerson)
+{
+    QWidget *window = controller()->window();
+    const struct {
+        int type;
+        bool unionArea;
+        qint64 centre;
+    } cases[] = {
+        // Hugo, Paul's second child.
+        { 12, false, 14 },
+        // Lucie, Paul's second wife.
+        { 11, false, 6 },
+        // Below the separator of Lucie's row: the person entry of Paul.
+        { 11, true, 10 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << (c.unionArea ? " union area" : ""));
+        ASSERT_TRUE(doc().navigateToMainTabItem(0));
+        load(10);
+        nav().navigateOngletInTabMilieu(2);
+        const QList<KLBoxNoyauCase *> listed = rows(c.type);
+        ASSERT_GE(listed.size(), 2);
+        KLBoxNoyauCase *row = listed.at(1);
+        const QPoint at(20, c.unionArea ? row->height() - 4 : 8);
+        // Through the window, press, release, press, release, as the
+        // platform sends them: it makes the double click. The times of the
+        // presses run well past a double click's interval from the start,
+        // as a real pointer's do.
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, row->mapTo(window, at), 1000);
+        ASSERT_TRUE(klWaitFor([&] { return doc().selectedMainTabIndex() == 1; }));
+        EXPECT_EQ(nav().indiCentralID(), c.centre);
+        if (c.type == 11)
+            EXPECT_EQ(nav().tabMilieu(), 0);
+    }
+}
+
+TEST_F(MyDocumentNoyauControllerTest, HistoryButtonsKeepTheirIconsThroughMoves)
+{
+    auto *back = child<KLButtonWithDelayedMenu>("btnHistoPrecedent");
+    auto *forward = child<KLButtonWithDelayedMenu>("btnHistoSuivant");
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
+    load(10);
+    load(3);
+    EXPECT_FALSE(back->icon().isNull());
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return nav().indiCentralID() == 10; }));
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return nav().indiCentralID() == 3; }));
+    EXPECT_FALSE(back->icon().isNull());
+    EXPECT_FALSE(forward->icon().isNull());
 }
 
 } // namespace

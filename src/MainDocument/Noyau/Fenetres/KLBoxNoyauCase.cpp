@@ -111,6 +111,31 @@ void KLBoxNoyauCase::setLignes(const QStringList &lignes)
     update();
 }
 
+KLBoxNoyauCase::LignesLayout KLBoxNoyauCase::lignesLayout() const
+{
+    LignesLayout layout;
+    layout.area
+        = m_viewResizableControls ? m_viewResizableControls->geometry() : rect().adjusted(8, 4, -8, -4);
+    layout.font = font();
+    if (m_lignes.isEmpty() || layout.area.isEmpty())
+        return layout;
+    const auto count = int(m_lignes.size());
+    QFontMetrics metrics(layout.font);
+    // A row's height is fixed: a font too large for it gets smaller until
+    // every line fits whole.
+    while (count * metrics.height() > layout.area.height() && layout.font.pointSizeF() > 6) {
+        layout.font.setPointSizeF(layout.font.pointSizeF() - 0.5);
+        metrics = QFontMetrics(layout.font);
+    }
+    const int lineHeight = metrics.height();
+    const int top = layout.area.top() + qMax(0, (layout.area.height() - count * lineHeight) / 2);
+    for (int i = 0; i < count; ++i) {
+        layout.rects << QRect(layout.area.left(), top + i * lineHeight, layout.area.width(), lineHeight);
+        layout.texts << metrics.elidedText(m_lignes.at(i), Qt::ElideRight, layout.area.width());
+    }
+    return layout;
+}
+
 qint64 KLBoxNoyauCase::codeID() const
 {
     return codeIDForTitle(m_title);
@@ -176,6 +201,19 @@ QWidget *KLBoxNoyauCase::separateurInUse() const
         }
     }
     return nullptr;
+}
+
+void KLBoxNoyauCase::setBaseMinimumHeight(int height)
+{
+    m_baseMinimumHeight = height;
+    updateGeometry();
+}
+
+QSize KLBoxNoyauCase::minimumSizeHint() const
+{
+    // The box's layout asks for its lines at their own heights.
+    const QSize needed = KLBoxNoyau::minimumSizeHint();
+    return QSize(needed.width(), qMax(needed.height(), m_baseMinimumHeight));
 }
 
 int KLBoxNoyauCase::indexInCollectionView() const
@@ -280,11 +318,11 @@ void KLBoxNoyauCase::paintEvent(QPaintEvent *event)
     painter.drawPath(path);
 
     if (!m_lignes.isEmpty()) {
-        QRect area
-            = m_viewResizableControls ? m_viewResizableControls->geometry() : rect().adjusted(8, 4, -8, -4);
+        const LignesLayout lignes = lignesLayout();
         painter.setPen(pal.color(QPalette::WindowText));
-        painter.drawText(
-            area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_lignes.join(QLatin1Char('\n')));
+        painter.setFont(lignes.font);
+        for (qsizetype i = 0; i < lignes.rects.size(); ++i)
+            painter.drawText(lignes.rects.at(i), Qt::AlignLeft | Qt::AlignTop, lignes.texts.at(i));
     }
     if (m_showLien) {
         // The link mark: a small ring at the right edge, centred.
@@ -307,9 +345,14 @@ void KLBoxNoyauCase::mousePressEvent(QMouseEvent *event)
     setIsDraggingCaseNoyau(d->document, false);
     if (m_boxType == kLigneConjoint || m_boxType == kLigneEnfant) {
         if (auto *row = qobject_cast<KLListeItemView *>(parentWidget())) {
+            // The same press of the same device at the same time: an event of
+            // the pointer made with another time would stand as that
+            // pointer's last press, and the platform would never take the
+            // next press for the second of a double click.
             QMouseEvent forwarded(event->type(), row->mapFromGlobal(event->globalPosition()),
                 event->scenePosition(), event->globalPosition(), event->button(), event->buttons(),
-                event->modifiers());
+                event->modifiers(), event->pointingDevice());
+            forwarded.setTimestamp(event->timestamp());
             // The row's list may be rebuilt by its selection: this box may go.
             const QPointer<KLBoxNoyauCase> self(this);
             QApplication::sendEvent(row, &forwarded);

@@ -4,6 +4,7 @@
 #include "MainDocument/KLPreviewPanel.h"
 #include "Outils/Controls/Fenetres/KLBoxNoyau.h"
 
+#include <QFont>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -59,6 +60,18 @@ public:
     // when the window puts its own labels there).
     QStringList lignes() const { return m_lignes; }
     void setLignes(const QStringList &lignes);
+    // Where and how the box draws its lines: one rectangle per line, as
+    // high as the font's ascent and descent, inside the text area and
+    // centred in it as a block; each text shortened at its end to the
+    // rectangle's width; the font made smaller when the area cannot hold
+    // every line whole.
+    struct LignesLayout {
+        QRect area;
+        QFont font;
+        QList<QRect> rects;
+        QStringList texts;
+    };
+    LignesLayout lignesLayout() const;
     // The integer value of the title; 0 for "nil" or no number.
     qint64 codeID() const;
 
@@ -87,6 +100,11 @@ public:
     void setSeparateur(QWidget *view) { m_separateur = view; }
     QWidget *imageViewInUse() const;
     QWidget *separateurInUse() const;
+
+    // The least height of the box; it grows to what its lines need in
+    // their fonts, so that none is ever cut.
+    void setBaseMinimumHeight(int height);
+    QSize minimumSizeHint() const override;
 
     // The box's row among the views of its list; -1 for a fixed box.
     int indexInCollectionView() const;
@@ -172,5 +190,6 @@ private:
     QPointer<QMenu> m_menuClicDroit;
     int m_menuClicDroitKind = 0;
     QStringList m_lignes;
+    int m_baseMinimumHeight = 0;
     KLPreviewPanel *m_previewPanel = nullptr;
 };

@@ -32,6 +32,14 @@ void KLButtonWithDelayedMenu::setNormalState(const QIcon &icon)
     setIcon(icon);
 }
 
+void KLButtonWithDelayedMenu::showNormalState()
+{
+    // Only a press that showed the alternate icon puts the icon at rest
+    // back: a button given its icon alone keeps it.
+    if (!m_altState.isNull())
+        setIcon(m_normalState);
+}
+
 void KLButtonWithDelayedMenu::mousePressEvent(QMouseEvent *event)
 {
     if (!isEnabled() || event->button() != Qt::LeftButton)
@@ -66,7 +74,7 @@ void KLButtonWithDelayedMenu::endPress(bool click)
     setDown(false);
     if (click && isEnabled())
         emit clicked(false);
-    setIcon(m_normalState);
+    showNormalState();
 }
 
 void KLButtonWithDelayedMenu::pressHeld()
@@ -76,11 +84,11 @@ void KLButtonWithDelayedMenu::pressHeld()
     if (m_delegate)
         m_menu = m_delegate->menuForDelayedButton(this);
     if (!m_menu || m_menu->actions().isEmpty()) {
-        setIcon(m_normalState);
+        showNormalState();
         return;
     }
     // The alternate icon stays until the menu closes.
     connect(
-        m_menu, &QMenu::aboutToHide, this, [this] { setIcon(m_normalState); }, Qt::SingleShotConnection);
+        m_menu, &QMenu::aboutToHide, this, [this] { showNormalState(); }, Qt::SingleShotConnection);
     m_menu->popup(mapToGlobal(QPoint(0, height()))); // just below the button, at its left edge
 }

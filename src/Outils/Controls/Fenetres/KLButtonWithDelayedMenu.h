@@ -48,6 +48,7 @@ protected:
 private:
     void pressHeld();
     void endPress(bool click);
+    void showNormalState();
 
     KLButtonWithDelayedMenuDelegate *m_delegate = nullptr;
     qint64 m_tag2 = 0;

@@ -10,6 +10,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -343,14 +346,42 @@ void KLTextField::delayedActions()
         truncatesAttributedStringIfNeeded();
 }
 
+qreal KLTextField::textAreaWidth() const
+{
+    // Where the line edit lays its text out: its contents less the text
+    // margins (the rules keep the line edit's own side margins and cursor).
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).width();
+}
+
+qreal KLTextField::drawnWidth(const QString &text, const QList<QTextLayout::FormatRange> &formats) const
+{
+    // As the line edit draws it: in the field's font with the value's
+    // character formats (a larger or bold part is wider).
+    QList<QTextLayout::FormatRange> ranges;
+    for (QTextLayout::FormatRange range : formats) {
+        range.length = qMin(range.start + range.length, int(text.length())) - range.start;
+        if (range.length > 0)
+            ranges << range;
+    }
+    QTextLayout layout(text, font());
+    layout.setFormats(ranges);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? line.naturalTextWidth() : 0;
+}
+
 void KLTextField::truncatesAttributedStringIfNeeded()
 {
     if (m_fullAttributedString.isEmpty())
         return;
     m_lockMaj = true;
-    const QFontMetricsF metrics(font());
-    const KLAttributedString shortened = KLTextFieldRules::truncated(m_fullAttributedString, width(),
-        [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
+    const QList<QTextLayout::FormatRange> &formats = m_fullAttributedString.formats();
+    const KLAttributedString shortened = KLTextFieldRules::truncated(m_fullAttributedString, textAreaWidth(),
+        [this, &formats](const QString &text) { return drawnWidth(text, formats); });
     if (shortened != m_value)
         setAttributedStringValue(shortened);
     m_lockMaj = false;
@@ -368,6 +399,10 @@ void KLTextField::showValue(const KLAttributedString &value)
     m_value = value;
     if (text() != value.string())
         QLineEdit::setText(value.string());
+    // A shortened value that is only shown starts at its first letter: the
+    // line edit never scrolls it to a cursor at its end.
+    if (m_truncatesAttributedString && isReadOnly())
+        setCursorPosition(0);
     // A line edit draws character formats given as input-method attributes
     // (positions relative to the cursor).
     QList<QInputMethodEvent::Attribute> attributes;

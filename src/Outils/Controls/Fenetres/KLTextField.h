@@ -127,6 +127,8 @@ private:
     void showHideButton();
     void delayedActions();
     void truncatesAttributedStringIfNeeded();
+    qreal textAreaWidth() const;
+    qreal drawnWidth(const QString &text, const QList<QTextLayout::FormatRange> &formats) const;
     void removeCompletionString();
     void showValue(const KLAttributedString &value);
     void updateMargins();

@@ -102,6 +102,31 @@ TEST_F(KLButtonWithDelayedMenuTest, DraggingThreePointsAwayClicksAtOnce)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(KLButtonWithDelayedMenuTest, AnIconWithoutAnAlternateStaysThroughClicksAndMenus)
+{
+    QPixmap blue(16, 16);
+    blue.fill(Qt::blue);
+    button.setIcon(QIcon(blue));
+    send(&button, QEvent::MouseButtonPress, QPointF(10, 10));
+    send(&button, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
+    EXPECT_FALSE(button.icon().isNull()) << "after a click";
+    QSignalSpy shown(delegate.menu.get(), &QMenu::aboutToShow);
+    send(&button, QEvent::MouseButtonPress, QPointF(10, 10));
+    ASSERT_TRUE(shown.wait(2000));
+    delegate.menu->close();
+    EXPECT_FALSE(button.icon().isNull()) << "after the menu";
+
+    // With an alternate, the press shows it and the icon at rest comes back.
+    QPixmap grey(16, 16);
+    grey.fill(Qt::gray);
+    button.setNormalState(QIcon(blue));
+    button.setAltState(QIcon(grey));
+    send(&button, QEvent::MouseButtonPress, QPointF(10, 10));
+    EXPECT_EQ(button.icon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::gray));
+    send(&button, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::NoButton);
+    EXPECT_EQ(button.icon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+}
+
 TEST(KLHyperlinkTextFieldTest, SingleClickSendsOnceAndDoubleClickSendsNothing)
 {
     KLHyperlinkTextField link;

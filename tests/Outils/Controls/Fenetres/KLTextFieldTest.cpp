@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <memory>
 
@@ -252,6 +254,39 @@ TEST_F(KLTextFieldTest, ShorteningKeepsTheWholeValue)
     field->repaint();
     ASSERT_TRUE(klWaitFor([&] { return field->text() == whole.string(); }));
     EXPECT_GT(field->text().size(), before.size());
+}
+
+TEST_F(KLTextFieldTest, AShownValueInALargerFontIsShortenedToWhatIsDrawnAndShowsItsStart)
+{
+    // A read-only field in a small font showing a name in a larger, partly
+    // bold face, as the boxes of the family core do.
+    field->setReadOnly(true);
+    field->setFixedWidth(110);
+    QCoreApplication::processEvents();
+    field->setTruncatesAttributedString(true);
+    QTextCharFormat large;
+    QFont font = field->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    large.setFont(font);
+    QTextCharFormat bold = large;
+    bold.setFontWeight(QFont::Bold);
+    KLAttributedString whole(QStringLiteral("Francis "), bold);
+    whole.append(QStringLiteral("Frederick Octavius Augustus"), large);
+    field->setAttributedStringValue(whole);
+
+    const QString shown = field->text();
+    ASSERT_TRUE(shown.endsWith(QStringLiteral("...")));
+    EXPECT_TRUE(whole.string().startsWith(shown.chopped(3)));
+    // As drawn, with its formats, the text stays inside the line edit's
+    // margins (2 points each side) with its cursor: the line edit never
+    // scrolls it, and it starts at its first letter.
+    QTextLayout layout(shown, field->font());
+    layout.setFormats(field->attributedStringValue().formats());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    EXPECT_LE(qCeil(line.naturalTextWidth()) + 1, field->contentsRect().width() - 4);
+    EXPECT_EQ(field->cursorPosition(), 0);
 }
 
 } // namespace
