@@ -1,7 +1,9 @@
 """Drives the built program through its accessibility tree, as assistive
 technology does: start on a family file, see its main window with its tabs
-and the centre person's name, close the window while reading the tree (a
-screen reader must never crash the program), then quit from the File menu.
+and the centre person's name, type his first names and take the edit back
+and forth from the Edit menu and its key, close the window while reading the
+tree (a screen reader must never crash the program), then quit from the File
+menu.
 
 Usage (inside dbus-run-session): kinloom_smoke.py KINLOOM FAMILYFILE
 """
@@ -123,6 +125,49 @@ def menu_item(frame, menu_title, item_prefix):
     return None
 
 
+def first_names_field(pyatspi, frame):
+    """The shown field that edits the first names (the family core's boxes
+    show them read-only)."""
+    for node in walk(frame):
+        if role(node) == "text" and text_of(node) == "Jean":
+            states = node.getState()
+            if states.contains(pyatspi.STATE_SHOWING) and not states.contains(pyatspi.STATE_READ_ONLY):
+                return node
+    return None
+
+
+def edit_menu(pyatspi, frame):
+    """Types new first names for the centre person as a user does, then
+    takes the edit back with Edit > Undo and makes it again with Edit > Redo."""
+    for item in ("Undo", "Redo", "Cut", "Copy", "Paste", "Select All"):
+        wait_for("Edit > " + item, lambda: menu_item(frame, "Edit", item))
+    person_tab = wait_for("the Person tab", lambda: next(
+        (n for n in walk(frame) if role(n) == "page tab" and name(n) == "Person"), None))
+    press(person_tab)
+    field = wait_for("the first-names field of the person entry", lambda: first_names_field(pyatspi, frame))
+    field.queryComponent().grabFocus()
+    time.sleep(0.3)
+    press(menu_item(frame, "Edit", "Select All"))
+    time.sleep(0.3)
+    pyatspi.Registry.generateKeyboardEvent(0, "Pierre", pyatspi.KEY_STRING)
+    pyatspi.Registry.generateKeyboardEvent(36, None, pyatspi.KEY_PRESSRELEASE)  # Return
+    wait_for("the typed first names", lambda: text_of(field) == "Pierre")
+    time.sleep(0.3)
+    press(wait_for("Edit > Undo", lambda: menu_item(frame, "Edit", "Undo")))
+    wait_for("the first names back after Edit > Undo", lambda: text_of(field) == "Jean")
+    press(wait_for("Edit > Redo", lambda: menu_item(frame, "Edit", "Redo")))
+    wait_for("the first names again after Edit > Redo", lambda: text_of(field) == "Pierre")
+    # Ctrl+Z in the field, which has no typing left, takes the change back:
+    # the file is as it was saved, so that closing asks nothing.
+    time.sleep(0.3)
+    pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_PRESS)  # Control_L
+    pyatspi.Registry.generateKeyboardEvent(52, None, pyatspi.KEY_PRESSRELEASE)  # z
+    pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_RELEASE)
+    wait_for("the first names back after Ctrl+Z", lambda: text_of(field) == "Jean")
+    print("smoke: Edit > Undo and Redo, then Ctrl+Z, took the typed first names back and made them again",
+          flush=True)
+
+
 def main():
     program, family_file = sys.argv[1], sys.argv[2]
     title = os.path.splitext(os.path.basename(family_file))[0]
@@ -162,6 +207,8 @@ def main():
         if os.environ.get("KINLOOM_SMOKE_DUMP"):
             for depth, node in walk_with_depth(frame):
                 print("  " * depth + "%s %r" % (role(node), name(node)), flush=True)
+
+        edit_menu(pyatspi, frame)
 
         close = wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close"))
         press(close)

@@ -153,8 +153,8 @@ TEST_F(KLImportGedcomRoundTripTest, TheEntryOfAnotherLanguageServesAndStaysOutOf
         << qPrintable(lines.join(u'\n'));
     EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Victoria Adelaide Mary//")).isEmpty());
     EXPECT_FALSE(klGedcomRecordWithName(lines, QStringLiteral("Ernest//")).isEmpty());
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\d SURN ?$"))).size(), 3)
-        << "an empty surname for each of the three";
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\d SURN ?$"))).size(), 4)
+        << "an empty surname for each of the four";
     for (const char *other : { "en", "fr" })
         EXPECT_TRUE(lines.filter(sansNomIn(other)).isEmpty()) << qPrintable(lines.join(u'\n'));
 }
