@@ -410,6 +410,9 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
     if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
         booleens->move(qRound(bar.booleensX), 0);
     place("labelStatusBarNumero", bar.numeroX, bar.numeroWidth, bar.numeroText);
+    // The numbering shows whole, the file counts giving up their room for it.
+    if (auto *numero = pc->findChild<QLabel *>(QStringLiteral("labelStatusBarNumero")))
+        numero->resize(qMax(numero->width(), numero->sizeHint().width()), numero->height());
     // The area needs what it shows, the numbering as long as its text: the
     // room it was given beyond that goes back to the file counts when
     // they need it.
@@ -418,7 +421,7 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
         if (part->isHidden())
             continue;
         const int width = part->objectName() == QLatin1String("labelStatusBarNumero")
-            ? qMin(part->width(), part->sizeHint().width())
+            ? part->sizeHint().width()
             : part->width();
         right = qMax(right, part->x() + width);
     }
@@ -438,10 +441,13 @@ void MyDocumentNoyauController::fitStatusBarFichier()
     // What the centre-person area and the spacing leave of the bar.
     int others = 0;
     if (auto *layout = qobject_cast<QBoxLayout *>(statusBar->layout())) {
+        // Each at the least the layout gives it: its own minimum, or its
+        // size hint where it may not shrink (the collapsed-palette buttons).
         for (int i = 0; i < layout->count(); ++i) {
-            QWidget *item = layout->itemAt(i)->widget();
+            QLayoutItem *entry = layout->itemAt(i);
+            QWidget *item = entry->widget();
             if (item && item != fichier && !item->isHidden())
-                others += item->minimumWidth() + layout->spacing();
+                others += entry->minimumSize().width() + layout->spacing();
         }
     }
     const int room = statusBar->width() - others;

@@ -540,7 +540,12 @@ void MyDocumentWindowController::restoreGeometry()
         return;
     const MyDocument::MainWindowGeometryNames names = m_document.mainWindowGeometryNames();
     const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
-    restoreFrame(defaults.objectForKey(names.window).toByteArray());
+    const QByteArray saved = defaults.objectForKey(names.window).toByteArray();
+    // A file opened for the first time gets room for the person entry and
+    // its event panel; the screen's area bounds it when it opens.
+    if (saved.isEmpty())
+        window()->resize(window()->size().expandedTo(QSize(1180, 760)));
+    restoreFrame(saved);
     auto *split = field<KLSplitView>("mainSplitView");
     const QVariantList lengths = defaults.objectForKey(names.splitView).toList();
     if (lengths.size() != split->count())
