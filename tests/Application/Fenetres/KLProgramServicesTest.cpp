@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -593,6 +594,46 @@ TEST_F(KLProgramServicesTest, TheQuickEntryShowsItsWholeTextsAndEscapeCancelsIt)
                 persons);
         }
     }
+}
+
+// The French preferences window opened by the application's command stays
+// in front of the window it was opened from; Escape closes it as its close
+// button does, and the main window's menus take commands again.
+TEST_F(KLProgramServicesTest, EscapeClosesThePreferencesAndTheMenusTakeCommandsAgain)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    MyDocument *document = startInFront(familyFile());
+    ASSERT_TRUE(document);
+    KLWindow *main = mainWindow(document);
+    QAction *preferences = KLMenuFactory::current()->actions().action(QStringLiteral("preferences"));
+    QAction *list = KLMenuFactory::current()->actions().action(QStringLiteral("showListeIndividus"));
+    ASSERT_TRUE(preferences && list);
+    ASSERT_TRUE(klWaitFor([&] { return list->isEnabled(); }, kPatienceMs));
+
+    preferences->trigger();
+    KLWindow *prefs = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            prefs = shownWindow(QStringLiteral("Preferences"));
+            return prefs && QTest::qWaitForWindowExposed(prefs, 10);
+        },
+        kPatienceMs));
+    ASSERT_TRUE(prefs->windowHandle());
+    EXPECT_EQ(prefs->windowHandle()->transientParent(), main->windowHandle()) << "in front of its owner";
+
+    ASSERT_TRUE(activate(prefs));
+    QTest::keyClick(prefs->focusWidget() ? prefs->focusWidget() : prefs, Qt::Key_Escape);
+    ASSERT_TRUE(klWaitFor([&] { return !prefs->isVisible(); }, kPatienceMs)) << "Escape closes it";
+    EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
+    ASSERT_TRUE(activate(main));
+    EXPECT_TRUE(klWaitFor([&] { return list->isEnabled(); }, kPatienceMs)) << "the menus take commands";
+
+    // Open again, it closes the same way with its close button.
+    preferences->trigger();
+    ASSERT_TRUE(klWaitFor([&] { return prefs->isVisible(); }, kPatienceMs));
+    prefs->close();
+    EXPECT_FALSE(prefs->isVisible());
+    EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
 }
 
 } // namespace
