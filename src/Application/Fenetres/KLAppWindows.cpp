@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 KLAppWindows::KLAppWindows()
     : m_menuFormatLieux(std::make_unique<QMenu>())
@@ -191,8 +192,13 @@ void KLAppWindows::showPreferencesWindow(KLAppController &controller)
             window->move(frame.topLeft());
         }
     }
-    m_prefs->window()->show();
-    m_prefs->window()->orderFront();
+    KLWindow *window = m_prefs->window();
+    // It stays in front of the window the command came from.
+    QWidget *owner = QApplication::activeWindow();
+    window->show();
+    if (owner && owner != window && owner->windowHandle() && window->windowHandle())
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+    window->orderFront();
 }
 
 void KLAppWindows::updateCommunicationLogiciel()

@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLHudSpinner.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -113,6 +114,34 @@ void KLHudAttenteWinController::startSpinning()
 {
     if (!m_timer->isActive())
         m_timer->start();
+}
+
+void KLHudAttenteWinController::centreOver(QWidget *owner)
+{
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    m_owner = owner;
+    if (owner)
+        owner->installEventFilter(this);
+    recentre();
+}
+
+void KLHudAttenteWinController::recentre()
+{
+    if (!m_window || !m_owner)
+        return;
+    const QRect area = m_owner->isWindow() ? m_owner->frameGeometry()
+                                           : QRect(m_owner->mapToGlobal(QPoint()), m_owner->size());
+    QRect frame(QPoint(), m_window->size());
+    frame.moveCenter(area.center());
+    m_window->move(frame.topLeft());
+}
+
+bool KLHudAttenteWinController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        recentre();
+    return QObject::eventFilter(watched, event);
 }
 
 void KLHudAttenteWinController::showHud()

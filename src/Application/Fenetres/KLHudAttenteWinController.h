@@ -45,12 +45,18 @@ public:
 
     void changeLabel(const QString &text);
     void changeLabelAttenteFrame(const QRect &frame);
+    // Puts the overlay in the middle of the window given rather than of the
+    // screen, and keeps it there while that window moves or is resized.
+    void centreOver(QWidget *owner);
 
     QWidget *window() const { return m_window; }
     QLabel *labelAttente() const { return m_label; }
     KLHudSpinner *spinControl() const { return m_spinner; }
     QVariantMap userInfo() const { return m_userInfo; }
     bool isSpinning() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // The end of a fade: "KLHudAttenteDidShow" or "KLHudAttenteDidHide".
@@ -61,8 +67,10 @@ private:
     void fade(double to, int milliseconds, const QString &name);
     void tick();
     void startSpinning();
+    void recentre();
 
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_owner;
     KLHudAttenteView *m_view = nullptr;
     KLHudSpinner *m_spinner = nullptr;
     QLabel *m_label = nullptr;

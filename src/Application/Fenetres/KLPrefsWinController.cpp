@@ -11,6 +11,7 @@
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -703,6 +705,23 @@ bool KLPrefsWinController::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return KLWindowController::eventFilter(watched, event);
+}
+
+bool KLPrefsWinController::canProceedEvent(QEvent *event)
+{
+    if (!KLWindowController::canProceedEvent(event))
+        return false;
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return true;
+    // An exception being typed takes its Escape back; anywhere else Escape
+    // is the close button.
+    QWidget *focused = window() ? window()->focusWidget() : nullptr;
+    for (QWidget *up = focused ? focused->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractItemView *>(up))
+            return true;
+    }
+    window()->close();
+    return false;
 }
 
 void KLPrefsWinController::invalidate()

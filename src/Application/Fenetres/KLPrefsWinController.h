@@ -104,6 +104,9 @@ public:
         const char *textKey;
     };
 
+    // Escape closes the window, as its close button does.
+    bool canProceedEvent(QEvent *event) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void invalidate() override;

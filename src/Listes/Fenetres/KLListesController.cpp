@@ -308,6 +308,7 @@ void KLListesController::launchAttenteWindow(bool filtresHaveChanged)
     m_hud = std::make_unique<KLHudAttenteWinController>(
         QVariantMap { { QStringLiteral("filtresHaveChanged"), filtresHaveChanged } });
     m_hud->changeLabel(loc("KLLOC_ATTENTE_LISTE"));
+    m_hud->centreOver(window());
     connect(m_hud.get(), &KLHudAttenteWinController::animationDidStop, this, [this](const QString &name) {
         if (name == QLatin1String("KLHudAttenteDidShow"))
             attenteAffichee();

@@ -26,19 +26,23 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -51,6 +55,41 @@ constexpr int kPatienceMs = 60000;
 QString text(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+// The shown labels and buttons of the window narrower than their texts
+// ask; a label laid out to take what room is left is not asked.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->wordWrap() || label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+                continue;
+            shown = label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            shown = button->text();
+        }
+        if (!shown.isEmpty() && widget->width() < widget->sizeHint().width())
+            cut << QStringLiteral("%1 (%2 < %3)")
+                       .arg(shown)
+                       .arg(widget->width())
+                       .arg(widget->sizeHint().width());
+    }
+    return cut;
+}
+
+// The shown window of the object name, if any.
+KLWindow *shownWindow(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name && top->isVisible())
+            return qobject_cast<KLWindow *>(top);
+    }
+    return nullptr;
 }
 
 class KLProgramServicesTest : public KLShippedFamilyFileFixture
@@ -684,6 +723,99 @@ TEST_F(KLProgramServicesTest, ADoubleClickOnAChildOfTheFamilyCoreOpensThatChild)
     ASSERT_TRUE(tabs);
     ASSERT_TRUE(klWaitFor([&] { return tabs->currentIndex() == 1; }, kPatienceMs)) << "the person entry";
     EXPECT_EQ(document->navigation()->indiCentralID(), paul);
+}
+
+// The quick entry of a person opened from the Document commands, in both
+// languages and with every optional row shown: each text is whole at the
+// size the window opens with, Cancel is in sight, and Escape cancels as
+// Cancel does, ending the entry's fake-modal level.
+TEST_F(KLProgramServicesTest, TheQuickEntryShowsItsWholeTextsAndEscapeCancelsIt)
+{
+    const QString package = familyFile();
+    MyDocument *document = startInFront(package);
+    ASSERT_TRUE(document);
+    controller().saveOptionsModeForOwner(KLAppController::ownerSaisieFlash, KLAppController::modeComplet);
+    document->navigation()->loadPCWithCodeID(jean, false);
+    klEndTurn();
+    const int persons
+        = scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")).toInt();
+    for (const char *language : { "fr", "en" }) {
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        for (const char *command : { "nouveauPersonnage", "creerPere", "creerUnion" }) {
+            SCOPED_TRACE(std::string(language) + " " + command);
+            ASSERT_TRUE(activate(mainWindow(document)));
+            // The Add pop-up of the toolbar, or the Document command.
+            if (qstrcmp(command, "nouveauPersonnage") == 0) {
+                document->nouveauPersonnage();
+            } else {
+                QAction *action = mainWindow(document)->findChild<QAction *>(QLatin1String(command));
+                ASSERT_TRUE(action);
+                action->trigger();
+            }
+            KLWindow *entry = nullptr;
+            ASSERT_TRUE(klWaitFor(
+                [&] {
+                    entry = shownWindow(QStringLiteral("SaisieFlashWindow"));
+                    return entry && QTest::qWaitForWindowExposed(entry, 10);
+                },
+                kPatienceMs));
+            EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
+            EXPECT_EQ(cutTexts(entry), QStringList());
+            auto *cancel = entry->findChild<QPushButton *>(QStringLiteral("btnAnnuler"));
+            ASSERT_TRUE(cancel);
+            EXPECT_TRUE(cancel->isVisible());
+            EXPECT_TRUE(entry->rect().contains(QRect(cancel->mapTo(entry, QPoint(0, 0)), cancel->size())));
+
+            QWidget *focus = entry->focusWidget() ? entry->focusWidget() : entry;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            EXPECT_TRUE(
+                klWaitFor([&] { return !shownWindow(QStringLiteral("SaisieFlashWindow")); }, kPatienceMs));
+            ASSERT_FALSE(KLFauxModal::fauxModalEnCours());
+            EXPECT_EQ(
+                scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")).toInt(),
+                persons);
+        }
+    }
+}
+
+// The French preferences window opened by the application's command stays
+// in front of the window it was opened from; Escape closes it as its close
+// button does, and the main window's menus take commands again.
+TEST_F(KLProgramServicesTest, EscapeClosesThePreferencesAndTheMenusTakeCommandsAgain)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    MyDocument *document = startInFront(familyFile());
+    ASSERT_TRUE(document);
+    KLWindow *main = mainWindow(document);
+    QAction *preferences = KLMenuFactory::current()->actions().action(QStringLiteral("preferences"));
+    QAction *list = KLMenuFactory::current()->actions().action(QStringLiteral("showListeIndividus"));
+    ASSERT_TRUE(preferences && list);
+    ASSERT_TRUE(klWaitFor([&] { return list->isEnabled(); }, kPatienceMs));
+
+    preferences->trigger();
+    KLWindow *prefs = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            prefs = shownWindow(QStringLiteral("Preferences"));
+            return prefs && QTest::qWaitForWindowExposed(prefs, 10);
+        },
+        kPatienceMs));
+    ASSERT_TRUE(prefs->windowHandle());
+    EXPECT_EQ(prefs->windowHandle()->transientParent(), main->windowHandle()) << "in front of its owner";
+
+    ASSERT_TRUE(activate(prefs));
+    QTest::keyClick(prefs->focusWidget() ? prefs->focusWidget() : prefs, Qt::Key_Escape);
+    ASSERT_TRUE(klWaitFor([&] { return !prefs->isVisible(); }, kPatienceMs)) << "Escape closes it";
+    EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
+    ASSERT_TRUE(activate(main));
+    EXPECT_TRUE(klWaitFor([&] { return list->isEnabled(); }, kPatienceMs)) << "the menus take commands";
+
+    // Open again, it closes the same way with its close button.
+    preferences->trigger();
+    ASSERT_TRUE(klWaitFor([&] { return prefs->isVisible(); }, kPatienceMs));
+    prefs->close();
+    EXPECT_FALSE(prefs->isVisible());
+    EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
 }
 
 } // namespace

@@ -116,6 +116,28 @@ protected:
     QList<QPointer<KLListesController>> controllers;
 };
 
+// The waiting overlay stands in the middle of the list window, and follows
+// it when the window is resized or moved while the search runs.
+TEST_F(KLListesControllerTest, TheOverlayStaysCentredInsideTheListWindow)
+{
+    personne(nom(QStringLiteral("Martin")), QStringLiteral("Jean"), 1, QStringLiteral("1873"));
+    KLListesController *c = fenetre();
+    c->window()->setGeometry(100, 100, 700, 500);
+    c->showWindow();
+    KLHudAttenteWinController *hud = c->panelSpinningHUD();
+    ASSERT_NE(hud, nullptr);
+    const auto centred = [&] {
+        const QRect window = c->window()->frameGeometry();
+        const QRect overlay = hud->window()->frameGeometry();
+        return window.contains(overlay) && (overlay.center() - window.center()).manhattanLength() <= 2;
+    };
+    EXPECT_TRUE(centred());
+    c->window()->setGeometry(40, 60, 900, 640);
+    EXPECT_TRUE(klWaitFor(centred)) << "after a resize";
+    c->window()->move(300, 200);
+    EXPECT_TRUE(klWaitFor(centred)) << "after a move";
+}
+
 TEST_F(KLListesControllerTest, TheSearchStartsWhenTheOverlayHasFadedIn)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));

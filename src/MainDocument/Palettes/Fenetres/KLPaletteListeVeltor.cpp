@@ -247,6 +247,10 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
     w.popUpSexe = boundCombo(
         w.content, b, [] { return C::menuSexe(); }, [v] { return v().sexeIndex; },
         [&criteres](int t) { criteres.setSexeIndex(t); });
+    // The sex pop-up is never narrower than its longest item, in any
+    // language; the sort pop-up beside it takes what is left.
+    w.popUpSexe->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    w.popUpSexe->setSizePolicy(QSizePolicy::Minimum, w.popUpSexe->sizePolicy().verticalPolicy());
     w.boutonRazCriteres = new QToolButton(w.content);
     w.boutonRazCriteres->setText(QStringLiteral("×"));
     w.boutonRazCriteres->setToolTip(loc("KLLOC_PALETTESINDIVIDU_EFFACER"));
@@ -254,6 +258,9 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
     w.popUpChoixTri = boundCombo(
         w.content, b, [] { return C::menuChoixTri(); }, [v] { return v().tri; },
         [&criteres](int t) { criteres.setTri(t); });
+    // Its longest orders show whole in its open list; closed, it takes the
+    // room the sex pop-up leaves.
+    w.popUpChoixTri->setSizePolicy(QSizePolicy::Ignored, w.popUpChoixTri->sizePolicy().verticalPolicy());
     layout->addWidget(row(w.content, { w.popUpSexe, w.popUpChoixTri, w.boutonRazCriteres }));
     // Its choice goes through the palette, which shows the panel.
     w.popUpChoixCritere = boundCombo(

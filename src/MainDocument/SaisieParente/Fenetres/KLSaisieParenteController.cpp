@@ -67,6 +67,36 @@ void fillWithKeys(QComboBox *pop, std::initializer_list<const char *> keys)
         pop->addItem(text(key));
 }
 
+// Each column's width, never narrower than its title in the header's font;
+// the first names take the width left.
+void fitColumnsToTitles(KLSaisieParenteTableView *view, const KLSaisieParenteTableModel &tableModel)
+{
+    QHeaderView *header = view->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const QStringList &colonnes = tableModel.colonnes();
+    for (int c = 0; c < colonnes.size(); ++c) {
+        const QString &colonne = colonnes.at(c);
+        int width = 90;
+        if (KLSaisieParenteTableModel::isButtonColumn(colonne)
+            || KLSaisieParenteTableModel::isCheckColumn(colonne)
+            || KLSaisieParenteTableModel::isPopUpColumn(colonne) || colonne == Col::type
+            || colonne == Col::ordre || colonne == Col::sexe)
+            width = 34;
+        else if (colonne == Col::separatorUnion)
+            width = 8;
+        else if (colonne.startsWith(Col::prenoms))
+            width = 150;
+        else if (colonne.startsWith(Col::nom) || colonne.startsWith(Col::lieu))
+            width = 110;
+        const QString title = tableModel.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!title.isEmpty())
+            width = std::max(width, header->fontMetrics().horizontalAdvance(title) + margins);
+        view->setColumnWidth(c, width);
+        if (colonne == Col::prenoms)
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+    }
+}
+
 } // namespace
 
 KLSaisieParenteController::KLSaisieParenteController(MyDocument &document, QWidget *host)
@@ -223,31 +253,10 @@ void KLSaisieParenteController::setUpTable(Table table)
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(18);
-    const QStringList &colonnes = tableModel->colonnes();
-    for (int c = 0; c < colonnes.size(); ++c) {
-        const QString &colonne = colonnes.at(c);
-        int width = 90;
-        if (KLSaisieParenteTableModel::isButtonColumn(colonne)
-            || KLSaisieParenteTableModel::isCheckColumn(colonne)
-            || KLSaisieParenteTableModel::isPopUpColumn(colonne) || colonne == Col::type
-            || colonne == Col::ordre || colonne == Col::sexe) {
-            // Narrow, but never narrower than its title.
-            const QString title = tableModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-            width = std::max(34,
-                header->fontMetrics().horizontalAdvance(title)
-                    + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2);
-        } else if (colonne == Col::separatorUnion)
-            width = 8;
-        else if (colonne.startsWith(Col::prenoms))
-            width = 150;
-        else if (colonne.startsWith(Col::nom))
-            width = 110;
-        else if (colonne.startsWith(Col::lieu))
-            width = 110;
-        view->setColumnWidth(c, width);
-        if (colonne == Col::prenoms)
-            header->setSectionResizeMode(c, QHeaderView::Stretch);
-    }
+    fitColumnsToTitles(view, *tableModel);
+    // A new list font size widens the columns its titles then need.
+    KLUserDefaults::standardUserDefaults().observeKey(QStringLiteral("KLAppFontSizeListes"), view,
+        [view, tableModel](const QVariant &) { fitColumnsToTitles(view, *tableModel); });
     m_connections << connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         [this, table] { selectionChanged(table); });
     m_connections << connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -105,15 +105,26 @@ QWidget *newRow(QWidget *parent, const QString &name)
     return row;
 }
 
+// The property of the labels at the left of the rows, which share one
+// width: the widest of their texts, never less than the usual one.
+constexpr char kColonneLabels[] = "klColonneLabels";
+
+QLabel *columnLabel(const QString &text, QWidget *parent, int labelWidth)
+{
+    auto *label = new QLabel(text, parent);
+    label->setProperty(kColonneLabels, true);
+    label->setMinimumWidth(labelWidth);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
 // A row of a label and a field.
 QWidget *fieldRow(QWidget *parent, const QString &name, const char *labelKey, QWidget *field, int labelWidth)
 {
     QWidget *row = newRow(parent, name);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(4, 1, 4, 1);
-    auto *label = new QLabel(loc(labelKey), row);
-    label->setMinimumWidth(labelWidth);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *label = columnLabel(loc(labelKey), row, labelWidth);
     label->setBuddy(field);
     field->setParent(row);
     layout->addWidget(label);
@@ -397,6 +408,20 @@ void KLFlashIndiController::buildFlashIndi()
     buildEventBlock(true, main);
     buildEventBlock(false, main);
     main->addStretch(1);
+
+    // The labels at the left of the rows take the widest of their texts in
+    // the language shown, and the flags stay in line with the fields.
+    const QList<QLabel *> labels = m_vuePrincipale->findChildren<QLabel *>();
+    int labelColumn = kLabelWidth;
+    for (const QLabel *label : labels) {
+        if (label->property(kColonneLabels).toBool())
+            labelColumn = std::max(labelColumn, label->sizeHint().width());
+    }
+    for (QLabel *label : labels) {
+        if (label->property(kColonneLabels).toBool())
+            label->setMinimumWidth(labelColumn);
+    }
+    infosLayout->setContentsMargins(labelColumn + 10, 1, 4, 1);
 }
 
 // One event block: its band with the type pop-up, the date row (date,
@@ -421,9 +446,7 @@ void KLFlashIndiController::buildEventBlock(bool naissance, QVBoxLayout *main)
     layout->addWidget(popType, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
 
     // The date row: date, weekday, time block, age block.
-    auto *dateLabel = new QLabel(loc("KLLOC_FLASHINDI_DATE"), vue);
-    dateLabel->setMinimumWidth(kLabelWidth);
-    dateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *dateLabel = columnLabel(loc("KLLOC_FLASHINDI_DATE"), vue, kLabelWidth);
     layout->addWidget(dateLabel, 1, 0);
     auto *dateRow = new QHBoxLayout;
     dateRow->setSpacing(int(KLFlashIndiLayout::kEcartListe));
@@ -463,8 +486,7 @@ void KLFlashIndiController::buildEventBlock(bool naissance, QVBoxLayout *main)
     layout->addLayout(dateRow, 1, 1);
 
     // The place row: town, look-up button, the chosen place in full.
-    auto *lieuLabel = new QLabel(loc("KLLOC_FLASHINDI_LIEU"), vue);
-    lieuLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *lieuLabel = columnLabel(loc("KLLOC_FLASHINDI_LIEU"), vue, kLabelWidth);
     layout->addWidget(lieuLabel, 2, 0);
     auto *lieuRow = new QHBoxLayout;
     KLTextField *lieu
@@ -499,9 +521,7 @@ void KLFlashIndiController::buildEventBlock(bool naissance, QVBoxLayout *main)
     QWidget *details = newRow(m_vuePrincipale, prefix + QStringLiteral("Infos"));
     auto *detailsLayout = new QHBoxLayout(details);
     detailsLayout->setContentsMargins(4, 1, 4, 1);
-    auto *acteLabel = new QLabel(loc("KLLOC_FLASHINDI_RECHERCHE_ACTE"), details);
-    acteLabel->setMinimumWidth(kLabelWidth);
-    acteLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *acteLabel = columnLabel(loc("KLLOC_FLASHINDI_RECHERCHE_ACTE"), details, kLabelWidth);
     auto *acte = new QComboBox(details);
     acte->setObjectName(naissance ? QStringLiteral("popUpNaissanceActe") : QStringLiteral("popUpDecesActe"));
     fillPopUp(acte,
@@ -1422,6 +1442,13 @@ void KLFlashIndiController::positionneVues()
         return widget->sizeHint().height();
     });
     m_vuePrincipale->setMinimumHeight(int(m_hauteurNecessaire));
+    // The panel is never narrower than its shown rows need, so that none of
+    // their texts is cut, whatever the language.
+    if (QLayout *rows = m_vuePrincipale->layout()) {
+        rows->activate();
+        m_scroll->setMinimumWidth(rows->minimumSize().width()
+            + m_scroll->verticalScrollBar()->sizeHint().width() + 2 * m_scroll->frameWidth());
+    }
 
     // The tab order of the shown fields; the last leads to the union's date
     // in the spouse roles, else back to the surname.

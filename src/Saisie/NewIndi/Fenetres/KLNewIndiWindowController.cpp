@@ -447,6 +447,7 @@ void KLNewIndiWindowController::initialState(const QVariantMap &fields)
             m_panelIndi->popSignature()->setCurrentIndex(at);
         m_panelIndi->positionneVues();
     }
+    fitWidthToContents();
 
     if (fields.contains(QStringLiteral("creationUnion")) && m_model->isUnionZoneRole()) {
         if (m_panelUnion)
@@ -462,9 +463,8 @@ void KLNewIndiWindowController::layoutForRole()
 {
     if (m_model->isUnionZoneRole()) {
         m_labelTitreIndividu->setText(loc("KLLOC_CONJOINT_CAP"));
-        // Cancel goes into the union bar, at the left of OK.
-        m_vueBoutonsIndi->hide();
-        static_cast<QHBoxLayout *>(m_vueBoutonsUnion->layout())->insertWidget(1, m_annuler);
+        // Cancel stays under the upper zone until the union zone opens; it
+        // then goes into the union bar, at the left of OK.
         for (QPushButton *button : { m_creer, m_choisir }) {
             QFont font = button->font();
             font.setPointSize(11);
@@ -669,6 +669,9 @@ void KLNewIndiWindowController::expandWindow()
     checkWindowInScreen(frame);
     frame.moveTopLeft(window()->geometry().topLeft());
     m_bandeauUnionHaut->hide();
+    m_vueBoutonsIndi->hide();
+    static_cast<QHBoxLayout *>(m_vueBoutonsUnion->layout())->insertWidget(1, m_annuler);
+    m_annuler->show();
     m_vueZoneUnion->show();
     m_vueBoutonsUnion->show();
     m_mainSplitView->setSizes({ top, m_positionSplitter });
@@ -950,8 +953,17 @@ bool KLNewIndiWindowController::canProceedKey(int key)
 
 bool KLNewIndiWindowController::canProceedEvent(QEvent *event)
 {
-    if (event && event->type() == QEvent::KeyPress)
-        return canProceedKey(static_cast<QKeyEvent *>(event)->key());
+    if (event && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (!canProceedKey(key))
+            return false;
+        // Escape, once no completion list took it, is the Cancel button.
+        if (key == Qt::Key_Escape) {
+            abortModalWindow();
+            return false;
+        }
+        return true;
+    }
     return KLWindowController::canProceedEvent(event);
 }
 
@@ -1013,4 +1025,16 @@ void KLNewIndiWindowController::updateInterface()
         m_panelIndi->positionneVues();
     if (m_panelUnion)
         m_panelUnion->positionneVues();
+    fitWidthToContents();
+}
+
+void KLNewIndiWindowController::fitWidthToContents()
+{
+    // The panels ask for the room their shown texts need in the language
+    // in use; the window widens to it rather than cut them.
+    if (QLayout *layout = window()->layout())
+        layout->activate();
+    const int needed = window()->minimumSizeHint().width();
+    if (window()->width() < needed)
+        window()->resize(needed, window()->height());
 }

@@ -26,10 +26,12 @@ class QToolButton;
 // The quick entry of a person in a role, over the layout
 // "SaisieFlashWindow": the person panel on the left of the upper zone, the
 // persons of the file that match what is typed on the right, Create under
-// the panel and Choose under the list. For a spouse the union zone (the
-// union panel, OK and Cancel) lies hidden below the window until Create or
-// Choose, and then the window grows to show it. The window hands its answer
-// to MyDocument::didChooseNewIndi, which closes it.
+// the panel and Choose under the list, Cancel (or Escape) under both. For a
+// spouse the union zone (the union panel and OK, with Cancel moved beside
+// it) lies hidden below the window until Create or Choose, and then the
+// window grows to show it. The window is never narrower than its panels'
+// texts need. It hands its answer to MyDocument::didChooseNewIndi, which
+// closes it.
 class KLNewIndiWindowController : public KLWindowController, public KLFlashIndiOwner, public KLFlashUnionOwner
 {
     Q_OBJECT
@@ -148,6 +150,7 @@ private:
     void reloadOptionsAffichage();
     void changeOptionsAffichage();
     void updateInterface();
+    void fitWidthToContents();
     void openMenuOptions();
     QStringList datesToCheck() const;
     // What the person panel holds, for the creation.

@@ -370,4 +370,33 @@ TEST_F(KLPaletteListeIndisControllerTest, SearchFieldsOfferThreeSearchTypesAndTh
     EXPECT_TRUE(first.join(QLatin1Char('|')).contains(QLatin1String(" >"))) << qPrintable(first.join('|'));
 }
 
+// In French the sex pop-up beside the sort pop-up still shows its longest
+// item whole in a column of the usual width.
+TEST_F(KLPaletteListeIndisControllerTest, TheSexPopUpShowsItsWholeItemsInFrench)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    QWidget host;
+    host.resize(400, 800);
+    auto *view = new QWidget(&host);
+    view->setGeometry(0, 0, 240, 800);
+    KLFakeColumn frenchColumn(view);
+    auto *frenchPalette = new KLPaletteListeIndisController(nullptr, &familyDocument());
+    frenchColumn.add(frenchPalette);
+    host.show();
+    frenchPalette->loadContenu();
+    const KLPaletteListeVeltorWidgets &shown = frenchPalette->widgets();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QComboBox *sexe = shown.popUpSexe;
+    ASSERT_GT(sexe->count(), 0);
+    EXPECT_EQ(sexe->itemText(0), QStringLiteral("Tous sexes"));
+    EXPECT_GE(sexe->width(), sexe->sizeHint().width());
+    QComboBox *tri = shown.popUpChoixTri;
+    EXPECT_GT(tri->width(), tri->fontMetrics().horizontalAdvance(tri->currentText()))
+        << "the sort pop-up beside it keeps room for its choice";
+    EXPECT_GE(sexe->sizeHint().width(), sexe->fontMetrics().horizontalAdvance(QStringLiteral("Tous sexes")));
+    frenchPalette->invalidate();
+    delete frenchPalette;
+    familyDocument().queue()->waitForDone();
+}
+
 } // namespace

@@ -9,9 +9,11 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -356,4 +358,39 @@ TEST_F(KLSaisieParenteControllerTest, AClickOnAButtonCellRunsItsAction)
     EXPECT_EQ(clicks[2].row, 1);
     // The spouses pull-down of a child is no text to type into.
     EXPECT_FALSE(panel->editCell(Table::enfants, 1, Col::nombreUnions));
+}
+
+// In French, with the panel wide enough, each table's columns share its
+// whole width and none cuts its title, also once the lists' font grows.
+TEST_F(KLSaisieParenteControllerTest, TheColumnsShareTheFreeWidthAndShowTheirWholeTitles)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    QWidget wide;
+    wide.resize(1800, 800);
+    KLSaisieParenteController frenchPanel(familyDocument(), &wide);
+    wide.show();
+    nav().loadPCWithCodeID(1, false);
+    klEndTurn();
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    for (const double listFont : { 0.0, 20.0 }) {
+        if (listFont > 0)
+            defaults.setObject(listFont, QStringLiteral("KLAppFontSizeListes"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const Table table : { Table::parents, Table::conjoints, Table::enfants }) {
+            SCOPED_TRACE(std::to_string(int(table)) + " at " + std::to_string(listFont));
+            KLSaisieParenteTableView *shown = frenchPanel.tableView(table);
+            ASSERT_TRUE(shown);
+            QHeaderView *header = shown->horizontalHeader();
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < header->count(); ++c) {
+                const QString title
+                    = shown->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                if (!title.isEmpty())
+                    EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(title) + margin)
+                        << title.toStdString();
+            }
+            EXPECT_GE(header->length(), shown->viewport()->width()) << "no width left over";
+        }
+    }
+    defaults.removeObjectForKey(QStringLiteral("KLAppFontSizeListes"));
 }
