@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,6 +102,25 @@ QComboBox *boundCombo(QWidget *parent, Bindings &b, std::function<KLMenuDescript
         selectTag(combo, value());
     });
     return combo;
+}
+
+// A pop-up never narrower than its chosen item with its arrow, whatever
+// room its row has: the palette's column widens instead of cutting it.
+void keepChoiceWhole(QComboBox *combo, Bindings &b)
+{
+    const auto fit = [combo] {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QFontMetrics metrics(combo->font());
+        const QSize text(metrics.horizontalAdvance(combo->currentText()), metrics.height());
+        combo->setMinimumWidth(
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
+    };
+    // After the pop-up's own showing of the model, which blocks its signals.
+    b.syncs.push_back(fit);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, fit);
+    fit();
 }
 
 QLineEdit *boundText(QWidget *parent, Bindings &b, std::function<QString()> value,
@@ -259,8 +279,9 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
         w.content, b, [] { return C::menuChoixTri(); }, [v] { return v().tri; },
         [&criteres](int t) { criteres.setTri(t); });
     // Its longest orders show whole in its open list; closed, it takes the
-    // room the sex pop-up leaves.
+    // room the sex pop-up leaves, and never less than its choice.
     w.popUpChoixTri->setSizePolicy(QSizePolicy::Ignored, w.popUpChoixTri->sizePolicy().verticalPolicy());
+    keepChoiceWhole(w.popUpChoixTri, b);
     layout->addWidget(row(w.content, { w.popUpSexe, w.popUpChoixTri, w.boutonRazCriteres }));
     // Its choice goes through the palette, which shows the panel.
     w.popUpChoixCritere = boundCombo(

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -370,8 +372,8 @@ TEST_F(KLPaletteListeIndisControllerTest, SearchFieldsOfferThreeSearchTypesAndTh
     EXPECT_TRUE(first.join(QLatin1Char('|')).contains(QLatin1String(" >"))) << qPrintable(first.join('|'));
 }
 
-// In French the sex pop-up beside the sort pop-up still shows its longest
-// item whole in a column of the usual width.
+// In French the sex pop-up shows its longest item whole and the sort pop-up
+// beside it its choice, in a column of the usual width.
 TEST_F(KLPaletteListeIndisControllerTest, TheSexPopUpShowsItsWholeItemsInFrench)
 {
     KLScopedLanguage french(QStringLiteral("fr"));
@@ -391,8 +393,11 @@ TEST_F(KLPaletteListeIndisControllerTest, TheSexPopUpShowsItsWholeItemsInFrench)
     EXPECT_EQ(sexe->itemText(0), QStringLiteral("Tous sexes"));
     EXPECT_GE(sexe->width(), sexe->sizeHint().width());
     QComboBox *tri = shown.popUpChoixTri;
-    EXPECT_GT(tri->width(), tri->fontMetrics().horizontalAdvance(tri->currentText()))
-        << "the sort pop-up beside it keeps room for its choice";
+    QStyleOptionComboBox option;
+    option.initFrom(tri);
+    const QSize choice(tri->fontMetrics().horizontalAdvance(tri->currentText()), tri->fontMetrics().height());
+    EXPECT_GE(tri->width(), tri->style()->sizeFromContents(QStyle::CT_ComboBox, &option, choice, tri).width())
+        << "the sort pop-up beside it shows its choice whole";
     EXPECT_GE(sexe->sizeHint().width(), sexe->fontMetrics().horizontalAdvance(QStringLiteral("Tous sexes")));
     frenchPalette->invalidate();
     delete frenchPalette;
