@@ -2,7 +2,8 @@
 technology does: start on a family file, see its main window with its tabs
 and the centre person's name, type his first names and take the edit back
 and forth from the Edit menu and its key, close the window while reading the
-tree (a screen reader must never crash the program), then quit from the File
+tree (a screen reader must never crash the program), open the file again from
+the home page's recent files and do the same there, then quit from the File
 menu.
 
 Usage (inside dbus-run-session): kinloom_smoke.py KINLOOM FAMILYFILE
@@ -233,6 +234,19 @@ def main():
                     return f
             return None
 
+        home = wait_for("the home page", home_page)
+        # The file opens again from the home page's recent files, as at the
+        # first opening: its tabs, the centre person, and the palette's rows.
+        opener = wait_for("the home page's Open button for the recent file", lambda: next(
+            (n for n in walk(home) if role(n) == "push button" and name(n) == "Open"), None))
+        time.sleep(0.6)  # the recent files are read again after the window closed
+        press(opener)
+        frame = wait_for("the main window of the file opened again", document_frame)
+        wait_for("the individuals palette's rows after the reopening", lambda: next(
+            (n for n in walk(frame) if "MARTIN Louise" in name(n)), None))
+        edit_menu(pyatspi, frame)
+        print("smoke: the file opened again from the home page works as at its first opening", flush=True)
+        press(wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close")))
         home = wait_for("the home page", home_page)
         press(menu_item(home, "File", "Quit"))
         try:
