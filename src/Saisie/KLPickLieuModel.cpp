@@ -132,6 +132,7 @@ void KLPickLieuModel::runSearch(qint64 keepCodeID, bool fallBackToFirst)
     KLRequeteDictionnaires requete(m_document);
     beginResetModel();
     m_arrayLieux = requete.arrayCodeIDLieuxWithParams(params);
+    m_rows.clear();
     m_selectedRow = -1;
     endResetModel();
 
@@ -168,11 +169,24 @@ int KLPickLieuModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+const KLPickLieuModel::Row &KLPickLieuModel::rowAt(int row) const
+{
+    const qint64 codeID = m_arrayLieux.at(row);
+    auto found = m_rows.find(codeID);
+    if (found == m_rows.end()) {
+        const KLLieu lieu(codeID, m_document);
+        found = m_rows.insert(codeID,
+            Row { lieu.ville(), lieu.codeLieu(), lieu.departement(), lieu.region(), lieu.pays(),
+                lieu.hasNote(), lieu.hasMedia(), lieu.isVariante() });
+    }
+    return *found;
+}
+
 QVariant KLPickLieuModel::data(const QModelIndex &index, int role) const
 {
     if (!m_document || !index.isValid() || index.row() >= m_arrayLieux.size())
         return {};
-    const KLLieu lieu(m_arrayLieux.at(index.row()), m_document);
+    const Row &lieu = rowAt(index.row());
     // The marker columns answer whether the place has the mark under the
     // user role, and show it as an image.
     const auto marker = [role](bool has, const QVariant &shown) -> QVariant {
@@ -184,12 +198,12 @@ QVariant KLPickLieuModel::data(const QModelIndex &index, int role) const
     };
     switch (index.column()) {
     case ColumnNote:
-        return marker(lieu.hasNote(), KLRecordAttachments::attachmentIcon(false, true));
+        return marker(lieu.hasNote, KLRecordAttachments::attachmentIcon(false, true));
     case ColumnMedia:
-        return marker(lieu.hasMedia(), KLRecordAttachments::attachmentIcon(true, false));
+        return marker(lieu.hasMedia, KLRecordAttachments::attachmentIcon(true, false));
     case ColumnVariante:
         // A variant of another place shows a link mark.
-        return marker(lieu.isVariante(), QStringLiteral("\u21C4"));
+        return marker(lieu.isVariante, QStringLiteral("\u21C4"));
     default:
         break;
     }
@@ -197,15 +211,15 @@ QVariant KLPickLieuModel::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case ColumnVille:
-        return lieu.ville();
+        return lieu.ville;
     case ColumnCodeLieu:
-        return lieu.codeLieu();
+        return lieu.codeLieu;
     case ColumnDepartement:
-        return lieu.departement();
+        return lieu.departement;
     case ColumnRegion:
-        return lieu.region();
+        return lieu.region;
     case ColumnPays:
-        return lieu.pays();
+        return lieu.pays;
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLLieu.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -89,6 +90,15 @@ signals:
     void searchDone();
 
 private:
+    // What a row shows, read once when it is first drawn and kept until the
+    // next search (a change of the file runs one).
+    struct Row {
+        QString ville, codeLieu, departement, region, pays;
+        bool hasNote = false;
+        bool hasMedia = false;
+        bool isVariante = false;
+    };
+    const Row &rowAt(int row) const;
     void runSearch(qint64 keepCodeID, bool fallBackToFirst);
 
     QPointer<MyDocument> m_document;
@@ -98,6 +108,7 @@ private:
     int m_sortColumn = ColumnVille;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QList<qint64> m_arrayLieux;
+    mutable QHash<qint64, Row> m_rows;
     int m_selectedRow = -1;
     KLLieu m_leLieu;
     QString m_strXxxOnXxx;

@@ -149,6 +149,22 @@ TEST_F(KLPickLieuModelTest, DatabaseChangesOfThisDocumentOnlyReload)
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.leLieu().codeID(), selected);
     EXPECT_EQ(model.arrayLieux().at(model.selectedRow()), selected);
+
+    // A row is read once when first drawn and kept until the file changes:
+    // then it shows what the file holds.
+    const int row = int(model.arrayLieux().indexOf(saintMalo));
+    ASSERT_GE(row, 0);
+    const QModelIndex town = model.index(row, KLPickLieuModel::ColumnVille);
+    EXPECT_EQ(model.data(town).toString(), QStringLiteral("Saint-Malo"));
+    KLLieu renamed(saintMalo, &familyDocument());
+    renamed.setVille(QStringLiteral("Saint-Malo intra-muros"));
+    ASSERT_TRUE(renamed.saveLieu().ok());
+    EXPECT_EQ(model.data(town).toString(), QStringLiteral("Saint-Malo"));
+    model.databaseChanged(familyDocument().fileURL());
+    EXPECT_EQ(
+        model.data(model.index(int(model.arrayLieux().indexOf(saintMalo)), KLPickLieuModel::ColumnVille))
+            .toString(),
+        QStringLiteral("Saint-Malo intra-muros"));
 }
 
 TEST_F(KLPickLieuModelTest, RowsShowMarkersAndStoredTexts)

@@ -118,6 +118,7 @@ void KLPickSourceModel::recherche()
     KLRequeteDictionnaires requete(m_document);
     beginResetModel();
     m_arraySources = requete.arrayCodeIDWithParams(KLDictionnaire::Sources, search);
+    m_rows.clear();
     m_selectedRow = -1;
     endResetModel();
 
@@ -167,17 +168,30 @@ int KLPickSourceModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+const KLPickSourceModel::Row &KLPickSourceModel::rowAt(int row) const
+{
+    const qint64 codeID = m_arraySources.at(row);
+    auto found = m_rows.find(codeID);
+    if (found == m_rows.end()) {
+        const KLSource source(codeID, m_document);
+        found = m_rows.insert(codeID,
+            Row { source.titre(), source.document(), source.auteur(), source.cote(), source.hasNote(),
+                source.hasMedia() });
+    }
+    return *found;
+}
+
 QVariant KLPickSourceModel::data(const QModelIndex &index, int role) const
 {
     if (!m_document || !index.isValid() || index.row() >= m_arraySources.size())
         return {};
-    // Each cell loads its source when it is drawn: the list holds identifiers only.
-    const KLSource source(m_arraySources.at(index.row()), m_document);
+    // The list holds identifiers only: a row's source is read when it is first drawn.
+    const Row &source = rowAt(index.row());
     switch (index.column()) {
     case ColumnNote:
     case ColumnMedia: {
         const bool note = index.column() == ColumnNote;
-        const bool has = note ? source.hasNote() : source.hasMedia();
+        const bool has = note ? source.hasNote : source.hasMedia;
         if (role == Qt::UserRole)
             return has;
         if (role == Qt::DecorationRole && has)
@@ -191,13 +205,13 @@ QVariant KLPickSourceModel::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case ColumnTitre:
-        return source.titre();
+        return source.titre;
     case ColumnDocument:
-        return source.document();
+        return source.document;
     case ColumnAuteur:
-        return source.auteur();
+        return source.auteur;
     case ColumnCote:
-        return source.cote();
+        return source.cote;
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLSource.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -88,12 +89,22 @@ signals:
     void searchDone();
 
 private:
+    // What a row shows, read once when it is first drawn and kept until the
+    // next search (a change of the file runs one).
+    struct Row {
+        QString titre, document, auteur, cote;
+        bool hasNote = false;
+        bool hasMedia = false;
+    };
+    const Row &rowAt(int row) const;
+
     QPointer<MyDocument> m_document;
     QString m_searchText;
     bool m_onlyNonUsed = false;
     int m_sortColumn = ColumnTitre;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QList<qint64> m_arraySources;
+    mutable QHash<qint64, Row> m_rows;
     int m_selectedRow = -1;
     KLSource m_laSource;
     QString m_strXxxOnXxx;

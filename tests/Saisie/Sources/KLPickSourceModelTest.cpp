@@ -169,6 +169,20 @@ TEST_F(KLPickSourceModelTest, UnusedFilterAndChangesOfTheFile)
     EXPECT_EQ(model.strXxxOnXxx(), QStringLiteral("5/5"));
     model.databaseChanged(familyDocument().fileURL());
     EXPECT_EQ(model.strXxxOnXxx(), QStringLiteral("6/6"));
+
+    // A row is read once when first drawn and kept until the file changes:
+    // then it shows what the file holds.
+    const auto titleOf = [&model](qint64 codeID) {
+        return model
+            .data(model.index(int(model.arraySources().indexOf(codeID)), KLPickSourceModel::ColumnTitre))
+            .toString();
+    };
+    const QString before = titleOf(registre);
+    ASSERT_FALSE(before.isEmpty());
+    seed(QStringLiteral("UPDATE Sources SET Titre = 'Registre paroissial' WHERE CodeID = %1").arg(registre));
+    EXPECT_EQ(titleOf(registre), before);
+    model.databaseChanged(familyDocument().fileURL());
+    EXPECT_EQ(titleOf(registre), QStringLiteral("Registre paroissial"));
 }
 
 } // namespace
