@@ -67,8 +67,9 @@ KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows,
         this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &) { m_validation.start(); });
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { m_validation.start(); });
+    // Only the Edit menu's standard commands follow the focused field.
     if (qApp)
-        connect(qApp, &QApplication::focusChanged, this, [this] { m_validation.start(); });
+        connect(qApp, &QApplication::focusChanged, this, &KLMenuFactory::validateEditActions);
 }
 
 KLMenuFactory::~KLMenuFactory()
@@ -87,15 +88,18 @@ KLUndoManager *KLMenuFactory::frontUndoManager() const
     return window && window->winController() ? window->winController()->undoManager() : nullptr;
 }
 
+void KLMenuFactory::validateEditAction(QAction *action, const QString &command)
+{
+    const KLEditCommands::State state = m_edit.validate(command);
+    action->setText(state.title);
+    action->setEnabled(state.enabled);
+}
+
 void KLMenuFactory::validateEditActions()
 {
     for (const QString &command : KLAppActions::editCommands()) {
-        QAction *action = KLEditCommands::isEditCommand(command) ? m_actions.action(command) : nullptr;
-        if (!action)
-            continue;
-        const KLEditCommands::State state = m_edit.validate(command);
-        action->setText(state.title);
-        action->setEnabled(state.enabled);
+        if (QAction *action = KLEditCommands::isEditCommand(command) ? m_actions.action(command) : nullptr)
+            validateEditAction(action, command);
     }
 }
 
@@ -198,9 +202,7 @@ void KLMenuFactory::validateMenu(QMenu *menu)
             continue;
         const QString &command = items.at(i).action;
         if (KLEditCommands::isEditCommand(command)) {
-            const KLEditCommands::State state = m_edit.validate(command);
-            action->setText(state.title);
-            action->setEnabled(state.enabled);
+            validateEditAction(action, command);
             continue;
         }
         // A list command without a preset has nothing to run.

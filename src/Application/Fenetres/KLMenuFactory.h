@@ -20,9 +20,9 @@ class QMenuBar;
 // Makes the menu bar of every top-level window over the shared commands:
 // File, Edit, Document, Window and Help. A chosen command goes through the
 // command router; the Edit menu's standard commands act on the front
-// window's focused field or its undo manager. Enabling is one validation pass per window, run when any
-// of its menus is about to show and whenever a fake-modal level opens or
-// ends.
+// window's focused field or its undo manager. Enabling is one validation
+// pass per window, run when any of its menus is about to show and whenever
+// a fake-modal level opens or ends.
 class KLMenuFactory : public QObject
 {
     Q_OBJECT
@@ -59,6 +59,7 @@ private:
     void validateMenu(QMenu *menu);
     KLUndoManager *frontUndoManager() const;
     // The Edit menu's standard commands, validated apart from their menu.
+    void validateEditAction(QAction *action, const QString &command);
     void validateEditActions();
 
     QPointer<KLAppController> m_controller;

@@ -140,9 +140,9 @@ QString KLNom::searchString() const
 
 QString KLNom::strNomAvecParticule(bool avecParticule)
 {
-    separeNomParticule();
     if (isSansNom())
         return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+    separeNomParticule();
     if (m_uppercaseByUser)
         return avecParticule ? m_nom : m_nomSeul;
 
