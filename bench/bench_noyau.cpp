@@ -1,10 +1,14 @@
 // Moves of the centre person between random persons of the file of 100,000
-// persons: each move loads the person, its parents and grandparents, its
-// unions with their spouses, its children, siblings and person links, and
-// gives the family-core widgets their name lines, titles and status bar;
-// against a floor of the same relatives read by direct indexed statements.
+// persons, in the program's main window: each move loads the person, its
+// parents and grandparents, its unions with their spouses, its children,
+// siblings and person links, and the family core paints its boxes, titles
+// and status bar; against a floor of the same relatives read by direct
+// indexed statements and the same widgets painted again. A second line
+// times the data side alone: the move given to a view that only reads the
+// texts, against the direct reads.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchProgram.h"
 #include "support/KLBenchRandom.h"
 #include "support/KLBenchRunner.h"
 
@@ -21,12 +25,22 @@ namespace
 
 MyDocument &document()
 {
-    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+    static const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
+    return KLBenchProgram::openedDocument(package);
 }
 
 const std::vector<qint64> &persons()
 {
-    return KLBenchFamily::openedPackagePersons(KLBenchFamily::kLarge);
+    static const std::vector<qint64> ids = [] {
+        std::vector<qint64> read;
+        auto rs = document().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
+        while (rs && rs->next())
+            read.push_back(rs->longLongIntForColumnIndex(0));
+        if (read.empty())
+            klBenchFail(QStringLiteral("the file holds nobody"));
+        return read;
+    }();
+    return ids;
 }
 
 qint64 s_seen = 0;
@@ -63,9 +77,30 @@ public:
     void setStatusBar(const KLStatusBarLayout &layout) override { s_seen += layout.enfantsText.size(); }
 };
 
+// The move as a click on a person of a palette makes it, to the end of the
+// paint of the family core.
+void measurePaintedMove(benchmark::State &state)
+{
+    KLIndiNavigation &navigation = *document().navigation();
+    KLBenchRandom random(46);
+    for (auto _ : state) {
+        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
+        KLBenchProgram::settle();
+        KLBenchProgram::beginPaints();
+        const auto start = KLBenchClock::now();
+        navigation.loadPCWithCodeID(target, false);
+        const QRegion painted = KLBenchProgram::settle();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        if (painted.isEmpty())
+            klBenchFail(QStringLiteral("a move painted nothing"));
+        s_seen += navigation.enfants().size();
+    }
+}
+
 void measureMove(benchmark::State &state)
 {
     KLIndiNavigation &navigation = *document().navigation();
+    KLNoyauView *shown = navigation.noyauView();
     ReadingView view;
     navigation.setNoyauView(&view);
     KLBenchRandom random(46);
@@ -76,12 +111,12 @@ void measureMove(benchmark::State &state)
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         s_seen += navigation.enfants().size();
     }
-    navigation.setNoyauView(nullptr);
+    navigation.setNoyauView(shown);
 }
 
 // The same relatives by their indexes: the person, its parents and their
 // parents, its unions and spouses, its children, its siblings, its links.
-void measureFloor(benchmark::State &state)
+void measureFloor(benchmark::State &state, bool painted)
 {
     KLDatabase &db = *document().connection();
     const QString person
@@ -138,6 +173,8 @@ void measureFloor(benchmark::State &state)
                                              "SELECT CodeID FROM LiensIndividus WHERE XrefDestination = ?1"),
             { target })
                              .size());
+        if (painted)
+            KLBenchProgram::repaintLast(document());
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
@@ -146,17 +183,23 @@ void measureFloor(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
+    KLBenchEnvironment environment(argc, argv, KLBenchProgram::application());
     document();
     persons();
 
-    KLBenchPair move;
-    move.title = "family core, move to a random person and show it, 100k persons";
+    KLBenchPair painted;
+    painted.title = "family core, move to a random person, painted, 100k persons";
+    painted.floorTitle = "the same relatives read by indexed statements, the same widgets painted";
+    painted.goal = 3;
+    painted.measure = measurePaintedMove;
+    painted.floor = [](benchmark::State &state) { measureFloor(state, true); };
+    painted.repetitions = 5;
+    painted.unit = "/move";
+
+    KLBenchPair move = painted;
+    move.title = "family core, move to a random person, data side, 100k persons";
     move.floorTitle = "the same relatives read by indexed statements";
-    move.goal = 3;
     move.measure = measureMove;
-    move.floor = measureFloor;
-    move.repetitions = 5;
-    move.unit = "/move";
-    return klBenchRun(argc, argv, { move });
+    move.floor = [](benchmark::State &state) { measureFloor(state, false); };
+    return klBenchRun(argc, argv, { painted, move });
 }

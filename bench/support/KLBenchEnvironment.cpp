@@ -36,7 +36,7 @@ QString KLBenchEnvironment::dataFolder()
         fromEnvironment.isEmpty() ? QStringLiteral(KINLOOM_BENCH_DATA_DIR) : fromEnvironment);
 }
 
-KLBenchEnvironment::KLBenchEnvironment(int &argc, char **argv)
+KLBenchEnvironment::KLBenchEnvironment(int &argc, char **argv, const ApplicationMaker &makeApplication)
 {
     if (s_instance)
         klBenchFail(QStringLiteral("one environment per program"));
@@ -84,7 +84,8 @@ KLBenchEnvironment::KLBenchEnvironment(int &argc, char **argv)
     // The library is set up as the program sets it up, whichever opens a
     // database first: a measure or its floor.
     KLDatabase::prepareLibrary();
-    m_application = std::make_unique<QCoreApplication>(argc, argv);
+    m_application
+        = makeApplication ? makeApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));
 }

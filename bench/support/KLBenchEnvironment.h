@@ -9,15 +9,18 @@
 class QCoreApplication;
 class QTemporaryDir;
 
-// The process of a benchmark program: a Qt application without windows, in
-// English, whose settings, data and temporary folders (working copies
-// included) lie in a scratch folder beside the cache of generated family
-// files, so that every file a benchmark copies stays on one file system.
-// The scratch folder goes when the program ends; the cache stays.
+// The process of a benchmark program: a Qt application (without windows
+// unless a maker of another one is given), in English, whose settings, data and temporary folders (working
+// copies included) lie in a scratch folder beside the cache of generated family files, so that every file a
+// benchmark copies stays on one file system. The scratch folder goes when the program ends; the cache stays.
 class KLBenchEnvironment
 {
 public:
-    KLBenchEnvironment(int &argc, char **argv);
+    // Makes the application of the process once the folders are set: a
+    // plain QCoreApplication when none is given.
+    using ApplicationMaker = std::function<std::unique_ptr<QCoreApplication>(int &argc, char **argv)>;
+
+    KLBenchEnvironment(int &argc, char **argv, const ApplicationMaker &makeApplication = {});
     ~KLBenchEnvironment();
     KLBenchEnvironment(const KLBenchEnvironment &) = delete;
     KLBenchEnvironment &operator=(const KLBenchEnvironment &) = delete;

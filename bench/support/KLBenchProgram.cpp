@@ -1,0 +1,252 @@
+#include "support/KLBenchProgram.h"
+
+#include "Application/Fenetres/KLProgramServices.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLAppController.h"
+#include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/MyDocument.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+#include <map>
+
+namespace
+{
+
+// Counts what the event loop delivers that settles a change (paints,
+// update requests, timers, queued calls) and the region painted in each
+// top-level window.
+class PaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (auto *widget = qobject_cast<QWidget *>(watched)) {
+                QWidget *top = widget->window();
+                const QPoint offset = widget->mapTo(top, QPoint(0, 0));
+                regions[top] += static_cast<QPaintEvent *>(event)->region().translated(offset);
+                ++widgets;
+            }
+            ++delivered;
+            break;
+        case QEvent::UpdateRequest:
+        case QEvent::MetaCall:
+        case QEvent::Timer:
+        case QEvent::LayoutRequest:
+        case QEvent::DeferredDelete:
+            ++delivered;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void clear()
+    {
+        regions.clear();
+        widgets = 0;
+    }
+
+    QHash<QWidget *, QRegion> regions;
+    int widgets = 0;
+    qint64 delivered = 0;
+};
+
+PaintRecorder *s_recorder = nullptr;
+std::unique_ptr<KLProgramServices> s_program;
+// The regions of the last settle, by top-level window.
+QHash<QWidget *, QRegion> s_lastPaints;
+QPointer<MyDocument> s_document;
+
+// The screen of the offscreen platform: a common laptop's.
+QString screenConfiguration()
+{
+    const QString path = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("screen"))
+        + QStringLiteral("/screens.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        klBenchFail(QStringLiteral("cannot write ") + path);
+    file.write(R"({"screens": [{"name": "Bench", "x": 0, "y": 0, "width": 1440, "height": 900,)"
+               R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+    return path;
+}
+
+// The offscreen platform cannot fade, raise or size a window to its hints;
+// it says so every time.
+QtMessageHandler s_previousHandler = nullptr;
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+QRegion mainRegion(const QHash<QWidget *, QRegion> &regions)
+{
+    QRegion all;
+    for (auto it = regions.cbegin(); it != regions.cend(); ++it)
+        if (s_document && s_document->documentWindow()
+            && it.key() == &KLBenchProgram::mainWindow(*s_document))
+            all += it.value();
+    return all;
+}
+
+} // namespace
+
+KLBenchEnvironment::ApplicationMaker KLBenchProgram::application()
+{
+    return [](int &argc, char **argv) -> std::unique_ptr<QCoreApplication> {
+        qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + QFile::encodeName(screenConfiguration()));
+        s_previousHandler = qInstallMessageHandler(dropPlatformNotices);
+        auto application = std::make_unique<QApplication>(argc, argv);
+        s_recorder = new PaintRecorder;
+        application->installEventFilter(s_recorder);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        if (screen.width() < 1400)
+            klBenchFail(
+                QStringLiteral("the offscreen screen is %1 × %2").arg(screen.width()).arg(screen.height()));
+        // The program goes before the application, its documents with it.
+        KLBenchEnvironment::instance().atExit([] {
+            s_program.reset();
+            delete s_recorder;
+            s_recorder = nullptr;
+        });
+        return application;
+    };
+}
+
+KLProgramServices &KLBenchProgram::program()
+{
+    if (!s_program) {
+        KLProgramServices::Options options;
+        // The main window comes without its fade and takes its delayed steps at once.
+        options.windowsWithoutDelays = true;
+        s_program = std::make_unique<KLProgramServices>(options);
+        bool launched = false;
+        s_program->launch({}, [&launched] { launched = true; });
+        if (!waitFor([&] { return launched; }))
+            klBenchFail(QStringLiteral("the program did not start"));
+        settle();
+    }
+    return *s_program;
+}
+
+KLWindow &KLBenchProgram::mainWindow(MyDocument &document)
+{
+    auto *controller = dynamic_cast<KLWindowController *>(document.documentWindow());
+    if (!controller || !controller->window())
+        klBenchFail(QStringLiteral("the document has no main window"));
+    return *controller->window();
+}
+
+MyDocument &KLBenchProgram::openedDocument(const QString &package)
+{
+    if (s_document)
+        return *s_document;
+    KLAppController &controller = program().controller();
+    if (!controller.applicationOpenFile(package))
+        klBenchFail(QStringLiteral("the program did not open ") + package);
+    MyDocument *document = nullptr;
+    settleWhen(
+        [&] {
+            for (MyDocument *open : controller.documents().documents()) {
+                if (open->mainWindowBuilt() && open->documentWindow() && mainWindow(*open).isVisible()
+                    && open->navigation() && open->navigation()->indiCentralID() > 0) {
+                    document = open;
+                    return true;
+                }
+            }
+            return false;
+        },
+        "the main window of the file");
+    s_document = document;
+    // The palettes fill on the document's worker: the window is ready once
+    // nothing more is painted for half a second.
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 500) {
+        beginPaints();
+        if (!settle().isEmpty())
+            quiet.restart();
+        QThread::msleep(5);
+    }
+    return *document;
+}
+
+QWidget *KLBenchProgram::findChild(MyDocument &document, const QString &name, const char *className)
+{
+    for (QWidget *widget : mainWindow(document).findChildren<QWidget *>(name))
+        if (widget->inherits(className))
+            return widget;
+    klBenchFail(QStringLiteral("the main window has no %1 named %2").arg(QLatin1String(className), name));
+}
+
+bool KLBenchProgram::waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents();
+    }
+    return true;
+}
+
+QRegion KLBenchProgram::settle()
+{
+    for (int pass = 0; pass < 200; ++pass) {
+        const qint64 before = s_recorder->delivered;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (s_recorder->delivered == before)
+            break;
+    }
+    s_lastPaints = s_recorder->regions;
+    return mainRegion(s_lastPaints);
+}
+
+QRegion KLBenchProgram::settleWhen(const std::function<bool()> &condition, const char *what, int milliseconds)
+{
+    if (!waitFor(condition, milliseconds))
+        klBenchFail(QStringLiteral("waited in vain for ") + QLatin1String(what));
+    return settle();
+}
+
+void KLBenchProgram::beginPaints()
+{
+    s_recorder->clear();
+}
+
+QRegion KLBenchProgram::paintedRegion()
+{
+    return mainRegion(s_recorder->regions);
+}
+
+int KLBenchProgram::paintedWidgets()
+{
+    return s_recorder->widgets;
+}
+
+void KLBenchProgram::repaintLast(MyDocument &document)
+{
+    const QRegion region = mainRegion(s_lastPaints);
+    if (!region.isEmpty())
+        mainWindow(document).repaint(region);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "support/KLBenchEnvironment.h"
+
+#include <QRegion>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class KLProgramServices;
+class KLWindow;
+class MyDocument;
+class QWidget;
+
+// The program as the executable wires it (KLProgramServices), on the
+// offscreen platform with a screen of 1440 × 900 pixels, for the benchmarks
+// that time a window to its painted widgets: a family file opens in its
+// main window by the route of a file given to the program, and a measure
+// times a user's event to the end of the paint of every widget it changed.
+//
+// A measure's floor does the same work the plainest way: the same data read
+// by direct statements, and the same widgets painted again (repaintLast),
+// since no program shows a change without painting it.
+namespace KLBenchProgram
+{
+
+// The maker of the application to give KLBenchEnvironment: a QApplication
+// on the offscreen platform.
+KLBenchEnvironment::ApplicationMaker application();
+
+// The program installed once for the process, gone before the application.
+KLProgramServices &program();
+
+// The package opened as a user opens a file given to the program, once for
+// the process: its main window built and shown, its palettes filled, its
+// centre person painted. Stops the program on failure.
+MyDocument &openedDocument(const QString &package);
+// The main window of a document with a window.
+KLWindow &mainWindow(MyDocument &document);
+// The child of the main window of that object name and type; stops the
+// program when the window has none.
+template <class T> T &child(MyDocument &document, const QString &name);
+QWidget *findChild(MyDocument &document, const QString &name, const char *className);
+
+// Turns the event loop until the condition holds (true) or the time is up.
+bool waitFor(const std::function<bool()> &condition, int milliseconds = 60000);
+// Delivers what the event loop holds: posted events, timers that are due,
+// queued calls from the workers, and the paints they asked for, until a
+// turn delivers no paint and no posted call. Gives the region of the main
+// window painted since beginPaints.
+QRegion settle();
+// The same with the condition first: turns the loop until it holds, then
+// settles. Stops the program when it never holds.
+QRegion settleWhen(const std::function<bool()> &condition, const char *what, int milliseconds = 60000);
+
+// Counts the paints from now: the region of the main window painted since,
+// and the number of paints of widgets of any window.
+void beginPaints();
+QRegion paintedRegion();
+int paintedWidgets();
+// The region of the main window that the last settle painted, painted
+// again at once: the paint of a floor.
+void repaintLast(MyDocument &document);
+
+} // namespace KLBenchProgram
+
+template <class T> T &KLBenchProgram::child(MyDocument &document, const QString &name)
+{
+    QWidget *found = findChild(document, name, T::staticMetaObject.className());
+    return *static_cast<T *>(found);
+}
