@@ -135,6 +135,11 @@ bool KLDatabase::openWithFlags(int flags, const QByteArray &name)
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // A statement's plan depends on its text alone, not on the values bound:
+    // otherwise every new value given to a LIKE pattern makes SQLite compile
+    // the cached statement again. No column of ours has the NOCASE collation
+    // that would let such a pattern use an index.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
     m_db = db;
     m_transactionDepth = 0;
     m_flatBaseDepth = 0;

@@ -74,6 +74,10 @@ void KLLocalizer::loadLocked(const QString &language)
 {
     m_language = language;
     m_tables.clear();
+    {
+        QMutexLocker cached(&m_cacheLock);
+        m_cache.clear();
+    }
     for (const QString &table : { tableLocalizable(), tableLocalizableDocs(), tableIOS() })
         m_tables.insert(table, loadTable(table, language));
 }
@@ -110,7 +114,21 @@ QString KLLocalizer::text(const QString &table, const QString &key) const
     const auto it = m_tables.constFind(table);
     if (it == m_tables.constEnd())
         return QString();
-    return translate(*it, table, key);
+    // A key is looked for in every file of its table once; its text (or its
+    // absence) is kept until the language changes.
+    {
+        QMutexLocker cached(&m_cacheLock);
+        const auto found = m_cache.constFind(table);
+        if (found != m_cache.constEnd()) {
+            const auto text = found->constFind(key);
+            if (text != found->constEnd())
+                return *text;
+        }
+    }
+    const QString text = translate(*it, table, key);
+    QMutexLocker cached(&m_cacheLock);
+    m_cache[table].insert(key, text);
+    return text;
 }
 
 QStringList KLLocalizer::languages()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
@@ -60,4 +61,7 @@ private:
     mutable QReadWriteLock m_lock;
     QString m_language;
     QHash<QString, Translators> m_tables;
+    // The texts found so far, by table and key; a null text for a missing key.
+    mutable QMutex m_cacheLock;
+    mutable QHash<QString, QHash<QString, QString>> m_cache;
 };

@@ -1,6 +1,8 @@
 // SQL literals, LIKE patterns and JSON string literals.
 #include "Outils/Categories/KLStringCat.h"
 
+#include <algorithm>
+
 namespace KLStringCat
 {
 
@@ -25,6 +27,11 @@ QString escapeSQLDblQuote(const QString &text)
 
 QString unEscapeSQL(const QString &text)
 {
+    // Most texts hold nothing to unescape: they are given back as they are.
+    const auto escaping
+        = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('\\'); };
+    if (std::none_of(text.cbegin(), text.cend(), escaping))
+        return text;
     QString result = text;
     result.replace(QLatin1String("\"\""), QLatin1String("\""));
     result.replace(QLatin1String("''"), QLatin1String("'"));

@@ -126,6 +126,31 @@ TEST(KLDatabase, ColumnsAreFoundByNameWithoutRegardToCase)
     EXPECT_TRUE(rs->columnNameForIndex(-1).isNull());
 }
 
+// A cached statement runs with new values as it was compiled: a LIKE
+// pattern given as a value does not make SQLite compile it again.
+TEST(KLDatabase, ACachedLikeStatementIsNotCompiledAgainForEachPattern)
+{
+    auto db = memoryDatabase();
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE TABLE t (Nom TEXT)")));
+    ASSERT_TRUE(db->executeUpdate(QStringLiteral("CREATE INDEX t_nom ON t (Nom)")));
+    for (const char *nom : { "MARTIN", "MARTINEZ", "DUPONT" })
+        ASSERT_TRUE(
+            db->executeUpdate(QStringLiteral("INSERT INTO t VALUES (?)"), { QString::fromLatin1(nom) }));
+    const QString sql = QStringLiteral("SELECT count(*) FROM t WHERE Nom LIKE ? ESCAPE '\\'");
+    const std::pair<const char *, qint64> patterns[]
+        = { { "MART%", 2 }, { "DU%", 1 }, { "%Z", 1 }, { "martin", 1 }, { "X%", 0 } };
+    for (const auto &[pattern, count] : patterns) {
+        auto rs = db->executeQuery(sql, { QString::fromLatin1(pattern) });
+        ASSERT_TRUE(rs && rs->next());
+        EXPECT_EQ(rs->longLongIntForColumnIndex(0), count) << pattern;
+    }
+    int compiledAgain = 0;
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(db->sqliteHandle(), nullptr); statement;
+         statement = sqlite3_next_stmt(db->sqliteHandle(), statement))
+        compiledAgain += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    EXPECT_EQ(compiledAgain, 0);
+}
+
 TEST(KLDatabase, ACachedStatementFindsItsColumnsAgainAfterTheTableChanges)
 {
     auto db = memoryDatabase();

@@ -49,6 +49,27 @@ TEST(KLLocalizer, ApplicationLanguageIsTheTextOfItsKey)
     }
 }
 
+// Texts are kept once read; a change of language reads them again, a
+// missing key included.
+TEST(KLLocalizer, ATextReadBeforeALanguageChangeIsReadAgainInTheNewLanguage)
+{
+    const QString key = QStringLiteral("KLLOC_SANS_NOM");
+    const QString missing = QStringLiteral("KLLOC_NO_SUCH_KEY");
+    const QString table = KLLocalizer::tableLocalizable();
+    for (const char *first : { "en", "fr" }) {
+        KLScopedLanguage language(QString::fromLatin1(first));
+        const QString own = KLLocalizer::instance().text(table, key);
+        EXPECT_EQ(KLLocalizer::instance().text(table, key), own) << "read twice";
+        EXPECT_TRUE(KLLocalizer::instance().text(table, missing).isNull());
+        const char *other = QByteArray(first) == "en" ? "fr" : "en";
+        KLScopedLanguage switched(QString::fromLatin1(other));
+        EXPECT_EQ(KLLocalizer::instance().text(table, key),
+            KLLocalizer::textInLanguage(table, key, QString::fromLatin1(other)))
+            << first << " then " << other;
+        EXPECT_NE(KLLocalizer::instance().text(table, key), own);
+    }
+}
+
 // A key reads in either language whatever language the program runs in,
 // from its own table only.
 TEST(KLLocalizer, TextsOfAnotherLanguageAreReadWithoutSwitching)

@@ -74,6 +74,8 @@ TEST(KLStringCatSQL, UnEscapeTable)
         { "'''", "''" },
         { "\\\\\\", "\\\\" },
         { "plain", "plain" },
+        { "l'an \"un\" a\\b", "l'an \"un\" a\\b" },
+        { QString(), QString() },
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(KLStringCat::unEscapeSQL(text), expected) << text.toStdString();
