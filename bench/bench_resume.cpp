@@ -1,15 +1,21 @@
 // The HTML summary of a person with 300 events, 20 unions and 500 roles in
-// other persons' events, on the file of 100,000 persons; against a floor of
-// the same rows read by direct statements and joined into one text.
+// other persons' events, on the file of 100,000 persons, in the summary
+// palette of the program's main window as a click on the person opens it;
+// against a floor of the same rows read by direct statements and joined
+// into one text, and the same widgets painted again. A second line times
+// the data side alone: the summary's text built, against the direct reads.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Resume/Fenetres/KLWebViewResume.h"
 #include "MainDocument/Resume/KLResumeHtmlIndi.h"
 
 #include <vector>
@@ -23,7 +29,8 @@ constexpr int kRoles = 500;
 
 MyDocument &document()
 {
-    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+    static const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
+    return KLBenchProgram::openedDocument(package);
 }
 
 qint64 s_seen = 0;
@@ -84,9 +91,50 @@ qint64 person()
         }
         if (!ok || !tx.commit())
             klBenchFail(QStringLiteral("the person's rows could not be written"));
+        // The window reads its lists again, as after any change of the file.
+        document().postDatabaseHasChanged(nullptr);
         return codeID;
     }();
     return id;
+}
+
+// The summaries the palette of the main window has shown.
+int s_shown = 0;
+
+KLWebViewResume &resumeView()
+{
+    static KLWebViewResume *const view = [] {
+        auto *found = &KLBenchProgram::child<KLWebViewResume>(document(), QStringLiteral("resume"));
+        QObject::connect(found, &KLWebViewResume::pageShown, [] { ++s_shown; });
+        if (!found->isVisible())
+            klBenchFail(QStringLiteral("the summary palette is not shown"));
+        return found;
+    }();
+    return *view;
+}
+
+// Another person's summary shown first, then a click on the person (as on
+// a person of a list of the window) to the end of the paint of its summary.
+void measurePaintedResume(benchmark::State &state)
+{
+    KLWebViewResume &view = resumeView();
+    KLIndiNavigation &navigation = *document().navigation();
+    const auto shows = [&](qint64 id) {
+        const int before = s_shown;
+        navigation.showResumeForIndiId(id);
+        return KLBenchProgram::settleWhen(
+            [&] { return s_shown > before && view.resumeHtml(); }, "the summary of the person");
+    };
+    for (auto _ : state) {
+        shows(person() + kUnions + 1);
+        KLBenchProgram::beginPaints();
+        const auto start = KLBenchClock::now();
+        const QRegion painted = shows(person());
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        if (painted.isEmpty())
+            klBenchFail(QStringLiteral("the summary painted nothing"));
+        s_seen += view.document()->characterCount();
+    }
 }
 
 void measureResume(benchmark::State &state)
@@ -104,7 +152,7 @@ void measureResume(benchmark::State &state)
 // its parents, its events with their places, its unions with the spouse
 // and the marriage, its children, the roles with their events and owners,
 // the witnesses of its events, and its person links.
-void measureFloor(benchmark::State &state)
+void measureFloor(benchmark::State &state, bool painted)
 {
     KLDatabase &db = *document().connection();
     // A person with its surname and the dates of its main birth and death,
@@ -199,6 +247,8 @@ void measureFloor(benchmark::State &state)
                 "AND TypeLienIndividu < 100")
                 .arg(person()));
         s_seen += text.size();
+        if (painted)
+            KLBenchProgram::repaintLast(document());
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
@@ -207,17 +257,24 @@ void measureFloor(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
+    KLBenchEnvironment environment(argc, argv, KLBenchProgram::application());
     document();
     person();
+    resumeView();
 
-    KLBenchPair resume;
-    resume.title = "person summary, 300 events, 20 unions, 500 roles, 100k persons";
+    KLBenchPair painted;
+    painted.title = "person summary, 300 events, 20 unions, 500 roles, painted, 100k persons";
+    painted.floorTitle = "the same rows read by direct statements and joined, the same widgets painted";
+    painted.goal = 3;
+    painted.measure = measurePaintedResume;
+    painted.floor = [](benchmark::State &state) { measureFloor(state, true); };
+    painted.repetitions = 5;
+    painted.unit = "/summary";
+
+    KLBenchPair resume = painted;
+    resume.title = "person summary, 300 events, 20 unions, 500 roles, data side, 100k persons";
     resume.floorTitle = "the same rows read by direct statements and joined";
-    resume.goal = 3;
     resume.measure = measureResume;
-    resume.floor = measureFloor;
-    resume.repetitions = 5;
-    resume.unit = "/summary";
-    return klBenchRun(argc, argv, { resume });
+    resume.floor = [](benchmark::State &state) { measureFloor(state, false); };
+    return klBenchRun(argc, argv, { painted, resume });
 }

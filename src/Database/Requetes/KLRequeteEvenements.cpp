@@ -616,6 +616,32 @@ KLRequeteEvenements::Attachments KLRequeteEvenements::attachmentsForEvenement(qi
     return a;
 }
 
+QHash<qint64, KLRequeteEvenements::Attachments> KLRequeteEvenements::attachmentsForEvenements(
+    const QList<qint64> &codeIDs)
+{
+    QHash<qint64, Attachments> attached;
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return attached;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT e.value, "
+                       "EXISTS (SELECT 1 FROM Notes WHERE CodeProprietaire = e.value), "
+                       "EXISTS (SELECT 1 FROM LiensMedias WHERE XrefProprietaire = e.value), "
+                       "EXISTS (SELECT 1 FROM LiensSources WHERE XrefProprietaire = e.value), "
+                       "EXISTS (SELECT 1 FROM LiensIndividus WHERE XrefOrigine = e.value) "
+                       "FROM json_each(?) e"),
+        { boundIdList(codeIDs) });
+    while (rs && rs->next()) {
+        Attachments a;
+        a.note = rs->longLongIntForColumnIndex(1) != 0;
+        a.media = rs->longLongIntForColumnIndex(2) != 0;
+        a.source = rs->longLongIntForColumnIndex(3) != 0;
+        a.personneLiee = rs->longLongIntForColumnIndex(4) != 0;
+        attached.insert(rs->longLongIntForColumnIndex(0), a);
+    }
+    return attached;
+}
+
 // --- Event queries and retyping -----------------------------------------------------------
 
 QStringList KLRequeteEvenements::eventTypesBeginningWith(const QString &text, bool indiEvents)

@@ -189,6 +189,9 @@ public:
         bool any() const { return note || media || source || personneLiee; }
     };
     Attachments attachmentsForEvenement(qint64 codeID);
+    // The same for several events in one statement, by event; an event not
+    // in the file has nothing attached.
+    QHash<qint64, Attachments> attachmentsForEvenements(const QList<qint64> &codeIDs);
 
     // --- Event queries and retyping -----------------------------------------------------
     // The titles of person (or union) events that begin with the typed text,

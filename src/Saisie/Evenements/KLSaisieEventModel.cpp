@@ -2,6 +2,7 @@
 
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -33,6 +34,9 @@ void KLSaisieEventModel::invalidate()
 {
     m_document = nullptr;
     m_arrIdEvents.clear();
+    m_events.clear();
+    m_rowTexts.clear();
+    m_iconNames.clear();
     m_selectedRow = -1;
     m_currentEvent.reset();
 }
@@ -88,8 +92,31 @@ void KLSaisieEventModel::loadListe()
 {
     m_arrIdEvents.clear();
     m_events.clear();
-    if (m_document && m_proprietaire)
-        m_arrIdEvents = m_proprietaire->orderedEventsIndiUnions(false);
+    m_rowTexts.clear();
+    m_iconNames.clear();
+    m_attachmentsRead = false;
+    m_ownerDatesRead = false;
+    m_storedNaissanceID = 0;
+    m_deathYear.reset();
+    if (m_document && m_proprietaire) {
+        // The listed events are read whole in one statement, placed in the
+        // order of the person's events, and kept for the table's rows.
+        KLRequeteEvenements requete(m_document);
+        const QList<qint64> ids = requete.evenementsIndiUnionsForIndividuID(m_proprietaire->codeID(), false);
+        for (KLEvenement &event : requete.loadEvenements(ids)) {
+            const qint64 id = event.codeID();
+            m_events.insert(id, std::move(event));
+        }
+        QList<KLEvenement> listed;
+        listed.reserve(ids.size());
+        for (const qint64 id : ids)
+            if (const auto found = m_events.constFind(id); found != m_events.cend())
+                listed << *found;
+        const QList<KLEvenement> ordered = KLIndividu::orderEvents(listed, true);
+        m_arrIdEvents.reserve(ordered.size());
+        for (const KLEvenement &event : ordered)
+            m_arrIdEvents << event.codeID();
+    }
     if (m_selectedRow >= m_arrIdEvents.size())
         m_selectedRow = -1;
     emit listReloaded();
@@ -100,19 +127,25 @@ qint64 KLSaisieEventModel::eventIDAtRow(int row) const
     return row >= 0 && row < m_arrIdEvents.size() ? m_arrIdEvents.at(row) : 0;
 }
 
-std::optional<KLEvenement> KLSaisieEventModel::eventAtRow(int row) const
+const KLEvenement *KLSaisieEventModel::eventPtrAtRow(int row) const
 {
     const qint64 id = eventIDAtRow(row);
     if (id <= 0 || !m_document)
-        return std::nullopt;
+        return nullptr;
     auto known = m_events.constFind(id);
     if (known == m_events.constEnd()) {
         KLEvenement event(id, m_document);
         if (event.codeID() <= 0)
-            return std::nullopt;
+            return nullptr;
         known = m_events.insert(id, event);
     }
-    return *known;
+    return &*known;
+}
+
+std::optional<KLEvenement> KLSaisieEventModel::eventAtRow(int row) const
+{
+    const KLEvenement *event = eventPtrAtRow(row);
+    return event ? std::optional<KLEvenement>(*event) : std::nullopt;
 }
 
 // --- Selection -----------------------------------------------------------------------------
@@ -137,6 +170,8 @@ void KLSaisieEventModel::reloadCurrentEvent()
     // The shown event is read from the file each time, and its row's cells
     // with it.
     m_events.remove(eventIDAtRow(m_selectedRow));
+    m_rowTexts.remove(eventIDAtRow(m_selectedRow));
+    m_iconNames.remove(eventIDAtRow(m_selectedRow));
     m_currentEvent = eventAtRow(m_selectedRow);
     emit currentEventChanged();
 }
@@ -269,7 +304,7 @@ void KLSaisieEventModel::postDatabaseHasChanged(QObject *sender) const
 
 int KLSaisieEventModel::unionIndexOfRow(int row) const
 {
-    const auto event = eventAtRow(row);
+    const KLEvenement *event = eventPtrAtRow(row);
     if (!event || event->isIndividualEvent() || !navigation())
         return -1;
     return navigation()->indexOfUnionWithUnionID(event->codeProprietaire());
@@ -293,7 +328,7 @@ qint64 KLSaisieEventModel::resumeIndiIDForRow(int row) const
 
 QString KLSaisieEventModel::cellText(int row, int column) const
 {
-    const auto event = eventAtRow(row);
+    const KLEvenement *event = eventPtrAtRow(row);
     if (!event)
         return QString();
     switch (column) {
@@ -305,42 +340,76 @@ QString KLSaisieEventModel::cellText(int row, int column) const
     }
     case ColEvenement:
         return event->strType();
-    case ColDate: {
-        if (event->dateGed().isEmpty())
-            return QString();
+    case ColDate:
+        if (const RowTexts *texts = rowTextsAt(row))
+            return texts->date;
+        return QString();
+    case ColAge:
+        if (const RowTexts *texts = rowTextsAt(row))
+            return texts->age;
+        return QString();
+    default:
+        return QString();
+    }
+}
+
+const KLSaisieEventModel::RowTexts *KLSaisieEventModel::rowTextsAt(int row) const
+{
+    const qint64 id = eventIDAtRow(row);
+    if (const auto known = m_rowTexts.constFind(id); known != m_rowTexts.cend())
+        return &*known;
+    const KLEvenement *event = eventPtrAtRow(row);
+    if (!event)
+        return nullptr;
+    RowTexts texts;
+    int year = 0;
+    if (!event->dateGed().isEmpty()) {
+        year = event->gregorianYear();
         // The calendar escape of the stored GEDCOM phrase tells a Julian date.
         if (event->dateGed().contains(QLatin1String("@#DJULIAN@"))) {
             KLDate date;
             date.initWithGedcom(event->dateGed(), QString());
-            return date.year() != 0 ? QString::number(date.year()) : QString();
+            texts.date = date.year() != 0 ? QString::number(date.year()) : QString();
+        } else {
+            texts.date = year != 0 ? QString::number(year) : QString();
         }
-        const int year = event->gregorianYear();
-        return year != 0 ? QString::number(year) : QString();
     }
-    case ColAge: {
-        if (!m_proprietaire)
-            return QString();
-        KLIndividu &person = *m_proprietaire;
-        if (event->codeID() == person.mainEventNaissanceID() || person.isEventYearAfterDeath(*event))
-            return QString();
-        return person.strAgeAtEvent(*event, 5);
-    }
-    default:
+    texts.age = ageCellText(*event, year);
+    texts.slanted = KLDate::isDateGedcomApproximative(event->dateGed());
+    return &*m_rowTexts.insert(id, texts);
+}
+
+QString KLSaisieEventModel::ageCellText(const KLEvenement &event, int gregorianYear) const
+{
+    if (!m_proprietaire)
         return QString();
+    KLIndividu &person = *m_proprietaire;
+    if (!m_ownerDatesRead) {
+        // Resolved once for the list: every row's age reads the same birth,
+        // and the death's year as the file has it.
+        m_ownerDatesRead = true;
+        m_storedNaissanceID = person.mainEventNaissanceID();
+        (void)person.mainEventNaissance();
+        const std::optional<KLEvenement> death = person.mainEventDeces();
+        if (death && death->codeID() > 0 && death->dateTri() > 0)
+            m_deathYear = KLEvenement(person.mainEventDecesID(), m_document).gregorianYear();
     }
+    if (event.codeID() == m_storedNaissanceID || (m_deathYear && *m_deathYear < gregorianYear))
+        return QString();
+    return person.strAgeAtEvent(event, 5);
 }
 
 bool KLSaisieEventModel::isCellSlanted(int row, int column) const
 {
     if (column != ColDate)
         return false;
-    const auto event = eventAtRow(row);
-    return event && KLDate::isDateGedcomApproximative(event->dateGed());
+    const RowTexts *texts = rowTextsAt(row);
+    return texts && texts->slanted;
 }
 
 KLSaisieEventModel::RowTone KLSaisieEventModel::rowTone(int row) const
 {
-    const auto event = eventAtRow(row);
+    const KLEvenement *event = eventPtrAtRow(row);
     if (!event || event->eventType() <= 53)
         return RowTone::Normal;
     const auto *nav = navigation();
@@ -396,10 +465,27 @@ QString KLSaisieEventModel::toolTip(int row) const
 
 QString KLSaisieEventModel::iconName(int row) const
 {
-    const auto event = eventAtRow(row);
-    if (!event)
+    if (!eventPtrAtRow(row))
         return QString();
-    return iconNameFor(event->hasSource(), event->hasPersonneLiee(), event->hasMedia());
+    const qint64 id = eventIDAtRow(row);
+    if (const auto known = m_iconNames.constFind(id); known != m_iconNames.cend())
+        return *known;
+    // The marks of every listed row are read together at the first one, as
+    // the table sizes its column of marks to all of them.
+    QList<qint64> unread;
+    if (!m_attachmentsRead) {
+        m_attachmentsRead = true;
+        for (const qint64 listed : m_arrIdEvents)
+            if (!m_iconNames.contains(listed) && listed != id)
+                unread << listed;
+    }
+    unread << id;
+    const auto attached = KLRequeteEvenements(m_document).attachmentsForEvenements(unread);
+    for (const qint64 listed : unread) {
+        const KLRequeteEvenements::Attachments a = attached.value(listed);
+        m_iconNames.insert(listed, iconNameFor(a.source, a.personneLiee, a.media));
+    }
+    return m_iconNames.value(id);
 }
 
 QString KLSaisieEventModel::iconNameFor(bool source, bool personne, bool media)

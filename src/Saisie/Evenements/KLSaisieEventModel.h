@@ -136,6 +136,18 @@ signals:
 private:
     KLIndiNavigation *navigation() const;
     std::optional<KLEvenement> eventAtRow(int row) const;
+    // The listed event of the row, read when the list was; valid until the
+    // next event is read.
+    const KLEvenement *eventPtrAtRow(int row) const;
+    // The texts of a row that take a date to work out, worked out once for
+    // the row's event.
+    struct RowTexts {
+        QString date;
+        QString age;
+        bool slanted = false;
+    };
+    const RowTexts *rowTextsAt(int row) const;
+    QString ageCellText(const KLEvenement &event, int gregorianYear) const;
 
     MyDocument *m_document = nullptr;
     // The list of the owner read as it stands.
@@ -145,9 +157,19 @@ private:
     mutable std::optional<KLIndividu> m_proprietaire;
     qint64 m_currentUnionID = 0;
     QList<qint64> m_arrIdEvents;
-    // The listed events read by the table's cells, until the list is read
-    // again.
+    // The listed events, all read with the list in one statement, and the
+    // texts of their rows, until the list is read again.
     mutable QHash<qint64, KLEvenement> m_events;
+    mutable QHash<qint64, RowTexts> m_rowTexts;
+    // The rows' marks, by event; those of the whole list are read at once.
+    mutable QHash<qint64, QString> m_iconNames;
+    mutable bool m_attachmentsRead = false;
+    // The owner's main events as the ages of the rows read them, resolved
+    // at the first age of a list: the birth as stored before it is
+    // resolved, and the year of a dated death.
+    mutable bool m_ownerDatesRead = false;
+    mutable qint64 m_storedNaissanceID = 0;
+    mutable std::optional<int> m_deathYear;
     int m_selectedRow = -1;
     std::optional<KLEvenement> m_currentEvent;
 };

@@ -248,4 +248,31 @@ TEST_F(KLSaisieEventModelTest, IconsByTheThreeMarks)
     EXPECT_EQ(model->iconName(rowOf(kDeces)), QStringLiteral("icnEvent___.png"));
 }
 
+// The marks of the whole list are read together at the first row drawn:
+// each row keeps its own marks, and the shown event read again keeps its.
+TEST_F(KLSaisieEventModelTest, EachRowsMarksWhenTheListsAreReadTogether)
+{
+    seed(QStringLiteral("INSERT INTO LiensSources (CodeID, XrefProprietaire) VALUES (1, 100);"
+                        "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) "
+                        "VALUES (2, 110, 5, 101);"
+                        "INSERT INTO LiensMedias (CodeID, XrefProprietaire) VALUES (3, 104), (4, 100);"));
+    model->setProprietaire(10, false);
+    const struct {
+        qint64 event;
+        const char *name;
+    } cases[] = {
+        { kInhumation, "icnEvent___.png" },
+        { kNaissance, "icnEventS_M.png" },
+        { kMariage1, "icnEvent_P_.png" },
+        { kVers1850, "icnEvent__M.png" },
+        { kDeces, "icnEvent___.png" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(model->iconName(rowOf(c.event)), QLatin1String(c.name)) << c.event;
+    model->selectEventByID(kNaissance);
+    model->reloadCurrentEvent();
+    EXPECT_EQ(model->iconName(rowOf(kNaissance)), QStringLiteral("icnEventS_M.png"));
+    EXPECT_EQ(model->iconName(rowOf(kVers1850)), QStringLiteral("icnEvent__M.png"));
+}
+
 } // namespace
