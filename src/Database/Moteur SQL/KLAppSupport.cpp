@@ -59,6 +59,7 @@ void KLAppSupport::setConnexionAppBase(std::shared_ptr<KLDatabase> connexion)
 {
     QMutexLocker locker(&m_connexionMutex);
     m_connexion = std::move(connexion);
+    forgetExceptionSpellings();
 }
 
 QString KLAppSupport::databasePath() const
@@ -202,6 +203,14 @@ bool KLAppSupport::performTransaction(const std::function<bool(KLDatabase &)> &w
     const std::shared_ptr<KLDatabase> connexion = connexionAppBase();
     if (!connexion || !connexion->isOpen())
         return false;
-    KLTransaction tx(connexion);
-    return tx && work(*connexion) && tx.commit();
+    // The spellings found before are forgotten before another thread can
+    // read the lists again, whatever the work changed.
+    const auto lock = connexion->lockConnection();
+    bool done = false;
+    {
+        KLTransaction tx(connexion);
+        done = tx && work(*connexion) && tx.commit();
+    }
+    forgetExceptionSpellings();
+    return done;
 }

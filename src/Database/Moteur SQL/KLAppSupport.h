@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -126,7 +127,16 @@ private:
     bool saveExceptions(Exceptions kind, const QStringList &exceptions) const;
     QString strExceptionForExceptionUC(Exceptions kind, const QString &exceptionUC) const;
 
+    // Forgets the spellings found so far; the connection's lock is held by
+    // whoever may have changed the lists.
+    void forgetExceptionSpellings() const;
+
     QString m_databasePath;
     mutable QMutex m_connexionMutex;
     std::shared_ptr<KLDatabase> m_connexion;
+    // The spellings found by strExceptionForExceptionUC, by kind and word
+    // (null when the list has none), until the lists or the connection
+    // change: a name is formatted word by word at every display.
+    mutable QMutex m_spellingsMutex;
+    mutable QHash<QString, QString> m_spellings[3];
 };

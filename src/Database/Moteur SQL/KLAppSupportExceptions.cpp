@@ -154,14 +154,38 @@ QString KLAppSupport::strExceptionForExceptionUC(Exceptions kind, const QString 
     if (!connexion || !connexion->isOpen())
         return {};
     const auto lock = connexion->lockConnection();
+    QHash<QString, QString> &spellings = m_spellings[static_cast<int>(kind)];
+    {
+        QMutexLocker locker(&m_spellingsMutex);
+        const auto known = spellings.constFind(exceptionUC);
+        if (known != spellings.constEnd())
+            return *known;
+    }
     // The word matches as it is: its "%" and "_" are no wildcards.
     std::unique_ptr<KLResultSet> rs = connexion->executeQuery(
         QStringLiteral("SELECT Exception FROM %1 WHERE ExceptionUC LIKE ? ESCAPE '\\' ORDER BY rowid LIMIT 1")
             .arg(tableName(static_cast<int>(kind))),
         { KLStringCat::sqlLikePatternForSearchType(exceptionUC, 2) });
-    if (!rs || !rs->next())
+    if (!rs)
         return {};
-    const QString exception = rs->stringForColumnIndex(0);
+    QString exception;
+    if (rs->next())
+        exception = rs->stringForColumnIndex(0);
     rs->close();
+    if (connexion->hadError())
+        return exception;
+    QMutexLocker locker(&m_spellingsMutex);
+    // The words of a whole family file stay few; a list that keeps
+    // growing starts again.
+    if (spellings.size() >= 50000)
+        spellings.clear();
+    spellings.insert(exceptionUC, exception);
     return exception;
+}
+
+void KLAppSupport::forgetExceptionSpellings() const
+{
+    QMutexLocker locker(&m_spellingsMutex);
+    for (QHash<QString, QString> &spellings : m_spellings)
+        spellings.clear();
 }

@@ -3,7 +3,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLIndiNavigation.h"
 
-KLNavigationPadState KLNavigationPadState::fromNavigation(const KLIndiNavigation &navigation)
+KLNavigationPadState KLNavigationPadState::fromNavigation(const KLIndiNavigation &navigation, bool withMenus)
 {
     KLNavigationPadState state;
     const qint64 centreID = navigation.indiCentralID();
@@ -16,17 +16,18 @@ KLNavigationPadState KLNavigationPadState::fromNavigation(const KLIndiNavigation
     ButtonState &conjoints = state.m_buttons[kConjoints];
     conjoints.hasImage = !navigation.unions().isEmpty();
     conjoints.enabled = conjoints.hasImage && navigation.indexOfSelectedUnion() >= 0;
+    ButtonState &enfants = state.m_buttons[kEnfants];
+    enfants.hasImage = enfants.enabled = !navigation.enfants().isEmpty();
+    ButtonState &fratrie = state.m_buttons[kFratrie];
+    fratrie.hasImage = fratrie.enabled = navigation.fratrie().size() >= 2;
+    if (!withMenus)
+        return state;
+
     QList<KLIndividu> spouses;
     for (const KLCoupleUnionConjoint &couple : navigation.unions())
         spouses << couple.conjoint();
     conjoints.menu = menuEntries(spouses, centreID);
-
-    ButtonState &enfants = state.m_buttons[kEnfants];
-    enfants.hasImage = enfants.enabled = !navigation.enfants().isEmpty();
     enfants.menu = menuEntries(navigation.enfants(), centreID);
-
-    ButtonState &fratrie = state.m_buttons[kFratrie];
-    fratrie.hasImage = fratrie.enabled = navigation.fratrie().size() >= 2;
     if (fratrie.hasImage)
         fratrie.menu = menuEntries(navigation.fratrie(), centreID);
     return state;

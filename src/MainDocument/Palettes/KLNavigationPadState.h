@@ -33,8 +33,9 @@ public:
         QList<MenuEntry> menu;
     };
 
-    // The buttons of a navigation's centre person and relatives.
-    static KLNavigationPadState fromNavigation(const KLIndiNavigation &navigation);
+    // The buttons of a navigation's centre person and relatives; without
+    // the menus, every menu stays empty (the pad reads them when one opens).
+    static KLNavigationPadState fromNavigation(const KLIndiNavigation &navigation, bool withMenus = true);
 
     const ButtonState &button(Button which) const { return m_buttons[size_t(which)]; }
     // Once a fake-modal window has gone, only the buttons whose group is

@@ -162,6 +162,35 @@ TEST_F(KLAppSupportExceptionsTest, wildcardCharactersMatchThemselves)
         QStringLiteral("x'); DROP TABLE ExceptionsNoms; --"));
 }
 
+// A word looked up once is known again at once, and the lookup follows
+// every change of the lists: a save, a statement of any transaction, a new
+// connection.
+TEST_F(KLAppSupportExceptionsTest, lookupsFollowEveryChangeOfTheLists)
+{
+    auto support = connected();
+    ASSERT_TRUE(support->saveExceptionsNoms({ QStringLiteral("van") }));
+    EXPECT_EQ(support->strExceptionNomForExceptionUC(QStringLiteral("VAN")), QStringLiteral("van"));
+    EXPECT_TRUE(support->strExceptionNomForExceptionUC(QStringLiteral("TER")).isNull());
+    EXPECT_EQ(support->strExceptionNomForExceptionUC(QStringLiteral("VAN")), QStringLiteral("van"));
+
+    ASSERT_TRUE(support->saveExceptionsNoms({ QStringLiteral("ter") }));
+    EXPECT_TRUE(support->strExceptionNomForExceptionUC(QStringLiteral("VAN")).isNull());
+    EXPECT_EQ(support->strExceptionNomForExceptionUC(QStringLiteral("TER")), QStringLiteral("ter"));
+
+    ASSERT_TRUE(support->performTransaction([](KLDatabase &db) {
+        return db.executeUpdate(QStringLiteral("UPDATE ExceptionsNoms SET Exception = 'Ter'"));
+    }));
+    EXPECT_EQ(support->strExceptionNomForExceptionUC(QStringLiteral("TER")), QStringLiteral("Ter"));
+
+    support->loadExceptionsLieux();
+    EXPECT_EQ(support->strExceptionLieuForExceptionUC(QStringLiteral("SUR")), QStringLiteral("sur"));
+    std::shared_ptr<KLDatabase> other = KLDatabase::databaseWithPath(support->databasePath());
+    ASSERT_TRUE(other->open());
+    ASSERT_TRUE(other->executeUpdate(QStringLiteral("DELETE FROM ExceptionsLieux")));
+    support->setConnexionAppBase(other);
+    EXPECT_TRUE(support->strExceptionLieuForExceptionUC(QStringLiteral("SUR")).isNull());
+}
+
 TEST_F(KLAppSupportExceptionsTest, firstNameTestIgnoresCaseAndKeepsDiacritics)
 {
     auto support = connected();

@@ -126,7 +126,7 @@ void KLPaletteNavigationController::refresh()
 {
     if (!m_navigation || !m_pad)
         return;
-    m_state = Pad::fromNavigation(*m_navigation);
+    m_state = Pad::fromNavigation(*m_navigation, false);
     for (int i = 0; i < Pad::kButtonCount; ++i) {
         const auto which = Pad::Button(i);
         const Pad::ButtonState &state = m_state.button(which);
@@ -137,13 +137,25 @@ void KLPaletteNavigationController::refresh()
         if (m_menus[size_t(i)])
             m_menus[size_t(i)]->deleteLater();
         m_menus[size_t(i)] = nullptr;
-        if (which == Pad::kConjoints || which == Pad::kEnfants || (which == Pad::kFratrie && state.hasImage))
-            m_menus[size_t(i)] = menuWithEntries(state.menu);
+    }
+    m_menusBuilt = false;
+}
+
+void KLPaletteNavigationController::buildMenus()
+{
+    if (m_menusBuilt || !m_navigation || !m_pad)
+        return;
+    m_menusBuilt = true;
+    const Pad full = Pad::fromNavigation(*m_navigation, true);
+    for (const Pad::Button which : { Pad::kConjoints, Pad::kEnfants, Pad::kFratrie }) {
+        if (which != Pad::kFratrie || m_state.button(which).hasImage)
+            m_menus[size_t(which)] = menuWithEntries(full.button(which).menu);
     }
 }
 
-QMenu *KLPaletteNavigationController::menuOfButton(Pad::Button which) const
+QMenu *KLPaletteNavigationController::menuOfButton(Pad::Button which)
 {
+    buildMenus();
     return m_menus[size_t(which)];
 }
 
@@ -199,6 +211,7 @@ QMenu *KLPaletteNavigationController::contextualMenuAt(const QPoint &padPoint)
 {
     if (!m_pad)
         return nullptr;
+    buildMenus();
     const auto under
         = [&](Pad::Button which) { return m_buttons[size_t(which)]->geometry().contains(padPoint); };
     if (!m_buttons[Pad::kFratrie]->isHidden() && under(Pad::kFratrie) && m_menus[Pad::kFratrie])

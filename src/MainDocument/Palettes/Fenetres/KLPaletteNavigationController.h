@@ -36,8 +36,9 @@ public:
     QWidget *vueBoutons() const { return m_pad; }
     QToolButton *button(KLNavigationPadState::Button which) const { return m_buttons[size_t(which)]; }
     // The menu of the group's persons (spouses, children, siblings); null
-    // for a button without one.
-    QMenu *menuOfButton(KLNavigationPadState::Button which) const;
+    // for a button without one. The menus are built when first asked for
+    // after a move, since a move seldom opens one.
+    QMenu *menuOfButton(KLNavigationPadState::Button which);
 
     // The text of the pad's tool tip at a point of the pad.
     QString toolTipAt(const QPoint &padPoint) const;
@@ -54,6 +55,7 @@ protected:
 
 private:
     void refresh();
+    void buildMenus();
     QMenu *menuWithEntries(const QList<KLNavigationPadState::MenuEntry> &entries);
     void didSelectMenuItem(qint64 codeID);
 
@@ -64,5 +66,7 @@ private:
     std::array<QPointer<QMenu>, KLNavigationPadState::kButtonCount> m_menus {};
     QPointer<QMenu> m_emptyMenu;
     KLNavigationPadState m_state;
+    // The menus show the navigation of the last refresh.
+    bool m_menusBuilt = false;
     bool m_fauxModal = false;
 };

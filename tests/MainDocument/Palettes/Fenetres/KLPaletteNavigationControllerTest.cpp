@@ -86,6 +86,30 @@ TEST_F(KLPaletteNavigationControllerTest, TheSiblingsMenuDisablesTheCentrePerson
     EXPECT_EQ(palette->menuOfButton(Pad::kFratrie), nullptr);
 }
 
+// A move reads no menu: the menus are built when one is asked for, for the
+// centre person of that moment.
+TEST_F(KLPaletteNavigationControllerTest, TheMenusAreBuiltWhenAskedForAfterAMove)
+{
+    const auto menusOfThePad = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return palette->vueBoutons()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size();
+    };
+    nav().loadPCWithCodeID(family.centre, false);
+    EXPECT_EQ(menusOfThePad(), 0);
+    ASSERT_NE(palette->menuOfButton(Pad::kFratrie), nullptr);
+    EXPECT_EQ(menusOfThePad(), 3) << "spouses, children, siblings";
+
+    nav().loadPCWithCodeID(family.father, false);
+    EXPECT_EQ(menusOfThePad(), 0);
+    QMenu *children = palette->menuOfButton(Pad::kEnfants);
+    ASSERT_NE(children, nullptr);
+    QList<qint64> listed;
+    for (QAction *action : children->actions())
+        listed << action->data().toLongLong();
+    EXPECT_TRUE(listed.contains(family.centre));
+    EXPECT_TRUE(listed.contains(family.sister));
+}
+
 TEST_F(KLPaletteNavigationControllerTest, AfterAFakeModalWindowOnlyTheButtonsWithAPictureComeBack)
 {
     nav().loadPCWithCodeID(family.halfWife, false);
