@@ -1,9 +1,13 @@
 // Loads of the six-generation dynamic tree around random persons of the file
 // of 100,000 persons: each load reads the centre person and, box by box, the
 // ancestors of the next five generations; against a floor of the same 63
-// boxes read by direct indexed statements of one person each.
+// boxes read by direct indexed statements of one person each. The painted
+// line moves the centre person with the tree's tab shown in the program's
+// main window, to the end of the paint of the tree (the floor paints the
+// same widgets again); the data side loads a tree of its own.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchProgram.h"
 #include "support/KLBenchRandom.h"
 #include "support/KLBenchRunner.h"
 
@@ -22,15 +26,48 @@ namespace
 
 MyDocument &document()
 {
-    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+    static const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
+    return KLBenchProgram::openedDocument(package);
 }
 
 const std::vector<qint64> &persons()
 {
-    return KLBenchFamily::openedPackagePersons(KLBenchFamily::kLarge);
+    static const std::vector<qint64> ids = [] {
+        std::vector<qint64> read;
+        auto rs = document().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
+        while (rs && rs->next())
+            read.push_back(rs->longLongIntForColumnIndex(0));
+        if (read.empty())
+            klBenchFail(QStringLiteral("the file holds nobody"));
+        return read;
+    }();
+    return ids;
 }
 
 qint64 s_seen = 0;
+
+// A move of the centre person as a click on a box of the shown tree makes
+// it, to the end of the paint.
+void measurePaintedMove(benchmark::State &state)
+{
+    KLUserDefaults::standardUserDefaults().setInteger(2, QStringLiteral("KLArbreDynNbGen"));
+    document().afficheAscendanceDynamique();
+    KLBenchProgram::settle();
+    KLIndiNavigation &navigation = *document().navigation();
+    KLBenchRandom random(49);
+    for (auto _ : state) {
+        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
+        KLBenchProgram::settle();
+        KLBenchProgram::beginPaints();
+        const auto start = KLBenchClock::now();
+        navigation.loadPCWithCodeID(target, false);
+        const QRegion painted = KLBenchProgram::settle();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        if (painted.isEmpty())
+            klBenchFail(QStringLiteral("a move painted nothing"));
+        s_seen += navigation.indiCentralID();
+    }
+}
 
 void measureLoad(benchmark::State &state)
 {
@@ -54,7 +91,7 @@ void measureLoad(benchmark::State &state)
 
 // The same boxes by their index: one statement per present person, the
 // parents of each box taken from the row of its child.
-void measureFloor(benchmark::State &state)
+void measureFloor(benchmark::State &state, bool painted)
 {
     KLDatabase &db = *document().connection();
     const QString sql = QStringLiteral("SELECT * FROM Individus WHERE CodeID = ?");
@@ -74,6 +111,8 @@ void measureFloor(benchmark::State &state)
                 s_seen += rs->stringForColumn(QStringLiteral("Prenoms")).size();
             }
         }
+        if (painted)
+            KLBenchProgram::repaintLast(document());
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
@@ -82,17 +121,24 @@ void measureFloor(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
+    KLBenchEnvironment environment(argc, argv, KLBenchProgram::application());
     document();
     persons();
 
-    KLBenchPair load;
-    load.title = "dynamic tree, six generations around a random person, 100k persons";
+    KLBenchPair painted;
+    painted.title = "dynamic tree shown, move to a random person, painted, 100k persons";
+    painted.floorTitle = "the same 63 boxes read by indexed statements, the same widgets painted";
+    painted.goal = 2;
+    painted.measure = measurePaintedMove;
+    painted.floor = [](benchmark::State &state) { measureFloor(state, true); };
+    painted.repetitions = 5;
+    painted.unit = "/move";
+
+    KLBenchPair load = painted;
+    load.title = "dynamic tree, six generations around a random person, data side, 100k persons";
     load.floorTitle = "the same 63 boxes read by indexed statements";
-    load.goal = 2;
     load.measure = measureLoad;
-    load.floor = measureFloor;
-    load.repetitions = 5;
+    load.floor = [](benchmark::State &state) { measureFloor(state, false); };
     load.unit = "/load";
-    return klBenchRun(argc, argv, { load });
+    return klBenchRun(argc, argv, { painted, load });
 }
