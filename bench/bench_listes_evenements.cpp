@@ -296,9 +296,12 @@ void measurePaintedList(benchmark::State &state, const Case &c, const QString &p
         QTreeView *table = nullptr;
         KLBenchProgram::settleWhen(
             [&] {
-                window = listWindow(document);
-                table
-                    = window ? window->findChild<QTreeView *>(QStringLiteral("tableViewResultats")) : nullptr;
+                // Looked for once: the command opens it at once.
+                if (!table) {
+                    window = listWindow(document);
+                    table = window ? window->findChild<QTreeView *>(QStringLiteral("tableViewResultats"))
+                                   : nullptr;
+                }
                 // The window shows once its first search has ended.
                 return table && window->windowOpacity() == 1.0 && table->model()->rowCount() > 0;
             },

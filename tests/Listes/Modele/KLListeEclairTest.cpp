@@ -462,7 +462,8 @@ TEST_F(KLListeEclairTest, TheSearchEndsOnItsOwnConnection)
     QStringList noms;
     for (const KLItemListeEclair &r : *records)
         noms << r.nomStr() + QLatin1Char('|') + r.departementLieu();
-    EXPECT_TRUE(noms.contains(QStringLiteral("DURAND\tDURAND|Rhône"))) << qPrintable(noms.join(QLatin1Char(' ')));
+    EXPECT_TRUE(noms.contains(QStringLiteral("DURAND\tDURAND|Rhône")))
+        << qPrintable(noms.join(QLatin1Char(' ')));
     connexion->close();
 }
 
