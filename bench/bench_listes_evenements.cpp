@@ -18,7 +18,16 @@
 //              once with its date, type and the town columns it groups by.
 // A new case is one more entry of cases(): a name, a title, its floor's
 // title and statement (the event rows with the columns that list reads),
-// its time goal, and the function that builds the list in a child.
+// its time goal, the function that builds the list in a child, and the
+// preset its command opens in the program.
+//
+// Each case has a painted line too, in the program's own windows (after
+// the lines above, on the same file): the list opened from its command of
+// the Document menu (the preset of its sub-menu) in the running program,
+// as the list window opens it (its waiting overlay, the search on the
+// document's worker, the rows laid out in the table), to the end of the
+// paint of its first rows; against the same rows read by the floor's
+// statement and the same widgets painted again.
 //
 // The file: the cached 100,000-person file (about 225,000 events) copied,
 // then given a baptism beside each birth, a burial beside each death and
@@ -32,8 +41,12 @@
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchListes.h"
+#include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
 
+#include "Application/Fenetres/KLMenuFactory.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Listes/KLListePreferences.h"
 #include "Listes/ListeEclair/KLListeEclair.h"
@@ -41,9 +54,15 @@
 #include "Listes/ListeEvenements/KLListeEvenements.h"
 #include "MainDocument/MyDocument.h"
 
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -95,6 +114,9 @@ struct Case {
     QByteArray floorSql;
     double secondsGoal; // 0: the ratio is the only goal
     std::function<qint64(MyDocument &)> build;
+    // The list's command and the file name of the preset of its sub-menu.
+    const char *command;
+    const char *preset;
 };
 
 qint64 buildEclair(MyDocument &document)
@@ -141,9 +163,9 @@ const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
         { "eclair", "quick list by department, 100k/400k", "the same event rows read and kept", kEventRowsSql,
-            2.0, buildEclair },
+            2.0, buildEclair, "showListeEclair", "EclairLieux.kdx" },
         { "evenements", "events list by town, 100k/400k", "the same events read with their towns",
-            kEventPlaceRowsSql, 0.0, buildEvenements },
+            kEventPlaceRowsSql, 0.0, buildEvenements, "showListeEvenements", "EvenementsParCommunes.kdx" },
     };
     return all;
 }
@@ -169,16 +191,15 @@ int listeChild(const Case &c, const QString &package, const QString &result)
     return 0;
 }
 
-int floorChild(const Case &c, const QString &package, const QString &result)
+// The floor's rows read by a raw SQLite loop on a read-only connection of
+// the database, and kept; the number of rows.
+qint64 readFloorRows(const QByteArray &database, const QByteArray &sql)
 {
-    auto document = klBenchOpenDocument(package);
-    const QByteArray database = QFile::encodeName(document->workingCopyPath());
-    const auto start = KLBenchClock::now();
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(database.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         klBenchFail(QStringLiteral("cannot open the working copy"));
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, c.floorSql.constData(), -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
         klBenchFail(QString::fromUtf8(sqlite3_errmsg(db)));
     // Every column read, the numbers kept, the texts' bytes touched.
     std::vector<qint64> numbers;
@@ -198,10 +219,148 @@ int floorChild(const Case &c, const QString &package, const QString &result)
     sqlite3_close(db);
     benchmark::DoNotOptimize(numbers.data());
     benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
+int floorChild(const Case &c, const QString &package, const QString &result)
+{
+    auto document = klBenchOpenDocument(package);
+    const QByteArray database = QFile::encodeName(document->workingCopyPath());
+    const auto start = KLBenchClock::now();
+    const qint64 rows = readFloorRows(database, c.floorSql);
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
     klBenchWriteChildResult(result, seconds, rows);
     document->close();
     return 0;
+}
+
+// --- Painted, in the program -------------------------------------------------------------
+
+// The item of the list command's sub-menu that opens the preset.
+QAction &presetItem(const Case &c)
+{
+    KLMenuFactory *menus = KLMenuFactory::current();
+    QAction *command = menus ? menus->actions().action(QLatin1String(c.command)) : nullptr;
+    if (command && command->menu()) {
+        for (QAction *item : command->menu()->actions()) {
+            if (item->property("representedObject").toString().endsWith(QLatin1String(c.preset)))
+                return *item;
+        }
+    }
+    klBenchFail(QStringLiteral("the command %1 has no preset %2")
+                    .arg(QLatin1String(c.command), QLatin1String(c.preset)));
+}
+
+// The list window the last painted measure left open, for the floor to
+// paint again; the next measure closes it first.
+QPointer<QWidget> s_listWindow;
+
+QWidget *listWindow(MyDocument &document)
+{
+    return KLBenchProgram::otherWindow(document, "KLWindow", QStringLiteral("Listes"));
+}
+
+void closeListWindow(MyDocument &document)
+{
+    if (!s_listWindow)
+        return;
+    s_listWindow->close();
+    // The document forgets a closed list a little later.
+    KLBenchProgram::settleWhen(
+        [&] { return !listWindow(document) && document.controllerListe().isEmpty(); }, "the list to close");
+    s_listWindow = nullptr;
+}
+
+// The command chosen in the Document menu's sub-menu, to the end of the
+// paint of the list's first rows.
+void measurePaintedList(benchmark::State &state, const Case &c, const QString &package)
+{
+    MyDocument &document = KLBenchProgram::openedDocument(package);
+    for (auto _ : state) {
+        closeListWindow(document);
+        // The Document menu of the main window shown (the window active, as
+        // a click in its menu bar makes it): its commands validated. A list
+        // that closes may rebuild the sub-menus of presets.
+        KLWindow &main = KLBenchProgram::mainWindow(document);
+        main.activateWindow();
+        KLBenchProgram::settleWhen([&] { return QApplication::activeWindow() == &main; }, "the main window");
+        KLMenuFactory::current()->validateWindow(&main);
+        QAction &item = presetItem(c);
+        if (!item.isEnabled())
+            klBenchFail(QStringLiteral("the list's command is disabled"));
+        KLBenchProgram::settle();
+        KLBenchProgram::beginPaints();
+        const auto start = KLBenchClock::now();
+        item.trigger();
+        QWidget *window = nullptr;
+        QTreeView *table = nullptr;
+        KLBenchProgram::settleWhen(
+            [&] {
+                // Looked for once: the command opens it at once.
+                if (!table) {
+                    window = listWindow(document);
+                    table = window ? window->findChild<QTreeView *>(QStringLiteral("tableViewResultats"))
+                                   : nullptr;
+                }
+                // The window shows once its first search has ended.
+                return table && window->windowOpacity() == 1.0 && table->model()->rowCount() > 0;
+            },
+            "the list's rows");
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        const QRect rows = table->viewport()->rect().translated(table->viewport()->mapTo(window, QPoint()));
+        if (!KLBenchProgram::paintedRegion(window).intersects(rows))
+            klBenchFail(QStringLiteral("the list's rows were not painted"));
+        s_listWindow = window;
+        state.counters["rows"] = double(table->model()->rowCount());
+    }
+}
+
+// The same rows read by the floor's statement, and the same widgets
+// painted again.
+void measurePaintedFloor(benchmark::State &state, const Case &c, const QString &package)
+{
+    MyDocument &document = KLBenchProgram::openedDocument(package);
+    const QByteArray database = QFile::encodeName(document.workingCopyPath());
+    if (!s_listWindow)
+        klBenchFail(QStringLiteral("no list window to paint again"));
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        benchmark::DoNotOptimize(readFloorRows(database, c.floorSql));
+        KLBenchProgram::repaintLast(s_listWindow);
+        KLBenchProgram::repaintLast(document);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+int runPainted(int argc, char **argv, const QString &only, const QString &package)
+{
+    std::vector<KLBenchPair> pairs;
+    for (const Case &c : cases()) {
+        KLBenchPair pair;
+        pair.title = std::string(c.title).insert(std::string(c.title).find(','), ", painted");
+        if (!only.isEmpty() && !QString::fromStdString(pair.title).contains(only)
+            && only != QLatin1String(c.name))
+            continue;
+        pair.floorTitle = std::string(c.floorTitle) + ", the same widgets painted";
+        pair.goal = kRatioGoal;
+        pair.measure = [&c, package](benchmark::State &state) { measurePaintedList(state, c, package); };
+        pair.floor = [&c, package](benchmark::State &state) { measurePaintedFloor(state, c, package); };
+        pair.iterations = 1;
+        pairs.push_back(std::move(pair));
+    }
+    if (pairs.empty())
+        return 0;
+    // The cases are chosen above: the runner runs them all.
+    std::vector<char *> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--only=", 7) != 0)
+            arguments.push_back(argv[i]);
+    }
+    int count = int(arguments.size());
+    const int status = klBenchRun(count, arguments.data(), std::move(pairs));
+    if (MyDocument *document = s_listWindow ? &KLBenchProgram::openedDocument(package) : nullptr)
+        closeListWindow(*document);
+    return status;
 }
 
 // --- The file -----------------------------------------------------------------------------
@@ -277,7 +436,11 @@ QString eventsPackage(bool verbose)
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
+    // The runs of the children need no windows; the painted lines run in
+    // the program's own, in this process.
+    const bool isChild = !klBenchArgument(argc, argv, "--child=").isEmpty();
+    KLBenchEnvironment environment(
+        argc, argv, isChild ? KLBenchEnvironment::ApplicationMaker() : KLBenchProgram::application());
     const QString child = klBenchArgument(argc, argv, "--child=");
     const QString package = klBenchArgument(argc, argv, "--package=");
     const QString result = klBenchArgument(argc, argv, "--result=");
@@ -320,5 +483,5 @@ int main(int argc, char **argv)
                 time <= c.secondsGoal ? "met" : "MISSED");
         std::fflush(stdout);
     }
-    return 0;
+    return runPainted(argc, argv, only, copy);
 }

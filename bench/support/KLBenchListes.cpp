@@ -32,8 +32,8 @@ void klBenchSearchList(KLListe &liste, const KLListePreferences &prefs)
         klBenchFail(QStringLiteral("the list's search failed: ") + liste.lastError().detail);
 }
 
-qint64 klBenchListPage(
-    KLListe &liste, const QList<int> &colonnes, qsizetype first, qsizetype rows, const KLListePreferences &prefs)
+qint64 klBenchListPage(KLListe &liste, const QList<int> &colonnes, qsizetype first, qsizetype rows,
+    const KLListePreferences &prefs)
 {
     qint64 characters = 0;
     const QFont font;

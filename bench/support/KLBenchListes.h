@@ -20,5 +20,5 @@ std::unique_ptr<MyDocument> klBenchOpenDocument(const QString &package);
 void klBenchSearchList(KLListe &liste, const KLListePreferences &prefs);
 // The cells of up to `rows` rows from the first one, group captions
 // included; the number of characters, so that nothing is left out.
-qint64 klBenchListPage(
-    KLListe &liste, const QList<int> &colonnes, qsizetype first, qsizetype rows, const KLListePreferences &prefs);
+qint64 klBenchListPage(KLListe &liste, const QList<int> &colonnes, qsizetype first, qsizetype rows,
+    const KLListePreferences &prefs);

@@ -244,6 +244,30 @@ int KLBenchProgram::paintedWidgets()
     return s_recorder->widgets;
 }
 
+QWidget *KLBenchProgram::otherWindow(MyDocument &document, const char *className, const QString &name)
+{
+    QWidget *main = document.documentWindow() ? &mainWindow(document) : nullptr;
+    QWidget *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != main && widget->isVisible() && widget->inherits(className)
+            && widget->objectName() == name)
+            found = widget;
+    }
+    return found;
+}
+
+QRegion KLBenchProgram::paintedRegion(QWidget *window)
+{
+    return window ? s_recorder->regions.value(window) : QRegion();
+}
+
+void KLBenchProgram::repaintLast(QWidget *window)
+{
+    const QRegion region = window ? s_lastPaints.value(window) : QRegion();
+    if (!region.isEmpty())
+        window->repaint(region);
+}
+
 void KLBenchProgram::repaintLast(MyDocument &document)
 {
     const QRegion region = mainRegion(s_lastPaints);

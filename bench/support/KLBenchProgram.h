@@ -63,6 +63,17 @@ int paintedWidgets();
 // again at once: the paint of a floor.
 void repaintLast(MyDocument &document);
 
+// The program's other top-level windows (a list, a dictionary): the
+// visible one of that class and object name that is not the document's
+// main window (with several, the last the application lists); null when
+// there is none.
+QWidget *otherWindow(MyDocument &document, const char *className, const QString &name);
+// The region of a top-level window painted since beginPaints.
+QRegion paintedRegion(QWidget *window);
+// The region of a top-level window that the last settle painted, painted
+// again at once.
+void repaintLast(QWidget *window);
+
 } // namespace KLBenchProgram
 
 template <class T> T &KLBenchProgram::child(MyDocument &document, const QString &name)

@@ -241,6 +241,8 @@ KLResult<KLListeResultat> KLListe::executePlan(
             return klError(KLErrorCode::SearchFailed);
         if (!rows)
             return rows.error();
+        if (plan.acheve)
+            plan.acheve(out, requester.connexion());
         return out;
     }
     const KLListeRecherche::Constructeur ajoute
@@ -262,6 +264,8 @@ KLResult<KLListeResultat> KLListe::executePlan(
         for (const QVariant &row : rows.value())
             ajoute(row, out);
     }
+    if (plan.acheve)
+        plan.acheve(out, requester.connexion());
     return out;
 }
 

@@ -120,6 +120,11 @@ struct KLListeRecherche {
     // Sets both forms of the fold from the typed one.
     void setConstructeurLigne(std::function<ConstructeurLigne()> fabrique);
     std::function<std::unique_ptr<KLRequester>(std::shared_ptr<KLDatabase>)> requester;
+    // The rows finished once the fold has seen the last of them, on the
+    // thread that searched, with the connection it searched on (a kind that
+    // reads more of the family file for its rows does it there, off the
+    // GUI thread); none by default.
+    std::function<void(KLListeResultat &out, const std::shared_ptr<KLDatabase> &connexion)> acheve;
 
     // The rows of a whole list of engine rows, through a new fold.
     KLListeResultat construireLignes(const QVariantList &rows) const;

@@ -57,6 +57,11 @@ KLRequeteLieux::KLRequeteLieux(MyDocument *document)
 {
 }
 
+KLRequeteLieux::KLRequeteLieux(std::shared_ptr<KLDatabase> connection)
+    : KLRequete(std::move(connection))
+{
+}
+
 // --- Places -------------------------------------------------------------------------------
 
 namespace

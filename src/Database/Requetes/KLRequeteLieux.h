@@ -21,6 +21,8 @@ class KLRequeteLieux : public KLRequete
 {
 public:
     explicit KLRequeteLieux(MyDocument *document);
+    // On a connection of its own (a worker's read-only one): reading only.
+    explicit KLRequeteLieux(std::shared_ptr<KLDatabase> connection);
 
     // --- Places ----------------------------------------------------------------------
     // Fills the place from its row; false (the place unchanged) without one.

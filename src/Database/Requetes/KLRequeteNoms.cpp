@@ -125,6 +125,11 @@ KLRequeteNoms::KLRequeteNoms(MyDocument *document)
 {
 }
 
+KLRequeteNoms::KLRequeteNoms(std::shared_ptr<KLDatabase> connection)
+    : KLRequete(std::move(connection))
+{
+}
+
 QList<qint64> KLRequeteNoms::codeIDs(const QString &sql, const QVariantList &values)
 {
     return KLRecordAccess::codeIDs(connection(), sql, values);

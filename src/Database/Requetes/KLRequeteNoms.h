@@ -70,6 +70,8 @@ class KLRequeteNoms : public KLRequete
 {
 public:
     explicit KLRequeteNoms(MyDocument *document);
+    // On a connection of its own (a worker's read-only one): reading only.
+    explicit KLRequeteNoms(std::shared_ptr<KLDatabase> connection);
 
     // --- Surnames ------------------------------------------------------------------
     // Fills the entry from its row; false (the entry untouched) without a row.

@@ -11,12 +11,11 @@
 // first and last years of their events, the counts per kind of event and
 // the persons and events counted, each once.
 //
-// Identifiers stay 64-bit. The row keeps the distinct persons and union
-// events counted into it, in the order counted; the counting of the list
-// (KLListeEclairComptage) tells new ones from ones already counted through
-// hash sets of its own (a union's event comes once per spouse; a person's
-// event comes once and needs no set), so that 100,000 rows need no hash
-// set each.
+// Identifiers stay 64-bit. The row keeps the distinct persons (as a set:
+// the counting gives them by identifier) and union events counted into it;
+// the counting of the list (KLListeEclairComptage) tells new ones from ones
+// already counted itself (a union's event comes once per spouse), so that
+// 100,000 rows need no hash set each.
 class KLItemListeEclair
 {
 public:

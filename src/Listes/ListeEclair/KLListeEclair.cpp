@@ -3,9 +3,12 @@
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Requetes/KLRequeteDictionnaires.h"
+#include "Database/Requetes/KLRequeteLieux.h"
+#include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/Requester/KLRequesterEvenement.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Listes/KLListePreferences.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QMetaType>
@@ -93,29 +96,63 @@ void permuteEnPlace(Container &items, const std::vector<Index> &ordre)
     }
 }
 
+// The rank of each record's group text in the order of
+// KLItemListeEclair::compareChaineVideAtTheEnd (equal texts, by that order,
+// share a rank): each distinct text made once for the records of one place
+// and compared once in a sort of the distinct texts, not once per
+// comparison of two records.
+std::vector<quint32> rangsGroupes(const std::vector<KLItemListeEclair> &records, int groupe)
+{
+    std::vector<quint32> rangs(records.size(), 0);
+    if (groupe == KLItemListeEclair::kAucun)
+        return rangs;
+    QHash<QString, quint32> numeros;
+    std::vector<QString> textes;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const QString texte = records[i].texteGroupeTri(groupe);
+        auto it = numeros.constFind(texte);
+        if (it == numeros.constEnd()) {
+            it = numeros.insert(texte, quint32(textes.size()));
+            textes.push_back(texte);
+        }
+        rangs[i] = it.value();
+    }
+    std::vector<quint32> ordre(textes.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = quint32(i);
+    std::sort(ordre.begin(), ordre.end(), [&textes](quint32 a, quint32 b) {
+        return KLItemListeEclair::compareChaineVideAtTheEnd(textes[a], textes[b], true) < 0;
+    });
+    std::vector<quint32> rangDuNumero(textes.size());
+    quint32 rang = 0;
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        if (i > 0
+            && KLItemListeEclair::compareChaineVideAtTheEnd(textes[ordre[i - 1]], textes[ordre[i]], true)
+                != 0)
+            ++rang;
+        rangDuNumero[ordre[i]] = rang;
+    }
+    for (quint32 &r : rangs)
+        r = rangDuNumero[r];
+    return rangs;
+}
+
 // Puts the records in the order of KLItemListeEclair::compare (ties in the
-// order given), with each record's group text made once and the records
-// moved in place.
+// order given), through the ranks of their group texts, and moves the
+// records in place.
 void trie(std::vector<KLItemListeEclair> &records)
 {
     const int groupe = records.empty() ? 0 : records.front().ordreTri1();
-    std::vector<QString> textes;
-    textes.reserve(records.size());
-    for (const KLItemListeEclair &record : records)
-        textes.push_back(groupe != KLItemListeEclair::kAucun ? record.texteGroupeTri(groupe) : QString());
+    const std::vector<quint32> rangs = rangsGroupes(records, groupe);
+    const bool parColonne = !records.empty() && records.front().ordreTri2() != 0;
     std::vector<size_t> ordre(records.size());
     for (size_t i = 0; i < ordre.size(); ++i)
         ordre[i] = i;
     std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
-        if (groupe != KLItemListeEclair::kAucun) {
-            const int c = KLItemListeEclair::compareChaineVideAtTheEnd(textes[a], textes[b], true);
-            if (c != 0)
-                return c < 0;
-        }
-        return records[a].compareColonne(records[b]) < 0;
+        if (rangs[a] != rangs[b])
+            return rangs[a] < rangs[b];
+        return parColonne && records[a].compareColonne(records[b]) < 0;
     });
-    textes.clear();
-    textes.shrink_to_fit();
     permuteEnPlace(records, ordre);
 }
 
@@ -270,17 +307,12 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
         m_variantesNoms ? cleLigne(row, index[kRattachementNom]) : std::pair<bool, qint64>(),
         cleLigne(row, index[kCodeNom]) });
     const QPair<qint64, qint64> cle = cleGroupe(cles);
-    auto it = m_index.constFind(cle);
-    quint32 position;
-    if (it == m_index.constEnd()) {
-        position = quint32(m_groupes.size());
-        m_index.insert(cle, position);
+    const quint32 position = m_index.trouveOuAjoute(cle, quint32(m_groupes.size()));
+    if (position == m_groupes.size()) {
         Groupe &groupe = m_groupes.emplace_back();
         groupe.cles = cles;
-    } else {
-        position = it.value();
-        if (cles < m_groupes[position].cles)
-            m_groupes[position].cles = cles;
+    } else if (cles < m_groupes[position].cles) {
+        m_groupes[position].cles = cles;
     }
     Groupe &groupe = m_groupes[position];
     const qint64 type = row.entier(index[kEventType]);
@@ -289,7 +321,7 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
     bool compte = type < 53;
     if (!compte) {
         const qint64 codeID = row.entier(index[kCodeID]);
-        compte = m_eventsComptes.insere(position, codeID);
+        compte = m_eventsComptes.insere(qint64(position), codeID);
         if (compte) {
             m_events.push_back({ codeID, groupe.dernierEvent });
             groupe.dernierEvent = qint32(m_events.size() - 1);
@@ -300,43 +332,50 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
         KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, annee(row, index[kDateGed]));
     }
     const qint64 codeIndi = row.entier(index[kCodeIndi]);
-    if (m_indisComptes.insere(position, codeIndi)) {
-        m_personnes.push_back({ codeIndi, groupe.dernierePersonne });
-        groupe.dernierePersonne = qint32(m_personnes.size() - 1);
-    }
+    m_personnes.push_back({ codeIndi, position });
+    ++groupe.lignes;
 }
 
-bool KLListeEclairComptage::PairesComptees::insere(quint32 groupe, qint64 codeID)
+size_t KLListeEclairComptage::IndexGroupes::hache(const QPair<qint64, qint64> &cle)
 {
-    if ((m_nombre + 1) * 10 > m_cases.size() * 7)
+    quint64 h = (quint64(cle.first) * 0x9E3779B97F4A7C15ull) ^ (quint64(cle.second) + 0x632BE59BD9B4E019ull);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return size_t(h ^ (h >> 31));
+}
+
+quint32 KLListeEclairComptage::IndexGroupes::trouveOuAjoute(const QPair<qint64, qint64> &cle, quint32 nouveau)
+{
+    if ((m_nombre + 1) * 2 > m_cases.size())
         agrandit();
-    quint64 h = (quint64(codeID) ^ (quint64(groupe) << 32 | groupe)) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 31;
     const size_t masque = m_cases.size() - 1;
-    for (size_t i = size_t(h) & masque;; i = (i + 1) & masque) {
+    for (size_t i = hache(cle) & masque;; i = (i + 1) & masque) {
         Case &c = m_cases[i];
-        if (!c.occupee) {
-            c = { codeID, groupe, true };
+        if (c.numero == 0) {
+            c = { cle.first, cle.second, nouveau + 1 };
             ++m_nombre;
-            return true;
+            return nouveau;
         }
-        if (c.codeID == codeID && c.groupe == groupe)
-            return false;
+        if (c.nom == cle.first && c.lieu == cle.second)
+            return c.numero - 1;
     }
 }
 
-void KLListeEclairComptage::PairesComptees::agrandit()
+void KLListeEclairComptage::IndexGroupes::agrandit()
 {
     std::vector<Case> anciennes(std::max<size_t>(64, m_cases.size() * 2));
     anciennes.swap(m_cases);
-    m_nombre = 0;
+    const size_t masque = m_cases.size() - 1;
     for (const Case &c : anciennes) {
-        if (c.occupee)
-            insere(c.groupe, c.codeID);
+        if (c.numero == 0)
+            continue;
+        size_t i = hache({ c.nom, c.lieu }) & masque;
+        while (m_cases[i].numero != 0)
+            i = (i + 1) & masque;
+        m_cases[i] = c;
     }
 }
 
-void KLListeEclairComptage::PairesComptees::clear()
+void KLListeEclairComptage::IndexGroupes::clear()
 {
     std::vector<Case>().swap(m_cases);
     m_nombre = 0;
@@ -377,7 +416,6 @@ void KLListeEclairComptage::faitRecords(bool parCles)
     m_index.clear();
     m_annees.clear();
     m_anneesOctets.clear();
-    m_indisComptes.clear();
     m_eventsComptes.clear();
     const size_t groupes = m_groupes.size();
     std::vector<quint32> ordre(groupes);
@@ -393,6 +431,25 @@ void KLListeEclairComptage::faitRecords(bool parCles)
         std::sort(cles.begin(), cles.end());
         for (size_t i = 0; i < groupes; ++i)
             ordre[i] = cles[i].second;
+    }
+    // The persons of each group, side by side in one array, each group's
+    // sorted and told apart.
+    std::vector<size_t> debuts(groupes + 1, 0);
+    for (size_t g = 0; g < groupes; ++g)
+        debuts[g + 1] = debuts[g] + size_t(m_groupes[g].lignes);
+    std::vector<qint64> personnes(m_personnes.size());
+    {
+        std::vector<size_t> places(debuts.begin(), debuts.end() - 1);
+        for (const Personne &p : m_personnes)
+            personnes[places[p.groupe]++] = p.codeID;
+    }
+    std::vector<Personne>().swap(m_personnes);
+    std::vector<size_t> fins(groupes);
+    for (size_t g = 0; g < groupes; ++g) {
+        const auto debut = personnes.begin() + qsizetype(debuts[g]);
+        const auto fin = personnes.begin() + qsizetype(debuts[g + 1]);
+        std::sort(debut, fin);
+        fins[g] = size_t(std::unique(debut, fin) - personnes.begin());
     }
     // The records made in the groups' order, each group let go once its
     // record is made, then put in order.
@@ -420,7 +477,8 @@ void KLListeEclairComptage::faitRecords(bool parCles)
             out.shrink_to_fit();
             return out;
         };
-        record.setProprietairesIndi(codes(m_personnes, groupe.dernierePersonne));
+        record.setProprietairesIndi(std::vector<qint64>(
+            personnes.begin() + qsizetype(debuts[g]), personnes.begin() + qsizetype(fins[g])));
         if (groupe.dernierEvent >= 0)
             record.setEvents(codes(m_events, groupe.dernierEvent));
         m_groupes.pop_front();
@@ -428,7 +486,6 @@ void KLListeEclairComptage::faitRecords(bool parCles)
     if (parCles)
         permuteEnPlace(m_records, ordre);
     std::deque<Groupe>().swap(m_groupes);
-    std::vector<Lien>().swap(m_personnes);
     std::vector<Lien>().swap(m_events);
 }
 
@@ -440,27 +497,50 @@ std::vector<KLItemListeEclair> KLListeEclairComptage::prendreRecords()
 
 void KLListeEclairComptage::completer(MyDocument *document)
 {
+    completer(document ? document->connection() : std::shared_ptr<KLDatabase>());
+}
+
+void KLListeEclairComptage::completer(const std::shared_ptr<KLDatabase> &connexion)
+{
     faitRecords(false);
-    QHash<qint64, QString> noms;
-    QHash<qint64, std::shared_ptr<const KLItemListeEclair::TextesLieu>> lieux;
-    for (KLItemListeEclair &record : m_records) {
-        if (record.idNom() != 0) {
-            auto nom = noms.constFind(record.idNom());
-            if (nom == noms.constEnd())
-                nom = noms.insert(record.idNom(), KLNom(record.idNom(), document).nomTri());
-            record.setNomStr(nom.value());
-        }
-        if (record.idLieu() != 0) {
-            auto lieu = lieux.constFind(record.idLieu());
-            if (lieu == lieux.constEnd()) {
-                const KLLieu place(record.idLieu(), document);
-                lieu = lieux.insert(record.idLieu(),
-                    std::make_shared<const KLItemListeEclair::TextesLieu>(
-                        KLItemListeEclair::TextesLieu { place.villeUCD(), place.codeLieuUCD(),
-                            place.departement(), place.region(), place.pays() }));
+    // Each surname and place read once, all of them in one statement each.
+    QList<qint64> idNoms;
+    QList<qint64> idLieux;
+    {
+        QSet<qint64> vusNoms;
+        QSet<qint64> vusLieux;
+        for (const KLItemListeEclair &record : m_records) {
+            if (record.idNom() != 0 && !vusNoms.contains(record.idNom())) {
+                vusNoms.insert(record.idNom());
+                idNoms.append(record.idNom());
             }
-            record.setTextesLieu(lieu.value());
+            if (record.idLieu() != 0 && !vusLieux.contains(record.idLieu())) {
+                vusLieux.insert(record.idLieu());
+                idLieux.append(record.idLieu());
+            }
         }
+    }
+    QHash<qint64, QString> noms;
+    if (!idNoms.isEmpty()) {
+        for (const KLNom &nom : KLRequeteNoms(connexion).loadNoms(idNoms))
+            noms.insert(nom.codeID(), nom.nomTri());
+    }
+    // A place without a row has empty texts, as a record of it would.
+    const auto sansLieu = std::make_shared<const KLItemListeEclair::TextesLieu>();
+    QHash<qint64, std::shared_ptr<const KLItemListeEclair::TextesLieu>> lieux;
+    if (!idLieux.isEmpty()) {
+        for (const KLLieu &place : KLRequeteLieux(connexion).loadLieux(idLieux)) {
+            lieux.insert(place.codeID(),
+                std::make_shared<const KLItemListeEclair::TextesLieu>(
+                    KLItemListeEclair::TextesLieu { place.villeUCD(), place.codeLieuUCD(),
+                        place.departement(), place.region(), place.pays() }));
+        }
+    }
+    for (KLItemListeEclair &record : m_records) {
+        if (record.idNom() != 0)
+            record.setNomStr(noms.value(record.idNom()));
+        if (record.idLieu() != 0)
+            record.setTextesLieu(lieux.value(record.idLieu(), sansLieu));
     }
 }
 
@@ -584,38 +664,57 @@ KLListeRecherche KLListeEclair::preparerRecherche(
             comptage->ajoute(row);
         };
     });
+    // The records made, read, sorted and laid out where the search ran.
+    plan.acheve = &KLListeEclair::acheveRecherche;
     return plan;
+}
+
+void KLListeEclair::acheveRecherche(KLListeResultat &out, const std::shared_ptr<KLDatabase> &connexion)
+{
+    if (out.valeurs.isEmpty())
+        return;
+    const auto comptage = out.valeurs.constFirst().value<std::shared_ptr<KLListeEclairComptage>>();
+    if (!comptage)
+        return;
+    comptage->ordonne();
+    comptage->completer(connexion);
+    auto records = std::make_shared<std::vector<KLItemListeEclair>>(comptage->prendreRecords());
+    trie(*records);
+    const int ordreTri1 = records->empty() ? int(KLItemListeEclair::kAucun) : records->front().ordreTri1();
+    out.lignes = groupeStatistiqueWithOrdreTri1(*records, ordreTri1);
+    out.nbElement = qint64(records->size());
+    out.valeurs = { QVariant::fromValue(records) };
 }
 
 void KLListeEclair::appliqueResultat(KLListeResultat resultat)
 {
     m_arrayOfStat.clear();
-    int ordreTri1 = KLItemListeEclair::kAucun;
+    // Rows folded without their end (a list of rows given at once) end here.
+    if (!resultat.valeurs.isEmpty()
+        && resultat.valeurs.constFirst().metaType()
+            == QMetaType::fromType<std::shared_ptr<KLListeEclairComptage>>())
+        acheveRecherche(resultat, mainDocument() ? mainDocument()->connection() : nullptr);
+    KLListeResultat lignes;
     if (!resultat.valeurs.isEmpty()) {
-        const auto comptage = resultat.valeurs.constFirst().value<std::shared_ptr<KLListeEclairComptage>>();
-        if (comptage) {
-            comptage->ordonne();
-            comptage->completer(mainDocument());
-            m_arrayOfStat = comptage->prendreRecords();
+        if (const auto records
+            = resultat.valeurs.constFirst().value<std::shared_ptr<std::vector<KLItemListeEclair>>>()) {
+            m_arrayOfStat = std::move(*records);
+            lignes.lignes = std::move(resultat.lignes);
         }
     }
-    trie(m_arrayOfStat);
-    if (!m_arrayOfStat.empty())
-        ordreTri1 = m_arrayOfStat.front().ordreTri1();
-    KLListeResultat lignes;
-    lignes.lignes = groupeStatistiqueWithOrdreTri1(ordreTri1);
     lignes.nbElement = qint64(m_arrayOfStat.size());
     KLListe::appliqueResultat(std::move(lignes));
 }
 
-KLListeLignes KLListeEclair::groupeStatistiqueWithOrdreTri1(int ordreTri1) const
+KLListeLignes KLListeEclair::groupeStatistiqueWithOrdreTri1(
+    const std::vector<KLItemListeEclair> &records, int ordreTri1)
 {
     KLListeLignes lignes;
-    lignes.reserve(qsizetype(m_arrayOfStat.size()));
+    lignes.reserve(qsizetype(records.size()));
     const QString autres = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LISTES_COLONNES_AUTRES"));
     std::optional<QString> precedente;
     qint64 numero = 1;
-    for (const KLItemListeEclair &record : m_arrayOfStat) {
+    for (const KLItemListeEclair &record : records) {
         if (ordreTri1 != KLItemListeEclair::kAucun) {
             const QString cle = record.texteGroupe(ordreTri1);
             if (!precedente || *precedente != cle) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Listes/KLEnsemblePaires.h"
 #include "Listes/KLListe.h"
 #include "Listes/ListeEclair/KLItemListeEclair.h"
 
 #include <QHash>
+#include <QMetaType>
 #include <QPair>
 #include <QSet>
 
@@ -21,14 +23,15 @@
 // principal entries of their variant groups when the variants are grouped),
 // found through a hash map of the two keys, so that there is exactly one
 // group per pair whatever the order of the rows. A group is a few counters;
-// the persons and union events counted into it are told new by hash sets of
-// (group, identifier) pairs and linked per group, so that 400,000 rows need
-// neither a hash set nor a list per group. A union's event, which the
+// the union events counted into it are told new by a hash set of (group,
+// identifier) pairs and linked per group, and the persons of its rows are
+// kept beside their group's number and told apart once, at the end, so that
+// 400,000 rows need neither a hash set nor a list per group. A union's event, which the
 // search gives once per spouse, counts once per group. The records are made
 // once, at the end, in their order. It reads the rows only and runs on
 // whichever thread searches; the records' surnames and places are read
-// afterwards from the family file, once per entry (completer), on the
-// thread of the document.
+// afterwards from the family file, in one statement for each (completer),
+// on the connection of the thread that searched.
 class KLListeEclairComptage
 {
 public:
@@ -45,6 +48,7 @@ public:
     // Loads the surname and the place of every record (made first, in the
     // order their first row came, if ordonne was not called).
     void completer(MyDocument *document);
+    void completer(const std::shared_ptr<KLDatabase> &connexion);
 
     // The Gregorian year of a GEDCOM date text as KLListe::anneeGregorienne
     // reads it (0 when it does not read), the plain Gregorian forms without
@@ -79,25 +83,29 @@ private:
         std::array<qint32, KLItemListeEclair::kNombreRangs> nombres {};
         qint32 anneeDebut = 0;
         qint32 anneeFin = 0;
-        // The last person and union's event counted in the group.
-        qint32 dernierePersonne = -1;
+        // The last union's event counted in the group.
         qint32 dernierEvent = -1;
+        // The rows of the group: the persons they name, told apart once
+        // the rows have all come.
+        qint32 lignes = 0;
     };
-    // The pairs (group, identifier) already counted: a hash set over open
-    // addressing, grown twofold past 70 % of its slots.
-    class PairesComptees
+    // The groups by their surname and place keys: an open-addressing table
+    // of the groups' numbers, grown twofold past half of its slots.
+    class IndexGroupes
     {
     public:
-        // True when the pair was not in the set (it is now).
-        bool insere(quint32 groupe, qint64 codeID);
+        // The number of the group of the keys; nouveau, its number if the
+        // keys have none yet (it is theirs now).
+        quint32 trouveOuAjoute(const QPair<qint64, qint64> &cle, quint32 nouveau);
         void clear();
 
     private:
         struct Case {
-            qint64 codeID = 0;
-            quint32 groupe = 0;
-            bool occupee = false;
+            qint64 nom = 0;
+            qint64 lieu = 0;
+            quint32 numero = 0; // the group's number plus 1; 0: free
         };
+        static size_t hache(const QPair<qint64, qint64> &cle);
         void agrandit();
         std::vector<Case> m_cases;
         size_t m_nombre = 0;
@@ -116,10 +124,17 @@ private:
     // The columns read, in the order of ajoute's names.
     KLColonnesLigne<8> m_colonnes;
     std::deque<Groupe> m_groupes;
-    QHash<QPair<qint64, qint64>, quint32> m_index;
-    PairesComptees m_indisComptes;
-    PairesComptees m_eventsComptes;
-    std::vector<Lien> m_personnes;
+    IndexGroupes m_index;
+    // The pairs (group, union's event) already counted.
+    KLEnsemblePaires m_eventsComptes;
+    // The person of each row with its group, in the order they came: the
+    // distinct persons of each group are found once at the end, by a sort
+    // of each group's few, rather than through a hash set as they come.
+    struct Personne {
+        qint64 codeID;
+        quint32 groupe;
+    };
+    std::vector<Personne> m_personnes;
     std::vector<Lien> m_events;
     std::vector<KLItemListeEclair> m_records;
     bool m_faits = false;
@@ -201,11 +216,21 @@ protected:
     KLListeFabriqueRequester fabriqueRequester() const override;
     void appliqueResultat(KLListeResultat resultat) override;
 
+    // The end of a search, where it ran: the counting of the rows (the fold's
+    // first value) made into records, completed on the connection, sorted
+    // and laid out under their group captions; the records become the
+    // first value. Nothing without a counting.
+    static void acheveRecherche(KLListeResultat &out, const std::shared_ptr<KLDatabase> &connexion);
+
 private:
     // Lays the sorted records out under their group captions.
-    KLListeLignes groupeStatistiqueWithOrdreTri1(int ordreTri1) const;
+    static KLListeLignes groupeStatistiqueWithOrdreTri1(
+        const std::vector<KLItemListeEclair> &records, int ordreTri1);
     QString texteLieu(qint64 idLieu, bool variantes) const;
     QString texteNom(qint64 idNom, bool variantes) const;
 
     std::vector<KLItemListeEclair> m_arrayOfStat;
 };
+
+// The records of a search, as its end gives them (KLListeEclair::acheveRecherche).
+Q_DECLARE_METATYPE(std::shared_ptr<std::vector<KLItemListeEclair>>)

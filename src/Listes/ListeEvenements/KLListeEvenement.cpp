@@ -248,9 +248,13 @@ KLListeRecherche::ConstructeurLigne KLListeEvenement::constructeurLignePourGroup
         // Grouped by person, a union's event comes once for each spouse;
         // otherwise each event comes once.
         const std::pair<qint64, qint64> cle(codeID, parIndividu ? row.entier(index[1]) : 0);
-        if (codeID <= 0 || vues.contains(cle))
+        if (codeID <= 0)
             return;
+        // One look-up: the set grows only with a pair not seen yet.
+        const qsizetype vus = vues.size();
         vues.insert(cle);
+        if (vues.size() == vus)
+            return;
         if (groupe)
             groupe(row, r.lignes);
         r.lignes.appendRecord(codeID);

@@ -413,6 +413,16 @@ TEST_F(KLListeEclairTest, PeopleFilterAndWorkerSearch)
 
     filtre().withIndiConfidentiels = true;
     const QStringList direct = search(0, true);
+    // The surname and place texts of each record, in order.
+    const auto textes = [this] {
+        QStringList out;
+        for (const KLItemListeEclair &r : liste->arrayOfStat())
+            out << r.nomStr() + QLatin1Char('|') + r.villeLieuUCD() + QLatin1Char('|') + r.departementLieu();
+        return out;
+    };
+    const QStringList textesDirects = textes();
+    ASSERT_TRUE(textesDirects.contains(QStringLiteral("MARTIN\tMARTIN|QUIMPER|Finistère")))
+        << qPrintable(textesDirects.join(QLatin1Char(' ')));
     liste->setMArrayCodesIdResultats({});
     int fins = 0;
     QObject::connect(liste.get(), &KLListe::rechercheDidEnd, [&fins](bool ok) {
@@ -422,6 +432,39 @@ TEST_F(KLListeEclairTest, PeopleFilterAndWorkerSearch)
     liste->lanceRecherche({}, *prefs);
     ASSERT_TRUE(klWaitFor([&] { return fins > 0; }, 10000));
     EXPECT_EQ(liste->mArrayCodesIdResultats().description(), direct);
+    // The records were completed on the worker's own connection.
+    EXPECT_EQ(textes(), textesDirects);
+}
+
+// The end of a search runs where the search ran, with its connection
+// alone: the records are read, sorted and laid out there, and the window's
+// thread only takes them.
+TEST_F(KLListeEclairTest, TheSearchEndsOnItsOwnConnection)
+{
+    prefs->setFiltreEclairGroupement(0);
+    prefs->setFiltreGroupementLieu(0);
+    liste->initialiseFiltresWithPreferences(*prefs);
+    const QStringList direct = search(0, false);
+    const KLListeRecherche plan = liste->preparerRecherche({}, *prefs);
+    ASSERT_TRUE(plan.acheve);
+    const auto connexion = KLDatabase::databaseWithPath(doc().workingCopyPath());
+    ASSERT_TRUE(connexion->openReadOnlyForOneThread());
+    const auto requester = plan.requester(connexion);
+    auto resultat = KLListe::executePlan(plan, *requester);
+    requester->free();
+    ASSERT_TRUE(resultat.ok());
+    KLListeResultat fin = resultat.takeValue();
+    // Laid out already: the captions and rows the window shows.
+    EXPECT_EQ(fin.lignes.description(), direct);
+    ASSERT_EQ(fin.valeurs.size(), 1);
+    const auto records = fin.valeurs.constFirst().value<std::shared_ptr<std::vector<KLItemListeEclair>>>();
+    ASSERT_TRUE(records);
+    QStringList noms;
+    for (const KLItemListeEclair &r : *records)
+        noms << r.nomStr() + QLatin1Char('|') + r.departementLieu();
+    EXPECT_TRUE(noms.contains(QStringLiteral("DURAND\tDURAND|Rhône")))
+        << qPrintable(noms.join(QLatin1Char(' ')));
+    connexion->close();
 }
 
 // The years the counting reads without building a date are those the date
