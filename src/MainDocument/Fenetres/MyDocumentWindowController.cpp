@@ -695,8 +695,17 @@ void MyDocumentWindowController::showWaitingOverlay(
                 m_overlay->deleteLater();
             }
         });
-    if (animated) {
+    if (animated && m_timings.fadeIn > 0) {
         m_overlay->showHud();
+    } else if (animated) {
+        // A window without fades shows the overlay at once; what waited for
+        // its fade starts on the next turn, once the overlay is painted.
+        m_overlay->showHudWithoutAnimation();
+        QPointer<KLHudAttenteWinController> overlay = m_overlay;
+        QTimer::singleShot(0, this, [overlay] {
+            if (overlay)
+                emit overlay->animationDidStop(QStringLiteral("KLHudAttenteDidShow"));
+        });
     } else {
         m_overlay->showHudWithoutAnimation();
         emit m_overlay->animationDidStop(QStringLiteral("KLHudAttenteDidShow"));
