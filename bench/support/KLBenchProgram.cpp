@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Database/Moteur SQL/KLBackgroundRemoval.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -154,26 +155,51 @@ KLWindow &KLBenchProgram::mainWindow(MyDocument &document)
     return *controller->window();
 }
 
-MyDocument &KLBenchProgram::openedDocument(const QString &package)
+MyDocument &KLBenchProgram::openAsUser(const QString &package, std::chrono::steady_clock::time_point *opened)
 {
-    if (s_document)
-        return *s_document;
     KLAppController &controller = program().controller();
+    beginPaints();
     if (!controller.applicationOpenFile(package))
         klBenchFail(QStringLiteral("the program did not open ") + package);
+    if (opened)
+        *opened = std::chrono::steady_clock::now();
     MyDocument *document = nullptr;
+    QPointer<MyDocument> previous = s_document;
     settleWhen(
         [&] {
             for (MyDocument *open : controller.documents().documents()) {
                 if (open->mainWindowBuilt() && open->documentWindow() && mainWindow(*open).isVisible()
                     && open->navigation() && open->navigation()->indiCentralID() > 0) {
                     document = open;
+                    // The regions painted are those of this window.
+                    s_document = document;
                     return true;
                 }
             }
             return false;
         },
         "the main window of the file");
+    // The centre person painted: the family core's window has been painted.
+    if (paintedRegion().isEmpty())
+        settleWhen([] { return !paintedRegion().isEmpty(); }, "the paint of the main window");
+    if (previous)
+        s_document = previous;
+    return *document;
+}
+
+void KLBenchProgram::closeAsUser(MyDocument &document)
+{
+    QPointer<MyDocument> guard(&document);
+    mainWindow(document).close();
+    settleWhen([&] { return guard.isNull(); }, "the document to close");
+    KLBackgroundRemoval::waitForPendingRemovals();
+}
+
+MyDocument &KLBenchProgram::openedDocument(const QString &package)
+{
+    if (s_document)
+        return *s_document;
+    MyDocument *document = &openAsUser(package);
     s_document = document;
     // The palettes fill on the document's worker: the window is ready once
     // nothing more is painted for half a second.

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,17 @@ KLProgramServices &program();
 // the process: its main window built and shown, its palettes filled, its
 // centre person painted. Stops the program on failure.
 MyDocument &openedDocument(const QString &package);
+// The package opened as a user opens a file given to the program, each
+// call anew: gives the document once its main window is built and shown,
+// its navigation ready and its centre person painted (the palettes may
+// still fill on the document's worker). Stops the program on failure.
+// When opened is given, it receives the time the program's open request
+// returned: the file open, its working copy made, its window started.
+MyDocument &openAsUser(const QString &package, std::chrono::steady_clock::time_point *opened = nullptr);
+// Closes the document as the user closes its main window (nothing to save)
+// and waits until it has left the program and its working copy is removed.
+void closeAsUser(MyDocument &document);
+
 // The main window of a document with a window.
 KLWindow &mainWindow(MyDocument &document);
 // The child of the main window of that object name and type; stops the

@@ -282,8 +282,16 @@ void MyDocumentNoyauController::setTitles(
 void MyDocumentNoyauController::setTabMilieuImage(int tab, const QImage &image)
 {
     auto *tabs = field<QTabWidget>("tabMilieu");
-    if (tab >= 0 && tab < tabs->count())
-        tabs->setTabIcon(tab, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    if (tab < 0 || tab >= tabs->count())
+        return;
+    // A tab given its icon again would lay the whole family core out anew
+    // and paint it all: each move gives the same image to every tab.
+    const qint64 key = image.isNull() ? 0 : image.cacheKey();
+    const auto shown = m_tabImageKeys.constFind(tab);
+    if (shown != m_tabImageKeys.constEnd() && *shown == key && tabs->tabIcon(tab).isNull() == (key == 0))
+        return;
+    m_tabImageKeys.insert(tab, key);
+    tabs->setTabIcon(tab, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
 }
 
 void MyDocumentNoyauController::setLienButtonsEnabled(bool enabled)

@@ -75,6 +75,8 @@ private:
     // the box's width, never centred wider than the box.
     void fitBoxLink(QLabel *link);
     QHash<QObject *, QString> m_boxLinkTexts;
+    // The image each middle tab shows, by its cache key (0: none).
+    QHash<int, qint64> m_tabImageKeys;
     QString m_fichierText;
     qreal m_fichierWidth = 0;
     QPointer<QWidget> m_filteredStatusBar;

@@ -38,6 +38,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,6 +90,38 @@ void styleBanner(QLabel *banner)
     banner->setStyleSheet(
         QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f6f8, "
                        "stop:1 #dde2e7); color: #3a4048; font-weight: bold; }"));
+}
+
+// Counts the layout requests the application delivers while it is installed.
+class LayoutRequestCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++delivered;
+        return false;
+    }
+    int delivered = 0;
+};
+
+// Delivers the layout requests waiting in the event loop, then those their
+// layouts post in turn for their parents, up to the window: a change deep
+// in the window (a text wider than before, rows of a list made again)
+// climbs one parent per turn of the loop, and a paint before the last turn
+// would be painted again at the next.
+void layOutPendingRequests()
+{
+    LayoutRequestCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    // A window is seldom deeper than this; what remains lays out as before.
+    for (int depth = 0; depth < 32; ++depth) {
+        const int before = counter.delivered;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.delivered == before)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
 }
 
 } // namespace
@@ -565,6 +598,9 @@ bool MyDocumentWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         m_storeGeometryTimer->start(m_timings.storeGeometry);
+    // The window paints once its layouts are done: one paint for a change.
+    if (watched == window() && event->type() == QEvent::UpdateRequest)
+        layOutPendingRequests();
     return KLWindowController::eventFilter(watched, event);
 }
 
@@ -659,8 +695,17 @@ void MyDocumentWindowController::showWaitingOverlay(
                 m_overlay->deleteLater();
             }
         });
-    if (animated) {
+    if (animated && m_timings.fadeIn > 0) {
         m_overlay->showHud();
+    } else if (animated) {
+        // A window without fades shows the overlay at once; what waited for
+        // its fade starts on the next turn, once the overlay is painted.
+        m_overlay->showHudWithoutAnimation();
+        QPointer<KLHudAttenteWinController> overlay = m_overlay;
+        QTimer::singleShot(0, this, [overlay] {
+            if (overlay)
+                emit overlay->animationDidStop(QStringLiteral("KLHudAttenteDidShow"));
+        });
     } else {
         m_overlay->showHudWithoutAnimation();
         emit m_overlay->animationDidStop(QStringLiteral("KLHudAttenteDidShow"));

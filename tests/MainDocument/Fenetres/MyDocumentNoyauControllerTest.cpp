@@ -16,9 +16,13 @@
 #include "support/KLWaitFor.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTextLayout>
 #include <QToolButton>
@@ -284,6 +288,69 @@ TEST_F(MyDocumentNoyauControllerTest, MiddleTabsFollowTheNavigationAndHoldTheUse
     nav().navigateOngletInTabMilieu(2);
     QApplication::processEvents();
     EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+// A move lays the window out before it paints: no layout of the family
+// core or of a parent of it in the main tabs comes after the core's paint
+// (each would paint the whole tab again), and a middle tab given the icon
+// it shows is not laid out anew.
+TEST_F(MyDocumentNoyauControllerTest, AMoveLaysTheWindowOutBeforeItPaints)
+{
+    class Recorder : public QObject
+    {
+    public:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            // The core, the middle tabs, and the parents of the core in
+            // the main tabs.
+            const bool parent = widget && widget->isAncestorOf(core)
+                && (widget == mainTabs || mainTabs->isAncestorOf(widget));
+            if (!widget || (widget != core && widget != tabs && !parent))
+                return false;
+            if (event->type() == QEvent::Paint && widget == core)
+                painted = true;
+            if (event->type() == QEvent::LayoutRequest) {
+                ++layouts[widget];
+                if (painted && widget != tabs)
+                    layoutsAfterPaint << widget->objectName();
+            }
+            return false;
+        }
+        QWidget *core = nullptr;
+        QWidget *tabs = nullptr;
+        QWidget *mainTabs = nullptr;
+        bool painted = false;
+        QStringList layoutsAfterPaint;
+        QHash<QWidget *, int> layouts;
+    } recorder;
+    recorder.core = child<QWidget>("vueNoyauFamilial");
+    auto *tabs = child<QTabWidget>("tabMilieu");
+    recorder.tabs = tabs;
+    recorder.mainTabs = child<QTabWidget>("mainTabView");
+    const auto settle = [] {
+        for (int turn = 0; turn < 20; ++turn) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    qApp->installEventFilter(&recorder);
+    // Paul: other relatives, other titles, other middle-tab icons.
+    load(10);
+    settle();
+    EXPECT_TRUE(recorder.painted);
+    EXPECT_EQ(recorder.layoutsAfterPaint, QStringList());
+
+    // Marc, then Hugo: neither a union, nor a field value, nor a link.
+    load(12);
+    settle();
+    EXPECT_TRUE(tabs->tabIcon(0).isNull() && tabs->tabIcon(1).isNull() && tabs->tabIcon(2).isNull());
+    recorder.layouts.clear();
+    load(14);
+    settle();
+    qApp->removeEventFilter(&recorder);
+    EXPECT_EQ(recorder.layouts.value(tabs), 0) << "the same icons, no new layout of the middle tabs";
 }
 
 TEST_F(MyDocumentNoyauControllerTest, ABoxClickShowsItsPersonsSummaryAndABranchButtonMovesUp)

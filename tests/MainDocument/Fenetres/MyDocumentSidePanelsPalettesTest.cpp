@@ -86,6 +86,13 @@ protected:
                            "AND Nom IN ('KLLOC_PALETTE_INDIVIDUS', 'KLLOC_PALETTE_LIENS');")
                 .arg(GetParam()));
         family.build(doc());
+        // What the individuals palette was doing when its window was built.
+        QObject::connect(&doc(), &MyDocument::mainWindowDidBuild, &doc(), [this] {
+            auto *columns = static_cast<MyDocumentMainPalettes *>(controller()->paletteColumns());
+            auto *palette = qobject_cast<KLPaletteListeIndisController *>(
+                columns->gestionPalettes()->paletteWithName(QStringLiteral("KLLOC_PALETTE_INDIVIDUS")));
+            fillingWhenBuilt = palette && palette->threadEnCours();
+        });
     }
 
     const char *sideButton() const { return GetParam() == 0 ? "btnLeftCollapse" : "btnRightCollapse"; }
@@ -122,7 +129,17 @@ protected:
     MyDocumentSidePanelsController *sides = nullptr;
     KLPaletteLiensController *liens = nullptr;
     KLPaletteListeIndisController *individus = nullptr;
+    bool fillingWhenBuilt = false;
 };
+
+// The window is built without waiting for the individuals palette, which
+// reads the whole file on the document's worker and then lists everyone.
+TEST_P(MyDocumentSidePanelsPalettesTest, TheWindowIsBuiltWhileTheIndividualsPaletteFillsOnTheWorker)
+{
+    EXPECT_TRUE(fillingWhenBuilt);
+    EXPECT_TRUE(individus->arrayCodesIndi().contains(family.centre));
+    EXPECT_TRUE(individus->arrayCodesIndi().contains(family.mentor));
+}
 
 TEST_P(MyDocumentSidePanelsPalettesTest, HiddenItsPalettesLoadNothingAndShownAgainTheyShowTheFileAsItIsNow)
 {

@@ -4,6 +4,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
 #include "support/KLWaitFor.h"
 
 #include <QFile>
@@ -45,6 +46,11 @@ TEST_F(MyDocumentWindowControllerTest, OpensTransparentBehindTheOverlayThenShows
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Famille"));
     EXPECT_EQ(window->windowOpacity(), 0.0);
     ASSERT_TRUE(controller()->waitingOverlay());
+    // Without fades the overlay shows at once and the content is built on
+    // the next turn, once the overlay is painted.
+    EXPECT_FALSE(familyDocument().mainWindowBuilt());
+    klEndTurn();
+    EXPECT_TRUE(familyDocument().mainWindowBuilt()) << "no wait for a fade";
     EXPECT_TRUE(klWaitFor([&] { return familyDocument().mainWindowBuilt(); }));
     EXPECT_EQ(window->windowOpacity(), 1.0);
     EXPECT_TRUE(klWaitFor([&] { return !controller()->waitingOverlay(); })) << "the overlay goes";

@@ -191,6 +191,16 @@ qint64 KLPaletteListeIndisController::selectedCodeID() const
 void KLPaletteListeIndisController::loadContenu()
 {
     m_criteres.resetCriteresGeneraux();
+    // Filled while its main window is being built, the palette reads the
+    // persons on the document's worker: the window shows its centre person
+    // without waiting for the whole file to be sorted.
+    if (m_document && m_document->documentWindow() && !m_document->mainWindowBuilt() && isPaletteVisible()
+        && !m_document->workingCopyPath().isEmpty()) {
+        if (m_load.requestBackgroundLoad())
+            startBackgroundLoad();
+        updateInterface();
+        return;
+    }
     loadContenuKeepingCriteres();
 }
 

@@ -176,12 +176,12 @@ void KLSaisieParenteController::setUp()
         m_connections << connect(m_navigation, &KLIndiNavigation::indiCentralChanged, this,
             [this](qint64) { m_pcChanged = true; });
         m_connections << connect(m_navigation, &KLIndiNavigation::noyauLoaded, this, [this] {
-            const bool changed = m_pcChanged;
-            m_pcChanged = false;
-            if (changed)
-                pcDidChange();
-            else
-                reloadData();
+            // Another tab shown: the tab reads the family when it comes back.
+            if (hiddenInShownWindow()) {
+                m_reloadPending = true;
+                return;
+            }
+            noyauDidLoad();
         });
     }
 
@@ -312,8 +312,29 @@ void KLSaisieParenteController::becomeActiveTab()
 {
     if (m_invalidated)
         return;
+    if (m_reloadPending) {
+        noyauDidLoad();
+        return;
+    }
     m_etat.showRubriquesMasquees = false;
     reloadData();
+}
+
+bool KLSaisieParenteController::hiddenInShownWindow() const
+{
+    const QWidget *area = m_outlets.vueParente;
+    return area && area->window()->isVisible() && !area->isVisible();
+}
+
+void KLSaisieParenteController::noyauDidLoad()
+{
+    m_reloadPending = false;
+    const bool changed = m_pcChanged;
+    m_pcChanged = false;
+    if (changed)
+        pcDidChange();
+    else
+        reloadData();
 }
 
 void KLSaisieParenteController::pcDidChange()

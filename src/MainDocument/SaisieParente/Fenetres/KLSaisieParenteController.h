@@ -111,6 +111,11 @@ public:
     void completionDidChangeField(QObject *field, qint64 idSelectedElt) override;
     // A new centre person: the hidden items are hidden again, then reload.
     void pcDidChange();
+    // The family loaded by the navigation, shown: a new centre person or a
+    // reload of the same one.
+    void noyauDidLoad();
+    // The tab is not shown while its window is: what it reads can wait.
+    bool hiddenInShownWindow() const;
     // Reads the identity events and the three tables again; the cell being
     // edited is edited again, in the row of the same child or spouse.
     void reloadData();
@@ -217,6 +222,8 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;
     bool m_pcChanged = false;
+    // The navigation loaded while another tab was shown.
+    bool m_reloadPending = false;
     bool m_invalidated = false;
     // The commands outside the tables, on the widgets.
     std::unique_ptr<KLSaisieParenteCommandesWiring> m_commandesWiring;

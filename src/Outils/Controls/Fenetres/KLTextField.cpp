@@ -418,7 +418,10 @@ void KLTextField::updateMargins()
 {
     const qreal button = calculateButtonFrame().width();
     const qreal image = calculateImageFrame().width();
-    setTextMargins(image > 0 ? qRound(image + 4) : 0, 0, button > 0 ? qRound(button + 6) : 0, 0);
+    const QMargins margins(image > 0 ? qRound(image + 4) : 0, 0, button > 0 ? qRound(button + 6) : 0, 0);
+    // Margins set again as they were would lay the field's window out anew.
+    if (margins != textMargins())
+        setTextMargins(margins);
 }
 
 QPixmap KLTextField::imageNamed(const QString &name)

@@ -50,6 +50,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace
 {
 
@@ -267,6 +269,23 @@ void KLSaisieEventController::setProprietaire(qint64 indiID, bool keepSelection)
 {
     if (m_invalidated)
         return;
+    // Another tab shown: the panel reads the events when it shows again, a
+    // selection kept only when every move meanwhile kept it.
+    if (QWidget *root = m_ui->root; root && root->window()->isVisible() && !root->isVisible()) {
+        m_pendingOwner = PendingOwner { indiID,
+            m_pendingOwner ? m_pendingOwner->keepSelection && keepSelection : keepSelection };
+        if (!m_watchesShow) {
+            m_watchesShow = true;
+            root->installEventFilter(this);
+        }
+        return;
+    }
+    readProprietaire(indiID, keepSelection);
+}
+
+void KLSaisieEventController::readProprietaire(qint64 indiID, bool keepSelection)
+{
+    m_pendingOwner.reset();
     const bool hadEvent = m_model->bHasEvent();
     // The centre person is read once, for the list and the two lists of the
     // event.
@@ -296,8 +315,15 @@ void KLSaisieEventController::setCurrentUnion(qint64 unionID)
     m_ui->labelAgeEpouse->setText(m_model->labelAgeEpouse());
 }
 
+void KLSaisieEventController::applyPendingOwner()
+{
+    if (const std::optional<PendingOwner> pending = std::exchange(m_pendingOwner, std::nullopt))
+        readProprietaire(pending->indiID, pending->keepSelection);
+}
+
 void KLSaisieEventController::EventByID(qint64 eventID)
 {
+    applyPendingOwner();
     const int row = m_model->rowOfEvent(eventID);
     if (row < 0)
         return;
@@ -314,6 +340,7 @@ void KLSaisieEventController::EventByIDWithTemoinByID(qint64 eventID, qint64 tem
 
 void KLSaisieEventController::reloadAndSelectEvent(qint64 eventID)
 {
+    applyPendingOwner();
     m_selecting = true;
     m_model->loadEvenements();
     m_selecting = false;
@@ -639,6 +666,8 @@ void KLSaisieEventController::saveNote()
 
 bool KLSaisieEventController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->root && event->type() == QEvent::Show && !m_invalidated)
+        applyPendingOwner();
     if (watched == m_ui->textViewNote && event->type() == QEvent::FocusOut)
         saveNote();
     if (watched == m_ui->popRechercherActe

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 
 class KLTableView;
 class KLTextField;
@@ -215,6 +216,17 @@ private:
     QHash<KLTextField *, QString> m_shownTexts;
     bool m_invalidated = false;
     bool m_selecting = false;
+    // The owner given while the panel was hidden in a shown window, read
+    // when the panel shows or is asked for one of its events.
+    struct PendingOwner {
+        qint64 indiID = 0;
+        bool keepSelection = false;
+    };
+    std::optional<PendingOwner> m_pendingOwner;
+    bool m_watchesShow = false;
+    void applyPendingOwner();
+    // Lists the owner's events and shows the one to select.
+    void readProprietaire(qint64 indiID, bool keepSelection);
     bool m_noteModified = false;
     qint64 m_popUpSelection = 0;
     QTimer *m_noteScrollTimer = nullptr;

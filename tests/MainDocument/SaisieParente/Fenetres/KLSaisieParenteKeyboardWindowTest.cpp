@@ -141,6 +141,28 @@ TEST_F(KLSaisieParenteKeyboardWindowTest, TheKeysReachThePanelOnlyWhileItsTabIsS
     EXPECT_EQ(panel->model(Table::enfants)->rowCount(), 4);
 }
 
+// While another tab is shown the panel reads nothing at a move; it shows
+// the centre person of the moment when its tab comes back.
+TEST_F(KLSaisieParenteKeyboardWindowTest, AMoveBehindAnotherTabIsReadWhenTheTabComesBack)
+{
+    ASSERT_EQ(panel->outlets().textFieldPrenoms->text(), QStringLiteral("Jean Pierre"));
+    ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletNoyau));
+    klEndTurn();
+    nav().loadPCWithCodeID(4, false);
+    klEndTurn();
+    EXPECT_EQ(panel->outlets().textFieldPrenoms->text(), QStringLiteral("Jean Pierre")) << "not read yet";
+
+    ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
+    klEndTurn();
+    EXPECT_EQ(panel->outlets().textFieldPrenoms->text(), QStringLiteral("Anne Claire"));
+
+    // Shown, it follows each move at once.
+    nav().loadPCWithCodeID(1, false);
+    klEndTurn();
+    EXPECT_EQ(panel->outlets().textFieldPrenoms->text(), QStringLiteral("Jean Pierre"));
+    EXPECT_EQ(panel->model(Table::enfants)->rowCount(), 4);
+}
+
 TEST_F(KLSaisieParenteKeyboardWindowTest, TabMovesTheEditAlongAChildsCellsAndShiftTabBack)
 {
     goTo(Table::enfants, 0, Col::nom);

@@ -120,6 +120,28 @@ TEST_F(KLSaisieEventControllerTest, ShowsTheFirstEventAndTheNoEventState)
     EXPECT_FALSE(panel->popUpAddEventUnion()->isEnabled());
 }
 
+// Hidden in a shown window (another tab shown) the panel reads no event at
+// a move; it reads those of the last centre person when it shows, or when
+// one of its events is asked for.
+TEST_F(KLSaisieEventControllerTest, AHiddenPanelReadsItsOwnersEventsWhenItShows)
+{
+    const qint64 other = klNewPerson(doc(), QStringLiteral("Luc"));
+    panel->view()->hide();
+    nav().loadPCWithCodeID(other, false);
+    EXPECT_EQ(panel->model().rowCount(), 7) << "not read while hidden";
+    panel->view()->show();
+    EXPECT_EQ(panel->model().rowCount(), 0);
+
+    panel->view()->hide();
+    nav().loadPCWithCodeID(10, false);
+    EXPECT_EQ(panel->model().rowCount(), 0);
+    panel->EventByID(kJulien);
+    EXPECT_EQ(panel->model().rowCount(), 7);
+    EXPECT_EQ(panel->model().currentEvent()->codeID(), kJulien);
+    panel->view()->show();
+    EXPECT_EQ(panel->model().rowCount(), 7);
+}
+
 TEST_F(KLSaisieEventControllerTest, AQuickAddOfAnExistingMajorEventAsksFirst)
 {
     const QString births
