@@ -217,6 +217,9 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QList<KLNotificationCenter::Token> m_tokens;
     bool m_pcChanged = false;
+    // Whether the rows and the identity are as the last reload read them:
+    // no change to the file, the settings or the font size since.
+    bool m_aJour = false;
     bool m_invalidated = false;
     // The commands outside the tables, on the widgets.
     std::unique_ptr<KLSaisieParenteCommandesWiring> m_commandesWiring;
