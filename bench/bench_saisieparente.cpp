@@ -1,29 +1,43 @@
 // The tables of the grouped family entry for a person with 5 unions and 30
 // children (6 of each union, each child born and married to a spouse of
-// its own, first names of a common stock), in the file of 100,000 persons: the navigation has loaded the
-// person; each iteration reloads the tables' snapshots and computes every
-// cell of the parents, spouses and children tables, as a repaint does;
-// against a floor of the same rows read by direct indexed statements.
-// A second line times the end of a cell edit (a child's birth date written
-// as the panel writes it) until the three tables are read again and every
-// cell computed, the navigation's reload included, against the same floor
-// with the date written by one statement; its goal is 100 ms.
+// its own, first names of a common stock), in the file of 100,000 persons.
+//
+// Painted, in the program's main window: the family entry tab selected for
+// that person, to the end of the paint of its tables; and a child's birth
+// date typed into its cell and committed with Return, to the end of the
+// paint of the three tables read again (goal 100 ms too). Their floors:
+// the same rows read by direct indexed statements (the date written by one
+// statement) and the same widgets painted again.
+//
+// Data side, in a document without window: each iteration reloads the
+// tables' snapshots and computes every cell of the three tables, as a
+// repaint does; and the end of a cell edit (the date written as the panel
+// writes it) until the three tables are read again and every cell
+// computed, the navigation's reload included.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
 
 #include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteController.h"
+#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteTableView.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEditionHost.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
+#include <QThreadPool>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,24 +50,33 @@ namespace
 constexpr int kUnions = 5;
 constexpr int kChildrenPerUnion = 6;
 
+// The document of the data side, without window.
 MyDocument &document()
 {
     return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
+
+// The document in the program's main window, on a copy of its own.
+MyDocument &shownDocument()
+{
+    static const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
+    return KLBenchProgram::openedDocument(package);
 }
 
 qint64 s_seen = 0;
 qint64 s_centre = 0;
 // Every timed edit, for the line against the goal in milliseconds.
 std::vector<double> s_editSeconds;
+std::vector<double> s_paintedEditSeconds;
 constexpr double kEditGoalSeconds = 0.1;
 
 // The family, written into the opened working copy (never saved) with
 // identifiers above those of the file: the centre person, a father, 5
 // spouses, 30 children with their spouses and unions, and the births and
 // marriages with a place.
-void addFamily()
+qint64 addFamily(MyDocument &document)
 {
-    KLDatabase &db = *document().connection();
+    KLDatabase &db = *document.connection();
     auto max = db.executeQuery(QStringLiteral("SELECT MAX(CodeID) FROM Individus"));
     qint64 next = (max && max->next() ? max->longLongIntForColumnIndex(0) : 0) + 1000000;
     auto place = db.executeQuery(QStringLiteral("SELECT MIN(CodeID) FROM Lieux"));
@@ -96,15 +119,15 @@ void addFamily()
         QStringLiteral("Rose"), QStringLiteral("Jacques"), QStringLiteral("Claire"),
         QStringLiteral("Henri") };
     const qint64 father = next++;
-    s_centre = next++;
+    const qint64 centre = next++;
     person(father, 'm', QStringLiteral("Pierre"), 0, 0, 0, 0);
-    person(s_centre, 'm', QStringLiteral("Paul Émile"), father, 0, 0, next++);
+    person(centre, 'm', QStringLiteral("Paul Émile"), father, 0, 0, next++);
     for (int u = 0; u < kUnions; ++u) {
         const qint64 spouse = next++;
         const qint64 unionID = next;
         next += 2;
         person(spouse, 'f', QStringLiteral("Marie Louise"), 0, 0, 0, next++);
-        unionOf(unionID, s_centre, spouse, true);
+        unionOf(unionID, centre, spouse, true);
         for (int c = 0; c < kChildrenPerUnion; ++c) {
             const qint64 child = next++;
             const qint64 childSpouse = next++;
@@ -112,7 +135,7 @@ void addFamily()
             next += 2;
             const int n = u * kChildrenPerUnion + c;
             person(child, c % 2 ? 'f' : 'm',
-                names.at(n % names.size()) + QLatin1Char(' ') + names.at((n + 3) % names.size()), s_centre,
+                names.at(n % names.size()) + QLatin1Char(' ') + names.at((n + 3) % names.size()), centre,
                 spouse, unionID, next++);
             person(childSpouse, c % 2 ? 'm' : 'f', QStringLiteral("Anne"), 0, 0, 0, 0);
             if (c % 2)
@@ -126,12 +149,13 @@ void addFamily()
         std::fprintf(stderr, "the family of the benchmark could not be written\n");
         std::exit(1);
     }
-    document().navigation()->loadPCWithCodeID(s_centre, false);
-    if (document().navigation()->unions().size() != kUnions
-        || document().navigation()->enfants().size() != kUnions * kChildrenPerUnion) {
+    document.navigation()->loadPCWithCodeID(centre, false);
+    if (document.navigation()->unions().size() != kUnions
+        || document.navigation()->enfants().size() != kUnions * kChildrenPerUnion) {
         std::fprintf(stderr, "the navigation did not list the family of the benchmark\n");
         std::exit(1);
     }
+    return centre;
 }
 
 // Reads the tables again and computes every cell, as a repaint of the three tables does.
@@ -250,7 +274,7 @@ void measureEdit(benchmark::State &state)
 // The same rows by their indexes: the two parents, each union with its
 // spouse and its marriage, each child with its birth and its first spouse;
 // names, first names, and the place of every event.
-void readFloorRows(KLDatabase &db)
+void readFloorRows(KLDatabase &db, qint64 centreID)
 {
     const QString personSql = QStringLiteral(
         "SELECT i.Prenoms, n.Nom, i.Sexe, i.CodeMainEventNaissance, i.CodeMainEventDeces FROM Individus i "
@@ -285,7 +309,7 @@ void readFloorRows(KLDatabase &db)
         return out;
     };
     auto centre = db.executeQuery(
-        QStringLiteral("SELECT CodePere, CodeMere FROM Individus WHERE CodeID = ?"), { s_centre });
+        QStringLiteral("SELECT CodePere, CodeMere FROM Individus WHERE CodeID = ?"), { centreID });
     if (centre && centre->next()) {
         person(centre->longLongIntForColumnIndex(0));
         person(centre->longLongIntForColumnIndex(1));
@@ -294,14 +318,14 @@ void readFloorRows(KLDatabase &db)
         = db.executeQuery(QStringLiteral("SELECT Epouse, CodeMainEventMariage FROM Unions WHERE Epoux = ?1 "
                                          "UNION ALL SELECT Epoux, CodeMainEventMariage FROM Unions "
                                          "WHERE Epouse = ?1"),
-            { s_centre });
+            { centreID });
     while (unions && unions->next()) {
         person(unions->longLongIntForColumnIndex(0));
         event(unions->longLongIntForColumnIndex(1));
     }
     for (qint64 child : ids(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
                                            "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
-             s_centre)) {
+             centreID)) {
         person(child);
         for (qint64 spouse : ids(QStringLiteral("SELECT CASE WHEN Epoux = ?1 THEN Epouse ELSE Epoux END "
                                                 "FROM Unions WHERE Epoux = ?1 OR Epouse = ?1"),
@@ -310,21 +334,23 @@ void readFloorRows(KLDatabase &db)
     }
 }
 
-void measureFloor(benchmark::State &state)
+void measureFloor(benchmark::State &state, MyDocument &document, bool painted)
 {
-    KLDatabase &db = *document().connection();
+    KLDatabase &db = *document.connection();
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        readFloorRows(db);
+        readFloorRows(db, s_centre);
+        if (painted)
+            KLBenchProgram::repaintLast(document);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
 
 // The floor of an edit: the date written by one statement, then the same
 // rows read directly.
-void measureEditFloor(benchmark::State &state)
+void measureEditFloor(benchmark::State &state, MyDocument &document, bool painted)
 {
-    KLDatabase &db = *document().connection();
+    KLDatabase &db = *document.connection();
     auto child = db.executeQuery(
         QStringLiteral(
             "SELECT CodeMainEventNaissance FROM Individus WHERE CodePere = ? ORDER BY CodeID LIMIT 1"),
@@ -335,41 +361,164 @@ void measureEditFloor(benchmark::State &state)
         const auto start = KLBenchClock::now();
         (void)db.executeUpdate(QStringLiteral("UPDATE Evenements SET DateGed = ? WHERE CodeID = ?"),
             { dateOfIteration(++iteration), event });
-        readFloorRows(db);
+        readFloorRows(db, s_centre);
+        if (painted)
+            KLBenchProgram::repaintLast(document);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
+}
+
+// --- Painted, in the main window ---------------------------------------------------------
+
+KLSaisieParenteController &panel()
+{
+    auto *shown
+        = dynamic_cast<KLSaisieParenteController *>(shownDocument().subsystems().saisieParenteCtrl.get());
+    if (!shown)
+        klBenchFail(QStringLiteral("the main window has no grouped family entry"));
+    return *shown;
+}
+
+// The family entry tab shown for the centre person, its parents box open.
+void showFamilyEntry()
+{
+    if (addFamily(shownDocument()) != s_centre)
+        klBenchFail(QStringLiteral("the two copies of the file gave the family other identifiers"));
+    if (!shownDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe))
+        klBenchFail(QStringLiteral("the grouped family entry tab was refused"));
+    KLBenchProgram::settleWhen([] { return panel().outlets().root->isVisible(); }, "the family entry tab");
+    if (!panel().outlets().disclosureParents->isChecked())
+        panel().outlets().disclosureParents->click();
+    KLBenchProgram::settleWhen(
+        [] {
+            return panel().model(KLSaisieParenteTable::enfants)->rowCount() == kUnions * kChildrenPerUnion;
+        },
+        "the children of the family");
+}
+
+// The tab selected as a click on it selects it, from the person entry tab,
+// to the end of the paint of the family entry.
+void measurePaintedTables(benchmark::State &state)
+{
+    MyDocument &document = shownDocument();
+    for (auto _ : state) {
+        document.navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi);
+        KLBenchProgram::settle();
+        KLBenchProgram::beginPaints();
+        const auto start = KLBenchClock::now();
+        document.navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe);
+        const QRegion painted = KLBenchProgram::settleWhen(
+            [] { return panel().outlets().root->isVisible(); }, "the family entry tab");
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        if (painted.isEmpty())
+            klBenchFail(QStringLiteral("the family entry tab painted nothing"));
+    }
+}
+
+// The first child's birth date typed into its cell (outside the time),
+// then Return as the user ends the edit: to the end of the paint of the
+// three tables read again with the new date.
+void measurePaintedEdit(benchmark::State &state)
+{
+    MyDocument &document = shownDocument();
+    KLSaisieParenteController &shown = panel();
+    KLSaisieParenteTableView *view = shown.tableView(KLSaisieParenteTable::enfants);
+    const KLSaisieParenteTableModel *model = shown.model(KLSaisieParenteTable::enfants);
+    const QModelIndex cell = model->index(0, model->columnOf(KLSaisieParenteColonnes::dateNaissance));
+    // Counted over the runs: every edit changes the date.
+    static qint64 iteration = 0;
+    for (auto _ : state) {
+        view->setFocus();
+        view->setCurrentIndex(cell);
+        QTest::keyClick(view, Qt::Key_F2);
+        auto *line = qobject_cast<QLineEdit *>(view->editor());
+        if (!line)
+            klBenchFail(QStringLiteral("the birth date cell did not open its editor"));
+        line->selectAll();
+        QTest::keyClicks(line, dateOfIteration(++iteration));
+        const QString before = cell.data().toString();
+        KLBenchProgram::settle();
+        KLBenchProgram::beginPaints();
+        const auto start = KLBenchClock::now();
+        QTest::keyClick(line, Qt::Key_Return);
+        const QRegion painted = KLBenchProgram::settleWhen(
+            [&] { return !view->isEditing() && cell.data().toString() != before; },
+            "the new birth date in its cell");
+        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        state.SetIterationTime(seconds);
+        s_paintedEditSeconds.push_back(seconds);
+        if (painted.isEmpty())
+            klBenchFail(QStringLiteral("the edit painted nothing"));
+        // The delayed announcements, the palettes read again on the
+        // document's worker and the undo actions stay out of the time (the
+        // loop turns without settling: the floor paints what the edit painted).
+        (void)KLBenchProgram::waitFor([] { return false; }, 300);
+        (void)KLBenchProgram::waitFor([&] { return document.queue()->activeThreadCount() == 0; });
+        (void)KLBenchProgram::waitFor([] { return false; }, 20);
+        document.undoManager()->removeAllActions();
+    }
+}
+
+void printGoal(const char *what, std::vector<double> &seconds)
+{
+    if (seconds.empty())
+        return;
+    std::sort(seconds.begin(), seconds.end());
+    const double median = seconds.at(seconds.size() / 2);
+    std::printf("%s: median %.1f ms over %zu edits, goal <= %.0f ms: %s\n", what, median * 1000,
+        seconds.size(), kEditGoalSeconds * 1000, median <= kEditGoalSeconds ? "met" : "MISSED");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
-    addFamily();
+    KLBenchEnvironment environment(argc, argv, KLBenchProgram::application());
+    s_centre = addFamily(document());
+    showFamilyEntry();
+
+    KLBenchPair paintedTables;
+    paintedTables.title = "grouped family entry, its tab shown for a person with 5 unions and 30 children, "
+                          "painted, 100k persons";
+    paintedTables.floorTitle = "the same rows read by indexed statements, the same widgets painted";
+    paintedTables.goal = 2;
+    paintedTables.measure = measurePaintedTables;
+    paintedTables.floor = [](benchmark::State &state) { measureFloor(state, shownDocument(), true); };
+    paintedTables.repetitions = 5;
+    paintedTables.unit = "/show";
+    KLBenchPair paintedEdit;
+    paintedEdit.title = "grouped family entry, a child's birth date typed and committed until the three "
+                        "tables are painted";
+    paintedEdit.floorTitle
+        = "the date written by one statement and the same rows read, the same widgets painted";
+    paintedEdit.goal = 2;
+    paintedEdit.measure = measurePaintedEdit;
+    paintedEdit.floor = [](benchmark::State &state) { measureEditFloor(state, shownDocument(), true); };
+    paintedEdit.repetitions = 5;
+    paintedEdit.iterations = 5;
+    paintedEdit.unit = "/edit";
 
     KLBenchPair tables;
-    tables.title = "grouped family entry, every cell of a person with 5 unions and 30 children, 100k persons";
+    tables.title = "grouped family entry, every cell of a person with 5 unions and 30 children, data side, "
+                   "100k persons";
     tables.floorTitle = "the same rows read by indexed statements";
     tables.goal = 2;
     tables.measure = measureTables;
-    tables.floor = measureFloor;
+    tables.floor = [](benchmark::State &state) { measureFloor(state, document(), false); };
     tables.repetitions = 5;
     tables.unit = "/repaint";
     KLBenchPair edit;
-    edit.title = "grouped family entry, a child's birth date edited until the three tables are repainted";
+    edit.title = "grouped family entry, a child's birth date edited until the three tables are repainted, "
+                 "data side";
     edit.floorTitle = "the date written by one statement and the same rows read";
     edit.goal = 2;
     edit.measure = measureEdit;
-    edit.floor = measureEditFloor;
+    edit.floor = [](benchmark::State &state) { measureEditFloor(state, document(), false); };
     edit.repetitions = 5;
     edit.iterations = 5;
     edit.unit = "/edit";
-    const int status = klBenchRun(argc, argv, { tables, edit });
-    if (!s_editSeconds.empty()) {
-        std::sort(s_editSeconds.begin(), s_editSeconds.end());
-        const double median = s_editSeconds.at(s_editSeconds.size() / 2);
-        std::printf("edit to repaint: median %.1f ms over %zu edits, goal <= %.0f ms: %s\n", median * 1000,
-            s_editSeconds.size(), kEditGoalSeconds * 1000, median <= kEditGoalSeconds ? "met" : "MISSED");
-    }
+    const int status = klBenchRun(argc, argv, { paintedTables, paintedEdit, tables, edit });
+    printGoal("painted edit", s_paintedEditSeconds);
+    printGoal("edit to repaint, data side", s_editSeconds);
     return status;
 }

@@ -1,5 +1,6 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLLieu.h"
@@ -112,6 +113,7 @@ void KLSaisieParenteContenu::reload(const KLIndiNavigation *navigation)
     Source source;
     if (navigation) {
         source.hasCentre = navigation->indiCentral().has_value();
+        source.centreID = navigation->indiCentralID();
         source.pere = navigation->lePere();
         source.mere = navigation->laMere();
         source.unions = navigation->unions();
@@ -203,25 +205,73 @@ void KLSaisieParenteContenu::reload(Source source)
     // lock taken and released per statement, the document's lock first as
     // for every reader that takes both.
     std::optional<QMutexLocker<QRecursiveMutex>> documentLock;
+    std::unique_lock<QRecursiveMutex> connectionLock;
     std::optional<KLTransaction> reading;
     if (m_document) {
         documentLock.emplace(&m_document->documentLock());
-        if (const auto &connection = m_document->connection())
+        if (const auto &connection = m_document->connection()) {
+            // A worker reading the file on a connection of its own (a palette
+            // read again after a change) keeps the transaction from beginning
+            // until it is done: the rows are then read statement by statement,
+            // the connection held all along, instead of waiting for it.
+            connectionLock = connection->lockConnection();
+            const int retries = connection->busyRetryTimeout();
+            connection->setBusyRetryTimeout(1);
             reading.emplace(connection);
+            connection->setBusyRetryTimeout(retries);
+        }
     }
     readRows(std::move(source));
     if (reading && reading->isActive())
         (void)reading->commit();
 }
 
+namespace
+{
+
+// The rows whose snapshot differs; none when the rows are not the same ones.
+std::optional<QList<int>> changedRows(const KLSaisieParenteContenu::Ligne *before, int beforeCount,
+    const KLSaisieParenteContenu::Ligne *after, int afterCount)
+{
+    if (beforeCount != afterCount)
+        return std::nullopt;
+    QList<int> rows;
+    for (int row = 0; row < afterCount; ++row) {
+        // Another person or union in the row (rows moved): not the same rows.
+        if (before[row].codeID != after[row].codeID || before[row].unionID != after[row].unionID)
+            return std::nullopt;
+        if (!(before[row] == after[row]))
+            rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+std::optional<QList<int>> KLSaisieParenteContenu::lignesChangees(KLSaisieParenteTable table) const
+{
+    const int t = int(table);
+    return t >= 0 && t < 3 ? m_changees[t] : std::nullopt;
+}
+
 void KLSaisieParenteContenu::readRows(Source source)
 {
+    // The rows as the last reload read them, to tell which ones changed.
+    const Ligne parentsAvant[2] = { std::move(m_parents[0]), std::move(m_parents[1]) };
+    const QList<Ligne> conjointsAvant = std::move(m_conjoints);
+    const QList<Ligne> enfantsAvant = std::move(m_enfants);
+    const bool memeCentre = m_hasCentre == source.hasCentre && m_centreID == source.centreID;
+    const bool creationAvant = m_creationAuChargement;
+    m_creationAuChargement = m_etat.creationEnCours();
+    const bool comparable = memeCentre && !creationAvant && !m_creationAuChargement;
+
     m_lieux.clear();
     m_noms.clear();
     m_sexes.clear();
     m_prenoms.clear();
     m_inReload = true;
     m_hasCentre = source.hasCentre;
+    m_centreID = source.centreID;
     m_indexOfSelectedChild = source.indexOfSelectedChild;
     for (int i = 0; i < 2; ++i) {
         const std::optional<KLIndividu> &parent = i == 0 ? source.pere : source.mere;
@@ -297,6 +347,17 @@ void KLSaisieParenteContenu::readRows(Source source)
         m_enfants << ligne;
     }
     m_inReload = false;
+
+    if (!comparable) {
+        for (auto &changees : m_changees)
+            changees.reset();
+        return;
+    }
+    m_changees[int(KLSaisieParenteTable::parents)] = changedRows(parentsAvant, 2, m_parents, 2);
+    m_changees[int(KLSaisieParenteTable::conjoints)] = changedRows(conjointsAvant.constData(),
+        int(conjointsAvant.size()), m_conjoints.constData(), int(m_conjoints.size()));
+    m_changees[int(KLSaisieParenteTable::enfants)] = changedRows(
+        enfantsAvant.constData(), int(enfantsAvant.size()), m_enfants.constData(), int(m_enfants.size()));
 }
 
 // --- Rows ----------------------------------------------------------------------------

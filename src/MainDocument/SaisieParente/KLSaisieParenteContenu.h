@@ -97,11 +97,13 @@ public:
         bool hasEnfants = false;
         bool hasUnions = false;
         bool hasPremierConjoint = false;
+        bool operator==(const Ligne &) const = default;
     };
 
     // What a reload reads: the navigation's centre person and lists.
     struct Source {
         bool hasCentre = false;
+        qint64 centreID = 0;
         std::optional<KLIndividu> pere;
         std::optional<KLIndividu> mere;
         QList<KLCoupleUnionConjoint> unions;
@@ -119,6 +121,11 @@ public:
     void reload(Source source);
     // The navigation's selected child moved without a reload.
     void setIndexOfSelectedChild(int index) { m_indexOfSelectedChild = index; }
+    // The saved rows of a table that the last reload found changed, when
+    // it found the same rows as the reload before (the same centre person,
+    // the same persons and unions in the same order, no row being created
+    // then or now); none when the whole table has to be read again.
+    std::optional<QList<int>> lignesChangees(KLSaisieParenteTable table) const;
 
     int nombreUnions() const { return int(m_conjoints.size()); }
     int nombreEnfants() const { return int(m_enfants.size()); }
@@ -183,6 +190,7 @@ private:
     QList<Ligne> m_conjoints;
     QList<Ligne> m_enfants;
     bool m_hasCentre = false;
+    qint64 m_centreID = 0;
     int m_indexOfSelectedChild = -1;
     // The place texts read during the current reload, by place.
     mutable QHash<qint64, QString> m_lieux;
@@ -190,4 +198,7 @@ private:
     mutable QHash<qint64, QString> m_sexes;
     mutable QHash<QString, KLAttributedString> m_prenoms;
     bool m_inReload = false;
+    // What the last reload changed, by table (see lignesChangees).
+    std::optional<QList<int>> m_changees[3];
+    bool m_creationAuChargement = true;
 };

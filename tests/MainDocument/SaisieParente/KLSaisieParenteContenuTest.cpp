@@ -442,3 +442,64 @@ TEST_F(KLSaisieParenteContenuTest, AskingForEveryCellWritesNothing)
     EXPECT_EQ(countOf(QStringLiteral("Evenements")), evenements);
     EXPECT_FALSE(familyDocument().undoManager()->canUndo());
 }
+
+TEST_F(KLSaisieParenteContenuTest, AReloadTellsWhichSavedRowsChangedWhenTheRowsAreTheSame)
+{
+    KLIndiNavigation &nav = *familyDocument().navigation();
+    // The navigation reads the family again, then the contents.
+    const auto reload = [&] {
+        klEndTurn();
+        nav.loadPCWithCodeID(nav.indiCentralID(), true);
+        contenu->reload(&nav);
+    };
+    const auto newDate = [&](qint64 eventID, const QString &date) {
+        KLEvenement event(eventID, &familyDocument());
+        ASSERT_TRUE(event.setBDateSave(date).ok());
+    };
+    // The first reload after the fixture's compares with rows of the same family.
+    reload();
+    for (Table table : { P, S, C })
+        EXPECT_EQ(contenu->lignesChangees(table), QList<int>()) << int(table);
+
+    // Anne Claire (4), the first child, born a year later: that row alone.
+    newDate(101, QStringLiteral("1853"));
+    reload();
+    EXPECT_EQ(contenu->lignesChangees(C), QList<int>({ 0 }));
+    EXPECT_EQ(contenu->lignesChangees(P), QList<int>());
+    EXPECT_EQ(contenu->lignesChangees(S), QList<int>());
+    EXPECT_EQ(contenu->valeur(C, 0, Col::dateNaissance).toString(), dateShown(QStringLiteral("1853")));
+    // A new date of the marriage: the spouse's row.
+    newDate(201, QStringLiteral("3 MAR 1851"));
+    reload();
+    EXPECT_EQ(contenu->lignesChangees(S), QList<int>({ 0 }));
+    EXPECT_EQ(contenu->lignesChangees(C), QList<int>());
+
+    // Other rows: a child more, the children in another order, another
+    // centre person, a row being created (then and at the reload after).
+    seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms, CodePere) "
+                        "VALUES (12, 1, 109, 'Jules', 1); INSERT INTO OrdreEnfants VALUES (12)"));
+    reload();
+    EXPECT_FALSE(contenu->lignesChangees(C).has_value());
+    reload();
+    ASSERT_TRUE(contenu->lignesChangees(C).has_value());
+    KLSaisieParenteContenu::Source swapped = sourceOfNavigation();
+    swapped.centreID = nav.indiCentralID();
+    contenu->reload(swapped);
+    swapped.enfants.swapItemsAt(0, 1);
+    swapped.parentConjointIDs.swapItemsAt(0, 1);
+    contenu->reload(swapped);
+    EXPECT_FALSE(contenu->lignesChangees(C).has_value());
+    EXPECT_EQ(contenu->lignesChangees(P), QList<int>());
+    nav.loadPCWithCodeID(5, false);
+    contenu->reload(&nav);
+    for (Table table : { P, S, C })
+        EXPECT_FALSE(contenu->lignesChangees(table).has_value()) << int(table);
+    etat.creationEnfantEnCours = true;
+    contenu->reload(&nav);
+    EXPECT_FALSE(contenu->lignesChangees(P).has_value());
+    etat.creationEnfantEnCours = false;
+    contenu->reload(&nav);
+    EXPECT_FALSE(contenu->lignesChangees(P).has_value());
+    contenu->reload(&nav);
+    EXPECT_EQ(contenu->lignesChangees(P), QList<int>());
+}

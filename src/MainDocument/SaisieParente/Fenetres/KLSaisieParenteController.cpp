@@ -167,7 +167,16 @@ void KLSaisieParenteController::setUp()
         m_connections << defaults.observeKey(
             key, this, [this, key](const QVariant &) { defaultsChanged(key); });
     }
+    // What the rows show may change with the file, a setting or the font
+    // size; the next showing of the tab reads them again then.
+    m_connections << connect(&defaults, &KLUserDefaults::valueChanged, this, [this] { m_aJour = false; });
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
+    for (const QString &name : { QString(KLDatabaseHasChanged), QString(KLTaillePoliceChanged) }) {
+        m_tokens << center.addObserver(this, name, nullptr, [this](const KLNotification &n) {
+            if (!isOtherDocument(n) || !n.userInfo.contains(KLDOCUMENT_URL))
+                m_aJour = false;
+        });
+    }
     m_tokens << center.addObserver(this, KLSelectionUnionHasChanged, nullptr,
         [this](const KLNotification &n) { selectionUnionChanged(n); });
     m_tokens << center.addObserver(this, KLSelectionEnfantHasChanged, nullptr,
@@ -317,7 +326,19 @@ void KLSaisieParenteController::becomeActiveTab()
         return;
     }
     m_etat.showRubriquesMasquees = false;
-    reloadData();
+    bool editing = m_fieldBegun;
+    for (const KLSaisieParenteTableView *view : m_outlets.tables)
+        editing = editing || view->isEditing();
+    if (!m_aJour || editing) {
+        reloadData();
+        return;
+    }
+    // Nothing changed since the last reload (a move made while the tab was
+    // hidden is read above): the rows and the identity stand as they are;
+    // the hidden items are hidden again.
+    m_layout->reloaded();
+    positionneVuesWithAnimationDebut(false);
+    updateInterface();
 }
 
 bool KLSaisieParenteController::hiddenInShownWindow() const
@@ -551,6 +572,7 @@ void KLSaisieParenteController::reloadData()
     if (m_invalidated)
         return;
     m_etat.isLoadingData = true;
+    m_aJour = true;
     fillIdentity();
 
     // The cell being edited, and the record of its row.
@@ -580,9 +602,21 @@ void KLSaisieParenteController::reloadData()
             lits << QString::number(i + 1) + QStringLiteral(" ")
                     + m_navigation->unions().at(i).conjoint().strNomPrenoms();
     }
-    for (const auto &tableModel : m_models) {
+    for (Table each : kTables) {
+        KLSaisieParenteTableModel *tableModel = model(each);
+        KLSaisieParenteTableView *shown = tableView(each);
+        const bool sameLits = tableModel->choixLits() == lits;
         tableModel->setChoixLits(lits);
-        tableModel->recharger();
+        // The same rows: only those that changed are drawn again, and the
+        // table keeps its selection and layout. A table whose cell is being
+        // edited (not written) is read again whole, its edit resumed below.
+        const std::optional<QList<int>> changed = m_contenu->lignesChangees(each);
+        if (changed && (sameLits || each != Table::enfants)
+            && tableModel->rowCount() == m_contenu->nombreLignes(each)
+            && !(shown->isEditing() && !shown->isCommitting()))
+            tableModel->rafraichirLignes(*changed);
+        else
+            tableModel->recharger();
     }
 
     if (view && row >= 0 && column >= 0) {

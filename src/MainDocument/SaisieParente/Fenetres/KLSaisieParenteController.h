@@ -224,6 +224,9 @@ private:
     bool m_pcChanged = false;
     // The navigation loaded while another tab was shown.
     bool m_reloadPending = false;
+    // Whether the rows and the identity are as the last reload read them:
+    // no change to the file, the settings or the font size since.
+    bool m_aJour = false;
     bool m_invalidated = false;
     // The commands outside the tables, on the widgets.
     std::unique_ptr<KLSaisieParenteCommandesWiring> m_commandesWiring;

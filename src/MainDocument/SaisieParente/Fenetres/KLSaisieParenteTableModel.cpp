@@ -96,6 +96,15 @@ void KLSaisieParenteTableModel::recharger()
     endResetModel();
 }
 
+void KLSaisieParenteTableModel::rafraichirLignes(const QList<int> &rows)
+{
+    const int last = columnCount() - 1;
+    for (int row : rows) {
+        if (row >= 0 && row < rowCount() && last >= 0)
+            emit dataChanged(index(row, 0), index(row, last));
+    }
+}
+
 void KLSaisieParenteTableModel::rafraichirBoutons()
 {
     const int rows = rowCount();

@@ -43,11 +43,16 @@ public:
     void setToolTipSource(ToolTipSource source) { m_toolTip = std::move(source); }
     // The choices of the "lit" pop-up: "0" then one per union.
     void setChoixLits(const QStringList &choices) { m_choixLits = choices; }
+    const QStringList &choixLits() const { return m_choixLits; }
     // The images of the button cells.
     static QPixmap image(KLSaisieParenteImage image);
 
     // Every cell is asked again (after a reload of the contents).
     void recharger();
+    // After a reload that found the same rows: only the cells of the rows
+    // that changed are asked again, the table keeps its selection, its
+    // current cell and its layout. The rows as counted must not change.
+    void rafraichirLignes(const QList<int> &rows);
     // The buttons of the rows are drawn again (selection or focus moved).
     void rafraichirBoutons();
     // One cell is drawn again (nothing outside the table).

@@ -16,6 +16,7 @@
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/KLSaisieFormatter.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
@@ -121,15 +122,24 @@ TEST_F(KLSaisieParentePanelTest, AChildsBirthDateEditedInItsCellIsSavedAsOneUndo
     // Luc (6), third child, has no birth yet.
     goTo(Table::enfants, 2, Col::dateNaissance);
     ASSERT_NE(openEditor(Table::enfants), nullptr);
-    QSignalSpy changed(panel->model(Table::enfants), &QAbstractItemModel::modelReset);
+    QSignalSpy reset(panel->model(Table::enfants), &QAbstractItemModel::modelReset);
+    QSignalSpy redrawn(panel->model(Table::enfants), &QAbstractItemModel::dataChanged);
     typeAndEnd(Table::enfants, QStringLiteral("3 MAR 1860"));
     EXPECT_FALSE(view(Table::enfants)->isEditing());
     EXPECT_EQ(sql(QStringLiteral("SELECT e.DateGed FROM Individus i JOIN Evenements e ON e.CodeID = "
                                  "i.CodeMainEventNaissance WHERE i.CodeID = 6")),
         QStringLiteral("3 MAR 1860"));
-    // The tables are read again with the new date.
-    ASSERT_TRUE(changed.count() > 0 || changed.wait(2000));
-    EXPECT_FALSE(cell(Table::enfants, 2, Col::dateNaissance).data().toString().isEmpty());
+    // The tables are read again with the new date: Luc's row alone is drawn
+    // again, the table keeps its rows, its selection and its other tables.
+    ASSERT_TRUE(
+        klWaitFor([&] { return !cell(Table::enfants, 2, Col::dateNaissance).data().toString().isEmpty(); }));
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_GT(redrawn.count(), 0);
+    for (const QList<QVariant> &signal : std::as_const(redrawn)) {
+        EXPECT_EQ(signal.at(0).toModelIndex().row(), 2);
+        EXPECT_EQ(signal.at(1).toModelIndex().row(), 2);
+    }
+    EXPECT_EQ(panel->selectedRow(Table::enfants), 2);
 
     undo().undo();
     klEndTurn();
@@ -593,4 +603,55 @@ TEST_F(KLSaisieParenteUndoNoticeTest, ThePanelIsToldBeforeEachUndoOnly)
     undo.redo();
     EXPECT_EQ(counting->undos, 1);
     familyDocument().subsystems().saisieParenteCtrl.reset();
+}
+
+TEST_F(KLSaisieParentePanelTest, TheTabShownAgainKeepsItsRowsOrShowsWhatChangedWhileItWasHidden)
+{
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    const QString fontSize = QStringLiteral("KLAppFontSizeListes");
+    const QVariant storedSize = defaults.objectForKey(fontSize);
+    // The size of the underlined usual first name of Anne Claire (4), first child.
+    const auto sizeOfFirstNames = [&] {
+        const auto prenoms = cell(Table::enfants, 0, Col::prenoms)
+                                 .data(KLSaisieParenteTableModel::PrenomsRole)
+                                 .value<KLAttributedString>();
+        return prenoms.formatAt(prenoms.length() - 1).font().pointSizeF();
+    };
+    const auto showAgain = [&](const std::function<void()> &whileHidden) {
+        ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi));
+        klEndTurn();
+        whileHidden();
+        klEndTurn();
+        ASSERT_TRUE(familyDocument().navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
+        klEndTurn();
+    };
+
+    // Nothing changed: the rows stand, the selected child stays selected.
+    panel->selectRow(Table::enfants, 1);
+    QSignalSpy reset(panel->model(Table::enfants), &QAbstractItemModel::modelReset);
+    QSignalSpy redrawn(panel->model(Table::enfants), &QAbstractItemModel::dataChanged);
+    showAgain([] {});
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(redrawn.count(), 0);
+    EXPECT_EQ(panel->selectedRow(Table::enfants), 1);
+
+    // The lists' font size changed while hidden: the first names are formatted again.
+    const double before = sizeOfFirstNames();
+    ASSERT_GT(before, 0);
+    showAgain([&] { defaults.setFloat(float(before + 4), fontSize); });
+    EXPECT_DOUBLE_EQ(sizeOfFirstNames(), before + 4);
+
+    // The file changed while hidden: the tables show it.
+    showAgain([&] {
+        KLEvenement birth(101, &familyDocument());
+        ASSERT_TRUE(birth.setBDateSave(QStringLiteral("1853")).ok());
+    });
+    ASSERT_TRUE(klWaitFor([&] {
+        return cell(Table::enfants, 0, Col::dateNaissance).data().toString().contains(QLatin1String("1853"));
+    }));
+
+    if (storedSize.isValid())
+        defaults.setObject(storedSize, fontSize);
+    else
+        defaults.removeObjectForKey(fontSize);
 }
