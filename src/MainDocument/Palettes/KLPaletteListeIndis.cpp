@@ -43,9 +43,56 @@ KLResult<QList<qint64>> identifiants(MyDocument *document, const KLIndividusCrit
     if (!KLIndividusFiltres::needsRequester(criteres)) {
         KLRequeteIndividus requete
             = connection ? KLRequeteIndividus(connection) : KLRequeteIndividus(document);
-        return requete.arrayCodeIDIndividusWithParams(paramsForTri(criteres.tri));
+        // One row per person in any case; grouped, the whole file is read in
+        // one pass and sorted, which is quicker than walking the sort index
+        // to its end (the first page alone walks it, see premieresLignes).
+        QVariantMap params = paramsForTri(criteres.tri);
+        params.insert(QStringLiteral("GroupBy"), QVariant::fromValue(KLIndividuSearch::GroupBy::CodeID));
+        return requete.arrayCodeIDIndividusWithParams(params);
     }
     return KLIndividusFiltres::rechercher(document, criteres, contexte, std::move(connection));
+}
+
+QList<qint64> premieresLignes(MyDocument *document, const KLIndividusCriteresValues &criteres, int count,
+    std::shared_ptr<KLDatabase> connection)
+{
+    if (KLIndividusFiltres::needsRequester(criteres) || count <= 0)
+        return {};
+    KLRequeteIndividus requete = connection ? KLRequeteIndividus(connection) : KLRequeteIndividus(document);
+    QVariantMap params = paramsForTri(criteres.tri);
+    params.insert(QStringLiteral("Limit"), count);
+    return requete.arrayCodeIDIndividusWithParams(params);
+}
+
+void rechercherSurWorker(const RechercheSurWorker &recherche, const std::function<bool()> &stale,
+    const std::function<void(const KLResult<QList<qint64>> &result, bool complete)> &deliver)
+{
+    const auto db = KLDatabase::databaseWithPath(recherche.path);
+    db->setBusyRetryTimeout(recherche.busyRetryTimeout);
+    if (!db->openReadOnlyForOneThread()) {
+        deliver(klError(KLErrorCode::SearchFailed), true);
+        return;
+    }
+    const bool parPage
+        = recherche.premierePage > 0 && !KLIndividusFiltres::needsRequester(recherche.criteres);
+    if (parPage) {
+        const QList<qint64> page
+            = premieresLignes(recherche.document, recherche.criteres, recherche.premierePage, db);
+        // A list no longer than its first page is whole already.
+        if (page.size() < recherche.premierePage) {
+            db->close();
+            deliver(page, true);
+            return;
+        }
+        deliver(page, false);
+    }
+    if (stale && stale()) {
+        db->close();
+        return;
+    }
+    const auto result = identifiants(recherche.document, recherche.criteres, recherche.contexte, db);
+    db->close();
+    deliver(result, true);
 }
 
 QString libelleNombre(qsizetype listed, qint64 total)

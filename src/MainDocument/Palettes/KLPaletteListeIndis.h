@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class KLDatabase;
@@ -28,6 +29,28 @@ QVariantMap paramsForTri(int tri);
 // connection given (a worker's own), the document's by default.
 KLResult<QList<qint64>> identifiants(MyDocument *document, const KLIndividusCriteresValues &criteres,
     const KLIndividusFiltresContexte &contexte, std::shared_ptr<KLDatabase> connection = {});
+// The first rows of the unfiltered list in its order (the database walks
+// its sort index and stops there); none when a criterion is set, since a
+// search comes whole.
+QList<qint64> premieresLignes(MyDocument *document, const KLIndividusCriteresValues &criteres, int count,
+    std::shared_ptr<KLDatabase> connection = {});
+
+// A search of the palette run on the document's worker, through its own
+// read-only connection to the working copy at path: the first page of an
+// unfiltered list is handed over first (complete false), then the whole
+// list (complete true); a search comes whole. stale tells, between the two,
+// that a later search replaced this one: the rest is then not read.
+struct RechercheSurWorker {
+    QString path;
+    int busyRetryTimeout = 0;
+    MyDocument *document = nullptr;
+    KLIndividusCriteresValues criteres;
+    KLIndividusFiltresContexte contexte;
+    // 0: the list comes whole.
+    int premierePage = 0;
+};
+void rechercherSurWorker(const RechercheSurWorker &recherche, const std::function<bool()> &stale,
+    const std::function<void(const KLResult<QList<qint64>> &result, bool complete)> &deliver);
 
 // "n/N word": the number listed, the individuals of the file and the word,
 // singular for 0 or 1 listed.
