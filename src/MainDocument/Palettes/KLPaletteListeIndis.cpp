@@ -67,32 +67,31 @@ QList<qint64> premieresLignes(MyDocument *document, const KLIndividusCriteresVal
 void rechercherSurWorker(const RechercheSurWorker &recherche, const std::function<bool()> &stale,
     const std::function<void(const KLResult<QList<qint64>> &result, bool complete)> &deliver)
 {
-    const auto db = KLDatabase::databaseWithPath(recherche.path);
-    db->setBusyRetryTimeout(recherche.busyRetryTimeout);
-    if (!db->openReadOnlyForOneThread()) {
-        deliver(klError(KLErrorCode::SearchFailed), true);
-        return;
-    }
-    const bool parPage
-        = recherche.premierePage > 0 && !KLIndividusFiltres::needsRequester(recherche.criteres);
-    if (parPage) {
-        const QList<qint64> page
-            = premieresLignes(recherche.document, recherche.criteres, recherche.premierePage, db);
-        // A list no longer than its first page is whole already.
-        if (page.size() < recherche.premierePage) {
-            db->close();
-            deliver(page, true);
+    const auto search = [&](const std::shared_ptr<KLDatabase> &db) {
+        if (!db) {
+            deliver(klError(KLErrorCode::SearchFailed), true);
             return;
         }
-        deliver(page, false);
-    }
-    if (stale && stale()) {
-        db->close();
+        const bool parPage
+            = recherche.premierePage > 0 && !KLIndividusFiltres::needsRequester(recherche.criteres);
+        if (parPage) {
+            const QList<qint64> page
+                = premieresLignes(recherche.document, recherche.criteres, recherche.premierePage, db);
+            // A list no longer than its first page is whole already.
+            const bool whole = page.size() < recherche.premierePage;
+            deliver(page, whole);
+            if (whole)
+                return;
+        }
+        if (stale && stale())
+            return;
+        deliver(identifiants(recherche.document, recherche.criteres, recherche.contexte, db), true);
+    };
+    if (recherche.connexion) {
+        recherche.connexion->run(recherche.path, recherche.busyRetryTimeout, search);
         return;
     }
-    const auto result = identifiants(recherche.document, recherche.criteres, recherche.contexte, db);
-    db->close();
-    deliver(result, true);
+    KLConnexionRecherche().run(recherche.path, recherche.busyRetryTimeout, search);
 }
 
 QString libelleNombre(qsizetype listed, qint64 total)
@@ -211,6 +210,37 @@ KLResult<void> changeFlag(
 }
 
 } // namespace KLPaletteListeIndis
+
+KLPaletteListeIndis::KLConnexionRecherche::~KLConnexionRecherche()
+{
+    if (m_db)
+        m_db->close();
+}
+
+void KLPaletteListeIndis::KLConnexionRecherche::run(const QString &path, int busyRetryTimeout,
+    const std::function<void(const std::shared_ptr<KLDatabase> &db)> &work)
+{
+    if (!m_mutex.tryLock()) {
+        // In use by a search that a later one may have replaced: this one
+        // does not wait for it.
+        KLConnexionRecherche().run(path, busyRetryTimeout, work);
+        return;
+    }
+    if (m_db && m_path != path) {
+        m_db->close();
+        m_db.reset();
+    }
+    if (!m_db) {
+        auto db = KLDatabase::databaseWithPath(path);
+        db->setBusyRetryTimeout(busyRetryTimeout);
+        if (db->openReadOnlyForOneThread()) {
+            m_db = std::move(db);
+            m_path = path;
+        }
+    }
+    work(m_db);
+    m_mutex.unlock();
+}
 
 bool KLListeIndisLoadState::requestBackgroundLoad()
 {

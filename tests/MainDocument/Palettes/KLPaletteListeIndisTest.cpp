@@ -5,6 +5,7 @@
 #include "KLListeIndisFixture.h"
 
 #include "Application/KLUndoManager.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/Palettes/KLListeIndisModel.h"
 #include "MainDocument/Palettes/KLPaletteListeIndis.h"
 #include "Outils/Controls/KLIndividuDrag.h"
@@ -302,6 +303,32 @@ TEST_F(KLPaletteListeIndisTest, TheWorkersSearchHandsTheFirstPageOverFirst)
         prenomsOf(delivered.first().ids), (QStringList { "Alice", "Émile", "Jules", "Rose", "Victor" }));
     EXPECT_TRUE(delivered.first().complete);
     EXPECT_TRUE(premieresLignes(&familyDocument(), recherche.criteres, 5).isEmpty());
+}
+
+// The worker's connection is kept between searches; a search that comes
+// while it is in use gets one of its own, and a file that does not open
+// gives none.
+TEST_F(KLPaletteListeIndisTest, TheWorkersConnectionIsKeptBetweenSearches)
+{
+    KLConnexionRecherche connexion;
+    const QString path = familyDocument().workingCopyPath();
+    KLDatabase *first = nullptr;
+    KLDatabase *inner = nullptr;
+    connexion.run(path, 0, [&](const std::shared_ptr<KLDatabase> &db) {
+        ASSERT_TRUE(db);
+        first = db.get();
+        connexion.run(path, 0, [&](const std::shared_ptr<KLDatabase> &own) { inner = own.get(); });
+    });
+    EXPECT_NE(inner, nullptr);
+    EXPECT_NE(inner, first) << "in use: a connection of its own";
+    connexion.run(path, 0, [&](const std::shared_ptr<KLDatabase> &db) {
+        EXPECT_EQ(db.get(), first) << "kept";
+        EXPECT_EQ(KLRequeteIndividus(db).nbEltsInTable(QStringLiteral("Individus")), 20);
+    });
+    bool none = false;
+    connexion.run(QStringLiteral("/nowhere/none.kinloom"), 0,
+        [&](const std::shared_ptr<KLDatabase> &db) { none = !db; });
+    EXPECT_TRUE(none);
 }
 
 } // namespace

@@ -243,6 +243,7 @@ std::optional<KLPaletteListeIndis::RechercheSurWorker> KLPaletteListeIndisContro
     recherche.document = m_document;
     recherche.criteres = criteres;
     recherche.contexte = contexte();
+    recherche.connexion = m_connexion;
     return recherche;
 }
 
@@ -396,6 +397,8 @@ void KLPaletteListeIndisController::invalidate()
     KLNotificationCenter::defaultCenter().removeObserver(this);
     disconnect(&KLUserDefaults::standardUserDefaults(), nullptr, this, nullptr);
     KLExpandablePaletteController::invalidate();
+    // The searches still running keep the connection until they end.
+    m_connexion = std::make_shared<KLPaletteListeIndis::KLConnexionRecherche>();
     m_document = nullptr;
     m_model->setDocument(nullptr);
 }

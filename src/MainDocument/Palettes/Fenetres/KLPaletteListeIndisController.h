@@ -182,6 +182,9 @@ private:
     QMenu *m_menuEvenementType = nullptr;
     KLListeIndisLoadState m_load;
     KLDerniereRecherche m_derniereRecherche;
+    // The worker's connection, kept warm between searches.
+    std::shared_ptr<KLPaletteListeIndis::KLConnexionRecherche> m_connexion
+        = std::make_shared<KLPaletteListeIndis::KLConnexionRecherche>();
     bool m_rechercheEnCours = false;
     bool m_premierePageSeule = false;
     qint64 m_nombreIndisTotal = 0;
