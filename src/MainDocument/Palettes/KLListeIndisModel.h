@@ -54,7 +54,7 @@ private:
         QImage sexe;
     };
     // The rows read at once when one is first shown.
-    static constexpr int kPageRows = 40;
+    static constexpr int kPageRows = 30;
     const Row &row(int rowIndex) const;
     void readPage(int first) const;
 
