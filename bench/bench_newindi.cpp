@@ -1,8 +1,10 @@
 // The candidates of the quick entry of a person on the file of 100,000
 // persons: the list loaded with an empty filter, one letter of a surname,
 // and a full surname with a first name, each through the window's own path
-// (the filters to identifiers, the identifiers into the list's model, the
-// texts of the first rows shown read) against the same query run directly.
+// to its first rows shown (the filters to the first page of identifiers,
+// the identifiers into the list's model, the texts of the first rows read;
+// the rest comes after them, on the document's worker) against the whole
+// candidates query run directly.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
@@ -11,6 +13,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
+#include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 
@@ -64,7 +67,11 @@ void measureWindow(benchmark::State &state, int kind)
         KLNewIndiModel model(&document(), 0, nullptr);
         model.setFiltreNom(f.nom);
         model.setFiltrePrenoms(f.prenoms);
-        model.loadListeIndis();
+        // The window shows the first page of the candidates first, the rest
+        // read after it on the document's worker.
+        KLRequeteIndividus requete(&document());
+        model.setCandidats(
+            KLNewIndiModel::candidats(requete, model.filtres(), KLNewIndiWindowController::kPremierePage));
         KLNewTemoinCandidatsModel list(&document());
         list.setCodesIndi(model.arrayCodesIndi());
         for (int row = 0; row < kFirstRows && row < list.rowCount(); ++row)
@@ -100,7 +107,7 @@ int main(int argc, char **argv)
     for (int kind = 0; kind < 3; ++kind) {
         KLBenchPair pair;
         pair.title = titles[kind];
-        pair.floorTitle = "the same candidates query run directly";
+        pair.floorTitle = "the whole candidates query run directly";
         pair.goal = 1.5;
         pair.measure = [kind](benchmark::State &s) { measureWindow(s, kind); };
         pair.floor = [kind](benchmark::State &s) { measureQuery(s, kind); };

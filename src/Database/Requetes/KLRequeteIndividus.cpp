@@ -6,12 +6,16 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Objets DB/KLNom.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 
 #include <QMutexLocker>
+#include <QSet>
 
 #include <optional>
 
@@ -374,6 +378,68 @@ QList<KLIndividu> KLRequeteIndividus::loadIndividus(const QList<qint64> &codeIDs
         }
     }
     return persons;
+}
+
+QList<KLIndividu> KLRequeteIndividus::loadIndividusPourTextes(const QList<qint64> &codeIDs)
+{
+    QList<KLIndividu> individus = loadIndividus(codeIDs);
+    MyDocument *document = mainDocument();
+    if (individus.isEmpty() || !document)
+        return individus;
+    if (KLNameTextMemo *memo = KLNameTextMemo::current()) {
+        QList<qint64> noms;
+        QSet<qint64> nomsVus;
+        for (const KLIndividu &individu : individus) {
+            const qint64 codeNom = individu.codeNom();
+            if (codeNom > 0 && !memo->surnames.contains({ document, codeNom })
+                && !nomsVus.contains(codeNom)) {
+                nomsVus.insert(codeNom);
+                noms.append(codeNom);
+            }
+        }
+        for (KLNom &nom : KLRequeteNoms(document).loadNoms(noms))
+            memo->surnames.insert({ document, nom.codeID() }, nom.strNom());
+    }
+    // A person whose record names its main birth and death takes only those
+    // two; the others are told of all their births, baptisms, deaths and
+    // burials.
+    QList<qint64> nommes;
+    QList<qint64> sansNom;
+    for (const KLIndividu &individu : individus) {
+        if (individu.mainEventNaissanceID() > 0 && individu.mainEventDecesID() > 0)
+            nommes << individu.mainEventNaissanceID() << individu.mainEventDecesID();
+        else
+            sansNom << individu.codeID();
+    }
+    KLRequeteEvenements requete(document);
+    QHash<qint64, QList<KLEvenement>> evenements;
+    for (const KLEvenement &evenement :
+        requete.loadEvenements(nommes) + requete.mainTypeEvenementsForIndividus(sansNom))
+        evenements[evenement.codeProprietaire()].append(evenement);
+    // Their Sosa numbers for the root person, the first row of each as
+    // KLIndividu::numSosa reads it; nobody found has none.
+    QHash<qint64, std::pair<qint64, bool>> sosas;
+    if (const auto db = connection()) {
+        QList<qint64> codeIDs;
+        for (const KLIndividu &individu : individus)
+            codeIDs << individu.codeID();
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT CodeIndi, SosaNum, Multiple FROM NumerosSosa WHERE CodeIndi IN (SELECT "
+                           "value FROM json_each(?)) AND CodeDeCujus = ? ORDER BY CodeID"),
+            { KLRequeteEvenements::boundIdList(codeIDs), document->deCujusID() });
+        while (rs && rs->next()) {
+            const qint64 codeIndi = rs->longLongIntForColumnIndex(0);
+            if (!sosas.contains(codeIndi))
+                sosas.insert(codeIndi, { rs->longLongIntForColumnIndex(1), rs->boolForColumnIndex(2) });
+        }
+    }
+    for (KLIndividu &individu : individus) {
+        individu.takeStoredMainEventsFrom(evenements.value(individu.codeID()));
+        const auto sosa = sosas.value(individu.codeID(), { 0, false });
+        individu.setNumSosa(sosa.first);
+        individu.setSosaMultiple(sosa.second);
+    }
+    return individus;
 }
 
 bool KLRequeteIndividus::loadIndividuLight(KLIndividu &p, qint64 codeID)

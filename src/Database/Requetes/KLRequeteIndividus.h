@@ -81,6 +81,13 @@ public:
     // loadIndividu fills it, read in one statement; in the order of the
     // identifiers, once each.
     QList<KLIndividu> loadIndividus(const QList<qint64> &codeIDs);
+    // The same, each with its stored main birth and death taken (as
+    // KLIndividu::takeStoredMainEventsFrom takes them), its Sosa number for
+    // the document's root person set and, under the KLNameTextMemo of the
+    // calling thread, the texts of their surnames kept in it: what the name,
+    // short-date and Sosa-marker texts of a page of persons read, in a few
+    // statements instead of several per person.
+    QList<KLIndividu> loadIndividusPourTextes(const QList<qint64> &codeIDs);
     // Only the identifier, surname entry, sort name, sex, first names and
     // main-event identifiers.
     bool loadIndividuLight(KLIndividu &individu, qint64 codeID);
@@ -134,6 +141,10 @@ public:
     // limit1.
     QList<qint64> arrayDoublonsIDForName(
         const QString &nom, const QString &prenoms, qint64 sexe, bool limit1);
+    // The same, the first count of them (every one for 0): with no filter
+    // the database walks its sort index and stops there.
+    QList<qint64> premiersDoublonsIDForName(
+        const QString &nom, const QString &prenoms, qint64 sexe, int count);
 
     // --- Flags of individuals ---------------------------------------------------------
     enum Flag { FlagMarque = 1, FlagSecondaire = 2, FlagConfidentiel = 3 };

@@ -491,6 +491,12 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
 QList<qint64> KLRequeteIndividus::arrayDoublonsIDForName(
     const QString &nom, const QString &prenoms, qint64 sexe, bool limit1)
 {
+    return premiersDoublonsIDForName(nom, prenoms, sexe, limit1 ? 1 : 0);
+}
+
+QList<qint64> KLRequeteIndividus::premiersDoublonsIDForName(
+    const QString &nom, const QString &prenoms, qint64 sexe, int count)
+{
     QStringList conditions;
     QVariantList values;
     // A surname matches when it, or one of its words, begins with the
@@ -539,10 +545,19 @@ QList<qint64> KLRequeteIndividus::arrayDoublonsIDForName(
     QString sql = QStringLiteral("SELECT Individus.CodeID FROM Individus");
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" GROUP BY Individus.CodeID ORDER BY Individus.NomTri, Individus.PrenomsUCD, "
-                          "Individus.MainEventNaissanceTri, Individus.MainEventDecesTri, Individus.CodeID");
-    if (limit1)
-        sql += QStringLiteral(" LIMIT 1");
+    // Each person comes once whatever the grouping: the conditions are tests
+    // of membership, never joins. The grouping only steers the database:
+    // with it, the whole list is read in one pass and sorted; without it,
+    // the first rows are found by walking the sort index and stopping there.
+    if (count <= 0)
+        sql += QStringLiteral(" GROUP BY Individus.CodeID");
+    sql += QStringLiteral(
+        " ORDER BY Individus.NomTri, Individus.PrenomsUCD, Individus.MainEventNaissanceTri, "
+        "Individus.MainEventDecesTri, Individus.CodeID");
+    if (count > 0) {
+        sql += QStringLiteral(" LIMIT ?");
+        values << count;
+    }
     return codeIDs(sql, values);
 }
 

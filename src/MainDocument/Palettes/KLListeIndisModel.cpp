@@ -1,10 +1,14 @@
 #include "MainDocument/Palettes/KLListeIndisModel.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/KLIndividuDrag.h"
 
 #include <QMimeData>
+
+#include <algorithm>
 
 KLListeIndisModel::KLListeIndisModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -22,6 +26,20 @@ void KLListeIndisModel::setCodeIDs(const QList<qint64> &codeIDs)
     beginResetModel();
     m_codeIDs = codeIDs;
     endResetModel();
+}
+
+void KLListeIndisModel::completeCodeIDs(const QList<qint64> &codeIDs)
+{
+    const qsizetype held = m_codeIDs.size();
+    if (codeIDs.size() < held || !std::equal(m_codeIDs.cbegin(), m_codeIDs.cend(), codeIDs.cbegin())) {
+        setCodeIDs(codeIDs);
+        return;
+    }
+    if (codeIDs.size() == held)
+        return;
+    beginInsertRows({}, int(held), int(codeIDs.size()) - 1);
+    m_codeIDs = codeIDs;
+    endInsertRows();
 }
 
 qint64 KLListeIndisModel::codeIDAtRow(int row) const
@@ -46,19 +64,39 @@ int KLListeIndisModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : 2;
 }
 
-const KLListeIndisModel::Row &KLListeIndisModel::row(qint64 codeID) const
+const KLListeIndisModel::Row &KLListeIndisModel::row(int rowIndex) const
 {
+    const qint64 codeID = m_codeIDs.at(rowIndex);
     auto it = m_descriptions.find(codeID);
     if (it == m_descriptions.end()) {
-        Row r;
-        if (m_document && codeID > 0) {
-            const KLIndividu individu(codeID, m_document);
-            r.description = individu.strNomPrenomsDatesCourtes(false);
-            r.sexe = individu.iconSosa();
-        }
-        it = m_descriptions.insert(codeID, r);
+        readPage(rowIndex);
+        it = m_descriptions.find(codeID);
+        if (it == m_descriptions.end())
+            it = m_descriptions.insert(codeID, Row {});
     }
     return it.value();
+}
+
+void KLListeIndisModel::readPage(int first) const
+{
+    // The rows from this one on that were never read, a page of them, in a
+    // few statements; a person without a row gets empty texts.
+    QList<qint64> page;
+    for (int r = first; r < m_codeIDs.size() && page.size() < kPageRows; ++r) {
+        const qint64 codeID = m_codeIDs.at(r);
+        if (codeID > 0 && !m_descriptions.contains(codeID) && !page.contains(codeID))
+            page.append(codeID);
+    }
+    if (!m_document || page.isEmpty())
+        return;
+    const KLNameTextMemo names;
+    for (const KLIndividu &individu : KLRequeteIndividus(m_document).loadIndividusPourTextes(page))
+        m_descriptions.insert(
+            individu.codeID(), Row { individu.strNomPrenomsDatesCourtes(false), individu.iconSosa() });
+    for (const qint64 codeID : page) {
+        if (!m_descriptions.contains(codeID))
+            m_descriptions.insert(codeID, Row {});
+    }
 }
 
 QVariant KLListeIndisModel::data(const QModelIndex &index, int role) const
@@ -69,9 +107,9 @@ QVariant KLListeIndisModel::data(const QModelIndex &index, int role) const
     if (role == CodeIDRole)
         return codeID;
     if (index.column() == ColumnDescription && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
-        return row(codeID).description;
+        return row(index.row()).description;
     if (index.column() == ColumnSexe && role == Qt::DecorationRole && codeID > 0)
-        return row(codeID).sexe;
+        return row(index.row()).sexe;
     return {};
 }
 

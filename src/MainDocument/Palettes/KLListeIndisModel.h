@@ -12,8 +12,9 @@ class MyDocument;
 // The rows of the individuals palette: an ordered list of identifiers and
 // nothing else per row. Column 0 ("sexe") shows the person's sex marker,
 // column 1 ("description") the surname, first names and short dates; both
-// are read when a row is first shown and kept by identifier until
-// clearCache() (a database change, a change of the name order).
+// are read when a row is first shown, with the page of rows that follows it
+// in a few statements, and kept by identifier until clearCache() (a
+// database change, a change of the name order).
 class KLListeIndisModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     const QList<qint64> &codeIDs() const { return m_codeIDs; }
     // Replaces the rows (a model reset).
     void setCodeIDs(const QList<qint64> &codeIDs);
+    // The whole list after its first rows: when the rows held begin it, the
+    // others are inserted after them (the view keeps its selection and
+    // scroll); otherwise the rows are replaced.
+    void completeCodeIDs(const QList<qint64> &codeIDs);
     qint64 codeIDAtRow(int row) const;
     // Drops the texts and images read so far; the view redraws.
     void clearCache();
@@ -48,7 +53,10 @@ private:
         QString description;
         QImage sexe;
     };
-    const Row &row(qint64 codeID) const;
+    // The rows read at once when one is first shown.
+    static constexpr int kPageRows = 30;
+    const Row &row(int rowIndex) const;
+    void readPage(int first) const;
 
     QPointer<MyDocument> m_document;
     QList<qint64> m_codeIDs;

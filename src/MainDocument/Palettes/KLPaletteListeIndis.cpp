@@ -43,9 +43,55 @@ KLResult<QList<qint64>> identifiants(MyDocument *document, const KLIndividusCrit
     if (!KLIndividusFiltres::needsRequester(criteres)) {
         KLRequeteIndividus requete
             = connection ? KLRequeteIndividus(connection) : KLRequeteIndividus(document);
-        return requete.arrayCodeIDIndividusWithParams(paramsForTri(criteres.tri));
+        // One row per person in any case; grouped, the whole file is read in
+        // one pass and sorted, which is quicker than walking the sort index
+        // to its end (the first page alone walks it, see premieresLignes).
+        QVariantMap params = paramsForTri(criteres.tri);
+        params.insert(QStringLiteral("GroupBy"), QVariant::fromValue(KLIndividuSearch::GroupBy::CodeID));
+        return requete.arrayCodeIDIndividusWithParams(params);
     }
     return KLIndividusFiltres::rechercher(document, criteres, contexte, std::move(connection));
+}
+
+QList<qint64> premieresLignes(MyDocument *document, const KLIndividusCriteresValues &criteres, int count,
+    std::shared_ptr<KLDatabase> connection)
+{
+    if (KLIndividusFiltres::needsRequester(criteres) || count <= 0)
+        return {};
+    KLRequeteIndividus requete = connection ? KLRequeteIndividus(connection) : KLRequeteIndividus(document);
+    QVariantMap params = paramsForTri(criteres.tri);
+    params.insert(QStringLiteral("Limit"), count);
+    return requete.arrayCodeIDIndividusWithParams(params);
+}
+
+void rechercherSurWorker(const RechercheSurWorker &recherche, const std::function<bool()> &stale,
+    const std::function<void(const KLResult<QList<qint64>> &result, bool complete)> &deliver)
+{
+    const auto search = [&](const std::shared_ptr<KLDatabase> &db) {
+        if (!db) {
+            deliver(klError(KLErrorCode::SearchFailed), true);
+            return;
+        }
+        const bool parPage
+            = recherche.premierePage > 0 && !KLIndividusFiltres::needsRequester(recherche.criteres);
+        if (parPage) {
+            const QList<qint64> page
+                = premieresLignes(recherche.document, recherche.criteres, recherche.premierePage, db);
+            // A list no longer than its first page is whole already.
+            const bool whole = page.size() < recherche.premierePage;
+            deliver(page, whole);
+            if (whole)
+                return;
+        }
+        if (stale && stale())
+            return;
+        deliver(identifiants(recherche.document, recherche.criteres, recherche.contexte, db), true);
+    };
+    if (recherche.connexion) {
+        recherche.connexion->run(recherche.path, recherche.busyRetryTimeout, search);
+        return;
+    }
+    KLConnexionRecherche().run(recherche.path, recherche.busyRetryTimeout, search);
 }
 
 QString libelleNombre(qsizetype listed, qint64 total)
@@ -164,6 +210,37 @@ KLResult<void> changeFlag(
 }
 
 } // namespace KLPaletteListeIndis
+
+KLPaletteListeIndis::KLConnexionRecherche::~KLConnexionRecherche()
+{
+    if (m_db)
+        m_db->close();
+}
+
+void KLPaletteListeIndis::KLConnexionRecherche::run(const QString &path, int busyRetryTimeout,
+    const std::function<void(const std::shared_ptr<KLDatabase> &db)> &work)
+{
+    if (!m_mutex.tryLock()) {
+        // In use by a search that a later one may have replaced: this one
+        // does not wait for it.
+        KLConnexionRecherche().run(path, busyRetryTimeout, work);
+        return;
+    }
+    if (m_db && m_path != path) {
+        m_db->close();
+        m_db.reset();
+    }
+    if (!m_db) {
+        auto db = KLDatabase::databaseWithPath(path);
+        db->setBusyRetryTimeout(busyRetryTimeout);
+        if (db->openReadOnlyForOneThread()) {
+            m_db = std::move(db);
+            m_path = path;
+        }
+    }
+    work(m_db);
+    m_mutex.unlock();
+}
 
 bool KLListeIndisLoadState::requestBackgroundLoad()
 {

@@ -4,9 +4,11 @@
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class KLDatabase;
@@ -28,6 +30,51 @@ QVariantMap paramsForTri(int tri);
 // connection given (a worker's own), the document's by default.
 KLResult<QList<qint64>> identifiants(MyDocument *document, const KLIndividusCriteresValues &criteres,
     const KLIndividusFiltresContexte &contexte, std::shared_ptr<KLDatabase> connection = {});
+// The first rows of the unfiltered list in its order (the database walks
+// its sort index and stops there); none when a criterion is set, since a
+// search comes whole.
+QList<qint64> premieresLignes(MyDocument *document, const KLIndividusCriteresValues &criteres, int count,
+    std::shared_ptr<KLDatabase> connection = {});
+
+// The read-only connection to the working copy that a view's searches on
+// the worker share, kept open between them so that the next search finds
+// the file's schema read and its pages cached (the library drops them when
+// the file changes). One search uses it at a time; another that comes
+// meanwhile opens a connection of its own.
+class KLConnexionRecherche
+{
+public:
+    ~KLConnexionRecherche();
+    // Runs work with the shared connection to path, opened when needed, or
+    // with a connection of its own when the shared one is in use; work is
+    // given null when the file does not open. From any thread.
+    void run(const QString &path, int busyRetryTimeout,
+        const std::function<void(const std::shared_ptr<KLDatabase> &db)> &work);
+
+private:
+    QMutex m_mutex;
+    std::shared_ptr<KLDatabase> m_db;
+    QString m_path;
+};
+
+// A search of the palette run on the document's worker, through its own
+// read-only connection to the working copy at path: the first page of an
+// unfiltered list is handed over first (complete false), then the whole
+// list (complete true); a search comes whole. stale tells, between the two,
+// that a later search replaced this one: the rest is then not read.
+struct RechercheSurWorker {
+    QString path;
+    int busyRetryTimeout = 0;
+    MyDocument *document = nullptr;
+    KLIndividusCriteresValues criteres;
+    KLIndividusFiltresContexte contexte;
+    // 0: the list comes whole.
+    int premierePage = 0;
+    // The connection kept between searches; none: one opened for this one.
+    std::shared_ptr<KLConnexionRecherche> connexion;
+};
+void rechercherSurWorker(const RechercheSurWorker &recherche, const std::function<bool()> &stale,
+    const std::function<void(const KLResult<QList<qint64>> &result, bool complete)> &deliver);
 
 // "n/N word": the number listed, the individuals of the file and the word,
 // singular for 0 or 1 listed.

@@ -204,42 +204,10 @@ void KLResumeHtmlIndi::prechargePersonnes(const QList<qint64> &codeIDs)
     }
     if (manquants.isEmpty() || !document())
         return;
-    QList<KLIndividu> individus = KLRequeteIndividus(document()).loadIndividus(manquants);
-    // Their surnames in one statement, for the page's name texts.
-    if (KLNameTextMemo *memo = KLNameTextMemo::current()) {
-        const MyDocument *fichier = document();
-        QList<qint64> noms;
-        QSet<qint64> nomsVus;
-        for (const KLIndividu &individu : individus) {
-            const qint64 codeNom = individu.codeNom();
-            if (codeNom > 0 && !memo->surnames.contains({ fichier, codeNom }) && !nomsVus.contains(codeNom)) {
-                nomsVus.insert(codeNom);
-                noms.append(codeNom);
-            }
-        }
-        for (KLNom &nom : KLRequeteNoms(document()).loadNoms(noms))
-            memo->surnames.insert({ fichier, nom.codeID() }, nom.strNom());
-    }
-    // A person whose record names its main birth and death takes only those
-    // two (one named but not found is resolved as the record would); the
-    // others are told of all their births, baptisms, deaths and burials.
-    QList<qint64> nommes;
-    QList<qint64> sansNom;
-    for (const KLIndividu &individu : individus) {
-        if (individu.mainEventNaissanceID() > 0 && individu.mainEventDecesID() > 0)
-            nommes << individu.mainEventNaissanceID() << individu.mainEventDecesID();
-        else
-            sansNom << individu.codeID();
-    }
-    KLRequeteEvenements requete(document());
-    QHash<qint64, QList<KLEvenement>> evenements;
-    for (const KLEvenement &evenement :
-        requete.loadEvenements(nommes) + requete.mainTypeEvenementsForIndividus(sansNom))
-        evenements[evenement.codeProprietaire()].append(evenement);
-    for (KLIndividu &individu : individus) {
-        individu.takeStoredMainEventsFrom(evenements.value(individu.codeID()));
+    // Their surnames and main events in a few statements, for the page's
+    // name texts.
+    for (const KLIndividu &individu : KLRequeteIndividus(document()).loadIndividusPourTextes(manquants))
         m_personnes.insert(individu.codeID(), { styleForSexe(individu.sexe()), lienIndividu(individu) });
-    }
 }
 
 const QList<KLUnion> &KLResumeHtmlIndi::unions()

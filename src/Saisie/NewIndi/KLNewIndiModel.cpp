@@ -1,5 +1,6 @@
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/KLDate.h"
@@ -107,10 +108,51 @@ qint64 KLNewIndiModel::initialFiltreSexe() const
 
 void KLNewIndiModel::loadListeIndis()
 {
-    m_codesIndi = m_document ? KLRequeteIndividus(m_document)
-                                   .arrayDoublonsIDForName(m_filtreNom, m_filtrePrenoms, m_filtreSexe, false)
-                             : QList<qint64>();
+    if (!m_document) {
+        setCandidats({});
+        return;
+    }
+    KLRequeteIndividus requete(m_document);
+    setCandidats(candidats(requete, filtres()));
+}
+
+QList<qint64> KLNewIndiModel::candidats(KLRequeteIndividus &requete, const Filtres &filtres, int count)
+{
+    return requete.premiersDoublonsIDForName(filtres.nom, filtres.prenoms, filtres.sexe, count);
+}
+
+void KLNewIndiModel::setCandidats(const QList<qint64> &codeIDs, bool keepSelection)
+{
+    const qint64 selected = m_idSelectedIndi;
+    m_codesIndi = codeIDs;
+    if (keepSelection && selected > 0 && m_codesIndi.contains(selected))
+        return;
     m_idSelectedIndi = m_codesIndi.isEmpty() ? 0 : m_codesIndi.first();
+}
+
+void KLNewIndiModel::candidatsSurWorker(const QString &path, int busyRetryTimeout, const Filtres &filtres,
+    int premierePage, const std::function<bool()> &stale,
+    const std::function<void(const QList<qint64> &codeIDs, bool complete)> &deliver)
+{
+    const auto db = KLDatabase::databaseWithPath(path);
+    db->setBusyRetryTimeout(busyRetryTimeout);
+    if (!db->openReadOnlyForOneThread()) {
+        deliver({}, true);
+        return;
+    }
+    KLRequeteIndividus requete(db);
+    if (premierePage > 0) {
+        const QList<qint64> page = candidats(requete, filtres, premierePage);
+        const bool whole = page.size() < premierePage;
+        deliver(page, whole);
+        if (whole || (stale && stale())) {
+            db->close();
+            return;
+        }
+    }
+    const QList<qint64> all = candidats(requete, filtres);
+    db->close();
+    deliver(all, true);
 }
 
 void KLNewIndiModel::setSelectedRow(int row)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class KLRequeteIndividus;
 class MyDocument;
 
 // What the quick-entry window of a person in a role decides without
@@ -86,6 +87,27 @@ public:
 
     // Runs the candidates query with the filters; the first is selected.
     void loadListeIndis();
+    // The filters as they stand, for a load on a worker.
+    struct Filtres {
+        QString nom;
+        QString prenoms;
+        qint64 sexe = 0;
+    };
+    Filtres filtres() const { return { m_filtreNom, m_filtrePrenoms, m_filtreSexe }; }
+    // The candidates of the filters through the query given (a worker's own
+    // connection), in their order; the first count of them, every one for 0.
+    static QList<qint64> candidats(KLRequeteIndividus &requete, const Filtres &filtres, int count = 0);
+    // The candidates a load found. The first is selected, or with
+    // keepSelection the one selected so far while it is still listed.
+    void setCandidats(const QList<qint64> &codeIDs, bool keepSelection = false);
+    // A load on the document's worker, through its own read-only connection
+    // to the working copy at path: the first page (complete false), then
+    // every candidate (complete true), unless the page holds them all or
+    // stale tells meanwhile that a later load replaced this one. A file that
+    // does not open gives no candidate.
+    static void candidatsSurWorker(const QString &path, int busyRetryTimeout, const Filtres &filtres,
+        int premierePage, const std::function<bool()> &stale,
+        const std::function<void(const QList<qint64> &codeIDs, bool complete)> &deliver);
     const QList<qint64> &arrayCodesIndi() const { return m_codesIndi; }
     qint64 idSelectedIndi() const { return m_idSelectedIndi; }
     void setSelectedRow(int row);

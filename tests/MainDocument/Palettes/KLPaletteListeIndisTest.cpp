@@ -5,12 +5,14 @@
 #include "KLListeIndisFixture.h"
 
 #include "Application/KLUndoManager.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/Palettes/KLListeIndisModel.h"
 #include "MainDocument/Palettes/KLPaletteListeIndis.h"
 #include "Outils/Controls/KLIndividuDrag.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
+#include <QImage>
 #include <QMimeData>
 
 #include <algorithm>
@@ -160,7 +162,7 @@ TEST_F(KLPaletteListeIndisTest, TheModelHoldsIdentifiersCachesItsTextsAndDragsTh
     const QString rose = model.data(model.index(0, KLListeIndisModel::ColumnDescription)).toString();
     EXPECT_TRUE(rose.startsWith(QStringLiteral("DURAND Rose")) || rose.contains(QStringLiteral("Rose")))
         << qPrintable(rose);
-    EXPECT_EQ(model.cachedCount(), 1);
+    EXPECT_EQ(model.cachedCount(), 2) << "the rows after it are read with it";
     ASSERT_TRUE(db()->executeUpdate(
         QStringLiteral("UPDATE Individus SET Prenoms = 'Rosa' WHERE CodeID = ?"), { ids.value("Rose") }));
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), rose) << "read once";
@@ -179,6 +181,154 @@ TEST_F(KLPaletteListeIndisTest, TheModelHoldsIdentifiersCachesItsTextsAndDragsTh
     EXPECT_EQ(payload->codeID(), big);
     EXPECT_EQ(payload->codeIDText, QStringLiteral("5000000000"));
     EXPECT_EQ(payload->path, familyDocument().packagePath());
+}
+
+// A page of rows read at once gives each row the texts and marker its
+// person gives when read alone, a Sosa number for the root person included;
+// a person without a row gets empty texts.
+TEST_F(KLPaletteListeIndisTest, APageOfRowsReadsAsEachPersonReadsItself)
+{
+    const qint64 root = familyDocument().deCujusID();
+    ASSERT_TRUE(db()->executeUpdate(
+        QStringLiteral("INSERT INTO NumerosSosa (CodeIndi, SosaNum, Multiple, "
+                       "FirstSosaNum, Generation, CodeDeCujus) VALUES (?, 6, 0, 6, 3, ?)"),
+        { ids.value("Rose"), root }));
+    ASSERT_TRUE(db()->executeUpdate(
+        QStringLiteral("INSERT INTO NumerosSosa (CodeIndi, SosaNum, Multiple, "
+                       "FirstSosaNum, Generation, CodeDeCujus) VALUES (?, 9, 0, 9, 4, ?)"),
+        { ids.value("Anne"), root + 1000 }));
+    QList<qint64> listedIds = identifiants(&familyDocument(), KLIndividusCriteresValues {}, {}).value();
+    listedIds.insert(3, 999999);
+    KLListeIndisModel model;
+    model.setDocument(&familyDocument());
+    model.setCodeIDs(listedIds);
+    model.data(model.index(0, KLListeIndisModel::ColumnDescription));
+    EXPECT_EQ(model.cachedCount(), 21) << "one page, the missing person among it";
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const qint64 codeID = listedIds.at(row);
+        const QString description
+            = model.data(model.index(row, KLListeIndisModel::ColumnDescription)).toString();
+        const QImage marker
+            = model.data(model.index(row, KLListeIndisModel::ColumnSexe), Qt::DecorationRole).value<QImage>();
+        if (codeID == 999999) {
+            EXPECT_TRUE(description.isEmpty());
+            EXPECT_TRUE(marker.isNull());
+            continue;
+        }
+        const KLIndividu alone(codeID, &familyDocument());
+        EXPECT_EQ(description, alone.strNomPrenomsDatesCourtes(false)) << row;
+        EXPECT_EQ(marker, alone.iconSosa()) << row;
+    }
+    const KLIndividu rose(ids.value("Rose"), &familyDocument());
+    EXPECT_EQ(rose.iconSosa(), QImage(KLIndividu::iconSosaResource(rose.sexe(), true)))
+        << "the Sosa number for the root person counts";
+    const KLIndividu anne(ids.value("Anne"), &familyDocument());
+    EXPECT_EQ(anne.iconSosa(), QImage(KLIndividu::iconSosaResource(anne.sexe(), false)))
+        << "another root person's does not";
+}
+
+// The whole list after its first page: the rows held begin it, so the rest
+// is inserted after them; a list that no longer begins so replaces them.
+TEST_F(KLPaletteListeIndisTest, TheRestOfAListIsInsertedAfterItsFirstPage)
+{
+    KLListeIndisModel model;
+    QList<std::pair<int, int>> inserted;
+    int reset = 0;
+    QObject::connect(
+        &model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+            inserted.append({ first, last });
+            EXPECT_EQ(model.rowCount(), last + 1) << "counted once inserted";
+        });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++reset; });
+    model.setCodeIDs({ 1, 2 });
+    model.completeCodeIDs({ 1, 2, 3, 4 });
+    EXPECT_EQ(model.codeIDs(), (QList<qint64> { 1, 2, 3, 4 }));
+    EXPECT_EQ(inserted, (QList<std::pair<int, int>> { { 2, 3 } }));
+    EXPECT_EQ(reset, 1);
+    model.completeCodeIDs({ 2, 1, 3, 4, 5 });
+    EXPECT_EQ(model.codeIDs(), (QList<qint64> { 2, 1, 3, 4, 5 }));
+    EXPECT_EQ(reset, 2);
+    model.completeCodeIDs({ 2 });
+    EXPECT_EQ(model.codeIDs(), (QList<qint64> { 2 })) << "shorter: replaced";
+}
+
+// The worker's search: the whole file by its first page, then whole; the
+// rest not read once the search is stale; a search of criteria, and a list
+// no longer than a page, whole at once.
+TEST_F(KLPaletteListeIndisTest, TheWorkersSearchHandsTheFirstPageOverFirst)
+{
+    RechercheSurWorker recherche;
+    recherche.path = familyDocument().workingCopyPath();
+    recherche.document = &familyDocument();
+    recherche.premierePage = 5;
+    const QList<qint64> whole = identifiants(&familyDocument(), recherche.criteres, {}).value();
+    ASSERT_EQ(whole.size(), 20);
+    struct Delivered {
+        QList<qint64> ids;
+        bool complete;
+    };
+    QList<Delivered> delivered;
+    const auto deliver = [&](const KLResult<QList<qint64>> &result, bool complete) {
+        ASSERT_TRUE(result.ok());
+        delivered.append({ result.value(), complete });
+    };
+    rechercherSurWorker(recherche, {}, deliver);
+    ASSERT_EQ(delivered.size(), 2);
+    EXPECT_EQ(delivered.at(0).ids, whole.mid(0, 5));
+    EXPECT_FALSE(delivered.at(0).complete);
+    EXPECT_EQ(delivered.at(1).ids, whole);
+    EXPECT_TRUE(delivered.at(1).complete);
+
+    delivered.clear();
+    rechercherSurWorker(
+        recherche, [] { return true; }, deliver);
+    ASSERT_EQ(delivered.size(), 1) << "stale: the rest is not read";
+    EXPECT_FALSE(delivered.first().complete);
+
+    for (const int page : { 20, 50 }) {
+        delivered.clear();
+        recherche.premierePage = page;
+        rechercherSurWorker(recherche, {}, deliver);
+        ASSERT_EQ(delivered.size(), page == 20 ? 2 : 1) << page;
+        EXPECT_EQ(delivered.last().ids, whole);
+        EXPECT_TRUE(delivered.last().complete);
+    }
+
+    delivered.clear();
+    recherche.premierePage = 5;
+    recherche.criteres.nom = QStringLiteral("Dur");
+    rechercherSurWorker(recherche, {}, deliver);
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_EQ(
+        prenomsOf(delivered.first().ids), (QStringList { "Alice", "Émile", "Jules", "Rose", "Victor" }));
+    EXPECT_TRUE(delivered.first().complete);
+    EXPECT_TRUE(premieresLignes(&familyDocument(), recherche.criteres, 5).isEmpty());
+}
+
+// The worker's connection is kept between searches; a search that comes
+// while it is in use gets one of its own, and a file that does not open
+// gives none.
+TEST_F(KLPaletteListeIndisTest, TheWorkersConnectionIsKeptBetweenSearches)
+{
+    KLConnexionRecherche connexion;
+    const QString path = familyDocument().workingCopyPath();
+    KLDatabase *first = nullptr;
+    KLDatabase *inner = nullptr;
+    connexion.run(path, 0, [&](const std::shared_ptr<KLDatabase> &db) {
+        ASSERT_TRUE(db);
+        first = db.get();
+        connexion.run(path, 0, [&](const std::shared_ptr<KLDatabase> &own) { inner = own.get(); });
+    });
+    EXPECT_NE(inner, nullptr);
+    EXPECT_NE(inner, first) << "in use: a connection of its own";
+    connexion.run(path, 0, [&](const std::shared_ptr<KLDatabase> &db) {
+        EXPECT_EQ(db.get(), first) << "kept";
+        EXPECT_EQ(KLRequeteIndividus(db).nbEltsInTable(QStringLiteral("Individus")), 20);
+    });
+    bool none = false;
+    connexion.run(QStringLiteral("/nowhere/none.kinloom"), 0,
+        [&](const std::shared_ptr<KLDatabase> &db) { none = !db; });
+    EXPECT_TRUE(none);
 }
 
 } // namespace

@@ -122,6 +122,55 @@ TEST_F(KLNewIndiModelTest, TheCandidatesFollowTheFilters)
     }
 }
 
+// A load on a worker hands the first page over first, then every
+// candidate; a page that holds them all comes alone, and a load replaced
+// meanwhile reads no more. The rest keeps a candidate picked meanwhile.
+TEST_F(KLNewIndiModelTest, AWorkersLoadHandsTheFirstPageOverFirst)
+{
+    const QList<qint64> every { andre, marie, louis, pierre, jeanne };
+    struct Delivered {
+        QList<qint64> codeIDs;
+        bool complete;
+    };
+    QList<Delivered> delivered;
+    const auto deliver = [&](const QList<qint64> &codeIDs, bool complete) {
+        delivered.append({ codeIDs, complete });
+    };
+    const QString path = doc().workingCopyPath();
+    KLNewIndiModel::candidatsSurWorker(path, 0, {}, 2, {}, deliver);
+    ASSERT_EQ(delivered.size(), 2);
+    EXPECT_EQ(delivered.at(0).codeIDs, every.mid(0, 2));
+    EXPECT_FALSE(delivered.at(0).complete);
+    EXPECT_EQ(delivered.at(1).codeIDs, every);
+    EXPECT_TRUE(delivered.at(1).complete);
+
+    delivered.clear();
+    KLNewIndiModel::candidatsSurWorker(
+        path, 0, {}, 2, [] { return true; }, deliver);
+    ASSERT_EQ(delivered.size(), 1) << "replaced: the rest is not read";
+
+    delivered.clear();
+    KLNewIndiModel::candidatsSurWorker(
+        path, 0, { QStringLiteral("Mart"), QStringLiteral("Jea"), 0 }, 2, {}, deliver);
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_EQ(delivered.first().codeIDs, QList<qint64> { jeanne });
+    EXPECT_TRUE(delivered.first().complete);
+
+    delivered.clear();
+    KLNewIndiModel::candidatsSurWorker(QStringLiteral("/nowhere/none.kinloom"), 0, {}, 2, {}, deliver);
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_TRUE(delivered.first().codeIDs.isEmpty());
+
+    KLNewIndiModel model(&doc(), 0, nullptr);
+    model.setCandidats(every.mid(0, 2));
+    EXPECT_EQ(model.idSelectedIndi(), andre);
+    model.setSelectedRow(1);
+    model.setCandidats(every, true);
+    EXPECT_EQ(model.idSelectedIndi(), marie) << "kept";
+    model.setCandidats({ louis, pierre }, true);
+    EXPECT_EQ(model.idSelectedIndi(), louis) << "no longer listed: the first";
+}
+
 TEST_F(KLNewIndiModelTest, CreateChecksEveryDateAndAcceptsACommentAlone)
 {
     struct Case {

@@ -232,35 +232,109 @@ void KLPaletteListeIndisController::loadListe()
         KLAlertService::open(request, [guard, previous, criteres](KLAlertButton button) {
             if (!guard || !guard->m_document || button != KLAlertButton::Default)
                 return;
-            const auto result
-                = KLPaletteListeIndis::identifiants(guard->m_document, criteres, guard->contexte());
-            if (!result)
-                guard->showError(result.error());
-            else
-                guard->applyIdentifiants(result.value(), previous);
+            guard->startSearch(criteres, previous);
         });
         return;
     }
-    const auto result = KLPaletteListeIndis::identifiants(m_document, criteres, contexte());
-    if (!result) {
-        showError(result.error());
-        return;
-    }
-    applyIdentifiants(result.value(), previous);
+    startSearch(criteres, previous);
 }
 
-void KLPaletteListeIndisController::applyIdentifiants(const QList<qint64> &codeIDs, qint64 previous)
+std::optional<KLPaletteListeIndis::RechercheSurWorker> KLPaletteListeIndisController::rechercheSurWorker(
+    const KLIndividusCriteresValues &criteres) const
 {
-    m_model->setCodeIDs(codeIDs);
+    // A worker's connection sees what the file holds, not what the
+    // document's connection has not committed yet.
+    const QString path = m_document->workingCopyPath();
+    if (path.isEmpty() || !m_document->connection() || m_document->connection()->inTransaction())
+        return std::nullopt;
+    KLPaletteListeIndis::RechercheSurWorker recherche;
+    recherche.path = path;
+    recherche.busyRetryTimeout = m_document->connection()->busyRetryTimeout();
+    recherche.document = m_document;
+    recherche.criteres = criteres;
+    recherche.contexte = contexte();
+    recherche.connexion = m_connexion;
+    return recherche;
+}
+
+void KLPaletteListeIndisController::runOnWorker(
+    const KLPaletteListeIndis::RechercheSurWorker &recherche, std::function<void(Delivery)> received)
+{
+    // The criteria and context are copied here, on the GUI thread; the
+    // worker reads through its own connection and hands each result back
+    // by a queued call, which a palette gone meanwhile never receives. A
+    // later search makes this one stale: what it still delivers is dropped.
+    const quint64 number = m_derniereRecherche.begin();
+    const std::function<bool()> stale = m_derniereRecherche.staleTest(number);
+    QPointer<KLPaletteListeIndisController> guard(this);
+    m_document->queue()->start([guard, recherche, stale, received] {
+        KLPaletteListeIndis::rechercherSurWorker(
+            recherche, stale, [&](const KLResult<QList<qint64>> &result, bool complete) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [guard, received, result, complete, stale] {
+                        if (guard)
+                            received({ result, complete, stale() });
+                    },
+                    Qt::QueuedConnection);
+            });
+    });
+}
+
+void KLPaletteListeIndisController::startSearch(const KLIndividusCriteresValues &criteres, qint64 previous)
+{
+    const auto recherche = rechercheSurWorker(criteres);
+    if (!recherche) {
+        // No file to read from a worker (a closed document): the search
+        // fails at once and says why.
+        m_derniereRecherche.begin();
+        m_rechercheEnCours = false;
+        const auto result = KLPaletteListeIndis::identifiants(m_document, criteres, contexte());
+        if (!result)
+            showError(result.error());
+        else
+            applyIdentifiants(result.value(), previous, true);
+        return;
+    }
+    KLPaletteListeIndis::RechercheSurWorker parPage = *recherche;
+    parPage.premierePage = kPremierePage;
+    m_rechercheEnCours = true;
+    runOnWorker(parPage, [this, previous](const Delivery &delivery) {
+        if (delivery.stale || !m_document)
+            return;
+        if (delivery.complete)
+            m_rechercheEnCours = false;
+        if (!delivery.result) {
+            m_premierePageSeule = false;
+            updateInterface();
+            showError(delivery.result.error());
+            return;
+        }
+        applyIdentifiants(delivery.result.value(), previous, delivery.complete);
+    });
+}
+
+void KLPaletteListeIndisController::applyIdentifiants(
+    const QList<qint64> &codeIDs, qint64 previous, bool complete)
+{
+    if (complete && m_premierePageSeule)
+        m_model->completeCodeIDs(codeIDs);
+    else
+        m_model->setCodeIDs(codeIDs);
+    m_premierePageSeule = !complete;
     updateInterface();
     const int row = KLPaletteListeIndis::rowToSelect(codeIDs, previous);
-    if (row >= 0) {
+    // A first page without the person selected before selects nobody until
+    // the rest has come.
+    const bool waitsForRest = !complete && previous > 0 && !codeIDs.contains(previous);
+    if (row >= 0 && !waitsForRest) {
         m_w.listeIndis->selectRow(row);
         m_w.listeIndis->scrollTo(m_model->index(row, 0));
-    } else {
+    } else if (row < 0) {
         m_w.listeIndis->scrollToTop();
     }
-    emit listeDidLoad();
+    if (complete)
+        emit listeDidLoad();
 }
 
 void KLPaletteListeIndisController::databaseDidChange(const KLNotification &notification)
@@ -285,44 +359,25 @@ void KLPaletteListeIndisController::databaseDidChange(const KLNotification &noti
 
 void KLPaletteListeIndisController::startBackgroundLoad()
 {
-    // The criteria are copied here, on the GUI thread; the worker reads the
-    // file through its own read-only connection and hands the identifiers
-    // back by a queued call, which a palette gone meanwhile never receives.
-    const QString path = m_document->workingCopyPath();
-    if (!isPaletteVisible() || path.isEmpty()) {
+    const auto recherche = isPaletteVisible() ? rechercheSurWorker(m_criteres.values()) : std::nullopt;
+    if (!recherche) {
         // Nothing to read now; the load still ends on a later turn.
-        QTimer::singleShot(0, this, [this] { backgroundLoadDidFinish(klError(KLErrorCode::SearchFailed)); });
+        QTimer::singleShot(0, this, [this] {
+            backgroundLoadDidFinish({ klError(KLErrorCode::SearchFailed), true, true });
+        });
         return;
     }
-    const KLIndividusCriteresValues criteres = m_criteres.values();
-    const KLIndividusFiltresContexte context = contexte();
-    MyDocument *document = m_document;
-    const int retries = m_document->connection() ? m_document->connection()->busyRetryTimeout() : 0;
-    QPointer<KLPaletteListeIndisController> guard(this);
-    m_document->queue()->start([guard, path, criteres, context, document, retries] {
-        KLResult<QList<qint64>> result = klError(KLErrorCode::SearchFailed);
-        {
-            const auto db = KLDatabase::databaseWithPath(path);
-            db->setBusyRetryTimeout(retries);
-            if (db->openReadOnlyForOneThread()) {
-                result = KLPaletteListeIndis::identifiants(document, criteres, context, db);
-                db->close();
-            }
-        }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, result] {
-                if (guard)
-                    guard->backgroundLoadDidFinish(result);
-            },
-            Qt::QueuedConnection);
-    });
+    m_rechercheEnCours = true;
+    runOnWorker(*recherche, [this](const Delivery &delivery) { backgroundLoadDidFinish(delivery); });
 }
 
-void KLPaletteListeIndisController::backgroundLoadDidFinish(const KLResult<QList<qint64>> &result)
+void KLPaletteListeIndisController::backgroundLoadDidFinish(const Delivery &delivery)
 {
-    if (m_document && result)
-        applyIdentifiants(result.value(), selectedCodeID());
+    if (!delivery.stale) {
+        m_rechercheEnCours = false;
+        if (m_document && delivery.result)
+            applyIdentifiants(delivery.result.value(), selectedCodeID(), true);
+    }
     if (m_document && m_load.backgroundLoadDidEnd()) {
         startBackgroundLoad();
         return;
@@ -333,12 +388,15 @@ void KLPaletteListeIndisController::backgroundLoadDidFinish(const KLResult<QList
 
 void KLPaletteListeIndisController::updateInterface()
 {
-    m_w.nombreIndis->setText(KLPaletteListeIndis::libelleNombre(arrayCodesIndi().size(), m_nombreIndisTotal));
+    // While only the first page of the whole file is there, the count is
+    // the file's, and the batch actions wait for every row.
+    const qsizetype listed = m_premierePageSeule ? qsizetype(m_nombreIndisTotal) : arrayCodesIndi().size();
+    m_w.nombreIndis->setText(KLPaletteListeIndis::libelleNombre(listed, m_nombreIndisTotal));
     const auto b = KLPaletteListeIndis::buttons(KLAppController::fauxModalEnCours(), selectedCodeID() != 0);
     m_w.boutonAjouter->setEnabled(b.ajouter);
     m_w.boutonSupprimer->setEnabled(b.supprimer);
     m_w.boutonEditer->setEnabled(b.editer);
-    m_w.boutonTraitementParLot->setEnabled(b.traitementParLot);
+    m_w.boutonTraitementParLot->setEnabled(b.traitementParLot && !m_premierePageSeule);
     m_menuLabelTraitementParLot->setText(
         KLPaletteListeIndis::libelleTraitementParLot(m_document, arrayCodesIndi()));
 }
@@ -349,6 +407,8 @@ void KLPaletteListeIndisController::invalidate()
     KLNotificationCenter::defaultCenter().removeObserver(this);
     disconnect(&KLUserDefaults::standardUserDefaults(), nullptr, this, nullptr);
     KLExpandablePaletteController::invalidate();
+    // The searches still running keep the connection until they end.
+    m_connexion = std::make_shared<KLPaletteListeIndis::KLConnexionRecherche>();
     m_document = nullptr;
     m_model->setDocument(nullptr);
 }

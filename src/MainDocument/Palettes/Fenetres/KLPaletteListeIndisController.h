@@ -2,6 +2,7 @@
 
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Palettes/KLDerniereRecherche.h"
 #include "MainDocument/Palettes/KLIndividusCriteres.h"
 #include "MainDocument/Palettes/KLPaletteListeIndis.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
@@ -11,6 +12,10 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class KLListeIndisModel;
 class KLTableView;
@@ -79,6 +84,13 @@ public:
     qint64 nombreIndisTotal() const { return m_nombreIndisTotal; }
     bool liveSearch() const { return m_liveSearch; }
     bool threadEnCours() const { return m_load.threadEnCours(); }
+    // True while a search or reload runs on the worker and its whole list
+    // has not come yet.
+    bool rechercheEnCours() const { return m_rechercheEnCours; }
+    // True while the rows are the first page of the whole file, the rest to come.
+    bool premierePageSeule() const { return m_premierePageSeule; }
+    // The rows of the whole file shown before the rest has been read.
+    static constexpr int kPremierePage = 100;
     // The identifier of the selected row, 0 for none.
     qint64 selectedCodeID() const;
     QTimer *timerRecherche() const { return m_timerRecherche; }
@@ -133,11 +145,23 @@ signals:
 
 private:
     void awakeFromNib();
+    // What a search on the worker hands back; stale when a later search
+    // has begun since.
+    struct Delivery {
+        KLResult<QList<qint64>> result;
+        bool complete = true;
+        bool stale = false;
+    };
     void loadListe();
-    void applyIdentifiants(const QList<qint64> &codeIDs, qint64 previous);
+    void startSearch(const KLIndividusCriteresValues &criteres, qint64 previous);
+    std::optional<KLPaletteListeIndis::RechercheSurWorker> rechercheSurWorker(
+        const KLIndividusCriteresValues &criteres) const;
+    void runOnWorker(
+        const KLPaletteListeIndis::RechercheSurWorker &recherche, std::function<void(Delivery)> received);
+    void applyIdentifiants(const QList<qint64> &codeIDs, qint64 previous, bool complete);
     void databaseDidChange(const KLNotification &notification);
     void startBackgroundLoad();
-    void backgroundLoadDidFinish(const KLResult<QList<qint64>> &result);
+    void backgroundLoadDidFinish(const Delivery &delivery);
     void updateInterface();
     void showCritereRecherche(int type);
     void restartTimer();
@@ -157,6 +181,12 @@ private:
     QMenu *m_menuImpressionTraitementParLot = nullptr;
     QMenu *m_menuEvenementType = nullptr;
     KLListeIndisLoadState m_load;
+    KLDerniereRecherche m_derniereRecherche;
+    // The worker's connection, kept warm between searches.
+    std::shared_ptr<KLPaletteListeIndis::KLConnexionRecherche> m_connexion
+        = std::make_shared<KLPaletteListeIndis::KLConnexionRecherche>();
+    bool m_rechercheEnCours = false;
+    bool m_premierePageSeule = false;
     qint64 m_nombreIndisTotal = 0;
     bool m_liveSearch = true;
     bool m_syncing = false;

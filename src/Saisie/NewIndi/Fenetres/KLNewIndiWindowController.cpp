@@ -6,6 +6,7 @@
 #include "Application/KLFauxModal.h"
 #include "Application/KLOptionsAffichage.h"
 #include "Application/KLUndoManager.h"
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -37,6 +38,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -556,10 +558,50 @@ void KLNewIndiWindowController::activeTimerRecherche()
 void KLNewIndiWindowController::loadListeIndis()
 {
     m_timerRecherche->stop();
-    m_model->loadListeIndis();
+    m_premierePageSeule = false;
+    const quint64 number = m_derniereRecherche.begin();
+    const QString path = m_document ? m_document->workingCopyPath() : QString();
+    if (path.isEmpty() || !m_document->connection() || m_document->connection()->inTransaction()) {
+        // No file for a worker to read, or changes not committed yet that a
+        // worker's connection would not see: the list is read here at once.
+        m_chargementEnCours = false;
+        m_model->loadListeIndis();
+        showCandidats(m_model->arrayCodesIndi(), true);
+        return;
+    }
+    // The filters are copied here; the worker reads through its own
+    // connection and hands each part back by a queued call, dropped when
+    // the window is gone or a later load began.
+    m_chargementEnCours = true;
+    const KLNewIndiModel::Filtres filtres = m_model->filtres();
+    const int retries = m_document->connection()->busyRetryTimeout();
+    const std::function<bool()> stale = m_derniereRecherche.staleTest(number);
+    QPointer<KLNewIndiWindowController> guard(this);
+    m_document->queue()->start([guard, path, retries, filtres, stale] {
+        KLNewIndiModel::candidatsSurWorker(
+            path, retries, filtres, kPremierePage, stale, [&](const QList<qint64> &codeIDs, bool complete) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [guard, stale, codeIDs, complete] {
+                        if (guard && !stale())
+                            guard->showCandidats(codeIDs, complete);
+                    },
+                    Qt::QueuedConnection);
+            });
+    });
+}
+
+void KLNewIndiWindowController::showCandidats(const QList<qint64> &codeIDs, bool complete)
+{
+    // The rest after the first page keeps a candidate picked meanwhile.
+    m_model->setCandidats(codeIDs, m_premierePageSeule);
+    m_premierePageSeule = !complete;
     m_candidats->setCodesIndi(m_model->arrayCodesIndi());
     showSelection();
-    emit candidatsLoaded();
+    if (complete) {
+        m_chargementEnCours = false;
+        emit candidatsLoaded();
+    }
 }
 
 void KLNewIndiWindowController::showSelection()

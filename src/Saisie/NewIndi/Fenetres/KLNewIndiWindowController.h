@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLWindowController.h"
 #include "MainDocument/KLNewIndiWindowContract.h"
+#include "MainDocument/Palettes/KLDerniereRecherche.h"
 #include "Saisie/CreationRapide/KLFlashIndiValues.h"
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiOwner.h"
 #include "Saisie/FlashUnion/Fenetres/KLFlashUnionController.h"
@@ -101,6 +102,11 @@ public:
     QPushButton *btnAnnuler() const { return m_annuler; }
     QToolButton *popBtnOptions() const { return m_popBtnOptions; }
     bool isSearchPending() const;
+    // True while a load of the candidates runs on the worker and every
+    // candidate has not come yet.
+    bool isLoading() const { return m_chargementEnCours; }
+    // The candidates shown before the others have been read.
+    static constexpr int kPremierePage = 100;
     bool bottomExpanded() const { return m_model->bottomExpanded(); }
     // The points the window grows when the union zone opens.
     int decalageFenetre() const { return m_decalageFenetre; }
@@ -134,6 +140,7 @@ private:
     void lockAndSetSexe(qint64 sexe);
     void preFillForRole();
     void loadListeIndis();
+    void showCandidats(const QList<qint64> &codeIDs, bool complete);
     void activeTimerRecherche();
     void showSelection();
     void selectionDidChange(int row);
@@ -168,6 +175,10 @@ private:
     QVariantMap m_dicOptionsAffichage;
     QMetaObject::Connection m_focusConnection;
     QPointer<QPropertyAnimation> m_animation;
+    KLDerniereRecherche m_derniereRecherche;
+    bool m_chargementEnCours = false;
+    // Only the first page of the candidates is shown, the rest to come.
+    bool m_premierePageSeule = false;
     int m_decalageFenetre = 0;
     int m_positionSplitter = 0;
     // The main divider's distance from the top when the union zone opens.

@@ -56,6 +56,7 @@ protected:
         column->add(palette);
         window->show();
         palette->loadContenu();
+        loaded();
     }
     void TearDown() override
     {
@@ -72,6 +73,12 @@ protected:
     }
 
     const KLPaletteListeVeltorWidgets &w() const { return palette->widgets(); }
+    // The search runs on the document's worker: its rows come by a queued call.
+    static void loaded(KLPaletteListeIndisController *of)
+    {
+        ASSERT_TRUE(klWaitFor([of] { return !of->rechercheEnCours(); })) << "the search never ended";
+    }
+    void loaded() { loaded(palette); }
     void select(const QString &prenoms)
     {
         const int row = int(palette->arrayCodesIndi().indexOf(ids.value(prenoms)));
@@ -99,6 +106,8 @@ TEST_F(KLPaletteListeIndisControllerTest, TheFirstLoadListsEveryoneByNameAndSele
 {
     QAbstractItemModelTester tester(palette->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     palette->loadContenu();
+    EXPECT_TRUE(palette->rechercheEnCours()) << "the search runs on the worker";
+    loaded();
     EXPECT_EQ(palette->arrayCodesIndi().size(), 20);
     EXPECT_EQ(prenomsOf(palette->arrayCodesIndi()).first(), "Claire");
     EXPECT_EQ(palette->selectedCodeID(), ids.value("Claire"));
@@ -113,6 +122,7 @@ TEST_F(KLPaletteListeIndisControllerTest, TheFirstLoadListsEveryoneByNameAndSele
     byChange.tri = 2;
     palette->criteres().setValues(byChange);
     palette->paramDidChange(true);
+    loaded();
     EXPECT_EQ(prenomsOf(palette->arrayCodesIndi()).first(), "Claire");
     EXPECT_EQ(prenomsOf(palette->arrayCodesIndi()).at(1), "Paul");
     EXPECT_EQ(palette->selectedCodeID(), ids.value("Rose"));
@@ -123,6 +133,7 @@ TEST_F(KLPaletteListeIndisControllerTest, AHiddenPaletteDoesNotLoad)
     palette->palette()->setExpanded(false);
     addPersonQuietly(QStringLiteral("Zénon"));
     palette->loadContenuKeepingCriteres();
+    EXPECT_FALSE(palette->rechercheEnCours());
     EXPECT_EQ(palette->arrayCodesIndi().size(), 20);
 }
 
@@ -259,6 +270,7 @@ TEST_F(KLPaletteListeIndisControllerTest, TheQuickSearchResetsTheScopeAndReloads
     palette->controlTextDidChange();
     EXPECT_TRUE(palette->timerRecherche()->isActive());
     palette->effacerCriteres();
+    EXPECT_TRUE(loads.wait(2000));
     EXPECT_EQ(loads.size(), 2);
 }
 
@@ -287,11 +299,54 @@ TEST_F(KLPaletteListeIndisControllerTest, TypingASurnameListsItsBearersAfterTheD
     // Return reloads at once; a name nobody bears leaves the list empty.
     QTest::keyClicks(w().txtFieldNom, QStringLiteral("xyz"));
     QTest::keyClick(w().txtFieldNom, Qt::Key_Return);
+    loaded();
     EXPECT_GE(loads.size(), 2);
     EXPECT_TRUE(palette->arrayCodesIndi().isEmpty());
     EXPECT_EQ(palette->selectedCodeID(), 0);
     EXPECT_EQ(w().nombreIndis->text(), QStringLiteral("0/20 individual"));
     EXPECT_FALSE(w().boutonSupprimer->isEnabled());
+}
+
+// Searches run on the document's worker and the list never waits on the
+// GUI thread; a search typed while another runs replaces it: only the last
+// one's rows are shown, and the list loads once.
+TEST_F(KLPaletteListeIndisControllerTest, ASearchTypedWhileAnotherRunsShowsOnlyTheLastOnesRows)
+{
+    QSignalSpy loads(palette, &KLPaletteListeIndisController::listeDidLoad);
+    w().txtFieldNom->setFocus();
+    QTest::keyClicks(w().txtFieldNom, QStringLiteral("Dur"));
+    QTest::keyClick(w().txtFieldNom, Qt::Key_Return);
+    EXPECT_TRUE(palette->rechercheEnCours());
+    EXPECT_EQ(palette->arrayCodesIndi().size(), 20) << "the former rows stay until the search ends";
+    w().txtFieldNom->selectAll();
+    QTest::keyClicks(w().txtFieldNom, QStringLiteral("Lef"));
+    QTest::keyClick(w().txtFieldNom, Qt::Key_Return);
+    loaded();
+    EXPECT_EQ(prenomsOf(palette->arrayCodesIndi()),
+        (QStringList { "Albert", "Berthe", "Camille", "Gaston", "Odette" }));
+    EXPECT_EQ(loads.size(), 1) << "the first search's rows were dropped";
+    // Nothing of the first search comes later either.
+    familyDocument().queue()->waitForDone();
+    klEndTurn();
+    EXPECT_EQ(loads.size(), 1);
+    EXPECT_EQ(prenomsOf(palette->arrayCodesIndi()).first(), "Albert");
+    EXPECT_EQ(w().nombreIndis->text(), QStringLiteral("5/20 individuals"));
+}
+
+// The consistency search, once accepted, runs on the worker too.
+TEST_F(KLPaletteListeIndisControllerTest, TheConsistencySearchRunsOnTheWorkerAfterItsQuestion)
+{
+    palette->changeCriteresRecherche(4);
+    KLIndividusCriteresValues values = palette->criteres().values();
+    values.critGen = 5;
+    palette->criteres().setValues(values);
+    alerts.requests.clear();
+    alerts.answer(KLAlertButton::Default);
+    palette->didClickBoutonRechercher();
+    ASSERT_EQ(alerts.requests.size(), 1) << "asked first";
+    EXPECT_TRUE(palette->rechercheEnCours());
+    loaded();
+    EXPECT_TRUE(palette->arrayCodesIndi().isEmpty()) << "without rules, everybody is consistent";
 }
 
 TEST_F(KLPaletteListeIndisControllerTest, ASearchOnAClosedFileSaysSoInTheUsersLanguage)
@@ -386,6 +441,7 @@ TEST_F(KLPaletteListeIndisControllerTest, TheSexPopUpShowsItsWholeItemsInFrench)
     frenchColumn.add(frenchPalette);
     host.show();
     frenchPalette->loadContenu();
+    loaded(frenchPalette);
     const KLPaletteListeVeltorWidgets &shown = frenchPalette->widgets();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QComboBox *sexe = shown.popUpSexe;

@@ -9,6 +9,7 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "MainDocument/Resume/Fenetres/KLWebViewResume.h"
+#include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
@@ -46,7 +47,7 @@ protected:
         const auto *individus = qobject_cast<KLPaletteListeIndisController *>(
             manager()->paletteWithName(QStringLiteral("KLLOC_PALETTE_INDIVIDUS")));
         return !familyDocument().navigation()->isReloadPending()
-            && (!individus || !individus->threadEnCours());
+            && (!individus || (!individus->threadEnCours() && !individus->rechercheEnCours()));
     }
     void settle()
     {
@@ -108,6 +109,15 @@ TEST_F(KLPaletteResumeControllerTest, FollowsTheSelectionOfItsOwnDocumentOnly)
 
 TEST_F(KLPaletteResumeControllerTest, ABurstGivesOneSummaryAndChangesRebuildIt)
 {
+    // Claire selected in the individuals palette, whose reload after a
+    // change selects her again.
+    auto *individus = qobject_cast<KLPaletteListeIndisController *>(
+        manager()->paletteWithName(QStringLiteral("KLLOC_PALETTE_INDIVIDUS")));
+    ASSERT_NE(individus, nullptr);
+    const int claire = int(individus->arrayCodesIndi().indexOf(7));
+    ASSERT_GE(claire, 0);
+    individus->widgets().listeIndis->selectRow(claire);
+    settle();
     QSignalSpy built(palette, &KLPaletteResumeController::resumeShown);
     post(KLSelectionIndiHasChanged, info(20));
     post(KLSelectionUnionHasChanged, info(10));
@@ -118,7 +128,7 @@ TEST_F(KLPaletteResumeControllerTest, ABurstGivesOneSummaryAndChangesRebuildIt)
     EXPECT_TRUE(shown().contains(QLatin1String("Luc")));
 
     // A change of the family file is shown; locked updates rebuild nothing.
-    // (The navigation's reload shows its selected child, Claire.)
+    // (The palette's reload shows its selected person, Claire.)
     seed(QStringLiteral("UPDATE Individus SET Prenoms = 'Clara' WHERE CodeID = 7;"));
     familyDocument().setLockMaj(true);
     post(KLDatabaseHasChanged, { { KLDOCUMENT_URL, familyDocument().fileURL() } });

@@ -39,6 +39,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace
@@ -80,8 +81,15 @@ protected:
         c->initialState(fields);
         c->window()->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(c->window()));
+        loaded(c.get());
         m_windows.push_back(std::move(c));
         return m_windows.back().get();
+    }
+    // The candidates load on the document's worker: their rows come by a
+    // queued call.
+    static void loaded(KLNewIndiWindowController *w)
+    {
+        EXPECT_TRUE(klWaitFor([w] { return !w->isLoading(); })) << "the candidates never came";
     }
     // Types into the person panel's surname field, as the user does.
     static void typeNom(KLNewIndiWindowController *w, const QString &text)
@@ -188,9 +196,36 @@ TEST_F(KLNewIndiWindowControllerTest, TypingReloadsOnceAfterThePauseAndAClickCan
     EXPECT_EQ(w->model()->idSelectedIndi(), jeanne);
     // A change of sex reloads at once.
     w->changeFiltreSexe(KLIndividu::kSexeMasculin);
+    EXPECT_TRUE(w->isLoading());
+    loaded(w);
     EXPECT_EQ(loads.count(), 2);
     EXPECT_TRUE(w->model()->arrayCodesIndi().isEmpty());
     EXPECT_FALSE(w->btnChoisir()->isEnabled());
+}
+
+// The candidates load on the document's worker, the window never waits;
+// a load asked while another runs replaces it: only the last one's
+// candidates are shown, and the list loads once.
+TEST_F(KLNewIndiWindowControllerTest, ALoadAskedWhileAnotherRunsShowsOnlyTheLastOnesCandidates)
+{
+    KLNewIndiWindowController *w = open(0, louis);
+    QSignalSpy loads(w, &KLNewIndiWindowController::candidatsLoaded);
+    typeNom(w, QStringLiteral("Martinez"));
+    QTest::keyClick(w->panelIndiController()->textFieldNom(), Qt::Key_Backspace);
+    w->changeFiltreSexe(KLIndividu::kSexeFeminin);
+    EXPECT_TRUE(w->isLoading());
+    EXPECT_EQ(w->candidats()->rowCount(), 5) << "the former candidates stay until the load ends";
+    typeNom(w, QStringLiteral("Martin"));
+    w->changeFiltreSexe(KLIndividu::kSexeMasculin);
+    loaded(w);
+    EXPECT_EQ(w->model()->arrayCodesIndi(), QList<qint64>({ louis, pierre }));
+    EXPECT_EQ(w->candidats()->rowCount(), 2);
+    EXPECT_EQ(w->model()->idSelectedIndi(), louis);
+    EXPECT_EQ(loads.count(), 1) << "the first load's candidates were dropped";
+    doc().queue()->waitForDone();
+    klEndTurn();
+    EXPECT_EQ(loads.count(), 1);
+    EXPECT_EQ(w->model()->arrayCodesIndi(), QList<qint64>({ louis, pierre }));
 }
 
 TEST_F(KLNewIndiWindowControllerTest, CreateOfAFatherHandsTheNewPersonToTheDocumentOnce)
