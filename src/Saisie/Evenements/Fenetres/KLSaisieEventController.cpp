@@ -24,6 +24,7 @@
 #include "Outils/Plateforme/KLRtfReader.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEvenementLayout.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventColumnFit.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEventDropTarget.h"
 #include "Saisie/Evenements/KLSaisieEventLayoutRules.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
@@ -79,11 +80,17 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     ui.tableViewEvents->setModel(m_tableModel);
     ui.tableViewEvents->setDelegate(this);
     ui.tableViewEvents->setCustomHighlightOnExternalMouseDrag(true);
-    QHeaderView *header = ui.tableViewEvents->horizontalHeader();
-    header->setSectionResizeMode(KLSaisieEventModel::ColEvenement, QHeaderView::Stretch);
-    for (int column : { int(KLSaisieEventModel::ColNumeroUnion), int(KLSaisieEventModel::ColDate),
-             int(KLSaisieEventModel::ColAge), int(KLSaisieEventModel::ColIconData) })
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    ui.tableViewEvents->horizontalHeader()->setSectionResizeMode(
+        KLSaisieEventModel::ColEvenement, QHeaderView::Stretch);
+    // The other columns are as wide as their widest cell, measured once per
+    // list.
+    m_columnFit = new KLSaisieEventColumnFit(ui.tableViewEvents,
+        { int(KLSaisieEventModel::ColNumeroUnion), int(KLSaisieEventModel::ColDate),
+            int(KLSaisieEventModel::ColAge), int(KLSaisieEventModel::ColIconData) });
+    connect(m_model.get(), &KLSaisieEventModel::listReloaded, m_columnFit, &KLSaisieEventColumnFit::fit);
+    connect(
+        m_model.get(), &KLSaisieEventModel::currentUnionChanged, m_columnFit, &KLSaisieEventColumnFit::fit);
+    m_columnFit->fit();
     connect(ui.tableViewEvents->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLSaisieEventController::tableSelectionDidChange);
     connect(ui.tableViewEvents, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -933,6 +940,7 @@ void KLSaisieEventController::enableControls()
 void KLSaisieEventController::adjustControls()
 {
     m_ui->tableViewEvents->resizeColumnsToContents();
+    m_columnFit->fit();
 }
 
 void KLSaisieEventController::selectOngletAtIndex(int index)
