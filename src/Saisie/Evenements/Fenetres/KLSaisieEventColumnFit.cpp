@@ -100,7 +100,7 @@ void KLSaisieEventColumnFit::fit()
 int KLSaisieEventColumnFit::widthOf(int column)
 {
     QAbstractItemModel *model = m_view->model();
-    const int rows = model->rowCount();
+    const int rows = m_alike.contains(column) ? qMin(model->rowCount(), 1) : model->rowCount();
     const int precision = m_view->horizontalHeader()->resizeContentsPrecision();
     // Beyond the rows a fit-to-contents header measures, the table measures
     // as it does.

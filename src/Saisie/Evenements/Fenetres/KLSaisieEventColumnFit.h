@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QTableView;
@@ -19,6 +20,9 @@ class KLSaisieEventColumnFit : public QObject
 public:
     KLSaisieEventColumnFit(QTableView *view, QList<int> columns);
 
+    // A column whose cells all take the same room, whatever they show: its
+    // first row is measured for all of them.
+    void setAlikeColumn(int column) { m_alike.insert(column); }
     // Fits the columns to the rows the model has now.
     void fit();
     // The measures made by the delegate since the fit began (for tests).
@@ -32,6 +36,7 @@ private:
 
     QTableView *m_view;
     QList<int> m_columns;
+    QSet<int> m_alike;
     QFont m_font;
     QFont m_headerFont;
     QHash<QString, int> m_widths;

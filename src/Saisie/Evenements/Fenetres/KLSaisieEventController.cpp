@@ -87,6 +87,16 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     m_columnFit = new KLSaisieEventColumnFit(ui.tableViewEvents,
         { int(KLSaisieEventModel::ColNumeroUnion), int(KLSaisieEventModel::ColDate),
             int(KLSaisieEventModel::ColAge), int(KLSaisieEventModel::ColIconData) });
+    // Every row's marks are drawn in images of one size.
+    QList<QSize> markSizes;
+    for (const bool source : { false, true })
+        for (const bool personne : { false, true })
+            for (const bool media : { false, true })
+                markSizes << KLSaisieEventTableModel::iconImage(
+                    KLSaisieEventModel::iconNameFor(source, personne, media))
+                                 .size();
+    if (markSizes.count(markSizes.first()) == markSizes.size())
+        m_columnFit->setAlikeColumn(KLSaisieEventModel::ColIconData);
     connect(m_model.get(), &KLSaisieEventModel::listReloaded, m_columnFit, &KLSaisieEventColumnFit::fit);
     connect(
         m_model.get(), &KLSaisieEventModel::currentUnionChanged, m_columnFit, &KLSaisieEventColumnFit::fit);
