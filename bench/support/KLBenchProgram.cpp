@@ -37,7 +37,11 @@ public:
             if (auto *widget = qobject_cast<QWidget *>(watched)) {
                 QWidget *top = widget->window();
                 const QPoint offset = widget->mapTo(top, QPoint(0, 0));
-                regions[top] += static_cast<QPaintEvent *>(event)->region().translated(offset);
+                const QRegion region = static_cast<QPaintEvent *>(event)->region();
+                regions[top] += region.translated(offset);
+                if (!widgetRegions.contains(widget))
+                    paintedWidgets << widget;
+                widgetRegions[widget] += region;
                 ++widgets;
             }
             ++delivered;
@@ -58,18 +62,26 @@ public:
     void clear()
     {
         regions.clear();
+        paintedWidgets.clear();
+        widgetRegions.clear();
         widgets = 0;
     }
 
     QHash<QWidget *, QRegion> regions;
+    // Each widget painted with its own region, in the order of their first
+    // paint.
+    QList<QPointer<QWidget>> paintedWidgets;
+    QHash<QWidget *, QRegion> widgetRegions;
     int widgets = 0;
     qint64 delivered = 0;
 };
 
 PaintRecorder *s_recorder = nullptr;
 std::unique_ptr<KLProgramServices> s_program;
-// The regions of the last settle, by top-level window.
+// The regions of the last settle, by top-level window, and by widget.
 QHash<QWidget *, QRegion> s_lastPaints;
+QList<QPointer<QWidget>> s_lastWidgets;
+QHash<QWidget *, QRegion> s_lastWidgetRegions;
 QPointer<MyDocument> s_document;
 
 // The screen of the offscreen platform: a common laptop's.
@@ -245,6 +257,8 @@ QRegion KLBenchProgram::settle()
             break;
     }
     s_lastPaints = s_recorder->regions;
+    s_lastWidgets = s_recorder->paintedWidgets;
+    s_lastWidgetRegions = s_recorder->widgetRegions;
     return mainRegion(s_lastPaints);
 }
 
@@ -296,7 +310,27 @@ void KLBenchProgram::repaintLast(QWidget *window)
 
 void KLBenchProgram::repaintLast(MyDocument &document)
 {
-    const QRegion region = mainRegion(s_lastPaints);
-    if (!region.isEmpty())
-        mainWindow(document).repaint(region);
+    // A repaint of the window alone paints none of the widgets over it: the
+    // outermost widgets painted are given their regions again (the widgets
+    // inside them are painted with them), and the window painted once.
+    QWidget &window = mainWindow(document);
+    const auto insidePainted = [](QWidget *widget) {
+        const QRegion own = s_lastWidgetRegions.value(widget);
+        QPoint offset;
+        for (QWidget *child = widget; child && !child->isWindow(); child = child->parentWidget()) {
+            offset += child->pos();
+            QWidget *parent = child->parentWidget();
+            if (parent && own.translated(offset).subtracted(s_lastWidgetRegions.value(parent)).isEmpty())
+                return true;
+        }
+        return false;
+    };
+    bool dirty = false;
+    for (const QPointer<QWidget> &widget : std::as_const(s_lastWidgets))
+        if (widget && widget->window() == &window && !insidePainted(widget)) {
+            widget->update(s_lastWidgetRegions.value(widget));
+            dirty = true;
+        }
+    if (dirty)
+        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
 }

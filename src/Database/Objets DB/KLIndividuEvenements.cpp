@@ -67,6 +67,28 @@ bool canBeAfter(const QString &a, const QString &b)
     return KLDate::date().initWithGedcom(a, QString()).canBeAfter(b);
 }
 
+// The answers of canBeBefore and canBeAfter while one list is ordered: a
+// list names the same dates many times, and each pair is read once.
+class DateOrderMemo
+{
+public:
+    bool before(const QString &a, const QString &b) { return answer(m_before, a, b, canBeBefore); }
+    bool after(const QString &a, const QString &b) { return answer(m_after, a, b, canBeAfter); }
+
+private:
+    using Answers = QHash<std::pair<QString, QString>, bool>;
+    static bool answer(
+        Answers &known, const QString &a, const QString &b, bool (*ask)(const QString &, const QString &))
+    {
+        const auto key = std::make_pair(a, b);
+        if (const auto found = known.constFind(key); found != known.cend())
+            return *found;
+        return *known.insert(key, ask(a, b));
+    }
+    Answers m_before;
+    Answers m_after;
+};
+
 qsizetype positionOf(const QList<const KLEvenement *> &list, qint64 codeID)
 {
     for (qsizetype k = 0; k < list.size(); ++k) {
@@ -133,6 +155,7 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
     // The events are moved about as pointers into the list as it came: an
     // event is a large record, slow to move in a list.
     const QList<KLEvenement> l = dated;
+    DateOrderMemo memo;
     QList<const KLEvenement *> w;
     w.reserve(l.size());
     for (const KLEvenement &e : l)
@@ -149,7 +172,7 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
             // Just before the first earlier birth or baptism it may precede.
             for (qsizetype j = 0; j < w.size() && j < p; ++j) {
                 const KLEvenement &c = *w.at(j);
-                if (isCandidateFor(e, c) && canBeBefore(e.dateGed(), c.dateGed())) {
+                if (isCandidateFor(e, c) && memo.before(e.dateGed(), c.dateGed())) {
                     target = j;
                     break;
                 }
@@ -159,7 +182,7 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
             const QString date = KLDate::dateTextWithoutComment(e.dateGed());
             for (qsizetype j = w.size() - 1; j > p; --j) {
                 const KLEvenement &c = *w.at(j);
-                if (isCandidateFor(e, c) && canBeAfter(date, KLDate::dateTextWithoutComment(c.dateGed()))) {
+                if (isCandidateFor(e, c) && memo.after(date, KLDate::dateTextWithoutComment(c.dateGed()))) {
                     target = j;
                     break;
                 }
@@ -183,7 +206,7 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
             const KLEvenement &c = *w.at(j);
             if (c.dateTri() <= e.dateTri())
                 continue;
-            if (isNaissanceOrBapteme(c.eventType()) && canBeBefore(c.dateGed(), e.dateGed()))
+            if (isNaissanceOrBapteme(c.eventType()) && memo.before(c.dateGed(), e.dateGed()))
                 continue;
             moveTo(w, q, j);
             moved = true;
@@ -209,7 +232,7 @@ void KLIndividu::triDatesApproximatives(QList<KLEvenement> &dated)
                     break;
                 }
             }
-            if (!d || canBeBefore(*d, e.dateGed()))
+            if (!d || memo.before(*d, e.dateGed()))
                 moveTo(w, positionOf(w, e.codeID()), b);
         }
 

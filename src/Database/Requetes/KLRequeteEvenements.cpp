@@ -716,6 +716,21 @@ QList<qint64> KLRequeteEvenements::evenementsIndiUnionsForIndividuID(qint64 code
         { id(codeID), id(codeID), id(codeID) });
 }
 
+QList<KLEvenement> KLRequeteEvenements::loadEvenementsIndiUnionsForIndividuID(qint64 codeID)
+{
+    const auto db = connection();
+    if (codeID < 1 || !db)
+        return {};
+    auto rs
+        = db->executeQuery(QStringLiteral("SELECT %1, (DateTri = 0.0) hasDate FROM Evenements WHERE "
+                                          "CodeProprietaire = ? OR CodeProprietaire IN (SELECT CodeID FROM "
+                                          "Unions WHERE Epoux = ? OR Epouse = ?)")
+                               .arg(evenementRowColumns(QString()))
+                + dateOrder,
+            { id(codeID), id(codeID), id(codeID) });
+    return loadedEvents(rs, mainDocument());
+}
+
 QList<KLEvenement> KLRequeteEvenements::evenementsForOrdering(const QList<qint64> &codeIDs)
 {
     const auto db = connection();

@@ -210,6 +210,9 @@ public:
     // which it is husband or wife, in one date order; none for an
     // identifier below 1.
     QList<qint64> evenementsIndiUnionsForIndividuID(qint64 codeID, bool indiOnly);
+    // The same events with their unions', loaded as loadEvenement loads them,
+    // in that order, read in one statement.
+    QList<KLEvenement> loadEvenementsIndiUnionsForIndividuID(qint64 codeID);
     // The events of the identifiers, in their order, read in one statement
     // with only what places an event in a list: identifier, owner, type,
     // date and sort value. An identifier without a row is left out.

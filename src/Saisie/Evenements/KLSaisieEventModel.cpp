@@ -94,24 +94,17 @@ void KLSaisieEventModel::loadListe()
     m_events.clear();
     m_rowTexts.clear();
     m_iconNames.clear();
-    m_attachmentsRead = false;
     m_ownerDatesRead = false;
     m_storedNaissanceID = 0;
     m_deathYear.reset();
     if (m_document && m_proprietaire) {
-        // The listed events are read whole in one statement, placed in the
-        // order of the person's events, and kept for the table's rows.
-        KLRequeteEvenements requete(m_document);
-        const QList<qint64> ids = requete.evenementsIndiUnionsForIndividuID(m_proprietaire->codeID(), false);
-        for (KLEvenement &event : requete.loadEvenements(ids)) {
-            const qint64 id = event.codeID();
-            m_events.insert(id, std::move(event));
-        }
-        QList<KLEvenement> listed;
-        listed.reserve(ids.size());
-        for (const qint64 id : ids)
-            if (const auto found = m_events.constFind(id); found != m_events.cend())
-                listed << *found;
+        // The listed events are read whole in date order in one statement,
+        // placed in the order of the person's events, and kept for the
+        // table's rows.
+        const QList<KLEvenement> listed
+            = KLRequeteEvenements(m_document).loadEvenementsIndiUnionsForIndividuID(m_proprietaire->codeID());
+        for (const KLEvenement &event : listed)
+            m_events.insert(event.codeID(), event);
         const QList<KLEvenement> ordered = KLIndividu::orderEvents(listed, true);
         m_arrIdEvents.reserve(ordered.size());
         for (const KLEvenement &event : ordered)
@@ -470,14 +463,15 @@ QString KLSaisieEventModel::iconName(int row) const
     const qint64 id = eventIDAtRow(row);
     if (const auto known = m_iconNames.constFind(id); known != m_iconNames.cend())
         return *known;
-    // The marks of every listed row are read together at the first one, as
-    // the table sizes its column of marks to all of them.
+    // The marks are read a page of rows at a time: those of the asked row's
+    // page not read yet, in one statement.
+    constexpr int kPage = 50;
+    const int first = row / kPage * kPage;
     QList<qint64> unread;
-    if (!m_attachmentsRead) {
-        m_attachmentsRead = true;
-        for (const qint64 listed : m_arrIdEvents)
-            if (!m_iconNames.contains(listed) && listed != id)
-                unread << listed;
+    for (int other = first; other < first + kPage && other < rowCount(); ++other) {
+        const qint64 listed = m_arrIdEvents.at(other);
+        if (listed != id && !m_iconNames.contains(listed))
+            unread << listed;
     }
     unread << id;
     const auto attached = KLRequeteEvenements(m_document).attachmentsForEvenements(unread);

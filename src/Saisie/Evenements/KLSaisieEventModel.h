@@ -161,9 +161,8 @@ private:
     // texts of their rows, until the list is read again.
     mutable QHash<qint64, KLEvenement> m_events;
     mutable QHash<qint64, RowTexts> m_rowTexts;
-    // The rows' marks, by event; those of the whole list are read at once.
+    // The rows' marks, by event, read a page of rows at a time.
     mutable QHash<qint64, QString> m_iconNames;
-    mutable bool m_attachmentsRead = false;
     // The owner's main events as the ages of the rows read them, resolved
     // at the first age of a list: the birth as stored before it is
     // resolved, and the year of a dated death.

@@ -339,6 +339,21 @@ TEST_F(KLRequeteEvenementsTest, EventListsComeInDateOrderWithTheUndatedLast)
         << "own and union events interleave by date, undated ones last";
     EXPECT_EQ(r.evenementsIndiUnionsForIndividuID(p, true).size(), 5);
     EXPECT_TRUE(r.evenementsIndiUnionsForIndividuID(0, false).isEmpty());
+
+    // Read whole in one statement: the same events in the same order, each
+    // as loadEvenement loads it.
+    const QList<KLEvenement> whole = r.loadEvenementsIndiUnionsForIndividuID(p);
+    QList<qint64> wholeIDs;
+    for (const KLEvenement &event : whole) {
+        wholeIDs << event.codeID();
+        const KLEvenement alone(event.codeID(), &doc());
+        EXPECT_EQ(event.dateGed(), alone.dateGed()) << event.codeID();
+        EXPECT_EQ(event.codeProprietaire(), alone.codeProprietaire()) << event.codeID();
+        EXPECT_EQ(event.eventType(), alone.eventType()) << event.codeID();
+        EXPECT_EQ(event.dateTri(), alone.dateTri()) << event.codeID();
+    }
+    EXPECT_EQ(wholeIDs, r.evenementsIndiUnionsForIndividuID(p, false));
+    EXPECT_TRUE(r.loadEvenementsIndiUnionsForIndividuID(0).isEmpty());
 }
 
 TEST_F(KLRequeteEvenementsTest, ALookupOverTwoThousandOwnersReturnsEveryRow)

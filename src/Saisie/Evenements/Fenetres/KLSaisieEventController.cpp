@@ -24,6 +24,7 @@
 #include "Outils/Plateforme/KLRtfReader.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEvenementLayout.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventColumnFit.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEventDropTarget.h"
 #include "Saisie/Evenements/KLSaisieEventLayoutRules.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
@@ -81,11 +82,27 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
     ui.tableViewEvents->setModel(m_tableModel);
     ui.tableViewEvents->setDelegate(this);
     ui.tableViewEvents->setCustomHighlightOnExternalMouseDrag(true);
-    QHeaderView *header = ui.tableViewEvents->horizontalHeader();
-    header->setSectionResizeMode(KLSaisieEventModel::ColEvenement, QHeaderView::Stretch);
-    for (int column : { int(KLSaisieEventModel::ColNumeroUnion), int(KLSaisieEventModel::ColDate),
-             int(KLSaisieEventModel::ColAge), int(KLSaisieEventModel::ColIconData) })
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    ui.tableViewEvents->horizontalHeader()->setSectionResizeMode(
+        KLSaisieEventModel::ColEvenement, QHeaderView::Stretch);
+    // The other columns are as wide as their widest cell, measured once per
+    // list.
+    m_columnFit = new KLSaisieEventColumnFit(ui.tableViewEvents,
+        { int(KLSaisieEventModel::ColNumeroUnion), int(KLSaisieEventModel::ColDate),
+            int(KLSaisieEventModel::ColAge), int(KLSaisieEventModel::ColIconData) });
+    // Every row's marks are drawn in images of one size.
+    QList<QSize> markSizes;
+    for (const bool source : { false, true })
+        for (const bool personne : { false, true })
+            for (const bool media : { false, true })
+                markSizes << KLSaisieEventTableModel::iconImage(
+                    KLSaisieEventModel::iconNameFor(source, personne, media))
+                                 .size();
+    if (markSizes.count(markSizes.first()) == markSizes.size())
+        m_columnFit->setAlikeColumn(KLSaisieEventModel::ColIconData);
+    connect(m_model.get(), &KLSaisieEventModel::listReloaded, m_columnFit, &KLSaisieEventColumnFit::fit);
+    connect(
+        m_model.get(), &KLSaisieEventModel::currentUnionChanged, m_columnFit, &KLSaisieEventColumnFit::fit);
+    m_columnFit->fit();
     connect(ui.tableViewEvents->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLSaisieEventController::tableSelectionDidChange);
     connect(ui.tableViewEvents, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -962,6 +979,7 @@ void KLSaisieEventController::enableControls()
 void KLSaisieEventController::adjustControls()
 {
     m_ui->tableViewEvents->resizeColumnsToContents();
+    m_columnFit->fit();
 }
 
 void KLSaisieEventController::selectOngletAtIndex(int index)

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class KLSaisieEventColumnFit;
 class KLTableView;
 class KLTextField;
 class MyDocument;
@@ -206,6 +207,7 @@ private:
     std::unique_ptr<KLSaisieEventModel> m_model;
     std::unique_ptr<KLSaisieEvenementUi> m_ui;
     KLSaisieEventTableModel *m_tableModel = nullptr;
+    KLSaisieEventColumnFit *m_columnFit = nullptr;
     std::unique_ptr<KLMediaViewerInterface> m_mediaController;
     std::unique_ptr<KLTemoinsController> m_temoins;
     std::unique_ptr<KLSourceEventController> m_sources;

@@ -4,7 +4,8 @@
 // union, the sections of the entry area and their fades, the split view's
 // divider, the list font size, the pop-ups that end the editing, the focus
 // after a chosen place and the order of Tab, an undo with the type-override
-// panel open, the note scrolled back, and the map tab.
+// panel open, the note scrolled back, the map tab, and the widths of the
+// columns fitted to their cells.
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 
 #include "Application/Fenetres/KLWindowController.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -724,3 +726,55 @@ TEST_F(KLSaisieEventControllerTest, TheMapTabSaysWhenTheInternetIsOutOfReachAndL
 }
 
 } // namespace
+
+// The columns beside the event's name are as wide as their widest cell or
+// their title, as the table measures them, in any list font; a list shown
+// again measures none of its cells again.
+TEST_F(KLSaisieEventControllerTest, TheColumnsFitTheirWidestCellMeasuredOncePerContent)
+{
+    struct CountingDelegate : QStyledItemDelegate {
+        QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+        {
+            ++measures;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int measures = 0;
+    };
+    KLTableView *table = panel->tableViewEvents();
+    QHeaderView *header = table->horizontalHeader();
+    const auto expectFitted = [&](const char *when) {
+        for (const int column : { int(Model::ColNumeroUnion), int(Model::ColDate), int(Model::ColAge),
+                 int(Model::ColIconData) }) {
+            const int fitted = qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                header->sectionSizeHint(column));
+            EXPECT_EQ(header->sectionSize(column),
+                qBound(header->minimumSectionSize(), fitted, header->maximumSectionSize()))
+                << when << " column " << column;
+        }
+    };
+    expectFitted("at the first list");
+    EXPECT_EQ(header->sectionResizeMode(Model::ColEvenement), QHeaderView::Stretch);
+
+    auto *counting = new CountingDelegate;
+    counting->setParent(table);
+    QAbstractItemDelegate *previous = table->itemDelegate();
+    table->setItemDelegate(counting);
+    panel->setProprietaire(10, false);
+    QCoreApplication::processEvents();
+    host->repaint();
+    (void)header->sectionSize(Model::ColDate);
+    EXPECT_EQ(counting->measures, 0) << "the same list measured again";
+    table->setItemDelegate(previous);
+
+    // An approximate date is drawn slanted, and measured so.
+    seed(QStringLiteral("UPDATE Evenements SET DateGed = 'ABT 1723' WHERE CodeID = (SELECT MIN(CodeID) FROM "
+                        "Evenements WHERE CodeProprietaire = 10 AND DateGed > '')"));
+    panel->setProprietaire(10, false);
+    expectFitted("with a slanted date");
+
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    for (const float size : { 21.0f, 8.0f }) {
+        defaults.setFloat(size, QStringLiteral("KLAppFontSizeListes"));
+        expectFitted(size > 10 ? "in a large font" : "in a small font");
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QTableView;
+
+// Gives some columns of a table the width of their widest cell (and of their
+// title), as a fit-to-contents header would, but measures each distinct
+// content once: the widths of contents seen before are kept while the
+// table's font and its header's font stay the same. The columns are fixed
+// in the header and fitted at each fit(), and again when the table's font
+// or style changes.
+class KLSaisieEventColumnFit : public QObject
+{
+public:
+    KLSaisieEventColumnFit(QTableView *view, QList<int> columns);
+
+    // A column whose cells all take the same room, whatever they show: its
+    // first row is measured for all of them.
+    void setAlikeColumn(int column) { m_alike.insert(column); }
+    // Fits the columns to the rows the model has now.
+    void fit();
+    // The measures made by the delegate since the fit began (for tests).
+    int measuresMade() const { return m_measures; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int widthOf(int column);
+
+    QTableView *m_view;
+    QList<int> m_columns;
+    QSet<int> m_alike;
+    QFont m_font;
+    QFont m_headerFont;
+    QHash<QString, int> m_widths;
+    int m_measures = 0;
+};
