@@ -15,6 +15,18 @@ namespace
 {
 
 constexpr auto busyWait = std::chrono::microseconds(20);
+// A lock held longer than the first retries (a worker reading the whole
+// file, a save) is waited for by longer steps: the retries given to a
+// family file's connection then span about a second instead of a few
+// milliseconds, and a write of the user waits for a reader instead of
+// failing.
+constexpr int quickRetries = 50;
+constexpr auto patientBusyWait = std::chrono::milliseconds(2);
+
+std::chrono::microseconds waitAfterRetries(int retries)
+{
+    return retries <= quickRetries ? busyWait : patientBusyWait;
+}
 constexpr qsizetype maximumCachedTexts = 1000;
 
 // True when nothing but blanks, comments and semicolons follows a statement.
@@ -175,7 +187,7 @@ bool KLDatabase::close()
                 qWarning("Database busy, unable to close");
                 return false;
             }
-            std::this_thread::sleep_for(busyWait);
+            std::this_thread::sleep_for(waitAfterRetries(retries));
             continue;
         }
         qWarning("error closing!: %d", rc);
@@ -196,7 +208,7 @@ bool KLDatabase::waitWhileBusy(int &retries)
         qWarning("Database busy");
         return false;
     }
-    std::this_thread::sleep_for(busyWait);
+    std::this_thread::sleep_for(waitAfterRetries(retries));
     return true;
 }
 

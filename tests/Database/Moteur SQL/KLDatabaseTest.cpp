@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <thread>
 
@@ -439,6 +441,36 @@ TEST(KLDatabase, BusyRetriesGiveUpAtTheLimitAndCloseEndsCursors)
     EXPECT_TRUE(rs->isClosed());
     EXPECT_FALSE(rs->next());
     EXPECT_FALSE(second->executeUpdate(QStringLiteral("INSERT INTO t VALUES (3)")));
+}
+
+// A write waits for a reader that holds the file for a while (a worker
+// reading every person) within the retries of a family file's connection.
+TEST(KLDatabase, AWriteWaitsForAReaderHoldingTheFileForAWhile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.sqlite"));
+    auto writer = KLDatabase::databaseWithPath(path);
+    auto reader = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(writer->open());
+    ASSERT_TRUE(reader->open());
+    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1), (2)")));
+    writer->setBusyRetryTimeout(500);
+
+    // The reader stops in the middle of its rows: the file stays read.
+    std::atomic<bool> reading = false;
+    std::thread worker([&] {
+        auto rs = reader->executeQuery(QStringLiteral("SELECT a FROM t"));
+        EXPECT_TRUE(rs && rs->next());
+        reading = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    while (!reading)
+        std::this_thread::yield();
+    EXPECT_TRUE(writer->executeUpdate(QStringLiteral("INSERT INTO t VALUES (3)")))
+        << "the write waits for the reader to end";
+    worker.join();
+    EXPECT_EQ(countRows(writer, QStringLiteral("t")), 3);
 }
 
 // A family file with persons in its full-text table (FTS4).
