@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <string>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
