@@ -17,8 +17,11 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -82,6 +85,209 @@ void ajouteFamille(QString &texte, std::initializer_list<int> types)
         texte += QString::number(type);
     }
 }
+
+// The events of a grouping by town in the order of the town's sort key
+// and of their date, put in order here rather than by the engine: each
+// engine row read into a compact entry (its identifier, its date, its
+// town), the towns' texts kept once per place, the towns ranked once, the
+// entries sorted by the ranks, then laid out with a group row for each
+// new place. The order is the engine's for the same keys: towns with a
+// name first, by the bytes of their sort text, then by place identifier
+// (none first); inside a town the dated events first, by date in the
+// asked direction; ties in the order read. An event read twice is listed
+// once.
+class KLEvenementsParVille
+{
+public:
+    explicit KLEvenementsParVille(bool dateAscendante)
+        : m_dateAscendante(dateAscendante)
+    {
+    }
+
+    void ajoute(const KLRequesterLigne &row)
+    {
+        const auto &index = m_colonnes.pour(row);
+        const qint64 codeID = row.entier(index[0]);
+        if (codeID <= 0)
+            return;
+        Evenement e;
+        e.codeID = codeID;
+        e.lieu = lieu(row, index);
+        e.sansDate = row.entier(index[4]) != 0;
+        if (row.isNull(index[5])) {
+            e.classeDate = 0;
+        } else if (const auto date = row.nombre(index[5])) {
+            e.classeDate = 1;
+            e.date = *date;
+        } else {
+            e.classeDate = 2;
+            e.texteDate = quint32(m_textesDate.size());
+            m_textesDate.push_back(octets(row, index[5]));
+        }
+        e.ordre = quint32(m_evenements.size());
+        m_evenements.push_back(e);
+    }
+
+    void acheve(KLListeResultat &out)
+    {
+        rangeLieux();
+        std::sort(m_evenements.begin(), m_evenements.end(),
+            [this](const Evenement &a, const Evenement &b) { return avant(a, b); });
+        out.lignes.reserve(qsizetype(m_evenements.size() + m_lieux.size()));
+        std::optional<qint64> precedent;
+        for (size_t i = 0; i < m_evenements.size(); ++i) {
+            const Evenement &e = m_evenements[i];
+            if (dejaVu(i))
+                continue;
+            const qint64 groupe = m_lieux[e.lieu].groupe;
+            if (!precedent || *precedent != groupe)
+                KLListeRuptures::entreeNegative(groupe, out.lignes);
+            precedent = groupe;
+            out.lignes.appendRecord(e.codeID);
+            ++out.nbElement;
+        }
+    }
+
+private:
+    struct Lieu {
+        std::string ville;
+        std::string texteCode;
+        qint64 code = 0;
+        qint64 groupe = 0;
+        quint32 rang = 0;
+        quint8 classeCode = 0; // 0 none, 1 a number, 2 another value
+        bool sansVille = false;
+    };
+    struct Evenement {
+        qint64 codeID = 0;
+        double date = 0;
+        quint32 lieu = 0;
+        quint32 ordre = 0;
+        quint32 texteDate = 0;
+        quint8 classeDate = 0; // 0 none, 1 a number, 2 another value
+        bool sansDate = false;
+    };
+
+    static std::string octets(const KLRequesterLigne &row, int colonne)
+    {
+        if (const auto utf8 = row.utf8(colonne))
+            return std::string(utf8->data(), size_t(utf8->size()));
+        return row.texte(colonne).toStdString();
+    }
+
+    // The place of the row: one entry for each place identifier.
+    quint32 lieu(const KLRequesterLigne &row, const std::array<int, 6> &index)
+    {
+        Lieu l;
+        if (row.isNull(index[1])) {
+            l.classeCode = 0;
+        } else if (row.isEntier(index[1])) {
+            l.classeCode = 1;
+            l.code = row.entier(index[1]);
+        } else {
+            l.classeCode = 2;
+            l.texteCode = octets(row, index[1]);
+        }
+        // A place identifier always joins the same town.
+        const bool partage = l.classeCode != 2;
+        const qint64 cle = l.classeCode == 0 ? std::numeric_limits<qint64>::min() : l.code;
+        if (partage) {
+            const auto it = m_lieuParCode.constFind(cle);
+            if (it != m_lieuParCode.constEnd())
+                return *it;
+        }
+        l.groupe = row.entier(index[1]);
+        l.ville = octets(row, index[2]);
+        l.sansVille = row.entier(index[3]) != 0;
+        m_lieux.push_back(std::move(l));
+        const quint32 n = quint32(m_lieux.size() - 1);
+        if (partage)
+            m_lieuParCode.insert(cle, n);
+        return n;
+    }
+
+    static int compareCode(const Lieu &a, const Lieu &b)
+    {
+        if (a.classeCode != b.classeCode)
+            return a.classeCode < b.classeCode ? -1 : 1;
+        if (a.classeCode == 1)
+            return a.code < b.code ? -1 : (a.code > b.code ? 1 : 0);
+        return a.texteCode.compare(b.texteCode);
+    }
+
+    void rangeLieux()
+    {
+        std::vector<quint32> ordre(m_lieux.size());
+        for (size_t i = 0; i < ordre.size(); ++i)
+            ordre[i] = quint32(i);
+        const auto compare = [this](quint32 x, quint32 y) {
+            const Lieu &a = m_lieux[x];
+            const Lieu &b = m_lieux[y];
+            if (a.sansVille != b.sansVille)
+                return a.sansVille ? 1 : -1;
+            if (const int c = a.ville.compare(b.ville))
+                return c;
+            return compareCode(a, b);
+        };
+        std::sort(ordre.begin(), ordre.end(), [&](quint32 x, quint32 y) { return compare(x, y) < 0; });
+        quint32 rang = 0;
+        for (size_t i = 0; i < ordre.size(); ++i) {
+            if (i > 0 && compare(ordre[i - 1], ordre[i]) != 0)
+                ++rang;
+            m_lieux[ordre[i]].rang = rang;
+        }
+    }
+
+    int compareDate(const Evenement &a, const Evenement &b) const
+    {
+        int c = 0;
+        if (a.classeDate != b.classeDate)
+            c = a.classeDate < b.classeDate ? -1 : 1;
+        else if (a.classeDate == 1)
+            c = a.date < b.date ? -1 : (b.date < a.date ? 1 : 0);
+        else if (a.classeDate == 2)
+            c = m_textesDate[a.texteDate].compare(m_textesDate[b.texteDate]);
+        return m_dateAscendante ? c : -c;
+    }
+
+    bool avant(const Evenement &a, const Evenement &b) const
+    {
+        const quint32 ra = m_lieux[a.lieu].rang, rb = m_lieux[b.lieu].rang;
+        if (ra != rb)
+            return ra < rb;
+        if (a.sansDate != b.sansDate)
+            return !a.sansDate;
+        if (const int c = compareDate(a, b))
+            return c < 0;
+        return a.ordre < b.ordre;
+    }
+
+    bool memesCles(const Evenement &a, const Evenement &b) const
+    {
+        return m_lieux[a.lieu].rang == m_lieux[b.lieu].rang && a.sansDate == b.sansDate
+            && compareDate(a, b) == 0;
+    }
+
+    // Whether the event of a sorted entry came before among the entries of
+    // the same keys (the same event always has the same keys).
+    bool dejaVu(size_t i) const
+    {
+        for (size_t j = i; j > 0 && memesCles(m_evenements[j - 1], m_evenements[i]); --j) {
+            if (m_evenements[j - 1].codeID == m_evenements[i].codeID)
+                return true;
+        }
+        return false;
+    }
+
+    bool m_dateAscendante;
+    KLColonnesLigne<6> m_colonnes { { QStringLiteral("CodeID"), QStringLiteral("codeLieu"),
+        QStringLiteral("VilleUCD"), QStringLiteral("hasVille"), QStringLiteral("hasDate"),
+        QStringLiteral("DateTri") } };
+    std::vector<Lieu> m_lieux;
+    QHash<qint64, quint32> m_lieuParCode;
+    std::vector<Evenement> m_evenements;
+    std::vector<std::string> m_textesDate;
+};
 
 } // namespace
 
@@ -279,10 +485,37 @@ KLListeRecherche KLListeEvenement::preparerRecherche(
     const qint64 lieu = prefs.filtreGroupementLieu();
     const qint64 duree = prefs.filtreGroupementDate();
     const KLListeIntitulesDates intitules = KLListeIntitulesDates::localises();
+    m_parIndividuEnAttente = groupement == 2;
+    // Grouped by town and sorted by date (the list's default): the rows come
+    // in the database's order and are put in order where the search ran.
+    const bool parVille = groupement == 1 && lieu == 0 && plan.tri.size() == 3
+        && plan.tri.at(0).mTypeColonne() == 104 && plan.tri.at(1).mTypeColonne() == 103
+        && plan.tri.at(2).mTypeColonne() == 101;
+    if (parVille) {
+        const bool ascendante = plan.tri.at(2).mTriAsc();
+        for (KLColonneTri &cle : plan.tri)
+            cle.setOrdonne(false);
+        plan.setConstructeurLigne([ascendante] {
+            auto parVille = std::make_shared<KLEvenementsParVille>(ascendante);
+            return [parVille](const KLRequesterLigne &row, KLListeResultat &out) {
+                if (out.valeurs.isEmpty())
+                    out.valeurs.append(QVariant::fromValue(parVille));
+                parVille->ajoute(row);
+            };
+        });
+        plan.acheve = [](KLListeResultat &out, const std::shared_ptr<KLDatabase> &) {
+            if (out.valeurs.isEmpty())
+                return;
+            const auto parVille = out.valeurs.constFirst().value<std::shared_ptr<KLEvenementsParVille>>();
+            out.valeurs.clear();
+            if (parVille)
+                parVille->acheve(out);
+        };
+        return plan;
+    }
     plan.setConstructeurLigne([groupement, lieu, duree, intitules] {
         return constructeurLignePourGroupement(groupement, lieu, duree, intitules);
     });
-    m_parIndividuEnAttente = groupement == 2;
     return plan;
 }
 

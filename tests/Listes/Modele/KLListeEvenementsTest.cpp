@@ -406,7 +406,7 @@ TEST_F(KLListeEvenementsTest, CellsAgesAndExcludedSpouses)
 
 TEST_F(KLListeEvenementsTest, TheWorkerSearchMatchesTheDirectOne)
 {
-    for (qint64 groupement : { 0, 2 }) {
+    for (qint64 groupement : { 0, 1, 2 }) {
         const QStringList direct = search(groupement);
         liste->setMArrayCodesIdResultats({});
         int ends = 0;
@@ -416,5 +416,52 @@ TEST_F(KLListeEvenementsTest, TheWorkerSearchMatchesTheDirectOne)
         ASSERT_TRUE(klWaitFor([&] { return ends > 0; }, 10000));
         QObject::disconnect(connexion);
         EXPECT_EQ(liste->mArrayCodesIdResultats().description(), direct) << groupement;
+    }
+}
+
+// Grouped by town and sorted by date, the list puts the rows in order
+// itself: the same rows as the engine's ordering gives, for towns sorted by
+// the bytes of their text (an accented one after Z), two places of one
+// town, a place without a town, a missing place, events without a place,
+// undated events and equal dates (in the order read), in both directions.
+TEST_F(KLListeEvenementsTest, TownGroupsInTheEngineOrder)
+{
+    sql(QStringLiteral(
+        "INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (503, 'Étampes', 'ÉTAMPES'), "
+        "(504, 'Zurich', 'ZURICH'), (505, '', ''), (506, 'Rien', NULL), (507, 'Paris', 'PARIS')"));
+    const QList<std::pair<qint64, QString>> ajouts = { { 503, QStringLiteral("2 FEB 1801") },
+        { 504, QStringLiteral("2 FEB 1801") }, { 505, QStringLiteral("3 MAR 1802") }, { 506, QString() },
+        { 507, QStringLiteral("2 FEB 1801") }, { 999, QStringLiteral("4 APR 1803") },
+        { 503, QStringLiteral("2 FEB 1801") }, { 504, QString() }, { 0, QStringLiteral("2 FEB 1801") },
+        { 501, QStringLiteral("1 MAY 1820") } };
+    for (const auto &[lieu, date] : ajouts) {
+        const qint64 e = evenement(marie, 16, date);
+        if (lieu > 0)
+            sql(QStringLiteral("UPDATE Evenements SET CodeLieu = ? WHERE CodeID = ?"), { lieu, e });
+    }
+    prefs->setFiltreEvenementGroupement(1);
+    prefs->setFiltreGroupementLieu(0);
+    liste->initialiseFiltresWithPreferences(*prefs);
+    for (bool asc : { true, false }) {
+        const QList<KLListeTri> tri = { { QStringLiteral("1"), asc } };
+        // The engine's ordering and the fold of its rows.
+        KLListeRecherche reference = liste->preparerRecherche(tri, *prefs);
+        for (KLColonneTri &cle : reference.tri)
+            cle.setOrdonne(true);
+        reference.setConstructeurLigne([] {
+            return KLListeEvenement::constructeurLignePourGroupement(1, 0, 0, KLListeIntitulesDates());
+        });
+        reference.acheve = {};
+        const auto requester = reference.requester(doc().connection());
+        const auto attendu = KLListe::executePlan(reference, *requester);
+        requester->free();
+        ASSERT_TRUE(attendu.ok());
+        const QStringList rows = search(1, tri, 0);
+        EXPECT_EQ(rows, attendu.value().lignes.description()) << asc;
+        EXPECT_EQ(liste->mNbElement(), attendu.value().nbElement);
+        // The accented town after Zurich, the places without a town last.
+        EXPECT_LT(rows.indexOf("#-504"), rows.indexOf("#-503")) << qPrintable(rows.join(' '));
+        EXPECT_LT(rows.indexOf("#-503"), rows.indexOf("#-505"));
+        EXPECT_EQ(rows.count(caption(QString())), 1);
     }
 }

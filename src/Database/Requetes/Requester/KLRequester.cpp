@@ -81,6 +81,19 @@ public:
     {
         return valide(c) ? columnText(m_statement, c) : QString(QLatin1String(""));
     }
+    std::optional<double> nombre(int c) const override
+    {
+        if (!valide(c))
+            return std::nullopt;
+        switch (sqlite3_column_type(m_statement, c)) {
+        case SQLITE_INTEGER:
+            return double(sqlite3_column_int64(m_statement, c));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_statement, c);
+        default:
+            return std::nullopt;
+        }
+    }
     std::optional<QByteArrayView> utf8(int c) const override
     {
         if (!valide(c))

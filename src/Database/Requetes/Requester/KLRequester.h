@@ -38,6 +38,11 @@ public:
     // read, and for NULL).
     virtual qint64 entier(int colonne) const = 0;
     virtual QString texte(int colonne) const = 0;
+    // The value of a number (an integer or a real); none for another value.
+    virtual std::optional<double> nombre(int colonne) const
+    {
+        return isEntier(colonne) ? std::optional<double>(double(entier(colonne))) : std::nullopt;
+    }
     // The UTF-8 bytes of a text value (empty for NULL) when the row holds
     // them as they are, for the call only; none otherwise (texte() then).
     virtual std::optional<QByteArrayView> utf8(int) const { return std::nullopt; }
