@@ -67,10 +67,7 @@ public:
     }
     void setTabMilieuImage(int, const QImage &) override { }
     void setLienButtonsEnabled(bool) override { }
-    void setHistoryButtons(bool, const QString &back, bool, const QString &forward) override
-    {
-        s_seen += back.size() + forward.size();
-    }
+    void setHistoryButtons(bool back, bool forward) override { s_seen += back + forward; }
     void setCoherenceIndicator(bool) override { }
     void setNoteIndicator(bool) override { }
     void setParentButtons(const QImage &, const QString &, const QImage &, const QString &) override { }

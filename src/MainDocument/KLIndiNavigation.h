@@ -309,9 +309,10 @@ public:
     void refreshSelectedUnion() override { emit selectedUnionChanged(); }
     bool backButtonEnabled() const { return IsPreviousIndiHistorique(); }
     bool forwardButtonEnabled() const { return IsNextIndiHistorique(); }
-    // Empty when the button is disabled.
-    QString backButtonToolTip() const { return m_backToolTip; }
-    QString forwardButtonToolTip() const { return m_forwardToolTip; }
+    // Empty when the button is disabled; made when first asked after each
+    // load or move in the history.
+    QString backButtonToolTip() const;
+    QString forwardButtonToolTip() const;
 
     // --- Hidden content of the person entry ---------------------------------------------
     // The unions tab is the one shown and the selected union has a note whose
@@ -374,6 +375,8 @@ private:
     void navigateWithParams(qsizetype index);
     void enableHistoButtons();
     QString historyName(qsizetype index) const;
+    // The tool tip of a history button: the entry's person and the key.
+    QString historyToolTip(bool back) const;
 
     MyDocument *m_document = nullptr;
     KLIndiNavigationWindow *m_window = nullptr;
@@ -425,6 +428,6 @@ private:
     QList<HistoryEntry> m_historique;
     qint64 m_currentIndexHistorique = -1;
     bool m_allowInsertHistorique = true;
-    QString m_backToolTip;
-    QString m_forwardToolTip;
+    mutable std::optional<QString> m_backToolTip;
+    mutable std::optional<QString> m_forwardToolTip;
 };

@@ -140,17 +140,37 @@ QString KLIndiNavigation::historyName(qsizetype index) const
     return KLIndividu(m_historique.at(index).indiID, m_document).strNomPrenomsDatesCourtes(true);
 }
 
+QString KLIndiNavigation::historyToolTip(bool back) const
+{
+    if (back ? !IsPreviousIndiHistorique() : !IsNextIndiHistorique())
+        return QString();
+    const QString name = historyName(m_currentIndexHistorique + (back ? -1 : 1));
+    // The name goes into the tool tip as it stands, never as a format.
+    return name + QStringLiteral(" (")
+        + QKeySequence(Qt::CTRL | (back ? Qt::Key_Left : Qt::Key_Right)).toString(QKeySequence::NativeText)
+        + QStringLiteral(")");
+}
+
+QString KLIndiNavigation::backButtonToolTip() const
+{
+    if (!m_backToolTip)
+        m_backToolTip = historyToolTip(true);
+    return *m_backToolTip;
+}
+
+QString KLIndiNavigation::forwardButtonToolTip() const
+{
+    if (!m_forwardToolTip)
+        m_forwardToolTip = historyToolTip(false);
+    return *m_forwardToolTip;
+}
+
 void KLIndiNavigation::enableHistoButtons()
 {
-    // The name goes into the tool tip as it stands, never as a format.
-    const auto tip = [](const QString &name, Qt::Key key) {
-        return name + QStringLiteral(" (") + QKeySequence(Qt::CTRL | key).toString(QKeySequence::NativeText)
-            + QStringLiteral(")");
-    };
-    m_backToolTip = IsPreviousIndiHistorique() ? tip(historyName(m_currentIndexHistorique - 1), Qt::Key_Left)
-                                               : QString();
-    m_forwardToolTip
-        = IsNextIndiHistorique() ? tip(historyName(m_currentIndexHistorique + 1), Qt::Key_Right) : QString();
+    // The names are read when a tool tip is to show (a load may have
+    // changed them too).
+    m_backToolTip.reset();
+    m_forwardToolTip.reset();
     showHistoryButtons();
     emit historiqueChanged();
 }

@@ -155,8 +155,7 @@ void KLIndiNavigation::showTabImageChamps()
 void KLIndiNavigation::showHistoryButtons()
 {
     if (m_noyauView) {
-        m_noyauView->setHistoryButtons(
-            backButtonEnabled(), m_backToolTip, forwardButtonEnabled(), m_forwardToolTip);
+        m_noyauView->setHistoryButtons(backButtonEnabled(), forwardButtonEnabled());
     }
 }
 

@@ -71,12 +71,12 @@ public:
     virtual void setTabMilieuImage(int tab, const QImage &image) = 0;
     // The remove, edit and go-to buttons of the person links.
     virtual void setLienButtonsEnabled(bool enabled) = 0;
-    // The history buttons: enabled, their tool tips (empty when disabled).
-    // Their long-press menus are asked of KLIndiNavigation::menuHistorique()
-    // when they open, and a choice goes to didChooseIndiInHistorique().
-    virtual void setHistoryButtons(
-        bool backEnabled, const QString &backToolTip, bool forwardEnabled, const QString &forwardToolTip)
-        = 0;
+    // The history buttons: enabled or not. Their tool tips are asked of
+    // KLIndiNavigation::backButtonToolTip() and forwardButtonToolTip() when
+    // one is to show, their long-press menus of
+    // KLIndiNavigation::menuHistorique() when they open, and a choice goes
+    // to didChooseIndiInHistorique().
+    virtual void setHistoryButtons(bool backEnabled, bool forwardEnabled) = 0;
     // Set by the family-core rules when the controller has loaded
     // (KLIndiNavigation::noyauLoaded) and, for the consistency, when its
     // options change (coherenceOptionsChanged): the creation links above,

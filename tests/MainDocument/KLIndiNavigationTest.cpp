@@ -88,12 +88,7 @@ public:
     }
     void setTabMilieuImage(int tab, const QImage &image) override { tabImages[tab] = !image.isNull(); }
     void setLienButtonsEnabled(bool enabled) override { lienButtons = enabled; }
-    void setHistoryButtons(
-        bool back, const QString &backTip, bool forward, const QString &forwardTip) override
-    {
-        history = { back, forward };
-        historyTips = { backTip, forwardTip };
-    }
+    void setHistoryButtons(bool back, bool forward) override { history = { back, forward }; }
     void setCoherenceIndicator(bool value) override { coherent = value; }
     void setNoteIndicator(bool value) override { hasNote = value; }
     void setParentButtons(const QImage &pereImage, const QString &pereTip, const QImage &mereImage,
@@ -116,7 +111,6 @@ public:
     bool tabImages[kTabMilieuCount] {};
     bool lienButtons = false;
     QPair<bool, bool> history;
-    QPair<QString, QString> historyTips;
     KLStatusBarLayout statusBar;
     int statusBarUpdates = 0;
     std::optional<bool> coherent, hasNote;
@@ -653,7 +647,7 @@ TEST_F(KLIndiNavigationTest, TheFamilyCoreWidgetsShowTheLoadedPersonAndItsRelati
     EXPECT_EQ(view.titles.at(2), QStringLiteral("Children (3)"));
     EXPECT_EQ(view.lines[int(Box::Pere)].first, KLIndividu(1, &doc()).attStrNP1Med().string());
     EXPECT_EQ(view.history.first, true);
-    EXPECT_EQ(view.historyTips.first, nav().backButtonToolTip());
+    EXPECT_TRUE(nav().backButtonToolTip().startsWith(KLIndividu(11, &doc()).strNomPrenomsDatesCourtes(true)));
     EXPECT_TRUE(view.branches[0].isEmpty());
 
     // A view given later shows the present state at once.
@@ -761,7 +755,6 @@ TEST_F(KLIndiNavigationTest, ARefusedHistoryStepLeavesTheHistoryAsItWas)
     EXPECT_EQ(nav().indiCentralID(), 3);
     EXPECT_EQ(nav().currentIndexHistorique(), 2);
     EXPECT_EQ(nav().backButtonToolTip(), backTip);
-    EXPECT_EQ(view.historyTips.first, backTip);
 
     // Once the editing may be left, the next load records as usual.
     window.refuseLeave = false;
@@ -770,8 +763,9 @@ TEST_F(KLIndiNavigationTest, ARefusedHistoryStepLeavesTheHistoryAsItWas)
     nav().didChooseIndiInHistorique(0);
     EXPECT_EQ(nav().currentIndexHistorique(), 0);
     EXPECT_EQ(view.history, qMakePair(false, true));
-    EXPECT_TRUE(view.historyTips.first.isEmpty());
-    EXPECT_TRUE(view.historyTips.second.startsWith(KLIndividu(2, &doc()).strNomPrenomsDatesCourtes(true)));
+    EXPECT_TRUE(nav().backButtonToolTip().isEmpty());
+    EXPECT_TRUE(
+        nav().forwardButtonToolTip().startsWith(KLIndividu(2, &doc()).strNomPrenomsDatesCourtes(true)));
     nav().didChooseIndiInHistorique(99);
     EXPECT_EQ(nav().currentIndexHistorique(), 0) << "a tag outside the history does nothing";
     nav().setNoyauView(nullptr);

@@ -14,8 +14,11 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <QMutexLocker>
+#include <QThread>
 
 namespace
 {
@@ -66,6 +69,41 @@ NomLookup nomLookup(KLNom &nom)
     nom.setNom(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM")));
     return lookup;
 }
+
+// The stored spellings of first names found so far, by document and word
+// (none when the dictionary lacks the word): a name is formatted word by word
+// at every display. A document's spellings are kept by its own thread until
+// its file changes (KLDatabaseHasChanged) or a first name is written.
+class KLPrenomCases
+{
+public:
+    using Cases = QHash<QString, std::optional<KLRequeteNoms::PrenomCase>>;
+
+    // The spellings of the document, none on another thread than its own.
+    static Cases *of(MyDocument *document)
+    {
+        if (!document || QThread::currentThread() != document->thread())
+            return nullptr;
+        auto known = s_cases.find(document);
+        if (known != s_cases.end())
+            return &*known;
+        auto forget = [document](const KLNotification &) { KLPrenomCases::forget(document); };
+        KLNotificationCenter::defaultCenter().addObserver(document, KLDatabaseHasChanged, document, forget);
+        QObject::connect(document, &QObject::destroyed, [document] { s_cases.remove(document); });
+        return &*s_cases.insert(document, {});
+    }
+    static void forget(MyDocument *document)
+    {
+        if (!document || QThread::currentThread() != document->thread())
+            return;
+        auto known = s_cases.find(document);
+        if (known != s_cases.end())
+            known->clear();
+    }
+
+private:
+    static inline QHash<const MyDocument *, Cases> s_cases;
+};
 
 } // namespace
 
@@ -336,6 +374,7 @@ bool KLRequeteNoms::loadPrenom(KLPrenom &prenom, qint64 codeID)
 
 KLResult<void> KLRequeteNoms::savePrenom(KLPrenom &prenom)
 {
+    KLPrenomCases::forget(mainDocument());
     // The row may change its text: the lookup that saves it remembers it again.
     if (KLPrenomsCache *cache = KLPrenomsCache::current(mainDocument()))
         cache->forget(prenom.codeID());
@@ -372,13 +411,29 @@ std::optional<KLRequeteNoms::PrenomCase> KLRequeteNoms::prenomCaseWithoutCreatio
     const auto db = connection();
     if (prenom.isEmpty() || !db)
         return std::nullopt;
+    KLPrenomCases::Cases *cases = KLPrenomCases::of(mainDocument());
+    if (cases) {
+        const auto known = cases->constFind(prenom);
+        if (known != cases->constEnd())
+            return *known;
+    }
     auto rs
         = db->executeQuery(QStringLiteral("SELECT Prenom, UppercaseByUser FROM Prenoms WHERE PrenomUCD = ? "
                                           "AND Prenom = ? COLLATE NOCASE ORDER BY CodeID LIMIT 1"),
             { KLStringCat::upperCaseNoDiacritic(prenom), prenom });
-    if (!rs || !rs->next())
+    if (!rs)
         return std::nullopt;
-    return PrenomCase { rs->stringForColumnIndex(0), rs->boolForColumnIndex(1) };
+    std::optional<PrenomCase> found;
+    if (rs->next())
+        found = PrenomCase { rs->stringForColumnIndex(0), rs->boolForColumnIndex(1) };
+    // A failed read is not remembered; the words of a file stay few, a list
+    // that keeps growing starts again.
+    if (cases && !db->hadError()) {
+        if (cases->size() >= 50000)
+            cases->clear();
+        cases->insert(prenom, found);
+    }
+    return found;
 }
 
 KLResult<qint64> KLRequeteNoms::codeIDPrenom(KLPrenom &prenom)
@@ -496,6 +551,7 @@ KLResult<void> KLRequeteNoms::deletePrenomUtilise(qint64 codeID)
     const auto db = connection();
     if (!document || !db)
         return noDocument();
+    KLPrenomCases::forget(document);
     if (KLPrenomsCache *cache = KLPrenomsCache::current(document))
         cache->forget(codeID);
     QMutexLocker documentLock(&document->documentLock());
@@ -549,6 +605,7 @@ KLResult<qint64> KLRequeteNoms::renamePrenom(KLPrenom &prenom, const QString &te
         return noDocument();
     if (text.isEmpty())
         return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a first name without text"));
+    KLPrenomCases::forget(document);
     QMutexLocker documentLock(&document->documentLock());
     KLTransaction tx(db);
     if (!tx)

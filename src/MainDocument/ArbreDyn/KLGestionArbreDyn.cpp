@@ -53,6 +53,11 @@ void KLGestionArbreDyn::invalidate()
 
 void KLGestionArbreDyn::changePC()
 {
+    if (m_vue && m_vue->estCachee()) {
+        m_loadPending = true;
+        return;
+    }
+    m_loadPending = false;
     m_nbGenerations = nbGenerationsForSetting(
         KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLArbreDynNbGen")));
     loadCases();
@@ -107,6 +112,10 @@ qint64 KLGestionArbreDyn::generation(int j) const
 
 void KLGestionArbreDyn::positionneCases()
 {
+    if (m_loadPending) {
+        changePC();
+        return;
+    }
     // Before the first load there is no number of generations to lay out.
     if (m_nbGenerations < kMinGenerations || !m_vue)
         return;
@@ -145,6 +154,8 @@ QList<Trait> KLGestionArbreDyn::traceTraits() const
 
 void KLGestionArbreDyn::printArbreDynamique()
 {
+    if (m_loadPending)
+        changePC();
     if (!m_vue || m_nbGenerations < kMinGenerations)
         return;
     // The links are not printed; the layout puts them back afterwards.

@@ -31,6 +31,9 @@ public:
     virtual void appliqueLayout(const KLArbreDynLayout::Result &layout) = 0;
     // Redraws the boxes and the lines.
     virtual void redessine() = 0;
+    // The background is behind another tab of a window on screen: a new
+    // centre person waits until it shows.
+    virtual bool estCachee() const { return false; }
     // Prints the background (landscape, fitted, margins of 44 points); the
     // completion runs when the print dialog has closed.
     virtual void imprime(std::function<void()> done) { done(); }
@@ -40,7 +43,8 @@ public:
 // ancestors of the next three to five generations, box i holding the person
 // of Sosa number i + 1. It reloads at the end of every load of the centre
 // person (the navigation's noyauLoaded) and when the number of generations
-// changes; layout runs whenever the view changes size.
+// changes, or, while its view is hidden behind another tab, at its next
+// layout once shown; layout runs whenever the view changes size.
 class KLGestionArbreDyn : public QObject, public KLGestionArbreDynInterface
 {
     Q_OBJECT
@@ -64,11 +68,14 @@ public:
     MyDocument &mainDocument() const { return m_document; }
 
     // --- KLGestionArbreDynInterface ----------------------------------------------
-    // Reads the number of generations, loads the boxes and lays them out.
+    // Reads the number of generations, loads the boxes and lays them out;
+    // while the view is hidden, only notes that this is to be done.
     void changePC() override;
-    // Lays out the loaded boxes in the view's size; nothing before the
-    // first load.
+    // Lays out the loaded boxes in the view's size (loading them first when
+    // a load waits); nothing before the first load.
     void positionneCases() override;
+    // A load waits for the view to show.
+    bool isLoadPending() const { return m_loadPending; }
     void printArbreDynamique() override;
     void invalidate() override;
 
@@ -134,6 +141,7 @@ private:
     qint64 m_nbGenerations = 0;
     qint64 m_position1 = 0;
     quint64 m_loadCount = 0;
+    bool m_loadPending = false;
     qint64 m_currentIndiID = 0;
     qint64 m_indexToDisplayAfterSaisie = 0;
     QMetaObject::Connection m_navigationConnection;

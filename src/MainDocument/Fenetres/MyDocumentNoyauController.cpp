@@ -167,6 +167,9 @@ void MyDocumentNoyauController::connectButtons()
     auto *forward = field<KLButtonWithDelayedMenu>("btnHistoSuivant");
     back->setADelegate(this);
     forward->setADelegate(this);
+    // Their tool tips name the persons they lead to, read when one shows.
+    back->installEventFilter(this);
+    forward->installEventFilter(this);
     connect(back, &QAbstractButton::clicked, navigation, &KLIndiNavigation::previousIndiHistorique);
     connect(forward, &QAbstractButton::clicked, navigation, &KLIndiNavigation::nextIndiHistorique);
     // A parent button adds the missing parent or removes the link to the
@@ -300,15 +303,10 @@ void MyDocumentNoyauController::setLienButtonsEnabled(bool enabled)
         field<QAbstractButton>(name)->setEnabled(enabled);
 }
 
-void MyDocumentNoyauController::setHistoryButtons(
-    bool backEnabled, const QString &backToolTip, bool forwardEnabled, const QString &forwardToolTip)
+void MyDocumentNoyauController::setHistoryButtons(bool backEnabled, bool forwardEnabled)
 {
-    auto *back = field<QAbstractButton>("btnHistoPrecedent");
-    auto *forward = field<QAbstractButton>("btnHistoSuivant");
-    back->setEnabled(backEnabled);
-    back->setToolTip(backToolTip);
-    forward->setEnabled(forwardEnabled);
-    forward->setToolTip(forwardToolTip);
+    field<QAbstractButton>("btnHistoPrecedent")->setEnabled(backEnabled);
+    field<QAbstractButton>("btnHistoSuivant")->setEnabled(forwardEnabled);
 }
 
 void MyDocumentNoyauController::setCoherenceIndicator(bool coherent)
@@ -468,6 +466,13 @@ void MyDocumentNoyauController::fitStatusBarFichier()
 
 bool MyDocumentNoyauController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip && m_navigation) {
+        const QString name = watched->objectName();
+        if (name == QLatin1String("btnHistoPrecedent"))
+            static_cast<QWidget *>(watched)->setToolTip(m_navigation->backButtonToolTip());
+        else if (name == QLatin1String("btnHistoSuivant"))
+            static_cast<QWidget *>(watched)->setToolTip(m_navigation->forwardButtonToolTip());
+    }
     if (watched == m_filteredStatusBar && event->type() == QEvent::Resize)
         fitStatusBarFichier();
     else if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {

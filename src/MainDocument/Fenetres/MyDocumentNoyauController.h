@@ -52,8 +52,8 @@ protected:
     void setTitles(const QString &parents, const QString &unions, const QString &enfants) override;
     void setTabMilieuImage(int tab, const QImage &image) override;
     void setLienButtonsEnabled(bool enabled) override;
-    void setHistoryButtons(bool backEnabled, const QString &backToolTip, bool forwardEnabled,
-        const QString &forwardToolTip) override;
+    // Their tool tips are read when one is to show.
+    void setHistoryButtons(bool backEnabled, bool forwardEnabled) override;
     // The indicators are the toolbar's btnCoherence and btnNote; the parent
     // buttons stand beside the father's and the mother's boxes.
     void setCoherenceIndicator(bool coherent) override;

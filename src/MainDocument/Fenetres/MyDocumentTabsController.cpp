@@ -172,6 +172,10 @@ bool MyDocumentTabsController::guardAllows()
 
 bool MyDocumentTabsController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && m_fieldsPending) {
+        if (auto *field = qobject_cast<QWidget *>(watched); field && m_textBefore.contains(field))
+            reloadFields();
+    }
     // Compared as objects: a widget being destroyed sends focus events too.
     if (watched == m_tabBarObject) {
         switch (event->type()) {
@@ -328,9 +332,25 @@ bool MyDocumentTabsController::writeBinding(QWidget *field)
     return saved;
 }
 
+bool MyDocumentTabsController::fieldsHidden() const
+{
+    if (m_textBefore.isEmpty())
+        return false;
+    for (auto it = m_textBefore.cbegin(); it != m_textBefore.cend(); ++it) {
+        if (it.key()->isVisible() || !it.key()->window()->isVisible())
+            return false;
+    }
+    return true;
+}
+
 void MyDocumentTabsController::reloadFields()
 {
     if (!m_root)
+        return;
+    // Behind another tab of a window on screen, the fields read the centre
+    // person when they show.
+    m_fieldsPending = fieldsHidden();
+    if (m_fieldsPending)
         return;
     const std::optional<KLIndividu> &centre = m_document.navigation()->indiCentral();
     for (auto it = m_textBefore.begin(); it != m_textBefore.end(); ++it) {

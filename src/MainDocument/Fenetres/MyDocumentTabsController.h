@@ -78,5 +78,10 @@ private:
     // loaded, and whether an edit of it is under way.
     QHash<QWidget *, QString> m_textBefore;
     QHash<QWidget *, bool> m_editing;
+    // Every field is behind another tab of a window on screen.
+    bool fieldsHidden() const;
+    // A load of the centre person came while the fields were behind another
+    // tab: they show it when they show.
+    bool m_fieldsPending = false;
     QHash<QString, std::pair<Getter, Setter>> m_bindings;
 };

@@ -50,12 +50,16 @@ QList<qint64> KLNoyauConjointsController::orderIDs() const
 
 QVariantList KLNoyauConjointsController::rowObjects() const
 {
-    QVariantList rows = KLNoyauListeController::rowObjects();
-    const QList<qint64> unions = orderIDs();
-    for (qsizetype i = 0; i < rows.size() && i < unions.size(); ++i) {
-        QVariantMap row = rows.at(i).toMap();
-        row.insert(QStringLiteral("unionID"), QVariant::fromValue(unions.at(i)));
-        rows[i] = row;
+    QVariantList rows;
+    if (!owner())
+        return rows;
+    // The spouses and unions as the owner loaded them.
+    for (const KLCoupleUnionConjoint &pair : owner()->unions()) {
+        QVariantMap row = rowObject(pair.conjoint());
+        row.insert(QStringLiteral("unionID"), QVariant::fromValue(pair.couple().codeID()));
+        if (pair.couple().codeID() > 0)
+            row.insert(QStringLiteral("unionText"), pair.couple().strMarFull());
+        rows.append(row);
     }
     return rows;
 }

@@ -47,6 +47,16 @@ QList<qint64> KLNoyauEnfantsController::elementIDs() const
     return ids;
 }
 
+QVariantList KLNoyauEnfantsController::rowObjects() const
+{
+    QVariantList rows;
+    if (owner()) {
+        for (const KLIndividu &child : owner()->enfants())
+            rows.append(rowObject(child));
+    }
+    return rows;
+}
+
 int KLNoyauEnfantsController::ownerSelection() const
 {
     return owner() ? owner()->indexOfSelectedChild() : -1;

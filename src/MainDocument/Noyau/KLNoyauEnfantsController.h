@@ -18,6 +18,7 @@ public:
 
 protected:
     QList<qint64> elementIDs() const override;
+    QVariantList rowObjects() const override;
     int ownerSelection() const override;
     bool storeOrdre(const QList<qint64> &ordre) override;
 };

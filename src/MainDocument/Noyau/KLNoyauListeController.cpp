@@ -1,5 +1,6 @@
 #include "MainDocument/Noyau/KLNoyauListeController.h"
 
+#include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/Noyau/KLNoyauListeRules.h"
 #include "MainDocument/Noyau/KLNoyauListeView.h"
@@ -77,6 +78,15 @@ QVariantList KLNoyauListeController::rowObjects() const
     for (const qint64 id : elementIDs())
         rows.append(QVariantMap { { QStringLiteral("codeID"), QVariant::fromValue(id) } });
     return rows;
+}
+
+QVariantMap KLNoyauListeController::rowObject(const KLIndividu &person)
+{
+    QVariantMap row { { QStringLiteral("codeID"), QVariant::fromValue(person.codeID()) } };
+    if (person.codeID() > 0)
+        row.insert(QStringLiteral("lignes"),
+            QStringList { person.attStrNP1Small().string(), person.attStrNP2Small().string() });
+    return row;
 }
 
 void KLNoyauListeController::followOwnerSelection()

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class KLIndividu;
 class MyDocument;
 
 // The controller of one list of the family core (the centre person's spouses
@@ -74,6 +75,8 @@ protected:
     virtual QList<qint64> orderIDs() const { return elementIDs(); }
     // What each row shows (KLNoyauListeView::setRows).
     virtual QVariantList rowObjects() const;
+    // The row of a person the owner has loaded, its two name lines with it.
+    static QVariantMap rowObject(const KLIndividu &person);
     // The owner's selected index for this list; -1 for none.
     virtual int ownerSelection() const { return -1; }
     // Stores a new relative order; false when it failed.

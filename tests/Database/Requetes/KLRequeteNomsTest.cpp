@@ -13,6 +13,8 @@
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLNameDictionaries.h"
@@ -265,6 +267,38 @@ TEST_F(KLRequeteNomsTest, AFirstNameCacheAsksTheFileOncePerTextAndForgetsWhatGoe
     }
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Prenoms WHERE Prenom = 'Jeanne' COLLATE NOCASE")),
         QStringLiteral("1"));
+}
+
+TEST_F(KLRequeteNomsTest, TheStoredCaseOfAFirstNameFollowsTheFile)
+{
+    const QString mathilde = QStringLiteral("MATHILDE");
+    EXPECT_FALSE(requete().prenomCaseWithoutCreation(mathilde));
+    // Written through the data access: seen at once.
+    const qint64 id = firstName(QStringLiteral("mathilde"));
+    auto found = requete().prenomCaseWithoutCreation(mathilde);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->prenom, QStringLiteral("mathilde"));
+    EXPECT_FALSE(found->uppercaseByUser);
+    KLPrenom fixed(id, &doc());
+    fixed.setUppercaseByUser(true);
+    ASSERT_TRUE(requete().savePrenom(fixed).ok());
+    found = requete().prenomCaseWithoutCreation(mathilde);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->uppercaseByUser);
+
+    // Changed otherwise (an undo, an import): the answer found before holds
+    // until the document tells that its file has changed.
+    seed(QStringLiteral("UPDATE Prenoms SET Prenom = 'MathildE', UppercaseByUser = 0 WHERE CodeID = %1;")
+             .arg(id));
+    EXPECT_EQ(requete().prenomCaseWithoutCreation(mathilde)->prenom, QStringLiteral("mathilde"));
+    KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, &doc());
+    found = requete().prenomCaseWithoutCreation(mathilde);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->prenom, QStringLiteral("MathildE"));
+    EXPECT_FALSE(found->uppercaseByUser);
+    seed(QStringLiteral("DELETE FROM Prenoms WHERE CodeID = %1;").arg(id));
+    KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, &doc());
+    EXPECT_FALSE(requete().prenomCaseWithoutCreation(mathilde));
 }
 
 TEST_F(KLRequeteNomsTest, ReferenceFirstNamesBecomeEntriesOfTheFile)

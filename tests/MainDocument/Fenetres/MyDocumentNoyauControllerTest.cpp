@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -73,6 +75,14 @@ protected:
     QString line(const char *name) { return child<KLTextField>(name)->attributedStringValue().string(); }
     // Shown as the window shows it, the window being on screen.
     bool shown(const char *name) { return child<QWidget>(name)->isVisible(); }
+    // The tool tip a widget shows when the pointer rests on it.
+    static QString toolTipShown(QWidget *widget)
+    {
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &event);
+        QToolTip::hideText();
+        return widget->toolTip();
+    }
     void load(qint64 codeID)
     {
         nav().loadPCWithCodeID(codeID, false);
@@ -235,14 +245,26 @@ TEST_F(MyDocumentNoyauControllerTest, HistoryButtonsFollowTheLoadsAndOfferTheirM
     load(3);
     EXPECT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
-    EXPECT_EQ(back->toolTip(), nav().backButtonToolTip());
-    EXPECT_FALSE(back->toolTip().isEmpty());
+    EXPECT_TRUE(back->toolTip().isEmpty()) << "made when it is to show";
+    EXPECT_EQ(toolTipShown(back), nav().backButtonToolTip());
+    EXPECT_TRUE(back->toolTip().startsWith(KLIndividu(10, &doc()).strNomPrenomsDatesCourtes(true)));
+    // The name is read when the tool tip shows: a person renamed since the
+    // last load shows with the name of the next load.
+    seed(QStringLiteral("UPDATE Individus SET Prenoms = 'Bartholomew' WHERE CodeID = 10;"));
+    KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, &doc());
+    ASSERT_TRUE(klWaitFor([&] { return !nav().isReloadPending(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(toolTipShown(back), nav().backButtonToolTip());
+    EXPECT_TRUE(back->toolTip().startsWith(KLIndividu(10, &doc()).strNomPrenomsDatesCourtes(true)));
+    EXPECT_TRUE(back->toolTip().contains(QStringLiteral("Bartholomew"), Qt::CaseInsensitive))
+        << qPrintable(back->toolTip());
 
     QTest::mouseClick(back, Qt::LeftButton);
     ASSERT_TRUE(klWaitFor([&] { return nav().indiCentralID() == 10; }));
     EXPECT_TRUE(back->isEnabled());
     EXPECT_TRUE(forward->isEnabled());
-    EXPECT_EQ(forward->toolTip(), nav().forwardButtonToolTip());
+    EXPECT_EQ(toolTipShown(forward), nav().forwardButtonToolTip());
+    EXPECT_TRUE(forward->toolTip().startsWith(KLIndividu(3, &doc()).strNomPrenomsDatesCourtes(true)));
 
     // The long press offers the earlier persons; choosing one shows it.
     auto *noyau = child<QWidget>("vueNoyauFamilial")->findChild<MyDocumentNoyauController *>();

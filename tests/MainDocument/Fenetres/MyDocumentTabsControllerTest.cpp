@@ -165,6 +165,7 @@ TEST_F(MyDocumentTabsControllerTest, ATabSwitchIsAskedForAndThePersonEntryGetsIt
 
 TEST_F(MyDocumentTabsControllerTest, ATypedSurnameIsSavedWithUndoAndTheFieldsFollowTheCentrePerson)
 {
+    form->tabView->setCurrentIndex(1);
     nav().loadPCWithCodeID(jean, false);
     KLTextField *nom = form->field("textFieldSaisieNom");
     EXPECT_EQ(nom->text(), KLIndividu(jean, &doc()).bNomSave());
@@ -201,8 +202,26 @@ TEST_F(MyDocumentTabsControllerTest, ATypedSurnameIsSavedWithUndoAndTheFieldsFol
     EXPECT_EQ(doc().undoManager()->compteur(), steps);
 }
 
+TEST_F(MyDocumentTabsControllerTest, AMoveBehindAnotherTabIsShownWhenThePersonEntryShows)
+{
+    form->tabView->setCurrentIndex(1);
+    nav().loadPCWithCodeID(jean, false);
+    KLTextField *prenom = form->field("textFieldSaisiePrenom");
+    EXPECT_EQ(prenom->text(), QStringLiteral("Jean"));
+
+    form->tabView->setCurrentIndex(0);
+    nav().loadPCWithCodeID(louise, false);
+    EXPECT_EQ(prenom->text(), QStringLiteral("Jean")) << "behind another tab, nothing is read";
+
+    form->tabView->setCurrentIndex(1);
+    EXPECT_EQ(prenom->text(), QStringLiteral("Louise"));
+    EXPECT_EQ(form->field("textFieldSaisieNom")->text(), KLIndividu(louise, &doc()).bNomSave());
+    EXPECT_TRUE(form->field("textFieldSaisieSuffixe")->text().isEmpty());
+}
+
 TEST_F(MyDocumentTabsControllerTest, FirstNamesAreSavedTrimmedOnlyWhenTheyChanged)
 {
+    form->tabView->setCurrentIndex(1);
     nav().loadPCWithCodeID(jean, false);
     KLTextField *prenom = form->field("textFieldSaisiePrenom");
     const qint64 steps = doc().undoManager()->compteur();

@@ -140,9 +140,18 @@ QMenu *KLViewFondArbreDyn::menuForDelayedButton(KLButtonWithDelayedMenu *button)
         m_gestion->mainDocument(), button->tag2(), true, true, button);
 }
 
+bool KLViewFondArbreDyn::estCachee() const
+{
+    const KLView *shown = view();
+    return shown && shown->window()->isVisible() && !shown->isVisible();
+}
+
 bool KLViewFondArbreDyn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched == m_viewGuard.data())
+    // Shown again (its tab chosen), the tree loads a centre person that
+    // came while it was hidden.
+    if (watched == m_viewGuard.data()
+        && (event->type() == QEvent::Resize || (event->type() == QEvent::Show && m_gestion->isLoadPending())))
         m_gestion->positionneCases();
     return QObject::eventFilter(watched, event);
 }

@@ -46,6 +46,7 @@ public:
     qreal largeurTexteLien(const QString &text) const override;
     void appliqueLayout(const KLArbreDynLayout::Result &layout) override;
     void redessine() override;
+    bool estCachee() const override;
     void imprime(std::function<void()> done) override;
     // Draws the tree on a page, fitted inside its margins (tests print to
     // a PDF file).

@@ -37,6 +37,9 @@ KLNoyauListeWidget::KLNoyauListeWidget(MyDocument *document, QWidget *host)
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_collection = new KLCollectionView;
     m_collection->setItemFactory([this](const QVariant &object) { return makeRow(object); });
+    // A new content shows its persons in the rows already made.
+    m_collection->setItemUpdater(
+        [this](QWidget *row, const QVariant &object) { return fillRow(row, object); });
     m_scroll->setWidget(m_collection);
     // The list's colour is the viewport's (the scroll area fills its widget).
     m_collection->setAutoFillBackground(false);
@@ -97,18 +100,11 @@ QWidget *KLNoyauListeWidget::makeRow(const QVariant &object)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const QVariantMap shown = object.toMap();
-    const qint64 codeID = shown.value(QStringLiteral("codeID")).toLongLong();
     auto *box = new KLBoxNoyauCase(row);
     box->setMainDocument(m_document);
-    box->setCodeID(codeID);
-    if (codeID > 0 && m_document) {
-        const KLIndividu person(codeID, m_document);
-        box->setLignes({ person.attStrNP1Small().string(), person.attStrNP2Small().string() });
-    }
     layout->addWidget(box);
     // A spouse row: under a separator line, the union zone with the union.
-    if (shown.contains(QStringLiteral("unionID"))) {
+    if (object.toMap().contains(QStringLiteral("unionID"))) {
         auto *zones = new QVBoxLayout(box);
         zones->setContentsMargins(8, 2, 8, 3);
         zones->setSpacing(0);
@@ -126,14 +122,47 @@ QWidget *KLNoyauListeWidget::makeRow(const QVariant &object)
         small.setPointSizeF(small.pointSizeF() * 0.85);
         unionText->setFont(small);
         unionText->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const qint64 unionID = shown.value(QStringLiteral("unionID")).toLongLong();
-        if (unionID > 0 && m_document)
-            unionText->setText(KLUnion(unionID, m_document).strMarFull());
         zones->addWidget(unionText);
     }
     // Every row has the same height.
     row->setFixedHeight(int(kRowHeight));
+    fillRow(row, object);
     return row;
+}
+
+bool KLNoyauListeWidget::fillRow(QWidget *row, const QVariant &object)
+{
+    auto *item = qobject_cast<KLListeItemView *>(row);
+    auto *box = qobject_cast<KLBoxNoyauCase *>(item ? item->boxIndi() : nullptr);
+    if (!box)
+        return false;
+    const QVariantMap shown = object.toMap();
+    auto *unionText = box->findChild<QLabel *>(QStringLiteral("unionText"), Qt::FindDirectChildrenOnly);
+    // A spouse row shows a union, a child row none.
+    if (shown.contains(QStringLiteral("unionID")) != (unionText != nullptr))
+        return false;
+    const qint64 codeID = shown.value(QStringLiteral("codeID")).toLongLong();
+    box->setCodeID(codeID);
+    box->setHighlighted(false);
+    // The lines given with the row (the owner's loaded persons), else read.
+    QStringList lignes;
+    if (shown.contains(QStringLiteral("lignes")))
+        lignes = shown.value(QStringLiteral("lignes")).toStringList();
+    else if (codeID > 0 && m_document) {
+        const KLIndividu person(codeID, m_document);
+        lignes = QStringList { person.attStrNP1Small().string(), person.attStrNP2Small().string() };
+    }
+    box->setLignes(lignes);
+    if (unionText) {
+        const qint64 unionID = shown.value(QStringLiteral("unionID")).toLongLong();
+        QString text;
+        if (shown.contains(QStringLiteral("unionText")))
+            text = shown.value(QStringLiteral("unionText")).toString();
+        else if (unionID > 0 && m_document)
+            text = KLUnion(unionID, m_document).strMarFull();
+        unionText->setText(text);
+    }
+    return true;
 }
 
 void KLNoyauListeWidget::setRows(const QVariantList &rows)

@@ -56,6 +56,9 @@ protected:
 
 private:
     QWidget *makeRow(const QVariant &object);
+    // Shows the object in a row made by makeRow(); false when the row is of
+    // the other kind (a spouse row for a child, or the reverse).
+    bool fillRow(QWidget *row, const QVariant &object);
 
     MyDocument *m_document;
     QPointer<QWidget> m_host;

@@ -22,24 +22,42 @@ KLCollectionView::~KLCollectionView() = default;
 
 void KLCollectionView::setContent(const QVariantList &content)
 {
-    // The old views go at the next turn of the event loop: a row may be
-    // refilled from inside one of its own events (a press, a drop).
-    for (const auto &item : m_items) {
-        if (QWidget *view = item->view()) {
+    std::vector<std::unique_ptr<KLCollectionViewItem>> items;
+    items.reserve(size_t(content.size()));
+    size_t kept = 0;
+    // The views the updater can show the new objects in stay where they are.
+    if (m_updater) {
+        while (kept < m_items.size() && kept < size_t(content.size())) {
+            QWidget *view = m_items[kept]->view();
+            if (!view)
+                break;
+            if (m_items[kept]->isSelected())
+                m_items[kept]->setSelected(false);
+            if (!m_updater(view, content.at(qsizetype(kept))))
+                break;
+            items.push_back(std::make_unique<KLCollectionViewItem>(content.at(qsizetype(kept)), view));
+            ++kept;
+        }
+    }
+    // The other old views go at the next turn of the event loop: a row may
+    // be refilled from inside one of its own events (a press, a drop).
+    for (size_t i = kept; i < m_items.size(); ++i) {
+        if (QWidget *view = m_items[i]->view()) {
             view->hide();
             m_layout->removeWidget(view);
             view->deleteLater();
         }
     }
-    m_items.clear();
     m_content = content;
-    for (const QVariant &object : content) {
+    for (qsizetype i = qsizetype(kept); i < content.size(); ++i) {
+        const QVariant &object = content.at(i);
         QWidget *view = m_factory ? m_factory(object) : new QWidget;
         view->setParent(this);
         m_layout->insertWidget(m_layout->count() - 1, view);
         view->show();
-        m_items.push_back(std::make_unique<KLCollectionViewItem>(object, view));
+        items.push_back(std::make_unique<KLCollectionViewItem>(object, view));
     }
+    m_items = std::move(items);
 }
 
 KLCollectionViewItem *KLCollectionView::itemAtIndex(int index) const

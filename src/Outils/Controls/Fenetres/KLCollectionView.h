@@ -33,7 +33,14 @@ public:
     KLNoyauListeController *listeController() const { return m_listeController; }
     void setListeController(KLNoyauListeController *controller) { m_listeController = controller; }
 
+    // Shows another object in a view made by the factory; false when that
+    // view cannot show it (it is replaced by a new one).
+    using ItemUpdater = std::function<bool(QWidget *view, const QVariant &representedObject)>;
+
     void setItemFactory(ItemFactory factory) { m_factory = std::move(factory); }
+    // With an updater, a new content keeps the views already there for its
+    // first objects and makes or removes only the difference in count.
+    void setItemUpdater(ItemUpdater updater) { m_updater = std::move(updater); }
     // Replaces the items by one per object; nothing is selected.
     void setContent(const QVariantList &content);
     QVariantList content() const { return m_content; }
@@ -55,6 +62,7 @@ private:
     qint32 m_type = 0;
     KLNoyauListeController *m_listeController = nullptr;
     ItemFactory m_factory;
+    ItemUpdater m_updater;
     QVariantList m_content;
     std::vector<std::unique_ptr<KLCollectionViewItem>> m_items;
     QVBoxLayout *m_layout;

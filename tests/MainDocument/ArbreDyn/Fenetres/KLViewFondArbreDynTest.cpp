@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -215,4 +216,33 @@ TEST_F(KLViewFondArbreDynTest, PrintsOnePdfPage)
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 1);
+}
+
+TEST_F(KLViewFondArbreDynTest, AMoveBehindAnotherTabIsLoadedWhenTheTreeShows)
+{
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("core"));
+    tabs.addTab(view.get(), QStringLiteral("tree"));
+    tabs.resize(1010, 740);
+    tabs.setCurrentIndex(1);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    KLGestionArbreDyn &tree = fond->gestionArbreDyn();
+    nav().loadPCWithCodeID(101, false);
+    EXPECT_EQ(tree.indi(0)->codeID(), 101) << "shown, the tree follows the move at once";
+
+    tabs.setCurrentIndex(0);
+    const quint64 loads = tree.loadCount();
+    nav().loadPCWithCodeID(103, false);
+    EXPECT_EQ(tree.loadCount(), loads) << "behind another tab, nothing is read";
+    EXPECT_TRUE(tree.isLoadPending());
+
+    tabs.setCurrentIndex(1);
+    EXPECT_FALSE(tree.isLoadPending());
+    EXPECT_EQ(tree.loadCount(), loads + 1);
+    EXPECT_EQ(tree.indi(0)->codeID(), 103);
+    EXPECT_EQ(tree.position1(), 103);
+    EXPECT_TRUE(shown(fond->caseAt(0)));
+    // The tab widget gives the view back to the fixture.
+    view->setParent(nullptr);
 }

@@ -3,6 +3,8 @@
 // drop gap and its mark on a half-scrolled list, the highlight of a drag,
 // and the lines from the selected spouse to that spouse's children, which
 // follow the lists as they scroll.
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Noyau/Fenetres/KLBoxNoyauCase.h"
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -263,3 +267,54 @@ TEST_F(KLNoyauListesWindowTest, LinesJoinTheSelectedSpouseToItsChildrenAndFollow
 }
 
 } // namespace
+
+TEST_F(KLNoyauListesWindowTest, AMoveShowsTheNewRelativesInTheRowsAlreadyMade)
+{
+    QWidget *firstSpouse = row(conjoints, 0);
+    QWidget *firstChild = row(enfants, 0);
+    QWidget *lastChild = row(enfants, 4);
+    widgets(enfants)->selectRow(0);
+    drop(enfants)->highlightAll(true, {});
+    ASSERT_TRUE(box(enfants, 0)->highlighted());
+    QPointer<QWidget> goneChild = lastChild;
+
+    // 1 has one union (36, with 2) and one child (10).
+    nav().loadPCWithCodeID(1, false);
+    ASSERT_EQ(widgets(conjoints)->rowCount(), 1);
+    ASSERT_EQ(widgets(enfants)->rowCount(), 1);
+    EXPECT_EQ(row(conjoints, 0), firstSpouse);
+    EXPECT_EQ(row(enfants, 0), firstChild);
+    const KLIndividu spouse(2, &doc());
+    const KLIndividu child(10, &doc());
+    EXPECT_EQ(box(conjoints, 0)->codeID(), 2);
+    EXPECT_EQ(box(conjoints, 0)->lignes(),
+        (QStringList { spouse.attStrNP1Small().string(), spouse.attStrNP2Small().string() }));
+    EXPECT_EQ(box(enfants, 0)->codeID(), 10);
+    EXPECT_EQ(box(enfants, 0)->lignes(),
+        (QStringList { child.attStrNP1Small().string(), child.attStrNP2Small().string() }));
+    auto *unionText = box(conjoints, 0)->findChild<QLabel *>(QStringLiteral("unionText"));
+    ASSERT_TRUE(unionText);
+    EXPECT_EQ(unionText->text(), KLUnion(36, &doc()).strMarFull());
+    // A kept row starts as a new one would: not highlighted, selected only
+    // when the owner selects it.
+    EXPECT_FALSE(box(enfants, 0)->highlighted());
+    EXPECT_EQ(box(enfants, 0)->selected(), nav().indexOfSelectedChild() == 0);
+    // The rows no longer needed go.
+    ASSERT_TRUE(goneChild);
+    EXPECT_TRUE(goneChild->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(goneChild.isNull());
+
+    // Back to 10: the first rows are kept, the others made again.
+    nav().loadPCWithCodeID(10, false);
+    ASSERT_EQ(widgets(conjoints)->rowCount(), 3);
+    ASSERT_EQ(widgets(enfants)->rowCount(), 5);
+    EXPECT_EQ(row(enfants, 0), firstChild);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(box(enfants, i)->codeID(), 41 + i);
+    for (int i = 0; i < 3; ++i) {
+        const KLIndividu shown(21 + i, &doc());
+        EXPECT_EQ(box(conjoints, i)->lignes(),
+            (QStringList { shown.attStrNP1Small().string(), shown.attStrNP2Small().string() }));
+    }
+}
