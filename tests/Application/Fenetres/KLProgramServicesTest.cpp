@@ -182,13 +182,17 @@ protected:
     }
 
     // Jean, made centre person, gets the first names typed in the person
-    // entry; false when the window has no such field.
+    // entry, its tab brought forward as a user clicks it; false when the
+    // window has no such field.
     bool typeFirstNames(MyDocument *document, const QString &typed)
     {
         document->navigation()->loadPCWithCodeID(jean, false);
+        auto *tabs = mainWindow(document)->findChild<QTabWidget *>(QStringLiteral("mainTabView"));
         KLTextField *prenom = field(document, "textFieldSaisiePrenom");
-        if (!prenom)
+        if (!tabs || !prenom)
             return false;
+        tabs->setCurrentIndex(1);
+        klEndTurn();
         type(prenom, typed);
         klEndTurn();
         return true;
@@ -510,6 +514,8 @@ protected:
         KLWindow *window = mainWindow(document);
         ASSERT_TRUE(activate(window));
         document->navigation()->loadPCWithCodeID(jean, false);
+        // The dynamic tree's tab brought forward, as its menu item does.
+        document->afficheAscendanceDynamique();
         klEndTurn();
 
         KLViewCaseArbreDyn *centre = centreBox(window);

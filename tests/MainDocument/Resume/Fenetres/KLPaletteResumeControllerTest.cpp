@@ -28,6 +28,9 @@ protected:
             manager()->paletteWithName(QStringLiteral("KLLOC_PALETTE_RESUME")));
         ASSERT_NE(palette, nullptr);
         ASSERT_TRUE(klWaitFor([&] { return palette->isPaletteVisible(); }));
+        // The individuals palette's first load, on the document's worker,
+        // selects its row when it ends: it ends before the move.
+        ASSERT_TRUE(klWaitFor([&] { return othersIdle(); }, 20000));
         familyDocument().navigation()->loadPCWithCodeID(1, false);
         // The centre person's summary on view, and no display left to come.
         ASSERT_TRUE(klWaitFor([&] { return palette->idIndi() == 1 && idle() && othersIdle(); }, 20000));
