@@ -31,16 +31,7 @@ MyDocument &document()
 
 const std::vector<qint64> &persons()
 {
-    static const std::vector<qint64> ids = [] {
-        std::vector<qint64> read;
-        auto rs = document().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
-        while (rs && rs->next())
-            read.push_back(rs->longLongIntForColumnIndex(0));
-        if (read.empty())
-            klBenchFail(QStringLiteral("the file holds nobody"));
-        return read;
-    }();
-    return ids;
+    return KLBenchProgram::openedPersons(document());
 }
 
 qint64 s_seen = 0;

@@ -5,6 +5,8 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLBackgroundRemoval.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -157,6 +159,20 @@ KLProgramServices &KLBenchProgram::program()
         settle();
     }
     return *s_program;
+}
+
+const std::vector<qint64> &KLBenchProgram::openedPersons(MyDocument &document)
+{
+    static const std::vector<qint64> ids = [&document] {
+        std::vector<qint64> read;
+        auto rs = document.connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
+        while (rs && rs->next())
+            read.push_back(rs->longLongIntForColumnIndex(0));
+        if (read.empty())
+            klBenchFail(QStringLiteral("the file holds nobody"));
+        return read;
+    }();
+    return ids;
 }
 
 KLWindow &KLBenchProgram::mainWindow(MyDocument &document)

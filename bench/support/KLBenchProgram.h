@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class KLProgramServices;
 class KLWindow;
@@ -48,6 +49,9 @@ MyDocument &openAsUser(const QString &package, std::chrono::steady_clock::time_p
 // and waits until it has left the program and its working copy is removed.
 void closeAsUser(MyDocument &document);
 
+// The identifiers of the persons of the document opened by openedDocument,
+// read once. Stops the program when the file holds nobody.
+const std::vector<qint64> &openedPersons(MyDocument &document);
 // The main window of a document with a window.
 KLWindow &mainWindow(MyDocument &document);
 // The child of the main window of that object name and type; stops the
