@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <thread>
 
 namespace
@@ -28,6 +29,7 @@ std::chrono::microseconds waitAfterRetries(int retries)
     return retries <= quickRetries ? busyWait : patientBusyWait;
 }
 constexpr qsizetype maximumCachedTexts = 1000;
+std::atomic<int> s_statementsWaiting { 0 };
 
 // True when nothing but blanks, comments and semicolons follows a statement.
 bool onlyTrailingNoise(sqlite3 *db, const char *tail)
@@ -223,13 +225,31 @@ int KLDatabase::prepareWhileBusy(const QByteArray &text, sqlite3_stmt **statemen
     }
 }
 
+int KLDatabase::statementsWaitingForLock()
+{
+    return s_statementsWaiting.load();
+}
+
 int KLDatabase::stepStatement(sqlite3_stmt *statement)
 {
     int retries = 0;
+    // Counted while it waits, from its first refusal to its return.
+    struct Waiting {
+        bool counted = false;
+        ~Waiting()
+        {
+            if (counted)
+                --s_statementsWaiting;
+        }
+    } waiting;
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
             return rc;
+        if (!waiting.counted) {
+            waiting.counted = true;
+            ++s_statementsWaiting;
+        }
         if (!waitWhileBusy(retries))
             return rc;
     }

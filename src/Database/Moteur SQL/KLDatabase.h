@@ -55,6 +55,10 @@ public:
     // database in memory, an empty path a private temporary database.
     static std::shared_ptr<KLDatabase> databaseWithPath(const QString &path);
     static std::shared_ptr<KLDatabase> database();
+    // The statements of the process that are waiting, at this moment, for a
+    // lock another connection holds: a long reader that reads in pieces
+    // leaves the file free between two of them while one waits.
+    static int statementsWaitingForLock();
 
     ~KLDatabase();
     KLDatabase(const KLDatabase &) = delete;

@@ -109,6 +109,11 @@ QByteArray KLResultSet::dataForColumnIndex(int index) const
     return QByteArray(bytes, size);
 }
 
+int KLResultSet::typeForColumnIndex(int index) const
+{
+    return validIndex(index) ? sqlite3_column_type(m_statement->statement(), index) : SQLITE_NULL;
+}
+
 bool KLResultSet::columnIndexIsNull(int index) const
 {
     return !validIndex(index) || sqlite3_column_type(m_statement->statement(), index) == SQLITE_NULL;

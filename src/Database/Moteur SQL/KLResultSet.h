@@ -56,6 +56,9 @@ public:
         return dataForColumnIndex(columnIndexForName(name));
     }
     QByteArray dataForColumnIndex(int index) const;
+    // The storage class of the value (SQLITE_INTEGER, SQLITE_FLOAT,
+    // SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL); SQLITE_NULL for no column.
+    int typeForColumnIndex(int index) const;
     bool columnIsNull(const QString &name) const { return columnIndexIsNull(columnIndexForName(name)); }
     bool columnIndexIsNull(int index) const;
 

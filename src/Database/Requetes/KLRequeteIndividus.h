@@ -126,6 +126,17 @@ public:
     // "Count", their number). Refused criteria give an empty list.
     QList<qint64> arrayCodeIDIndividusWithParams(const QVariantMap &params);
     QList<qint64> arrayCodeIDIndividusWithParams(const KLIndividuSearch &search);
+    // Every person in one of the palette's orders (PaletteNom,
+    // PaletteNaissance, PaletteModification): the rows and order of
+    // arrayCodeIDIndividusWithParams with that order, read by identifier in
+    // pieces of pieceRows persons, one short statement each, and sorted here
+    // as the database sorts them. Between two pieces the file is free, and a
+    // statement of the process waiting for it gets it first; a commit of
+    // another connection between two pieces makes the read start again.
+    // stop, asked between pieces, ends the read with an empty list;
+    // betweenPieces, when given, runs after each piece but the last.
+    KLResult<QList<qint64>> arrayCodeIDIndividusParMorceaux(KLIndividuSearch::OrderBy order, int pieceRows,
+        const std::function<bool()> &stop = {}, const std::function<void()> &betweenPieces = {});
     // The first person whose user number begins with the text, "%" and "_"
     // in it matching themselves; a person whose number is the text itself
     // comes first, then the lowest identifier. 0 when nobody's does or for

@@ -14,6 +14,15 @@
 
 #include <QDebug>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
 namespace
 {
 
@@ -484,6 +493,219 @@ QList<qint64> KLRequeteIndividus::arrayCodeIDIndividusWithParams(const KLIndivid
     if (s.count)
         sql = QStringLiteral("SELECT COUNT(*) FROM (") + sql + QLatin1Char(')');
     return codeIDs(sql, values);
+}
+
+// --- Every person in a palette order, read in pieces ----------------------------------------
+
+namespace
+{
+
+// One sort key as the database compares it in ORDER BY: by storage class
+// (null, then numbers, then texts, then blobs), numbers by value, texts
+// and blobs by their bytes (the binary collation, in the file's encoding).
+struct SortValue {
+    int type = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArray bytes;
+};
+
+SortValue sortValue(const KLResultSet &rs, int column)
+{
+    SortValue v;
+    v.type = rs.typeForColumnIndex(column);
+    if (v.type == SQLITE_INTEGER)
+        v.integer = rs.longLongIntForColumnIndex(column);
+    else if (v.type == SQLITE_FLOAT)
+        v.real = rs.doubleForColumnIndex(column);
+    else if (v.type == SQLITE_TEXT || v.type == SQLITE_BLOB)
+        v.bytes = rs.dataForColumnIndex(column);
+    return v;
+}
+
+int storageRank(int type)
+{
+    switch (type) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return 1;
+    case SQLITE_TEXT:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+template <typename T> int threeWay(const T &a, const T &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int compareSortValues(const SortValue &a, const SortValue &b)
+{
+    const int rank = storageRank(a.type);
+    if (const int byRank = threeWay(rank, storageRank(b.type)))
+        return byRank;
+    if (rank == 0)
+        return 0;
+    if (rank == 1) {
+        if (a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER)
+            return threeWay(a.integer, b.integer);
+        // An integer against a real, exactly (a long double holds every
+        // 64-bit integer here).
+        const auto number = [](const SortValue &v) {
+            return v.type == SQLITE_INTEGER ? static_cast<long double>(v.integer)
+                                            : static_cast<long double>(v.real);
+        };
+        return threeWay(number(a), number(b));
+    }
+    const qsizetype common = std::min(a.bytes.size(), b.bytes.size());
+    if (const int bytes
+        = common > 0 ? std::memcmp(a.bytes.constData(), b.bytes.constData(), size_t(common)) : 0)
+        return bytes < 0 ? -1 : 1;
+    return threeWay(a.bytes.size(), b.bytes.size());
+}
+
+// The palette's orders have at most this many keys before the identifier.
+constexpr int maximumSortKeys = 4;
+
+struct SortRow {
+    qint64 codeID = 0;
+    std::array<SortValue, maximumSortKeys> keys;
+};
+
+std::optional<qint64> dataVersion(KLDatabase &db)
+{
+    auto rs = db.executeQuery(QStringLiteral("PRAGMA data_version"));
+    if (!rs || !rs->next())
+        return std::nullopt;
+    return rs->longLongIntForColumnIndex(0);
+}
+
+// Between two pieces: while a statement of the process waits for the file,
+// this reader leaves it free a little longer than the waiter's step, so
+// that its next try finds it free.
+void leaveFileToWaitingStatements()
+{
+    for (int step = 0; step < 10 && KLDatabase::statementsWaitingForLock() > 0; ++step)
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+}
+
+// A reading begun again this many times (the file changing under it all
+// along) is done in one statement.
+constexpr int maximumRestarts = 20;
+
+} // namespace
+
+KLResult<QList<qint64>> KLRequeteIndividus::arrayCodeIDIndividusParMorceaux(KLIndividuSearch::OrderBy order,
+    int pieceRows, const std::function<bool()> &stop, const std::function<void()> &betweenPieces)
+{
+    Q_ASSERT(order == Search::OrderBy::PaletteNom || order == Search::OrderBy::PaletteNaissance
+        || order == Search::OrderBy::PaletteModification);
+    const std::shared_ptr<KLDatabase> db = connection();
+    if (!db)
+        return KLError { KLErrorCode::SearchFailed, {}, QStringLiteral("no connection"), {} };
+    // The sort keys, the identifier (unique, last) aside: their columns and
+    // directions.
+    QStringList columns;
+    QList<bool> descending;
+    for (QString column : orderColumns(order)) {
+        if (column == QLatin1String("Individus.CodeID") || columns.size() == maximumSortKeys)
+            continue;
+        const bool desc = column.endsWith(QLatin1String(" DESC"));
+        if (desc)
+            column.chop(5);
+        columns << column;
+        descending << desc;
+    }
+    const QString sql
+        = QStringLiteral("SELECT Individus.CodeID, %1 FROM Individus WHERE Individus.CodeID > ? "
+                         "ORDER BY Individus.CodeID LIMIT ?")
+              .arg(columns.join(QStringLiteral(", ")));
+    const auto failed = [&] { return KLError { KLErrorCode::SearchFailed, {}, db->lastErrorMessage(), {} }; };
+    pieceRows = std::max(pieceRows, 1);
+
+    std::vector<SortRow> rows;
+    for (int restart = 0;; ++restart) {
+        if (restart > maximumRestarts) {
+            KLIndividuSearch whole;
+            whole.orderBy = order;
+            whole.groupBy = Search::GroupBy::CodeID;
+            return arrayCodeIDIndividusWithParams(whole);
+        }
+        rows.clear();
+        const std::optional<qint64> version = dataVersion(*db);
+        if (!version)
+            return failed();
+        qint64 last = 0;
+        bool changed = false;
+        for (;;) {
+            if (stop && stop())
+                return QList<qint64> {};
+            qsizetype read = 0;
+            {
+                auto rs = db->executeQuery(sql, { last, pieceRows });
+                if (!rs)
+                    return failed();
+                while (rs->next()) {
+                    SortRow row;
+                    row.codeID = rs->longLongIntForColumnIndex(0);
+                    for (int k = 0; k < columns.size(); ++k)
+                        row.keys[size_t(k)] = sortValue(*rs, k + 1);
+                    last = row.codeID;
+                    rows.push_back(std::move(row));
+                    ++read;
+                }
+            }
+            // The statement is done and reset: the file is free until the
+            // next piece.
+            const std::optional<qint64> now = dataVersion(*db);
+            if (!now)
+                return failed();
+            if (*now != *version) {
+                changed = true;
+                break;
+            }
+            if (read < pieceRows) {
+                // A short piece ends the table, unless its statement failed
+                // on the way: then a person comes after the last one read.
+                auto rest = db->executeQuery(
+                    QStringLiteral("SELECT EXISTS (SELECT 1 FROM Individus WHERE CodeID > ?)"), { last });
+                if (!rest || !rest->next())
+                    return failed();
+                if (rest->longLongIntForColumnIndex(0) != 0)
+                    return failed();
+                break;
+            }
+            leaveFileToWaitingStatements();
+            if (betweenPieces)
+                betweenPieces();
+        }
+        if (!changed)
+            break;
+    }
+
+    // The rows stay in place; their positions are sorted.
+    std::vector<quint32> sorted(rows.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = quint32(i);
+    const qsizetype keyCount = descending.size();
+    std::sort(sorted.begin(), sorted.end(), [&](quint32 left, quint32 right) {
+        const SortRow &a = rows[left];
+        const SortRow &b = rows[right];
+        for (qsizetype k = 0; k < keyCount; ++k) {
+            if (const int c = compareSortValues(a.keys[size_t(k)], b.keys[size_t(k)]))
+                return descending.at(k) ? c > 0 : c < 0;
+        }
+        return a.codeID < b.codeID;
+    });
+    QList<qint64> codeIDs;
+    codeIDs.reserve(qsizetype(rows.size()));
+    for (const quint32 position : sorted)
+        codeIDs << rows[position].codeID;
+    return codeIDs;
 }
 
 // --- Duplicate candidates at entry --------------------------------------------------------

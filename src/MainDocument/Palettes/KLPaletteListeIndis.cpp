@@ -15,26 +15,26 @@
 namespace KLPaletteListeIndis
 {
 
-QVariantMap paramsForTri(int tri)
+KLIndividuSearch::OrderBy orderForTri(int tri)
 {
     using OrderBy = KLIndividuSearch::OrderBy;
-    OrderBy order = OrderBy::PaletteNom;
     switch (tri) {
     case 0:
-        order = OrderBy::PaletteNom;
-        break;
+        return OrderBy::PaletteNom;
     case 1:
-        order = OrderBy::PaletteNaissance;
-        break;
+        return OrderBy::PaletteNaissance;
     case 2:
-        order = OrderBy::PaletteModification;
-        break;
+        return OrderBy::PaletteModification;
     default:
         Q_ASSERT_X(false, "_loadListe",
             "_addColonnesTri (KLPaletteListeIndisController) : type de tri non traité !");
-        break;
+        return OrderBy::PaletteNom;
     }
-    return { { QStringLiteral("OrderBy"), QVariant::fromValue(order) } };
+}
+
+QVariantMap paramsForTri(int tri)
+{
+    return { { QStringLiteral("OrderBy"), QVariant::fromValue(orderForTri(tri)) } };
 }
 
 KLResult<QList<qint64>> identifiants(MyDocument *document, const KLIndividusCriteresValues &criteres,
@@ -85,7 +85,17 @@ void rechercherSurWorker(const RechercheSurWorker &recherche, const std::functio
         }
         if (stale && stale())
             return;
-        deliver(identifiants(recherche.document, recherche.criteres, recherche.contexte, db), true);
+        if (KLIndividusFiltres::needsRequester(recherche.criteres)) {
+            deliver(identifiants(recherche.document, recherche.criteres, recherche.contexte, db), true);
+            return;
+        }
+        // The whole file comes in short reads, so that a write of the user
+        // never waits for all of it; a later search stops it between two.
+        const auto whole = KLRequeteIndividus(db).arrayCodeIDIndividusParMorceaux(
+            orderForTri(recherche.criteres.tri), recherche.lignesParMorceau, stale);
+        if (stale && stale())
+            return;
+        deliver(whole, true);
     };
     if (recherche.connexion) {
         recherche.connexion->run(recherche.path, recherche.busyRetryTimeout, search);

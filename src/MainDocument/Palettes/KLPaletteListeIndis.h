@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Requetes/KLIndividuSearch.h"
 #include "MainDocument/Palettes/KLIndividusFiltres.h"
 #include "Outils/Plateforme/KLResult.h"
 
@@ -21,8 +22,10 @@ class MyDocument;
 namespace KLPaletteListeIndis
 {
 
-// The parameters of the unfiltered list in that sort order (0 by name, 1 by
-// birth, 2 by last change, newest first); an assertion for another order.
+// The order of the unfiltered list in that sort order (0 by name, 1 by
+// birth, 2 by last change, newest first), and its parameters; an assertion
+// for another order.
+KLIndividuSearch::OrderBy orderForTri(int tri);
 QVariantMap paramsForTri(int tri);
 
 // The identifiers to list: the unfiltered list, ordered by the database,
@@ -60,8 +63,10 @@ private:
 // A search of the palette run on the document's worker, through its own
 // read-only connection to the working copy at path: the first page of an
 // unfiltered list is handed over first (complete false), then the whole
-// list (complete true); a search comes whole. stale tells, between the two,
-// that a later search replaced this one: the rest is then not read.
+// list (complete true), read in pieces of lignesParMorceau persons; a
+// search comes whole. stale tells, between the first page and the rest and
+// between two pieces, that a later search replaced this one: the rest is
+// then not read, and nothing more is handed over.
 struct RechercheSurWorker {
     QString path;
     int busyRetryTimeout = 0;
@@ -70,6 +75,9 @@ struct RechercheSurWorker {
     KLIndividusFiltresContexte contexte;
     // 0: the list comes whole.
     int premierePage = 0;
+    // The persons of one short read of the unfiltered list: a few
+    // milliseconds of the file's lock each.
+    int lignesParMorceau = 5000;
     // The connection kept between searches; none: one opened for this one.
     std::shared_ptr<KLConnexionRecherche> connexion;
 };

@@ -5,6 +5,8 @@
 #include "KLListeIndisFixture.h"
 
 #include "Application/KLUndoManager.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/Palettes/KLListeIndisModel.h"
 #include "MainDocument/Palettes/KLPaletteListeIndis.h"
@@ -303,6 +305,106 @@ TEST_F(KLPaletteListeIndisTest, TheWorkersSearchHandsTheFirstPageOverFirst)
         prenomsOf(delivered.first().ids), (QStringList { "Alice", "Émile", "Jules", "Rose", "Victor" }));
     EXPECT_TRUE(delivered.first().complete);
     EXPECT_TRUE(premieresLignes(&familyDocument(), recherche.criteres, 5).isEmpty());
+}
+
+// The whole file read in short pieces: the rows and order of the one
+// statement, in each order and for pieces of any size, with keys that tie
+// on every column, a text where a number is expected, a blob, non-ASCII and
+// empty texts, negative and equal dates.
+TEST_F(KLPaletteListeIndisTest, TheShortReadsGiveTheRowsAndOrderOfOneStatement)
+{
+    const qint64 twin = person(QStringLiteral("Martin"), QStringLiteral("Jean"), 'M');
+    const qint64 empty = person(QStringLiteral("Zola"), QString(), 'F');
+    ids.insert(QStringLiteral("Jean 2"), twin);
+    ids.insert(QStringLiteral("(empty)"), empty);
+    const auto set = [&](const char *assignment, const QVariantList &values) {
+        ASSERT_TRUE(db()->executeUpdate(
+            QStringLiteral("UPDATE Individus SET %1 WHERE CodeID = ?").arg(QLatin1String(assignment)),
+            values));
+    };
+    // The twin ties with Jean on every key but its identifier.
+    set("MainEventNaissanceTri = (SELECT MainEventNaissanceTri FROM Individus WHERE CodeID = ?), "
+        "DateModification = (SELECT DateModification FROM Individus WHERE CodeID = ?)",
+        { ids.value("Jean"), ids.value("Jean"), twin });
+    set("MainEventNaissanceTri = 'undated'", { ids.value("Rose") });
+    set("MainEventNaissanceTri = -5.5, DateModification = '2020-01-20 10:00:00'", { ids.value("Victor") });
+    set("NomTri = X'00FF', DateModification = ''", { empty });
+    set("NomTri = 'ÉLOI', PrenomsUCD = 'ÄNNE'", { ids.value("Odette") });
+    ASSERT_EQ(scalar(db(),
+                  QStringLiteral("SELECT typeof(MainEventNaissanceTri) FROM Individus WHERE CodeID = %1")
+                      .arg(ids.value("Rose"))),
+        "text");
+    ASSERT_EQ(
+        scalar(db(), QStringLiteral("SELECT typeof(NomTri) FROM Individus WHERE CodeID = %1").arg(empty)),
+        "blob");
+
+    KLRequeteIndividus requete(&familyDocument());
+    for (const int tri : { 0, 1, 2 }) {
+        QVariantMap params = paramsForTri(tri);
+        params.insert(QStringLiteral("GroupBy"), QVariant::fromValue(KLIndividuSearch::GroupBy::CodeID));
+        const QList<qint64> one = requete.arrayCodeIDIndividusWithParams(params);
+        ASSERT_EQ(one.size(), 22);
+        for (const int piece : { 1, 3, 7, 21, 22, 100 }) {
+            const auto pieces = requete.arrayCodeIDIndividusParMorceaux(orderForTri(tri), piece);
+            ASSERT_TRUE(pieces.ok()) << tri << " " << piece;
+            EXPECT_EQ(prenomsOf(pieces.value()).join(u','), prenomsOf(one).join(u','))
+                << "order " << tri << ", pieces of " << piece;
+        }
+    }
+}
+
+// Between two pieces the file is free: a write that does not wait gets it
+// (while a piece's statement is open, the same write is refused), and a
+// change made there gives the list after it; a stop ends the read.
+TEST_F(KLPaletteListeIndisTest, BetweenTwoPiecesAWriteGetsTheFileAndItsChangeIsRead)
+{
+    auto reader = KLDatabase::databaseWithPath(familyDocument().workingCopyPath());
+    ASSERT_TRUE(reader->openReadOnlyForOneThread());
+    KLRequeteIndividus pieces(reader);
+    std::shared_ptr<KLDatabase> writer = db();
+    const int retries = writer->busyRetryTimeout();
+    writer->setBusyRetryTimeout(1);
+    {
+        auto open = reader->executeQuery(QStringLiteral("SELECT CodeID FROM Individus"));
+        ASSERT_TRUE(open && open->next());
+        KLTransaction blocked(writer);
+        EXPECT_FALSE(blocked) << "a reader in the middle of a statement holds the file";
+    }
+
+    int gaps = 0;
+    bool wrote = true;
+    const auto result
+        = pieces.arrayCodeIDIndividusParMorceaux(KLIndividuSearch::OrderBy::PaletteNom, 4, {}, [&] {
+              if (++gaps != 2)
+                  return;
+              // Pierre becomes the first by name, and Claire leaves the file.
+              KLTransaction tx(writer);
+              wrote = tx
+                  && writer->executeUpdate(
+                      QStringLiteral("UPDATE Individus SET NomTri = 'AAA' WHERE CodeID = ?"),
+                      { ids.value("Pierre") })
+                  && writer->executeUpdate(
+                      QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { ids.value("Claire") })
+                  && tx.commit();
+          });
+    writer->setBusyRetryTimeout(retries);
+    EXPECT_TRUE(wrote) << "the write between two pieces got the file at once";
+    ASSERT_TRUE(result.ok());
+    QVariantMap params = paramsForTri(0);
+    params.insert(QStringLiteral("GroupBy"), QVariant::fromValue(KLIndividuSearch::GroupBy::CodeID));
+    const QList<qint64> after = KLRequeteIndividus(reader).arrayCodeIDIndividusWithParams(params);
+    EXPECT_EQ(prenomsOf(result.value()).join(u','), prenomsOf(after).join(u','));
+    EXPECT_EQ(prenomsOf(result.value()).first(), "Pierre");
+    EXPECT_FALSE(result.value().contains(ids.value("Claire")));
+    EXPECT_GT(gaps, 5) << "read again from the start after the change";
+
+    int asked = 0;
+    const auto stopped = pieces.arrayCodeIDIndividusParMorceaux(
+        KLIndividuSearch::OrderBy::PaletteNom, 4, [&] { return ++asked > 2; });
+    ASSERT_TRUE(stopped.ok());
+    EXPECT_TRUE(stopped.value().isEmpty()) << "stopped between two pieces";
+    EXPECT_EQ(asked, 3);
+    reader->close();
 }
 
 // The worker's connection is kept between searches; a search that comes
