@@ -244,6 +244,13 @@ void KLPaletteListeIndis::KLConnexionRecherche::run(const QString &path, int bus
         auto db = KLDatabase::databaseWithPath(path);
         db->setBusyRetryTimeout(busyRetryTimeout);
         if (db->openReadOnlyForOneThread()) {
+            // As the document's own connection reads: statements kept
+            // prepared, the temporary tables of a search in memory, and a
+            // page cache of up to 64 MiB (taken as pages are read) that
+            // holds what a search of the whole file reads.
+            db->setShouldCacheStatements(true);
+            db->executeUpdate(QStringLiteral("PRAGMA temp_store = MEMORY"));
+            db->executeUpdate(QStringLiteral("PRAGMA cache_size = -65536"));
             m_db = std::move(db);
             m_path = path;
         }

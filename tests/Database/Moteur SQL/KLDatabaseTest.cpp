@@ -473,6 +473,36 @@ TEST(KLDatabase, AWriteWaitsForAReaderHoldingTheFileForAWhile)
     EXPECT_EQ(countRows(writer, QStringLiteral("t")), 3);
 }
 
+// A statement refused the file by another connection's lock is counted as
+// waiting until it has run: a long reader in pieces leaves the file to it.
+TEST(KLDatabase, AStatementWaitingForALockIsCountedUntilItRuns)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.sqlite"));
+    auto writer = KLDatabase::databaseWithPath(path);
+    auto reader = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(writer->open());
+    ASSERT_TRUE(reader->open());
+    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1), (2)")));
+    writer->setBusyRetryTimeout(0);
+    EXPECT_EQ(KLDatabase::statementsWaitingForLock(), 0);
+
+    auto rs = reader->executeQuery(QStringLiteral("SELECT a FROM t"));
+    ASSERT_TRUE(rs && rs->next());
+    std::atomic<bool> wrote = false;
+    std::thread worker([&] { wrote = writer->executeUpdate(QStringLiteral("INSERT INTO t VALUES (3)")); });
+    while (KLDatabase::statementsWaitingForLock() == 0)
+        std::this_thread::yield();
+    EXPECT_EQ(KLDatabase::statementsWaitingForLock(), 1);
+    EXPECT_FALSE(wrote);
+    rs->close();
+    worker.join();
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(KLDatabase::statementsWaitingForLock(), 0) << "no longer counted once it has run";
+    EXPECT_EQ(countRows(writer, QStringLiteral("t")), 3);
+}
+
 // A family file with persons in its full-text table (FTS4).
 void writeFullTextFamilyFile(const QString &path)
 {
