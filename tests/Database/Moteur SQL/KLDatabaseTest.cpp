@@ -443,18 +443,32 @@ TEST(KLDatabase, BusyRetriesGiveUpAtTheLimitAndCloseEndsCursors)
     EXPECT_FALSE(second->executeUpdate(QStringLiteral("INSERT INTO t VALUES (3)")));
 }
 
+// Two connections to one file whose table t holds two rows.
+struct SharedFile {
+    QTemporaryDir dir;
+    std::shared_ptr<KLDatabase> writer;
+    std::shared_ptr<KLDatabase> reader;
+};
+
+void openSharedFile(SharedFile &file)
+{
+    const QString path = file.dir.filePath(QStringLiteral("shared.sqlite"));
+    file.writer = KLDatabase::databaseWithPath(path);
+    file.reader = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(file.writer->open());
+    ASSERT_TRUE(file.reader->open());
+    ASSERT_TRUE(file.writer->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
+    ASSERT_TRUE(file.writer->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1), (2)")));
+}
+
 // A write waits for a reader that holds the file for a while (a worker
 // reading every person) within the retries of a family file's connection.
 TEST(KLDatabase, AWriteWaitsForAReaderHoldingTheFileForAWhile)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shared.sqlite"));
-    auto writer = KLDatabase::databaseWithPath(path);
-    auto reader = KLDatabase::databaseWithPath(path);
-    ASSERT_TRUE(writer->open());
-    ASSERT_TRUE(reader->open());
-    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
-    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1), (2)")));
+    SharedFile file;
+    ASSERT_NO_FATAL_FAILURE(openSharedFile(file));
+    const std::shared_ptr<KLDatabase> &writer = file.writer;
+    const std::shared_ptr<KLDatabase> &reader = file.reader;
     writer->setBusyRetryTimeout(500);
 
     // The reader stops in the middle of its rows: the file stays read.
@@ -477,14 +491,10 @@ TEST(KLDatabase, AWriteWaitsForAReaderHoldingTheFileForAWhile)
 // waiting until it has run: a long reader in pieces leaves the file to it.
 TEST(KLDatabase, AStatementWaitingForALockIsCountedUntilItRuns)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shared.sqlite"));
-    auto writer = KLDatabase::databaseWithPath(path);
-    auto reader = KLDatabase::databaseWithPath(path);
-    ASSERT_TRUE(writer->open());
-    ASSERT_TRUE(reader->open());
-    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("CREATE TABLE t (a)")));
-    ASSERT_TRUE(writer->executeUpdate(QStringLiteral("INSERT INTO t VALUES (1), (2)")));
+    SharedFile file;
+    ASSERT_NO_FATAL_FAILURE(openSharedFile(file));
+    const std::shared_ptr<KLDatabase> &writer = file.writer;
+    const std::shared_ptr<KLDatabase> &reader = file.reader;
     writer->setBusyRetryTimeout(0);
     EXPECT_EQ(KLDatabase::statementsWaitingForLock(), 0);
 
