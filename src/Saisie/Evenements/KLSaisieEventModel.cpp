@@ -8,6 +8,8 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QSet>
+
 namespace
 {
 
@@ -355,21 +357,47 @@ const KLSaisieEventModel::RowTexts *KLSaisieEventModel::rowTextsAt(int row) cons
     if (!event)
         return nullptr;
     RowTexts texts;
-    int year = 0;
-    if (!event->dateGed().isEmpty()) {
-        year = event->gregorianYear();
+    const DateTexts &dated = dateTextsOf(event->dateGed());
+    texts.date = dated.date;
+    texts.slanted = dated.slanted;
+    texts.age = ageCellText(*event, dated.gregorianYear);
+    return &*m_rowTexts.insert(id, texts);
+}
+
+const KLSaisieEventModel::DateTexts &KLSaisieEventModel::dateTextsOf(const QString &dateGed) const
+{
+    if (const auto known = m_dateTexts.constFind(dateGed); known != m_dateTexts.cend())
+        return *known;
+    // Kept for the lists shown next, within bounds.
+    constexpr qsizetype kKeptDates = 4096;
+    if (m_dateTexts.size() >= kKeptDates)
+        m_dateTexts.clear();
+    DateTexts texts;
+    if (!dateGed.isEmpty()) {
+        KLDate date;
+        date.initWithGedcom(dateGed, QString());
+        texts.gregorianYear = date.gregorianYear();
         // The calendar escape of the stored GEDCOM phrase tells a Julian date.
-        if (event->dateGed().contains(QLatin1String("@#DJULIAN@"))) {
-            KLDate date;
-            date.initWithGedcom(event->dateGed(), QString());
-            texts.date = date.year() != 0 ? QString::number(date.year()) : QString();
-        } else {
-            texts.date = year != 0 ? QString::number(year) : QString();
+        const int shown = dateGed.contains(QLatin1String("@#DJULIAN@")) ? date.year() : texts.gregorianYear;
+        texts.date = shown != 0 ? QString::number(shown) : QString();
+    }
+    texts.slanted = KLDate::isDateGedcomApproximative(dateGed);
+    return *m_dateTexts.insert(dateGed, texts);
+}
+
+QList<int> KLSaisieEventModel::rowsOfDistinctCells(int column) const
+{
+    QList<int> rows;
+    QSet<QString> seen;
+    for (int row = 0; row < rowCount(); ++row) {
+        QString look = cellText(row, column);
+        look += isCellSlanted(row, column) ? QLatin1Char('/') : QLatin1Char('|');
+        if (!seen.contains(look)) {
+            seen.insert(look);
+            rows << row;
         }
     }
-    texts.age = ageCellText(*event, year);
-    texts.slanted = KLDate::isDateGedcomApproximative(event->dateGed());
-    return &*m_rowTexts.insert(id, texts);
+    return rows;
 }
 
 QString KLSaisieEventModel::ageCellText(const KLEvenement &event, int gregorianYear) const

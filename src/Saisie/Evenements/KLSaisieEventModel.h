@@ -115,6 +115,10 @@ public:
     bool isCellSlanted(int row, int column) const;
     RowTone rowTone(int row) const;
     QString toolTip(int row) const;
+    // One row for each distinct look of the column's cells (its text, and
+    // whether it is slanted), in row order: the rows a fit of the column to
+    // its widest cell needs to measure.
+    QList<int> rowsOfDistinctCells(int column) const;
     // The resource name of the row's icon (sources, persons, media).
     QString iconName(int row) const;
     static QString iconNameFor(bool source, bool personne, bool media);
@@ -147,6 +151,14 @@ private:
         bool slanted = false;
     };
     const RowTexts *rowTextsAt(int row) const;
+    // What a stored date gives the Date cell, and the Gregorian year the
+    // ages compare with the death's.
+    struct DateTexts {
+        QString date;
+        int gregorianYear = 0;
+        bool slanted = false;
+    };
+    const DateTexts &dateTextsOf(const QString &dateGed) const;
     QString ageCellText(const KLEvenement &event, int gregorianYear) const;
 
     MyDocument *m_document = nullptr;
@@ -161,6 +173,9 @@ private:
     // texts of their rows, until the list is read again.
     mutable QHash<qint64, KLEvenement> m_events;
     mutable QHash<qint64, RowTexts> m_rowTexts;
+    // The Date cells' texts by stored date, worked out once: they depend on
+    // the stored text alone.
+    mutable QHash<QString, DateTexts> m_dateTexts;
     // The rows' marks, by event, read a page of rows at a time.
     mutable QHash<qint64, QString> m_iconNames;
     // The owner's main events as the ages of the rows read them, resolved

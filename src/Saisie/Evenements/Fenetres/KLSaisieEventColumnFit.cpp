@@ -108,9 +108,7 @@ int KLSaisieEventColumnFit::widthOf(int column)
         return static_cast<const QAbstractItemView *>(m_view)->sizeHintForColumn(column);
     const QStyleOptionViewItem option = ViewOption::of(*m_view);
     int hint = 0;
-    for (int row = 0; row < rows; ++row) {
-        if (m_view->isRowHidden(row))
-            continue;
+    auto measure = [&](int row) {
         const QModelIndex index = model->index(row, column);
         const QString key = QString::number(column) + QChar(0x1f) + contentKey(index);
         auto known = m_widths.constFind(key);
@@ -120,6 +118,16 @@ int KLSaisieEventColumnFit::widthOf(int column)
                 = m_widths.insert(key, m_view->itemDelegateForIndex(index)->sizeHint(option, index).width());
         }
         hint = qMax(hint, *known);
+    };
+    // With no hidden row, the rows that show each distinct content once are
+    // enough.
+    if (m_distinctRows && m_view->verticalHeader()->hiddenSectionCount() == 0 && !m_alike.contains(column)) {
+        for (const int row : m_distinctRows(column))
+            measure(row);
+    } else {
+        for (int row = 0; row < rows; ++row)
+            if (!m_view->isRowHidden(row))
+                measure(row);
     }
     return m_view->showGrid() ? hint + 1 : hint;
 }

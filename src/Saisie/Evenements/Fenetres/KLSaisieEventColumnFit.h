@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class QTableView;
 
 // Gives some columns of a table the width of their widest cell (and of their
@@ -23,6 +25,9 @@ public:
     // A column whose cells all take the same room, whatever they show: its
     // first row is measured for all of them.
     void setAlikeColumn(int column) { m_alike.insert(column); }
+    // The rows of a column that show every distinct content of its cells
+    // (one row for each); without it every row is looked at.
+    void setDistinctRows(std::function<QList<int>(int column)> rows) { m_distinctRows = std::move(rows); }
     // Fits the columns to the rows the model has now.
     void fit();
     // The measures made by the delegate since the fit began (for tests).
@@ -37,6 +42,7 @@ private:
     QTableView *m_view;
     QList<int> m_columns;
     QSet<int> m_alike;
+    std::function<QList<int>(int column)> m_distinctRows;
     QFont m_font;
     QFont m_headerFont;
     QHash<QString, int> m_widths;
