@@ -105,12 +105,22 @@ void KLSaisieEventModel::loadListe()
         // table's rows.
         const QList<KLEvenement> listed
             = KLRequeteEvenements(m_document).loadEvenementsIndiUnionsForIndividuID(m_proprietaire->codeID());
-        for (const KLEvenement &event : listed)
+        QList<PlacedEvent> placing;
+        placing.reserve(listed.size());
+        for (const KLEvenement &event : listed) {
             m_events.insert(event.codeID(), event);
-        const QList<KLEvenement> ordered = KLIndividu::orderEvents(listed, true);
-        m_arrIdEvents.reserve(ordered.size());
-        for (const KLEvenement &event : ordered)
-            m_arrIdEvents << event.codeID();
+            placing << PlacedEvent { event.codeID(), event.codeProprietaire(), event.eventType(),
+                event.dateGed(), event.dateTri() };
+        }
+        if (placing != m_placedFrom) {
+            const QList<KLEvenement> ordered = KLIndividu::orderEvents(listed, true);
+            m_placedOrder.clear();
+            m_placedOrder.reserve(ordered.size());
+            for (const KLEvenement &event : ordered)
+                m_placedOrder << event.codeID();
+            m_placedFrom = std::move(placing);
+        }
+        m_arrIdEvents = m_placedOrder;
     }
     if (m_selectedRow >= m_arrIdEvents.size())
         m_selectedRow = -1;
@@ -412,8 +422,14 @@ QString KLSaisieEventModel::ageCellText(const KLEvenement &event, int gregorianY
         m_storedNaissanceID = person.mainEventNaissanceID();
         (void)person.mainEventNaissance();
         const std::optional<KLEvenement> death = person.mainEventDeces();
-        if (death && death->codeID() > 0 && death->dateTri() > 0)
-            m_deathYear = KLEvenement(person.mainEventDecesID(), m_document).gregorianYear();
+        if (death && death->codeID() > 0 && death->dateTri() > 0) {
+            // The death as the file has it: the listed one, read with the
+            // list, when it is listed.
+            const qint64 deathID = person.mainEventDecesID();
+            const auto listed = m_events.constFind(deathID);
+            m_deathYear = listed != m_events.cend() ? dateTextsOf(listed->dateGed()).gregorianYear
+                                                    : KLEvenement(deathID, m_document).gregorianYear();
+        }
     }
     if (event.codeID() == m_storedNaissanceID || (m_deathYear && *m_deathYear < gregorianYear))
         return QString();

@@ -176,6 +176,19 @@ private:
     // The Date cells' texts by stored date, worked out once: they depend on
     // the stored text alone.
     mutable QHash<QString, DateTexts> m_dateTexts;
+    // What places the events of the last list, as the file gave them, and
+    // the order they were placed in: a list read again unchanged keeps its
+    // order without placing its events again.
+    struct PlacedEvent {
+        qint64 codeID = 0;
+        qint64 proprietaire = 0;
+        qint64 type = 0;
+        QString dateGed;
+        double dateTri = 0;
+        bool operator==(const PlacedEvent &other) const = default;
+    };
+    QList<PlacedEvent> m_placedFrom;
+    QList<qint64> m_placedOrder;
     // The rows' marks, by event, read a page of rows at a time.
     mutable QHash<qint64, QString> m_iconNames;
     // The owner's main events as the ages of the rows read them, resolved

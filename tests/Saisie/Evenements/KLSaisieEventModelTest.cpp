@@ -1,6 +1,7 @@
 #include "KLSaisieEventFamily.h"
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -55,6 +56,41 @@ TEST_F(KLSaisieEventModelTest, ListsThePersonsAndUnionsEventsAndFollowsTheSelect
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_FALSE(model->bHasEvent());
     EXPECT_FALSE(model->selectEventByID(kDeces));
+}
+
+TEST_F(KLSaisieEventModelTest, AListReadAgainIsPlacedAgainWhenAnEventMoved)
+{
+    const QList<qint64> before { kJulien, kNaissance, kMariage1, kVers1850, kMariage2, kDeces, kInhumation };
+    model->loadEvenements();
+    EXPECT_EQ(model->arrIdEvents(), before) << "read again unchanged";
+
+    // Each change in the file that places an event, made elsewhere, then
+    // the list read again.
+    const auto changed = [&](const QString &sql) {
+        seed(sql);
+        doc().postDatabaseHasChanged(nullptr);
+        klEndTurn();
+        model->loadEvenements();
+        return model->arrIdEvents();
+    };
+    const double tri1830 = KLDate::sdnFromGedcom(QStringLiteral("1830"), QString());
+    EXPECT_EQ(
+        changed(QStringLiteral("UPDATE Evenements SET DateGed = '1830', DateTri = %1 WHERE CodeID = %2;")
+                    .arg(tri1830, 0, 'f', 1)
+                    .arg(kMariage2)),
+        (QList<qint64> { kJulien, kNaissance, kMariage2, kMariage1, kVers1850, kDeces, kInhumation }))
+        << "a marriage dated earlier";
+    // Another text of the same sort value: the same place.
+    EXPECT_EQ(
+        changed(
+            QStringLiteral("UPDATE Evenements SET DateGed = 'ABT 1830' WHERE CodeID = %1;").arg(kMariage2)),
+        (QList<qint64> { kJulien, kNaissance, kMariage2, kMariage1, kVers1850, kDeces, kInhumation }));
+    EXPECT_EQ(
+        changed(QStringLiteral("UPDATE Evenements SET DateGed = '1900', DateTri = %1 WHERE CodeID = %2;")
+                    .arg(KLDate::sdnFromGedcom(QStringLiteral("1900"), QString()), 0, 'f', 1)
+                    .arg(kMariage2)),
+        (QList<qint64> { kJulien, kNaissance, kMariage1, kVers1850, kDeces, kInhumation, kMariage2 }))
+        << "a marriage dated after the burial";
 }
 
 TEST_F(KLSaisieEventModelTest, AsksAboutAMajorEventOnlyWhenTheSameOwnerHasOne)

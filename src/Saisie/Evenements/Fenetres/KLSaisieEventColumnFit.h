@@ -13,8 +13,8 @@ class QTableView;
 
 // Gives some columns of a table the width of their widest cell (and of their
 // title), as a fit-to-contents header would, but measures each distinct
-// content once: the widths of contents seen before are kept while the
-// table's font and its header's font stay the same. The columns are fixed
+// content once: the widths of contents (and of titles) seen before are kept
+// while the table's font and its header's font stay the same. The columns are fixed
 // in the header and fitted at each fit(), and again when the table's font
 // or style changes.
 class KLSaisieEventColumnFit : public QObject
@@ -38,6 +38,7 @@ protected:
 
 private:
     int widthOf(int column);
+    int titleWidthOf(int column);
 
     QTableView *m_view;
     QList<int> m_columns;
@@ -46,5 +47,6 @@ private:
     QFont m_font;
     QFont m_headerFont;
     QHash<QString, int> m_widths;
+    QHash<QString, int> m_titleWidths;
     int m_measures = 0;
 };

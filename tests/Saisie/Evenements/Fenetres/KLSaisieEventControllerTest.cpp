@@ -737,7 +737,8 @@ TEST_F(KLSaisieEventControllerTest, TheListAndItsWidthsFollowAChangeOfAnEventEls
     };
     // Many rows of a few texts, the widest of them last.
     for (int i = 0; i < 40; ++i)
-        ASSERT_TRUE(klInsertEvent(doc(), 200 + i, 10, 13, i < 39 ? QStringLiteral("1860") : QStringLiteral("ABT 1861")));
+        ASSERT_TRUE(klInsertEvent(
+            doc(), 200 + i, 10, 13, i < 39 ? QStringLiteral("1860") : QStringLiteral("ABT 1861")));
     panel->setProprietaire(10, true);
     ASSERT_EQ(panel->model().rowCount(), 47);
     for (const int column : { int(Model::ColNumeroUnion), int(Model::ColDate), int(Model::ColAge) })
