@@ -526,6 +526,15 @@ QString KLSaisieEventModel::iconName(int row) const
     return m_iconNames.value(id);
 }
 
+bool KLSaisieEventModel::currentEventHasMedia() const
+{
+    if (!m_currentEvent)
+        return false;
+    // The third mark of the name (see iconNameFor).
+    const QString name = iconName(m_selectedRow);
+    return name.size() > 10 && name.at(10) == QLatin1Char('M');
+}
+
 QString KLSaisieEventModel::iconNameFor(bool source, bool personne, bool media)
 {
     return QStringLiteral("icnEvent%1%2%3.png")

@@ -122,6 +122,8 @@ public:
     // The resource name of the row's icon (sources, persons, media).
     QString iconName(int row) const;
     static QString iconNameFor(bool source, bool personne, bool media);
+    // Whether media are linked to the shown event, as its row's marks say.
+    bool currentEventHasMedia() const;
     // The position of the event's union in the navigation's unions; -1.
     int unionIndexOfRow(int row) const;
     // A union event at that row: the union to select in the navigation

@@ -445,9 +445,9 @@ void KLSaisieEventController::affiche1Evenement()
     loadTemoins();
     loadSources();
     ui.tabViewEvent->setTabIcon(kOngletMedias,
-        has && event->hasMedia() ? QIcon(QPixmap::fromImage(
+        has && m_model->currentEventHasMedia() ? QIcon(QPixmap::fromImage(
             KLSaisieEventTableModel::iconImage(KLSaisieEventModel::iconNameFor(false, false, true))))
-                                 : QIcon());
+                                               : QIcon());
     loadCarte();
     if (m_document)
         m_document->selectedEventWillChange();

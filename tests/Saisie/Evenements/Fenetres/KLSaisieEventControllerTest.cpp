@@ -761,6 +761,26 @@ TEST_F(KLSaisieEventControllerTest, TheListAndItsWidthsFollowAChangeOfAnEventEls
         EXPECT_EQ(header->sectionSize(column), fitted(column)) << "after the change, column " << column;
 }
 
+TEST_F(KLSaisieEventControllerTest, TheMediaTabIsMarkedForAnEventWithMedia)
+{
+    seed(QStringLiteral("INSERT INTO LiensMedias (CodeID, XrefProprietaire) VALUES (3, %1);").arg(kVers1850));
+    panel->setProprietaire(10, false);
+    QTabWidget *tabs = panel->tabViewEvent();
+    const int medias = 3;
+    for (const auto &[event, marked] : { std::pair { kVers1850, true }, std::pair { kNaissance, false },
+             std::pair { kVers1850, true }, std::pair { kMariage1, false } }) {
+        panel->EventByID(event);
+        ASSERT_EQ(panel->model().currentEvent()->codeID(), event);
+        EXPECT_EQ(!tabs->tabIcon(medias).isNull(), marked) << event;
+    }
+    // A link added elsewhere to the shown event marks the tab once the
+    // file announces it.
+    seed(QStringLiteral("INSERT INTO LiensMedias (CodeID, XrefProprietaire) VALUES (4, %1);").arg(kMariage1));
+    doc().postDatabaseHasChanged(nullptr);
+    ASSERT_TRUE(klWaitFor([&] { return !tabs->tabIcon(medias).isNull(); }));
+    EXPECT_EQ(panel->model().currentEvent()->codeID(), kMariage1);
+}
+
 } // namespace
 
 // The columns beside the event's name are as wide as their widest cell or
