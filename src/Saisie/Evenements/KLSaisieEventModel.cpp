@@ -398,14 +398,25 @@ const KLSaisieEventModel::DateTexts &KLSaisieEventModel::dateTextsOf(const QStri
 QList<int> KLSaisieEventModel::rowsOfDistinctCells(int column) const
 {
     QList<int> rows;
-    QSet<QString> seen;
+    // The texts seen, upright and slanted.
+    QSet<QString> seen[2];
     for (int row = 0; row < rowCount(); ++row) {
-        QString look = cellText(row, column);
-        look += isCellSlanted(row, column) ? QLatin1Char('/') : QLatin1Char('|');
-        if (!seen.contains(look)) {
-            seen.insert(look);
-            rows << row;
+        QString text;
+        bool slanted = false;
+        if (column == ColDate || column == ColAge) {
+            const RowTexts *texts = rowTextsAt(row);
+            if (texts) {
+                text = column == ColDate ? texts->date : texts->age;
+                slanted = column == ColDate && texts->slanted;
+            }
+        } else {
+            text = cellText(row, column);
         }
+        QSet<QString> &known = seen[slanted ? 1 : 0];
+        const qsizetype before = known.size();
+        known.insert(text);
+        if (known.size() != before)
+            rows << row;
     }
     return rows;
 }
