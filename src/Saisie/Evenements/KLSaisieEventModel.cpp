@@ -367,14 +367,14 @@ const KLSaisieEventModel::RowTexts *KLSaisieEventModel::rowTextsAt(int row) cons
     if (!event)
         return nullptr;
     RowTexts texts;
-    const DateTexts &dated = dateTextsOf(event->dateGed());
+    const DateTexts dated = dateTextsOf(event->dateGed());
     texts.date = dated.date;
     texts.slanted = dated.slanted;
     texts.age = ageCellText(*event, dated.gregorianYear);
     return &*m_rowTexts.insert(id, texts);
 }
 
-const KLSaisieEventModel::DateTexts &KLSaisieEventModel::dateTextsOf(const QString &dateGed) const
+KLSaisieEventModel::DateTexts KLSaisieEventModel::dateTextsOf(const QString &dateGed) const
 {
     if (const auto known = m_dateTexts.constFind(dateGed); known != m_dateTexts.cend())
         return *known;

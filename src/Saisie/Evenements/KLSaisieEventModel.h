@@ -160,7 +160,7 @@ private:
         int gregorianYear = 0;
         bool slanted = false;
     };
-    const DateTexts &dateTextsOf(const QString &dateGed) const;
+    DateTexts dateTextsOf(const QString &dateGed) const;
     QString ageCellText(const KLEvenement &event, int gregorianYear) const;
 
     MyDocument *m_document = nullptr;
