@@ -57,11 +57,12 @@ const QString dateOrder = QStringLiteral(" ORDER BY hasDate, DateTri, CodeID");
 template <typename Rows> QList<KLEvenement> loadedEvents(Rows &rs, MyDocument *document)
 {
     QList<KLEvenement> events;
+    // Each row's event starts as a copy of one new event, made once.
+    const KLEvenement blank(document);
     while (rs && rs->next()) {
-        KLEvenement e(document);
+        KLEvenement &e = events.emplaceBack(blank);
         KLRequeteEvenements::fillEvenement(e, *rs, 0);
         e.setDate(KLDate().initWithGedcom(e.dateGed(), e.timeGed()));
-        events.append(e);
     }
     return events;
 }

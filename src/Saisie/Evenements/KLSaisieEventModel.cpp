@@ -8,6 +8,8 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QSet>
+
 namespace
 {
 
@@ -103,12 +105,22 @@ void KLSaisieEventModel::loadListe()
         // table's rows.
         const QList<KLEvenement> listed
             = KLRequeteEvenements(m_document).loadEvenementsIndiUnionsForIndividuID(m_proprietaire->codeID());
-        for (const KLEvenement &event : listed)
+        QList<PlacedEvent> placing;
+        placing.reserve(listed.size());
+        for (const KLEvenement &event : listed) {
             m_events.insert(event.codeID(), event);
-        const QList<KLEvenement> ordered = KLIndividu::orderEvents(listed, true);
-        m_arrIdEvents.reserve(ordered.size());
-        for (const KLEvenement &event : ordered)
-            m_arrIdEvents << event.codeID();
+            placing << PlacedEvent { event.codeID(), event.codeProprietaire(), event.eventType(),
+                event.dateGed(), event.dateTri() };
+        }
+        if (placing != m_placedFrom) {
+            const QList<KLEvenement> ordered = KLIndividu::orderEvents(listed, true);
+            m_placedOrder.clear();
+            m_placedOrder.reserve(ordered.size());
+            for (const KLEvenement &event : ordered)
+                m_placedOrder << event.codeID();
+            m_placedFrom = std::move(placing);
+        }
+        m_arrIdEvents = m_placedOrder;
     }
     if (m_selectedRow >= m_arrIdEvents.size())
         m_selectedRow = -1;
@@ -355,21 +367,58 @@ const KLSaisieEventModel::RowTexts *KLSaisieEventModel::rowTextsAt(int row) cons
     if (!event)
         return nullptr;
     RowTexts texts;
-    int year = 0;
-    if (!event->dateGed().isEmpty()) {
-        year = event->gregorianYear();
-        // The calendar escape of the stored GEDCOM phrase tells a Julian date.
-        if (event->dateGed().contains(QLatin1String("@#DJULIAN@"))) {
-            KLDate date;
-            date.initWithGedcom(event->dateGed(), QString());
-            texts.date = date.year() != 0 ? QString::number(date.year()) : QString();
-        } else {
-            texts.date = year != 0 ? QString::number(year) : QString();
-        }
-    }
-    texts.age = ageCellText(*event, year);
-    texts.slanted = KLDate::isDateGedcomApproximative(event->dateGed());
+    const DateTexts dated = dateTextsOf(event->dateGed());
+    texts.date = dated.date;
+    texts.slanted = dated.slanted;
+    texts.age = ageCellText(*event, dated.gregorianYear);
     return &*m_rowTexts.insert(id, texts);
+}
+
+KLSaisieEventModel::DateTexts KLSaisieEventModel::dateTextsOf(const QString &dateGed) const
+{
+    if (const auto known = m_dateTexts.constFind(dateGed); known != m_dateTexts.cend())
+        return *known;
+    // Kept for the lists shown next, within bounds.
+    constexpr qsizetype kKeptDates = 4096;
+    if (m_dateTexts.size() >= kKeptDates)
+        m_dateTexts.clear();
+    DateTexts texts;
+    if (!dateGed.isEmpty()) {
+        KLDate date;
+        date.initWithGedcom(dateGed, QString());
+        texts.gregorianYear = date.gregorianYear();
+        // The calendar escape of the stored GEDCOM phrase tells a Julian date.
+        const int shown = dateGed.contains(QLatin1String("@#DJULIAN@")) ? date.year() : texts.gregorianYear;
+        texts.date = shown != 0 ? QString::number(shown) : QString();
+    }
+    texts.slanted = KLDate::isDateGedcomApproximative(dateGed);
+    return *m_dateTexts.insert(dateGed, texts);
+}
+
+QList<int> KLSaisieEventModel::rowsOfDistinctCells(int column) const
+{
+    QList<int> rows;
+    // The texts seen, upright and slanted.
+    QSet<QString> seen[2];
+    for (int row = 0; row < rowCount(); ++row) {
+        QString text;
+        bool slanted = false;
+        if (column == ColDate || column == ColAge) {
+            const RowTexts *texts = rowTextsAt(row);
+            if (texts) {
+                text = column == ColDate ? texts->date : texts->age;
+                slanted = column == ColDate && texts->slanted;
+            }
+        } else {
+            text = cellText(row, column);
+        }
+        QSet<QString> &known = seen[slanted ? 1 : 0];
+        const qsizetype before = known.size();
+        known.insert(text);
+        if (known.size() != before)
+            rows << row;
+    }
+    return rows;
 }
 
 QString KLSaisieEventModel::ageCellText(const KLEvenement &event, int gregorianYear) const
@@ -384,8 +433,14 @@ QString KLSaisieEventModel::ageCellText(const KLEvenement &event, int gregorianY
         m_storedNaissanceID = person.mainEventNaissanceID();
         (void)person.mainEventNaissance();
         const std::optional<KLEvenement> death = person.mainEventDeces();
-        if (death && death->codeID() > 0 && death->dateTri() > 0)
-            m_deathYear = KLEvenement(person.mainEventDecesID(), m_document).gregorianYear();
+        if (death && death->codeID() > 0 && death->dateTri() > 0) {
+            // The death as the file has it: the listed one, read with the
+            // list, when it is listed.
+            const qint64 deathID = person.mainEventDecesID();
+            const auto listed = m_events.constFind(deathID);
+            m_deathYear = listed != m_events.cend() ? dateTextsOf(listed->dateGed()).gregorianYear
+                                                    : KLEvenement(deathID, m_document).gregorianYear();
+        }
     }
     if (event.codeID() == m_storedNaissanceID || (m_deathYear && *m_deathYear < gregorianYear))
         return QString();
@@ -480,6 +535,15 @@ QString KLSaisieEventModel::iconName(int row) const
         m_iconNames.insert(listed, iconNameFor(a.source, a.personneLiee, a.media));
     }
     return m_iconNames.value(id);
+}
+
+bool KLSaisieEventModel::currentEventHasMedia() const
+{
+    if (!m_currentEvent)
+        return false;
+    // The third mark of the name (see iconNameFor).
+    const QString name = iconName(m_selectedRow);
+    return name.size() > 10 && name.at(10) == QLatin1Char('M');
 }
 
 QString KLSaisieEventModel::iconNameFor(bool source, bool personne, bool media)

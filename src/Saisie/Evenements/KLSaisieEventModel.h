@@ -115,9 +115,15 @@ public:
     bool isCellSlanted(int row, int column) const;
     RowTone rowTone(int row) const;
     QString toolTip(int row) const;
+    // One row for each distinct look of the column's cells (its text, and
+    // whether it is slanted), in row order: the rows a fit of the column to
+    // its widest cell needs to measure.
+    QList<int> rowsOfDistinctCells(int column) const;
     // The resource name of the row's icon (sources, persons, media).
     QString iconName(int row) const;
     static QString iconNameFor(bool source, bool personne, bool media);
+    // Whether media are linked to the shown event, as its row's marks say.
+    bool currentEventHasMedia() const;
     // The position of the event's union in the navigation's unions; -1.
     int unionIndexOfRow(int row) const;
     // A union event at that row: the union to select in the navigation
@@ -147,6 +153,14 @@ private:
         bool slanted = false;
     };
     const RowTexts *rowTextsAt(int row) const;
+    // What a stored date gives the Date cell, and the Gregorian year the
+    // ages compare with the death's.
+    struct DateTexts {
+        QString date;
+        int gregorianYear = 0;
+        bool slanted = false;
+    };
+    DateTexts dateTextsOf(const QString &dateGed) const;
     QString ageCellText(const KLEvenement &event, int gregorianYear) const;
 
     MyDocument *m_document = nullptr;
@@ -161,6 +175,22 @@ private:
     // texts of their rows, until the list is read again.
     mutable QHash<qint64, KLEvenement> m_events;
     mutable QHash<qint64, RowTexts> m_rowTexts;
+    // The Date cells' texts by stored date, worked out once: they depend on
+    // the stored text alone.
+    mutable QHash<QString, DateTexts> m_dateTexts;
+    // What places the events of the last list, as the file gave them, and
+    // the order they were placed in: a list read again unchanged keeps its
+    // order without placing its events again.
+    struct PlacedEvent {
+        qint64 codeID = 0;
+        qint64 proprietaire = 0;
+        qint64 type = 0;
+        QString dateGed;
+        double dateTri = 0;
+        bool operator==(const PlacedEvent &other) const = default;
+    };
+    QList<PlacedEvent> m_placedFrom;
+    QList<qint64> m_placedOrder;
     // The rows' marks, by event, read a page of rows at a time.
     mutable QHash<qint64, QString> m_iconNames;
     // The owner's main events as the ages of the rows read them, resolved

@@ -1,11 +1,16 @@
 #include "KLSaisieEventFamily.h"
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Saisie/Evenements/KLSaisieEventModel.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace
 {
@@ -51,6 +56,41 @@ TEST_F(KLSaisieEventModelTest, ListsThePersonsAndUnionsEventsAndFollowsTheSelect
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_FALSE(model->bHasEvent());
     EXPECT_FALSE(model->selectEventByID(kDeces));
+}
+
+TEST_F(KLSaisieEventModelTest, AListReadAgainIsPlacedAgainWhenAnEventMoved)
+{
+    const QList<qint64> before { kJulien, kNaissance, kMariage1, kVers1850, kMariage2, kDeces, kInhumation };
+    model->loadEvenements();
+    EXPECT_EQ(model->arrIdEvents(), before) << "read again unchanged";
+
+    // Each change in the file that places an event, made elsewhere, then
+    // the list read again.
+    const auto changed = [&](const QString &sql) {
+        seed(sql);
+        doc().postDatabaseHasChanged(nullptr);
+        klEndTurn();
+        model->loadEvenements();
+        return model->arrIdEvents();
+    };
+    const double tri1830 = KLDate::sdnFromGedcom(QStringLiteral("1830"), QString());
+    EXPECT_EQ(
+        changed(QStringLiteral("UPDATE Evenements SET DateGed = '1830', DateTri = %1 WHERE CodeID = %2;")
+                    .arg(tri1830, 0, 'f', 1)
+                    .arg(kMariage2)),
+        (QList<qint64> { kJulien, kNaissance, kMariage2, kMariage1, kVers1850, kDeces, kInhumation }))
+        << "a marriage dated earlier";
+    // Another text of the same sort value: the same place.
+    EXPECT_EQ(
+        changed(
+            QStringLiteral("UPDATE Evenements SET DateGed = 'ABT 1830' WHERE CodeID = %1;").arg(kMariage2)),
+        (QList<qint64> { kJulien, kNaissance, kMariage2, kMariage1, kVers1850, kDeces, kInhumation }));
+    EXPECT_EQ(
+        changed(QStringLiteral("UPDATE Evenements SET DateGed = '1900', DateTri = %1 WHERE CodeID = %2;")
+                    .arg(KLDate::sdnFromGedcom(QStringLiteral("1900"), QString()), 0, 'f', 1)
+                    .arg(kMariage2)),
+        (QList<qint64> { kJulien, kNaissance, kMariage1, kVers1850, kDeces, kInhumation, kMariage2 }))
+        << "a marriage dated after the burial";
 }
 
 TEST_F(KLSaisieEventModelTest, AsksAboutAMajorEventOnlyWhenTheSameOwnerHasOne)
@@ -273,6 +313,41 @@ TEST_F(KLSaisieEventModelTest, EachRowsMarksWhenTheListsAreReadTogether)
     model->reloadCurrentEvent();
     EXPECT_EQ(model->iconName(rowOf(kNaissance)), QStringLiteral("icnEventS_M.png"));
     EXPECT_EQ(model->iconName(rowOf(kVers1850)), QStringLiteral("icnEvent__M.png"));
+}
+
+TEST_F(KLSaisieEventModelTest, AColumnsDistinctCellsAreOneRowForEachTextAndSlant)
+{
+    // The year of an approximate date, upright this time, and a second event
+    // of the birth's year, which shows the same year but an age.
+    ASSERT_TRUE(klInsertEvent(doc(), 120, 10, 13, QStringLiteral("1850")));
+    ASSERT_TRUE(klInsertEvent(doc(), 121, 10, 13, QStringLiteral("1820")));
+    model->setProprietaire(10, false);
+    ASSERT_EQ(model->rowCount(), 9);
+    const QList<int> dates = model->rowsOfDistinctCells(Model::ColDate);
+    EXPECT_EQ(dates.size(), 8) << "1820 twice upright";
+    EXPECT_TRUE(dates.contains(rowOf(kVers1850)));
+    EXPECT_TRUE(dates.contains(rowOf(120))) << "the same year as ABT 1850, not slanted";
+    EXPECT_NE(dates.contains(rowOf(kNaissance)), dates.contains(rowOf(121)));
+    EXPECT_TRUE(std::is_sorted(dates.cbegin(), dates.cend()));
+    EXPECT_TRUE(dates.contains(rowOf(kNaissance) < rowOf(121) ? rowOf(kNaissance) : rowOf(121)))
+        << "the first row of a text";
+
+    // The union numbers: the person's rows show none, each union its own.
+    EXPECT_EQ(model->rowsOfDistinctCells(Model::ColNumeroUnion).size(), 3);
+    QSet<QString> ages;
+    for (int row = 0; row < model->rowCount(); ++row)
+        ages.insert(model->cellText(row, Model::ColAge));
+    EXPECT_EQ(model->rowsOfDistinctCells(Model::ColAge).size(), ages.size());
+
+    // A date changed in the file shows at the next reading of the list.
+    seed(QStringLiteral("UPDATE Evenements SET DateGed = 'ABT 1902' WHERE CodeID = 121;"));
+    doc().postDatabaseHasChanged(nullptr);
+    klEndTurn();
+    model->loadEvenements();
+    EXPECT_EQ(model->cellText(rowOf(121), Model::ColDate), QStringLiteral("1902"));
+    EXPECT_TRUE(model->isCellSlanted(rowOf(121), Model::ColDate));
+    EXPECT_TRUE(model->rowsOfDistinctCells(Model::ColDate).contains(rowOf(121)));
+    EXPECT_EQ(model->rowsOfDistinctCells(Model::ColDate).size(), 9);
 }
 
 } // namespace

@@ -70,8 +70,11 @@ KLSaisieEventColumnFit::KLSaisieEventColumnFit(QTableView *view, QList<int> colu
 
 bool KLSaisieEventColumnFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+    if (watched == m_view && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        m_widths.clear();
+        m_titleWidths.clear();
         fit();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -84,6 +87,7 @@ void KLSaisieEventColumnFit::fit()
     QHeaderView *header = m_view->horizontalHeader();
     if (m_view->font() != m_font || header->font() != m_headerFont) {
         m_widths.clear();
+        m_titleWidths.clear();
         m_font = m_view->font();
         m_headerFont = header->font();
     }
@@ -91,10 +95,27 @@ void KLSaisieEventColumnFit::fit()
     for (const int column : std::as_const(m_columns)) {
         if (column >= model->columnCount() || header->isSectionHidden(column))
             continue;
-        const int hint = qMax(widthOf(column), header->sectionSizeHint(column));
+        const int hint = qMax(widthOf(column), titleWidthOf(column));
         header->resizeSection(
             column, qBound(header->minimumSectionSize(), hint, header->maximumSectionSize()));
     }
+}
+
+int KLSaisieEventColumnFit::titleWidthOf(int column)
+{
+    // A title's room depends on its text (and its image) in the header's
+    // font and style.
+    QAbstractItemModel *model = m_view->model();
+    const QVariant title = model->headerData(column, Qt::Horizontal, Qt::DisplayRole);
+    const QVariant image = model->headerData(column, Qt::Horizontal, Qt::DecorationRole);
+    QHeaderView *header = m_view->horizontalHeader();
+    if (image.isValid() || header->isSortIndicatorShown())
+        return header->sectionSizeHint(column);
+    const QString key = QString::number(column) + QChar(0x1f) + title.toString();
+    auto known = m_titleWidths.constFind(key);
+    if (known == m_titleWidths.cend())
+        known = m_titleWidths.insert(key, header->sectionSizeHint(column));
+    return *known;
 }
 
 int KLSaisieEventColumnFit::widthOf(int column)
@@ -108,9 +129,7 @@ int KLSaisieEventColumnFit::widthOf(int column)
         return static_cast<const QAbstractItemView *>(m_view)->sizeHintForColumn(column);
     const QStyleOptionViewItem option = ViewOption::of(*m_view);
     int hint = 0;
-    for (int row = 0; row < rows; ++row) {
-        if (m_view->isRowHidden(row))
-            continue;
+    auto measure = [&](int row) {
         const QModelIndex index = model->index(row, column);
         const QString key = QString::number(column) + QChar(0x1f) + contentKey(index);
         auto known = m_widths.constFind(key);
@@ -120,6 +139,16 @@ int KLSaisieEventColumnFit::widthOf(int column)
                 = m_widths.insert(key, m_view->itemDelegateForIndex(index)->sizeHint(option, index).width());
         }
         hint = qMax(hint, *known);
+    };
+    // With no hidden row, the rows that show each distinct content once are
+    // enough.
+    if (m_distinctRows && m_view->verticalHeader()->hiddenSectionCount() == 0 && !m_alike.contains(column)) {
+        for (const int row : m_distinctRows(column))
+            measure(row);
+    } else {
+        for (int row = 0; row < rows; ++row)
+            if (!m_view->isRowHidden(row))
+                measure(row);
     }
     return m_view->showGrid() ? hint + 1 : hint;
 }

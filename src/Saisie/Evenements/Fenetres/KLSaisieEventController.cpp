@@ -99,6 +99,9 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
                                  .size();
     if (markSizes.count(markSizes.first()) == markSizes.size())
         m_columnFit->setAlikeColumn(KLSaisieEventModel::ColIconData);
+    // Only one row of each distinct cell is measured, from the texts the
+    // list's rows show.
+    m_columnFit->setDistinctRows([this](int column) { return m_model->rowsOfDistinctCells(column); });
     connect(m_model.get(), &KLSaisieEventModel::listReloaded, m_columnFit, &KLSaisieEventColumnFit::fit);
     connect(
         m_model.get(), &KLSaisieEventModel::currentUnionChanged, m_columnFit, &KLSaisieEventColumnFit::fit);
@@ -110,8 +113,8 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
             editEventTypeFromListe();
     });
 
-    // The add menus are built again each time they open, from the file's
-    // types and labels.
+    // The add menus follow the file's types and labels each time they open,
+    // their items made again only when those changed.
     m_types = new KLEventTypesController(&document, ui.root, this);
     for (const bool indi : { true, false }) {
         QToolButton *button = indi ? ui.popUpAddEventIndi : ui.popUpAddEventUnion;
@@ -442,9 +445,9 @@ void KLSaisieEventController::affiche1Evenement()
     loadTemoins();
     loadSources();
     ui.tabViewEvent->setTabIcon(kOngletMedias,
-        has && event->hasMedia() ? QIcon(QPixmap::fromImage(
+        has && m_model->currentEventHasMedia() ? QIcon(QPixmap::fromImage(
             KLSaisieEventTableModel::iconImage(KLSaisieEventModel::iconNameFor(false, false, true))))
-                                 : QIcon());
+                                               : QIcon());
     loadCarte();
     if (m_document)
         m_document->selectedEventWillChange();

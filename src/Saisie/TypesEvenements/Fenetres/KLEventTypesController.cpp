@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
 namespace
 {
 
@@ -82,6 +85,21 @@ void addNode(QMenu *menu, const KLEventTypeMenuNode &node,
         if (choose)
             choose(entry);
     });
+}
+
+// Whether two menu models give the same lines, submenus included.
+bool sameLines(const KLEventTypeMenu &a, const KLEventTypeMenu &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const KLEventTypeMenuNode &x = a.at(i);
+        const KLEventTypeMenuNode &y = b.at(i);
+        if (x.kind != y.kind || x.title != y.title || x.indentation != y.indentation || !(x.entry == y.entry)
+            || x.anyLabel != y.anyLabel || x.indiKind != y.indiKind || !sameLines(x.children, y.children))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -153,13 +171,23 @@ QMenu *KLEventTypesController::addEventMenu(bool indiKind, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(indiKind ? QStringLiteral("menuAddEventIndi") : QStringLiteral("menuAddEventUnion"));
-    connect(menu, &QMenu::aboutToShow, this, [this, menu, indiKind] {
-        menu->clear();
-        if (!m_document)
+    // The items are made again only when the file's types and labels give
+    // other lines than those the menu shows.
+    auto shown = std::make_shared<std::optional<KLEventTypeMenu>>();
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, indiKind, shown] {
+        if (!m_document) {
+            menu->clear();
+            shown->reset();
             return;
+        }
+        KLEventTypeMenu lines
+            = KLEventTypeMenuModel::menuForEvents(KLEventTypesVocabulary::forDocument(m_document), indiKind);
+        if (*shown && sameLines(**shown, lines) && !menu->isEmpty())
+            return;
+        menu->clear();
+        *shown = lines;
         fillMenu(
-            menu,
-            KLEventTypeMenuModel::menuForEvents(KLEventTypesVocabulary::forDocument(m_document), indiKind),
+            menu, lines,
             [this](const KLEventCoupleTypeSurcharge &entry) {
                 if (m_owner)
                     m_owner->addEventOfType(entry);

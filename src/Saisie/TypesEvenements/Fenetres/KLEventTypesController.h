@@ -29,8 +29,8 @@ public:
     virtual void eventTypesDidChange() = 0;
 };
 
-// The event panel's side of the event types: the add-event menus, rebuilt
-// each time they open; the type-management window; and the type-override
+// The event panel's side of the event types: the add-event menus, brought
+// up to date each time they open; the type-management window; and the type-override
 // panel, on the panel's current event or on an entry of the window. Both
 // windows are window-modal over the panel's window and answer through
 // callbacks.
@@ -58,8 +58,9 @@ public:
 
     // The add-event menu of the kind, built now from the file.
     QMenu *menuForEvents(bool indiKind, QWidget *parent);
-    // A menu for the kind's add-event button that rebuilds itself each
-    // time it is about to show (owned by parent).
+    // A menu for the kind's add-event button that brings itself up to date
+    // each time it is about to show, its items made again only when its
+    // lines change (owned by parent).
     QMenu *addEventMenu(bool indiKind, QWidget *parent);
 
     // Opens the type-management window of the kind (the customise line).

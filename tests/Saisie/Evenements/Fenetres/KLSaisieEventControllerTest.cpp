@@ -725,6 +725,62 @@ TEST_F(KLSaisieEventControllerTest, TheMapTabSaysWhenTheInternetIsOutOfReachAndL
     EXPECT_EQ(alerts.requests.size(), 1);
 }
 
+TEST_F(KLSaisieEventControllerTest, TheListAndItsWidthsFollowAChangeOfAnEventElsewhere)
+{
+    KLTableView *table = panel->tableViewEvents();
+    QHeaderView *header = table->horizontalHeader();
+    const auto fitted = [&](int column) {
+        return qBound(header->minimumSectionSize(),
+            qMax(static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column),
+                header->sectionSizeHint(column)),
+            header->maximumSectionSize());
+    };
+    // Many rows of a few texts, the widest of them last.
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(klInsertEvent(
+            doc(), 200 + i, 10, 13, i < 39 ? QStringLiteral("1860") : QStringLiteral("ABT 1861")));
+    panel->setProprietaire(10, true);
+    ASSERT_EQ(panel->model().rowCount(), 47);
+    for (const int column : { int(Model::ColNumeroUnion), int(Model::ColDate), int(Model::ColAge) })
+        EXPECT_EQ(header->sectionSize(column), fitted(column)) << "column " << column;
+
+    // Another window changes the date of a listed event, then the file
+    // announces its change: the row shows the new year, the columns fit it.
+    const int row = panel->model().rowOfEvent(kVers1850);
+    seed(QStringLiteral("UPDATE Evenements SET DateGed = '1851' WHERE CodeID = %1;").arg(kVers1850));
+    doc().postDatabaseHasChanged(nullptr);
+    ASSERT_TRUE(klWaitFor([&] {
+        return panel->model().cellText(panel->model().rowOfEvent(kVers1850), Model::ColDate)
+            == QStringLiteral("1851");
+    }));
+    EXPECT_EQ(panel->model().rowOfEvent(kVers1850), row);
+    const QModelIndex cell = table->model()->index(row, Model::ColDate);
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("1851"));
+    EXPECT_FALSE(cell.data(Qt::FontRole).isValid()) << "no longer approximate";
+    for (const int column : { int(Model::ColNumeroUnion), int(Model::ColDate), int(Model::ColAge) })
+        EXPECT_EQ(header->sectionSize(column), fitted(column)) << "after the change, column " << column;
+}
+
+TEST_F(KLSaisieEventControllerTest, TheMediaTabIsMarkedForAnEventWithMedia)
+{
+    seed(QStringLiteral("INSERT INTO LiensMedias (CodeID, XrefProprietaire) VALUES (3, %1);").arg(kVers1850));
+    panel->setProprietaire(10, false);
+    QTabWidget *tabs = panel->tabViewEvent();
+    const int medias = 3;
+    for (const auto &[event, marked] : { std::pair { kVers1850, true }, std::pair { kNaissance, false },
+             std::pair { kVers1850, true }, std::pair { kMariage1, false } }) {
+        panel->EventByID(event);
+        ASSERT_EQ(panel->model().currentEvent()->codeID(), event);
+        EXPECT_EQ(!tabs->tabIcon(medias).isNull(), marked) << event;
+    }
+    // A link added elsewhere to the shown event marks the tab once the
+    // file announces it.
+    seed(QStringLiteral("INSERT INTO LiensMedias (CodeID, XrefProprietaire) VALUES (4, %1);").arg(kMariage1));
+    doc().postDatabaseHasChanged(nullptr);
+    ASSERT_TRUE(klWaitFor([&] { return !tabs->tabIcon(medias).isNull(); }));
+    EXPECT_EQ(panel->model().currentEvent()->codeID(), kMariage1);
+}
+
 } // namespace
 
 // The columns beside the event's name are as wide as their widest cell or
@@ -768,8 +824,9 @@ TEST_F(KLSaisieEventControllerTest, TheColumnsFitTheirWidestCellMeasuredOncePerC
 
     // An approximate date is drawn slanted, and measured so.
     seed(QStringLiteral("UPDATE Evenements SET DateGed = 'ABT 1723' WHERE CodeID = (SELECT MIN(CodeID) FROM "
-                        "Evenements WHERE CodeProprietaire = 10 AND DateGed > '')"));
+                        "Evenements WHERE CodeProprietaire = 10 AND DateGed > '');"));
     panel->setProprietaire(10, false);
+    ASSERT_TRUE(panel->model().isCellSlanted(panel->model().rowOfEvent(kNaissance), Model::ColDate));
     expectFitted("with a slanted date");
 
     KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();

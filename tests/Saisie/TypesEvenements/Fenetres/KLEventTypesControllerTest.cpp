@@ -1,5 +1,5 @@
 // The event panel's type menus and type windows driven offscreen: the
-// add-event menu rebuilt when it opens, the type-management window and the
+// add-event menu brought up to date when it opens, the type-management window and the
 // override panel, window-modal over the panel, answering through callbacks.
 #include "Saisie/TypesEvenements/Fenetres/KLEventTypesController.h"
 
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -114,6 +115,41 @@ TEST_F(KLEventTypesControllerTest, AddMenuIsRebuiltEachTimeItOpens)
     ASSERT_TRUE(types->gestionWindow());
     EXPECT_EQ(types->gestionWindow()->window()->windowModality(), Qt::WindowModal);
     EXPECT_TRUE(types->gestionWindow()->window()->isVisible());
+}
+
+TEST_F(KLEventTypesControllerTest, AddMenuKeepsItsItemsUntilTheTypesChange)
+{
+    QMenu *menu = types->addEventMenu(true, &host);
+    emit menu->aboutToShow();
+    const QString residence = KLEvenement::strTypeEvenement(7, true);
+    QPointer<QAction> kept = find(menu, residence);
+    ASSERT_TRUE(kept && kept->menu());
+    const QStringList lines = [menu] {
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << action->text();
+        return texts;
+    }();
+
+    // Opened again with the same types: the same items.
+    emit menu->aboutToShow();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(find(menu, residence), kept.data());
+    QStringList again;
+    for (QAction *action : menu->actions())
+        again << action->text();
+    EXPECT_EQ(again, lines);
+    kept->menu()->actions().first()->trigger();
+    ASSERT_EQ(owner.added.size(), 1) << "a kept item still adds its event";
+    EXPECT_EQ(owner.added.first().eventType(), 7);
+
+    // A new label of that type, saved as the panel saves: the menu shows it
+    // at its next opening.
+    event(paul, 7, QStringLiteral("Garrison"), true, true);
+    emit menu->aboutToShow();
+    QAction *type = find(menu, residence);
+    ASSERT_TRUE(type && type->menu());
+    EXPECT_TRUE(find(type->menu(), QStringLiteral("Garrison")));
 }
 
 TEST_F(KLEventTypesControllerTest, ItemOfOneTypeForOtherMenus)
