@@ -226,15 +226,20 @@ KLSaisieParenteContenu::Cle KLSaisieParenteContenu::cleActuelle() const
     return cle;
 }
 
+void KLSaisieParenteContenu::oublierLignes()
+{
+    m_personnes.clear();
+    m_enfantsLus.clear();
+    m_unions.clear();
+}
+
 void KLSaisieParenteContenu::validerCache()
 {
     const Cle cle = cleActuelle();
     if (cle.changements < 0) {
         // Without a file nothing tells a change: every row is read again.
         m_cle.reset();
-        m_personnes.clear();
-        m_enfantsLus.clear();
-        m_unions.clear();
+        oublierLignes();
         return;
     }
     const KLSaisieParenteEtat::EcritureDeLigne &ecriture = m_etat.ecritureDeLigne;
@@ -249,9 +254,7 @@ void KLSaisieParenteContenu::validerCache()
         m_enfantsLus.remove(ecriture.personne);
         m_unions.remove(ecriture.unionID);
     } else {
-        m_personnes.clear();
-        m_enfantsLus.clear();
-        m_unions.clear();
+        oublierLignes();
     }
     m_cle = cle;
 }
@@ -267,6 +270,9 @@ void KLSaisieParenteContenu::reload(Source source)
             connectionLock = connection->lockConnection();
     }
     validerCache();
+    // The rows of one family are kept, not those of every person shown.
+    if (source.hasCentre != m_hasCentre || source.centreID != m_centreID)
+        oublierLignes();
     readRows(std::move(source));
     if (m_lecture && m_lecture->isActive())
         (void)m_lecture->commit();

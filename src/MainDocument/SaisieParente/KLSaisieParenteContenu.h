@@ -198,6 +198,7 @@ private:
     };
     Cle cleActuelle() const;
     void validerCache();
+    void oublierLignes();
     void commencerLecture();
     Ligne lignePersonne(const KLIndividu &person);
     Ligne ligneEnfant(const KLIndividu &child);
