@@ -1,6 +1,7 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLLieu.h"
@@ -13,6 +14,8 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QMutexLocker>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -199,31 +202,161 @@ KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::ligneIndividu(KLIndividu p
     return ligne;
 }
 
+qint64 KLSaisieParenteContenu::changementsDe(const MyDocument *document)
+{
+    const auto connection = document ? document->connection() : nullptr;
+    return connection && connection->sqliteHandle() ? sqlite3_total_changes64(connection->sqliteHandle())
+                                                    : -1;
+}
+
+KLSaisieParenteContenu::Cle KLSaisieParenteContenu::cleActuelle() const
+{
+    Cle cle;
+    cle.changements = changementsDe(m_document);
+    if (const auto connection = m_document ? m_document->connection() : nullptr) {
+        // Commits made by other connections (the document's workers).
+        auto version = connection->executeQuery(QStringLiteral("PRAGMA data_version"));
+        cle.version = version && version->next() ? version->longLongIntForColumnIndex(0) : -1;
+    }
+    cle.tailleListes
+        = KLUserDefaults::standardUserDefaults().floatForKey(QStringLiteral("KLAppFontSizeListes"));
+    cle.defauts[0] = defaultEventIndex(settingOfColumn(Col::typeEventNaissance), 2);
+    cle.defauts[1] = defaultEventIndex(settingOfColumn(Col::typeEventDeces), 2);
+    cle.defauts[2] = defaultEventIndex(settingOfColumn(Col::typeEventUnion), 4);
+    return cle;
+}
+
+void KLSaisieParenteContenu::oublierLignes()
+{
+    m_personnes.clear();
+    m_enfantsLus.clear();
+    m_unions.clear();
+}
+
+void KLSaisieParenteContenu::validerCache()
+{
+    const Cle cle = cleActuelle();
+    if (cle.changements < 0) {
+        // Without a file nothing tells a change: every row is read again.
+        m_cle.reset();
+        oublierLignes();
+        return;
+    }
+    const KLSaisieParenteEtat::EcritureDeLigne &ecriture = m_etat.ecritureDeLigne;
+    Cle avantEcriture = cle;
+    avantEcriture.changements = ecriture.changementsAvant;
+    if (m_cle && *m_cle == cle)
+        return;
+    if (m_cle && ecriture.changementsAvant >= 0 && ecriture.changementsApres == cle.changements
+        && *m_cle == avantEcriture) {
+        // The only change since the rows were read is a write within one row.
+        m_personnes.remove(ecriture.personne);
+        m_enfantsLus.remove(ecriture.personne);
+        m_unions.remove(ecriture.unionID);
+    } else {
+        oublierLignes();
+    }
+    m_cle = cle;
+}
+
 void KLSaisieParenteContenu::reload(Source source)
 {
-    // The rows are read as one snapshot: one read transaction instead of a
-    // lock taken and released per statement, the document's lock first as
-    // for every reader that takes both.
+    // The document's lock first, as for every reader that takes both.
     std::optional<QMutexLocker<QRecursiveMutex>> documentLock;
     std::unique_lock<QRecursiveMutex> connectionLock;
-    std::optional<KLTransaction> reading;
     if (m_document) {
         documentLock.emplace(&m_document->documentLock());
-        if (const auto &connection = m_document->connection()) {
-            // A worker reading the file on a connection of its own (a palette
-            // read again after a change) keeps the transaction from beginning
-            // until it is done: the rows are then read statement by statement,
-            // the connection held all along, instead of waiting for it.
+        if (const auto &connection = m_document->connection())
             connectionLock = connection->lockConnection();
-            const int retries = connection->busyRetryTimeout();
-            connection->setBusyRetryTimeout(1);
-            reading.emplace(connection);
-            connection->setBusyRetryTimeout(retries);
-        }
     }
+    validerCache();
+    // The rows of one family are kept, not those of every person shown.
+    if (source.hasCentre != m_hasCentre || source.centreID != m_centreID)
+        oublierLignes();
     readRows(std::move(source));
-    if (reading && reading->isActive())
-        (void)reading->commit();
+    if (m_lecture && m_lecture->isActive())
+        (void)m_lecture->commit();
+    m_lecture.reset();
+}
+
+void KLSaisieParenteContenu::commencerLecture()
+{
+    // The rows not kept are read as one snapshot: one read transaction
+    // instead of a lock taken and released per statement. A reload that
+    // finds every row kept begins none (and waits for no other reader).
+    if (m_lecture || !m_document)
+        return;
+    if (const auto &connection = m_document->connection())
+        m_lecture.emplace(connection);
+}
+
+KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::lignePersonne(const KLIndividu &person)
+{
+    const auto found = m_personnes.constFind(person.codeID());
+    if (found != m_personnes.constEnd())
+        return *found;
+    ++m_lignesLues;
+    commencerLecture();
+    Ligne ligne = ligneIndividu(person);
+    m_personnes.insert(person.codeID(), ligne);
+    return ligne;
+}
+
+KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::ligneEnfant(const KLIndividu &person)
+{
+    const auto found = m_enfantsLus.constFind(person.codeID());
+    if (found != m_enfantsLus.constEnd())
+        return *found;
+    ++m_lignesLues;
+    commencerLecture();
+    KLIndividu child = person;
+    Ligne ligne = ligneIndividu(child);
+    // The child's unions and children by their identifiers only; its
+    // first spouse (in union order) as a light record.
+    const QList<qint64> unions = child.idUnions();
+    ligne.nombreUnions = int(unions.size());
+    ligne.hasUnions = ligne.nombreUnions > 0;
+    ligne.hasEnfants = m_document
+        && !KLRequeteIndividus(m_document).enfantsIdForIndividu(child.codeID(), child.sexe()).isEmpty();
+    const qint64 spouseID
+        = unions.isEmpty() ? 0 : KLUnion(unions.first(), m_document).conjointIdForIndiId(child.codeID());
+    if (spouseID > 0) {
+        KLIndividu spouse = KLIndividu::initLightWithCodeID(spouseID, m_document);
+        ligne.hasPremierConjoint = true;
+        ligne.valeurs.insert(Col::nomConjoint, nomOf(spouse));
+        ligne.valeurs.insert(Col::prenomsConjoint, spouse.prenoms());
+        ligne.prenomsConjoint = formattedPrenoms(spouse.prenoms(), spouse.loadedPrenomUsuelID());
+    } else {
+        ligne.valeurs.insert(Col::nomConjoint, QString());
+        ligne.valeurs.insert(Col::prenomsConjoint, QString());
+    }
+    ligne.valeurs.insert(Col::nombreUnions, ligne.nombreUnions);
+    m_enfantsLus.insert(child.codeID(), ligne);
+    return ligne;
+}
+
+KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::ligneUnion(const KLCoupleUnionConjoint &pair)
+{
+    const qint64 unionID = pair.couple().codeID();
+    const auto found = m_unions.constFind(unionID);
+    if (found != m_unions.constEnd())
+        return *found;
+    ++m_lignesLues;
+    commencerLecture();
+    Ligne ligne;
+    KLUnion couple = pair.couple();
+    const qint64 mainID = couple.mainEventMariageCodeID();
+    const std::optional<KLEvenement> mariage
+        = mainID > 0 ? std::optional<KLEvenement>(couple.mainEventMariage()) : std::nullopt;
+    ligne.valeurs.insert(Col::date, dateOf(mariage));
+    ligne.valeurs.insert(Col::lieu, lieuOf(mariage));
+    ligne.valeurs.insert(Col::typeEventUnion,
+        1
+            + (mariage && mariage->codeID() > 0
+                    ? int(KLEvenement::indexMenuEvenementsMajeursUnionByType(mariage->eventType()))
+                    : defaultEventIndex(settingOfColumn(Col::typeEventUnion), 4)));
+    m_unions.insert(unionID, ligne);
+    return ligne;
 }
 
 namespace
@@ -269,13 +402,14 @@ void KLSaisieParenteContenu::readRows(Source source)
     m_noms.clear();
     m_sexes.clear();
     m_prenoms.clear();
+    m_lignesLues = 0;
     m_inReload = true;
     m_hasCentre = source.hasCentre;
     m_centreID = source.centreID;
     m_indexOfSelectedChild = source.indexOfSelectedChild;
     for (int i = 0; i < 2; ++i) {
         const std::optional<KLIndividu> &parent = i == 0 ? source.pere : source.mere;
-        m_parents[i] = parent && parent->codeID() > 0 ? ligneIndividu(*parent) : Ligne();
+        m_parents[i] = parent && parent->codeID() > 0 ? lignePersonne(*parent) : Ligne();
         const bool pere
             = parent && parent->codeID() > 0 ? parent->sexe() == KLIndividu::kSexeMasculin : i == 0;
         m_parents[i].valeurs.insert(
@@ -294,56 +428,27 @@ void KLSaisieParenteContenu::readRows(Source source)
     for (qsizetype i = 0; i < source.unions.size(); ++i) {
         const KLCoupleUnionConjoint &pair = source.unions.at(i);
         const bool hasSpouse = pair.conjoint().codeID() > 0;
-        Ligne ligne = hasSpouse ? ligneIndividu(pair.conjoint()) : Ligne();
+        Ligne ligne = hasSpouse ? lignePersonne(pair.conjoint()) : Ligne();
         spouseIDs << (hasSpouse ? pair.conjoint().codeID() : 0);
         ligne.unionID = pair.couple().codeID();
         if (hasSpouse)
             ligne.valeurs.insert(Col::ordre, QString::number(i + 1));
         else
             ligne.valeurs.insert(Col::saisieFlash, true);
-        KLUnion couple = pair.couple();
-        const qint64 mainID = couple.mainEventMariageCodeID();
-        const std::optional<KLEvenement> mariage
-            = mainID > 0 ? std::optional<KLEvenement>(couple.mainEventMariage()) : std::nullopt;
-        ligne.valeurs.insert(Col::date, dateOf(mariage));
-        ligne.valeurs.insert(Col::lieu, lieuOf(mariage));
-        ligne.valeurs.insert(Col::typeEventUnion,
-            1
-                + (mariage && mariage->codeID() > 0
-                        ? int(KLEvenement::indexMenuEvenementsMajeursUnionByType(mariage->eventType()))
-                        : defaultEventIndex(settingOfColumn(Col::typeEventUnion), 4)));
+        const Ligne evenement = ligneUnion(pair);
+        for (auto it = evenement.valeurs.cbegin(); it != evenement.valeurs.cend(); ++it)
+            ligne.valeurs.insert(it.key(), it.value());
         m_conjoints << ligne;
     }
 
     m_enfants.clear();
     for (qsizetype i = 0; i < source.enfants.size(); ++i) {
-        KLIndividu child = source.enfants.at(i);
-        Ligne ligne = ligneIndividu(child);
+        Ligne ligne = ligneEnfant(source.enfants.at(i));
         const qint64 other = i < source.parentConjointIDs.size() ? source.parentConjointIDs.at(i) : 0;
         const qsizetype index = other > 0 ? spouseIDs.indexOf(other) : -1;
         ligne.numeroLit = index >= 0 ? int(index) + 1 : 0;
         ligne.valeurs.insert(Col::lit, QString::number(ligne.numeroLit + 1));
         ligne.valeurs.insert(Col::separatorUnion, QString());
-        // The child's unions and children by their identifiers only; its
-        // first spouse (in union order) as a light record.
-        const QList<qint64> unions = child.idUnions();
-        ligne.nombreUnions = int(unions.size());
-        ligne.hasUnions = ligne.nombreUnions > 0;
-        ligne.hasEnfants = m_document
-            && !KLRequeteIndividus(m_document).enfantsIdForIndividu(child.codeID(), child.sexe()).isEmpty();
-        const qint64 spouseID
-            = unions.isEmpty() ? 0 : KLUnion(unions.first(), m_document).conjointIdForIndiId(child.codeID());
-        if (spouseID > 0) {
-            KLIndividu spouse = KLIndividu::initLightWithCodeID(spouseID, m_document);
-            ligne.hasPremierConjoint = true;
-            ligne.valeurs.insert(Col::nomConjoint, nomOf(spouse));
-            ligne.valeurs.insert(Col::prenomsConjoint, spouse.prenoms());
-            ligne.prenomsConjoint = formattedPrenoms(spouse.prenoms(), spouse.loadedPrenomUsuelID());
-        } else {
-            ligne.valeurs.insert(Col::nomConjoint, QString());
-            ligne.valeurs.insert(Col::prenomsConjoint, QString());
-        }
-        ligne.valeurs.insert(Col::nombreUnions, ligne.nombreUnions);
         m_enfants << ligne;
     }
     m_inReload = false;

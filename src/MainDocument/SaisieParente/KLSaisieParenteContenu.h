@@ -5,10 +5,16 @@
 // edited, the completion kind of a text column and the button of a cell.
 //
 // Saved rows are read once, at reload, into plain snapshots: drawing a cell
-// never reads the family file again and never writes to it. The row being
+// never reads the family file again and never writes to it. What a reload
+// reads of a person or a union is kept by identifier while the file stays
+// unchanged (the main connection's count of changes, the file's data
+// version for other connections, and the settings the rows depend on), so
+// that reading the same family again reads nothing; a write within one row
+// (see KLSaisieParenteEtat::ecritureDeLigne) reads that row only. The row being
 // created is shown from the values typed so far (the state's tempParams);
 // its first names are looked up in the dictionary without creating any.
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLCoupleUnionConjoint.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEtat.h"
@@ -175,7 +181,28 @@ public:
     // The stored index of a default-event setting, kept within its menu.
     static int defaultEventIndex(const QString &key, int choices);
 
+    // The main connection's count of changes, -1 without a file.
+    static qint64 changementsDe(const MyDocument *document);
+    // How many person and union rows the last reload read from the file
+    // (the others came from the rows kept).
+    int lignesLues() const { return m_lignesLues; }
+
 private:
+    // What the rows kept were read under.
+    struct Cle {
+        qint64 changements = -1;
+        qint64 version = -1;
+        float tailleListes = 0;
+        int defauts[3] = { 0, 0, 0 };
+        bool operator==(const Cle &) const = default;
+    };
+    Cle cleActuelle() const;
+    void validerCache();
+    void oublierLignes();
+    void commencerLecture();
+    Ligne lignePersonne(const KLIndividu &person);
+    Ligne ligneEnfant(const KLIndividu &child);
+    Ligne ligneUnion(const KLCoupleUnionConjoint &pair);
     void readRows(Source source);
     QVariant valeurEnCreation(KLSaisieParenteTable table, const QString &colonne) const;
     Ligne ligneIndividu(KLIndividu person) const;
@@ -201,4 +228,14 @@ private:
     // What the last reload changed, by table (see lignesChangees).
     std::optional<QList<int>> m_changees[3];
     bool m_creationAuChargement = true;
+    // The rows kept, by person (the person's own cells), by child (its
+    // unions, children and first spouse too) and by union (its event).
+    std::optional<Cle> m_cle;
+    QHash<qint64, Ligne> m_personnes;
+    QHash<qint64, Ligne> m_enfantsLus;
+    QHash<qint64, Ligne> m_unions;
+    int m_lignesLues = 0;
+    // The read transaction of the reload under way, begun at its first row
+    // not kept.
+    std::optional<KLTransaction> m_lecture;
 };

@@ -1,5 +1,6 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteEcriture.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLCoupleUnionConjoint.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -10,15 +11,48 @@
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/SaisieParente/KLSaisieParenteContenu.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteEditionHost.h"
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <optional>
+
 namespace Col = KLSaisieParenteColonnes;
 
 namespace
 {
+
+// The statements of one cell's write committed together: one commit instead
+// of one per record. Each record's save still stands on its own as before:
+// what was saved is committed even when a later save fails (its undo step is
+// already recorded), and nothing is committed twice.
+class KLEditTransaction
+{
+public:
+    explicit KLEditTransaction(MyDocument &document)
+    {
+        if (const auto &connection = document.connection())
+            m_transaction.emplace(connection);
+    }
+    ~KLEditTransaction() { done(); }
+    KLEditTransaction(const KLEditTransaction &) = delete;
+    KLEditTransaction &operator=(const KLEditTransaction &) = delete;
+    template <typename Result> Result done(Result result)
+    {
+        done();
+        return result;
+    }
+    void done()
+    {
+        if (m_transaction && m_transaction->isActive())
+            (void)m_transaction->commit();
+    }
+
+private:
+    std::optional<KLTransaction> m_transaction;
+};
 
 // Items of the kind menus: birth or baptism, death or burial, and the four
 // union events.
@@ -103,8 +137,18 @@ QVariant KLSaisieParenteEcriture::valeurLigneEnCreation(const QString &identifie
 
 // --- Announcements and delayed steps ----------------------------------------------------
 
+void KLSaisieParenteEcriture::markRowWrite(qint64 personne, qint64 unionID)
+{
+    // The main event of a person (or union) shows in its own row only: the
+    // tables read that row again, not the whole family.
+    m_etat.ecritureDeLigne = { personne, unionID, KLSaisieParenteContenu::changementsDe(&m_document), -1 };
+}
+
 void KLSaisieParenteEcriture::postDatabaseChanged()
 {
+    // The row's write is done: the tables read again as it is told.
+    if (m_etat.ecritureDeLigne.changementsAvant >= 0 && m_etat.ecritureDeLigne.changementsApres < 0)
+        m_etat.ecritureDeLigne.changementsApres = KLSaisieParenteContenu::changementsDe(&m_document);
     m_document.postDatabaseHasChanged(nullptr);
 }
 
@@ -247,10 +291,13 @@ void KLSaisieParenteEcriture::individuSetObjectValue(std::optional<KLIndividu> p
         if (texte(value) != p.bSexeSave())
             (void)p.setBSexeSave(texte(value));
     } else if (identifier == Col::dateNaissance || identifier == Col::lieuNaissance) {
+        markRowWrite(p.codeID(), 0);
         writeMainEvent(p, false, identifier == Col::dateNaissance, value, table, row);
     } else if (identifier == Col::dateDeces || identifier == Col::lieuDeces) {
+        markRowWrite(p.codeID(), 0);
         writeMainEvent(p, true, identifier == Col::dateDeces, value, table, row);
     } else if (identifier == Col::typeEventNaissance || identifier == Col::typeEventDeces) {
+        markRowWrite(p.codeID(), 0);
         writeMainEventType(p, identifier == Col::typeEventDeces, value);
     } else if (identifier == Col::lit) {
         writeLit(p, value);
@@ -298,10 +345,13 @@ void KLSaisieParenteEcriture::writeMainEvent(KLIndividu &person, bool deces, boo
         event.setCodeProprietaire(person.codeID());
         event.setEventType(deces ? typeDecesForIndex(index) : typeNaissanceForIndex(index));
     }
+    // A new event and its person's link to it are written as one unit.
+    KLEditTransaction unit(m_document);
     if (!writeDateOrPlace(event, existed, dateColumn, value))
         return;
-    if (!existed && !shown(setMainEventAndSave(person, deces, event.codeID())))
+    if (!existed && !shown(unit.done(setMainEventAndSave(person, deces, event.codeID()))))
         return;
+    unit.done();
     postDatabaseChanged();
 }
 
@@ -348,8 +398,9 @@ void KLSaisieParenteEcriture::writeMainEventType(KLIndividu &person, bool deces,
         KLEvenement event(&m_document);
         event.setEventType(type);
         event.setCodeProprietaire(person.codeID());
+        KLEditTransaction unit(m_document);
         if (!shown(event.saveEvenementWithUndo())
-            || !shown(setMainEventAndSave(person, deces, event.codeID())))
+            || !shown(unit.done(setMainEventAndSave(person, deces, event.codeID()))))
             return;
     }
     postDatabaseChanged();
@@ -390,6 +441,8 @@ void KLSaisieParenteEcriture::unionSetObjectValue(
 {
     if (union_.codeID() < 1)
         return;
+    if (identifier == Col::typeEventUnion || identifier == Col::date || identifier == Col::lieu)
+        markRowWrite(0, union_.codeID());
     if (identifier == QLatin1String("typeUnion"))
         (void)union_.setBTypeUnionSave(int(KLUnion::typeUnionByMenuIndex(value.toLongLong())));
     else if (identifier == Col::typeEventUnion)
@@ -406,10 +459,11 @@ void KLSaisieParenteEcriture::writeUnionEventType(KLUnion &union_, const QVarian
         KLEvenement event(&m_document);
         event.setEventType(type);
         event.setCodeProprietaire(union_.codeID());
+        KLEditTransaction unit(m_document);
         if (!shown(event.saveEvenementWithUndo()))
             return;
         union_.setMainEventMariageID(event.codeID());
-        if (!shown(union_.saveUnionWithUndo()))
+        if (!shown(unit.done(union_.saveUnionWithUndo())))
             return;
     } else {
         if (main.eventType() == type)
@@ -432,12 +486,14 @@ void KLSaisieParenteEcriture::writeUnionMainEvent(
         event.setEventType(typeUnionEventForIndex(shownKindIndex(
             KLSaisieParenteTable::conjoints, row, Col::typeEventUnion, "KLPrefsDefaultEventUnion")));
     }
+    KLEditTransaction unit(m_document);
     if (!writeDateOrPlace(event, existed, dateColumn, value))
         return;
     if (!existed) {
         union_.setMainEventMariageID(event.codeID());
-        if (!shown(union_.saveUnionWithUndo()))
+        if (!shown(unit.done(union_.saveUnionWithUndo())))
             return;
     }
+    unit.done();
     postDatabaseChanged();
 }

@@ -68,6 +68,8 @@ public:
     void editCellLater(int delayMs, KLSaisieParenteTable table, int row, const QString &identifier);
 
 private:
+    // A write whose change stays within the row of this person or union.
+    void markRowWrite(qint64 personne, qint64 unionID);
     void keepForRowInCreation(const QString &identifier, const QVariant &value);
     void guessSexeFromPrenoms(int row, const QString &prenoms);
     void startConjointEnfantIfNeeded(int row);

@@ -119,6 +119,17 @@ struct KLSaisieParenteEtat {
     qint64 idLieu = 0;
     // Whether strBeginEditing holds a text (an identity field's edit began).
     bool hasStrBeginEditing = false;
+    // The last cell write whose change stays within one row: the row's person
+    // (or union) and the main connection's count of changes before and after
+    // it (-1 while it is not written). The rows read before it stay valid but
+    // that one (see KLSaisieParenteContenu).
+    struct EcritureDeLigne {
+        qint64 personne = 0;
+        qint64 unionID = 0;
+        qint64 changementsAvant = -1;
+        qint64 changementsApres = -1;
+    };
+    EcritureDeLigne ecritureDeLigne;
 
     // --- Display options ----------------------------------------------------
     // The option items shown, keyed by the item's tag in decimal; only the

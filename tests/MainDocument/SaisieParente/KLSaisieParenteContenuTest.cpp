@@ -6,7 +6,10 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <QStringList>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -60,6 +63,33 @@ protected:
         for (const KLIndividu &child : source.enfants)
             source.parentConjointIDs << nav.parentConjointIDForEnfant(child);
         return source;
+    }
+
+    // Every cell of the three tables as the tables draw them.
+    QStringList cellTexts()
+    {
+        QStringList texts;
+        for (Table table : { P, S, C }) {
+            for (int row = 0; row < contenu->nombreLignes(table); ++row) {
+                for (const QString &colonne : KLSaisieParenteContenu::colonnes(table)) {
+                    texts << QStringLiteral("%1/%2/%3: %4 [%5] %6 %7")
+                                 .arg(int(table))
+                                 .arg(row)
+                                 .arg(colonne, contenu->valeur(table, row, colonne).toString(),
+                                     contenu->prenomsFormates(table, row, colonne).string(),
+                                     contenu->titrePopUp(table, row, colonne))
+                                 .arg(contenu->isEnabled(table, row, colonne));
+                }
+            }
+        }
+        return texts;
+    }
+    // The navigation reads the family again, then the contents.
+    void reloadAll()
+    {
+        klEndTurn();
+        familyDocument().navigation()->loadPCWithCodeID(familyDocument().navigation()->indiCentralID(), true);
+        contenu->reload(familyDocument().navigation());
     }
 
     KLSaisieParenteEtat etat;
@@ -502,4 +532,85 @@ TEST_F(KLSaisieParenteContenuTest, AReloadTellsWhichSavedRowsChangedWhenTheRowsA
     EXPECT_FALSE(contenu->lignesChangees(P).has_value());
     contenu->reload(&nav);
     EXPECT_EQ(contenu->lignesChangees(P), QList<int>());
+}
+
+TEST_F(KLSaisieParenteContenuTest, RowsKeptShowTheSameCellsUntilTheFileChanges)
+{
+    // The parents, the spouse with her union, the four children.
+    constexpr int rows = 7;
+    const QStringList first = cellTexts();
+    reloadAll();
+    EXPECT_EQ(contenu->lignesLues(), 0);
+    EXPECT_EQ(cellTexts(), first);
+
+    // Changes that tell nobody: a statement on the document's connection,
+    // then a commit of another connection on the same file.
+    seed(QStringLiteral("UPDATE Evenements SET DateGed = '1860' WHERE CodeID = 101;"));
+    reloadAll();
+    EXPECT_EQ(contenu->lignesLues(), rows);
+    EXPECT_EQ(contenu->valeur(C, 0, Col::dateNaissance).toString(), dateShown(QStringLiteral("1860")));
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(sqlite3_db_filename(familyConnection()->sqliteHandle(), "main"), &other,
+                  SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(other, "UPDATE Lieux SET Ville = 'Lille' WHERE CodeID = 501", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    reloadAll();
+    EXPECT_EQ(contenu->lignesLues(), rows);
+    EXPECT_EQ(contenu->valeur(C, 0, Col::lieuNaissance).toString(), QStringLiteral("Lille"));
+    EXPECT_EQ(contenu->valeur(S, 0, Col::lieu).toString(), QStringLiteral("Lille"));
+
+    // The list font size draws the first names: every row is drawn again.
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    const QString size = QStringLiteral("KLAppFontSizeListes");
+    const float before = defaults.floatForKey(size);
+    defaults.setFloat(before + 3, size);
+    contenu->reload(familyDocument().navigation());
+    EXPECT_EQ(contenu->lignesLues(), rows);
+    defaults.setFloat(before, size);
+}
+
+TEST_F(KLSaisieParenteContenuTest, AWriteWithinOneRowReadsThatRowAgainOnly)
+{
+    // The write of a date told as a write of that row (or union), as the
+    // panel tells its own.
+    const auto writeDate = [&](qint64 personne, qint64 unionID, qint64 eventID, const QString &date) {
+        etat.ecritureDeLigne
+            = { personne, unionID, KLSaisieParenteContenu::changementsDe(&familyDocument()), -1 };
+        KLEvenement event(eventID, &familyDocument());
+        ASSERT_TRUE(event.setBDateSave(date).ok());
+        etat.ecritureDeLigne.changementsApres = KLSaisieParenteContenu::changementsDe(&familyDocument());
+    };
+    const QStringList first = cellTexts();
+    // Anne Claire's birth (the first child).
+    writeDate(4, 0, 101, QStringLiteral("1853"));
+    reloadAll();
+    EXPECT_EQ(contenu->lignesLues(), 1);
+    EXPECT_EQ(contenu->valeur(C, 0, Col::dateNaissance).toString(), dateShown(QStringLiteral("1853")));
+    const QStringList now = cellTexts();
+    int differ = 0;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        differ += now.at(i) != first.at(i);
+    EXPECT_EQ(differ, 1);
+    // The marriage's date.
+    writeDate(0, 10, 201, QStringLiteral("3 MAR 1851"));
+    reloadAll();
+    EXPECT_EQ(contenu->lignesLues(), 1);
+    EXPECT_EQ(contenu->valeur(S, 0, Col::date).toString(), dateShown(QStringLiteral("3 MAR 1851")));
+
+    // Another change after the row's write, or a told write that is not the
+    // last change since the rows were read: every row is read again.
+    writeDate(4, 0, 101, QStringLiteral("1854"));
+    seed(QStringLiteral("UPDATE Individus SET Prenoms = 'Louis Marc' WHERE CodeID = 5;"));
+    reloadAll();
+    EXPECT_EQ(contenu->lignesLues(), 7);
+    EXPECT_EQ(contenu->valeur(C, 1, Col::prenoms).toString(), QStringLiteral("Louis Marc"));
+    seed(QStringLiteral("UPDATE Individus SET Prenoms = 'Louis' WHERE CodeID = 5;"));
+    writeDate(4, 0, 101, QStringLiteral("1855"));
+    reloadAll();
+    EXPECT_EQ(contenu->lignesLues(), 7);
+    EXPECT_EQ(contenu->valeur(C, 0, Col::dateNaissance).toString(), dateShown(QStringLiteral("1855")));
+    EXPECT_EQ(contenu->valeur(C, 1, Col::prenoms).toString(), QStringLiteral("Louis"));
 }

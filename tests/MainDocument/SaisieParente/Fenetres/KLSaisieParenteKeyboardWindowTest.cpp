@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 namespace
 {
 
@@ -275,4 +277,53 @@ TEST_F(KLSaisieParenteKeyboardWindowTest, TabOutOfATableGoesAlongTheTablesWithRo
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.next));
     }
+}
+
+TEST_F(KLSaisieParenteKeyboardWindowTest, ADateTypedAndReturnWriteOnceAndReadTheirRowAgainOnly)
+{
+    // The commits of the document's connection that wrote something while
+    // the edit ends, and the rows each reload of the panel read.
+    struct Writes {
+        sqlite3 *handle = nullptr;
+        sqlite3_int64 changes = 0;
+        int commits = 0;
+    } writes { familyConnection()->sqliteHandle(), 0, 0 };
+    writes.changes = sqlite3_total_changes64(writes.handle);
+    sqlite3_commit_hook(
+        writes.handle,
+        [](void *data) {
+            auto *w = static_cast<Writes *>(data);
+            const sqlite3_int64 now = sqlite3_total_changes64(w->handle);
+            w->commits += now != w->changes;
+            w->changes = now;
+            return 0;
+        },
+        &writes);
+    const int &commits = writes.commits;
+    QList<int> reads;
+    const QObject context;
+    QObject::connect(
+        &nav(), &KLIndiNavigation::noyauLoaded, &context, [&] { reads << panel->contenu().lignesLues(); });
+    goTo(Table::enfants, 1, Col::dateNaissance);
+    QLineEdit *line = openEditor(Table::enfants);
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("3 MAR 1855"));
+    QTest::keyClick(line, Qt::Key_Return);
+    // Louis's birth, a new event linked to him, is written in one
+    // transaction; the tables show it, his row alone read again.
+    ASSERT_TRUE(
+        klWaitFor([&] { return !cell(Table::enfants, 1, Col::dateNaissance).data().toString().isEmpty(); }));
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(reads, QList<int>({ 1 }));
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT e.DateGed FROM Evenements e JOIN Individus i ON "
+                                 "i.CodeMainEventNaissance = e.CodeID WHERE i.CodeID = 5")),
+        QStringLiteral("3 MAR 1855"));
+    const QString shown = cell(Table::enfants, 1, Col::dateNaissance).data().toString();
+    // The change announced later reads nothing more and writes nothing.
+    ASSERT_TRUE(klWaitFor([&] { return reads.size() >= 2; }));
+    EXPECT_EQ(reads.mid(1), QList<int>(reads.size() - 1, 0));
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(cell(Table::enfants, 1, Col::dateNaissance).data().toString(), shown);
+    sqlite3_commit_hook(writes.handle, nullptr, nullptr);
 }
