@@ -3,10 +3,12 @@
 // its palettes, the navigation ready and the first centre person painted;
 // the close that follows (the window closed, the document gone, its working
 // copy removed) is not timed. Against the core's open and close of the same
-// file (MyDocument::readFromURL and close). A second line gives the
-// window's own part: from the program's open request returned (the file
-// open, the window started) to the centre person painted; its goal is
-// 300 ms.
+// file (MyDocument::readFromURL and close). A second line gives the same
+// open without the window's building: the program's open request, from the
+// user's command until it returns (the working copy made, the file open,
+// the window started), against the same floor. A third gives the window's
+// own part: from the program's open request returned to the centre person
+// painted; its goal is 300 ms.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchProgram.h"
@@ -29,7 +31,10 @@ namespace
 std::vector<double> s_buildSeconds;
 constexpr double kBuildGoalSeconds = 0.3;
 
-void openAsUser(benchmark::State &state, const QString &package)
+// Which part of the open as a user a run times.
+enum class OpenPart { Whole, WithoutBuilding };
+
+void openAsUser(benchmark::State &state, const QString &package, OpenPart part)
 {
     for (auto _ : state) {
         KLBenchProgram::settle();
@@ -37,7 +42,7 @@ void openAsUser(benchmark::State &state, const QString &package)
         const auto start = KLBenchClock::now();
         MyDocument &document = KLBenchProgram::openAsUser(package, &opened);
         const auto end = KLBenchClock::now();
-        state.SetIterationTime(klBenchSeconds(end - start));
+        state.SetIterationTime(klBenchSeconds((part == OpenPart::Whole ? end : opened) - start));
         s_buildSeconds.push_back(klBenchSeconds(end - opened));
         benchmark::DoNotOptimize(document.navigation()->indiCentralID());
         KLBenchProgram::closeAsUser(document);
@@ -89,10 +94,14 @@ int main(int argc, char **argv)
     pair.title = "document open as a user, to the centre person painted, 100k persons";
     pair.floorTitle = "the core's open and close of the file";
     pair.goal = 1.5;
-    pair.measure = [package](benchmark::State &state) { openAsUser(state, package); };
+    pair.measure = [package](benchmark::State &state) { openAsUser(state, package, OpenPart::Whole); };
     pair.floor = [package](benchmark::State &state) { openAndCloseCore(state, package); };
     pair.minTime = 0.6;
-    const int status = klBenchRun(argc, argv, { pair });
+    KLBenchPair withoutBuilding = pair;
+    withoutBuilding.title = "document open as a user without the window's building, 100k persons";
+    withoutBuilding.measure
+        = [package](benchmark::State &state) { openAsUser(state, package, OpenPart::WithoutBuilding); };
+    const int status = klBenchRun(argc, argv, { pair, withoutBuilding });
     printBuildLine();
     return status;
 }

@@ -126,14 +126,15 @@ bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
     const bool changed = !(m_indiCentral && m_indiCentral->codeID() == codeID);
     {
         // The person and the relatives are read as one snapshot: one read
-        // transaction instead of a lock taken and released per statement.
+        // transaction instead of a lock taken and released per statement,
+        // which waits for no worker reading the file (a palette's search).
         // The document's lock comes first, as for every writer that takes
         // both: the other order deadlocks with the Sosa numbering, which
         // holds the document while it waits for the connection.
         QMutexLocker documentLock(&m_document->documentLock());
         std::optional<KLTransaction> reading;
         if (const auto &connection = m_document->connection())
-            reading.emplace(connection);
+            reading.emplace(connection, KLTransaction::Reading);
         if (codeID != 0)
             m_indiCentral = KLIndividu(codeID, m_document);
         else

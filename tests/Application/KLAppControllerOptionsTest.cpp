@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "support/KLLoggedWarnings.h"
 #include "support/KLScriptedServices.h"
 
 #include <gtest/gtest.h>
@@ -11,28 +12,6 @@
 
 namespace
 {
-
-// Collects the warnings logged while it lives.
-class LoggedWarnings
-{
-public:
-    LoggedWarnings() { s_previous = qInstallMessageHandler(&LoggedWarnings::handle); }
-    ~LoggedWarnings()
-    {
-        qInstallMessageHandler(s_previous);
-        s_lines.clear();
-    }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg)
-            s_lines << message;
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 // The controller over a fresh copy of the application database's template.
 class KLAppControllerOptions : public KLAppControllerFixture
@@ -132,7 +111,7 @@ TEST_F(KLAppControllerOptions, PersonalStatesAreReadAndSavedPerTag)
     EXPECT_TRUE(controller->loadItemsAffichablesForOwner(0).isEmpty());
 
     const QStringList otherOwner = dumpTable(db, QStringLiteral("MenusSaisieOptions")).mid(4);
-    LoggedWarnings warnings;
+    KLLoggedWarnings warnings;
     controller->saveDisplayedItemsForOwner(2,
         { { { "7", false } }, { { "8", true } }, { { "99", true } }, { { "41", true } },
             // Tag texts reach no SQL: one that is not a number is skipped.
@@ -258,7 +237,7 @@ TEST_F(KLAppControllerOptions, ATreeTypeWithoutARowStoresAndChangesNothing)
     info.setEtendue({ 9, 9 });
     info.setCompression(5);
     {
-        LoggedWarnings warnings;
+        KLLoggedWarnings warnings;
         controller->saveOptionsArbre(info);
         EXPECT_EQ(warnings.lines().size(), 1);
     }
@@ -296,7 +275,7 @@ TEST_F(KLAppControllerOptions, UserFieldsPanelStateIsStored)
 
     // Without the preferences row: the defaults, and saving logs the loss.
     seed(db, QStringLiteral("DELETE FROM Preferences;"));
-    LoggedWarnings warnings;
+    KLLoggedWarnings warnings;
     controller->saveChampsCollapsed(true);
     EXPECT_FALSE(controller->loadChampsCollapsed());
     EXPECT_EQ(controller->loadPositionSplitterChamps(), 0.0);

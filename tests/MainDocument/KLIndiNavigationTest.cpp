@@ -4,6 +4,8 @@
 // navigation targets, and the history of centre persons both ways with a
 // deleted person dropped.
 #include "MainDocument/KLIndiNavigation.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -11,6 +13,7 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLLoggedWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +263,28 @@ TEST_F(KLIndiNavigationTest, LoadingTheCentrePersonGathersItsRelativesAndAnnounc
     EXPECT_EQ(nav().nextSosa(), 0);
     EXPECT_EQ(recorder.ids(KLNoyauPCChanged), (QList<qint64> { 0 }));
     EXPECT_TRUE(recorder.ids(KLSelectionIndiHasChanged).isEmpty());
+}
+
+TEST_F(KLIndiNavigationTest, LoadingTheCentrePersonDoesNotWaitForAWorkerReadingTheFile)
+{
+    // A palette's search reads the working copy on a connection of its own.
+    auto worker = KLDatabase::databaseWithPath(doc().connection()->databasePath());
+    ASSERT_TRUE(worker->open());
+    auto cursor = worker->executeQuery(QStringLiteral("SELECT CodeID FROM Individus ORDER BY CodeID"));
+    ASSERT_TRUE(cursor && cursor->next());
+    // A transaction that waited for the reader would give up at once here.
+    const int retries = doc().connection()->busyRetryTimeout();
+    doc().connection()->setBusyRetryTimeout(1);
+    KLLoggedWarnings warnings;
+    nav().loadPCWithCodeID(10, false);
+    doc().connection()->setBusyRetryTimeout(retries);
+
+    EXPECT_EQ(nav().indiCentralID(), 10);
+    EXPECT_EQ(id(nav().lePere()), 3);
+    EXPECT_EQ(nav().unions().size(), 2);
+    EXPECT_EQ(warnings.containing(QStringLiteral("Transaction error")).join(u'\n').toStdString(), "");
+    EXPECT_FALSE(doc().connection()->inTransaction()) << "the reading ended with the load";
+    EXPECT_TRUE(cursor->next()) << "the worker reads on";
 }
 
 TEST_F(KLIndiNavigationTest, TheSelectionFollowsTheSosaLineAndMarksTheSpousesChildren)

@@ -57,12 +57,14 @@ bool transactionEndedByLibrary(sqlite3 *db, int depth)
 QByteArray transactionText(int level, int step)
 {
     if (level == 0) {
-        static const char *const outer[]
-            = { "BEGIN EXCLUSIVE TRANSACTION;", "COMMIT TRANSACTION;", "ROLLBACK TRANSACTION;" };
+        // A reading transaction takes its shared lock at its first read and
+        // so waits for no other reader of the file.
+        static const char *const outer[] = { "BEGIN EXCLUSIVE TRANSACTION;", "COMMIT TRANSACTION;",
+            "ROLLBACK TRANSACTION;", "BEGIN DEFERRED TRANSACTION;" };
         return outer[step];
     }
     static const char *const inner[] = { "SAVEPOINT kl_savepoint_%1;", "RELEASE SAVEPOINT kl_savepoint_%1;",
-        "ROLLBACK TRANSACTION TO SAVEPOINT kl_savepoint_%1;" };
+        "ROLLBACK TRANSACTION TO SAVEPOINT kl_savepoint_%1;", "SAVEPOINT kl_savepoint_%1;" };
     // The savepoint that makes the depth n + 1 is named after n.
     return QByteArray(inner[step]).replace("%1", QByteArray::number(level));
 }
@@ -563,7 +565,7 @@ void KLDatabase::finalizeTransactionStatements()
     m_transactionStatements.clear();
 }
 
-bool KLDatabase::beginTransaction()
+bool KLDatabase::beginTransaction(TransactionKind kind)
 {
     QMutexLocker locker(&m_lock);
     if (!m_db || transactionEndedByLibrary(m_db, m_transactionDepth))
@@ -573,7 +575,8 @@ bool KLDatabase::beginTransaction()
         ++m_transactionDepth;
         return true;
     }
-    if (runTransactionStatement(m_transactionDepth, Begin)) {
+    if (runTransactionStatement(
+            m_transactionDepth, kind == TransactionKind::Reading ? BeginReading : Begin)) {
         ++m_transactionDepth;
         return true;
     }

@@ -121,7 +121,11 @@ public:
     int changes() const;
     int totalChanges() const;
 
-    bool beginTransaction();
+    // A reading transaction (one that only reads, for one snapshot of its
+    // statements) begins deferred at the outermost level instead of
+    // exclusive; inside another transaction it is a savepoint as well.
+    enum class TransactionKind { Writing, Reading };
+    bool beginTransaction(TransactionKind kind = TransactionKind::Writing);
     bool commit();
     bool rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
@@ -177,7 +181,7 @@ private:
     void resultSetClosed(KLResultSet *resultSet, const std::shared_ptr<KLStatement> &statement);
     // The statements of one transaction level: level 0 is the outer
     // transaction, level n the savepoint that depth n + 1 opens.
-    enum TransactionStep { Begin, Release, RollbackTo, TransactionStepCount };
+    enum TransactionStep { Begin, Release, RollbackTo, BeginReading, TransactionStepCount };
     bool runTransactionStatement(int level, TransactionStep step);
     // Ends the flat levels once the transaction that held them has ended.
     void endFlatLevel();

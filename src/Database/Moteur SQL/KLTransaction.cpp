@@ -4,16 +4,16 @@
 
 #include <QDebug>
 
-KLTransaction::KLTransaction(const std::shared_ptr<KLDatabase> &database)
+KLTransaction::KLTransaction(const std::shared_ptr<KLDatabase> &database, Kind kind)
     : m_database(database)
 {
-    begin();
+    begin(kind);
 }
 
-KLTransaction::KLTransaction(KLDatabase &database)
+KLTransaction::KLTransaction(KLDatabase &database, Kind kind)
     : m_database(database.shared_from_this())
 {
-    begin();
+    begin(kind);
 }
 
 KLTransaction::~KLTransaction()
@@ -21,12 +21,13 @@ KLTransaction::~KLTransaction()
     rollback();
 }
 
-void KLTransaction::begin()
+void KLTransaction::begin(Kind kind)
 {
     if (!m_database)
         return;
     m_lock = m_database->lockConnection();
-    if (m_database->beginTransaction())
+    if (m_database->beginTransaction(
+            kind == Reading ? KLDatabase::TransactionKind::Reading : KLDatabase::TransactionKind::Writing))
         m_depth = m_database->transactionDepth();
     else
         m_lock.unlock();

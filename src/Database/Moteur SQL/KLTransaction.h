@@ -33,8 +33,11 @@ class KLDatabase;
 class KLTransaction
 {
 public:
-    explicit KLTransaction(const std::shared_ptr<KLDatabase> &database);
-    explicit KLTransaction(KLDatabase &database);
+    // Reading: the guarded statements only read, as one snapshot; the
+    // transaction waits for no other connection's reader (see KLDatabase).
+    enum Kind { Writing, Reading };
+    explicit KLTransaction(const std::shared_ptr<KLDatabase> &database, Kind kind = Writing);
+    explicit KLTransaction(KLDatabase &database, Kind kind = Writing);
     ~KLTransaction();
     KLTransaction(const KLTransaction &) = delete;
     KLTransaction &operator=(const KLTransaction &) = delete;
@@ -51,7 +54,7 @@ public:
     void rollback();
 
 private:
-    void begin();
+    void begin(Kind kind);
     void rollbackOwnLevel();
     void finish();
 

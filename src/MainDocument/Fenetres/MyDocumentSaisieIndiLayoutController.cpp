@@ -91,7 +91,13 @@ MyDocumentSaisieIndiLayoutController *MyDocumentSaisieIndiLayoutController::inst
 
 QWidget *MyDocumentSaisieIndiLayoutController::widget(const QString &name) const
 {
-    return m_root ? m_root->findChild<QWidget *>(name) : nullptr;
+    if (!m_root)
+        return nullptr;
+    QPointer<QWidget> &known = m_widgets[name];
+    // One that has gone, been renamed or left the tab is looked for again.
+    if (!known || known->objectName() != name || !m_root->isAncestorOf(known))
+        known = m_root->findChild<QWidget *>(name);
+    return known;
 }
 
 qreal MyDocumentSaisieIndiLayoutController::complementaryViewHeight() const

@@ -90,6 +90,9 @@ private:
     bool moveFocusAlongTabulations(QObject *watched, QKeyEvent *event);
 
     QPointer<QWidget> m_root;
+    // The named widgets of the tab found so far: every layout pass asks for
+    // the same ones, each a search of the whole window otherwise.
+    mutable QHash<QString, QPointer<QWidget>> m_widgets;
     MyDocument &m_document;
     int m_animationDuration = 300;
     int m_hideDelay = 250;

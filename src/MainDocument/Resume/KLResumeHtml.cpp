@@ -74,7 +74,7 @@ void KLResumeHtml::loadTemplateWithPath(const QString &path)
     QMutexLocker documentLock(&m_document->documentLock());
     std::optional<KLTransaction> reading;
     if (const auto &connection = m_document->connection())
-        reading.emplace(connection);
+        reading.emplace(connection, KLTransaction::Reading);
     chargeInfos();
     if (reading && reading->isActive())
         (void)reading->commit();

@@ -26,6 +26,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLLoggedWarnings.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
@@ -445,6 +446,27 @@ TEST_F(KLProgramServicesTest, ClosingTheLastWindowBringsTheHomePageBackAndTheFil
     MyDocument *again = shownDocument();
     ASSERT_TRUE(again) << "the same file opens again";
     EXPECT_TRUE(program->windows().canQuitWithoutQuestion());
+}
+
+TEST_F(KLProgramServicesTest, OpeningAndClosingAFamilyFileLeavesNoItemViewWithoutItsModel)
+{
+    // Every list and table of the window keeps a model under its selection
+    // for as long as it lives, the window's teardown included.
+    KLLoggedWarnings warnings;
+    const QString package = familyFile();
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    QPointer<MyDocument> guard(document);
+    QPointer<QWidget> window(mainWindow(document));
+    window->close();
+    ASSERT_TRUE(klWaitFor([&] { return guard.isNull() && window.isNull(); }, kPatienceMs))
+        << "the document and its window are deleted";
+    // The resets a table delays to the next turn of the loop have run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warnings.containing(QStringLiteral("QItemSelectionModel")), QStringList());
+    EXPECT_EQ(warnings.containing(QStringLiteral("QAbstractItemView")), QStringList());
 }
 
 // A family file closed and opened again in the same run of the program

@@ -380,6 +380,39 @@ TEST_F(KLTransactionTest, OtherThreadsWaitUntilTheGuardEnds)
     expectNothingOpen({ QStringLiteral("kept"), QStringLiteral("other thread") });
 }
 
+TEST_F(KLTransactionTest, AReadingGuardDoesNotWaitForAnotherConnectionsReader)
+{
+    ASSERT_TRUE(insert(QStringLiteral("second")));
+    // Another connection in the middle of its reading holds the file shared.
+    auto reader = secondConnection();
+    auto cursor = reader->executeQuery(QStringLiteral("SELECT a FROM t ORDER BY rowid"));
+    ASSERT_TRUE(cursor && cursor->next());
+
+    auto mine = secondConnection();
+    mine->setBusyRetryTimeout(50);
+    {
+        KLTransaction writing(mine);
+        EXPECT_FALSE(writing) << "a writing guard wants the file for itself and waits for the reader";
+    }
+    {
+        KLTransaction reading(mine, KLTransaction::Reading);
+        ASSERT_TRUE(reading) << "a reading guard begins beside the reader";
+        EXPECT_EQ(values(mine), QStringList({ QStringLiteral("kept"), QStringLiteral("second") }));
+        {
+            KLTransaction inner(mine, KLTransaction::Reading);
+            EXPECT_TRUE(inner) << "inside a transaction it is a level of its own";
+            EXPECT_EQ(mine->transactionDepth(), 2);
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(reading.commit());
+    }
+    EXPECT_FALSE(mine->inTransaction());
+    ASSERT_TRUE(cursor->next());
+    cursor.reset();
+    reader.reset();
+    expectNothingOpen({ QStringLiteral("kept"), QStringLiteral("second") });
+}
+
 // --- Flat levels inside a bulk writer's transaction ---------------------------------------
 
 TEST_F(KLTransactionTest, FlatLevelsKeepTheirWorkWithoutSavepoints)

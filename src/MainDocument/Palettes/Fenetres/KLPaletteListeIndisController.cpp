@@ -411,6 +411,10 @@ void KLPaletteListeIndisController::invalidate()
     m_connexion = std::make_shared<KLPaletteListeIndis::KLConnexionRecherche>();
     m_document = nullptr;
     m_model->setDocument(nullptr);
+    // The list may outlive this controller and its model (the palette goes
+    // on a later turn of the event loop): it leaves the model now, so that
+    // it never resets itself over a model that is gone.
+    m_w.listeIndis->setModel(nullptr);
 }
 
 void KLPaletteListeIndisController::activationPourFauxModal(bool active)

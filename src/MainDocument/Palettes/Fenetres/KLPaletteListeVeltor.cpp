@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +70,8 @@ void setText(QLineEdit *field, const QString &text)
 // What the builder keeps to show the model again after each change.
 struct Bindings {
     std::vector<std::function<void()>> syncs;
+    // The search fields' leading icon, loaded once for all of them.
+    QIcon searchIcon;
     void sync() const
     {
         for (const auto &s : syncs)
@@ -176,8 +179,9 @@ QLineEdit *searchField(
     });
     // The leading button opens the menu; the menu stays a child of the
     // field, known by its title.
-    QAction *leading = field->addAction(
-        field->style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::LeadingPosition);
+    if (b.searchIcon.isNull())
+        b.searchIcon = field->style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    QAction *leading = field->addAction(b.searchIcon, QLineEdit::LeadingPosition);
     QObject::connect(leading, &QAction::triggered, field,
         [field, menu] { menu->popup(field->mapToGlobal(QPoint(0, field->height()))); });
     QObject::connect(field, &QLineEdit::textEdited, field,

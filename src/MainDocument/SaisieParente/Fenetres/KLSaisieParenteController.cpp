@@ -139,6 +139,12 @@ KLSaisieParenteController::KLSaisieParenteController(MyDocument &document, QWidg
 KLSaisieParenteController::~KLSaisieParenteController()
 {
     invalidate();
+    // A table left on a model that is gone resets itself on a later turn
+    // of the event loop, with a selection that has no model any more.
+    for (int t = 0; t < 3; ++t) {
+        if (m_modelViews[t] && m_modelViews[t]->model() == m_models[t].get())
+            m_modelViews[t]->setModel(nullptr);
+    }
 }
 
 MyDocumentEntryFields *KLSaisieParenteController::entryFields() const
@@ -242,6 +248,7 @@ void KLSaisieParenteController::setUpTable(Table table)
                 m_buttons(table, action, row, colonne);
         });
     view->setModel(tableModel);
+    m_modelViews[t] = view;
     view->setItemDelegate(m_delegates[t]);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -17,6 +17,7 @@
 #include <memory>
 
 class KLIndiNavigation;
+class QAbstractItemView;
 class KLSaisieParenteClavier;
 class KLSaisieParenteClavierHost;
 class KLSaisieParenteCommandes;
@@ -197,6 +198,9 @@ private:
     std::unique_ptr<KLSaisieParenteContenu> m_contenu;
     KLSaisieParenteOutlets m_outlets;
     std::unique_ptr<KLSaisieParenteTableModel> m_models[3];
+    // The tables that show the models, followed so that the models leave
+    // them before they go (the window's tables may outlive the panel).
+    QPointer<QAbstractItemView> m_modelViews[3];
     KLSaisieParenteDelegate *m_delegates[3] = {};
     std::unique_ptr<KLMediaViewerInterface> m_media;
     std::unique_ptr<KLSaisieParenteLignesHost> m_lignesHost;
