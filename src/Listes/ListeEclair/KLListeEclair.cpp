@@ -161,6 +161,11 @@ void trie(std::vector<KLItemListeEclair> &records)
 namespace
 {
 
+// The first year wholly in the Gregorian calendar.
+constexpr int kPremiereAnneeGregorienne = 1583;
+// The year of the last day a date may have.
+constexpr int kDerniereAnnee = 3454;
+
 // Whether the bytes are 1 to max ASCII digits; their value.
 bool chiffresOctets(std::string_view text, size_t max, int &valeur)
 {
@@ -175,11 +180,21 @@ bool chiffresOctets(std::string_view text, size_t max, int &valeur)
     return true;
 }
 
-bool moisGedcom(std::string_view text)
+// The month of a GEDCOM month name, 1 to 12; 0 for another text.
+int moisGedcom(std::string_view text)
 {
     static constexpr std::array<std::string_view, 12> mois
         = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
-    return std::find(mois.begin(), mois.end(), text) != mois.end();
+    const auto it = std::find(mois.begin(), mois.end(), text);
+    return it == mois.end() ? 0 : int(it - mois.begin()) + 1;
+}
+
+// The days of a month of a Gregorian year.
+int joursDuMois(int mois, int annee)
+{
+    static constexpr std::array<int, 12> jours = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    return mois == 2 && bissextile ? 29 : jours[size_t(mois - 1)];
 }
 
 } // namespace
@@ -200,24 +215,64 @@ int KLListeEclairComptage::anneeSimple(std::string_view octets)
             break;
         debut = espace + 1;
     }
+    // A date without a calendar is Julian before the reform: its years
+    // are left to the date, which turns them into Gregorian years. So are
+    // the years from the one of the last day a date may have on.
     int annee = 0;
-    if (!chiffresOctets(parts[nombre - 1], 4, annee))
+    if (!chiffresOctets(parts[nombre - 1], 4, annee) || annee < kPremiereAnneeGregorienne
+        || annee >= kDerniereAnnee)
         return 0;
-    if (nombre >= 2 && !moisGedcom(parts[nombre - 2]))
+    const int mois = nombre >= 2 ? moisGedcom(parts[nombre - 2]) : 0;
+    if (nombre >= 2 && mois == 0)
         return 0;
     int jour = 0;
-    if (nombre == 3 && (!chiffresOctets(parts[0], 2, jour) || jour < 1 || jour > 31))
+    if (nombre == 3 && (!chiffresOctets(parts[0], 2, jour) || jour < 1 || jour > joursDuMois(mois, annee)))
         return 0;
-    return annee > 0 ? annee : 0;
+    return annee;
+}
+
+int KLListeEclairComptage::anneeCourante(std::string_view octets)
+{
+    if (const int annee = anneeSimple(octets))
+        return annee;
+    // A qualifier before a plain form: the year of that form.
+    const auto apres = [&octets](std::string_view mot, std::string_view &reste) {
+        if (octets.size() <= mot.size() || octets.substr(0, mot.size()) != mot)
+            return false;
+        reste = octets.substr(mot.size());
+        return true;
+    };
+    std::string_view reste;
+    for (std::string_view mot : { "ABT ", "EST ", "CAL ", "BEF ", "AFT ", "TO " }) {
+        if (apres(mot, reste))
+            return anneeSimple(reste);
+    }
+    // A range of two plain forms in different years, the earlier first:
+    // the year of its start (an inverted range reads as no date, and one
+    // within a year is left to the date itself).
+    const auto intervalle = [&reste](std::string_view separateur) {
+        const size_t milieu = reste.find(separateur);
+        if (milieu == std::string_view::npos)
+            return 0;
+        const int debut = anneeSimple(reste.substr(0, milieu));
+        const int fin = anneeSimple(reste.substr(milieu + separateur.size()));
+        return debut > 0 && fin > debut ? debut : 0;
+    };
+    if (apres("BET ", reste))
+        return intervalle(" AND ");
+    if (apres("FROM ", reste))
+        return reste.find(" TO ") == std::string_view::npos ? anneeSimple(reste) : intervalle(" TO ");
+    return 0;
 }
 
 int KLListeEclairComptage::anneeGregorienne(const QString &dateGed)
 {
     // The plain Gregorian forms "1850", "MAR 1850" and "12 MAR 1850", most
-    // of a family file's dates, are read here; every other form (a
-    // qualifier, a range, another calendar) through the date itself.
+    // of a family file's dates, and those forms after a qualifier or in a
+    // range, are read here; every other form (another calendar, a phrase)
+    // through the date itself.
     const QByteArray octets = dateGed.toUtf8();
-    if (const int annee = anneeSimple(std::string_view(octets.constData(), size_t(octets.size()))))
+    if (const int annee = anneeCourante(std::string_view(octets.constData(), size_t(octets.size()))))
         return annee;
     return KLListe::anneeGregorienne(dateGed);
 }
@@ -244,10 +299,11 @@ namespace
 // without a place record, a person without a surname record) or empty.
 std::pair<bool, qint64> cleLigne(const KLRequesterLigne &row, int colonne)
 {
-    if (row.isNull(colonne))
-        return { false, 0 };
+    // Most keys are integers: told first.
     if (row.isEntier(colonne))
         return { true, row.entier(colonne) };
+    if (row.isNull(colonne))
+        return { false, 0 };
     const QString texte = row.texte(colonne);
     if (texte.isEmpty())
         return { false, 0 };
@@ -387,8 +443,8 @@ int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
     // its text; the other forms are looked up by their bytes.
     if (const auto octets = row.utf8(colonne)) {
         const std::string_view cle(octets->data(), size_t(octets->size()));
-        if (const int simple = anneeSimple(cle))
-            return simple;
+        if (const int courante = anneeCourante(cle))
+            return courante;
         auto it = m_anneesOctets.find(cle);
         if (it == m_anneesOctets.end())
             it = m_anneesOctets

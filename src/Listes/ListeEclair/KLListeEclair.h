@@ -57,6 +57,11 @@ public:
     // The year of a plain Gregorian form ("1850", "MAR 1850", "12 MAR
     // 1850") read from its UTF-8 bytes; 0 for any other form.
     static int anneeSimple(std::string_view octets);
+    // The same, and the year of the start of a plain form after a
+    // qualifier ("ABT", "EST", "CAL", "BEF", "AFT", "TO") or of a range
+    // ("BET ... AND ...", "FROM ... TO ...") of plain forms in increasing
+    // years; 0 for any other form, which the date itself reads.
+    static int anneeCourante(std::string_view octets);
 
     // The records, moved out (made first as completer makes them); the
     // counting's own storage is let go.

@@ -468,16 +468,27 @@ TEST_F(KLListeEclairTest, TheSearchEndsOnItsOwnConnection)
 }
 
 // The years the counting reads without building a date are those the date
-// gives.
+// gives: days past the end of their month read as no date, and the dates
+// without a calendar before the reform are Julian, their years those of
+// the Gregorian day they fall on.
 TEST(KLListeEclairComptageTest, YearsAsTheDateReadsThem)
 {
     for (const char *date : { "1850", "MAR 1850", "12 MAR 1850", "1 JAN 999", "31 DEC 2000", "ABT 1850",
              "BET 1850 AND 1860", "BEF 12 MAR 1850", "@#DFRENCH R@ 1 VEND AN II", "@#DJULIAN@ 1 JAN 1700",
              "32 MAR 1850", "12 MRZ 1850", "0", "0000", "", "1850/51", "12  MAR 1850", "1850 ", " 1850",
-             "12 mar 1850", "12 MAR 18500", "012 MAR 1850", "FROM 1850 TO 1860", "x" }) {
+             "12 mar 1850", "12 MAR 18500", "012 MAR 1850", "FROM 1850 TO 1860", "x", "31 FEB 1850",
+             "29 FEB 1900", "29 FEB 2000", "31 APR 1850", "25 DEC 1572", "31 DEC 1582", "1 JAN 1583",
+             "ABT 99", "BEF 29 DEC 1580", "EST 12 MAR 1850", "CAL MAR 1850", "AFT 31 DEC 1850",
+             "BEF 31 FEB 1850", "BET 1860 AND 1850", "BET 12 MAR 1850 AND 1 JAN 1850", "BET 1850 AND 1850",
+             "BET 1850 AND x", "BET 1850", "FROM 1850", "TO 1860", "FROM 1850 TO", "FROM 1860 TO 1850",
+             "ABT  1850", "ABT", "ABT 0", "31 DEC 3453", "1 JAN 3454", "9 JAN 3454", "9999" }) {
         const QString text = QString::fromLatin1(date);
         EXPECT_EQ(KLListeEclairComptage::anneeGregorienne(text), KLListe::anneeGregorienne(text)) << date;
     }
+    // The qualified forms and ranges are read from their bytes.
+    for (const char *date : { "ABT 1850", "EST 12 MAR 1850", "CAL MAR 1850", "BEF 1850", "AFT 31 DEC 1850",
+             "TO 1850", "FROM 1850", "BET 1850 AND 1860", "FROM 1850 TO 1860" })
+        EXPECT_EQ(KLListeEclairComptage::anneeCourante(date), 1850) << date;
 }
 
 // Thousands of rows, identifiers above 2^33: each person and each union
