@@ -365,7 +365,7 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
     const QPair<qint64, qint64> cle = cleGroupe(cles);
     const quint32 position = m_index.trouveOuAjoute(cle, quint32(m_groupes.size()));
     if (position == m_groupes.size()) {
-        Groupe &groupe = m_groupes.emplace_back();
+        Groupe &groupe = m_groupes.ajoute();
         groupe.cles = cles;
     } else if (cles < m_groupes[position].cles) {
         m_groupes[position].cles = cles;
@@ -459,6 +459,63 @@ int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
     return it.value();
 }
 
+KLListeEclairComptage::Groupe &KLListeEclairComptage::BlocsGroupes::ajoute()
+{
+    if ((m_nombre & (kTailleBloc - 1)) == 0)
+        m_blocs.push_back(std::make_unique<Groupe[]>(kTailleBloc));
+    return (*this)[m_nombre++];
+}
+
+void KLListeEclairComptage::BlocsGroupes::laisseApres(size_t i)
+{
+    if ((i & (kTailleBloc - 1)) == kTailleBloc - 1 || i + 1 == m_nombre)
+        m_blocs[i >> kBitsBloc].reset();
+}
+
+void KLListeEclairComptage::BlocsGroupes::clear()
+{
+    std::vector<std::unique_ptr<Groupe[]>>().swap(m_blocs);
+    m_nombre = 0;
+}
+
+std::vector<quint32> KLListeEclairComptage::ordreDesCles() const
+{
+    // Each key as one unsigned number in the order of (present, value): a
+    // missing key 0, a present one its value with the sign bit turned over,
+    // so that the four compare as numbers. Only the smallest value of all
+    // would read as missing: with it, the keys compare as they are.
+    struct Rang {
+        std::array<quint64, 4> cles;
+        quint32 groupe;
+    };
+    const size_t groupes = m_groupes.size();
+    std::vector<Rang> rangs(groupes);
+    bool plusPetite = false;
+    for (size_t g = 0; g < groupes; ++g) {
+        const Cles &cles = m_groupes[g].cles;
+        rangs[g].groupe = quint32(g);
+        for (size_t k = 0; k < cles.valeurs.size(); ++k) {
+            const quint64 valeur = quint64(cles.valeurs[k]) ^ (quint64(1) << 63);
+            rangs[g].cles[k] = cles.presente(k) ? valeur : 0;
+            plusPetite = plusPetite || (cles.presente(k) && valeur == 0);
+        }
+    }
+    if (plusPetite) {
+        std::sort(rangs.begin(), rangs.end(), [this](const Rang &a, const Rang &b) {
+            const auto c = m_groupes[a.groupe].cles <=> m_groupes[b.groupe].cles;
+            return c != 0 ? c < 0 : a.groupe < b.groupe;
+        });
+    } else {
+        std::sort(rangs.begin(), rangs.end(), [](const Rang &a, const Rang &b) {
+            return a.cles != b.cles ? a.cles < b.cles : a.groupe < b.groupe;
+        });
+    }
+    std::vector<quint32> ordre(groupes);
+    for (size_t i = 0; i < groupes; ++i)
+        ordre[i] = rangs[i].groupe;
+    return ordre;
+}
+
 void KLListeEclairComptage::ordonne()
 {
     faitRecords(true);
@@ -477,17 +534,8 @@ void KLListeEclairComptage::faitRecords(bool parCles)
     std::vector<quint32> ordre(groupes);
     for (size_t i = 0; i < groupes; ++i)
         ordre[i] = quint32(i);
-    if (parCles) {
-        // The keys sorted beside their groups' numbers, ties in the order
-        // the groups came.
-        std::vector<std::pair<Cles, quint32>> cles;
-        cles.reserve(groupes);
-        for (size_t i = 0; i < groupes; ++i)
-            cles.emplace_back(m_groupes[i].cles, quint32(i));
-        std::sort(cles.begin(), cles.end());
-        for (size_t i = 0; i < groupes; ++i)
-            ordre[i] = cles[i].second;
-    }
+    if (parCles)
+        ordre = ordreDesCles();
     // The persons of each group, side by side in one array, each group's
     // sorted and told apart.
     std::vector<size_t> debuts(groupes + 1, 0);
@@ -512,7 +560,7 @@ void KLListeEclairComptage::faitRecords(bool parCles)
     m_records.clear();
     m_records.reserve(groupes);
     for (size_t g = 0; g < groupes; ++g) {
-        const Groupe &groupe = m_groupes.front();
+        const Groupe &groupe = m_groupes[g];
         const QPair<qint64, qint64> cle = cleGroupe(groupe.cles);
         KLItemListeEclair &record = m_records.emplace_back(cle.first, cle.second);
         record.setOrdreTri1(m_ordreTri1);
@@ -537,11 +585,11 @@ void KLListeEclairComptage::faitRecords(bool parCles)
             personnes.begin() + qsizetype(debuts[g]), personnes.begin() + qsizetype(fins[g])));
         if (groupe.dernierEvent >= 0)
             record.setEvents(codes(m_events, groupe.dernierEvent));
-        m_groupes.pop_front();
+        m_groupes.laisseApres(g);
     }
     if (parCles)
         permuteEnPlace(m_records, ordre);
-    std::deque<Groupe>().swap(m_groupes);
+    m_groupes.clear();
     std::vector<Lien>().swap(m_events);
 }
 

@@ -11,7 +11,7 @@
 
 #include <array>
 #include <compare>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -115,6 +115,29 @@ private:
         std::vector<Case> m_cases;
         size_t m_nombre = 0;
     };
+    // The groups in their order, in blocks of a fixed size that never
+    // move: a number finds its group by a shift, and the blocks of the
+    // groups already made into records are let go one by one.
+    class BlocsGroupes
+    {
+    public:
+        static constexpr size_t kBitsBloc = 12;
+        static constexpr size_t kTailleBloc = size_t(1) << kBitsBloc;
+        size_t size() const { return m_nombre; }
+        Groupe &operator[](size_t i) { return m_blocs[i >> kBitsBloc][i & (kTailleBloc - 1)]; }
+        const Groupe &operator[](size_t i) const { return m_blocs[i >> kBitsBloc][i & (kTailleBloc - 1)]; }
+        Groupe &ajoute();
+        // Lets the block of the group go when the group is its last.
+        void laisseApres(size_t i);
+        void clear();
+
+    private:
+        std::vector<std::unique_ptr<Groupe[]>> m_blocs;
+        size_t m_nombre = 0;
+    };
+    // The numbers of the groups in the order of their smallest keys (ties
+    // in the order the groups came).
+    std::vector<quint32> ordreDesCles() const;
     // A person or a union's event counted in a group, linked to the one
     // counted before it in that group (-1: none).
     struct Lien {
@@ -128,7 +151,7 @@ private:
     bool m_ordreAsc;
     // The columns read, in the order of ajoute's names.
     KLColonnesLigne<8> m_colonnes;
-    std::deque<Groupe> m_groupes;
+    BlocsGroupes m_groupes;
     IndexGroupes m_index;
     // The pairs (group, union's event) already counted.
     KLEnsemblePaires m_eventsComptes;

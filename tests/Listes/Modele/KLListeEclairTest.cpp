@@ -9,7 +9,11 @@
 
 #include <QMap>
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
+#include <tuple>
 
 namespace
 {
@@ -546,5 +550,68 @@ TEST(KLListeEclairComptageTest, EachPersonAndUnionEventCountsOncePerGroup)
         EXPECT_EQ(record.anneeDebut(), a.debut);
         EXPECT_EQ(record.anneeFin(), a.fin);
         ++attendu;
+    }
+}
+
+// Thousands of groups, over several of the counting's blocks, with keys
+// missing, negative and as small as they can be: the records come in the
+// order of their groups' smallest keys (place group, place, surname group,
+// surname; a missing key first), ties in the order the groups came.
+TEST(KLListeEclairComptageTest, RecordsInTheOrderOfTheirSmallestKeys)
+{
+    using Cle = std::pair<bool, qint64>; // (present, value): a missing key first
+    for (const bool plusPetite : { false, true }) {
+        KLListeEclairComptage comptage(true, true, KLItemListeEclair::kAucun, 0, true);
+        struct Groupe {
+            std::array<Cle, 4> cles;
+            size_t venue;
+        };
+        std::map<std::pair<qint64, qint64>, Groupe> groupes; // by (surname, place) as the records show them
+        quint64 graine = 12345;
+        auto hasard = [&graine](qint64 n) {
+            graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+            return qint64((graine >> 33) % quint64(n));
+        };
+        auto cle = [&](qint64 n) {
+            const qint64 tirage = hasard(n + 3);
+            if (tirage == n)
+                return Cle(false, 0);
+            if (tirage == n + 1)
+                return Cle(true, -5 - hasard(3));
+            if (tirage == n + 2)
+                return Cle(true, plusPetite ? std::numeric_limits<qint64>::min() : 0);
+            return Cle(true, tirage + 1);
+        };
+        auto valeur = [](const Cle &c) { return c.first ? QVariant(c.second) : QVariant(); };
+        for (qint64 row = 0; row < 30000; ++row) {
+            const std::array<Cle, 4> cles = { cle(3), cle(90), cle(3), cle(90) };
+            comptage.ajoute(QVariantMap { { QStringLiteral("rattachementLieu"), valeur(cles[0]) },
+                { QStringLiteral("codeLieu"), valeur(cles[1]) },
+                { QStringLiteral("rattachementNom"), valeur(cles[2]) },
+                { QStringLiteral("codeNom"), valeur(cles[3]) }, { QStringLiteral("EventType"), 4 },
+                { QStringLiteral("CodeID"), row + 1 }, { QStringLiteral("codeIndi"), row + 1 },
+                { QStringLiteral("DateGed"), QStringLiteral("1850") } });
+            // The principal entry of a variant group stands for its group.
+            const auto v = [&cles](size_t k) { return cles[k].second; };
+            const std::pair<qint64, qint64> groupe { v(2) >= 1 ? v(2) : v(3), v(0) >= 1 ? v(0) : v(1) };
+            auto it = groupes.find(groupe);
+            if (it == groupes.end())
+                groupes.emplace(groupe, Groupe { cles, groupes.size() });
+            else
+                it->second.cles = std::min(it->second.cles, cles);
+        }
+        ASSERT_GT(groupes.size(), size_t(4096) + 100);
+        std::vector<std::tuple<std::array<Cle, 4>, size_t, std::pair<qint64, qint64>>> attendus;
+        for (const auto &[cle, groupe] : groupes)
+            attendus.emplace_back(groupe.cles, groupe.venue, cle);
+        std::sort(attendus.begin(), attendus.end());
+        comptage.ordonne();
+        const std::vector<KLItemListeEclair> records = comptage.prendreRecords();
+        ASSERT_EQ(records.size(), attendus.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            ASSERT_EQ(std::make_pair(records[i].idNom(), records[i].idLieu()), std::get<2>(attendus[i]))
+                << i << (plusPetite ? " with the smallest key" : "");
+            ASSERT_EQ(records[i].nombreIndividus(), records[i].nbNaissance());
+        }
     }
 }
