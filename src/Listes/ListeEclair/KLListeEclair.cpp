@@ -96,20 +96,21 @@ void permuteEnPlace(Container &items, const std::vector<Index> &ordre)
     }
 }
 
-// The rank of each record's group text in the order of
-// KLItemListeEclair::compareChaineVideAtTheEnd (equal texts, by that order,
-// share a rank): each distinct text made once for the records of one place
-// and compared once in a sort of the distinct texts, not once per
-// comparison of two records.
-std::vector<quint32> rangsGroupes(const std::vector<KLItemListeEclair> &records, int groupe)
+// The rank of each record's text in the order of
+// KLItemListeEclair::compareChaineVideAtTheEnd, ascending (equal texts, by
+// that order, share a rank; empty texts last): each distinct text made
+// once for the records of one place and compared once in a sort of the
+// distinct texts, not once per comparison of two records. The number of
+// ranks of texts that are not empty is given too.
+template <typename Texte>
+std::vector<quint32> rangsTextes(
+    const std::vector<KLItemListeEclair> &records, Texte texteDe, quint32 &nonVides)
 {
     std::vector<quint32> rangs(records.size(), 0);
-    if (groupe == KLItemListeEclair::kAucun)
-        return rangs;
     QHash<QString, quint32> numeros;
     std::vector<QString> textes;
     for (size_t i = 0; i < records.size(); ++i) {
-        const QString texte = records[i].texteGroupeTri(groupe);
+        const QString texte = texteDe(records[i]);
         auto it = numeros.constFind(texte);
         if (it == numeros.constEnd()) {
             it = numeros.insert(texte, quint32(textes.size()));
@@ -125,38 +126,77 @@ std::vector<quint32> rangsGroupes(const std::vector<KLItemListeEclair> &records,
     });
     std::vector<quint32> rangDuNumero(textes.size());
     quint32 rang = 0;
+    nonVides = 0;
     for (size_t i = 0; i < ordre.size(); ++i) {
         if (i > 0
             && KLItemListeEclair::compareChaineVideAtTheEnd(textes[ordre[i - 1]], textes[ordre[i]], true)
                 != 0)
             ++rang;
         rangDuNumero[ordre[i]] = rang;
+        if (!textes[ordre[i]].isEmpty())
+            nonVides = rang + 1;
     }
     for (quint32 &r : rangs)
         r = rangDuNumero[r];
     return rangs;
 }
 
-// Puts the records in the order of KLItemListeEclair::compare (ties in the
-// order given), through the ranks of their group texts, and moves the
-// records in place.
-void trie(std::vector<KLItemListeEclair> &records)
+// The key of each record's sorted column (KLItemListeEclair::compareColonne):
+// two records compare by their keys as the column compares them, in its
+// direction, empty texts last in both.
+std::vector<qint64> clesColonne(const std::vector<KLItemListeEclair> &records, int ordreTri2, bool asc)
 {
-    const int groupe = records.empty() ? 0 : records.front().ordreTri1();
-    const std::vector<quint32> rangs = rangsGroupes(records, groupe);
-    const bool parColonne = !records.empty() && records.front().ordreTri2() != 0;
-    std::vector<size_t> ordre(records.size());
-    for (size_t i = 0; i < ordre.size(); ++i)
-        ordre[i] = i;
-    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
-        if (rangs[a] != rangs[b])
-            return rangs[a] < rangs[b];
-        return parColonne && records[a].compareColonne(records[b]) < 0;
-    });
-    permuteEnPlace(records, ordre);
+    using Item = KLItemListeEclair;
+    std::vector<qint64> cles(records.size(), 0);
+    if (ordreTri2 >= 1 && ordreTri2 <= 3) {
+        quint32 nonVides = 0;
+        const std::vector<quint32> rangs = ordreTri2 == 1
+            ? rangsTextes(
+                records, [](const Item &r) { return r.codeLieuUCD(); }, nonVides)
+            : ordreTri2 == 2 ? rangsTextes(
+                  records, [](const Item &r) { return r.villeLieuUCD(); }, nonVides)
+                             : rangsTextes(
+                                 records, [](const Item &r) { return r.nomStr(); }, nonVides);
+        for (size_t i = 0; i < records.size(); ++i)
+            cles[i]
+                = asc || rangs[i] >= nonVides ? qint64(rangs[i]) : qint64(nonVides) - 1 - qint64(rangs[i]);
+    } else if (ordreTri2 > 3) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const qint64 nombre = records[i].nombreColonne(ordreTri2 - 1);
+            cles[i] = asc ? nombre : -nombre;
+        }
+    }
+    return cles;
 }
 
 } // namespace
+
+void KLListeEclair::trieRecords(std::vector<KLItemListeEclair> &records)
+{
+    // Through the ranks of the records' group texts and the keys of their
+    // sorted column, the records moved in place.
+    if (records.empty())
+        return;
+    const KLItemListeEclair &premier = records.front();
+    const int groupe = premier.ordreTri1();
+    quint32 nonVides = 0;
+    const std::vector<quint32> rangs = groupe == KLItemListeEclair::kAucun
+        ? std::vector<quint32>(records.size(), 0)
+        : rangsTextes(
+            records, [groupe](const KLItemListeEclair &r) { return r.texteGroupeTri(groupe); }, nonVides);
+    const std::vector<qint64> cles = clesColonne(records, premier.ordreTri2(), premier.sortAsc());
+    std::vector<size_t> ordre(records.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+        if (rangs[a] != rangs[b])
+            return rangs[a] < rangs[b];
+        if (cles[a] != cles[b])
+            return cles[a] < cles[b];
+        return a < b;
+    });
+    permuteEnPlace(records, ordre);
+}
 
 namespace
 {
@@ -783,7 +823,7 @@ void KLListeEclair::acheveRecherche(KLListeResultat &out, const std::shared_ptr<
     comptage->ordonne();
     comptage->completer(connexion);
     auto records = std::make_shared<std::vector<KLItemListeEclair>>(comptage->prendreRecords());
-    trie(*records);
+    trieRecords(*records);
     const int ordreTri1 = records->empty() ? int(KLItemListeEclair::kAucun) : records->front().ordreTri1();
     out.lignes = groupeStatistiqueWithOrdreTri1(*records, ordreTri1);
     out.nbElement = qint64(records->size());

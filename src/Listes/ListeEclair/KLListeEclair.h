@@ -227,6 +227,10 @@ public:
     KLListeRecherche preparerRecherche(
         const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
 
+    // Puts records made with one order in the order of
+    // KLItemListeEclair::compare, ties in the order given.
+    static void trieRecords(std::vector<KLItemListeEclair> &records);
+
     // The records of the last search, sorted; the record of a row number.
     const std::vector<KLItemListeEclair> &arrayOfStat() const { return m_arrayOfStat; }
     const KLItemListeEclair *dicoStatsToPrint(qint64 numero) const;

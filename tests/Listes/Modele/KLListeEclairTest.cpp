@@ -615,3 +615,58 @@ TEST(KLListeEclairComptageTest, RecordsInTheOrderOfTheirSmallestKeys)
         }
     }
 }
+
+// The records sorted through ranks and keys made once come in the order
+// their comparison gives (ties in the order given), for each group key
+// and each sorted column in both directions: texts told apart without
+// regard to case, empty texts and rows without a group text last.
+TEST(KLListeEclairComptageTest, SortedAsTheirComparisonOrdersThem)
+{
+    const QStringList textes
+        = { QStringLiteral("Brest"), QStringLiteral("brest"), QStringLiteral("Anjou"), QString(),
+              QStringLiteral("Élan"), QStringLiteral("elan"), QStringLiteral("Zut"), QStringLiteral("29") };
+    quint64 graine = 7;
+    auto hasard = [&graine](int n) {
+        graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+        return int((graine >> 33) % quint64(n));
+    };
+    std::vector<KLItemListeEclair> modeles;
+    for (int i = 0; i < 400; ++i) {
+        KLItemListeEclair record(i + 1, i + 1);
+        record.setNomStr(textes[hasard(int(textes.size()))]);
+        record.setTextesLieu(std::make_shared<const KLItemListeEclair::TextesLieu>(
+            KLItemListeEclair::TextesLieu { textes[hasard(int(textes.size()))],
+                textes[hasard(int(textes.size()))], textes[hasard(int(textes.size()))],
+                textes[hasard(int(textes.size()))], textes[hasard(int(textes.size()))] }));
+        for (int rang = 0; rang < KLItemListeEclair::kNombreRangs; ++rang)
+            record.ajouteNombre(rang, hasard(3));
+        record.compteAnnee(1800 + hasard(4));
+        record.compteAnnee(1800 + hasard(4));
+        record.setProprietairesIndi(std::vector<qint64>(size_t(hasard(3)), 0));
+        modeles.push_back(record);
+    }
+    for (int groupe = KLItemListeEclair::kAucun; groupe <= KLItemListeEclair::kInitialeNom; ++groupe) {
+        for (int colonne = 0; colonne <= KLListeEclair::kDerniereColonne + 1; ++colonne) {
+            for (const bool asc : { true, false }) {
+                std::vector<KLItemListeEclair> records = modeles;
+                for (KLItemListeEclair &r : records) {
+                    r.setOrdreTri1(groupe);
+                    r.setOrdreTri2(colonne);
+                    r.setSortAsc(asc);
+                }
+                std::vector<KLItemListeEclair> attendus = records;
+                std::stable_sort(attendus.begin(), attendus.end(),
+                    [](const KLItemListeEclair &a, const KLItemListeEclair &b) { return a.compare(b) < 0; });
+                KLListeEclair::trieRecords(records);
+                std::vector<qint64> ordre;
+                std::vector<qint64> ordreAttendu;
+                for (size_t i = 0; i < records.size(); ++i) {
+                    ordre.push_back(records[i].idNom());
+                    ordreAttendu.push_back(attendus[i].idNom());
+                }
+                EXPECT_EQ(ordre, ordreAttendu)
+                    << "group " << groupe << " column " << colonne << " asc " << asc;
+            }
+        }
+    }
+}
