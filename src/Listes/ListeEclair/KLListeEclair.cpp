@@ -330,6 +330,7 @@ KLListeEclairComptage::KLListeEclairComptage(
           QStringLiteral("rattachementNom"), QStringLiteral("codeNom"), QStringLiteral("EventType"),
           QStringLiteral("CodeID"), QStringLiteral("codeIndi"), QStringLiteral("DateGed") })
 {
+    m_attente.reserve(kAttente);
 }
 
 namespace
@@ -402,34 +403,57 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
         cleLigne(row, index[kCodeLieu]),
         m_variantesNoms ? cleLigne(row, index[kRattachementNom]) : std::pair<bool, qint64>(),
         cleLigne(row, index[kCodeNom]) });
-    const QPair<qint64, qint64> cle = cleGroupe(cles);
-    const quint32 position = m_index.trouveOuAjoute(cle, quint32(m_groupes.size()));
-    if (position == m_groupes.size()) {
-        Groupe &groupe = m_groupes.ajoute();
-        groupe.cles = cles;
-    } else if (cles < m_groupes[position].cles) {
-        m_groupes[position].cles = cles;
-    }
-    Groupe &groupe = m_groupes[position];
     const qint64 type = row.entier(index[kEventType]);
-    // A union's event comes once per spouse: it counts once in a group. A
-    // person's event comes once, and is not kept.
-    bool compte = type < 53;
-    if (!compte) {
-        const qint64 codeID = row.entier(index[kCodeID]);
-        compte = m_eventsComptes.insere(qint64(position), codeID);
-        if (compte) {
-            m_events.push_back({ codeID, groupe.dernierEvent });
-            groupe.dernierEvent = qint32(m_events.size() - 1);
+    // A person's event has no use for its identifier.
+    m_attente.push_back({ cles, type, type < 53 ? 0 : row.entier(index[kCodeID]),
+        row.entier(index[kCodeIndi]), annee(row, index[kDateGed]) });
+    if (m_attente.size() == kAttente)
+        compteAttente();
+}
+
+void KLListeEclairComptage::compteAttente()
+{
+    // The slots of the rows' keys, then their groups, asked of the memory
+    // for all the rows waiting before any is read, so that their fetches
+    // overlap; the rows are counted in the order they came.
+    for (const Attente &ligne : m_attente)
+        m_index.prepare(cleGroupe(ligne.cles));
+    for (Attente &ligne : m_attente) {
+        ligne.groupe = m_index.trouveOuAjoute(cleGroupe(ligne.cles), quint32(m_groupes.size()));
+        if (ligne.groupe == m_groupes.size())
+            m_groupes.ajoute().cles = ligne.cles;
+        else
+            __builtin_prefetch(&m_groupes[ligne.groupe]);
+    }
+    for (const Attente &ligne : m_attente) {
+        const quint32 position = ligne.groupe;
+        Groupe &groupe = m_groupes[position];
+        if (ligne.cles < groupe.cles)
+            groupe.cles = ligne.cles;
+        // A union's event comes once per spouse: it counts once in a group.
+        // A person's event comes once, and is not kept.
+        bool compte = ligne.type < 53;
+        if (!compte) {
+            compte = m_eventsComptes.insere(qint64(position), ligne.codeID);
+            if (compte) {
+                m_events.push_back({ ligne.codeID, groupe.dernierEvent });
+                groupe.dernierEvent = qint32(m_events.size() - 1);
+            }
         }
+        if (compte) {
+            ++groupe.nombres[size_t(KLItemListeEclair::rangType(ligne.type))];
+            KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, ligne.annee);
+        }
+        m_personnes.push_back({ ligne.codeIndi, position });
+        ++groupe.lignes;
     }
-    if (compte) {
-        ++groupe.nombres[size_t(KLItemListeEclair::rangType(type))];
-        KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, annee(row, index[kDateGed]));
-    }
-    const qint64 codeIndi = row.entier(index[kCodeIndi]);
-    m_personnes.push_back({ codeIndi, position });
-    ++groupe.lignes;
+    m_attente.clear();
+}
+
+void KLListeEclairComptage::IndexGroupes::prepare(const QPair<qint64, qint64> &cle) const
+{
+    if (!m_cases.empty())
+        __builtin_prefetch(&m_cases[hache(cle) & (m_cases.size() - 1)]);
 }
 
 size_t KLListeEclairComptage::IndexGroupes::hache(const QPair<qint64, qint64> &cle)
@@ -565,6 +589,7 @@ void KLListeEclairComptage::faitRecords(bool parCles)
 {
     if (m_faits)
         return;
+    compteAttente();
     m_faits = true;
     m_index.clear();
     m_annees.clear();

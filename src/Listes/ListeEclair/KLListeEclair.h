@@ -102,6 +102,8 @@ private:
         // The number of the group of the keys; nouveau, its number if the
         // keys have none yet (it is theirs now).
         quint32 trouveOuAjoute(const QPair<qint64, qint64> &cle, quint32 nouveau);
+        // Asks the memory for the first slot of the keys, to be read soon.
+        void prepare(const QPair<qint64, qint64> &cle) const;
         void clear();
 
     private:
@@ -173,6 +175,19 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
     std::unordered_map<std::string, int, HacheOctets, std::equal_to<>> m_anneesOctets;
+    // The rows read but not counted yet: what the counting takes of each.
+    struct Attente {
+        Cles cles;
+        qint64 type;
+        qint64 codeID;
+        qint64 codeIndi;
+        int annee;
+        quint32 groupe = 0;
+    };
+    static constexpr size_t kAttente = 32;
+    std::vector<Attente> m_attente;
+    // Counts the rows waiting, in their order.
+    void compteAttente();
     // The year of the row's date, through the caches.
     int annee(const KLRequesterLigne &row, int colonne);
     // Makes the records, in the order of their smallest keys or of their
