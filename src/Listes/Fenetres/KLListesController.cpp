@@ -368,9 +368,17 @@ void KLListesController::etendreGroupes()
     // A reset of the model drops the view's spans.
     QTreeView *view = m_l.tableViewResultats;
     const KLListeLignes &lignes = m_model->lignes();
+    bool disposees = false;
     for (qsizetype row = 0; row < lignes.size(); ++row) {
-        if (lignes.isGroupRow(row))
-            view->setFirstColumnSpanned(int(row), QModelIndex(), true);
+        if (!lignes.isGroupRow(row))
+            continue;
+        // The rows laid out once before the first span: a layout made with
+        // spans set asks the set of spans about every row.
+        if (!disposees) {
+            view->doItemsLayout();
+            disposees = true;
+        }
+        view->setFirstColumnSpanned(int(row), QModelIndex(), true);
     }
 }
 

@@ -96,20 +96,21 @@ void permuteEnPlace(Container &items, const std::vector<Index> &ordre)
     }
 }
 
-// The rank of each record's group text in the order of
-// KLItemListeEclair::compareChaineVideAtTheEnd (equal texts, by that order,
-// share a rank): each distinct text made once for the records of one place
-// and compared once in a sort of the distinct texts, not once per
-// comparison of two records.
-std::vector<quint32> rangsGroupes(const std::vector<KLItemListeEclair> &records, int groupe)
+// The rank of each record's text in the order of
+// KLItemListeEclair::compareChaineVideAtTheEnd, ascending (equal texts, by
+// that order, share a rank; empty texts last): each distinct text made
+// once for the records of one place and compared once in a sort of the
+// distinct texts, not once per comparison of two records. The number of
+// ranks of texts that are not empty is given too.
+template <typename Texte>
+std::vector<quint32> rangsTextes(
+    const std::vector<KLItemListeEclair> &records, Texte texteDe, quint32 &nonVides)
 {
     std::vector<quint32> rangs(records.size(), 0);
-    if (groupe == KLItemListeEclair::kAucun)
-        return rangs;
     QHash<QString, quint32> numeros;
     std::vector<QString> textes;
     for (size_t i = 0; i < records.size(); ++i) {
-        const QString texte = records[i].texteGroupeTri(groupe);
+        const QString texte = texteDe(records[i]);
         auto it = numeros.constFind(texte);
         if (it == numeros.constEnd()) {
             it = numeros.insert(texte, quint32(textes.size()));
@@ -125,41 +126,85 @@ std::vector<quint32> rangsGroupes(const std::vector<KLItemListeEclair> &records,
     });
     std::vector<quint32> rangDuNumero(textes.size());
     quint32 rang = 0;
+    nonVides = 0;
     for (size_t i = 0; i < ordre.size(); ++i) {
         if (i > 0
             && KLItemListeEclair::compareChaineVideAtTheEnd(textes[ordre[i - 1]], textes[ordre[i]], true)
                 != 0)
             ++rang;
         rangDuNumero[ordre[i]] = rang;
+        if (!textes[ordre[i]].isEmpty())
+            nonVides = rang + 1;
     }
     for (quint32 &r : rangs)
         r = rangDuNumero[r];
     return rangs;
 }
 
-// Puts the records in the order of KLItemListeEclair::compare (ties in the
-// order given), through the ranks of their group texts, and moves the
-// records in place.
-void trie(std::vector<KLItemListeEclair> &records)
+// The key of each record's sorted column (KLItemListeEclair::compareColonne):
+// two records compare by their keys as the column compares them, in its
+// direction, empty texts last in both.
+std::vector<qint64> clesColonne(const std::vector<KLItemListeEclair> &records, int ordreTri2, bool asc)
 {
-    const int groupe = records.empty() ? 0 : records.front().ordreTri1();
-    const std::vector<quint32> rangs = rangsGroupes(records, groupe);
-    const bool parColonne = !records.empty() && records.front().ordreTri2() != 0;
-    std::vector<size_t> ordre(records.size());
-    for (size_t i = 0; i < ordre.size(); ++i)
-        ordre[i] = i;
-    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
-        if (rangs[a] != rangs[b])
-            return rangs[a] < rangs[b];
-        return parColonne && records[a].compareColonne(records[b]) < 0;
-    });
-    permuteEnPlace(records, ordre);
+    using Item = KLItemListeEclair;
+    std::vector<qint64> cles(records.size(), 0);
+    if (ordreTri2 >= 1 && ordreTri2 <= 3) {
+        quint32 nonVides = 0;
+        const std::vector<quint32> rangs = ordreTri2 == 1
+            ? rangsTextes(
+                records, [](const Item &r) { return r.codeLieuUCD(); }, nonVides)
+            : ordreTri2 == 2 ? rangsTextes(
+                  records, [](const Item &r) { return r.villeLieuUCD(); }, nonVides)
+                             : rangsTextes(
+                                 records, [](const Item &r) { return r.nomStr(); }, nonVides);
+        for (size_t i = 0; i < records.size(); ++i)
+            cles[i]
+                = asc || rangs[i] >= nonVides ? qint64(rangs[i]) : qint64(nonVides) - 1 - qint64(rangs[i]);
+    } else if (ordreTri2 > 3) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const qint64 nombre = records[i].nombreColonne(ordreTri2 - 1);
+            cles[i] = asc ? nombre : -nombre;
+        }
+    }
+    return cles;
 }
 
 } // namespace
 
+void KLListeEclair::trieRecords(std::vector<KLItemListeEclair> &records)
+{
+    // Through the ranks of the records' group texts and the keys of their
+    // sorted column, the records moved in place.
+    if (records.empty())
+        return;
+    const KLItemListeEclair &premier = records.front();
+    const int groupe = premier.ordreTri1();
+    quint32 nonVides = 0;
+    const std::vector<quint32> rangs = groupe == KLItemListeEclair::kAucun
+        ? std::vector<quint32>(records.size(), 0)
+        : rangsTextes(
+            records, [groupe](const KLItemListeEclair &r) { return r.texteGroupeTri(groupe); }, nonVides);
+    const std::vector<qint64> cles = clesColonne(records, premier.ordreTri2(), premier.sortAsc());
+    std::vector<size_t> ordre(records.size());
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+        if (rangs[a] != rangs[b])
+            return rangs[a] < rangs[b];
+        if (cles[a] != cles[b])
+            return cles[a] < cles[b];
+        return a < b;
+    });
+    permuteEnPlace(records, ordre);
+}
+
 namespace
 {
+
+// The first year wholly in the Gregorian calendar.
+constexpr int kPremiereAnneeGregorienne = 1583;
+// The year of the last day a date may have.
+constexpr int kDerniereAnnee = 3454;
 
 // Whether the bytes are 1 to max ASCII digits; their value.
 bool chiffresOctets(std::string_view text, size_t max, int &valeur)
@@ -175,11 +220,21 @@ bool chiffresOctets(std::string_view text, size_t max, int &valeur)
     return true;
 }
 
-bool moisGedcom(std::string_view text)
+// The month of a GEDCOM month name, 1 to 12; 0 for another text.
+int moisGedcom(std::string_view text)
 {
     static constexpr std::array<std::string_view, 12> mois
         = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
-    return std::find(mois.begin(), mois.end(), text) != mois.end();
+    const auto it = std::find(mois.begin(), mois.end(), text);
+    return it == mois.end() ? 0 : int(it - mois.begin()) + 1;
+}
+
+// The days of a month of a Gregorian year.
+int joursDuMois(int mois, int annee)
+{
+    static constexpr std::array<int, 12> jours = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    return mois == 2 && bissextile ? 29 : jours[size_t(mois - 1)];
 }
 
 } // namespace
@@ -200,24 +255,64 @@ int KLListeEclairComptage::anneeSimple(std::string_view octets)
             break;
         debut = espace + 1;
     }
+    // A date without a calendar is Julian before the reform: its years
+    // are left to the date, which turns them into Gregorian years. So are
+    // the years from the one of the last day a date may have on.
     int annee = 0;
-    if (!chiffresOctets(parts[nombre - 1], 4, annee))
+    if (!chiffresOctets(parts[nombre - 1], 4, annee) || annee < kPremiereAnneeGregorienne
+        || annee >= kDerniereAnnee)
         return 0;
-    if (nombre >= 2 && !moisGedcom(parts[nombre - 2]))
+    const int mois = nombre >= 2 ? moisGedcom(parts[nombre - 2]) : 0;
+    if (nombre >= 2 && mois == 0)
         return 0;
     int jour = 0;
-    if (nombre == 3 && (!chiffresOctets(parts[0], 2, jour) || jour < 1 || jour > 31))
+    if (nombre == 3 && (!chiffresOctets(parts[0], 2, jour) || jour < 1 || jour > joursDuMois(mois, annee)))
         return 0;
-    return annee > 0 ? annee : 0;
+    return annee;
+}
+
+int KLListeEclairComptage::anneeCourante(std::string_view octets)
+{
+    if (const int annee = anneeSimple(octets))
+        return annee;
+    // A qualifier before a plain form: the year of that form.
+    const auto apres = [&octets](std::string_view mot, std::string_view &reste) {
+        if (octets.size() <= mot.size() || octets.substr(0, mot.size()) != mot)
+            return false;
+        reste = octets.substr(mot.size());
+        return true;
+    };
+    std::string_view reste;
+    for (std::string_view mot : { "ABT ", "EST ", "CAL ", "BEF ", "AFT ", "TO " }) {
+        if (apres(mot, reste))
+            return anneeSimple(reste);
+    }
+    // A range of two plain forms in different years, the earlier first:
+    // the year of its start (an inverted range reads as no date, and one
+    // within a year is left to the date itself).
+    const auto intervalle = [&reste](std::string_view separateur) {
+        const size_t milieu = reste.find(separateur);
+        if (milieu == std::string_view::npos)
+            return 0;
+        const int debut = anneeSimple(reste.substr(0, milieu));
+        const int fin = anneeSimple(reste.substr(milieu + separateur.size()));
+        return debut > 0 && fin > debut ? debut : 0;
+    };
+    if (apres("BET ", reste))
+        return intervalle(" AND ");
+    if (apres("FROM ", reste))
+        return reste.find(" TO ") == std::string_view::npos ? anneeSimple(reste) : intervalle(" TO ");
+    return 0;
 }
 
 int KLListeEclairComptage::anneeGregorienne(const QString &dateGed)
 {
     // The plain Gregorian forms "1850", "MAR 1850" and "12 MAR 1850", most
-    // of a family file's dates, are read here; every other form (a
-    // qualifier, a range, another calendar) through the date itself.
+    // of a family file's dates, and those forms after a qualifier or in a
+    // range, are read here; every other form (another calendar, a phrase)
+    // through the date itself.
     const QByteArray octets = dateGed.toUtf8();
-    if (const int annee = anneeSimple(std::string_view(octets.constData(), size_t(octets.size()))))
+    if (const int annee = anneeCourante(std::string_view(octets.constData(), size_t(octets.size()))))
         return annee;
     return KLListe::anneeGregorienne(dateGed);
 }
@@ -235,6 +330,7 @@ KLListeEclairComptage::KLListeEclairComptage(
           QStringLiteral("rattachementNom"), QStringLiteral("codeNom"), QStringLiteral("EventType"),
           QStringLiteral("CodeID"), QStringLiteral("codeIndi"), QStringLiteral("DateGed") })
 {
+    m_attente.reserve(kAttente);
 }
 
 namespace
@@ -244,10 +340,11 @@ namespace
 // without a place record, a person without a surname record) or empty.
 std::pair<bool, qint64> cleLigne(const KLRequesterLigne &row, int colonne)
 {
-    if (row.isNull(colonne))
-        return { false, 0 };
+    // Most keys are integers: told first.
     if (row.isEntier(colonne))
         return { true, row.entier(colonne) };
+    if (row.isNull(colonne))
+        return { false, 0 };
     const QString texte = row.texte(colonne);
     if (texte.isEmpty())
         return { false, 0 };
@@ -306,34 +403,57 @@ void KLListeEclairComptage::ajoute(const KLRequesterLigne &row)
         cleLigne(row, index[kCodeLieu]),
         m_variantesNoms ? cleLigne(row, index[kRattachementNom]) : std::pair<bool, qint64>(),
         cleLigne(row, index[kCodeNom]) });
-    const QPair<qint64, qint64> cle = cleGroupe(cles);
-    const quint32 position = m_index.trouveOuAjoute(cle, quint32(m_groupes.size()));
-    if (position == m_groupes.size()) {
-        Groupe &groupe = m_groupes.emplace_back();
-        groupe.cles = cles;
-    } else if (cles < m_groupes[position].cles) {
-        m_groupes[position].cles = cles;
-    }
-    Groupe &groupe = m_groupes[position];
     const qint64 type = row.entier(index[kEventType]);
-    // A union's event comes once per spouse: it counts once in a group. A
-    // person's event comes once, and is not kept.
-    bool compte = type < 53;
-    if (!compte) {
-        const qint64 codeID = row.entier(index[kCodeID]);
-        compte = m_eventsComptes.insere(qint64(position), codeID);
-        if (compte) {
-            m_events.push_back({ codeID, groupe.dernierEvent });
-            groupe.dernierEvent = qint32(m_events.size() - 1);
+    // A person's event has no use for its identifier.
+    m_attente.push_back({ cles, type, type < 53 ? 0 : row.entier(index[kCodeID]),
+        row.entier(index[kCodeIndi]), annee(row, index[kDateGed]) });
+    if (m_attente.size() == kAttente)
+        compteAttente();
+}
+
+void KLListeEclairComptage::compteAttente()
+{
+    // The slots of the rows' keys, then their groups, asked of the memory
+    // for all the rows waiting before any is read, so that their fetches
+    // overlap; the rows are counted in the order they came.
+    for (const Attente &ligne : m_attente)
+        m_index.prepare(cleGroupe(ligne.cles));
+    for (Attente &ligne : m_attente) {
+        ligne.groupe = m_index.trouveOuAjoute(cleGroupe(ligne.cles), quint32(m_groupes.size()));
+        if (ligne.groupe == m_groupes.size())
+            m_groupes.ajoute().cles = ligne.cles;
+        else
+            __builtin_prefetch(&m_groupes[ligne.groupe]);
+    }
+    for (const Attente &ligne : m_attente) {
+        const quint32 position = ligne.groupe;
+        Groupe &groupe = m_groupes[position];
+        if (ligne.cles < groupe.cles)
+            groupe.cles = ligne.cles;
+        // A union's event comes once per spouse: it counts once in a group.
+        // A person's event comes once, and is not kept.
+        bool compte = ligne.type < 53;
+        if (!compte) {
+            compte = m_eventsComptes.insere(qint64(position), ligne.codeID);
+            if (compte) {
+                m_events.push_back({ ligne.codeID, groupe.dernierEvent });
+                groupe.dernierEvent = qint32(m_events.size() - 1);
+            }
         }
+        if (compte) {
+            ++groupe.nombres[size_t(KLItemListeEclair::rangType(ligne.type))];
+            KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, ligne.annee);
+        }
+        m_personnes.push_back({ ligne.codeIndi, position });
+        ++groupe.lignes;
     }
-    if (compte) {
-        ++groupe.nombres[size_t(KLItemListeEclair::rangType(type))];
-        KLItemListeEclair::elargitAnnees(groupe.anneeDebut, groupe.anneeFin, annee(row, index[kDateGed]));
-    }
-    const qint64 codeIndi = row.entier(index[kCodeIndi]);
-    m_personnes.push_back({ codeIndi, position });
-    ++groupe.lignes;
+    m_attente.clear();
+}
+
+void KLListeEclairComptage::IndexGroupes::prepare(const QPair<qint64, qint64> &cle) const
+{
+    if (!m_cases.empty())
+        __builtin_prefetch(&m_cases[hache(cle) & (m_cases.size() - 1)]);
 }
 
 size_t KLListeEclairComptage::IndexGroupes::hache(const QPair<qint64, qint64> &cle)
@@ -387,8 +507,8 @@ int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
     // its text; the other forms are looked up by their bytes.
     if (const auto octets = row.utf8(colonne)) {
         const std::string_view cle(octets->data(), size_t(octets->size()));
-        if (const int simple = anneeSimple(cle))
-            return simple;
+        if (const int courante = anneeCourante(cle))
+            return courante;
         auto it = m_anneesOctets.find(cle);
         if (it == m_anneesOctets.end())
             it = m_anneesOctets
@@ -403,6 +523,63 @@ int KLListeEclairComptage::annee(const KLRequesterLigne &row, int colonne)
     return it.value();
 }
 
+KLListeEclairComptage::Groupe &KLListeEclairComptage::BlocsGroupes::ajoute()
+{
+    if ((m_nombre & (kTailleBloc - 1)) == 0)
+        m_blocs.push_back(std::make_unique<Groupe[]>(kTailleBloc));
+    return (*this)[m_nombre++];
+}
+
+void KLListeEclairComptage::BlocsGroupes::laisseApres(size_t i)
+{
+    if ((i & (kTailleBloc - 1)) == kTailleBloc - 1 || i + 1 == m_nombre)
+        m_blocs[i >> kBitsBloc].reset();
+}
+
+void KLListeEclairComptage::BlocsGroupes::clear()
+{
+    std::vector<std::unique_ptr<Groupe[]>>().swap(m_blocs);
+    m_nombre = 0;
+}
+
+std::vector<quint32> KLListeEclairComptage::ordreDesCles() const
+{
+    // Each key as one unsigned number in the order of (present, value): a
+    // missing key 0, a present one its value with the sign bit turned over,
+    // so that the four compare as numbers. Only the smallest value of all
+    // would read as missing: with it, the keys compare as they are.
+    struct Rang {
+        std::array<quint64, 4> cles;
+        quint32 groupe;
+    };
+    const size_t groupes = m_groupes.size();
+    std::vector<Rang> rangs(groupes);
+    bool plusPetite = false;
+    for (size_t g = 0; g < groupes; ++g) {
+        const Cles &cles = m_groupes[g].cles;
+        rangs[g].groupe = quint32(g);
+        for (size_t k = 0; k < cles.valeurs.size(); ++k) {
+            const quint64 valeur = quint64(cles.valeurs[k]) ^ (quint64(1) << 63);
+            rangs[g].cles[k] = cles.presente(k) ? valeur : 0;
+            plusPetite = plusPetite || (cles.presente(k) && valeur == 0);
+        }
+    }
+    if (plusPetite) {
+        std::sort(rangs.begin(), rangs.end(), [this](const Rang &a, const Rang &b) {
+            const auto c = m_groupes[a.groupe].cles <=> m_groupes[b.groupe].cles;
+            return c != 0 ? c < 0 : a.groupe < b.groupe;
+        });
+    } else {
+        std::sort(rangs.begin(), rangs.end(), [](const Rang &a, const Rang &b) {
+            return a.cles != b.cles ? a.cles < b.cles : a.groupe < b.groupe;
+        });
+    }
+    std::vector<quint32> ordre(groupes);
+    for (size_t i = 0; i < groupes; ++i)
+        ordre[i] = rangs[i].groupe;
+    return ordre;
+}
+
 void KLListeEclairComptage::ordonne()
 {
     faitRecords(true);
@@ -412,6 +589,7 @@ void KLListeEclairComptage::faitRecords(bool parCles)
 {
     if (m_faits)
         return;
+    compteAttente();
     m_faits = true;
     m_index.clear();
     m_annees.clear();
@@ -421,17 +599,8 @@ void KLListeEclairComptage::faitRecords(bool parCles)
     std::vector<quint32> ordre(groupes);
     for (size_t i = 0; i < groupes; ++i)
         ordre[i] = quint32(i);
-    if (parCles) {
-        // The keys sorted beside their groups' numbers, ties in the order
-        // the groups came.
-        std::vector<std::pair<Cles, quint32>> cles;
-        cles.reserve(groupes);
-        for (size_t i = 0; i < groupes; ++i)
-            cles.emplace_back(m_groupes[i].cles, quint32(i));
-        std::sort(cles.begin(), cles.end());
-        for (size_t i = 0; i < groupes; ++i)
-            ordre[i] = cles[i].second;
-    }
+    if (parCles)
+        ordre = ordreDesCles();
     // The persons of each group, side by side in one array, each group's
     // sorted and told apart.
     std::vector<size_t> debuts(groupes + 1, 0);
@@ -456,7 +625,7 @@ void KLListeEclairComptage::faitRecords(bool parCles)
     m_records.clear();
     m_records.reserve(groupes);
     for (size_t g = 0; g < groupes; ++g) {
-        const Groupe &groupe = m_groupes.front();
+        const Groupe &groupe = m_groupes[g];
         const QPair<qint64, qint64> cle = cleGroupe(groupe.cles);
         KLItemListeEclair &record = m_records.emplace_back(cle.first, cle.second);
         record.setOrdreTri1(m_ordreTri1);
@@ -481,11 +650,11 @@ void KLListeEclairComptage::faitRecords(bool parCles)
             personnes.begin() + qsizetype(debuts[g]), personnes.begin() + qsizetype(fins[g])));
         if (groupe.dernierEvent >= 0)
             record.setEvents(codes(m_events, groupe.dernierEvent));
-        m_groupes.pop_front();
+        m_groupes.laisseApres(g);
     }
     if (parCles)
         permuteEnPlace(m_records, ordre);
-    std::deque<Groupe>().swap(m_groupes);
+    m_groupes.clear();
     std::vector<Lien>().swap(m_events);
 }
 
@@ -679,7 +848,7 @@ void KLListeEclair::acheveRecherche(KLListeResultat &out, const std::shared_ptr<
     comptage->ordonne();
     comptage->completer(connexion);
     auto records = std::make_shared<std::vector<KLItemListeEclair>>(comptage->prendreRecords());
-    trie(*records);
+    trieRecords(*records);
     const int ordreTri1 = records->empty() ? int(KLItemListeEclair::kAucun) : records->front().ordreTri1();
     out.lignes = groupeStatistiqueWithOrdreTri1(*records, ordreTri1);
     out.nbElement = qint64(records->size());

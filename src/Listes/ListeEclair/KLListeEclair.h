@@ -11,7 +11,7 @@
 
 #include <array>
 #include <compare>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,6 +57,11 @@ public:
     // The year of a plain Gregorian form ("1850", "MAR 1850", "12 MAR
     // 1850") read from its UTF-8 bytes; 0 for any other form.
     static int anneeSimple(std::string_view octets);
+    // The same, and the year of the start of a plain form after a
+    // qualifier ("ABT", "EST", "CAL", "BEF", "AFT", "TO") or of a range
+    // ("BET ... AND ...", "FROM ... TO ...") of plain forms in increasing
+    // years; 0 for any other form, which the date itself reads.
+    static int anneeCourante(std::string_view octets);
 
     // The records, moved out (made first as completer makes them); the
     // counting's own storage is let go.
@@ -97,6 +102,8 @@ private:
         // The number of the group of the keys; nouveau, its number if the
         // keys have none yet (it is theirs now).
         quint32 trouveOuAjoute(const QPair<qint64, qint64> &cle, quint32 nouveau);
+        // Asks the memory for the first slot of the keys, to be read soon.
+        void prepare(const QPair<qint64, qint64> &cle) const;
         void clear();
 
     private:
@@ -110,6 +117,29 @@ private:
         std::vector<Case> m_cases;
         size_t m_nombre = 0;
     };
+    // The groups in their order, in blocks of a fixed size that never
+    // move: a number finds its group by a shift, and the blocks of the
+    // groups already made into records are let go one by one.
+    class BlocsGroupes
+    {
+    public:
+        static constexpr size_t kBitsBloc = 12;
+        static constexpr size_t kTailleBloc = size_t(1) << kBitsBloc;
+        size_t size() const { return m_nombre; }
+        Groupe &operator[](size_t i) { return m_blocs[i >> kBitsBloc][i & (kTailleBloc - 1)]; }
+        const Groupe &operator[](size_t i) const { return m_blocs[i >> kBitsBloc][i & (kTailleBloc - 1)]; }
+        Groupe &ajoute();
+        // Lets the block of the group go when the group is its last.
+        void laisseApres(size_t i);
+        void clear();
+
+    private:
+        std::vector<std::unique_ptr<Groupe[]>> m_blocs;
+        size_t m_nombre = 0;
+    };
+    // The numbers of the groups in the order of their smallest keys (ties
+    // in the order the groups came).
+    std::vector<quint32> ordreDesCles() const;
     // A person or a union's event counted in a group, linked to the one
     // counted before it in that group (-1: none).
     struct Lien {
@@ -123,7 +153,7 @@ private:
     bool m_ordreAsc;
     // The columns read, in the order of ajoute's names.
     KLColonnesLigne<8> m_colonnes;
-    std::deque<Groupe> m_groupes;
+    BlocsGroupes m_groupes;
     IndexGroupes m_index;
     // The pairs (group, union's event) already counted.
     KLEnsemblePaires m_eventsComptes;
@@ -145,6 +175,19 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
     std::unordered_map<std::string, int, HacheOctets, std::equal_to<>> m_anneesOctets;
+    // The rows read but not counted yet: what the counting takes of each.
+    struct Attente {
+        Cles cles;
+        qint64 type;
+        qint64 codeID;
+        qint64 codeIndi;
+        int annee;
+        quint32 groupe = 0;
+    };
+    static constexpr size_t kAttente = 32;
+    std::vector<Attente> m_attente;
+    // Counts the rows waiting, in their order.
+    void compteAttente();
     // The year of the row's date, through the caches.
     int annee(const KLRequesterLigne &row, int colonne);
     // Makes the records, in the order of their smallest keys or of their
@@ -198,6 +241,10 @@ public:
         const KLListePreferences &prefs, const QList<KLListeTri> &descriptors) override;
     KLListeRecherche preparerRecherche(
         const QList<KLListeTri> &descriptors, const KLListePreferences &prefs) override;
+
+    // Puts records made with one order in the order of
+    // KLItemListeEclair::compare, ties in the order given.
+    static void trieRecords(std::vector<KLItemListeEclair> &records);
 
     // The records of the last search, sorted; the record of a row number.
     const std::vector<KLItemListeEclair> &arrayOfStat() const { return m_arrayOfStat; }

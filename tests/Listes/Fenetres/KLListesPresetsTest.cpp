@@ -494,7 +494,13 @@ TEST_F(KLListesPresetsTest, AColumnChoiceKeepsTheGroupRowsSpannedAndTheSelection
         for (int row = 0; row < int(lignes.size()); ++row) {
             groupes += lignes.isGroupRow(row) ? 1 : 0;
             EXPECT_EQ(view->isFirstColumnSpanned(row, QModelIndex()), lignes.isGroupRow(row)) << row;
+            // The row laid out as it is painted: a group row across the
+            // columns, a record's first cell in its column.
+            EXPECT_EQ(view->visualRect(model->index(row, 0)).width() == view->header()->length(),
+                lignes.isGroupRow(row))
+                << row;
         }
+        ASSERT_GT(model->columnCount(), 1);
         EXPECT_EQ(groupes, 2);
         const QModelIndexList choisies = view->selectionModel()->selectedRows();
         ASSERT_EQ(choisies.size(), 1);

@@ -9,7 +9,11 @@
 
 #include <QMap>
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
+#include <tuple>
 
 namespace
 {
@@ -468,16 +472,27 @@ TEST_F(KLListeEclairTest, TheSearchEndsOnItsOwnConnection)
 }
 
 // The years the counting reads without building a date are those the date
-// gives.
+// gives: days past the end of their month read as no date, and the dates
+// without a calendar before the reform are Julian, their years those of
+// the Gregorian day they fall on.
 TEST(KLListeEclairComptageTest, YearsAsTheDateReadsThem)
 {
     for (const char *date : { "1850", "MAR 1850", "12 MAR 1850", "1 JAN 999", "31 DEC 2000", "ABT 1850",
              "BET 1850 AND 1860", "BEF 12 MAR 1850", "@#DFRENCH R@ 1 VEND AN II", "@#DJULIAN@ 1 JAN 1700",
              "32 MAR 1850", "12 MRZ 1850", "0", "0000", "", "1850/51", "12  MAR 1850", "1850 ", " 1850",
-             "12 mar 1850", "12 MAR 18500", "012 MAR 1850", "FROM 1850 TO 1860", "x" }) {
+             "12 mar 1850", "12 MAR 18500", "012 MAR 1850", "FROM 1850 TO 1860", "x", "31 FEB 1850",
+             "29 FEB 1900", "29 FEB 2000", "31 APR 1850", "25 DEC 1572", "31 DEC 1582", "1 JAN 1583",
+             "ABT 99", "BEF 29 DEC 1580", "EST 12 MAR 1850", "CAL MAR 1850", "AFT 31 DEC 1850",
+             "BEF 31 FEB 1850", "BET 1860 AND 1850", "BET 12 MAR 1850 AND 1 JAN 1850", "BET 1850 AND 1850",
+             "BET 1850 AND x", "BET 1850", "FROM 1850", "TO 1860", "FROM 1850 TO", "FROM 1860 TO 1850",
+             "ABT  1850", "ABT", "ABT 0", "31 DEC 3453", "1 JAN 3454", "9 JAN 3454", "9999" }) {
         const QString text = QString::fromLatin1(date);
         EXPECT_EQ(KLListeEclairComptage::anneeGregorienne(text), KLListe::anneeGregorienne(text)) << date;
     }
+    // The qualified forms and ranges are read from their bytes.
+    for (const char *date : { "ABT 1850", "EST 12 MAR 1850", "CAL MAR 1850", "BEF 1850", "AFT 31 DEC 1850",
+             "TO 1850", "FROM 1850", "BET 1850 AND 1860", "FROM 1850 TO 1860" })
+        EXPECT_EQ(KLListeEclairComptage::anneeCourante(date), 1850) << date;
 }
 
 // Thousands of rows, identifiers above 2^33: each person and each union
@@ -535,5 +550,123 @@ TEST(KLListeEclairComptageTest, EachPersonAndUnionEventCountsOncePerGroup)
         EXPECT_EQ(record.anneeDebut(), a.debut);
         EXPECT_EQ(record.anneeFin(), a.fin);
         ++attendu;
+    }
+}
+
+// Thousands of groups, over several of the counting's blocks, with keys
+// missing, negative and as small as they can be: the records come in the
+// order of their groups' smallest keys (place group, place, surname group,
+// surname; a missing key first), ties in the order the groups came.
+TEST(KLListeEclairComptageTest, RecordsInTheOrderOfTheirSmallestKeys)
+{
+    using Cle = std::pair<bool, qint64>; // (present, value): a missing key first
+    for (const bool plusPetite : { false, true }) {
+        KLListeEclairComptage comptage(true, true, KLItemListeEclair::kAucun, 0, true);
+        struct Groupe {
+            std::array<Cle, 4> cles;
+            size_t venue;
+        };
+        std::map<std::pair<qint64, qint64>, Groupe> groupes; // by (surname, place) as the records show them
+        quint64 graine = 12345;
+        auto hasard = [&graine](qint64 n) {
+            graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+            return qint64((graine >> 33) % quint64(n));
+        };
+        auto cle = [&](qint64 n) {
+            const qint64 tirage = hasard(n + 3);
+            if (tirage == n)
+                return Cle(false, 0);
+            if (tirage == n + 1)
+                return Cle(true, -5 - hasard(3));
+            if (tirage == n + 2)
+                return Cle(true, plusPetite ? std::numeric_limits<qint64>::min() : 0);
+            return Cle(true, tirage + 1);
+        };
+        auto valeur = [](const Cle &c) { return c.first ? QVariant(c.second) : QVariant(); };
+        for (qint64 row = 0; row < 30000; ++row) {
+            const std::array<Cle, 4> cles = { cle(3), cle(90), cle(3), cle(90) };
+            comptage.ajoute(QVariantMap { { QStringLiteral("rattachementLieu"), valeur(cles[0]) },
+                { QStringLiteral("codeLieu"), valeur(cles[1]) },
+                { QStringLiteral("rattachementNom"), valeur(cles[2]) },
+                { QStringLiteral("codeNom"), valeur(cles[3]) }, { QStringLiteral("EventType"), 4 },
+                { QStringLiteral("CodeID"), row + 1 }, { QStringLiteral("codeIndi"), row + 1 },
+                { QStringLiteral("DateGed"), QStringLiteral("1850") } });
+            // The principal entry of a variant group stands for its group.
+            const auto v = [&cles](size_t k) { return cles[k].second; };
+            const std::pair<qint64, qint64> groupe { v(2) >= 1 ? v(2) : v(3), v(0) >= 1 ? v(0) : v(1) };
+            auto it = groupes.find(groupe);
+            if (it == groupes.end())
+                groupes.emplace(groupe, Groupe { cles, groupes.size() });
+            else
+                it->second.cles = std::min(it->second.cles, cles);
+        }
+        ASSERT_GT(groupes.size(), size_t(4096) + 100);
+        std::vector<std::tuple<std::array<Cle, 4>, size_t, std::pair<qint64, qint64>>> attendus;
+        for (const auto &[cle, groupe] : groupes)
+            attendus.emplace_back(groupe.cles, groupe.venue, cle);
+        std::sort(attendus.begin(), attendus.end());
+        comptage.ordonne();
+        const std::vector<KLItemListeEclair> records = comptage.prendreRecords();
+        ASSERT_EQ(records.size(), attendus.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            ASSERT_EQ(std::make_pair(records[i].idNom(), records[i].idLieu()), std::get<2>(attendus[i]))
+                << i << (plusPetite ? " with the smallest key" : "");
+            ASSERT_EQ(records[i].nombreIndividus(), records[i].nbNaissance());
+        }
+    }
+}
+
+// The records sorted through ranks and keys made once come in the order
+// their comparison gives (ties in the order given), for each group key
+// and each sorted column in both directions: texts told apart without
+// regard to case, empty texts and rows without a group text last.
+TEST(KLListeEclairComptageTest, SortedAsTheirComparisonOrdersThem)
+{
+    const QStringList textes
+        = { QStringLiteral("Brest"), QStringLiteral("brest"), QStringLiteral("Anjou"), QString(),
+              QStringLiteral("Élan"), QStringLiteral("elan"), QStringLiteral("Zut"), QStringLiteral("29") };
+    quint64 graine = 7;
+    auto hasard = [&graine](int n) {
+        graine = graine * 6364136223846793005ull + 1442695040888963407ull;
+        return int((graine >> 33) % quint64(n));
+    };
+    std::vector<KLItemListeEclair> modeles;
+    for (int i = 0; i < 400; ++i) {
+        KLItemListeEclair record(i + 1, i + 1);
+        record.setNomStr(textes[hasard(int(textes.size()))]);
+        record.setTextesLieu(std::make_shared<const KLItemListeEclair::TextesLieu>(
+            KLItemListeEclair::TextesLieu { textes[hasard(int(textes.size()))],
+                textes[hasard(int(textes.size()))], textes[hasard(int(textes.size()))],
+                textes[hasard(int(textes.size()))], textes[hasard(int(textes.size()))] }));
+        for (int rang = 0; rang < KLItemListeEclair::kNombreRangs; ++rang)
+            record.ajouteNombre(rang, hasard(3));
+        record.compteAnnee(1800 + hasard(4));
+        record.compteAnnee(1800 + hasard(4));
+        record.setProprietairesIndi(std::vector<qint64>(size_t(hasard(3)), 0));
+        modeles.push_back(record);
+    }
+    for (int groupe = KLItemListeEclair::kAucun; groupe <= KLItemListeEclair::kInitialeNom; ++groupe) {
+        for (int colonne = 0; colonne <= KLListeEclair::kDerniereColonne + 1; ++colonne) {
+            for (const bool asc : { true, false }) {
+                std::vector<KLItemListeEclair> records = modeles;
+                for (KLItemListeEclair &r : records) {
+                    r.setOrdreTri1(groupe);
+                    r.setOrdreTri2(colonne);
+                    r.setSortAsc(asc);
+                }
+                std::vector<KLItemListeEclair> attendus = records;
+                std::stable_sort(attendus.begin(), attendus.end(),
+                    [](const KLItemListeEclair &a, const KLItemListeEclair &b) { return a.compare(b) < 0; });
+                KLListeEclair::trieRecords(records);
+                std::vector<qint64> ordre;
+                std::vector<qint64> ordreAttendu;
+                for (size_t i = 0; i < records.size(); ++i) {
+                    ordre.push_back(records[i].idNom());
+                    ordreAttendu.push_back(attendus[i].idNom());
+                }
+                EXPECT_EQ(ordre, ordreAttendu)
+                    << "group " << groupe << " column " << colonne << " asc " << asc;
+            }
+        }
     }
 }
