@@ -97,8 +97,13 @@ public:
     QString strTypeEvenement(const KLEvenement &evenement) const;
 
     // The page as a rich-text view shows it: each line, whose symbol and
-    // description are two blocks side by side, becomes a row of two cells.
+    // description are two blocks side by side, becomes one paragraph, the
+    // symbol and a tab before the description; the view's tab stop
+    // (kRichTextTabStop) and the page's style sheet line the descriptions up.
     static QString richTextPage(const QString &html);
+    // The distance between the tab stops of the view, in pixels: the width
+    // of the symbols' column.
+    static constexpr int kRichTextTabStop = 27;
 
     const QString &strHtml() const { return m_strHtml; }
     void setStrHtml(const QString &value) { m_strHtml = value; }

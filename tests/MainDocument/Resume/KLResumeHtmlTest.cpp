@@ -124,22 +124,19 @@ TEST(KLResumeHtmlTemplate, ResourcesAreShippedAndReadable)
     }
 }
 
-TEST(KLResumeHtmlRichText, EachLineBecomesARowOfTwoCellsAndNothingElseChanges)
+TEST(KLResumeHtmlRichText, EachLineBecomesAParagraphOfSymbolTabDescriptionAndNothingElseChanges)
 {
     const QString line = KLResumeHtml(nullptr).ligne(QStringLiteral("LigneHomme"), QStringLiteral("*"),
         QStringLiteral("<a href=\"$?$3$$0$$\">Jean &lt;/div&gt;</a>"));
     const QString page
         = QStringLiteral("<body><div class=Section>") + line + line + QStringLiteral("</div></body>");
     const QString rich = KLResumeHtml::richTextPage(page);
-    EXPECT_EQ(rich.count(QLatin1String("<table class=LigneHomme")), 2);
-    EXPECT_EQ(rich.count(QLatin1String(
-                  "<td class=Symbole width=24 style=\"white-space: nowrap; padding-right: 3px\">*</td>")),
-        2);
-    EXPECT_EQ(
-        rich.count(QLatin1String("<td class=Description><a href=\"$?$3$$0$$\">Jean &lt;/div&gt;</a></td>")),
-        2);
-    EXPECT_TRUE(rich.startsWith(QLatin1String("<body><div class=Section><table")));
-    EXPECT_TRUE(rich.endsWith(QLatin1String("</table></div></body>")));
+    EXPECT_EQ(rich,
+        QStringLiteral("<body><div class=Section>")
+            + QStringLiteral("<p class=LigneHomme><span class=Symbole>*</span><span class=Tab>\t</span>"
+                             "<a href=\"$?$3$$0$$\">Jean &lt;/div&gt;</a></p>")
+                  .repeated(2)
+            + QStringLiteral("</div></body>"));
     EXPECT_EQ(KLResumeHtml::richTextPage(QStringLiteral("<div class=Ligne>x</div>")),
         QStringLiteral("<div class=Ligne>x</div>"));
 }

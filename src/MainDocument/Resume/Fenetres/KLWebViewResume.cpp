@@ -35,6 +35,9 @@ KLWebViewResume::KLWebViewResume(QWidget *parent)
     setReadOnly(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFrameShape(QFrame::NoFrame);
+    // The column of the lines' symbols: their descriptions start at the
+    // first tab stop.
+    setTabStopDistance(KLResumeHtml::kRichTextTabStop);
     document()->setBaseUrl(KLResumeHtml::resourceBaseUrl());
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         // The link form is not an address: its text goes on as it was written.
