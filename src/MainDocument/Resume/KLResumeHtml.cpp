@@ -308,16 +308,16 @@ QString KLResumeHtml::richTextPage(const QString &html)
 {
     // The lines are the summary's own mark-up and texts of the file inside
     // them are escaped, so a description never holds a closing division.
-    // Each line becomes one paragraph: its symbol, then a tab to the view's
+    // Each line becomes one paragraph: its symbol and a tab to the view's
     // tab stop where the description starts, the further lines of a long
-    // description hanging under it. Paragraphs cost the rich-text engine far
-    // less to read and lay out than a table a line.
+    // description hanging under it. Paragraphs of few elements cost the
+    // rich-text engine far less to read and lay out than a table a line.
     static const QRegularExpression line(
         QStringLiteral("<div class= ([A-Za-z]+)><div class=Symbole>(.*?)</div>"
                        "<div class=Description>(.*?)</div></div>"),
         QRegularExpression::DotMatchesEverythingOption);
     QString page = html;
     page.replace(
-        line, QStringLiteral("<p class=\\1><span class=Symbole>\\2</span><span class=Tab>\t</span>\\3</p>"));
+        line, QStringLiteral("<p class=\\1><span class=Symbole>\\2\t</span>\\3</p>"));
     return page;
 }

@@ -133,7 +133,7 @@ TEST(KLResumeHtmlRichText, EachLineBecomesAParagraphOfSymbolTabDescriptionAndNot
     const QString rich = KLResumeHtml::richTextPage(page);
     EXPECT_EQ(rich,
         QStringLiteral("<body><div class=Section>")
-            + QStringLiteral("<p class=LigneHomme><span class=Symbole>*</span><span class=Tab>\t</span>"
+            + QStringLiteral("<p class=LigneHomme><span class=Symbole>*\t</span>"
                              "<a href=\"$?$3$$0$$\">Jean &lt;/div&gt;</a></p>")
                   .repeated(2)
             + QStringLiteral("</div></body>"));
