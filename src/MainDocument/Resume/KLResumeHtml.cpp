@@ -304,20 +304,31 @@ QString KLResumeHtml::styleForSexe(qint64 sexe)
     return QStringLiteral("LigneInconnue");
 }
 
-QString KLResumeHtml::richTextPage(const QString &html)
+const QRegularExpression &KLResumeHtml::lineExpression()
 {
     // The lines are the summary's own mark-up and texts of the file inside
     // them are escaped, so a description never holds a closing division.
-    // Each line becomes one paragraph: its symbol and a tab to the view's
-    // tab stop where the description starts, the further lines of a long
-    // description hanging under it. Paragraphs of few elements cost the
-    // rich-text engine far less to read and lay out than a table a line.
     static const QRegularExpression line(
         QStringLiteral("<div class= ([A-Za-z]+)><div class=Symbole>(.*?)</div>"
                        "<div class=Description>(.*?)</div></div>"),
         QRegularExpression::DotMatchesEverythingOption);
+    return line;
+}
+
+QString KLResumeHtml::richTextLine(const QString &style, const QString &symbole, const QString &description)
+{
+    return QStringLiteral("<p class=%1><span class=Symbole>%2\t</span>%3</p>")
+        .arg(style, symbole, description);
+}
+
+QString KLResumeHtml::richTextPage(const QString &html)
+{
+    // Each line becomes one paragraph: its symbol and a tab to the view's
+    // tab stop where the description starts, the further lines of a long
+    // description hanging under it. Paragraphs of few elements cost the
+    // rich-text engine far less to read and lay out than a table a line.
     QString page = html;
     page.replace(
-        line, QStringLiteral("<p class=\\1><span class=Symbole>\\2\t</span>\\3</p>"));
+        lineExpression(), richTextLine(QStringLiteral("\\1"), QStringLiteral("\\2"), QStringLiteral("\\3")));
     return page;
 }

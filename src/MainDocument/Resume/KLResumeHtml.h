@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLLieu.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 
@@ -101,6 +102,12 @@ public:
     // symbol and a tab before the description; the view's tab stop
     // (kRichTextTabStop) and the page's style sheet line the descriptions up.
     static QString richTextPage(const QString &html);
+    // One line of a page as ligne() writes it: the style class, the symbol
+    // and the description are its three captures.
+    static const QRegularExpression &lineExpression();
+    // One line of richTextPage() with the style class, the symbol and the
+    // description given (all three HTML already).
+    static QString richTextLine(const QString &style, const QString &symbole, const QString &description);
     // The distance between the tab stops of the view, in pixels: the width
     // of the symbols' column.
     static constexpr int kRichTextTabStop = 27;

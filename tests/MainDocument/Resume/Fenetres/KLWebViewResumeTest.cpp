@@ -148,6 +148,33 @@ QStringList anchorsOf(const QTextDocument &document)
     return anchors;
 }
 
+// Every block of a page as text: its text, its margins and indent, and each
+// run of its text with the colour, weight, size and link it is shown with.
+QStringList dumpOf(const QTextDocument &document)
+{
+    QStringList dump;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        QString line = QStringLiteral("[%1|%2 %3 %4 %5]")
+                           .arg(block.text())
+                           .arg(format.leftMargin())
+                           .arg(format.textIndent())
+                           .arg(format.topMargin())
+                           .arg(format.bottomMargin());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat chars = it.fragment().charFormat();
+            line += QStringLiteral(" {%1|%2 %3 %4 %5 %6}")
+                        .arg(it.fragment().text(), chars.foreground().color().name())
+                        .arg(chars.fontWeight())
+                        .arg(chars.font().pointSizeF())
+                        .arg(chars.anchorHref())
+                        .arg(int(chars.fontCapitalization()));
+        }
+        dump.append(line);
+    }
+    return dump;
+}
+
 // The addresses of the links a summary wrote, in their order.
 QStringList hrefsOf(const QString &html)
 {
@@ -222,7 +249,7 @@ TEST_F(KLWebViewResumeTest, EachLineShowsItsSymbolThenItsDescriptionInOneColumn)
     EXPECT_EQ(description, *descriptions.begin());
 }
 
-TEST_F(KLWebViewResumeTest, ShowsTheTextAndTheLinksOfATableALine)
+TEST_F(KLWebViewResumeTest, ShowsTheTextTheLinksAndTheLookOfItsHtml)
 {
     seedManyEvents();
     const auto check = [&](qint64 codeID, int type, const QString &html) {
@@ -232,6 +259,11 @@ TEST_F(KLWebViewResumeTest, ShowsTheTextAndTheLinksOfATableALine)
         EXPECT_EQ(view->document()->toPlainText().simplified(), reference.toPlainText().simplified())
             << codeID;
         EXPECT_EQ(anchorsOf(*view->document()), anchorsOf(reference)) << codeID;
+        // Written line by line, the page is the one its HTML gives.
+        KLWebViewResume parsed;
+        parsed.resize(view->size());
+        parsed.setHtml(KLResumeHtml::richTextPage(view->resumeHtml()->strHtml()));
+        EXPECT_EQ(dumpOf(*view->document()), dumpOf(*parsed.document())) << codeID;
     };
     for (const qint64 codeID : { 1, 20 })
         check(codeID, 0, KLResumeHtmlIndi(&familyDocument(), person(codeID)).strHtml());
