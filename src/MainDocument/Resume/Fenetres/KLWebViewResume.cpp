@@ -64,7 +64,7 @@ std::optional<QString> entity(QStringView name)
 // any other mark-up gives nothing, the page is then read as HTML.
 std::optional<QList<Piece>> pieces(QStringView html, bool keepBlanks, bool &lastBlank)
 {
-    static const QRegularExpression link(QStringLiteral("^<a href=\"([^\"<>]*)\">"));
+    static constexpr QLatin1StringView kOpen("<a href=\"");
     QList<Piece> out;
     Piece current;
     const auto flush = [&] {
@@ -82,11 +82,14 @@ std::optional<QList<Piece>> pieces(QStringView html, bool keepBlanks, bool &last
                 i += 4;
                 continue;
             }
-            const QRegularExpressionMatch match = link.match(html.mid(i));
-            if (!match.hasMatch() || !current.href.isEmpty())
+            const qsizetype close = html.indexOf(QLatin1String("\">"), i + kOpen.size());
+            if (!html.mid(i).startsWith(kOpen) || close < 0 || !current.href.isEmpty())
+                return std::nullopt;
+            const QStringView address = html.mid(i + kOpen.size(), close - i - kOpen.size());
+            if (address.contains(u'<') || address.contains(u'>') || address.contains(u'"'))
                 return std::nullopt;
             bool blank = false;
-            const auto href = pieces(match.capturedView(1), true, blank);
+            const auto href = pieces(address, true, blank);
             if (!href)
                 return std::nullopt;
             flush();
@@ -94,7 +97,7 @@ std::optional<QList<Piece>> pieces(QStringView html, bool keepBlanks, bool &last
                 current.href += piece.text;
             if (current.href.isEmpty())
                 return std::nullopt;
-            i += match.capturedLength(0);
+            i = close + 2;
             continue;
         }
         if (c == u'&') {
@@ -287,8 +290,12 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
                 cursor.insertBlock(format.block, format.blockChar);
             }
             firstLine = false;
-            insertPieces(cursor, line.symbole, format.symbole, format.link);
-            cursor.insertText(QStringLiteral("\t"), format.symbole);
+            if (line.symbole.size() == 1 && line.symbole.first().href.isEmpty()) {
+                cursor.insertText(line.symbole.first().text + u'\t', format.symbole);
+            } else {
+                insertPieces(cursor, line.symbole, format.symbole, format.link);
+                cursor.insertText(QStringLiteral("\t"), format.symbole);
+            }
             insertPieces(cursor, line.description, format.description, format.link);
         }
     }
