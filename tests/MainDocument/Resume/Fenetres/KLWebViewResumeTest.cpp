@@ -265,7 +265,18 @@ TEST_F(KLWebViewResumeTest, ShowsTheTextTheLinksAndTheLookOfItsHtml)
         parsed.setHtml(KLResumeHtml::richTextPage(view->resumeHtml()->strHtml()));
         EXPECT_EQ(dumpOf(*view->document()), dumpOf(*parsed.document())) << codeID;
     };
-    for (const qint64 codeID : { 1, 20 })
+    // Blanks, a no-break space and an entity in a place of the lines, and a
+    // surname that starts with a character of the private use area.
+    seed(QStringLiteral(
+        "INSERT INTO Lieux (CodeID, Ville, VilleUCD) VALUES (502, '  Saint \n  Just&nbsp; ' "
+        "|| char(160) || '<b>', 'SAINT');"
+        "UPDATE Evenements SET CodeLieu = 502 WHERE CodeID IN (1001, 1002, 2001);"
+        "INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (4, char(57344) || 'Y', 'Y', 'Y');"
+        "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms, CodePere, CodeMere, "
+        "CodeUnionParents, Profession, Titre, DateCreation, DateModification) VALUES "
+        "(21, 4, 109, 'Yves', 1, 4, 10, '', '', '', '');"
+        "UPDATE Evenements SET CodeProprietaire = 21 WHERE CodeID BETWEEN 1100 AND 1110;"));
+    for (const qint64 codeID : { 1, 20, 21 })
         check(codeID, 0, KLResumeHtmlIndi(&familyDocument(), person(codeID)).strHtml());
     check(10, 1, KLResumeHtmlUnion(&familyDocument(), KLUnion(10, &familyDocument())).strHtml());
 }
