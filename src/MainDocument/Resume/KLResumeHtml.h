@@ -110,7 +110,7 @@ public:
     static QString richTextLine(const QString &style, const QString &symbole, const QString &description);
     // The distance between the tab stops of the view, in pixels: the width
     // of the symbols' column.
-    static constexpr int kRichTextTabStop = 27;
+    static constexpr int kRichTextTabStop = 24;
 
     const QString &strHtml() const { return m_strHtml; }
     void setStrHtml(const QString &value) { m_strHtml = value; }
