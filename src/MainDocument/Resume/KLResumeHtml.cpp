@@ -327,8 +327,29 @@ QString KLResumeHtml::richTextPage(const QString &html)
     // tab stop where the description starts, the further lines of a long
     // description hanging under it. Paragraphs of few elements cost the
     // rich-text engine far less to read and lay out than a table a line.
-    QString page = html;
-    page.replace(
-        lineExpression(), richTextLine(QStringLiteral("\\1"), QStringLiteral("\\2"), QStringLiteral("\\3")));
+    QString page;
+    page.reserve(html.size());
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : lineExpression().globalMatch(html)) {
+        page += QStringView(html).mid(from, match.capturedStart(0) - from);
+        page += richTextLine(match.captured(1), match.captured(2), descriptionText(match.captured(3)));
+        from = match.capturedEnd(0);
+    }
+    page += QStringView(html).mid(from);
     return page;
+}
+
+QString KLResumeHtml::descriptionText(const QString &description)
+{
+    // The blanks that open the text, before or inside an opening link, are
+    // left out, as at the start of any block of the page: a person without
+    // a surname is linked by a text that opens with one.
+    static const QRegularExpression blanks(QStringLiteral("^\\s+"));
+    static const QRegularExpression link(QStringLiteral("^<a href=\"[^\"]*\">"));
+    QString text = description;
+    text.remove(blanks);
+    const QRegularExpressionMatch opening = link.match(text);
+    if (opening.hasMatch())
+        text = opening.captured(0) + text.mid(opening.capturedLength(0)).remove(blanks);
+    return text;
 }

@@ -108,6 +108,8 @@ public:
     // One line of richTextPage() with the style class, the symbol and the
     // description given (all three HTML already).
     static QString richTextLine(const QString &style, const QString &symbole, const QString &description);
+    // A line's description without the blanks that open its text.
+    static QString descriptionText(const QString &description);
     // The distance between the tab stops of the view, in pixels: the width
     // of the symbols' column.
     static constexpr int kRichTextTabStop = 24;

@@ -139,4 +139,16 @@ TEST(KLResumeHtmlRichText, EachLineBecomesAParagraphOfSymbolTabDescriptionAndNot
             + QStringLiteral("</div></body>"));
     EXPECT_EQ(KLResumeHtml::richTextPage(QStringLiteral("<div class=Ligne>x</div>")),
         QStringLiteral("<div class=Ligne>x</div>"));
+    // The blanks that open a description go, before or inside its first
+    // link, as at the start of a block; the others stay.
+    for (const auto &[description, shown] : std::initializer_list<std::pair<const char *, const char *>> {
+             { " \n Jean  x ", "Jean  x " }, { "<a href=\"a\">  Jean</a> ", "<a href=\"a\">Jean</a> " },
+             { " <a href=\"a\"> Jean</a>", "<a href=\"a\">Jean</a>" },
+             { "x <a href=\"a\"> J</a>", "x <a href=\"a\"> J</a>" } }) {
+        EXPECT_EQ(KLResumeHtml::richTextPage(KLResumeHtml(nullptr).ligne(
+                      QStringLiteral("Ligne"), QStringLiteral("*"), QString::fromLatin1(description))),
+            KLResumeHtml::richTextLine(
+                QStringLiteral("Ligne"), QStringLiteral("*"), QString::fromLatin1(shown)))
+            << description;
+    }
 }

@@ -218,7 +218,9 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
         line.style = match.captured(1);
         bool blank = false;
         const auto symbole = pieces(match.capturedView(2), true, blank);
-        blank = false;
+        // The blanks that open a description are left out, as at the start
+        // of any block.
+        blank = true;
         const auto description = pieces(match.capturedView(3), false, blank);
         if (!symbole || !description)
             return false;

@@ -256,7 +256,11 @@ TEST_F(KLWebViewResumeTest, ShowsTheTextTheLinksAndTheLookOfItsHtml)
         view->afficheResumeWithID(codeID, type);
         QTextDocument reference;
         reference.setHtml(tablePage(html));
-        EXPECT_EQ(view->document()->toPlainText().simplified(), reference.toPlainText().simplified())
+        // The same text, blanks included, whether a line's two parts are two
+        // cells or a symbol and a tab before the description.
+        static const QRegularExpression breaks(QStringLiteral("[\\t\\n]+"));
+        EXPECT_EQ(view->document()->toPlainText().replace(breaks, QStringLiteral("\n")).trimmed(),
+            reference.toPlainText().replace(breaks, QStringLiteral("\n")).trimmed())
             << codeID;
         EXPECT_EQ(anchorsOf(*view->document()), anchorsOf(reference)) << codeID;
         // Written line by line, the page is the one its HTML gives.
@@ -274,7 +278,10 @@ TEST_F(KLWebViewResumeTest, ShowsTheTextTheLinksAndTheLookOfItsHtml)
         "INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (4, char(57344) || 'Y', 'Y', 'Y');"
         "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms, CodePere, CodeMere, "
         "CodeUnionParents, Profession, Titre, DateCreation, DateModification) VALUES "
-        "(21, 4, 109, 'Yves', 1, 4, 10, '', '', '', '');"
+        "(21, 4, 109, 'Yves', 22, 4, 10, '', '', '', ''),"
+        "(22, 0, 109, 'Emile', 0, 0, 0, '', '', '', '');"
+        "UPDATE Evenements SET CodeProprietaire = 22 WHERE CodeID = 2003;"
+        "UPDATE Individus SET CodePere = 22 WHERE CodeID = 20;"
         "UPDATE Evenements SET CodeProprietaire = 21 WHERE CodeID BETWEEN 1100 AND 1110;"));
     for (const qint64 codeID : { 1, 20, 21 })
         check(codeID, 0, KLResumeHtmlIndi(&familyDocument(), person(codeID)).strHtml());
