@@ -59,6 +59,11 @@ std::optional<QString> entity(QStringView name)
     return found.value();
 }
 
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
 // The pieces of a symbol or a description as the summaries write them:
 // text with entities and links. Blank runs become one space unless kept;
 // any other mark-up gives nothing, the page is then read as HTML.
@@ -112,15 +117,21 @@ std::optional<QList<Piece>> pieces(QStringView html, bool keepBlanks, bool &last
         }
         if (c == u'>')
             return std::nullopt;
-        if (!keepBlanks && (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f')) {
+        if (!keepBlanks && isBlank(c)) {
             if (!lastBlank)
                 current.text += u' ';
             lastBlank = true;
-        } else {
-            current.text += c;
-            lastBlank = false;
+            ++i;
+            continue;
         }
-        ++i;
+        // The plain characters up to the next blank or mark-up at once.
+        qsizetype end = i + 1;
+        while (end < html.size() && html[end] != u'<' && html[end] != u'&' && html[end] != u'>'
+            && (keepBlanks || !isBlank(html[end])))
+            ++end;
+        current.text += html.mid(i, end - i);
+        lastBlank = false;
+        i = end;
     }
     if (!current.href.isEmpty())
         return std::nullopt;
@@ -130,7 +141,8 @@ std::optional<QList<Piece>> pieces(QStringView html, bool keepBlanks, bool &last
 
 // One line of a summary read from its mark-up.
 struct Line {
-    QString style;
+    // The index of its style in the page's styles.
+    qsizetype style = 0;
     QList<Piece> symbole;
     QList<Piece> description;
 };
@@ -215,7 +227,7 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
     QStringList styles;
     for (const QRegularExpressionMatch &match : KLResumeHtml::lineExpression().globalMatch(html)) {
         Line line;
-        line.style = match.captured(1);
+        const QString style = match.captured(1);
         bool blank = false;
         const auto symbole = pieces(match.capturedView(2), true, blank);
         // The blanks that open a description are left out, as at the start
@@ -226,8 +238,11 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
             return false;
         line.symbole = *symbole;
         line.description = *description;
-        if (!styles.contains(line.style))
-            styles.append(line.style);
+        line.style = styles.indexOf(style);
+        if (line.style < 0) {
+            line.style = styles.size();
+            styles.append(style);
+        }
         const qsizetype from = runs.isEmpty() ? 0 : runs.last().end;
         if (runs.isEmpty() || !QStringView(html).mid(from, match.capturedStart(0) - from).trimmed().isEmpty())
             runs.append(Run { match.capturedStart(0), match.capturedEnd(0), {} });
@@ -255,17 +270,17 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
 
     // The samples of each run, and their formats.
     QList<std::pair<QTextBlock, QTextBlock>> places;
-    QList<QHash<QString, LineFormats>> formats;
+    QList<QList<LineFormats>> formats;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (!block.text().startsWith(kMarkSymbole))
             continue;
-        QHash<QString, LineFormats> run;
+        QList<LineFormats> run;
         const QTextBlock first = block;
         for (qsizetype i = 0; i < styles.size(); ++i) {
             const auto sample = sampleFormats(block);
             if (!sample)
                 return false;
-            run.insert(styles[i], *sample);
+            run.append(*sample);
             if (i + 1 < styles.size())
                 block = block.next();
         }
@@ -284,7 +299,7 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
         cursor.removeSelectedText();
         bool firstLine = true;
         for (const Line &line : runs[run].lines) {
-            const LineFormats &format = formats[run][line.style];
+            const LineFormats &format = formats.at(run).at(line.style);
             if (firstLine) {
                 cursor.setBlockFormat(format.block);
                 cursor.setBlockCharFormat(format.blockChar);
