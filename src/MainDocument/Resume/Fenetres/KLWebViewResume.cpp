@@ -212,11 +212,13 @@ struct Run {
     qsizetype start = 0;
     qsizetype end = 0;
     QList<Line> lines;
+    // The styles its lines use, by their index in the page's styles.
+    QList<qsizetype> styles;
 };
 
 // Puts a summary in the view without reading each of its lines as HTML:
 // the page is read with, in place of each run of lines, one sample line of
-// every style the page uses, and the lines are then written with the
+// every style the run uses, and the lines are then written with the
 // formats the page's style sheet gave their samples where the run stands.
 // Reading hundreds of lines as HTML costs far more than writing them. False
 // when a line holds mark-up other than text and links: the page must then
@@ -248,15 +250,15 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
             runs.append(Run { match.capturedStart(0), match.capturedEnd(0), {} });
         runs.last().end = match.capturedEnd(0);
         runs.last().lines.append(line);
+        if (!runs.last().styles.contains(line.style))
+            runs.last().styles.append(line.style);
     }
-    QString samples;
-    for (const QString &style : styles)
-        samples += sampleLine(style);
     QString skeleton;
     qsizetype from = 0;
     for (const Run &run : runs) {
         skeleton += QStringView(html).mid(from, run.start - from);
-        skeleton += samples;
+        for (const qsizetype style : run.styles)
+            skeleton += sampleLine(styles[style]);
         from = run.end;
     }
     skeleton += QStringView(html).mid(from);
@@ -274,14 +276,17 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (!block.text().startsWith(kMarkSymbole))
             continue;
-        QList<LineFormats> run;
+        if (places.size() >= runs.size())
+            return false;
+        const QList<qsizetype> &used = runs[places.size()].styles;
+        QList<LineFormats> run(styles.size());
         const QTextBlock first = block;
-        for (qsizetype i = 0; i < styles.size(); ++i) {
+        for (qsizetype i = 0; i < used.size(); ++i) {
             const auto sample = sampleFormats(block);
             if (!sample)
                 return false;
-            run.append(*sample);
-            if (i + 1 < styles.size())
+            run[used[i]] = *sample;
+            if (i + 1 < used.size())
                 block = block.next();
         }
         places.append({ first, block });
