@@ -304,7 +304,7 @@ QString KLResumeHtml::styleForSexe(qint64 sexe)
     return QStringLiteral("LigneInconnue");
 }
 
-QString KLResumeHtml::richTextPage(const QString &html)
+const QRegularExpression &KLResumeHtml::lineExpression()
 {
     // The lines are the summary's own mark-up and texts of the file inside
     // them are escaped, so a description never holds a closing division.
@@ -312,10 +312,44 @@ QString KLResumeHtml::richTextPage(const QString &html)
         QStringLiteral("<div class= ([A-Za-z]+)><div class=Symbole>(.*?)</div>"
                        "<div class=Description>(.*?)</div></div>"),
         QRegularExpression::DotMatchesEverythingOption);
-    QString page = html;
-    page.replace(line,
-        QStringLiteral("<table class=\\1 width=\"100%\" cellspacing=0 cellpadding=0><tr>"
-                       "<td class=Symbole width=24 style=\"white-space: nowrap; padding-right: "
-                       "3px\">\\2</td><td class=Description>\\3</td></tr></table>"));
+    return line;
+}
+
+QString KLResumeHtml::richTextLine(const QString &style, const QString &symbole, const QString &description)
+{
+    return QStringLiteral("<p class=%1><span class=Symbole>%2\t</span>%3</p>")
+        .arg(style, symbole, description);
+}
+
+QString KLResumeHtml::richTextPage(const QString &html)
+{
+    // Each line becomes one paragraph: its symbol and a tab to the view's
+    // tab stop where the description starts, the further lines of a long
+    // description hanging under it. Paragraphs of few elements cost the
+    // rich-text engine far less to read and lay out than a table a line.
+    QString page;
+    page.reserve(html.size());
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : lineExpression().globalMatch(html)) {
+        page += QStringView(html).mid(from, match.capturedStart(0) - from);
+        page += richTextLine(match.captured(1), match.captured(2), descriptionText(match.captured(3)));
+        from = match.capturedEnd(0);
+    }
+    page += QStringView(html).mid(from);
     return page;
+}
+
+QString KLResumeHtml::descriptionText(const QString &description)
+{
+    // The blanks that open the text, before or inside an opening link, are
+    // left out, as at the start of any block of the page: a person without
+    // a surname is linked by a text that opens with one.
+    static const QRegularExpression blanks(QStringLiteral("^\\s+"));
+    static const QRegularExpression link(QStringLiteral("^<a href=\"[^\"]*\">"));
+    QString text = description;
+    text.remove(blanks);
+    const QRegularExpressionMatch opening = link.match(text);
+    if (opening.hasMatch())
+        text = opening.captured(0) + text.mid(opening.capturedLength(0)).remove(blanks);
+    return text;
 }

@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLLieu.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 
@@ -97,8 +98,21 @@ public:
     QString strTypeEvenement(const KLEvenement &evenement) const;
 
     // The page as a rich-text view shows it: each line, whose symbol and
-    // description are two blocks side by side, becomes a row of two cells.
+    // description are two blocks side by side, becomes one paragraph, the
+    // symbol and a tab before the description; the view's tab stop
+    // (kRichTextTabStop) and the page's style sheet line the descriptions up.
     static QString richTextPage(const QString &html);
+    // One line of a page as ligne() writes it: the style class, the symbol
+    // and the description are its three captures.
+    static const QRegularExpression &lineExpression();
+    // One line of richTextPage() with the style class, the symbol and the
+    // description given (all three HTML already).
+    static QString richTextLine(const QString &style, const QString &symbole, const QString &description);
+    // A line's description without the blanks that open its text.
+    static QString descriptionText(const QString &description);
+    // The distance between the tab stops of the view, in pixels: the width
+    // of the symbols' column.
+    static constexpr int kRichTextTabStop = 24;
 
     const QString &strHtml() const { return m_strHtml; }
     void setStrHtml(const QString &value) { m_strHtml = value; }

@@ -124,22 +124,31 @@ TEST(KLResumeHtmlTemplate, ResourcesAreShippedAndReadable)
     }
 }
 
-TEST(KLResumeHtmlRichText, EachLineBecomesARowOfTwoCellsAndNothingElseChanges)
+TEST(KLResumeHtmlRichText, EachLineBecomesAParagraphOfSymbolTabDescriptionAndNothingElseChanges)
 {
     const QString line = KLResumeHtml(nullptr).ligne(QStringLiteral("LigneHomme"), QStringLiteral("*"),
         QStringLiteral("<a href=\"$?$3$$0$$\">Jean &lt;/div&gt;</a>"));
     const QString page
         = QStringLiteral("<body><div class=Section>") + line + line + QStringLiteral("</div></body>");
     const QString rich = KLResumeHtml::richTextPage(page);
-    EXPECT_EQ(rich.count(QLatin1String("<table class=LigneHomme")), 2);
-    EXPECT_EQ(rich.count(QLatin1String(
-                  "<td class=Symbole width=24 style=\"white-space: nowrap; padding-right: 3px\">*</td>")),
-        2);
-    EXPECT_EQ(
-        rich.count(QLatin1String("<td class=Description><a href=\"$?$3$$0$$\">Jean &lt;/div&gt;</a></td>")),
-        2);
-    EXPECT_TRUE(rich.startsWith(QLatin1String("<body><div class=Section><table")));
-    EXPECT_TRUE(rich.endsWith(QLatin1String("</table></div></body>")));
+    EXPECT_EQ(rich,
+        QStringLiteral("<body><div class=Section>")
+            + QStringLiteral("<p class=LigneHomme><span class=Symbole>*\t</span>"
+                             "<a href=\"$?$3$$0$$\">Jean &lt;/div&gt;</a></p>")
+                  .repeated(2)
+            + QStringLiteral("</div></body>"));
     EXPECT_EQ(KLResumeHtml::richTextPage(QStringLiteral("<div class=Ligne>x</div>")),
         QStringLiteral("<div class=Ligne>x</div>"));
+    // The blanks that open a description go, before or inside its first
+    // link, as at the start of a block; the others stay.
+    for (const auto &[description, shown] : std::initializer_list<std::pair<const char *, const char *>> {
+             { " \n Jean  x ", "Jean  x " }, { "<a href=\"a\">  Jean</a> ", "<a href=\"a\">Jean</a> " },
+             { " <a href=\"a\"> Jean</a>", "<a href=\"a\">Jean</a>" },
+             { "x <a href=\"a\"> J</a>", "x <a href=\"a\"> J</a>" } }) {
+        EXPECT_EQ(KLResumeHtml::richTextPage(KLResumeHtml(nullptr).ligne(
+                      QStringLiteral("Ligne"), QStringLiteral("*"), QString::fromLatin1(description))),
+            KLResumeHtml::richTextLine(
+                QStringLiteral("Ligne"), QStringLiteral("*"), QString::fromLatin1(shown)))
+            << description;
+    }
 }
