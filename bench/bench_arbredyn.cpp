@@ -44,20 +44,8 @@ void measurePaintedMove(benchmark::State &state)
     KLUserDefaults::standardUserDefaults().setInteger(2, QStringLiteral("KLArbreDynNbGen"));
     document().afficheAscendanceDynamique();
     KLBenchProgram::settle();
-    KLIndiNavigation &navigation = *document().navigation();
-    KLBenchRandom random(49);
-    for (auto _ : state) {
-        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
-        KLBenchProgram::settle();
-        KLBenchProgram::beginPaints();
-        const auto start = KLBenchClock::now();
-        navigation.loadPCWithCodeID(target, false);
-        const QRegion painted = KLBenchProgram::settle();
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
-        if (painted.isEmpty())
-            klBenchFail(QStringLiteral("a move painted nothing"));
-        s_seen += navigation.indiCentralID();
-    }
+    KLBenchProgram::measurePaintedMoves(
+        state, document(), 49, [](KLIndiNavigation &navigation) { s_seen += navigation.indiCentralID(); });
 }
 
 void measureLoad(benchmark::State &state)

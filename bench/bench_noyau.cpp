@@ -51,7 +51,6 @@ public:
     }
     void setProfession(const QString &text, const QString &) override { s_seen += text.size(); }
     void setCreationLinkVisible(CreationLink, bool) override { }
-    void setBrancheToolTip(Branche, const QString &tip) override { s_seen += tip.size(); }
     void setTitles(const QString &a, const QString &b, const QString &c) override
     {
         s_seen += a.size() + b.size() + c.size();
@@ -69,20 +68,8 @@ public:
 // paint of the family core.
 void measurePaintedMove(benchmark::State &state)
 {
-    KLIndiNavigation &navigation = *document().navigation();
-    KLBenchRandom random(46);
-    for (auto _ : state) {
-        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
-        KLBenchProgram::settle();
-        KLBenchProgram::beginPaints();
-        const auto start = KLBenchClock::now();
-        navigation.loadPCWithCodeID(target, false);
-        const QRegion painted = KLBenchProgram::settle();
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
-        if (painted.isEmpty())
-            klBenchFail(QStringLiteral("a move painted nothing"));
-        s_seen += navigation.enfants().size();
-    }
+    KLBenchProgram::measurePaintedMoves(
+        state, document(), 46, [](KLIndiNavigation &navigation) { s_seen += navigation.enfants().size(); });
 }
 
 void measureMove(benchmark::State &state)

@@ -1,5 +1,8 @@
 #include "support/KLBenchProgram.h"
 
+#include "support/KLBenchRandom.h"
+#include "support/KLBenchRunner.h"
+
 #include "Application/Fenetres/KLProgramServices.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
@@ -173,6 +176,27 @@ const std::vector<qint64> &KLBenchProgram::openedPersons(MyDocument &document)
         return read;
     }();
     return ids;
+}
+
+void KLBenchProgram::measurePaintedMoves(benchmark::State &state, MyDocument &document, std::uint64_t seed,
+    const std::function<void(KLIndiNavigation &)> &seen)
+{
+    KLIndiNavigation &navigation = *document.navigation();
+    const std::vector<qint64> &persons = openedPersons(document);
+    KLBenchRandom random(seed);
+    for (auto _ : state) {
+        const qint64 target = persons[size_t(random.below(int(persons.size())))];
+        settle();
+        beginPaints();
+        const auto start = KLBenchClock::now();
+        navigation.loadPCWithCodeID(target, false);
+        const QRegion painted = settle();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        if (painted.isEmpty())
+            klBenchFail(QStringLiteral("a move painted nothing"));
+        if (seen)
+            seen(navigation);
+    }
 }
 
 KLWindow &KLBenchProgram::mainWindow(MyDocument &document)

@@ -6,10 +6,16 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+namespace benchmark
+{
+class State;
+}
+class KLIndiNavigation;
 class KLProgramServices;
 class KLWindow;
 class MyDocument;
@@ -52,6 +58,13 @@ void closeAsUser(MyDocument &document);
 // The identifiers of the persons of the document opened by openedDocument,
 // read once. Stops the program when the file holds nobody.
 const std::vector<qint64> &openedPersons(MyDocument &document);
+// Moves of the centre person of the document opened by openedDocument to
+// persons drawn from openedPersons (the seed decides which), each made as
+// a click on a person of a palette makes it and timed to the end of the
+// paint; stops the program when a move paints nothing. After each move,
+// seen is given the navigation.
+void measurePaintedMoves(benchmark::State &state, MyDocument &document, std::uint64_t seed,
+    const std::function<void(KLIndiNavigation &)> &seen = {});
 // The main window of a document with a window.
 KLWindow &mainWindow(MyDocument &document);
 // The child of the main window of that object name and type; stops the

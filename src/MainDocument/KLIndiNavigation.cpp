@@ -147,7 +147,6 @@ bool KLIndiNavigation::loadPC(qint64 codeID, bool keepSelection)
             loadRelatives(keepSelection);
         else
             clearRelatives(keepSelection);
-        showBrancheToolTips();
         showTabImages();
 
         loadAttributedStrings();
@@ -231,13 +230,16 @@ void KLIndiNavigation::loadRelatives(bool keepSelection)
         }
         gp = parent->pere();
         gm = parent->mere();
-        const auto tip = [](const std::optional<KLIndividu> &person) {
-            return person && (person->codePere() != 0 || person->codeMere() != 0)
-                ? person->bStrTooltipParents()
-                : QString();
+        // The tool tips read their persons when first asked.
+        const auto source = [this](const std::optional<KLIndividu> &person, int tip) {
+            if (person && (person->codePere() != 0 || person->codeMere() != 0))
+                m_brancheSources[tip] = person;
+            else
+                m_brancheSources[tip].reset();
+            m_brancheToolTips[tip].reset();
         };
-        m_brancheToolTips[tipGp] = tip(gp);
-        m_brancheToolTips[tipGm] = tip(gm);
+        source(gp, tipGp);
+        source(gm, tipGm);
     };
     m_pere = pc.pere();
     grandparents(m_pere, m_gpPaternel, m_gmPaternelle, 0, 1);
@@ -294,6 +296,18 @@ void KLIndiNavigation::loadRelatives(bool keepSelection)
     m_liensIndi = pc.liensIndis();
     if (m_selectedLienRow >= m_liensIndi.size())
         setSelectedLienIndiRow(-1);
+}
+
+QString KLIndiNavigation::brancheToolTip(int which) const
+{
+    if (which < 0 || which >= 4)
+        return QString();
+    std::optional<QString> &tip = m_brancheToolTips[which];
+    if (!tip) {
+        const std::optional<KLIndividu> &source = m_brancheSources[which];
+        tip = source ? source->bStrTooltipParents() : QString();
+    }
+    return *tip;
 }
 
 void KLIndiNavigation::reloadNoyau(const KLNotification *notification)

@@ -142,8 +142,9 @@ public:
     const std::optional<KLIndividu> &gmMaternelle() const { return m_gmMaternelle; }
     // Tool tips of the four grandparents' branch buttons (paternal
     // grandfather, paternal grandmother, maternal grandfather, maternal
-    // grandmother): the grandparent's own parents.
-    QString brancheToolTip(int which) const { return m_brancheToolTips[which]; }
+    // grandmother): the grandparent's own parents, read when first asked
+    // (the window asks when one is to show).
+    QString brancheToolTip(int which) const;
     const QList<KLCoupleUnionConjoint> &unions() const { return m_unions; }
     bool unionsOrdered() const { return m_unionsOrdered; }
     const QList<KLIndividu> &enfants() const { return m_enfants; }
@@ -354,7 +355,6 @@ private:
     // The family-core widgets (KLIndiNavigationVue.cpp).
     void loadAttributedStrings();
     void showBoxMedias();
-    void showBrancheToolTips();
     void showTitres();
     void showTabImages();
     // The image of the user-defined fields tab.
@@ -389,7 +389,10 @@ private:
     std::optional<KLIndividu> m_gmPaternelle;
     std::optional<KLIndividu> m_gpMaternel;
     std::optional<KLIndividu> m_gmMaternelle;
-    QString m_brancheToolTips[4];
+    // The grandparent each branch tool tip names the parents of, and that
+    // tool tip once made. Without the parent, a side keeps its tool tips.
+    std::optional<KLIndividu> m_brancheSources[4];
+    mutable std::optional<QString> m_brancheToolTips[4];
     QList<KLCoupleUnionConjoint> m_unions;
     bool m_unionsOrdered = false;
     QList<KLIndividu> m_enfants;

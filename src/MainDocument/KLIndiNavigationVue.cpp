@@ -1,8 +1,7 @@
 // What the centre-person controller shows in the family-core widgets: the
-// name lines of the boxes, the first names and profession, the branch
-// tool tips, the titles, the middle tabs' images, the person-link buttons,
-// the history buttons, the toolbar indicators, the parent buttons and the
-// status bar.
+// name lines of the boxes, the first names and profession, the titles, the
+// middle tabs' images, the person-link buttons, the history buttons, the
+// toolbar indicators, the parent buttons and the status bar.
 #include "MainDocument/KLIndiNavigation.h"
 
 #include "MainDocument/MyDocument.h"
@@ -29,7 +28,6 @@ void KLIndiNavigation::setNoyauView(KLNoyauView *view)
         return;
     loadAttributedStrings();
     showBoxMedias();
-    showBrancheToolTips();
     showTitres();
     showTabImages();
     updateStatusBar();
@@ -116,14 +114,6 @@ void KLIndiNavigation::showBoxMedias()
     show(Box::GmPaternelle, m_gmPaternelle);
     show(Box::GpMaternel, m_gpMaternel);
     show(Box::GmMaternelle, m_gmMaternelle);
-}
-
-void KLIndiNavigation::showBrancheToolTips()
-{
-    if (!m_noyauView)
-        return;
-    for (int i = 0; i < 4; ++i)
-        m_noyauView->setBrancheToolTip(KLNoyauView::Branche(i), m_brancheToolTips[i]);
 }
 
 void KLIndiNavigation::showTitres()

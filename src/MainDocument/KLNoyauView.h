@@ -9,7 +9,7 @@
 
 // What the centre-person controller shows in the family-core area of the
 // main window: the name lines of the seven person boxes, the creation links,
-// the branch buttons, the area titles, the middle tabs, the person-link
+// the area titles, the middle tabs, the person-link
 // buttons, the history buttons, the toolbar indicators and the status bar.
 // The window implements it on its widgets; the controller only sets values,
 // so that every rule stays testable without widgets.
@@ -64,8 +64,8 @@ public:
     virtual void setPrenoms(const KLAttributedString &prenoms, const QString &buttonToolTip) = 0;
     virtual void setProfession(const QString &profession, const QString &buttonToolTip) = 0;
     virtual void setCreationLinkVisible(CreationLink link, bool visible) = 0;
-    // Empty: no tool tip.
-    virtual void setBrancheToolTip(Branche branche, const QString &toolTip) = 0;
+    // The branch buttons ask their tool tips of
+    // KLIndiNavigation::brancheToolTip() when one is to show (empty: none).
     virtual void setTitles(const QString &parents, const QString &unions, const QString &enfants) = 0;
     // The image of a middle tab; a null image shows none.
     virtual void setTabMilieuImage(int tab, const QImage &image) = 0;

@@ -84,7 +84,6 @@ public:
     }
     void setProfession(const QString &text, const QString &) override { profession = text; }
     void setCreationLinkVisible(CreationLink, bool) override { }
-    void setBrancheToolTip(Branche branche, const QString &tip) override { branches[int(branche)] = tip; }
     void setTitles(const QString &parents, const QString &unions, const QString &enfants) override
     {
         titles = { parents, unions, enfants };
@@ -109,7 +108,6 @@ public:
     QPair<QString, QString> lines[kBoxCount];
     bool media[kBoxCount] {};
     QString prenoms, prenomsTip, profession;
-    QString branches[4];
     QStringList titles;
     bool tabImages[kTabMilieuCount] {};
     bool lienButtons = false;
@@ -673,7 +671,7 @@ TEST_F(KLIndiNavigationTest, TheFamilyCoreWidgetsShowTheLoadedPersonAndItsRelati
     EXPECT_EQ(view.lines[int(Box::Pere)].first, KLIndividu(1, &doc()).attStrNP1Med().string());
     EXPECT_EQ(view.history.first, true);
     EXPECT_TRUE(nav().backButtonToolTip().startsWith(KLIndividu(11, &doc()).strNomPrenomsDatesCourtes(true)));
-    EXPECT_TRUE(view.branches[0].isEmpty());
+    EXPECT_TRUE(nav().brancheToolTip(0).isEmpty());
 
     // A view given later shows the present state at once.
     RecordingView late;

@@ -522,6 +522,12 @@ int KLDatabase::changes() const
     return m_db ? sqlite3_changes(m_db) : 0;
 }
 
+bool KLDatabase::hasPendingWrites() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_db && sqlite3_txn_state(m_db, nullptr) == SQLITE_TXN_WRITE;
+}
+
 int KLDatabase::totalChanges() const
 {
     QMutexLocker locker(&m_lock);

@@ -136,6 +136,8 @@ public:
         return std::unique_lock<QRecursiveMutex>(m_lock);
     }
     int transactionDepth() const { return m_transactionDepth; }
+    // True while the open transaction holds writes not yet committed.
+    bool hasPendingWrites() const;
 
     // Makes the levels begun inside the open transaction flat, until that
     // transaction ends or endFlatSavepoints(); false (nothing changed)

@@ -70,39 +70,74 @@ NomLookup nomLookup(KLNom &nom)
     return lookup;
 }
 
-// The stored spellings of first names found so far, by document and word
-// (none when the dictionary lacks the word): a name is formatted word by word
-// at every display. A document's spellings are kept by its own thread until
-// its file changes (KLDatabaseHasChanged) or a first name is written.
-class KLPrenomCases
+// Texts of a document's file read so far, kept by the document's own thread
+// until the file changes (KLDatabaseHasChanged, whoever posts it) or the
+// code that writes them forgets them.
+template <class Memo> class KLDocumentMemo
 {
 public:
-    using Cases = QHash<QString, std::optional<KLRequeteNoms::PrenomCase>>;
+    using Cases = Memo;
 
-    // The spellings of the document, none on another thread than its own.
-    static Cases *of(MyDocument *document)
+    // The memo of the document, none on another thread than its own.
+    static Memo *of(MyDocument *document)
     {
         if (!document || QThread::currentThread() != document->thread())
             return nullptr;
-        auto known = s_cases.find(document);
-        if (known != s_cases.end())
+        auto known = s_memos.find(document);
+        if (known != s_memos.end())
             return &*known;
-        auto forget = [document](const KLNotification &) { KLPrenomCases::forget(document); };
-        KLNotificationCenter::defaultCenter().addObserver(document, KLDatabaseHasChanged, document, forget);
-        QObject::connect(document, &QObject::destroyed, [document] { s_cases.remove(document); });
-        return &*s_cases.insert(document, {});
+        auto forget = [document](const KLNotification &) { KLDocumentMemo::forget(document); };
+        KLNotificationCenter::defaultCenter().addObserver(document, KLDatabaseHasChanged, nullptr, forget);
+        QObject::connect(document, &QObject::destroyed, [document] { s_memos.remove(document); });
+        return &*s_memos.insert(document, {});
     }
     static void forget(MyDocument *document)
     {
         if (!document || QThread::currentThread() != document->thread())
             return;
-        auto known = s_cases.find(document);
-        if (known != s_cases.end())
+        auto known = s_memos.find(document);
+        if (known != s_memos.end())
             known->clear();
     }
 
 private:
-    static inline QHash<const MyDocument *, Cases> s_cases;
+    static inline QHash<const MyDocument *, Memo> s_memos;
+};
+
+// The stored spellings of first names found so far, by word (none when the
+// dictionary lacks the word): a name is formatted word by word at every
+// display. Forgotten too when a first name is written.
+using KLPrenomCases = KLDocumentMemo<QHash<QString, std::optional<KLRequeteNoms::PrenomCase>>>;
+
+// The surname entries read so far, by identifier: every person shown reads
+// its surname. They hold while the connection they were read on has
+// written nothing since (its count of changes is the one they were read
+// at), and are neither used nor kept while it holds writes not yet
+// committed, which a rollback could take back.
+struct KLNomsLus {
+    const KLDatabase *connection = nullptr;
+    int changes = -1;
+    QHash<qint64, KLNom> noms;
+
+    void clear()
+    {
+        connection = nullptr;
+        noms.clear();
+    }
+    // The entries valid on that connection now, none while it writes.
+    static QHash<qint64, KLNom> *of(MyDocument *document, const KLDatabase *db)
+    {
+        KLNomsLus *lus = db ? KLDocumentMemo<KLNomsLus>::of(document) : nullptr;
+        if (!lus || db->hasPendingWrites())
+            return nullptr;
+        const int now = db->totalChanges();
+        if (lus->connection != db || lus->changes != now || lus->noms.size() >= 50000) {
+            lus->clear();
+            lus->connection = db;
+            lus->changes = now;
+        }
+        return &lus->noms;
+    }
 };
 
 } // namespace
@@ -232,8 +267,20 @@ void fillNom(KLNom &nom, const KLResultSet &rs)
 
 bool KLRequeteNoms::loadNom(KLNom &nom, qint64 codeID)
 {
-    return KLRecordAccess::loadRecordRow(connection(), nom, nomColumns + QStringLiteral("WHERE CodeID = ?"),
-        codeID, [&](KLResultSet &rs) { fillNom(nom, rs); });
+    const auto db = connection();
+    QHash<qint64, KLNom> *lus = KLNomsLus::of(mainDocument(), db.get());
+    if (lus) {
+        const auto known = lus->constFind(codeID);
+        if (known != lus->constEnd()) {
+            nom = *known;
+            return true;
+        }
+    }
+    const bool loaded = KLRecordAccess::loadRecordRow(db, nom,
+        nomColumns + QStringLiteral("WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) { fillNom(nom, rs); });
+    if (lus && loaded && !db->hadError())
+        lus->insert(codeID, nom);
+    return loaded;
 }
 
 QList<KLNom> KLRequeteNoms::loadNoms(const QList<qint64> &codeIDs)

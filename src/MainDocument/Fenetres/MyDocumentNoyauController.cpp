@@ -1,5 +1,6 @@
 #include "MainDocument/Fenetres/MyDocumentNoyauController.h"
 
+#include "MainDocument/Fenetres/KLTabLayoutGuard.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/MyDocument.h"
@@ -74,6 +75,13 @@ MyDocumentNoyauController::MyDocumentNoyauController(QWidget *area, MyDocument &
     setUpBoxes();
     connectLinks();
     connectButtons();
+    // A move changes texts inside the tab widgets around the area, not their
+    // sizes: the changed widgets paint, not the whole pages.
+    for (QWidget *w = area; w; w = w->parentWidget()) {
+        if (auto *around = qobject_cast<QTabWidget *>(w))
+            KLTabLayoutGuard::install(around);
+    }
+    KLTabLayoutGuard::install(field<QTabWidget>("tabMilieu"));
     KLIndiNavigation *navigation = m_navigation;
     connect(navigation, &KLIndiNavigation::noyauLoaded, this, &MyDocumentNoyauController::reload);
     connect(navigation, &KLIndiNavigation::stringsChanged, this,
@@ -96,9 +104,21 @@ MyDocumentNoyauController::~MyDocumentNoyauController()
         m_navigation->setNoyauView(nullptr);
 }
 
+template <typename T> T *MyDocumentNoyauController::found(QWidget *root, const char *name) const
+{
+    // The widgets live as long as the window: each is looked up once, again
+    // only when it has gone or left that root.
+    if (!root)
+        return nullptr;
+    QPointer<QWidget> &slot = m_found[QByteArray(name)];
+    if (!slot || !root->isAncestorOf(slot) || !qobject_cast<T *>(slot.data()))
+        slot = root->findChild<T *>(QLatin1String(name));
+    return static_cast<T *>(slot.data());
+}
+
 template <typename T> T *MyDocumentNoyauController::field(const char *name) const
 {
-    T *widget = m_area->findChild<T *>(QLatin1String(name));
+    T *widget = found<T>(m_area, name);
     Q_ASSERT_X(widget, "MyDocumentNoyauController", name);
     return widget;
 }
@@ -160,8 +180,12 @@ void MyDocumentNoyauController::connectButtons()
     void (KLIndiNavigation::*moves[])()
         = { &KLIndiNavigation::moveGpPaternelToPC, &KLIndiNavigation::moveGmPaternelleToPC,
               &KLIndiNavigation::moveGpMaternelToPC, &KLIndiNavigation::moveGmMaternelleToPC };
-    for (int i = 0; i < 4; ++i)
-        connect(field<QAbstractButton>(kBranches[i]), &QAbstractButton::clicked, navigation, moves[i]);
+    for (int i = 0; i < 4; ++i) {
+        auto *branche = field<QAbstractButton>(kBranches[i]);
+        connect(branche, &QAbstractButton::clicked, navigation, moves[i]);
+        // Its tool tip names the grandparent's parents, read when it shows.
+        branche->installEventFilter(this);
+    }
 
     auto *back = field<KLButtonWithDelayedMenu>("btnHistoPrecedent");
     auto *forward = field<KLButtonWithDelayedMenu>("btnHistoSuivant");
@@ -269,11 +293,6 @@ void MyDocumentNoyauController::setCreationLinkVisible(CreationLink link, bool v
     field<KLHyperlinkTextField>(kLinks[int(link)])->setVisible(visible);
 }
 
-void MyDocumentNoyauController::setBrancheToolTip(Branche branche, const QString &toolTip)
-{
-    field<QAbstractButton>(kBranches[int(branche)])->setToolTip(toolTip);
-}
-
 void MyDocumentNoyauController::setTitles(
     const QString &parents, const QString &unions, const QString &enfants)
 {
@@ -323,7 +342,7 @@ void MyDocumentNoyauController::setToolbarImage(const char *button, const QStrin
 {
     QWidget *window = m_area ? m_area->window() : nullptr;
     // A window without toolbar (tests of the family core alone) has none.
-    auto *item = window ? window->findChild<QToolButton *>(QLatin1String(button)) : nullptr;
+    auto *item = found<QToolButton>(window, button);
     if (item && item->property("klImage").toString() != image) {
         item->setIcon(QIcon(QStringLiteral(":/data/Images/%1.png").arg(image)));
         item->setProperty("klImage", image);
@@ -347,25 +366,25 @@ KLStatusBarMetrics MyDocumentNoyauController::statusBarMetrics() const
 {
     KLStatusBarMetrics metrics;
     QWidget *window = m_area ? m_area->window() : nullptr;
-    auto *fichier = window ? window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier")) : nullptr;
-    auto *pc = window ? window->findChild<QWidget *>(QStringLiteral("vueStatusBarPC")) : nullptr;
+    auto *fichier = found<QLabel>(window, "labelStatusBarFichier");
+    auto *pc = found<QWidget>(window, "vueStatusBarPC");
     if (!fichier || !pc)
         return metrics;
     metrics.fichierFont = fichier->font();
     metrics.fichierX = fichier->x();
     metrics.pcAreaRight = pc->mapTo(pc->parentWidget(), QPoint(pc->width(), 0)).x();
-    if (auto *enfants = pc->findChild<QLabel *>(QStringLiteral("labelStatusBarEnfants"))) {
+    if (auto *enfants = found<QLabel>(pc, "labelStatusBarEnfants")) {
         metrics.enfantsFont = enfants->font();
         metrics.enfantsX = enfants->x();
     }
     const char *badges[] = { "vueStatusBarGarcons", "vueStatusBarFilles", "vueStatusBarIndetermines" };
     for (int i = 0; i < 3; ++i) {
-        if (auto *view = pc->findChild<QWidget *>(QLatin1String(badges[i]))) {
+        if (auto *view = found<QWidget>(pc, badges[i])) {
             metrics.badgeX[i] = view->x();
             metrics.badgeWidth[i] = view->sizeHint().width();
         }
     }
-    if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
+    if (auto *booleens = found<QWidget>(pc, "vueStatusBarBooleens"))
         metrics.booleensWidth = booleens->width();
     return metrics;
 }
@@ -373,8 +392,8 @@ KLStatusBarMetrics MyDocumentNoyauController::statusBarMetrics() const
 void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
 {
     QWidget *window = m_area->window();
-    auto *fichier = window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier"));
-    auto *pc = window->findChild<QWidget *>(QStringLiteral("vueStatusBarPC"));
+    auto *fichier = found<QLabel>(window, "labelStatusBarFichier");
+    auto *pc = found<QWidget>(window, "vueStatusBarPC");
     if (!fichier || !pc)
         return;
     m_fichierText = bar.fichierText;
@@ -388,8 +407,8 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
         return;
     // The centre-person area is laid out by the controller: each label at
     // its offset, as wide as its text.
-    const auto place = [pc](const char *name, qreal x, qreal width, const QString &text) {
-        if (auto *label = pc->findChild<QLabel *>(QLatin1String(name))) {
+    const auto place = [this, pc](const char *name, qreal x, qreal width, const QString &text) {
+        if (auto *label = found<QLabel>(pc, name)) {
             label->setText(text);
             label->move(qRound(x), 0);
             label->resize(qCeil(width > 0 ? width : label->sizeHint().width()), pc->height());
@@ -402,8 +421,8 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
         { "vueStatusBarIndetermines", "labelStatusBarIndetermines" },
     };
     for (int i = 0; i < 3; ++i) {
-        auto *view = pc->findChild<QWidget *>(QLatin1String(badges[i].first));
-        auto *label = pc->findChild<QLabel *>(QLatin1String(badges[i].second));
+        auto *view = found<QWidget>(pc, badges[i].first);
+        auto *label = found<QLabel>(pc, badges[i].second);
         if (!view || !label)
             continue;
         view->setVisible(bar.badges[i].visible);
@@ -413,11 +432,11 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
         view->adjustSize();
         view->move(qRound(bar.badges[i].x), 0);
     }
-    if (auto *booleens = pc->findChild<QWidget *>(QStringLiteral("vueStatusBarBooleens")))
+    if (auto *booleens = found<QWidget>(pc, "vueStatusBarBooleens"))
         booleens->move(qRound(bar.booleensX), 0);
     place("labelStatusBarNumero", bar.numeroX, bar.numeroWidth, bar.numeroText);
     // The numbering shows whole, the file counts giving up their room for it.
-    if (auto *numero = pc->findChild<QLabel *>(QStringLiteral("labelStatusBarNumero")))
+    if (auto *numero = found<QLabel>(pc, "labelStatusBarNumero"))
         numero->resize(qMax(numero->width(), numero->sizeHint().width()), numero->height());
     // The area needs what it shows, the numbering as long as its text: the
     // room it was given beyond that goes back to the file counts when
@@ -438,7 +457,7 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
 void MyDocumentNoyauController::fitStatusBarFichier()
 {
     QWidget *window = m_area ? m_area->window() : nullptr;
-    auto *fichier = window ? window->findChild<QLabel *>(QStringLiteral("labelStatusBarFichier")) : nullptr;
+    auto *fichier = found<QLabel>(window, "labelStatusBarFichier");
     QWidget *statusBar = fichier ? fichier->parentWidget() : nullptr;
     if (!fichier || !statusBar)
         return;
@@ -472,6 +491,10 @@ bool MyDocumentNoyauController::eventFilter(QObject *watched, QEvent *event)
             static_cast<QWidget *>(watched)->setToolTip(m_navigation->backButtonToolTip());
         else if (name == QLatin1String("btnHistoSuivant"))
             static_cast<QWidget *>(watched)->setToolTip(m_navigation->forwardButtonToolTip());
+        for (int i = 0; i < 4; ++i) {
+            if (name == QLatin1String(kBranches[i]))
+                static_cast<QWidget *>(watched)->setToolTip(m_navigation->brancheToolTip(i));
+        }
     }
     if (watched == m_filteredStatusBar && event->type() == QEvent::Resize)
         fitStatusBarFichier();

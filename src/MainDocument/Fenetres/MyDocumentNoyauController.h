@@ -17,13 +17,11 @@ class QWidget;
 
 // The family-core area of a main window over its widgets (the layout
 // "NoyauFamilial"): the centre-person controller's view of the family core
-// (name lines, the pictures of the relatives' boxes, branch-button tool
-// tips, area titles, the images of the middle tabs, the person-link
-// buttons, the history buttons, the status bar); after each load it gives
-// the boxes their persons and shows the creation links; and it hands the
-// user's clicks to the document and the controller: creation links, branch
-// buttons, history buttons and their long-press menus, the middle tabs (the
-// boxes tell the document themselves).
+// (name lines, the pictures of the relatives' boxes, area titles, the images of the middle tabs, the
+// person-link buttons, the history buttons, the status bar); after each load it gives the boxes their persons
+// and shows the creation links; and it hands the user's clicks to the document and the controller: creation
+// links, branch buttons, history buttons and their long-press menus, the middle tabs (the boxes tell the
+// document themselves).
 class MyDocumentNoyauController : public QObject, public KLButtonWithDelayedMenuDelegate, public KLNoyauView
 {
     Q_OBJECT
@@ -48,7 +46,6 @@ protected:
     void setPrenoms(const KLAttributedString &, const QString &) override { }
     void setProfession(const QString &, const QString &) override { }
     void setCreationLinkVisible(CreationLink link, bool visible) override;
-    void setBrancheToolTip(Branche branche, const QString &toolTip) override;
     void setTitles(const QString &parents, const QString &unions, const QString &enfants) override;
     void setTabMilieuImage(int tab, const QImage &image) override;
     void setLienButtonsEnabled(bool enabled) override;
@@ -82,6 +79,9 @@ private:
     QPointer<QWidget> m_filteredStatusBar;
     MyDocumentNoyauController(QWidget *area, MyDocument &document);
     template <typename T> T *field(const char *name) const;
+    // The child of that name under root (null without it), kept once found.
+    template <typename T> T *found(QWidget *root, const char *name) const;
+    mutable QHash<QByteArray, QPointer<QWidget>> m_found;
     void setUpBoxes();
     void connectLinks();
     void connectButtons();

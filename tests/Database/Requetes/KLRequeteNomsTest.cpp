@@ -4,6 +4,7 @@
 // profession texts when an entry is renamed.
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienPrenom.h"
 #include "Database/Objets DB/KLLienProfessionIndi.h"
@@ -151,6 +152,36 @@ TEST_F(KLRequeteNomsTest, ManySurnamesReadAtOnceAsOneByOne)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
     EXPECT_TRUE(requete().loadNoms({}).isEmpty());
+}
+
+// A person's surname is read once while the file stays as it was: every
+// change of the file's connection shows at the next display, and a change
+// taken back by a rollback leaves the surname as stored.
+TEST_F(KLRequeteNomsTest, APersonsSurnameFollowsEveryChangeOfItsFile)
+{
+    const qint64 id = person(QStringLiteral("Anne"));
+    const auto shown = [&] { return KLIndividu(id, &doc()).strNom().toLower(); };
+    EXPECT_EQ(shown(), QStringLiteral("martin"));
+    EXPECT_EQ(shown(), QStringLiteral("martin")) << "read again as the file holds it";
+
+    KLNom renamed(m_surname, &doc());
+    renamed.setNom(QStringLiteral("Bernard"));
+    ASSERT_TRUE(requete().saveNom(renamed, false).ok());
+    EXPECT_EQ(shown(), QStringLiteral("bernard")) << "renamed through the data access";
+
+    seed(QStringLiteral("UPDATE Noms SET Nom = 'Durand' WHERE CodeID = %1;").arg(m_surname));
+    EXPECT_EQ(shown(), QStringLiteral("durand")) << "written by a statement of its own (an undo)";
+
+    {
+        KLTransaction tx(familyConnection());
+        ASSERT_TRUE(tx);
+        seed(QStringLiteral("UPDATE Noms SET Nom = 'Petit' WHERE CodeID = %1;").arg(m_surname));
+        EXPECT_EQ(shown(), QStringLiteral("petit")) << "the transaction sees its own write";
+    }
+    EXPECT_EQ(shown(), QStringLiteral("durand")) << "the write taken back";
+
+    seed(QStringLiteral("DELETE FROM Noms WHERE CodeID = %1;").arg(m_surname));
+    EXPECT_TRUE(shown().isEmpty()) << "a surname gone shows none";
 }
 
 TEST_F(KLRequeteNomsTest, RenamingASurnameMovesEveryBearerAndDeletionDissolvesGroupsOfTwo)

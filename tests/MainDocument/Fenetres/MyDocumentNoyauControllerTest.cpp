@@ -159,7 +159,7 @@ TEST_F(MyDocumentNoyauControllerTest, TheAreaShowsTheRelativesAndTitlesOfTheCent
     EXPECT_TRUE(child<QLabel>("labelTitreEnfantsPC")->text().endsWith(QStringLiteral(" (3)")));
     // The paternal grandfather's own parents are unknown: no tool tip on
     // his branch button.
-    EXPECT_TRUE(child<QAbstractButton>("btnBrancheGPP")->toolTip().isEmpty());
+    EXPECT_TRUE(toolTipShown(child<QAbstractButton>("btnBrancheGPP")).isEmpty());
 
     // Sophie has neither parents, unions of her own here nor children.
     load(5);
@@ -167,6 +167,35 @@ TEST_F(MyDocumentNoyauControllerTest, TheAreaShowsTheRelativesAndTitlesOfTheCent
     EXPECT_TRUE(line("textFieldPereLine1").isEmpty());
     EXPECT_EQ(child<QLabel>("labelTitreParentsPC")->text(), nav().bTitleParentsPC());
     EXPECT_FALSE(child<QLabel>("labelTitreParentsPC")->text().contains(QLatin1Char('(')));
+}
+
+// A branch button names its grandparent's parents when its tool tip is to
+// show, as the file holds them at the last load.
+TEST_F(MyDocumentNoyauControllerTest, BranchButtonsNameTheGrandparentsParentsWhenTheirToolTipShows)
+{
+    // Léa: her paternal grandfather Pierre is the son of Louis and Jeanne.
+    load(13);
+    auto *gpp = child<QAbstractButton>("btnBrancheGPP");
+    EXPECT_TRUE(gpp->toolTip().isEmpty()) << "made when it is to show";
+    const QString tip = toolTipShown(gpp);
+    EXPECT_EQ(tip, nav().brancheToolTip(0));
+    EXPECT_TRUE(tip.contains(QStringLiteral("Louis")) && tip.contains(QStringLiteral("Jeanne")))
+        << qPrintable(tip);
+    EXPECT_EQ(tip.count(QLatin1Char('\n')), 1) << "one line a parent";
+    EXPECT_TRUE(toolTipShown(child<QAbstractButton>("btnBrancheGMP")).isEmpty())
+        << "Anne's parents are unknown";
+
+    seed(QStringLiteral("UPDATE Individus SET Prenoms = 'Ludovic' WHERE CodeID = 1;"));
+    KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, &doc());
+    ASSERT_TRUE(klWaitFor([&] { return !nav().isReloadPending(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(toolTipShown(gpp).contains(QStringLiteral("Ludovic"))) << qPrintable(gpp->toolTip());
+
+    // Paul's paternal grandfather is Louis, whose parents are unknown.
+    load(10);
+    EXPECT_TRUE(toolTipShown(gpp).isEmpty()) << "nothing left of the earlier person";
+    load(13);
+    EXPECT_TRUE(toolTipShown(gpp).contains(QStringLiteral("Ludovic")));
 }
 
 TEST_F(MyDocumentNoyauControllerTest, CreationLinksStandInForTheMissingRelatives)

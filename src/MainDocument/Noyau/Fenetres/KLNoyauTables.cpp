@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace
@@ -103,6 +104,10 @@ struct KLNoyauTables::Private {
     QPointer<QTableView> unions;
     QPointer<QTableView> liens;
     QPointer<QTextEdit> noteUnion;
+    // The note view as the last emptying left it: its document's revision
+    // and its typing format. Still so, an empty note leaves it as it is.
+    int emptiedRevision = -1;
+    QTextCharFormat emptiedFormat;
     QPointer<QAbstractButton> addLien;
     QPointer<QAbstractButton> removeLien;
     QPointer<QAbstractButton> editLien;
@@ -254,11 +259,17 @@ void KLNoyauTables::showNote(int row)
     if (!view)
         return;
     const KLAttributedString note = d->controller->noteForUnionRow(row);
+    QTextDocument *document = view->document();
+    if (note.isEmpty() && document->isEmpty() && document->revision() == d->emptiedRevision
+        && view->currentCharFormat() == d->emptiedFormat)
+        return;
     if (note.isEmpty())
         view->clear();
     else
         setAttributedText(view, note);
     KLTextViewCat::supprimerStyleSiVide(view);
+    d->emptiedRevision = note.isEmpty() ? view->document()->revision() : -1;
+    d->emptiedFormat = view->currentCharFormat();
 }
 
 void KLNoyauTables::unionsSelectionChanged()

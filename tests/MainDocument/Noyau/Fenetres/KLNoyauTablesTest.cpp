@@ -128,6 +128,19 @@ TEST_F(KLNoyauTablesTest, SelectingAUnionRowSelectsTheUnionAndShowsItsNote)
     EXPECT_EQ(nav().indexOfSelectedUnion(), -1);
     EXPECT_TRUE(note->toPlainText().isEmpty());
 
+    // What was typed into the empty view, text or format, goes at the next
+    // union without a note.
+    unions->selectRow(1);
+    note->insertPlainText(QStringLiteral("typed"));
+    unions->clearSelection();
+    EXPECT_TRUE(note->toPlainText().isEmpty());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    note->setCurrentCharFormat(bold);
+    unions->selectRow(1);
+    EXPECT_TRUE(note->toPlainText().isEmpty());
+    EXPECT_NE(note->currentCharFormat().fontWeight(), QFont::Bold) << "the empty view starts plain again";
+
     // The navigation's own choice shows in the table.
     nav().selectUnionByIndex(0);
     EXPECT_EQ(selectedRow(unions), 0);
