@@ -99,6 +99,7 @@ void KLSaisieEventModel::loadListe()
     m_ownerDatesRead = false;
     m_storedNaissanceID = 0;
     m_deathYear.reset();
+    m_birthDateForAges.reset();
     if (m_document && m_proprietaire) {
         // The listed events are read whole in date order in one statement,
         // placed in the order of the person's events, and kept for the
@@ -112,15 +113,26 @@ void KLSaisieEventModel::loadListe()
             placing << PlacedEvent { event.codeID(), event.codeProprietaire(), event.eventType(),
                 event.dateGed(), event.dateTri() };
         }
-        if (placing != m_placedFrom) {
+        // The lists shown last are kept, so that a move back to a person
+        // whose list is unchanged places nothing again.
+        constexpr qsizetype kKeptPlacings = 4;
+        qsizetype known = 0;
+        while (known < m_placings.size() && m_placings.at(known).from != placing)
+            ++known;
+        if (known == m_placings.size()) {
+            Placing placed;
             const QList<KLEvenement> ordered = KLIndividu::orderEvents(listed, true);
-            m_placedOrder.clear();
-            m_placedOrder.reserve(ordered.size());
+            placed.order.reserve(ordered.size());
             for (const KLEvenement &event : ordered)
-                m_placedOrder << event.codeID();
-            m_placedFrom = std::move(placing);
+                placed.order << event.codeID();
+            placed.from = std::move(placing);
+            if (m_placings.size() >= kKeptPlacings)
+                m_placings.removeLast();
+            m_placings.prepend(std::move(placed));
+        } else if (known > 0) {
+            m_placings.move(known, 0);
         }
-        m_arrIdEvents = m_placedOrder;
+        m_arrIdEvents = m_placings.constFirst().order;
     }
     if (m_selectedRow >= m_arrIdEvents.size())
         m_selectedRow = -1;
@@ -431,7 +443,10 @@ QString KLSaisieEventModel::ageCellText(const KLEvenement &event, int gregorianY
         // and the death's year as the file has it.
         m_ownerDatesRead = true;
         m_storedNaissanceID = person.mainEventNaissanceID();
-        (void)person.mainEventNaissance();
+        // The birth resolved here is the one the person's ages read.
+        if (const std::optional<KLEvenement> birth = person.mainEventNaissance();
+            birth && birth->dateTri() != 0)
+            m_birthDateForAges = birth->strDateWithoutComment();
         const std::optional<KLEvenement> death = person.mainEventDeces();
         if (death && death->codeID() > 0 && death->dateTri() > 0) {
             // The death as the file has it: the listed one, read with the
@@ -444,7 +459,20 @@ QString KLSaisieEventModel::ageCellText(const KLEvenement &event, int gregorianY
     }
     if (event.codeID() == m_storedNaissanceID || (m_deathYear && *m_deathYear < gregorianYear))
         return QString();
-    return person.strAgeAtEvent(event, 5);
+    // As the person's age at the event reads it: none without a dated birth,
+    // nor at the person's own birth.
+    if (!m_birthDateForAges
+        || (event.eventType() == KLEvenement::kNaissance && event.codeProprietaire() == person.codeID()))
+        return QString();
+    const QString dated = event.strDateWithoutComment();
+    const QString key = dated + QChar(0x1f) + *m_birthDateForAges;
+    if (const auto known = m_ageTexts.constFind(key); known != m_ageTexts.cend())
+        return *known;
+    // Kept for the lists shown next, within bounds.
+    constexpr qsizetype kKeptAges = 4096;
+    if (m_ageTexts.size() >= kKeptAges)
+        m_ageTexts.clear();
+    return *m_ageTexts.insert(key, person.strAgeAtDate(dated, *m_birthDateForAges, 5));
 }
 
 bool KLSaisieEventModel::isCellSlanted(int row, int column) const

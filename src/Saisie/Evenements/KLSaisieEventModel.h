@@ -178,9 +178,9 @@ private:
     // The Date cells' texts by stored date, worked out once: they depend on
     // the stored text alone.
     mutable QHash<QString, DateTexts> m_dateTexts;
-    // What places the events of the last list, as the file gave them, and
-    // the order they were placed in: a list read again unchanged keeps its
-    // order without placing its events again.
+    // What places the events of the last lists, as the file gave them, and
+    // the order they were placed in, the latest first: a list read again
+    // unchanged keeps its order without placing its events again.
     struct PlacedEvent {
         qint64 codeID = 0;
         qint64 proprietaire = 0;
@@ -189,8 +189,11 @@ private:
         double dateTri = 0;
         bool operator==(const PlacedEvent &other) const = default;
     };
-    QList<PlacedEvent> m_placedFrom;
-    QList<qint64> m_placedOrder;
+    struct Placing {
+        QList<PlacedEvent> from;
+        QList<qint64> order;
+    };
+    QList<Placing> m_placings;
     // The rows' marks, by event, read a page of rows at a time.
     mutable QHash<qint64, QString> m_iconNames;
     // The owner's main events as the ages of the rows read them, resolved
@@ -199,6 +202,11 @@ private:
     mutable bool m_ownerDatesRead = false;
     mutable qint64 m_storedNaissanceID = 0;
     mutable std::optional<int> m_deathYear;
+    // The birth's date the ages count from, none when the birth is undated.
+    mutable std::optional<QString> m_birthDateForAges;
+    // The Age cells' texts by the event's and the birth's dates, worked out
+    // once: they depend on the two dates alone.
+    mutable QHash<QString, QString> m_ageTexts;
     int m_selectedRow = -1;
     std::optional<KLEvenement> m_currentEvent;
 };

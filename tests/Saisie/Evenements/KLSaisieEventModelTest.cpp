@@ -8,6 +8,7 @@
 #include "Saisie/Evenements/KLSaisieEventModel.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -91,6 +92,55 @@ TEST_F(KLSaisieEventModelTest, AListReadAgainIsPlacedAgainWhenAnEventMoved)
                     .arg(kMariage2)),
         (QList<qint64> { kJulien, kNaissance, kMariage1, kVers1850, kDeces, kInhumation, kMariage2 }))
         << "a marriage dated after the burial";
+}
+
+TEST_F(KLSaisieEventModelTest, MovesBetweenPersonsKeepEachListsOrderAndEachPersonsAges)
+{
+    // Anne (5), wife in union 21, born 1830, shares the first marriage; Berthe
+    // (6), wife in union 22, has an undated birth.
+    ASSERT_TRUE(klInsertEvent(doc(), 120, 5, 4, QStringLiteral("1830")));
+    ASSERT_TRUE(klInsertEvent(doc(), 121, 5, 13, QStringLiteral("1852")));
+    ASSERT_TRUE(klInsertEvent(doc(), 122, 6, 4, QString()));
+    ASSERT_TRUE(klInsertEvent(doc(), 123, 6, 13, QStringLiteral("1845")));
+    const QList<qint64> order { kJulien, kNaissance, kMariage1, kVers1850, kMariage2, kDeces, kInhumation };
+    const auto ages = [&] {
+        QMap<qint64, QString> shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.insert(model->eventIDAtRow(row), model->cellText(row, Model::ColAge));
+        return shown;
+    };
+    const QMap<qint64, QString> hisAges = ages();
+    ASSERT_FALSE(hisAges.value(kMariage1).isEmpty());
+
+    model->setProprietaire(5, false);
+    EXPECT_EQ(model->arrIdEvents(), (QList<qint64> { 120, kMariage1, 121 }));
+    const QMap<qint64, QString> herAges = ages();
+    // The same marriage, and the same dates, counted from her own birth.
+    EXPECT_EQ(
+        herAges.value(kMariage1), KLIndividu(5, &doc()).strAgeAtEvent(KLEvenement(kMariage1, &doc()), 5));
+    EXPECT_NE(herAges.value(kMariage1), hisAges.value(kMariage1));
+    EXPECT_EQ(herAges.value(121), KLIndividu(5, &doc()).strAgeAtEvent(KLEvenement(kMariage2, &doc()), 5));
+    EXPECT_NE(herAges.value(121), hisAges.value(kMariage2));
+
+    model->setProprietaire(6, false);
+    for (const auto &[event, age] : ages().asKeyValueRange())
+        EXPECT_TRUE(age.isEmpty()) << event << " counted from an undated birth: " << qPrintable(age);
+
+    model->setProprietaire(10, false);
+    EXPECT_EQ(model->arrIdEvents(), order) << "back to him unchanged";
+    EXPECT_EQ(ages(), hisAges);
+
+    // His second marriage dated earlier while another person is shown: back
+    // to him, his list is placed again.
+    model->setProprietaire(5, false);
+    seed(QStringLiteral("UPDATE Evenements SET DateGed = '1830', DateTri = %1 WHERE CodeID = %2;")
+             .arg(KLDate::sdnFromGedcom(QStringLiteral("1830"), QString()), 0, 'f', 1)
+             .arg(kMariage2));
+    model->setProprietaire(10, false);
+    EXPECT_EQ(model->arrIdEvents(),
+        (QList<qint64> { kJulien, kNaissance, kMariage2, kMariage1, kVers1850, kDeces, kInhumation }));
+    model->setProprietaire(6, false);
+    EXPECT_EQ(model->arrIdEvents(), (QList<qint64> { 122, kMariage2, 123 }));
 }
 
 TEST_F(KLSaisieEventModelTest, AsksAboutAMajorEventOnlyWhenTheSameOwnerHasOne)
