@@ -98,6 +98,8 @@ void KLPaletteResumeController::invalidate()
 void KLPaletteResumeController::loadContenu()
 {
     KLIndiNavigation *navigation = m_document ? m_document->navigation() : nullptr;
+    // Loading the content builds the page again in any case.
+    m_recordShown = false;
     if (navigation && navigation->indiCentralID() != 0)
         loadResume(navigation->indiCentralID(), 0);
 }
@@ -113,8 +115,13 @@ void KLPaletteResumeController::loadResume(qint64 codeID, int type)
     // centre person when it is unfolded.
     if (!m_resume || !isPaletteVisible())
         return;
+    // The same record again (a list that selects its person again after a
+    // reload): the page it shows is the one it would build.
+    if (m_recordShown && codeID == m_idIndi && type == m_typeResume)
+        return;
     m_idIndi = codeID;
     m_typeResume = type;
+    m_recordShown = true;
     scheduleDisplay();
 }
 
@@ -133,13 +140,18 @@ void KLPaletteResumeController::selectionChanged(const KLNotification &notificat
 
 void KLPaletteResumeController::reload(const KLNotification *notification)
 {
-    if (!m_document || m_document->lockMaj())
-        return;
     if (notification && isOtherDocument(*notification))
         return;
-    // Hidden, the summary is not rebuilt; unfolding shows the centre person.
-    if (!m_resume || !isPaletteVisible())
+    if (!m_document || m_document->lockMaj()) {
+        // The page may no longer be what the file holds.
+        m_recordShown = false;
         return;
+    }
+    // Hidden, the summary is not rebuilt; unfolding shows the centre person.
+    if (!m_resume || !isPaletteVisible()) {
+        m_recordShown = false;
+        return;
+    }
     scheduleDisplay();
 }
 

@@ -64,5 +64,8 @@ private:
     KLWebViewResume *m_resume = nullptr;
     qint64 m_idIndi = 0;
     int m_typeResume = 0;
+    // The view shows, or is about to show, the record above as the file
+    // holds it now: asked for again, it is not built again.
+    bool m_recordShown = false;
     KLReloadMerger m_merger;
 };

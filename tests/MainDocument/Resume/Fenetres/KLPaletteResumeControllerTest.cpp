@@ -156,6 +156,40 @@ TEST_F(KLPaletteResumeControllerTest, ABurstGivesOneSummaryAndChangesRebuildIt)
     defaults.setInteger(order, QStringLiteral("KLPrefsOrderNomPrenom"));
 }
 
+TEST_F(KLPaletteResumeControllerTest, TheSameRecordAgainIsNotBuiltAgainUnlessTheFileChangedMeanwhile)
+{
+    post(KLSelectionIndiHasChanged, info(20));
+    settle();
+    ASSERT_EQ(palette->idIndi(), 20);
+    QSignalSpy built(palette, &KLPaletteResumeController::resumeShown);
+
+    // Asked again for what it shows (a list selecting its person again).
+    post(KLSelectionIndiHasChanged, info(20));
+    settle();
+    EXPECT_EQ(built.count(), 0);
+    // The same identifier as a union is another record.
+    post(KLSelectionUnionHasChanged, info(20));
+    settle();
+    EXPECT_EQ(built.count(), 1);
+    EXPECT_EQ(palette->typeResume(), 1);
+    post(KLSelectionIndiHasChanged, info(20));
+    settle();
+    EXPECT_EQ(built.count(), 2);
+
+    // A change of the file while updates are locked: the same person asked
+    // again shows what the file holds now.
+    seed(QStringLiteral("UPDATE Individus SET Prenoms = 'Marco' WHERE CodeID = 20;"));
+    familyDocument().setLockMaj(true);
+    post(KLDatabaseHasChanged, { { KLDOCUMENT_URL, familyDocument().fileURL() } });
+    familyDocument().setLockMaj(false);
+    settle();
+    built.clear();
+    post(KLSelectionIndiHasChanged, info(20));
+    settle();
+    EXPECT_EQ(built.count(), 1);
+    EXPECT_TRUE(shown().contains(QLatin1String("Marco")));
+}
+
 TEST_F(KLPaletteResumeControllerTest, FoldedItBuildsNothingAndUnfoldedItShowsTheCurrentCentrePerson)
 {
     palette->changeBoxExpanded(false);
