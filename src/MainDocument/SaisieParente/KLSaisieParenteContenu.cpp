@@ -283,11 +283,12 @@ void KLSaisieParenteContenu::commencerLecture()
 {
     // The rows not kept are read as one snapshot: one read transaction
     // instead of a lock taken and released per statement. A reload that
-    // finds every row kept begins none (and waits for no other reader).
+    // finds every row kept begins none; one that reads waits for no other
+    // connection's reader.
     if (m_lecture || !m_document)
         return;
     if (const auto &connection = m_document->connection())
-        m_lecture.emplace(connection);
+        m_lecture.emplace(connection, KLTransaction::Reading);
 }
 
 KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::lignePersonne(const KLIndividu &person)
