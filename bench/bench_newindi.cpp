@@ -5,10 +5,19 @@
 // the identifiers into the list's model, the texts of the first rows read;
 // the rest comes after them, on the document's worker) against the whole
 // candidates query run directly.
+//
+// Painted, in the program's main window: the quick entry of a person opened
+// as its command opens it, a surname and a first name typed into its
+// fields, to the end of the paint of the first rows of the candidates for
+// them (the search's pause after the last keystroke, a wait and no work,
+// taken out), against the same candidates query run directly and the same
+// window painted again.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
+#include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
 
+#include "Application/Fenetres/KLWindow.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
@@ -16,6 +25,15 @@
 #include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -93,14 +111,172 @@ void measureQuery(benchmark::State &state, int kind)
     }
 }
 
+// --- Painted, in the program's main window ----------------------------------------------
+
+// The document in the program's main window, on a copy of its own.
+MyDocument &shownDocument()
+{
+    static const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
+    return KLBenchProgram::openedDocument(package);
+}
+
+// The quick entry of a person, opened once as the command "nouveauPersonnage"
+// of the main window opens it.
+KLNewIndiWindowController &entry()
+{
+    static KLNewIndiWindowController *found = [] {
+        MyDocument &doc = shownDocument();
+        KLBenchProgram::settle();
+        doc.nouveauPersonnage();
+        KLNewIndiWindowController *shown = nullptr;
+        if (!KLBenchProgram::waitFor([&] { return doc.newIndiWinController() != nullptr; }, 10000))
+            klBenchFail(QStringLiteral("the command opened no quick entry of a person"));
+        // The window the command showed, and the controller that drives it.
+        if (!KLBenchProgram::waitFor(
+                [&] {
+                    auto *window = qobject_cast<KLWindow *>(KLBenchProgram::otherWindow(
+                        doc, "KLWindow", QStringLiteral("SaisieFlashWindow")));
+                    shown = window ? qobject_cast<KLNewIndiWindowController *>(window->winController()) : nullptr;
+                    return shown != nullptr;
+                },
+                10000))
+            klBenchFail(QStringLiteral("the quick entry of a person is not shown"));
+        if (!KLBenchProgram::waitFor([&] { return !shown->isLoading() && !shown->isSearchPending(); }, 30000))
+            klBenchFail(QStringLiteral("the quick entry's candidates never came (loading %1, pending %2)")
+                            .arg(shown->isLoading())
+                            .arg(shown->isSearchPending()));
+        KLBenchProgram::settle();
+        return shown;
+    }();
+    return *found;
+}
+
+QLineEdit &field(const char *name)
+{
+    auto *found = entry().window()->findChild<QLineEdit *>(QLatin1String(name));
+    if (!found)
+        klBenchFail(QStringLiteral("the quick entry has no field %1").arg(QLatin1String(name)));
+    return *found;
+}
+
+// The search's pause after the last keystroke (a single-shot timer of the
+// window's controller), set to interval while timing, as the palette's
+// benchmark does.
+void setPause(int interval)
+{
+    for (QTimer *timer : entry().findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        if (timer->isSingleShot() && (timer->interval() == 200 || timer->interval() == 0))
+            timer->setInterval(interval);
+}
+
+QList<qint64> shownCodes()
+{
+    return entry().model()->arrayCodesIndi();
+}
+
+bool settled()
+{
+    return !entry().isSearchPending() && !entry().isLoading();
+}
+
+// Both fields emptied as a user empties them, the whole list back.
+void clearFields()
+{
+    for (const char *name : { "textFieldPrenoms", "textFieldNom" }) {
+        QLineEdit &f = field(name);
+        if (f.text().isEmpty())
+            continue;
+        f.setFocus(Qt::OtherFocusReason);
+        f.selectAll();
+        QTest::keyClick(&f, Qt::Key_Backspace);
+    }
+    KLBenchProgram::settleWhen(
+        [] {
+            return field("textFieldNom").text().isEmpty() && field("textFieldPrenoms").text().isEmpty()
+                && settled();
+        },
+        "the cleared filter");
+    KLBenchProgram::settle();
+}
+
+void typeFilter(const Filtre &f)
+{
+    QLineEdit &nom = field("textFieldNom");
+    nom.setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(&nom, f.nom);
+    QLineEdit &prenoms = field("textFieldPrenoms");
+    prenoms.setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(&prenoms, f.prenoms);
+}
+
+std::vector<double> s_paintedSeconds;
+constexpr double kPaintedGoalSeconds = 0.15;
+
+void measurePainted(benchmark::State &state)
+{
+    const Filtre f = personne();
+    setPause(0);
+    // The first rows that filter shows, read once through the window itself.
+    clearFields();
+    typeFilter(f);
+    KLBenchProgram::settleWhen(settled, "the candidates of the filter");
+    const QList<qint64> expected = shownCodes().mid(0, kFirstRows);
+    if (expected.isEmpty())
+        klBenchFail(QStringLiteral("the filter shows no candidate"));
+    QWidget *window = entry().window();
+    for (auto _ : state) {
+        clearFields();
+        KLBenchProgram::beginPaints();
+        const auto start = KLBenchClock::now();
+        typeFilter(f);
+        KLBenchProgram::settleWhen(
+            [&] {
+                return !entry().isSearchPending() && entry().candidats()->rowCount() >= expected.size()
+                    && shownCodes().mid(0, expected.size()) == expected;
+            },
+            "the first rows of the candidates");
+        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        state.SetIterationTime(seconds);
+        s_paintedSeconds.push_back(seconds);
+        if (KLBenchProgram::paintedRegion(window).isEmpty())
+            klBenchFail(QStringLiteral("the typed filter painted nothing"));
+        KLBenchProgram::settleWhen(settled, "the whole candidates");
+    }
+    setPause(200);
+}
+
+void measurePaintedFloor(benchmark::State &state)
+{
+    const Filtre f = personne();
+    KLRequeteIndividus requete(&shownDocument());
+    QWidget *window = entry().window();
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        s_found
+            += requete.arrayDoublonsIDForName(f.nom, f.prenoms, KLIndividu::kSexeIndetermine, false).size();
+        KLBenchProgram::repaintLast(window);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
+    KLBenchEnvironment environment(argc, argv, KLBenchProgram::application());
     document();
+    entry();
 
     std::vector<KLBenchPair> pairs;
+    KLBenchPair painted;
+    painted.title = "quick-entry candidates, surname and first name typed, first rows painted, 100k persons";
+    painted.floorTitle = "the whole candidates query run directly, the same window painted";
+    painted.goal = 1.5;
+    painted.measure = measurePainted;
+    painted.floor = measurePaintedFloor;
+    painted.repetitions = 5;
+    painted.unit = "/load";
+    pairs.push_back(painted);
     const char *titles[] = { "quick-entry candidates, empty filter, first rows shown, 100k persons",
         "quick-entry candidates, one letter of a surname, first rows shown, 100k persons",
         "quick-entry candidates, surname and first name, first rows shown, 100k persons" };
@@ -115,5 +291,18 @@ int main(int argc, char **argv)
         pair.unit = "/load";
         pairs.push_back(pair);
     }
-    return klBenchRun(argc, argv, pairs);
+    const int result = klBenchRun(argc, argv, pairs);
+    if (!s_paintedSeconds.empty()) {
+        std::sort(s_paintedSeconds.begin(), s_paintedSeconds.end());
+        const double median = s_paintedSeconds[s_paintedSeconds.size() / 2];
+        std::printf("quick-entry typed filter painted: median %.1f ms, worst %.1f ms, goal %.0f ms: %s\n",
+            median * 1000, s_paintedSeconds.back() * 1000, kPaintedGoalSeconds * 1000,
+            median <= kPaintedGoalSeconds ? "met" : "not met");
+    }
+    // The window goes as the user cancels it.
+    if (QPushButton *cancel = entry().btnAnnuler()) {
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        KLBenchProgram::waitFor([] { return !shownDocument().newIndiWinController(); }, 10000);
+    }
+    return result;
 }
