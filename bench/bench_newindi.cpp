@@ -26,6 +26,7 @@
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -153,7 +154,10 @@ KLNewIndiWindowController &entry()
 
 QLineEdit &field(const char *name)
 {
-    auto *found = entry().window()->findChild<QLineEdit *>(QLatin1String(name));
+    static QHash<QString, QLineEdit *> fields;
+    QLineEdit *&found = fields[QLatin1String(name)];
+    if (!found)
+        found = entry().window()->findChild<QLineEdit *>(QLatin1String(name));
     if (!found)
         klBenchFail(QStringLiteral("the quick entry has no field %1").arg(QLatin1String(name)));
     return *found;
@@ -229,13 +233,23 @@ void measurePainted(benchmark::State &state)
         KLBenchProgram::beginPaints();
         const auto start = KLBenchClock::now();
         typeFilter(f);
+        const auto typed = KLBenchClock::now();
+        KLBenchClock::time_point shown {};
         KLBenchProgram::settleWhen(
             [&] {
-                return !entry().isSearchPending() && entry().candidats()->rowCount() >= expected.size()
+                const bool there = !entry().isSearchPending()
+                    && entry().candidats()->rowCount() >= expected.size()
                     && shownCodes().mid(0, expected.size()) == expected;
+                if (there && shown == KLBenchClock::time_point {})
+                    shown = KLBenchClock::now();
+                return there;
             },
             "the first rows of the candidates");
         const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        if (qEnvironmentVariableIsSet("KINLOOM_BENCH_NEWINDI_PHASES"))
+            std::fprintf(stderr, "typed %.1f ms, first rows in the model %.1f ms, painted %.1f ms, loading %d, %d candidates\n",
+                klBenchSeconds(typed - start) * 1000, klBenchSeconds(shown - start) * 1000, seconds * 1000,
+                int(entry().isLoading()), int(shownCodes().size()));
         state.SetIterationTime(seconds);
         s_paintedSeconds.push_back(seconds);
         if (KLBenchProgram::paintedRegion(window).isEmpty())
