@@ -135,9 +135,10 @@ KLNewIndiWindowController &entry()
         // The window the command showed, and the controller that drives it.
         if (!KLBenchProgram::waitFor(
                 [&] {
-                    auto *window = qobject_cast<KLWindow *>(KLBenchProgram::otherWindow(
-                        doc, "KLWindow", QStringLiteral("SaisieFlashWindow")));
-                    shown = window ? qobject_cast<KLNewIndiWindowController *>(window->winController()) : nullptr;
+                    auto *window = qobject_cast<KLWindow *>(
+                        KLBenchProgram::otherWindow(doc, "KLWindow", QStringLiteral("SaisieFlashWindow")));
+                    shown = window ? qobject_cast<KLNewIndiWindowController *>(window->winController())
+                                   : nullptr;
                     return shown != nullptr;
                 },
                 10000))
@@ -247,7 +248,9 @@ void measurePainted(benchmark::State &state)
             "the first rows of the candidates");
         const double seconds = klBenchSeconds(KLBenchClock::now() - start);
         if (qEnvironmentVariableIsSet("KINLOOM_BENCH_NEWINDI_PHASES"))
-            std::fprintf(stderr, "typed %.1f ms, first rows in the model %.1f ms, painted %.1f ms, loading %d, %d candidates\n",
+            std::fprintf(stderr,
+                "typed %.1f ms, first rows in the model %.1f ms, painted %.1f ms, loading %d, %d "
+                "candidates\n",
                 klBenchSeconds(typed - start) * 1000, klBenchSeconds(shown - start) * 1000, seconds * 1000,
                 int(entry().isLoading()), int(shownCodes().size()));
         state.SetIterationTime(seconds);
