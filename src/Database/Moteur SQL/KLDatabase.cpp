@@ -528,10 +528,16 @@ bool KLDatabase::hasPendingWrites() const
     return m_db && sqlite3_txn_state(m_db, nullptr) == SQLITE_TXN_WRITE;
 }
 
-int KLDatabase::totalChanges() const
+qint64 KLDatabase::totalChanges() const
 {
     QMutexLocker locker(&m_lock);
-    return m_db ? sqlite3_total_changes(m_db) : 0;
+    return m_db ? sqlite3_total_changes64(m_db) : 0;
+}
+
+qint64 KLDatabase::dataVersion()
+{
+    auto rs = executeQuery(QStringLiteral("PRAGMA data_version"));
+    return rs && rs->next() ? rs->longLongIntForColumnIndex(0) : -1;
 }
 
 bool KLDatabase::runTransactionStatement(int level, TransactionStep step)

@@ -119,7 +119,11 @@ public:
 
     qint64 lastInsertRowId() const;
     int changes() const;
-    int totalChanges() const;
+    // The rows changed by this connection since it opened.
+    qint64 totalChanges() const;
+    // A number that changes when another connection commits to the file
+    // ("PRAGMA data_version"); -1 when it cannot be read.
+    qint64 dataVersion();
 
     // A reading transaction (one that only reads, for one snapshot of its
     // statements) begins deferred at the outermost level instead of

@@ -576,14 +576,6 @@ struct SortRow {
     std::array<SortValue, maximumSortKeys> keys;
 };
 
-std::optional<qint64> dataVersion(KLDatabase &db)
-{
-    auto rs = db.executeQuery(QStringLiteral("PRAGMA data_version"));
-    if (!rs || !rs->next())
-        return std::nullopt;
-    return rs->longLongIntForColumnIndex(0);
-}
-
 // Between two pieces: while a statement of the process waits for the file,
 // this reader leaves it free a little longer than the waiter's step, so
 // that its next try finds it free.
@@ -636,8 +628,8 @@ KLResult<QList<qint64>> KLRequeteIndividus::arrayCodeIDIndividusParMorceaux(KLIn
             return arrayCodeIDIndividusWithParams(whole);
         }
         rows.clear();
-        const std::optional<qint64> version = dataVersion(*db);
-        if (!version)
+        const qint64 version = db->dataVersion();
+        if (version < 0)
             return failed();
         qint64 last = 0;
         bool changed = false;
@@ -661,10 +653,10 @@ KLResult<QList<qint64>> KLRequeteIndividus::arrayCodeIDIndividusParMorceaux(KLIn
             }
             // The statement is done and reset: the file is free until the
             // next piece.
-            const std::optional<qint64> now = dataVersion(*db);
-            if (!now)
+            const qint64 now = db->dataVersion();
+            if (now < 0)
                 return failed();
-            if (*now != *version) {
+            if (now != version) {
                 changed = true;
                 break;
             }

@@ -116,7 +116,7 @@ using KLPrenomCases = KLDocumentMemo<QHash<QString, std::optional<KLRequeteNoms:
 // committed, which a rollback could take back.
 struct KLNomsLus {
     const KLDatabase *connection = nullptr;
-    int changes = -1;
+    qint64 changes = -1;
     QHash<qint64, KLNom> noms;
 
     void clear()
@@ -130,7 +130,7 @@ struct KLNomsLus {
         KLNomsLus *lus = db ? KLDocumentMemo<KLNomsLus>::of(document) : nullptr;
         if (!lus || db->hasPendingWrites())
             return nullptr;
-        const int now = db->totalChanges();
+        const qint64 now = db->totalChanges();
         if (lus->connection != db || lus->changes != now || lus->noms.size() >= 50000) {
             lus->clear();
             lus->connection = db;

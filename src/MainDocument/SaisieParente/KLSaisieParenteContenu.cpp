@@ -15,8 +15,6 @@
 
 #include <QMutexLocker>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 namespace Col = KLSaisieParenteColonnes;
@@ -205,19 +203,16 @@ KLSaisieParenteContenu::Ligne KLSaisieParenteContenu::ligneIndividu(KLIndividu p
 qint64 KLSaisieParenteContenu::changementsDe(const MyDocument *document)
 {
     const auto connection = document ? document->connection() : nullptr;
-    return connection && connection->sqliteHandle() ? sqlite3_total_changes64(connection->sqliteHandle())
-                                                    : -1;
+    return connection ? connection->totalChanges() : -1;
 }
 
 KLSaisieParenteContenu::Cle KLSaisieParenteContenu::cleActuelle() const
 {
     Cle cle;
     cle.changements = changementsDe(m_document);
-    if (const auto connection = m_document ? m_document->connection() : nullptr) {
-        // Commits made by other connections (the document's workers).
-        auto version = connection->executeQuery(QStringLiteral("PRAGMA data_version"));
-        cle.version = version && version->next() ? version->longLongIntForColumnIndex(0) : -1;
-    }
+    // Commits made by other connections (the document's workers).
+    if (const auto connection = m_document ? m_document->connection() : nullptr)
+        cle.version = connection->dataVersion();
     cle.tailleListes
         = KLUserDefaults::standardUserDefaults().floatForKey(QStringLiteral("KLAppFontSizeListes"));
     cle.defauts[0] = defaultEventIndex(settingOfColumn(Col::typeEventNaissance), 2);
