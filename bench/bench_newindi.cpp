@@ -87,10 +87,13 @@ void measureWindow(benchmark::State &state, int kind)
         model.setFiltreNom(f.nom);
         model.setFiltrePrenoms(f.prenoms);
         // The window shows the first page of the candidates first, the rest
-        // read after it on the document's worker.
+        // read after it on the document's worker, when no name is typed; a
+        // typed name's candidates come whole.
         KLRequeteIndividus requete(&document());
-        model.setCandidats(
-            KLNewIndiModel::candidats(requete, model.filtres(), KLNewIndiWindowController::kPremierePage));
+        const int page = KLNewIndiModel::premierePageAPart(model.filtres())
+            ? KLNewIndiWindowController::kPremierePage
+            : 0;
+        model.setCandidats(KLNewIndiModel::candidats(requete, model.filtres(), page));
         KLNewTemoinCandidatsModel list(&document());
         list.setCodesIndi(model.arrayCodesIndi());
         for (int row = 0; row < kFirstRows && row < list.rowCount(); ++row)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Database/Moteur SQL/KLConnexionRecherche.h"
 #include "Database/Requetes/KLIndividuSearch.h"
 #include "MainDocument/Palettes/KLIndividusFiltres.h"
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QVariantMap>
 
@@ -39,26 +39,8 @@ KLResult<QList<qint64>> identifiants(MyDocument *document, const KLIndividusCrit
 QList<qint64> premieresLignes(MyDocument *document, const KLIndividusCriteresValues &criteres, int count,
     std::shared_ptr<KLDatabase> connection = {});
 
-// The read-only connection to the working copy that a view's searches on
-// the worker share, kept open between them so that the next search finds
-// the file's schema read and its pages cached (the library drops them when
-// the file changes). One search uses it at a time; another that comes
-// meanwhile opens a connection of its own.
-class KLConnexionRecherche
-{
-public:
-    ~KLConnexionRecherche();
-    // Runs work with the shared connection to path, opened when needed, or
-    // with a connection of its own when the shared one is in use; work is
-    // given null when the file does not open. From any thread.
-    void run(const QString &path, int busyRetryTimeout,
-        const std::function<void(const std::shared_ptr<KLDatabase> &db)> &work);
-
-private:
-    QMutex m_mutex;
-    std::shared_ptr<KLDatabase> m_db;
-    QString m_path;
-};
+// The shared worker connection of the palette's searches.
+using KLConnexionRecherche = ::KLConnexionRecherche;
 
 // A search of the palette run on the document's worker, through its own
 // read-only connection to the working copy at path: the first page of an

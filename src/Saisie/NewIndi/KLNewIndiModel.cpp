@@ -1,5 +1,6 @@
 #include "Saisie/NewIndi/KLNewIndiModel.h"
 
+#include "Database/Moteur SQL/KLConnexionRecherche.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteMedias.h"
@@ -130,29 +131,30 @@ void KLNewIndiModel::setCandidats(const QList<qint64> &codeIDs, bool keepSelecti
     m_idSelectedIndi = m_codesIndi.isEmpty() ? 0 : m_codesIndi.first();
 }
 
-void KLNewIndiModel::candidatsSurWorker(const QString &path, int busyRetryTimeout, const Filtres &filtres,
-    int premierePage, const std::function<bool()> &stale,
+bool KLNewIndiModel::premierePageAPart(const Filtres &filtres)
+{
+    return filtres.nom.trimmed().isEmpty() && filtres.prenoms.trimmed().isEmpty();
+}
+
+void KLNewIndiModel::candidatsSurWorker(KLConnexionRecherche &connexion, const QString &path,
+    int busyRetryTimeout, const Filtres &filtres, int premierePage, const std::function<bool()> &stale,
     const std::function<void(const QList<qint64> &codeIDs, bool complete)> &deliver)
 {
-    const auto db = KLDatabase::databaseWithPath(path);
-    db->setBusyRetryTimeout(busyRetryTimeout);
-    if (!db->openReadOnlyForOneThread()) {
-        deliver({}, true);
-        return;
-    }
-    KLRequeteIndividus requete(db);
-    if (premierePage > 0) {
-        const QList<qint64> page = candidats(requete, filtres, premierePage);
-        const bool whole = page.size() < premierePage;
-        deliver(page, whole);
-        if (whole || (stale && stale())) {
-            db->close();
+    connexion.run(path, busyRetryTimeout, [&](const std::shared_ptr<KLDatabase> &db) {
+        if (!db) {
+            deliver({}, true);
             return;
         }
-    }
-    const QList<qint64> all = candidats(requete, filtres);
-    db->close();
-    deliver(all, true);
+        KLRequeteIndividus requete(db);
+        if (premierePage > 0 && premierePageAPart(filtres)) {
+            const QList<qint64> page = candidats(requete, filtres, premierePage);
+            const bool whole = page.size() < premierePage;
+            deliver(page, whole);
+            if (whole || (stale && stale()))
+                return;
+        }
+        deliver(candidats(requete, filtres), true);
+    });
 }
 
 void KLNewIndiModel::setSelectedRow(int row)

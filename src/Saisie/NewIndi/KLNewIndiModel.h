@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class KLConnexionRecherche;
 class KLRequeteIndividus;
 class MyDocument;
 
@@ -100,13 +101,22 @@ public:
     // The candidates a load found. The first is selected, or with
     // keepSelection the one selected so far while it is still listed.
     void setCandidats(const QList<qint64> &codeIDs, bool keepSelection = false);
-    // A load on the document's worker, through its own read-only connection
-    // to the working copy at path: the first page (complete false), then
-    // every candidate (complete true), unless the page holds them all or
-    // stale tells meanwhile that a later load replaced this one. A file that
-    // does not open gives no candidate.
-    static void candidatsSurWorker(const QString &path, int busyRetryTimeout, const Filtres &filtres,
-        int premierePage, const std::function<bool()> &stale,
+    // Whether a load hands the first page over before the rest: only
+    // without a surname or first names typed, when the candidates are most
+    // of the file and the database finds the first of them by walking its
+    // sort order. A typed name selects fewer persons, which it finds faster
+    // all at once than by that walk, which reads the whole order when fewer
+    // than a page match.
+    static bool premierePageAPart(const Filtres &filtres);
+    // A load on the document's worker, through the window's read-only
+    // connection to the working copy at path (kept open between loads, or
+    // one of the load's own while another load holds it): the first page
+    // (complete false) when premierePageAPart says so, then every candidate
+    // (complete true), unless the page holds them all or stale tells
+    // meanwhile that a later load replaced this one. A file that does not
+    // open gives no candidate.
+    static void candidatsSurWorker(KLConnexionRecherche &connexion, const QString &path, int busyRetryTimeout,
+        const Filtres &filtres, int premierePage, const std::function<bool()> &stale,
         const std::function<void(const QList<qint64> &codeIDs, bool complete)> &deliver);
     const QList<qint64> &arrayCodesIndi() const { return m_codesIndi; }
     qint64 idSelectedIndi() const { return m_idSelectedIndi; }

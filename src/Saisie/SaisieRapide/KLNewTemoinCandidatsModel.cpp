@@ -1,6 +1,8 @@
 #include "Saisie/SaisieRapide/KLNewTemoinCandidatsModel.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 
 KLNewTemoinCandidatsModel::KLNewTemoinCandidatsModel(MyDocument *document, QObject *parent)
@@ -32,15 +34,29 @@ const KLNewTemoinCandidatsModel::Row &KLNewTemoinCandidatsModel::row(int r) cons
     const qint64 codeID = m_codes.at(r);
     auto found = m_rows.find(codeID);
     if (found == m_rows.end()) {
-        Row loaded;
-        if (m_document) {
-            const KLIndividu person(codeID, m_document);
-            loaded.description = person.strNomPrenomsDatesCourtes(false);
-            loaded.icon = person.iconSosa();
-        }
-        found = m_rows.insert(codeID, loaded);
+        readPage(r);
+        found = m_rows.find(codeID);
+        if (found == m_rows.end())
+            found = m_rows.insert(codeID, Row {});
     }
     return found.value();
+}
+
+void KLNewTemoinCandidatsModel::readPage(int first) const
+{
+    // The rows from this one on that were never read; a person without a
+    // row gets empty texts.
+    QList<qint64> page;
+    for (int r = first; r < m_codes.size() && page.size() < kPageRows; ++r) {
+        const qint64 codeID = m_codes.at(r);
+        if (codeID > 0 && !m_rows.contains(codeID) && !page.contains(codeID))
+            page.append(codeID);
+    }
+    if (!m_document || page.isEmpty())
+        return;
+    const KLNameTextMemo names;
+    for (const KLIndividu &person : KLRequeteIndividus(m_document).loadIndividusPourTextes(page))
+        m_rows.insert(person.codeID(), Row { person.strNomPrenomsDatesCourtes(false), person.iconSosa() });
 }
 
 QVariant KLNewTemoinCandidatsModel::data(const QModelIndex &index, int role) const

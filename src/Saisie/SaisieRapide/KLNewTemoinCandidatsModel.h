@@ -10,9 +10,9 @@
 class MyDocument;
 
 // The candidates of the witness and person-link window: identifiers only,
-// each row's person read when the row is first shown and kept until the
-// next list. Column 0 shows the person's sex and Sosa icon, column 1 the
-// name with short dates.
+// the persons of a row first shown and of the rows after it read a page at
+// a time, in a few statements, and kept until the next list. Column 0 shows the person's sex and Sosa icon,
+// column 1 the name with short dates.
 class KLNewTemoinCandidatsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -33,7 +33,10 @@ private:
         QString description;
         QImage icon;
     };
+    // The rows read at once from the first one shown on.
+    static constexpr int kPageRows = 30;
     const Row &row(int r) const;
+    void readPage(int first) const;
 
     QPointer<MyDocument> m_document;
     QList<qint64> m_codes;

@@ -3,6 +3,7 @@
 // Create, Choose of a spouse already married to the reference, OK once only
 // and the media of the temporary owner; and the layout rules.
 #include "Saisie/NewIndi/KLNewIndiModel.h"
+#include "Database/Moteur SQL/KLConnexionRecherche.h"
 #include "Saisie/NewIndi/KLNewIndiLayout.h"
 
 #include "KLNewIndiFixture.h"
@@ -122,9 +123,11 @@ TEST_F(KLNewIndiModelTest, TheCandidatesFollowTheFilters)
     }
 }
 
-// A load on a worker hands the first page over first, then every
-// candidate; a page that holds them all comes alone, and a load replaced
-// meanwhile reads no more. The rest keeps a candidate picked meanwhile.
+// A load on a worker without a typed name hands the first page over first,
+// then every candidate; a page that holds them all comes alone, a load
+// replaced meanwhile reads no more, and a typed name's candidates come whole.
+// The worker's connection stays open between loads and sees later saves.
+// The rest keeps a candidate picked meanwhile.
 TEST_F(KLNewIndiModelTest, AWorkersLoadHandsTheFirstPageOverFirst)
 {
     const QList<qint64> every { andre, marie, louis, pierre, jeanne };
@@ -137,7 +140,8 @@ TEST_F(KLNewIndiModelTest, AWorkersLoadHandsTheFirstPageOverFirst)
         delivered.append({ codeIDs, complete });
     };
     const QString path = doc().workingCopyPath();
-    KLNewIndiModel::candidatsSurWorker(path, 0, {}, 2, {}, deliver);
+    KLConnexionRecherche connexion;
+    KLNewIndiModel::candidatsSurWorker(connexion, path, 0, {}, 2, {}, deliver);
     ASSERT_EQ(delivered.size(), 2);
     EXPECT_EQ(delivered.at(0).codeIDs, every.mid(0, 2));
     EXPECT_FALSE(delivered.at(0).complete);
@@ -146,18 +150,36 @@ TEST_F(KLNewIndiModelTest, AWorkersLoadHandsTheFirstPageOverFirst)
 
     delivered.clear();
     KLNewIndiModel::candidatsSurWorker(
-        path, 0, {}, 2, [] { return true; }, deliver);
+        connexion, path, 0, {}, 2, [] { return true; }, deliver);
     ASSERT_EQ(delivered.size(), 1) << "replaced: the rest is not read";
 
     delivered.clear();
     KLNewIndiModel::candidatsSurWorker(
-        path, 0, { QStringLiteral("Mart"), QStringLiteral("Jea"), 0 }, 2, {}, deliver);
+        connexion, path, 0, { QStringLiteral("Mart"), QStringLiteral("Jea"), 0 }, 2, {}, deliver);
     ASSERT_EQ(delivered.size(), 1);
     EXPECT_EQ(delivered.first().codeIDs, QList<qint64> { jeanne });
     EXPECT_TRUE(delivered.first().complete);
 
+    // A typed name's candidates come whole, more than a page of them too.
     delivered.clear();
-    KLNewIndiModel::candidatsSurWorker(QStringLiteral("/nowhere/none.kinloom"), 0, {}, 2, {}, deliver);
+    KLNewIndiModel::candidatsSurWorker(connexion, path, 0, { QStringLiteral("Mart"), {}, 0 }, 2, {}, deliver);
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_EQ(delivered.first().codeIDs, (QList<qint64> { louis, pierre, jeanne }));
+    EXPECT_TRUE(delivered.first().complete);
+
+    // The connection kept open between loads sees what was saved since.
+    const qint64 later
+        = person(QStringLiteral("Martin"), QStringLiteral("Jeannette"), KLIndividu::kSexeFeminin);
+    delivered.clear();
+    KLNewIndiModel::candidatsSurWorker(
+        connexion, path, 0, { QStringLiteral("Mart"), QStringLiteral("Jea"), 0 }, 2, {}, deliver);
+    ASSERT_FALSE(delivered.isEmpty());
+    EXPECT_TRUE(delivered.last().codeIDs.contains(later));
+
+    delivered.clear();
+    KLConnexionRecherche nowhere;
+    KLNewIndiModel::candidatsSurWorker(
+        nowhere, QStringLiteral("/nowhere/none.kinloom"), 0, {}, 2, {}, deliver);
     ASSERT_EQ(delivered.size(), 1);
     EXPECT_TRUE(delivered.first().codeIDs.isEmpty());
 

@@ -577,9 +577,10 @@ void KLNewIndiWindowController::loadListeIndis()
     const int retries = m_document->connection()->busyRetryTimeout();
     const std::function<bool()> stale = m_derniereRecherche.staleTest(number);
     QPointer<KLNewIndiWindowController> guard(this);
-    m_document->queue()->start([guard, path, retries, filtres, stale] {
-        KLNewIndiModel::candidatsSurWorker(
-            path, retries, filtres, kPremierePage, stale, [&](const QList<qint64> &codeIDs, bool complete) {
+    const std::shared_ptr<KLConnexionRecherche> connexion = m_connexion;
+    m_document->queue()->start([guard, connexion, path, retries, filtres, stale] {
+        KLNewIndiModel::candidatsSurWorker(*connexion, path, retries, filtres, kPremierePage, stale,
+            [&](const QList<qint64> &codeIDs, bool complete) {
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
                     [guard, stale, codeIDs, complete] {

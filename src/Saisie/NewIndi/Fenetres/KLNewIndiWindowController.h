@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Fenetres/KLWindowController.h"
+#include "Database/Moteur SQL/KLConnexionRecherche.h"
 #include "MainDocument/KLNewIndiWindowContract.h"
 #include "MainDocument/Palettes/KLDerniereRecherche.h"
 #include "Saisie/CreationRapide/KLFlashIndiValues.h"
@@ -176,6 +177,9 @@ private:
     QMetaObject::Connection m_focusConnection;
     QPointer<QPropertyAnimation> m_animation;
     KLDerniereRecherche m_derniereRecherche;
+    // The worker's connection of the loads, kept while a load runs even when
+    // the window has gone.
+    std::shared_ptr<KLConnexionRecherche> m_connexion = std::make_shared<KLConnexionRecherche>();
     bool m_chargementEnCours = false;
     // Only the first page of the candidates is shown, the rest to come.
     bool m_premierePageSeule = false;
