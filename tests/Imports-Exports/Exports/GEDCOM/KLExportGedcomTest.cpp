@@ -38,6 +38,15 @@ TEST(KLGedcomLineWriterTest, SplitsLongValuesBetweenCharactersThatAreNotSpaces)
         // A pair is never split.
         { "surrogate pair at the cut", QString(199, QLatin1Char('a')) + smile + QStringLiteral("bb"),
             { QString(199, QLatin1Char('a')), smile + QStringLiteral("bb") } },
+        // Nor a letter and its marks (o with a ring above has no composed form).
+        { "letter with two marks at the cut",
+            QString(198, QLatin1Char('a')) + QStringLiteral("o\u030A\u0323bb"),
+            { QString(198, QLatin1Char('a')), QStringLiteral("o\u030A\u0323bb") } },
+        { "marks at the cut without a space",
+            QString(199, QLatin1Char('a')) + QStringLiteral("o\u030A") + QString(10, QLatin1Char('b')),
+            { QString(199, QLatin1Char('a')), QStringLiteral("o\u030A") + QString(10, QLatin1Char('b')) } },
+        { "letter of marks longer than a piece", QStringLiteral("a") + QString(250, QChar(0x0301)),
+            { QStringLiteral("a") + QString(199, QChar(0x0301)), QString(51, QChar(0x0301)) } },
     };
     for (const SplitCase &c : cases) {
         const QStringList pieces = KLGedcomLineWriter::splitForConc(c.value);
