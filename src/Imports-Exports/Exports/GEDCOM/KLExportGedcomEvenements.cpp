@@ -437,8 +437,10 @@ void KLExportGedcom::traiteUnionID(qint64 unionID)
     // A marriage (0) is the default status: it has no line.
     if (u.epoux > 0 && u.epouse > 0 && husband && wife && u.typeUnion != 0)
         m_w.line(1, u"_UST", QString::fromLatin1(unionStatus(u.typeUnion)));
+    // Its children whose FAMC lines name it, and no other: a CHIL line alone
+    // would give a reader parents the child's record does not name.
     for (const qint64 child : m_data.enfantsDe(unionID)) {
-        if (m_selection.contient(child))
+        if (m_selection.contient(child) && famCParentsEcrite(*m_data.individus.constFind(child)))
             m_w.pointer(1, u"CHIL", 'I', child);
     }
     // The children it is another family of (KLExportGedcom::famC).

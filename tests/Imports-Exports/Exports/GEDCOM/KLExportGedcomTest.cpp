@@ -671,16 +671,18 @@ TEST_F(KLExportGedcomFixture, WritesPersonLinksAndAddressesAsAPeerReadsThem)
 }
 
 // A union whose both partners are a child's adoptive parents by links is
-// one of its families: a FAMC line with its pedigree, a CHIL line in the
-// union, and no ASSO for those links.
+// one of its families, after its own: a FAMC line with its pedigree, a CHIL
+// line in the union, and no ASSO for those links.
 TEST_F(KLExportGedcomFixture, WritesAFamilyThatLinksGiveWholeAsAnotherFamily)
 {
     seed(QStringLiteral(
+        "UPDATE Individus SET CodeUnionParents = 102, CodePere = 3 WHERE CodeID = 7;"
         "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, Titre) VALUES "
         "(450, 5, 7, 16, ''), (451, 4, 7, 16, '');"));
     ASSERT_TRUE(run(klAllOn()).ok());
     const QString pierre = record(QStringLiteral("0 @I7@ INDI")).join(QLatin1Char('\n'));
-    EXPECT_TRUE(pierre.contains(QStringLiteral("\n1 FAMC @F101@\n2 PEDI adopted"))) << qPrintable(pierre);
+    EXPECT_TRUE(pierre.contains(QStringLiteral("\n1 FAMC @F102@\n1 FAMC @F101@\n2 PEDI adopted")))
+        << qPrintable(pierre);
     EXPECT_FALSE(pierre.contains(QStringLiteral("1 ASSO"))) << qPrintable(pierre);
     EXPECT_TRUE(record(QStringLiteral("0 @F101@ FAM")).contains(QStringLiteral("1 CHIL @I7@")));
 }
