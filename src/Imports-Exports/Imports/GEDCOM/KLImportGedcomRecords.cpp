@@ -297,6 +297,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 logUnread(block, {});
         } else if (isAddressTag(tag) || is(tag, "_URL")) {
             personAddressGED(block, adresses);
+        } else if (is(tag, "RESI") && residenceAddressGED(block, adresses)) {
+            // A residence that says nothing but its address is the address alone.
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO") || is(tag, "SOUR") || is(tag, "FACT")
             || KLGedcomTags::individualEventTags().contains(tag)) {
             // A residence with a text is a residence event too, and a FACT

@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "famc-choice.ged", "famc-choice.expected", "UTF-8" },
         GoldenCase { "famc-kinds.ged", "famc-kinds.expected", "UTF-8" },
         GoldenCase { "addresses-persons.ged", "addresses-persons.expected", "UTF-8" },
+        GoldenCase { "addresses-residence.ged", "addresses-residence.expected", "UTF-8" },
+        GoldenCase { "relations-links.ged", "relations-links.expected", "UTF-8" },
         GoldenCase { "asso-relations.ged", "asso-relations.expected", "UTF-8" },
         GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
