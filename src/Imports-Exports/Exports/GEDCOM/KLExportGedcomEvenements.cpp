@@ -304,7 +304,25 @@ void KLExportGedcom::traiteEvents(qint64 owner, bool union_)
     const auto found = m_data.evenements.constFind(owner);
     if (found == m_data.evenements.cend())
         return;
-    for (const Lecture::Evenement &event : *found) {
+    // In the order they were made, but a person's main birth and death
+    // first among the events of their type: a reader that keeps one birth
+    // keeps the first.
+    QList<Lecture::Evenement> events = *found;
+    if (const auto person = m_data.individus.constFind(owner); !union_ && person != m_data.individus.cend()) {
+        for (const qint64 main : { person->mainNaissance, person->mainDeces }) {
+            const QList<Lecture::Evenement> &list = std::as_const(events);
+            const auto at = std::find_if(list.cbegin(), list.cend(),
+                [main](const Lecture::Evenement &e) { return main != 0 && e.codeID == main; });
+            if (at == list.cend())
+                continue;
+            const int type = at->eventType;
+            const auto first = std::find_if(
+                list.cbegin(), at, [type](const Lecture::Evenement &e) { return e.eventType == type; });
+            if (first != at)
+                events.move(at - list.cbegin(), first - list.cbegin());
+        }
+    }
+    for (const Lecture::Evenement &event : std::as_const(events)) {
         if (!m_prefs.exporteMinorEvents
             && !(union_ ? isMainUnionEvent(event.eventType) : isMainPersonEvent(event.eventType)))
             continue;

@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
 // they took place ("Y").
 INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
-        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" }));
+        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" },
+        GoldenCase { "events-order.ged", "events-order.expected", "UTF-8" }));
 
 // Sources as the export writes them (TITL and ABBR), notes that point to a
 // note record from every kind of owner, and everything a citation says.
