@@ -207,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "famc-choice.ged", "famc-choice.expected", "UTF-8" },
         GoldenCase { "famc-kinds.ged", "famc-kinds.expected", "UTF-8" },
         GoldenCase { "addresses-persons.ged", "addresses-persons.expected", "UTF-8" },
+        GoldenCase { "addresses-residence.ged", "addresses-residence.expected", "UTF-8" },
+        GoldenCase { "relations-links.ged", "relations-links.expected", "UTF-8" },
         GoldenCase { "asso-relations.ged", "asso-relations.expected", "UTF-8" },
         GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
@@ -250,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
 // they took place ("Y").
 INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
-        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" }));
+        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" },
+        GoldenCase { "events-order.ged", "events-order.expected", "UTF-8" }));
 
 // Sources as the export writes them (TITL and ABBR), notes that point to a
 // note record from every kind of owner, and everything a citation says.
