@@ -139,8 +139,12 @@ private:
     void famC(qint64 codeID, const Lecture::Individu &individu, const QList<std::pair<qint64, int>> &autres);
     // The child's other families that its links give whole: unions whose
     // every partner is its adoptive (16) or birth (17) parent by a link of
-    // one kind, with that kind.
+    // one kind, with that kind, when its own family goes out first and no
+    // other union of those parents could be the one the links name.
     QList<std::pair<qint64, int>> autresFamillesC(qint64 codeID, const Lecture::Individu &individu) const;
+    // Whether the child's FAMC line to its parents' union goes out: the
+    // union has a record and an exported partner, or no partner at all.
+    bool famCParentsEcrite(const Lecture::Individu &individu) const;
     void famCParents(const Lecture::Individu &individu);
     void lienIndiIndiGed(const Lecture::Lien &lien);
     void lienEvtIndiGed(const Lecture::Lien &lien);

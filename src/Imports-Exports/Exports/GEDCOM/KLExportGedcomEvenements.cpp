@@ -304,7 +304,25 @@ void KLExportGedcom::traiteEvents(qint64 owner, bool union_)
     const auto found = m_data.evenements.constFind(owner);
     if (found == m_data.evenements.cend())
         return;
-    for (const Lecture::Evenement &event : *found) {
+    // In the order they were made, but a person's main birth and death
+    // first among the events of their type: a reader that keeps one birth
+    // keeps the first.
+    QList<Lecture::Evenement> events = *found;
+    if (const auto person = m_data.individus.constFind(owner); !union_ && person != m_data.individus.cend()) {
+        for (const qint64 main : { person->mainNaissance, person->mainDeces }) {
+            const QList<Lecture::Evenement> &list = std::as_const(events);
+            const auto at = std::find_if(list.cbegin(), list.cend(),
+                [main](const Lecture::Evenement &e) { return main != 0 && e.codeID == main; });
+            if (at == list.cend())
+                continue;
+            const int type = at->eventType;
+            const auto first = std::find_if(
+                list.cbegin(), at, [type](const Lecture::Evenement &e) { return e.eventType == type; });
+            if (first != at)
+                events.move(at - list.cbegin(), first - list.cbegin());
+        }
+    }
+    for (const Lecture::Evenement &event : std::as_const(events)) {
         if (!m_prefs.exporteMinorEvents
             && !(union_ ? isMainUnionEvent(event.eventType) : isMainPersonEvent(event.eventType)))
             continue;
@@ -437,8 +455,10 @@ void KLExportGedcom::traiteUnionID(qint64 unionID)
     // A marriage (0) is the default status: it has no line.
     if (u.epoux > 0 && u.epouse > 0 && husband && wife && u.typeUnion != 0)
         m_w.line(1, u"_UST", QString::fromLatin1(unionStatus(u.typeUnion)));
+    // Its children whose FAMC lines name it, and no other: a CHIL line alone
+    // would give a reader parents the child's record does not name.
     for (const qint64 child : m_data.enfantsDe(unionID)) {
-        if (m_selection.contient(child))
+        if (m_selection.contient(child) && famCParentsEcrite(*m_data.individus.constFind(child)))
             m_w.pointer(1, u"CHIL", 'I', child);
     }
     // The children it is another family of (KLExportGedcom::famC).

@@ -232,35 +232,77 @@ void KLExportGedcom::famC(
 
 QList<std::pair<qint64, int>> KLExportGedcom::autresFamillesC(qint64 codeID, const Lecture::Individu &p) const
 {
+    // Another family is only ever a second one: without its own family
+    // first, a reader would take it for the child's parents.
+    if (!famCParentsEcrite(p))
+        return {};
     QHash<qint64, int> parents;
     for (const Lecture::Lien &lien : m_data.liensVers.value(codeID)) {
         if ((lien.type == 16 || lien.type == 17) && m_selection.contient(lien.destination))
             parents.insert(lien.destination, int(lien.type));
     }
-    QList<std::pair<qint64, int>> autres;
+    const auto partners = [](const Lecture::Union &u) {
+        QList<qint64> list;
+        for (const qint64 id : { u.epoux, u.epouse }) {
+            if (id != 0)
+                list << id;
+        }
+        return list;
+    };
+    QList<std::pair<qint64, int>> candidates;
+    // The linked parents that have a union with someone who is not their
+    // partner by a link of the same kind: a union a single parent's link may
+    // have come from as well.
+    QSet<qint64> partial;
     for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
         for (const qint64 unionID : m_data.unionsDe.value(it.key())) {
-            const Lecture::Union u = m_data.unions.value(unionID);
-            const bool whole = (u.epoux == 0 || parents.value(u.epoux) == it.value())
-                && (u.epouse == 0 || parents.value(u.epouse) == it.value());
-            const bool known = std::any_of(
-                autres.cbegin(), autres.cend(), [&](const auto &autre) { return autre.first == unionID; });
-            if (unionID != p.codeUnionParents && whole && !known && unionEcrite(unionID))
-                autres << std::pair { unionID, it.value() };
+            const QList<qint64> couple = partners(m_data.unions.value(unionID));
+            const bool whole = std::all_of(
+                couple.cbegin(), couple.cend(), [&](qint64 id) { return parents.value(id) == it.value(); });
+            if (!whole) {
+                partial.insert(it.key());
+                continue;
+            }
+            const bool known = std::any_of(candidates.cbegin(), candidates.cend(),
+                [&](const auto &candidate) { return candidate.first == unionID; });
+            if (unionID != p.codeUnionParents && !known && unionEcrite(unionID))
+                candidates << std::pair { unionID, it.value() };
         }
+    }
+    // A link says who the parent is, not which of the parent's unions the
+    // child belongs to: a union is the child's family only when it is the
+    // one its links can name, else the links go out as they are.
+    QList<std::pair<qint64, int>> autres;
+    for (const auto &candidate : std::as_const(candidates)) {
+        const QList<qint64> couple = partners(m_data.unions.value(candidate.first));
+        const bool shared = std::any_of(candidates.cbegin(), candidates.cend(), [&](const auto &other) {
+            if (other.first == candidate.first)
+                return false;
+            const QList<qint64> otherCouple = partners(m_data.unions.value(other.first));
+            return std::any_of(
+                couple.cbegin(), couple.cend(), [&](qint64 id) { return otherCouple.contains(id); });
+        });
+        if (shared || (couple.size() == 1 && partial.contains(couple.first())))
+            continue;
+        autres << candidate;
     }
     // In the order of the unions, whatever the order of the links.
     std::sort(autres.begin(), autres.end());
     return autres;
 }
 
-void KLExportGedcom::famCParents(const Lecture::Individu &p)
+bool KLExportGedcom::famCParentsEcrite(const Lecture::Individu &p) const
 {
     if (p.codeUnionParents == 0 || !unionEcrite(p.codeUnionParents))
-        return;
+        return false;
     // A union without partners goes with its children.
     const Lecture::Union &u = *m_data.unions.constFind(p.codeUnionParents);
-    if (!m_selection.contient(p.codePere) && !m_selection.contient(p.codeMere) && (u.epoux || u.epouse))
+    return m_selection.contient(u.epoux) || m_selection.contient(u.epouse) || (u.epoux == 0 && u.epouse == 0);
+}
+
+void KLExportGedcom::famCParents(const Lecture::Individu &p)
+{
+    if (!famCParentsEcrite(p))
         return;
     m_w.pointer(1, u"FAMC", 'F', p.codeUnionParents);
     // An adopted child's family is its adoptive one, as the import reads it.

@@ -112,7 +112,8 @@ bool KLExportGedcomLecture::readRecords(KLDatabase &db, const std::function<bool
         "i.Profession, i.Numero, i.CodeUnionParents, i.CodePere, i.CodeMere, i.MainEventNaissanceTri, "
         "i.Signature, i.Filiation, i.Sexe, i.Confidentiel, i.SansPosterite, i.SansAlliance, "
         "i.Secondaire, i.Champ0, i.Champ1, i.Champ2, i.Champ3, i.Champ4, i.Champ5, i.Champ6, "
-        "i.Champ7, i.Champ8, i.Champ9, i.Champ10, i.Champ11, i.Champ12 "
+        "i.Champ7, i.Champ8, i.Champ9, i.Champ10, i.Champ11, i.Champ12, i.CodeMainEventNaissance, "
+        "i.CodeMainEventDeces "
         "FROM Individus i LEFT JOIN Noms n ON n.CodeID = i.CodeNom",
         [this](sqlite3_stmt *s) {
             Individu p;
@@ -138,6 +139,8 @@ bool KLExportGedcomLecture::readRecords(KLDatabase &db, const std::function<bool
             p.secondaire = sqlite3_column_int(s, 19) != 0;
             for (int c = 0; c < 13; ++c)
                 p.champs[size_t(c)] = text(s, 20 + c);
+            p.mainNaissance = int64(s, 33);
+            p.mainDeces = int64(s, 34);
             individus.emplace(int64(s, 0), std::move(p));
         });
     if (!ok)
@@ -244,7 +247,7 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
     bool ok = each(db,
         "SELECT CodeID, CodeProprietaire, EventType, Titre, DateGed, TimeGed, CodeLieu, Subdivision, "
         "Cause, RechercheActe, Prive, AgeSurActe FROM Evenements "
-        "ORDER BY CodeProprietaire, DateTri = 0, DateTri, CodeID",
+        "ORDER BY CodeProprietaire, CodeID",
         [this, &owner, &ownEvents](sqlite3_stmt *s) {
             // The rows come by owner: each owner's list is made whole, then
             // stored once.

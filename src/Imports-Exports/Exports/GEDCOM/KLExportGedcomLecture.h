@@ -34,6 +34,9 @@ public:
         qint64 codePere = 0;
         qint64 codeMere = 0;
         double naissanceTri = 1e11;
+        // The main birth (or baptism) and death (or burial) events; 0: none.
+        qint64 mainNaissance = 0;
+        qint64 mainDeces = 0;
         int signature = 0;
         int filiation = -1;
         char sexe = '?';
@@ -128,7 +131,8 @@ public:
     KLResult<void> read(const std::shared_ptr<KLDatabase> &db, const std::function<bool()> &cancelled = {});
 
     QHash<qint64, Individu> individus;
-    // By owner: dated events first in date order, then the others.
+    // By owner, in the order they were made (those of a GEDCOM file in its
+    // order).
     QHash<qint64, QList<Evenement>> evenements;
     QHash<qint64, Note> notes;
     QHash<qint64, QList<Citation>> citations;

@@ -11,6 +11,13 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+// The second half of a surrogate pair, or a combining mark: a reader that
+// takes each line on its own (or composes it) would part it from its letter.
+bool isInsideLetter(QChar c)
+{
+    return c.isLowSurrogate() || (c.unicode() >= 0x0300 && c.isMark());
+}
+
 bool isLineBreak(QChar c)
 {
     const char16_t u = c.unicode();
@@ -156,7 +163,7 @@ QStringList KLGedcomLineWriter::splitForConc(const QString &value, qsizetype pie
         qsizetype cut = start + piece;
         qsizetype at = cut;
         while (at > start + 1
-            && (isBlank(value.at(at - 1)) || isBlank(value.at(at)) || value.at(at).isLowSurrogate()))
+            && (isBlank(value.at(at - 1)) || isBlank(value.at(at)) || isInsideLetter(value.at(at))))
             --at;
         if (at <= start + 1) {
             // No two characters to split between: cut at the length, off a pair.

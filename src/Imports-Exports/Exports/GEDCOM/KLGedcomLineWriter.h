@@ -10,8 +10,10 @@
 // Values are written as given but for "@", doubled so that a reader never
 // takes it for a pointer. Nothing is cut: a long value of a tag that takes
 // continuation lines goes on in CONC lines one level deeper, split between
-// two characters that are not spaces and never inside a surrogate pair, so
-// that readers that trim their lines keep every space; other values are
+// two characters that are not spaces, never inside a surrogate pair nor
+// between a letter and its combining marks, so that readers that trim
+// their lines keep every space and readers that compose each line keep
+// every letter whole; other values are
 // written whole. A value that holds a line break, whatever its tag, goes on
 // in CONT lines after each break, as the text of a note does.
 class KLGedcomLineWriter

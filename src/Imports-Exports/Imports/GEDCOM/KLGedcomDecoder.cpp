@@ -271,32 +271,64 @@ Charset detect(const QByteArray &bytes)
     return charsetForName(value);
 }
 
+QString composed(const QString &text)
+{
+    const auto isMark = [](QChar c) { return c.unicode() >= 0x0300 && c.isMark(); };
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype i = std::find_if(data, data + size, isMark) - data;
+    if (i == size)
+        return text;
+    QString out;
+    out.reserve(size);
+    qsizetype done = 0;
+    while (i < size) {
+        // The letter the marks at i go on: the character before them, when
+        // there is one (both halves of a surrogate pair).
+        qsizetype start = i > done ? i - 1 : i;
+        if (start > done && data[start].isLowSurrogate() && data[start - 1].isHighSurrogate())
+            --start;
+        qsizetype end = i;
+        while (end < size && isMark(data[end]))
+            ++end;
+        out.append(data + done, start - done);
+        out.append(
+            QStringView(data + start, end - start).toString().normalized(QString::NormalizationForm_C));
+        done = end;
+        i = std::find_if(data + end, data + size, isMark) - data;
+    }
+    out.append(data + done, size - done);
+    return out;
+}
+
 QString anselToUTF8(const QByteArray &bytes, qint64 *badBytes)
 {
     QString text;
     text.reserve(bytes.size());
     QString marks; // combining marks waiting for their base character
     qint64 bad = 0;
-    // Each line is composed on its own, and only when it holds more than
-    // ASCII: a line end composes with nothing, so the text is the same as
-    // when composed whole, and the work stays linear (composing the whole
-    // text of a large file at once moves its tail for every mark).
-    qsizetype lineStart = 0;
-    bool lineToCompose = false;
-    const auto composeLine = [&] {
-        if (lineToCompose) {
-            const QString composed
-                = QStringView(text).sliced(lineStart).toString().normalized(QString::NormalizationForm_C);
-            text.truncate(lineStart);
-            text.append(composed);
-        }
-        lineToCompose = false;
-    };
-    for (const char c : bytes) {
-        const uchar byte = uchar(c);
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const uchar byte = uchar(bytes.at(i));
         if (byte >= 0xE0 && byte <= 0xFE && kAnselCombining[byte - 0xE0]) {
             marks.append(QChar(kAnselCombining[byte - 0xE0]));
             continue;
+        }
+        if (isLineEnd(byte) && !marks.isEmpty()) {
+            // A line cut by CONC between diacritics and their letter: the
+            // marks go on the first letter of the CONC value, where the
+            // joined value has them, and the line end and the head of the
+            // CONC line are kept as they are. Anywhere else a mark never
+            // crosses a line end: without a letter after it on its line it
+            // goes on nothing, and is counted as a bad byte.
+            const qsizetype value = concValueAt(bytes, i);
+            if (value > 0 && value < size && !isLineEnd(uchar(bytes.at(value)))) {
+                text.append(QLatin1String(bytes.constData() + i, value - i));
+                i = value - 1;
+                continue;
+            }
+            bad += marks.size();
+            marks.clear();
         }
         QChar base;
         if (byte < 0x80) {
@@ -313,26 +345,14 @@ QString anselToUTF8(const QByteArray &bytes, qint64 *badBytes)
             base = windows1252(byte);
             ++bad;
         }
-        // A mark never crosses a line end: without a letter after it on its
-        // line it goes on nothing, and is counted as a bad byte.
-        if (byte == '\r' || byte == '\n') {
-            bad += marks.size();
-            marks.clear();
-            composeLine();
-            text.append(base);
-            lineStart = text.size();
-            continue;
-        }
-        lineToCompose = lineToCompose || !marks.isEmpty() || base.unicode() >= 0x80;
         text.append(base);
         text.append(marks);
         marks.clear();
     }
     bad += marks.size();
-    composeLine();
     if (badBytes)
         *badBytes = bad;
-    return text;
+    return composed(text);
 }
 
 Decoded decode(const QByteArray &bytes)
@@ -358,12 +378,12 @@ Decoded decode(const QByteArray &bytes, Charset charset)
         result.text = decodeTable(bytes, kMacRoman);
         break;
     case Charset::Utf8:
-        result.text = decodeUtf8(bytes, bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0, result.badBytes);
+        result.text = composed(decodeUtf8(bytes, bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0, result.badBytes));
         break;
     case Charset::Utf16LE:
     case Charset::Utf16BE: {
         const bool bom = bytes.startsWith(charset == Charset::Utf16LE ? "\xFF\xFE" : "\xFE\xFF");
-        result.text = decodeUtf16(bytes, bom ? 2 : 0, charset == Charset::Utf16LE, result.badBytes);
+        result.text = composed(decodeUtf16(bytes, bom ? 2 : 0, charset == Charset::Utf16LE, result.badBytes));
         break;
     }
     }

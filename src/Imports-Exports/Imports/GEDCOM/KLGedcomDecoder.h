@@ -12,9 +12,10 @@ class QIODevice;
 // The character set is decided, in this order, by a byte-order mark, by the
 // NUL pattern of "0 HEAD" written in UTF-16 without a mark, and else by the
 // value of the first "1 CHAR" line, trimmed; a file without one is read as
-// Windows-1252. A file that is not valid in its set is not repaired
-// silently: its valid sequences stay, each bad byte reads as its
-// Windows-1252 character, and the log names the decoding and the count.
+// Windows-1252. Letters with diacritics are composed (NFC) in every set. A
+// file that is not valid in its set is not repaired silently: its valid
+// sequences stay, each bad byte reads as its Windows-1252 character, and the
+// log names the decoding and the count.
 namespace KLGedcomDecoder
 {
 
@@ -47,8 +48,16 @@ Decoded decode(const QByteArray &bytes, Charset charset);
 
 // ANSEL (ANSI/NISO Z39.47 with the GEDCOM additions): every spacing
 // character by the full table, each combining mark written after the base
-// character that follows it, then the whole text in NFC. Bytes outside the
-// table read as Windows-1252 and are counted.
+// character that follows it (on the first character of the CONC value when
+// a CONC line cuts between them), then composed. Bytes outside the table
+// read as Windows-1252 and are counted, and so are marks left without a
+// character.
 QString anselToUTF8(const QByteArray &bytes, qint64 *badBytes = nullptr);
+
+// Each character followed by combining marks, with them, in NFC; the rest of
+// the text as it is (a compatibility ideograph is not replaced). Every text
+// the decoder gives is composed, whatever its set, so that a letter reads
+// the same from ANSEL, from UTF-8 and from decomposed UTF-16.
+QString composed(const QString &text);
 
 } // namespace KLGedcomDecoder

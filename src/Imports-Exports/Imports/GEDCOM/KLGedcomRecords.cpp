@@ -1,6 +1,8 @@
 // The records of a GEDCOM file: the first pass and the cutting into blocks.
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomRecords.h"
 
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
+
 namespace
 {
 
@@ -232,14 +234,20 @@ QString KLGedcomRecords::valueAt(const KLGedcomRecordLines &lines, qsizetype at)
 {
     const KLGedcomLine &line = lines.at(at);
     QString value = line.value;
+    bool compose = false;
     for (qsizetype k = at + 1; k < lines.size() && lines.at(k).level > line.level; ++k) {
         const KLGedcomLine &next = lines.at(k);
         if (next.level != line.level + 1)
             continue;
-        if (next.tag == QLatin1String("CONC"))
+        if (next.tag == QLatin1String("CONC")) {
+            // A CONC value that begins with a diacritic goes on the letter
+            // that ends the line before: composed once joined, as a letter
+            // of one line is by the decoder.
+            compose = compose || (!next.value.isEmpty() && next.value.front().isMark());
             value += next.value;
-        else if (next.tag == QLatin1String("CONT"))
+        } else if (next.tag == QLatin1String("CONT")) {
             value += QLatin1Char('\n') + next.value;
+        }
     }
-    return value;
+    return compose ? KLGedcomDecoder::composed(value) : value;
 }

@@ -83,7 +83,8 @@ public:
     // The blocks of a record (level-1 lines with the lines under them).
     static QList<KLGedcomRecordLines> blocks(const KLGedcomRecordLines &record, int level = 1);
     // The value of the line at `at`, with the CONC and CONT lines one level
-    // under it: a CONC value joins as it is, a CONT value after a line break.
+    // under it: a CONC value joins as it is, a CONT value after a line break;
+    // diacritics that begin a CONC value are composed with the letter before.
     static QString valueAt(const KLGedcomRecordLines &lines, qsizetype at = 0);
     static bool isContinuation(const KLGedcomLine &line);
 

@@ -279,6 +279,12 @@ private:
     // A person's ADDR block, or a level-1 PHON, EMAIL, WWW, "_URL" or FAX
     // line, into the person's addresses; saved and linked after the person.
     void personAddressGED(const Lines &block, QList<KLAdresse> &adresses);
+    // The address lines under a person's residence into its addresses; true
+    // when the residence holds an address and nothing else (no value, no
+    // other line).
+    bool residenceAddressGED(const Lines &block, QList<KLAdresse> &adresses);
+    // A line of the address structure, or another program's contact line.
+    static bool isResidenceAddressTag(const QString &tag);
     void savePersonAddresses(QList<KLAdresse> &adresses, qint64 owner);
     QString mediaPathFromGedcom(const QString &file) const;
     // What a citation says beyond its source, in file order; the positions

@@ -559,6 +559,34 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
     adresses << adresse;
 }
 
+bool KLImportGedcom::residenceAddressGED(const Lines &block, QList<KLAdresse> &adresses)
+{
+    // The address structure of a residence (ADDR, then the phones, e-mails,
+    // fax and web page beside it) is one address of the person: the lines
+    // of one residence make one address, whatever those before them left
+    // room for.
+    QList<KLAdresse> own;
+    bool other = !KLGedcomRecords::valueAt(block).isEmpty();
+    for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, block.first().level + 1)) {
+        const QString &tag = sub.first().tag;
+        if (KLGedcomRecords::isContinuation(sub.first()))
+            continue;
+        if (isResidenceAddressTag(tag))
+            personAddressGED(sub, own);
+        else
+            other = true;
+    }
+    adresses << own;
+    // A residence of nothing at all is an event still.
+    return !other && !own.isEmpty();
+}
+
+bool KLImportGedcom::isResidenceAddressTag(const QString &tag)
+{
+    static const QStringList tags { "ADDR", "PHON", "EMAIL", "_EMAIL", "FAX", "_FAX", "WWW", "_WWW", "_URL" };
+    return tags.contains(tag);
+}
+
 void KLImportGedcom::savePersonAddresses(QList<KLAdresse> &adresses, qint64 owner)
 {
     KLRequeteAdresses requete(m_document);

@@ -129,6 +129,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             event.setPrive(true);
         } else if (is(tag, "NOTE")) {
             addNoteGED(sub, note);
+        } else if (individu && is(block.first().tag, "RESI") && isResidenceAddressTag(tag)) {
+            // The person's address, read with its record (residenceAddressGED).
         } else if (is(tag, "ADDR") || is(tag, "PHON") || is(tag, "EMAIL") || is(tag, "WWW")) {
             addrGED(sub);
         } else if (is(tag, "STAT") || is(tag, "TEMP")) {

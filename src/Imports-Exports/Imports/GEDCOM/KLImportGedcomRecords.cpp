@@ -14,6 +14,8 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <deque>
 
@@ -297,6 +299,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 logUnread(block, {});
         } else if (isAddressTag(tag) || is(tag, "_URL")) {
             personAddressGED(block, adresses);
+        } else if (is(tag, "RESI") && residenceAddressGED(block, adresses)) {
+            // A residence that says nothing but its address is the address alone.
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO") || is(tag, "SOUR") || is(tag, "FACT")
             || KLGedcomTags::individualEventTags().contains(tag)) {
             // A residence with a text is a residence event too, and a FACT
@@ -332,7 +336,18 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         if (!failed() && isEventBlock(block->first().tag))
             eventGED(*block, &fiche, nullptr);
     }
-    fiche.takeMainEventsFrom(m_personEvents);
+    // The file's first event of a type is the one a reader keeps when it
+    // keeps one (its birth, its death): a later one of that type is never
+    // the main one.
+    QList<KLEvenement> firstOfType;
+    QSet<qint64> types;
+    for (const KLEvenement &event : std::as_const(m_personEvents)) {
+        if (!types.contains(event.eventType())) {
+            types.insert(event.eventType());
+            firstOfType << event;
+        }
+    }
+    fiche.takeMainEventsFrom(firstOfType);
     m_personEvents.clear();
     if (failed() || !check(fiche.saveIndividuKeepingID()))
         return;

@@ -31,9 +31,13 @@ protected:
     {
         QStringList lines = KLGedcomImportDump::dump(db);
         for (QString &line : lines) {
-            if (gregorian && line.startsWith(QLatin1String("EVEN ")))
-                line = line.section(QLatin1Char('|'), 0, 1) + QStringLiteral("|<date>|")
-                    + line.section(QLatin1Char('|'), 3);
+            // The date of an event, and of a person's main birth or death.
+            const bool main = line.startsWith(QLatin1String("MAIN "));
+            if (gregorian && (main || line.startsWith(QLatin1String("EVEN ")))) {
+                const int date = main ? 3 : 2;
+                line = line.section(QLatin1Char('|'), 0, date - 1) + QStringLiteral("|<date>|")
+                    + line.section(QLatin1Char('|'), date + 1);
+            }
             // Known loss: a comma inside a subdivision goes out as a space,
             // so that a place line has the parts the header's FORM names.
             if (line.startsWith(QLatin1String("EVEN "))) {

@@ -35,10 +35,11 @@ print @messages;
 const QStringList kAcceptedExtensions {
     // Whether the person signed the deeds.
     QStringLiteral("INDI SIGN"),
-    // The e-mails, fax and web page of a person's addresses (5.5.1 lines).
-    QStringLiteral("INDI EMAIL"),
-    QStringLiteral("INDI FAX"),
-    QStringLiteral("INDI WWW"),
+    // The e-mails, fax and web page of a person's addresses, beside the
+    // ADDR line of a residence (5.5.1 lines).
+    QStringLiteral("RESI EMAIL"),
+    QStringLiteral("RESI FAX"),
+    QStringLiteral("RESI WWW"),
     // The kind of source, and a call number without a repository (REPO
     // without a pointer).
     QStringLiteral("SOUR TYPE"),
@@ -56,11 +57,13 @@ const QStringList kAcceptedExtensions {
 // 5.5 writes it; the grammar file of the checker has no value for events.
 const QRegularExpression kAcceptedValue(
     QStringLiteral("^\\d+: ([A-Z]+): \\1 Can't contain a value \\(Y\\)$"));
-// A person with several addresses has an ADDR structure for each (5.5
-// allows one); a person link of no kind, read from an ASSO without
-// relation, has none.
-const QRegularExpression kAcceptedCount(
-    QStringLiteral("^(INDI \\S+ has \\d+ ADDRs - maximum is 1|ASSO has 0 RELAs - minimum is 1)$"));
+// A person link of no kind, read from an ASSO without relation, has no
+// relation.
+const QRegularExpression kAcceptedCount(QStringLiteral("^ASSO has 0 RELAs - minimum is 1$"));
+// Address lines that the checker's grammar takes directly under INDI, as
+// neither 5.5 nor 5.5.1 has them: an address is a residence's.
+const QStringList kAddressTags { QStringLiteral("ADDR"), QStringLiteral("PHON"), QStringLiteral("EMAIL"),
+    QStringLiteral("FAX"), QStringLiteral("WWW") };
 
 bool checkerInstalled()
 {
@@ -99,6 +102,23 @@ QStringList problems(const QString &path)
         if (kAcceptedCount.match(message).hasMatch())
             continue;
         found << line;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { QStringLiteral("the file could not be read") };
+    static const QRegularExpression gedcomLine(QStringLiteral("^\\s*(\\d+)\\s+(?:@[^@]+@\\s+)?(\\S+)"));
+    QString record;
+    int number = 0;
+    for (const QByteArray &bytes : file.readAll().split('\n')) {
+        ++number;
+        const auto m = gedcomLine.match(QString::fromLatin1(bytes));
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(1) == QLatin1String("0"))
+            record = m.captured(2);
+        else if (m.captured(1) == QLatin1String("1") && record == QLatin1String("INDI")
+            && kAddressTags.contains(m.captured(2)))
+            found << QStringLiteral("%1: %2 is not a sub-item of INDI").arg(number).arg(m.captured(2));
     }
     // Reading and checking may both report a line.
     found.removeDuplicates();
@@ -172,11 +192,18 @@ TEST_F(KLExportGedcomGrammarTest, ReportsLinesOutsideTheGrammar)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("0 HEAD\r\n1 SOUR KINLOOM\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR UTF-8\r\n"
                "0 @I1@ INDI\r\n1 NAME A/B/\r\n1 SIGN YES\r\n1 CHIL @I1@\r\n"
-               "0 @F1@ FAM\r\n1 SIGN YES\r\n0 TRLR\r\n");
+               "0 @F1@ FAM\r\n1 SIGN YES\r\n"
+               "0 @I2@ INDI\r\n1 NAME C/D/\r\n1 ADDR 1 Main Street\r\n1 PHON 555\r\n1 EMAIL c@@d.org\r\n"
+               "1 RESI\r\n2 ADDR 1 Main Street\r\n2 PHON 555\r\n2 EMAIL c@@d.org\r\n0 TRLR\r\n");
     file.close();
     const QStringList found = problems(path);
     const QString all = found.join(QLatin1Char('\n'));
-    EXPECT_EQ(found.size(), 3) << qPrintable(all);
+    EXPECT_EQ(found.size(), 6) << qPrintable(all);
+    // An address directly under the person, whatever the checker allows;
+    // beside the ADDR line of a residence, it is in its place.
+    for (const char *line : { "15: ADDR", "16: PHON", "17: EMAIL" })
+        EXPECT_TRUE(all.contains(QLatin1String(line) + QLatin1String(" is not a sub-item of INDI")))
+            << qPrintable(all);
     EXPECT_TRUE(all.contains(QLatin1String("1: HEAD has 0 SUBMs"))) << qPrintable(all);
     EXPECT_TRUE(all.contains(QLatin1String("10: CHIL is not a sub-item of INDI"))) << qPrintable(all);
     EXPECT_TRUE(all.contains(QLatin1String("12: SIGN is not a sub-item of FAM"))) << qPrintable(all);

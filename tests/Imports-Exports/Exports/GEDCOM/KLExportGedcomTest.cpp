@@ -38,6 +38,15 @@ TEST(KLGedcomLineWriterTest, SplitsLongValuesBetweenCharactersThatAreNotSpaces)
         // A pair is never split.
         { "surrogate pair at the cut", QString(199, QLatin1Char('a')) + smile + QStringLiteral("bb"),
             { QString(199, QLatin1Char('a')), smile + QStringLiteral("bb") } },
+        // Nor a letter and its marks (o with a ring above has no composed form).
+        { "letter with two marks at the cut",
+            QString(198, QLatin1Char('a')) + QStringLiteral("o\u030A\u0323bb"),
+            { QString(198, QLatin1Char('a')), QStringLiteral("o\u030A\u0323bb") } },
+        { "marks at the cut without a space",
+            QString(199, QLatin1Char('a')) + QStringLiteral("o\u030A") + QString(10, QLatin1Char('b')),
+            { QString(199, QLatin1Char('a')), QStringLiteral("o\u030A") + QString(10, QLatin1Char('b')) } },
+        { "letter of marks longer than a piece", QStringLiteral("a") + QString(250, QChar(0x0301)),
+            { QStringLiteral("a") + QString(199, QChar(0x0301)), QString(51, QChar(0x0301)) } },
     };
     for (const SplitCase &c : cases) {
         const QStringList pieces = KLGedcomLineWriter::splitForConc(c.value);
@@ -642,8 +651,9 @@ TEST_F(KLExportGedcomFixture, WritesEverythingTheFamilyFileHolds)
 
 // A person link goes out as ASSO with its relation in the record of the
 // person it does not describe, so that a reader takes "RELA Adoptive parent"
-// for the pointed person; a person's every address goes out in the 5.5
-// structure with its phones, then its e-mails, fax and web page.
+// for the pointed person; a person's every address goes out in the address
+// structure of a residence with its phones, then its e-mails, fax and web
+// page.
 TEST_F(KLExportGedcomFixture, WritesPersonLinksAndAddressesAsAPeerReadsThem)
 {
     seed(QStringLiteral(
@@ -665,22 +675,24 @@ TEST_F(KLExportGedcomFixture, WritesPersonLinksAndAddressesAsAPeerReadsThem)
     EXPECT_TRUE(yves.contains(QStringLiteral("\n1 ASSO @I6@\n2 TYPE INDI\n2 RELA Parrain\n")))
         << qPrintable(yves);
     EXPECT_TRUE(yves.contains(QStringLiteral(
-        "\n1 ADDR 5 quai C\n2 ADR1 5 quai C\n2 CITY Morlaix\n2 STAE Finistère\n1 PHON T1\n1 PHON T2\n"
-        "1 PHON T3\n1 EMAIL a@@x.org\n1 EMAIL b@@x.org\n1 FAX F1\n1 WWW https://w.org")))
+        "\n1 RESI\n2 ADDR 5 quai C\n3 ADR1 5 quai C\n3 CITY Morlaix\n3 STAE Finistère\n2 PHON T1\n2 PHON T2\n"
+        "2 PHON T3\n2 EMAIL a@@x.org\n2 EMAIL b@@x.org\n2 FAX F1\n2 WWW https://w.org")))
         << qPrintable(yves);
 }
 
 // A union whose both partners are a child's adoptive parents by links is
-// one of its families: a FAMC line with its pedigree, a CHIL line in the
-// union, and no ASSO for those links.
+// one of its families, after its own: a FAMC line with its pedigree, a CHIL
+// line in the union, and no ASSO for those links.
 TEST_F(KLExportGedcomFixture, WritesAFamilyThatLinksGiveWholeAsAnotherFamily)
 {
     seed(QStringLiteral(
+        "UPDATE Individus SET CodeUnionParents = 102, CodePere = 3 WHERE CodeID = 7;"
         "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, Titre) VALUES "
         "(450, 5, 7, 16, ''), (451, 4, 7, 16, '');"));
     ASSERT_TRUE(run(klAllOn()).ok());
     const QString pierre = record(QStringLiteral("0 @I7@ INDI")).join(QLatin1Char('\n'));
-    EXPECT_TRUE(pierre.contains(QStringLiteral("\n1 FAMC @F101@\n2 PEDI adopted"))) << qPrintable(pierre);
+    EXPECT_TRUE(pierre.contains(QStringLiteral("\n1 FAMC @F102@\n1 FAMC @F101@\n2 PEDI adopted")))
+        << qPrintable(pierre);
     EXPECT_FALSE(pierre.contains(QStringLiteral("1 ASSO"))) << qPrintable(pierre);
     EXPECT_TRUE(record(QStringLiteral("0 @F101@ FAM")).contains(QStringLiteral("1 CHIL @I7@")));
 }

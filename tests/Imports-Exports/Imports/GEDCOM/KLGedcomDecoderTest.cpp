@@ -2,6 +2,7 @@
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLines.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,29 @@ TEST(KLGedcomDecoder, DecodesEachSetByItsTable)
             "c",
             Charset::Ansel, QStringLiteral("é\rö\nx\r\nàç"), 0 },
         { "ansel undefined byte", "x\x81y", Charset::Ansel, QStringLiteral("x\u0081y"), 1 },
+        // A CONC line that cuts a letter's diacritics from it: they go on
+        // the first letter of the CONC value, where the joined value has them.
+        { "ansel marks cut from their letter by CONC", "1 NOTE Garc\xE2\r\n2 CONC ia", Charset::Ansel,
+            QStringLiteral("1 NOTE Garc\r\n2 CONC ía"), 0 },
+        { "ansel marks on both sides of a CONC cut",
+            "Nguy\xE3\n  12 CONC \xE4"
+            "en",
+            Charset::Ansel, QStringLiteral("Nguy\n  12 CONC ễn"), 0 },
+        { "ansel marks before a CONT or an empty CONC", "a\xE2\r\n2 CONT b\xE8\n2 CONC \nc", Charset::Ansel,
+            QStringLiteral("a\r\n2 CONT b\n2 CONC \nc"), 2 },
+        { "ansel marks out of canonical order",
+            "\xE3\xF2"
+            "e",
+            Charset::Ansel, QStringLiteral("ệ"), 0 },
+        { "utf-8 decomposed letters",
+            "Garci\xCC\x81"
+            "a Nguye\xCC\x82\xCC\x83n o\xCC\x8A",
+            Charset::Utf8, QStringLiteral("García Nguyễn o\u030A"), 0 },
+        { "utf-8 compatibility ideograph", "\xEF\xA4\x80", Charset::Utf8, QStringLiteral("\uF900"), 0 },
+        { "utf-16 decomposed letter", QByteArray("e\0\x01\x03", 4), Charset::Utf16LE, QStringLiteral("é"),
+            0 },
+        { "utf-16 mark after a surrogate pair", QByteArray("\xD8\x3D\xDE\x00\x03\x01", 6), Charset::Utf16BE,
+            QStringLiteral("\U0001F600\u0301"), 0 },
         { "utf-8 bad byte", "Ren\xE9 \xC3\xA9", Charset::Utf8, QStringLiteral("René é"), 1 },
         { "utf-8 overlong", "\xC0\xAF", Charset::Utf8, QStringLiteral("À¯"), 2 },
         { "utf-8 letter split by CONC", "1 NOTE Caf\xC3\r\n2 CONC \xA9!", Charset::Utf8,
@@ -225,6 +249,40 @@ TEST(KLGedcomLines, GrammarByPosition)
         EXPECT_EQ(decoded.tag, QString::fromLatin1(c.tag));
         EXPECT_EQ(decoded.value, c.value);
         EXPECT_EQ(!log.isEmpty(), c.logged);
+    }
+}
+
+// Continuations joined: a CONC value that begins with a diacritic goes on
+// the letter before it, and the halves of a surrogate pair that CONC cuts
+// join again; a CONT line parts what it separates.
+TEST(KLGedcomRecords, ValueJoinsContinuationsWholeLetters)
+{
+    const struct {
+        const char *name;
+        QString text;
+        QString value;
+    } cases[] = {
+        { "mark after the cut", QStringLiteral("1 NOTE Garci\n2 CONC \u0301a"), QStringLiteral("García") },
+        { "two marks after the cut", QStringLiteral("1 NOTE Nguye\n2 CONC \u0323\u0302n"),
+            QStringLiteral("Nguyện") },
+        { "mark after a composed letter", QStringLiteral("1 NOTE \u00EA\n2 CONC \u0323"),
+            QStringLiteral("ệ") },
+        { "mark without a composed form", QStringLiteral("1 NOTE o\n2 CONC \u030Am"),
+            QStringLiteral("o\u030Am") },
+        { "mark after a CONT", QStringLiteral("1 NOTE e\n2 CONT \u0301"), QStringLiteral("e\n\u0301") },
+        { "surrogate pair cut",
+            QStringLiteral("1 NOTE a") + QChar(0xD83D) + QStringLiteral("\n2 CONC ") + QChar(0xDE00)
+                + QLatin1Char('b'),
+            QStringLiteral("a\U0001F600b") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KLGedcomLog log;
+        const KLGedcomLines lines(c.text, log);
+        KLGedcomRecordLines record;
+        for (qint32 i = 0; i < lines.count(); ++i)
+            record << lines.decode(i);
+        EXPECT_EQ(KLGedcomRecords::valueAt(record), c.value);
     }
 }
 

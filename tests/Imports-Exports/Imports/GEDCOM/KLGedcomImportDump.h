@@ -115,6 +115,21 @@ inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
                                   "FROM LiensIndividus l"),
              5))
         out << QStringLiteral("ASSO ") + row;
+    // The main birth and death of a person who has several births,
+    // baptisms, deaths or burials: its type, date and town.
+    for (const QString &row :
+        rows(db,
+            QStringLiteral("SELECT ") + who(QStringLiteral("m.Person"))
+                + QStringLiteral(
+                    ", m.Kind, e.EventType, e.DateGed, ifnull((SELECT l.Ville FROM Lieux l WHERE l.CodeID = "
+                    "e.CodeLieu), '') FROM (SELECT CodeID AS Person, 'birth' AS Kind, CodeMainEventNaissance "
+                    "AS Event FROM Individus UNION ALL SELECT CodeID, 'death', CodeMainEventDeces FROM "
+                    "Individus) m LEFT JOIN Evenements e ON e.CodeID = m.Event WHERE (SELECT MAX(n) FROM "
+                    "(SELECT COUNT(*) AS n FROM Evenements x WHERE x.CodeProprietaire = m.Person AND CASE "
+                    "m.Kind WHEN 'birth' THEN x.EventType IN (4, 8) ELSE x.EventType IN (12, 6) END GROUP BY "
+                    "x.EventType)) > 1"),
+            5))
+        out << QStringLiteral("MAIN ") + row;
     // A person's address: its owner, then the texts of its first address,
     // its phones, e-mails and web page, and its private flag.
     for (const QString &row : rows(db,

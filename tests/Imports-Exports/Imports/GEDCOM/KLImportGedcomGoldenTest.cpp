@@ -62,10 +62,11 @@ static QString codeName(KLErrorCode code)
     }
 }
 
-TEST_P(KLImportGedcomGoldenTest, ImportsTheExpectedRecords)
+// The dump of one import into the document: its records, or the error that
+// stopped it, then its log; and the set the file was read in.
+QStringList importedDump(const QString &file, MyDocument &document, QString *decoding = nullptr)
 {
-    const GoldenCase &c = GetParam();
-    KLImportGedcom importer(goldenDir + QString::fromLatin1(c.file), &familyDocument());
+    KLImportGedcom importer(goldenDir + file, &document);
     QStringList actual;
     const auto prepared = importer.prepareImport();
     if (!prepared) {
@@ -75,12 +76,22 @@ TEST_P(KLImportGedcomGoldenTest, ImportsTheExpectedRecords)
         if (!imported)
             actual
                 << QStringLiteral("ERROR %1 %2").arg(codeName(imported.code()), imported.error().messageKey);
-        actual << KLGedcomImportDump::dump(familyConnection());
+        actual << KLGedcomImportDump::dump(document.connection());
     }
     actual << logLines(importer.log());
     // Media paths are resolved against the file's folder, wherever the tests are.
     actual.replaceInStrings(goldenDir, QStringLiteral("<folder>/"));
-    EXPECT_EQ(KLGedcomDecoder::charsetName(importer.decodingInfo().charset), QString::fromLatin1(c.decoding));
+    if (decoding)
+        *decoding = KLGedcomDecoder::charsetName(importer.decodingInfo().charset);
+    return actual;
+}
+
+TEST_P(KLImportGedcomGoldenTest, ImportsTheExpectedRecords)
+{
+    const GoldenCase &c = GetParam();
+    QString decoding;
+    const QStringList actual = importedDump(QString::fromLatin1(c.file), familyDocument(), &decoding);
+    EXPECT_EQ(decoding, QString::fromLatin1(c.decoding));
 
     const QString expectedPath = goldenDir + QString::fromLatin1(c.expected);
     if (qEnvironmentVariableIsSet("KL_WRITE_GOLDEN")) {
@@ -113,6 +124,63 @@ INSTANTIATE_TEST_SUITE_P(CharacterSets, KLImportGedcomGoldenTest,
         GoldenCase { "ansel.ged", "ansel.expected", "ANSEL" },
         GoldenCase { "utf8-damaged.ged", "utf8-damaged.expected", "UTF-8" }));
 
+// One file written in every set (golden/make-charsets.py): ANSEL, UTF-8
+// and UTF-16 composed and decomposed, CONC lines cut inside words and inside
+// a letter and its diacritics, and its ASCII subset in ASCII, ANSEL, UTF-8
+// and UTF-16.
+const GoldenCase kCharsetVariants[] = {
+    { "charset-ansel.ged", "charset.expected", "ANSEL" },
+    { "charset-ansel-lf.ged", "charset.expected", "ANSEL" },
+    { "charset-utf8.ged", "charset.expected", "UTF-8" },
+    { "charset-utf8-nfd.ged", "charset.expected", "UTF-8" },
+    { "charset-utf8-bom.ged", "charset.expected", "UTF-8" },
+    { "charset-utf16le.ged", "charset.expected", "UTF-16LE" },
+    { "charset-utf16le-bom.ged", "charset.expected", "UTF-16LE" },
+    { "charset-utf16be.ged", "charset.expected", "UTF-16BE" },
+    { "charset-utf16be-bom.ged", "charset.expected", "UTF-16BE" },
+    { "charset-ascii.ged", "charset-ascii.expected", "windows-1252" },
+    { "charset-ascii-ansel.ged", "charset-ascii.expected", "ANSEL" },
+    { "charset-ascii-utf8.ged", "charset-ascii.expected", "UTF-8" },
+    { "charset-ascii-utf16le.ged", "charset-ascii.expected", "UTF-16LE" },
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterSetVariants, KLImportGedcomGoldenTest, ::testing::ValuesIn(kCharsetVariants));
+
+// The variants of one data set against each other, whatever their expected
+// dump says: each line that one set reads apart from the first file's.
+class KLImportGedcomCharsetVariantsTest : public KLShippedFamilyFileFixture
+{
+};
+
+TEST_F(KLImportGedcomCharsetVariantsTest, EveryCharacterSetOfOneFileGivesTheSameDump)
+{
+    QHash<QString, QStringList> first; // by expected dump
+    int n = 0;
+    for (const GoldenCase &c : kCharsetVariants) {
+        SCOPED_TRACE(c.file);
+        MyDocument document;
+        ASSERT_TRUE(document.createFamilyFile(url(root.filePath(QStringLiteral("V%1.kmw").arg(++n)))));
+        const QStringList dump = importedDump(QString::fromLatin1(c.file), document);
+        document.close();
+        const QString key = QString::fromLatin1(c.expected);
+        if (!first.contains(key)) {
+            first.insert(key, dump);
+            continue;
+        }
+        const QStringList &reference = first.value(key);
+        QStringList differing;
+        for (const QString &line : dump)
+            if (!reference.contains(line))
+                differing << QStringLiteral("+ ") + line;
+        for (const QString &line : reference)
+            if (!dump.contains(line))
+                differing << QStringLiteral("- ") + line;
+        EXPECT_EQ(differing, QStringList()) << qPrintable(differing.join(QLatin1Char('\n')));
+        EXPECT_EQ(dump, reference);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LineEnds, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "lines-lf.ged", "lines.expected", "UTF-8" },
         GoldenCase { "lines-cr.ged", "lines.expected", "UTF-8" },
@@ -139,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "famc-choice.ged", "famc-choice.expected", "UTF-8" },
         GoldenCase { "famc-kinds.ged", "famc-kinds.expected", "UTF-8" },
         GoldenCase { "addresses-persons.ged", "addresses-persons.expected", "UTF-8" },
+        GoldenCase { "addresses-residence.ged", "addresses-residence.expected", "UTF-8" },
+        GoldenCase { "relations-links.ged", "relations-links.expected", "UTF-8" },
         GoldenCase { "asso-relations.ged", "asso-relations.expected", "UTF-8" },
         GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
@@ -182,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
 // they took place ("Y").
 INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
-        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" }));
+        GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" },
+        GoldenCase { "events-order.ged", "events-order.expected", "UTF-8" }));
 
 // Sources as the export writes them (TITL and ABBR), notes that point to a
 // note record from every kind of owner, and everything a citation says.

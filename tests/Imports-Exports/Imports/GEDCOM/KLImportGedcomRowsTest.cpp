@@ -76,20 +76,20 @@ TEST_F(KLImportGedcomRowsTest, MainEventsComeFromAllTheEventsOfTheirOwner)
                                "1 EVEN\n2 TYPE Religious marriage\n2 DATE 1830\n");
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
 
-    // A dated birth (4) before a dated christening (8), the earliest of two,
-    // an undated one last; a death (12) before a burial (6), a dated one first.
+    // The file's first birth (4) of several, whatever their dates, and a
+    // dated birth before a dated christening (8), an undated one last; the
+    // first death (12) of several, dated or not, before a burial (6).
     const struct {
         const char *prenoms;
         const char *naissance;
         const char *deces;
     } persons[] = {
         { "Jean", "4|", "12|1850" },
-        { "Marie", "4|1799", "6|5 MAY 1870" },
-        { "Paul", "4|1805", "12|ABT 1880" },
+        { "Marie", "4|1801", "6|5 MAY 1870" },
+        { "Paul", "4|1805", "12|" },
         { "Anne", "-", "-" },
         { "Luc", "8|1790", "-" },
     };
-    KLRequeteIndividus individus(&familyDocument());
     for (const auto &expected : persons) {
         SCOPED_TRACE(expected.prenoms);
         const qint64 person = personNamed(QString::fromLatin1(expected.prenoms));
@@ -99,9 +99,13 @@ TEST_F(KLImportGedcomRowsTest, MainEventsComeFromAllTheEventsOfTheirOwner)
         const QString deces = value(QStringLiteral("SELECT CodeMainEventDeces") + row);
         EXPECT_EQ(event(naissance), QLatin1String(expected.naissance));
         EXPECT_EQ(event(deces), QLatin1String(expected.deces));
-        // As the data layer resolves them, with their sort values and the age.
-        EXPECT_EQ(naissance.toLongLong(), individus.mainEventNaissanceForIndiId(person));
-        EXPECT_EQ(deces.toLongLong(), individus.mainEventDecesForIndiId(person));
+        // As the person resolves them once read, with their sort values and the age.
+        KLIndividu fiche(person, &familyDocument());
+        const std::optional<KLEvenement> mainNaissance = fiche.mainEventNaissance();
+        const std::optional<KLEvenement> mainDeces = fiche.mainEventDeces();
+        ASSERT_TRUE(mainNaissance && mainDeces);
+        EXPECT_EQ(naissance.toLongLong(), mainNaissance->codeID());
+        EXPECT_EQ(deces.toLongLong(), mainDeces->codeID());
         const double naissanceTri = value(QStringLiteral("SELECT MainEventNaissanceTri") + row).toDouble();
         const double decesTri = value(QStringLiteral("SELECT MainEventDecesTri") + row).toDouble();
         EXPECT_EQ(QString::number(naissanceTri, 'g', 17), eventDateTri(naissance));
