@@ -148,6 +148,9 @@ struct CV5Date::Lecteur {
     bool periodeOuverte = false;
     bool periodeFermee = false;
     bool depuis = false; // the range was opened by FROM: TO closes it
+    // The start of the range names a month without a year ("BET JUN AND DEC
+    // 1900"): its year is the end's.
+    bool anneeDeLaFin = false;
 };
 
 void CV5Date::ChargeTextesLocalises()
@@ -204,6 +207,17 @@ bool CV5Date::Analyse(const QString &texte, bool gedcom)
         if (!l.periodeOuverte || l.periodeFermee)
             break;
     }
+    if (l.anneeDeLaFin) {
+        // Both months are of the end's year, in its calendar when the start
+        // names none; an end without a year leaves the start invalid.
+        CV5DateMoitie &debut = m_record.moitie[0];
+        const CV5DateMoitie &fin = m_record.moitie[1];
+        debut.annee = fin.annee;
+        if (debut.calendrier == 0)
+            debut.calendrier = fin.calendrier;
+        minutes[0] = ValeurMinutes(0);
+        minutes[1] = ValeurMinutes(1); // the valid flag is the end's, as for any range
+    }
 
     const bool toutLu = l.position >= l.texte.size();
     if (!l.periodeOuverte) {
@@ -212,6 +226,12 @@ bool CV5Date::Analyse(const QString &texte, bool gedcom)
     } else if (l.periodeFermee) {
         m_record.complete = minutes[1] > minutes[0] && minutes[0] != 0 && toutLu;
     } else {
+        m_record.complete = 0;
+        m_record.valide = 0;
+    }
+    // A GEDCOM phrase that leaves a keyword without a date ("BEF 14 <>",
+    // "10 AND") is no date: its GEDCOM form would not read back.
+    if (gedcom && m_record.complete && HasKeywordWithoutDate()) {
         m_record.complete = 0;
         m_record.valide = 0;
     }
@@ -237,6 +257,8 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
 
     // The three slots; a value pushed moves day <- month <- year <- value.
     qint64 jour = 0, mois = 0, annee = 0;
+    // The year slot holds the month of a month word that no year followed.
+    bool moisSansAnnee = false;
     const auto tousDonnes = [&] { return jour != 0 && mois != 0 && annee != 0; };
     const auto poseMois = [&](int valeur) {
         if (jour != 0) {
@@ -268,6 +290,7 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
                 jour = mois;
                 mois = huitBits(annee);
                 annee = valeur;
+                moisSansAnnee = false;
                 l.position += longueur;
                 if (tousDonnes()) {
                     if (!l.jourDAbord)
@@ -327,6 +350,7 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
         case kMoisFrancais:
         case kMoisGedcom:
         case kMoisAnglais:
+            moisSansAnnee = jour == 0;
             poseMois(mot.index);
             l.position += mot.longueur - 1; // its trailing space is read next, as a separator
             break;
@@ -363,6 +387,7 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
         case kAnneesRepublicaines:
             if (m.calendrier == 0)
                 m.calendrier = 'R';
+            moisSansAnnee = false;
             poseMois(mot.index);
             if (tousDonnes() && !l.jourDAbord)
                 std::swap(jour, mois);
@@ -380,7 +405,16 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
         longueurAvantJC = avantJesusChrist(t, l.position);
     l.position += longueurAvantJC;
 
-    if (annee == 0) {
+    // A range from a month to a month of one year writes the year once:
+    // "BET JUN AND DEC 1900", "FROM 1 JUN TO 30 SEP 1900". The start keeps
+    // its day and month and takes the end's year once the end is read.
+    if (moisSansAnnee && !moitie && l.periodeOuverte && m_record.moitie[1].motCle == kEt
+        && !longueurAvantJC) {
+        jour = mois;
+        mois = annee;
+        annee = 0;
+        l.anneeDeLaFin = true;
+    } else if (annee == 0) {
         annee = mois;
         mois = jour;
         jour = 0;
@@ -398,7 +432,7 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
     m.mois = huitBits(mois);
     m.jour = huitBits(jour);
 
-    if (m.calendrier == 0
+    if (m.calendrier == 0 && !(moitie == 0 && l.anneeDeLaFin)
         && (m.annee < 1582 || (m.annee == 1582 && (m.mois < 10 || (m.mois == 10 && m.jour < 5)))))
         m.calendrier = 'J';
 }

@@ -53,19 +53,20 @@ double KLDate::sdnFromGedcom(const QString &phrase, const QString &heure)
     QString texte = sortDateText(phrase);
     const qsizetype et = texte.indexOf(QLatin1String(" AND "), 0, Qt::CaseInsensitive);
     const qsizetype entre = texte.indexOf(QLatin1String("BET "), 0, Qt::CaseInsensitive);
-    if (et >= 0 && entre >= 0) {
-        CV5Date periode;
-        if (!periode.Analyse(texte, true))
-            return 0;
-        texte.truncate(et);
-        if (entre + 4 <= texte.size())
-            texte.remove(entre, 4);
-    }
-    if (texte.isEmpty())
-        return 0;
     CV5Date d;
-    if (!d.Analyse(texte, true))
+    if (et >= 0 && entre >= 0) {
+        if (!d.Analyse(texte, true))
+            return 0;
+        QString debut = texte.left(et);
+        if (entre + 4 <= debut.size())
+            debut.remove(entre, 4);
+        // A start that is no date by itself ("BET JUN AND DEC 1900", whose
+        // year is the end's) sorts as the range reads it.
+        if (debut.isEmpty() || (!d.Analyse(debut, true) && !d.Analyse(texte, true)))
+            return 0;
+    } else if (texte.isEmpty() || !d.Analyse(texte, true)) {
         return 0;
+    }
     if (!d.AnalyseHeure(heure)) {
         d.Record().moitie[0].heure = 0;
         d.Record().moitie[0].minute = 0;

@@ -6,11 +6,26 @@
 namespace KLGedcomDateCalendar
 {
 
+bool readsAsDate(const QString &date)
+{
+    QString text, comment;
+    KLDate::splitDateString(date, text, comment);
+    CV5Date d;
+    if (text.isEmpty() || !d.Analyse(text, true))
+        return false;
+    // The text of INT is a phrase of its own.
+    if (d.GetFormeGedcom() & CV5Date::kFormeInterpretee)
+        return true;
+    const QString after = comment.trimmed();
+    return !after.startsWith(QLatin1String("(c)"), Qt::CaseInsensitive)
+        && !after.startsWith(QLatin1String("(e)"), Qt::CaseInsensitive);
+}
+
 bool isJulianBeforeReformOnly(const QString &date)
 {
     const QString text = KLDate::dateTextWithoutComment(date);
     if (text.isEmpty() || text.contains(QLatin1String("@#D"), Qt::CaseInsensitive)
-        || text.contains(QLatin1Char('/')))
+        || text.contains(QLatin1Char('/')) || !readsAsDate(date))
         return false;
     CV5Date d;
     if (!d.Analyse(text, true) || d.Record().calendrierExplicite != 0)

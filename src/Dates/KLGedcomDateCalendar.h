@@ -16,6 +16,12 @@ namespace KLGedcomDateCalendar
 // which stands for the Julian calendar by itself).
 bool isJulianBeforeReformOnly(const QString &date);
 
+// Whether the date engine reads the GEDCOM date text as a date whose GEDCOM
+// form reads back the same: its date part is read whole, and no keyword
+// symbol follows it ("BEF 14(c)", whose "(c)" is a calculated date that no
+// date goes with). Any other text is a phrase, kept and written as it is.
+bool readsAsDate(const QString &date);
+
 // The GEDCOM date text with a calendar escape ("@#DGREGORIAN@") put where
 // the date engine reads it: after INT, else in front.
 QString withCalendarEscape(const QString &date, QStringView escape);

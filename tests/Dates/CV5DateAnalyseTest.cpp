@@ -73,6 +73,21 @@ const Phrase kPhrases[] = {
     { "entre 1850 et 1860", false, "fr", "_3:0/0/1850 _7:0/0/1860 CV", nullptr },
     { "<> 1850 & 1860", false, "en", "_3:0/0/1850 _7:0/0/1860 CV", nullptr },
     { "1850 AND 1860", true, "en", "_0:0/0/1850 _0:0/0/1850", nullptr },
+    // A range from a month to a month writes their year once, after the end.
+    { "BET JUN AND DEC 1900", true, "en", "_3:0/6/1900 _7:0/12/1900 CV", nullptr },
+    { "BET 1 JUN AND 30 SEP 1900", true, "en", "_3:1/6/1900 _7:30/9/1900 CV", nullptr },
+    { "FROM MAR TO OCT 1901", true, "en", "_3:0/3/1901 _7:0/10/1901 CV", nullptr },
+    { "BET JUN AND DEC 1500", true, "en", "J3:0/6/1500 J7:0/12/1500 CV", nullptr },
+    { "@#DJULIAN@ BET JUN AND DEC 1700", true, "en", "J3:0/6/1700 J7:0/12/1700 CVX", nullptr },
+    { "BET JUN AND @#DJULIAN@ DEC 1700", true, "en", "J3:0/6/1700 J7:0/12/1700 CVX", nullptr },
+    { "BET VEND AND BRUM an III", true, "en", "R3:0/1/3 R7:0/2/3 CV", nullptr },
+    { "entre juin et déc 1900", false, "fr", "_3:0/6/1900 _7:0/12/1900 CV", nullptr },
+    { "BET DEC AND JUN 1900", true, "en", "_3:0/12/1900 _7:0/6/1900 V", nullptr },
+    { "BET JUN AND 1900", true, "en", "_3:0/6/1900 _7:0/0/1900 V", nullptr },
+    // In GEDCOM phrases a keyword that no date goes with makes no date.
+    { "BEF 14 <>", true, "en", "J2:0/0/14 _3:0/0/0", nullptr },
+    { "10 AND", true, "en", "J7:0/0/10 J0:0/0/10", nullptr },
+    { "BEF 14 <>", false, "en", "J2:0/0/14 _3:0/0/0 CV", nullptr },
     // Calendars: escapes, codes, names, the reform and the other calendars' months.
     { "1500", false, "en", "J0:0/0/1500 J0:0/0/1500 CV", nullptr },
     { "4 OCT 1582", true, "en", "J0:4/10/1582 J0:4/10/1582 CV", nullptr },

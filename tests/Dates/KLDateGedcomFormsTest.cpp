@@ -3,6 +3,7 @@
 // GEDCOM phrase it writes back.
 #include "CV5DateTestSupport.h"
 #include "Dates/KLDate.h"
+#include "Dates/KLGedcomDateCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,14 @@ TEST(KLDateGedcomForms, EveryFormIsReadAndWrittenBack)
         { "15 MAR 44 B.C.", "15 MAR -44", "@#DJULIAN@ 15 MAR 44 B.C." },
         { "10 bc", "-10", "@#DJULIAN@ 10 B.C." },
         { "BET 100 B.C. AND 50 B.C.", "-100", "@#DJULIAN@ BET 100 B.C. AND 50 B.C." },
+        // A range between two months of one year takes the year for both.
+        { "BET JUN AND DEC 1900", "BET JUN 1900 AND DEC 1900", "BET JUN 1900 AND DEC 1900" },
+        { "bet jan and jul 1900", "JAN 1900", "BET JAN 1900 AND JUL 1900" },
+        { "BET 1 JUN AND 30 SEP 1900", "1 JUN 1900", "BET 1 JUN 1900 AND 30 SEP 1900" },
+        { "FROM MAR TO OCT 1901", "MAR 1901", "FROM MAR 1901 TO OCT 1901" },
+        { "BET JUN AND DEC 1500", "@#DJULIAN@ JUN 1500", "@#DJULIAN@ BET JUN 1500 AND DEC 1500" },
+        { "@#DGREGORIAN@ BET JUN AND DEC 1500", "@#DGREGORIAN@ JUN 1500",
+          "@#DGREGORIAN@ BET JUN 1500 AND DEC 1500" },
         // Forms read already stay as they were.
         { "@#DHEBREW@ 15 NSN 5784", "@#DHEBREW@ 15 NSN 5784", "@#DHEBREW@ 15 NSN 5784" },
         { "ABT 1850", "ABT 1850", "ABT 1850" },
@@ -72,10 +81,46 @@ TEST(KLDateGedcomForms, OtherTextsAreNotRead)
     CV5DateContexte context(1);
     for (const char *phrase : { "(Unknown)", "Abt. 1885", "Unknown", "abt 1885-1890", "FROM 1860 TO 1850",
              "FROM 1850 AND 1860", "BET 1850 TO 1860", "FROM TO 1850", "TO", "INT", "1850 INT",
-             "INT INT 1850", "1850/05", "1731/32/33", "B.C.", "44 B.C. B.C." }) {
+             "INT INT 1850", "1850/05", "1731/32/33", "B.C.", "44 B.C. B.C.",
+             // A keyword that no date goes with, or a range whose end comes first.
+             "BEF 14 <>", "10 AND", "12 MAR 10 AND", "ABT ?", "BEF 1900s", "AFT (c)", "BET 1900 AND",
+             "FROM abc", "BET DEC AND JUN 1900", "BET JUN AND 1900" }) {
         EXPECT_EQ(sortValue(phrase), 0.0) << phrase;
         EXPECT_EQ(gedcomForm(phrase), QString()) << phrase;
     }
+}
+
+// What a file's DATE holds is a date only when its GEDCOM form reads back
+// as the same date; any other text is a phrase, which the exchange keeps and
+// writes as it is.
+TEST(KLDateGedcomForms, OnlyDatesThatReadBackAreDates)
+{
+    struct Case {
+        const char *text;
+        bool date;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "BEF  14(c)", false }, // the mark of a calculated date, no date with it
+        { "ABT 1850 (e)", false },
+        { "1850 (C)", false },
+        { "BEF 14 <>", false },
+        { "AFT (c)", false },
+        { "Abt. 1885", false },
+        { "(during the war)", false },
+        { "BET JUN AND DEC 1900", true },
+        { "12 MAR 1850 (acte)", true }, // a comment, not a keyword
+        { "1850 (census)", true },
+        { "INT 1850 (c)", true }, // the text of INT is a phrase of its own
+        { "@#DGREGORIAN@ BEF 14", true },
+    };
+    // clang-format on
+    CV5DateContexte context(1);
+    for (const Case &c : cases)
+        EXPECT_EQ(KLGedcomDateCalendar::readsAsDate(QString::fromUtf8(c.text)), c.date) << c.text;
+    // A phrase says nothing of its calendar.
+    EXPECT_FALSE(KLGedcomDateCalendar::isJulianBeforeReformOnly(QStringLiteral("BEF  14(c)")));
+    EXPECT_TRUE(KLGedcomDateCalendar::isJulianBeforeReformOnly(QStringLiteral("BEF 14 (acte)")));
 }
 
 } // namespace

@@ -259,7 +259,9 @@ QString KLExportGedcom::dateGedcomByEngine(const QString &dateGed, bool gregorie
     QString date, comment;
     KLDate::splitDateString(dateGed, date, comment);
     CV5Date d;
-    if (date.isEmpty() || !d.Analyse(date, true))
+    // A phrase goes out as it is: what it would be written as reads back
+    // as another text.
+    if (date.isEmpty() || !d.Analyse(date, true) || !KLGedcomDateCalendar::readsAsDate(dateGed))
         return asStored;
     // The text of INT is part of the date; any other comment is not.
     const QString phrase = d.GetFormeGedcom() & CV5Date::kFormeInterpretee ? comment : QString();

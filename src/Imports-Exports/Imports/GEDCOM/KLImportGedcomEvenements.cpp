@@ -208,8 +208,7 @@ void KLImportGedcom::dateGED(const Lines &block, KLEvenement &event)
     // alone ("(Unknown)") is a GEDCOM date: it is kept without a word.
     event.setDateGed(date);
     event.setTimeGed(time);
-    CV5Date engine;
-    if (!engine.Analyse(KLDate::dateTextWithoutComment(date), true))
+    if (!KLDate::dateTextWithoutComment(date).isEmpty() && !KLGedcomDateCalendar::readsAsDate(date))
         logLine(block.first(), "KLLOC_GEDCOM_LOG_BAD_DATE", date);
 }
 

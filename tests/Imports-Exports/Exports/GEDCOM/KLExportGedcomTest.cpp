@@ -230,6 +230,45 @@ TEST(KLExportGedcomDatesTest, OnlyWholeDaysAreConverted)
     }
 }
 
+// A range between two months of one year goes out with the year after each
+// month, which other programs read as the same months; a text that is no date
+// (a keyword that no date goes with, the mark of a calculated or estimated
+// date after a year) goes out as it stands, in both settings, and reads back
+// the same.
+TEST(KLExportGedcomDatesTest, RangesOfOneYearAndPhrasesReadBackTheSame)
+{
+    struct Case {
+        const char *stored, *gregorian, *asStored;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "BET JUN AND DEC 1900", "BET JUN 1900 AND DEC 1900", "BET JUN AND DEC 1900" },
+        { "BET 1 JUN AND 30 SEP 1900", "BET 1 JUN 1900 AND 30 SEP 1900", "BET 1 JUN AND 30 SEP 1900" },
+        { "FROM MAR TO OCT 1901", "FROM MAR 1901 TO OCT 1901", "FROM MAR TO OCT 1901" },
+        { "@#DGREGORIAN@ BET JUN AND DEC 1500", "@#DGREGORIAN@ BET JUN 1500 AND DEC 1500",
+          "@#DGREGORIAN@ BET JUN AND DEC 1500" },
+        { "BEF  14(c)", "BEF  14(c)", "BEF  14(c)" },
+        { "ABT 1850 (e)", "ABT 1850 (e)", "ABT 1850 (e)" },
+        { "BEF 14 <>", "BEF 14 <>", "BEF 14 <>" },
+        { "10 AND", "10 AND", "10 AND" },
+        { "BET DEC AND JUN 1900", "BET DEC AND JUN 1900", "BET DEC AND JUN 1900" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        EXPECT_EQ(KLExportGedcom::dateGedcom(stored, true), QString::fromUtf8(c.gregorian)) << c.stored;
+        EXPECT_EQ(KLExportGedcom::dateGedcom(stored, false), QString::fromUtf8(c.asStored)) << c.stored;
+        for (const bool gregorian : { true, false }) {
+            const QString written = KLExportGedcom::dateGedcom(stored, gregorian);
+            EXPECT_DOUBLE_EQ(
+                KLDate::sdnFromGedcom(written, QString()), KLDate::sdnFromGedcom(stored, QString()))
+                << c.stored << " gregorian " << gregorian;
+            // Written again, it is written the same.
+            EXPECT_EQ(KLExportGedcom::dateGedcom(written, gregorian), written) << c.stored;
+        }
+    }
+}
+
 // --- Who goes out ------------------------------------------------------------------------------
 
 TEST(KLIndividusAExporterTest, LeavesOutOnlyWhatItsFlagsSay)

@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Names, KLImportGedcomGoldenTest,
 
 INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" },
-        GoldenCase { "dates-reform.ged", "dates-reform.expected", "UTF-8" }));
+        GoldenCase { "dates-reform.ged", "dates-reform.expected", "UTF-8" },
+        GoldenCase { "dates-ranges.ged", "dates-ranges.expected", "UTF-8" },
+        GoldenCase { "dates-keywords-alone.ged", "dates-keywords-alone.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "empty.ged", "empty.expected", "windows-1252" },
