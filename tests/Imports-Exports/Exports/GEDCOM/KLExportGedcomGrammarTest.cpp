@@ -57,10 +57,12 @@ const QStringList kAcceptedExtensions {
 const QRegularExpression kAcceptedValue(
     QStringLiteral("^\\d+: ([A-Z]+): \\1 Can't contain a value \\(Y\\)$"));
 // A person with several addresses has an ADDR structure for each (5.5
-// allows one); a person link of no kind, read from an ASSO without
+// allows one), and a source with several repositories a REPO line for each
+// (as 5.5.1 has them); a person link of no kind, read from an ASSO without
 // relation, has none.
 const QRegularExpression kAcceptedCount(
-    QStringLiteral("^(INDI \\S+ has \\d+ ADDRs - maximum is 1|ASSO has 0 RELAs - minimum is 1)$"));
+    QStringLiteral("^(INDI \\S+ has \\d+ ADDRs - maximum is 1|SOUR \\S+ has \\d+ REPOs - maximum is 1|ASSO "
+                   "has 0 RELAs - minimum is 1)$"));
 
 bool checkerInstalled()
 {

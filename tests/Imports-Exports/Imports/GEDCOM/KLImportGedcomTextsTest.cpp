@@ -1,7 +1,9 @@
 // The texts the import keeps: values continued on CONC and CONT lines, and
 // every note of a person, a union or an event.
 
+#include "Database/Objets DB/KLNote.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportFixture.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
 
 namespace
 {
@@ -68,7 +70,10 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
                                "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 NOTE One\n1 NOTE @N1@\n"
                                "1 MARR\n2 NOTE Only\n");
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
-    const QString sep = QStringLiteral("\n\n---\n\n");
+    // Notes that the file gives apart are joined so that the export splits
+    // them again; the event's own text joins them as typed text does.
+    const QString sep = KLGedcomNoteParts::kSeparator;
+    const QString typed = KLNote::kSeparateurNotes;
     const struct {
         const char *owner;
         QString note;
@@ -77,7 +82,7 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
         { "SELECT CodeID FROM Individus WHERE Prenoms = 'Paul'", QStringLiteral("Shared") },
         { "SELECT CodeID FROM Unions", QStringLiteral("One") + sep + "Shared" },
         { "SELECT CodeID FROM Evenements WHERE EventType = 4",
-            QStringLiteral("First") + sep + "Second" + sep + "Born at home" },
+            QStringLiteral("First") + sep + "Second" + typed + "Born at home" },
         { "SELECT CodeID FROM Evenements WHERE EventType = 61", QStringLiteral("Only") },
     };
     for (const auto &c : cases) {
