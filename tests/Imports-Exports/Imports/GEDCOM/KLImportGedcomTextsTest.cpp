@@ -68,7 +68,9 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
                                "1 BIRT Born at home\n2 NOTE First\n2 NOTE Second\n"
                                "0 @I2@ INDI\n1 NAME Paul /Roux/\n1 NOTE @N1@\n"
                                "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 NOTE One\n1 NOTE @N1@\n"
-                               "1 MARR\n2 NOTE Only\n");
+                               "1 MARR\n2 NOTE Only\n"
+                               "0 @I3@ INDI\n1 NAME Marc /Roux/\n1 NOTE A\n2 CONT\n2 CONT \u2063---\n2 CONT\n"
+                               "2 CONT B\n1 NOTE C\n");
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
     // Notes that the file gives apart are joined so that the export splits
     // them again; the event's own text joins them as typed text does.
@@ -84,6 +86,9 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
         { "SELECT CodeID FROM Evenements WHERE EventType = 4",
             QStringLiteral("First") + sep + "Second" + typed + "Born at home" },
         { "SELECT CodeID FROM Evenements WHERE EventType = 61", QStringLiteral("Only") },
+        // A file's text never holds the separator of joined notes.
+        { "SELECT CodeID FROM Individus WHERE Prenoms = 'Marc'",
+            QStringLiteral("A") + typed + "B" + sep + "C" },
     };
     for (const auto &c : cases) {
         const QString owner = value(QString::fromUtf8(c.owner));
@@ -94,7 +99,7 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
             << c.owner;
     }
     // No note is left without its owner.
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("6"));
 }
 
 } // namespace
