@@ -209,14 +209,19 @@ bool KLNote::decodeGedcom(const QString &text, bool growCharacters)
 
 KLResult<void> KLNote::appendNote(const KLNote &other)
 {
+    return appendNote(other, kSeparateurNotes);
+}
+
+KLResult<void> KLNote::appendNote(const KLNote &other, const QString &separator)
+{
     const bool mine = !m_noteRTF.isEmpty();
     const bool theirs = !other.m_noteRTF.isEmpty();
     if (!mine && !theirs) {
-        m_note = m_note + kSeparateurNotes + other.m_note;
+        m_note = m_note + separator + other.m_note;
         return {};
     }
     KLAttributedString joined = mine ? shownText() : KLAttributedString(m_note);
-    joined.append(kSeparateurNotes);
+    joined.append(separator);
     joined.append(theirs ? other.shownText() : KLAttributedString(other.m_note));
     return setBindAtStrNote(joined);
 }

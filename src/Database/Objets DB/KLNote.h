@@ -81,10 +81,12 @@ public:
     // code page 0 read as 1252), else plain text. False when RTF could not
     // be read: the note is then left as it was. Nothing is saved.
     bool decodeGedcom(const QString &text, bool growCharacters);
-    // Joins another note after this one, with kSeparateurNotes between. Two
-    // plain notes give a plain note that is not saved; when either has
-    // formatted text the joined formatted text is stored and saved.
+    // Joins another note after this one, with the separator between
+    // (kSeparateurNotes unless told). Two plain notes give a plain note that
+    // is not saved; when either has formatted text the joined formatted text
+    // is stored and saved.
     KLResult<void> appendNote(const KLNote &other);
+    KLResult<void> appendNote(const KLNote &other, const QString &separator);
 
     // The length of the plain text, kept in the length field.
     qint64 length();

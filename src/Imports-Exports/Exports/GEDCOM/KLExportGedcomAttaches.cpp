@@ -4,6 +4,7 @@
 
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +15,18 @@ void KLExportGedcom::noteGed(const Lecture::Note &note, int level, bool isTagNot
         return;
     if (note.note.isEmpty())
         return;
-    const QString &text = m_prefs.miseEnFormeNotes == 0 && !note.noteRTF.isEmpty() ? note.noteRTF : note.note;
-    m_w.textLines(level, isTagNote ? QStringView(u"NOTE") : QStringView(u"TEXT"), text);
-    // A private note that goes out says so, as the import reads it.
-    if (note.privee)
-        m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
+    // A formatted text goes out whole; a plain one as the notes the import
+    // joined, each apart again. A source's note is its TEXT, unless it holds
+    // the several notes of a file.
+    const bool formatted = m_prefs.miseEnFormeNotes == 0 && !note.noteRTF.isEmpty();
+    const QStringList parts = formatted ? QStringList { note.noteRTF } : KLGedcomNoteParts::split(note.note);
+    for (const QString &part : parts) {
+        m_w.textLines(
+            level, isTagNote || parts.size() > 1 ? QStringView(u"NOTE") : QStringView(u"TEXT"), part);
+        // A private note that goes out says so, as the import reads it.
+        if (note.privee)
+            m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
+    }
 }
 
 void KLExportGedcom::noteOf(qint64 owner, int level, bool isTagNote)

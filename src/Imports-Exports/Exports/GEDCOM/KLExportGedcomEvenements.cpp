@@ -4,6 +4,7 @@
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
 
+#include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
@@ -100,6 +101,36 @@ QList<std::pair<QString, QString>> takeOrdinanceLines(QString &note)
     static const QRegularExpression separator(QStringLiteral("\\s*---\\s*$"));
     note.remove(separator);
     note = note.trimmed();
+    return found;
+}
+
+// The other repositories of a source, which the import keeps at the end of
+// its note ("REPO: Archives B", then "CALN: 12 J 4"): taken out of the note
+// when its last lines are all such lines, the separator before them with
+// them.
+QList<std::pair<QString, QString>> takeRepositoryLines(QString &note)
+{
+    QStringList lines = note.split(QLatin1Char('\n'));
+    qsizetype from = lines.size();
+    while (from > 0
+        && (lines.at(from - 1).startsWith(QLatin1String("REPO: "))
+            || lines.at(from - 1).startsWith(QLatin1String("CALN: "))))
+        --from;
+    if (from == lines.size() || !lines.at(from).startsWith(QLatin1String("REPO: ")))
+        return {};
+    QList<std::pair<QString, QString>> found;
+    for (qsizetype k = from; k < lines.size(); ++k) {
+        if (lines.at(k).startsWith(QLatin1String("REPO: ")))
+            found.append({ lines.at(k).mid(6), QString() });
+        else
+            found.last().second = lines.at(k).mid(6);
+    }
+    if (from > 0 && !lines.at(from - 1).isEmpty())
+        return {};
+    lines.resize(from);
+    note = lines.join(QLatin1Char('\n'));
+    if (note.endsWith(KLNote::kSeparateurNotes.left(KLNote::kSeparateurNotes.size() - 1)))
+        note.chop(KLNote::kSeparateurNotes.size() - 1);
     return found;
 }
 
@@ -513,29 +544,40 @@ void KLExportGedcom::traiteSourceID(qint64 sourceID)
     m_w.line(1, u"TYPE", names.strTypeSource());
     if (!s.auteur.isEmpty())
         m_w.longLine(1, u"AUTH", s.auteur);
-    if (!s.repository.isEmpty() || !s.cote.isEmpty() || !nature.isEmpty()) {
-        if (s.repository.isEmpty()) {
+    const auto repository = [this](const QString &name, const QString &cote, const QString &nature) {
+        if (name.isEmpty()) {
             m_w.line(1, u"REPO");
         } else {
-            int number = m_repositoryIDs.value(s.repository);
+            int number = m_repositoryIDs.value(name);
             if (number == 0) {
-                m_repositories << s.repository;
+                m_repositories << name;
                 number = int(m_repositories.size());
-                m_repositoryIDs.insert(s.repository, number);
+                m_repositoryIDs.insert(name, number);
             }
             m_w.pointer(1, u"REPO", 'R', number);
         }
-        if (!s.cote.isEmpty() || !nature.isEmpty()) {
-            m_w.line(2, u"CALN", s.cote);
+        if (!cote.isEmpty() || !nature.isEmpty()) {
+            m_w.line(2, u"CALN", cote);
             if (!nature.isEmpty())
                 m_w.line(3, u"MEDI", nature);
+        }
+    };
+    if (!s.repository.isEmpty() || !s.cote.isEmpty() || !nature.isEmpty())
+        repository(s.repository, s.cote, nature);
+    // Its other repositories, kept at the end of its note.
+    std::optional<Lecture::Note> note;
+    if (const auto found = m_data.notes.constFind(sourceID); found != m_data.notes.cend()) {
+        note = *found;
+        if (note->noteRTF.isEmpty() && !(note->privee && !m_prefs.donneesPrivees)) {
+            for (const auto &[name, cote] : takeRepositoryLines(note->note))
+                repository(name, cote, QString());
         }
     }
     if (!s.archivage.isEmpty())
         m_w.line(1, u"_ARCH", s.archivage);
     traiteMediaID(sourceID, 1);
-    if (m_prefs.exporteNotes)
-        noteOf(sourceID, 1, false);
+    if (m_prefs.exporteNotes && note)
+        noteGed(*note, 1, false);
 }
 
 // --- Citation texts --------------------------------------------------------------------------

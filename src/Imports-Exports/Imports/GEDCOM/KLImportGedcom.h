@@ -266,7 +266,9 @@ private:
     void insertPersonLink(
         qint64 origin, qint64 destination, int kind, const QString &titre, const QString &commentaire);
     void paraGED(const Lines &block, KLIndividu &fiche);
-    void mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID);
+    // The citations under an inline media are its owner's, of the kind given
+    // (none when -1).
+    void mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID, qint64 citationKind = -1);
     void lienMedia(qint64 mediaID, qint64 owner, bool principal);
     QString noteGED(const Lines &lines, bool *prive) const;
     // Fills the note from the block. A block that points to a note record
@@ -275,6 +277,17 @@ private:
     void noteGedRtf(const Lines &block, KLNote &note, bool takeRecord = true);
     // Adds the note of the block to what the note holds, joined after it.
     void addNoteGED(const Lines &block, KLNote &note);
+    // The notes and citations nested at any depth in a block whose handler
+    // does not read them (under a FAMC, an ALIA, an address, a change date,
+    // a name's pieces …), those inside another note or citation excepted: a
+    // note joins the owner's note, a citation waits in `citations` and
+    // `later` (when given) for the owner's row. False when it holds none.
+    bool keepNestedAttaches(
+        const Lines &block, KLNote &note, std::deque<Lines> *citations, QList<const Lines *> *later);
+    // A block left out but for the notes and citations it holds: its lines
+    // are named in the log, those kept and what is under them excepted.
+    void dropKeepingAttaches(
+        const Lines &block, KLNote &note, std::deque<Lines> *citations, QList<const Lines *> *later);
     void addrGED(const Lines &block);
     // A person's ADDR block, or a level-1 PHON, EMAIL, WWW, "_URL" or FAX
     // line, into the person's addresses; saved and linked after the person.
@@ -361,6 +374,35 @@ private:
     QSet<qint64> m_takenNoteRecords;
     // The note records met, as the file gives them.
     QHash<qint64, KLNote> m_noteRecords;
+    // The citations of each note record, which go to every owner of its text.
+    QHash<qint64, QList<Lines>> m_noteRecordCitations;
+    // Where the citations of the note records read for the record (or the
+    // event) being read wait for its row; none outside records.
+    struct CitationSink {
+        std::deque<Lines> *citations = nullptr;
+        QList<const Lines *> *later = nullptr;
+        // The note records whose citations went in: each once.
+        QSet<qint64> given;
+    };
+    CitationSink m_citationSink;
+    // Sets the sink for a scope, and puts the one before back at its end.
+    class CitationSinkScope
+    {
+    public:
+        CitationSinkScope(KLImportGedcom &import, std::deque<Lines> *citations, QList<const Lines *> *later)
+            : m_import(import)
+            , m_before(import.m_citationSink)
+        {
+            import.m_citationSink = CitationSink { citations, later, {} };
+        }
+        ~CitationSinkScope() { m_import.m_citationSink = m_before; }
+        CitationSinkScope(const CitationSinkScope &) = delete;
+        CitationSinkScope &operator=(const CitationSinkScope &) = delete;
+
+    private:
+        KLImportGedcom &m_import;
+        CitationSink m_before;
+    };
     // The sources made of the descriptions of citations without pointer.
     QHash<QString, qint64> m_inlineSources;
     QHash<QString, int> m_userFieldForTag;

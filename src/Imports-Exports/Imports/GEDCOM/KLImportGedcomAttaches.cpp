@@ -4,6 +4,7 @@
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomMediaTitle.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLAdresse.h"
@@ -95,10 +96,15 @@ void KLImportGedcom::sourceGED(const Lines &block, qint64 owner, qint64 ownerKin
 void KLImportGedcom::repoGED(const Lines &block, KLSource &source)
 {
     // Its notes join the source's (traiteSource).
-    logUnread(block, { "CALN", "NOTE" });
+    logUnread(block, { "CALN", "NOTE", "NAME" });
+    const int own = block.first().level + 1;
     for (qsizetype k = 0; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
-        if (is(line.tag, "REPO")) {
+        if (is(line.tag, "NAME") && line.level == own) {
+            // A repository written in the source, without record.
+            if (source.repository().isEmpty())
+                source.setRepository(KLGedcomRecords::valueAt(block, k));
+        } else if (is(line.tag, "REPO")) {
             if (line.value.startsWith(QLatin1Char('@'))) {
                 const auto found = m_dicoRepositories.constFind(line.value);
                 if (found != m_dicoRepositories.constEnd()) {
@@ -130,10 +136,16 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
     QString titre;
     QString commentaire;
     QString titl;
-    logUnread(block, { "TYPE", "RELA", "TITL", "NOTE" });
+    logUnread(block, { "TYPE", "RELA", "TITL", "NOTE", "SOUR" });
+    QList<qsizetype> citations;
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
-        if (is(line.tag, "RELA")) {
+        if (line.level != first.level + 1)
+            continue;
+        if (is(line.tag, "SOUR")) {
+            // The link has no citations: they are its owner's.
+            citations << k;
+        } else if (is(line.tag, "RELA")) {
             const int found = ownerIsEvent ? eventRoleKind(line.value) : personLinkKind(line.value);
             if (found >= 0) {
                 kind = found;
@@ -148,9 +160,12 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
             // Every note of the link, in file order.
             const QString text = noteText(subBlock(block, k));
             if (!text.isEmpty())
-                commentaire = commentaire.isEmpty() ? text : commentaire + KLNote::kSeparateurNotes + text;
+                commentaire
+                    = commentaire.isEmpty() ? text : commentaire + KLGedcomNoteParts::kSeparator + text;
         }
     }
+    for (const qsizetype at : std::as_const(citations))
+        sourceGED(subBlock(block, at), owner, ownerIsEvent ? kCitationOfEvent : kCitationOfPerson);
     if (!titl.isEmpty() && (kind == 107 || kind == 15))
         titre = titl;
     // "1 ASSO @I2@ / 2 RELA Adoptive parent": I2 is the owner's adoptive
@@ -241,7 +256,7 @@ void KLImportGedcom::lienMedia(qint64 mediaID, qint64 owner, bool principal)
     check(lien.saveLienMedia());
 }
 
-void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID)
+void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaRecordID, qint64 citationKind)
 {
     if (!m_options.importImages)
         return;
@@ -256,8 +271,14 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
         // A link to a media record, never its owner's main one.
         logUnread(block, {});
     } else {
-        logUnread(block, { "FILE", "FORM", "TITL", "NOTE", "RESN", "_PRIM", "DATE" });
+        logUnread(block,
+            citationKind < 0 ? std::initializer_list<const char *> { "FILE", "FORM", "TITL", "NOTE", "RESN",
+                "_PRIM", "DATE" }
+                             : std::initializer_list<const char *> {
+                                 "FILE", "FORM", "TITL", "NOTE", "RESN", "_PRIM", "DATE", "SOUR" });
     }
+    // A media holds no citations: those under it are its owner's.
+    QList<qsizetype> citations;
     // The media's own lines are those directly under its OBJE line; a FILE
     // line (GEDCOM 5.5.1) holds the form and the title under it. A DATE
     // deeper down is another record's (the change date under CHAN).
@@ -288,6 +309,8 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
                 file = KLGedcomRecords::valueAt(block, k);
         } else if (is(tag, "NOTE")) {
             addNoteGED(subBlock(block, k), note);
+        } else if (is(tag, "SOUR") && citationKind >= 0) {
+            citations << k;
         } else if (is(tag, "RESN")) {
             prive = true;
         } else if (is(tag, "_PRIM")) {
@@ -296,6 +319,8 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
             date = line.value;
         }
     }
+    for (const qsizetype at : std::as_const(citations))
+        sourceGED(subBlock(block, at), owner, citationKind);
     if (file.isEmpty())
         return;
     // The model has no title for a media: it heads the media's note, on a
@@ -360,18 +385,40 @@ QString KLImportGedcom::noteGED(const Lines &lines, bool *prive) const
         if (prive && line.level == level && is(line.tag, "RESN"))
             *prive = true;
     }
-    return KLGedcomRecords::valueAt(lines);
+    return KLGedcomNoteParts::cleaned(KLGedcomRecords::valueAt(lines));
 }
 
 void KLImportGedcom::noteGedRtf(const Lines &block, KLNote &note, bool takeRecord)
 {
     const KLGedcomLine &first = block.first();
-    logUnread(block, { "RESN" });
+    // The citations under a note are those of its owner, when it has a row
+    // to take them.
+    if (m_citationSink.citations) {
+        logUnread(block, { "RESN", "SOUR" });
+        for (const Lines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
+            if (!is(sub.first().tag, "SOUR"))
+                continue;
+            m_citationSink.citations->push_back(sub);
+            if (m_citationSink.later)
+                *m_citationSink.later << &m_citationSink.citations->back();
+        }
+    } else {
+        logUnread(block, { "RESN" });
+    }
     if (first.valueIsPointer()) {
         const qint64 record
             = m_records.idFor(first.value, KLGedcomKind::Note, m_lines.fileLine(first.index), &m_report.log);
         if (record == 0)
             return;
+        // Its citations are those of the owner of its text.
+        if (m_citationSink.citations && !m_citationSink.given.contains(record)) {
+            m_citationSink.given.insert(record);
+            for (const Lines &citation : m_noteRecordCitations.value(record)) {
+                m_citationSink.citations->push_back(citation);
+                if (m_citationSink.later)
+                    *m_citationSink.later << &m_citationSink.citations->back();
+            }
+        }
         // Read once, before any owner that takes its row adds to it.
         auto stored = m_noteRecords.find(record);
         if (stored == m_noteRecords.end())
@@ -409,8 +456,63 @@ void KLImportGedcom::addNoteGED(const Lines &block, KLNote &note)
     // A note that joins another keeps a note record's row for an owner of its own.
     KLNote more(m_document, note.typeNote());
     noteGedRtf(block, more, false);
+    // Joined so that the export writes it apart again.
     if (!more.note().isEmpty())
-        check(note.appendNote(more));
+        check(note.appendNote(more, KLGedcomNoteParts::kSeparator));
+}
+
+bool KLImportGedcom::keepNestedAttaches(
+    const Lines &block, KLNote &note, std::deque<Lines> *citations, QList<const Lines *> *later)
+{
+    bool found = false;
+    for (qsizetype k = 1; k < block.size();) {
+        const KLGedcomLine &line = block.at(k);
+        const bool isNote = is(line.tag, "NOTE");
+        const bool isCitation = is(line.tag, "SOUR") && citations;
+        if (!isNote && !isCitation) {
+            ++k;
+            continue;
+        }
+        const Lines sub = subBlock(block, k);
+        found = true;
+        if (isNote) {
+            addNoteGED(sub, note);
+        } else {
+            citations->push_back(sub);
+            // A deque keeps its elements where they are as it grows.
+            if (later)
+                *later << &citations->back();
+        }
+        k += sub.size();
+    }
+    return found;
+}
+
+void KLImportGedcom::dropKeepingAttaches(
+    const Lines &block, KLNote &note, std::deque<Lines> *citations, QList<const Lines *> *later)
+{
+    const KLGedcomLine &first = block.first();
+    if (!keepNestedAttaches(block, note, citations, later)) {
+        logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", first.tag);
+        return;
+    }
+    // Its own line alone, then what is under it but the notes and citations.
+    m_report.log << KLGedcomLogEntry { m_lines.fileLine(first.index),
+        QStringLiteral("KLLOC_GEDCOM_LOG_TAG_DROPPED"), first.tag };
+    const int level = first.level;
+    for (qsizetype k = 1; k < block.size();) {
+        const KLGedcomLine &line = block.at(k);
+        if (is(line.tag, "NOTE") || (is(line.tag, "SOUR") && citations)) {
+            k += subBlock(block, k).size();
+            continue;
+        }
+        if (!KLGedcomRecords::isContinuation(line) || line.level > level + 1)
+            m_report.log << KLGedcomLogEntry { m_lines.fileLine(line.index),
+                QString::fromLatin1(line.level == level + 1 ? "KLLOC_GEDCOM_LOG_TAG_DROPPED"
+                                                            : "KLLOC_GEDCOM_LOG_UNDER_DROPPED"),
+                line.tag };
+        ++k;
+    }
 }
 
 // --- Addresses -------------------------------------------------------------------------------
@@ -470,7 +572,8 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
         // A contact line of the person: into the address it follows, else the
         // first one with room for it.
         const QString value = KLGedcomRecords::valueAt(block);
-        logUnread(block, {});
+        // Its notes and citations are the person's (traiteIndividu).
+        logUnread(block, { "NOTE", "SOUR" });
         if (value.isEmpty())
             return;
         // The lines that follow an ADDR are its own, as the 5.5 address
@@ -501,7 +604,7 @@ void KLImportGedcom::personAddressGED(const Lines &block, QList<KLAdresse> &adre
     const int level = first.level + 1;
     logUnread(block,
         { "ADR1", "ADR2", "ADR3", "CITY", "STAE", "STAT", "POST", "CTRY", "PHON", "EMAIL", "_EMAIL", "WWW",
-            "_URL", "_WWW", "FAX", "_FAX", "RESN" });
+            "_URL", "_WWW", "FAX", "_FAX", "RESN", "NOTE", "SOUR" });
     QStringList extra;
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
@@ -643,7 +746,7 @@ QList<KLGedcomCitationText::Part> KLImportGedcom::citationParts(const Lines &blo
             add(line, "TEXT", KLGedcomRecords::valueAt(block, k));
         } else if (is(line.tag, "DATA")) {
             const Lines data = subBlock(block, k);
-            logUnread(data, { "DATE", "TEXT" });
+            logUnread(data, { "DATE", "TEXT", "NOTE" });
             for (qsizetype d = 1; d < data.size(); ++d) {
                 const KLGedcomLine &under = data.at(d);
                 if (under.level != level + 1)
@@ -652,6 +755,9 @@ QList<KLGedcomCitationText::Part> KLImportGedcom::citationParts(const Lines &blo
                     add(under, "DATE", under.value.trimmed());
                 else if (is(under.tag, "TEXT"))
                     add(under, "TEXT", KLGedcomRecords::valueAt(data, d));
+                else if (is(under.tag, "NOTE"))
+                    // Beside the data, where the grammar has none: a note of the citation.
+                    add(under, "NOTE", noteText(subBlock(data, d)));
             }
         } else if (is(line.tag, "OBJE")) {
             media << k;

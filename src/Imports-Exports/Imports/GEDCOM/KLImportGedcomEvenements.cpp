@@ -91,6 +91,9 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     // one write.
     const QList<KLGedcomRecordLines> subs = KLGedcomRecords::blocks(block, 2);
     QList<const KLGedcomRecordLines *> attached;
+    // The citations nested in what it leaves out.
+    std::deque<KLGedcomRecordLines> nested;
+    const CitationSinkScope sink(*this, &nested, &attached);
     for (const KLGedcomRecordLines &sub : subs) {
         if (failed())
             return;
@@ -139,14 +142,17 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
             // The adoptive family, read with the child's families (readAdoptions).
             logUnread(sub, { "ADOP" });
         } else {
-            logLine(head, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
+            // Left out (a partner's age …) but for the notes and citations in it.
+            dropKeepingAttaches(sub, note, &nested, &attached);
         }
     }
     if (failed() || !check(event.saveEvenementLeavingOwner()))
         return;
     if (individu)
         m_personEvents << event;
-    for (const KLGedcomRecordLines *sub : std::as_const(attached)) {
+    // By position: the note records read on the way add their citations.
+    for (qsizetype i = 0; i < attached.size(); ++i) {
+        const KLGedcomRecordLines *sub = attached.at(i);
         if (failed())
             return;
         const QString &tag = sub->first().tag;
@@ -155,7 +161,7 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         else if (is(tag, "ASSO"))
             assoGED(*sub, event.codeID(), true);
         else
-            mediaGED(*sub, event.codeID(), 0);
+            mediaGED(*sub, event.codeID(), 0, kCitationOfEvent);
     }
     if (!eventText.isEmpty()) {
         KLNote text(m_document, 3);

@@ -196,7 +196,7 @@ void KLImportGedcom::sexeGED(const Lines &block, KLIndividu &fiche)
 
 void KLImportGedcom::aliaGED(const Lines &block, KLIndividu &fiche)
 {
-    logUnread(block, { "ALIA" });
+    logUnread(block, { "ALIA", "NOTE", "SOUR" });
     for (const KLGedcomLine &line : block) {
         // A pointer to another record is a link (aliaLinkGED), never a text.
         if (is(line.tag, "ALIA") && !line.valueIsPointer())

@@ -161,7 +161,12 @@ void KLImportGedcom::traiteNote(const KLGedcomRecordRef &ref)
     KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty())
         return;
-    logUnread(record, { "RESN" });
+    logUnread(record, { "RESN", "SOUR" });
+    // Its citations go to the owners of its text.
+    for (const KLGedcomRecordLines &block : KLGedcomRecords::blocks(record)) {
+        if (is(block.first().tag, "SOUR"))
+            m_noteRecordCitations[ref.codeID] << block;
+    }
     bool prive = false;
     const QString text = noteGED(record, &prive);
     if (text.isEmpty())
@@ -231,6 +236,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     std::deque<KLGedcomRecordLines> nameCitations;
     QList<KLAdresse> adresses;
     QList<std::pair<qint64, int>> parentLinks;
+    const CitationSinkScope sink(*this, &nameCitations, &later);
     bool filiationGiven = false;
     bool named = false;
     // The names after the first one, kept as lines of the person's note.
@@ -248,21 +254,27 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             else
                 nomGED(block, fiche);
             // The notes of every name join the person's, their citations are the person's.
+            // So are those under its pieces.
             for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
                 if (is(sub.first().tag, "NOTE")) {
                     addNoteGED(sub, note);
                 } else if (is(sub.first().tag, "SOUR")) {
                     nameCitations.push_back(sub);
                     later << &nameCitations.back();
+                } else {
+                    keepNestedAttaches(sub, note, &nameCitations, &later);
                 }
             }
             named = true;
         } else if (is(tag, "SEX")) {
             sexeGED(block, fiche);
-        } else if (is(tag, "ALIA") && first.valueIsPointer()) {
-            later << &block;
         } else if (is(tag, "ALIA")) {
-            aliaGED(block, fiche);
+            // Its notes and citations are the person's.
+            keepNestedAttaches(block, note, &nameCitations, &later);
+            if (first.valueIsPointer())
+                later << &block;
+            else
+                aliaGED(block, fiche);
         } else if (is(tag, "OCCU") && isPlain(block) && !occupied) {
             // The first occupation alone is the person's; any other, and one
             // with a date, a place or a note, is an occupation event.
@@ -293,12 +305,15 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 fiche.setConfidentiel(true);
             // FAMC and FAMS: family links come from the FAM records; the
             // pedigree of a FAMC line chose among them ahead (readFamcLines).
+            // Their notes and citations are the person's.
             if (is(tag, "FAMC"))
-                logUnread(block, { "PEDI", "_FREL", "_MREL" });
+                logUnread(block, { "PEDI", "_FREL", "_MREL", "NOTE", "SOUR" });
             else
-                logUnread(block, {});
+                logUnread(block, { "NOTE", "SOUR" });
+            keepNestedAttaches(block, note, &nameCitations, &later);
         } else if (isAddressTag(tag) || is(tag, "_URL")) {
             personAddressGED(block, adresses);
+            keepNestedAttaches(block, note, &nameCitations, &later);
         } else if (is(tag, "RESI") && residenceAddressGED(block, adresses)) {
             // A residence that says nothing but its address is the address alone.
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "ASSO") || is(tag, "SOUR") || is(tag, "FACT")
@@ -317,7 +332,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         } else if (isCustomWithValue(block)) {
             keepCitedInNote(block, kept, nameCitations, later);
         } else {
-            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
+            // Left out (a change date …) but for the notes and citations in it.
+            dropKeepingAttaches(block, note, &nameCitations, &later);
         }
     }
     // The other names, then what has no field, after the note's own text.
@@ -332,7 +348,9 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // its main birth and death from them. Its identifier was free, so these
     // are all its events.
     m_personEvents.clear();
-    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+    // By position: the note records read on the way add their citations.
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        const KLGedcomRecordLines *block = later.at(i);
         if (!failed() && isEventBlock(block->first().tag))
             eventGED(*block, &fiche, nullptr);
     }
@@ -358,12 +376,13 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
         m_idNum1Sosa = ref.codeID;
     savePersonAddresses(adresses, ref.codeID);
     saveParentLinks(ref.codeID, parentLinks);
-    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        const KLGedcomRecordLines *block = later.at(i);
         if (failed())
             return;
         const QString &tag = block->first().tag;
         if (is(tag, "OBJE") || is(tag, "_IMG"))
-            mediaGED(*block, ref.codeID, 0);
+            mediaGED(*block, ref.codeID, 0, kCitationOfPerson);
         else if (is(tag, "ASSO"))
             assoGED(*block, ref.codeID, false);
         else if (is(tag, "ALIA"))
@@ -429,12 +448,15 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
     QStringList kept;
     std::deque<KLGedcomRecordLines> citations;
     QList<const KLGedcomRecordLines *> later;
+    const CitationSinkScope sink(*this, &citations, &later);
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     for (const KLGedcomRecordLines &block : blocks) {
         const KLGedcomLine &first = block.first();
         const QString &tag = first.tag;
         if (is(tag, "HUSB") || is(tag, "WIFE") || is(tag, "CHIL")) {
-            logUnread(block, {});
+            // Their notes and citations are the union's.
+            logUnread(block, { "NOTE", "SOUR" });
+            keepNestedAttaches(block, note, &citations, &later);
         } else if (is(tag, "_UST")) {
             fiche.setTypeUnion(typeUnionCode(first.value));
             logUnread(block, {});
@@ -448,14 +470,16 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         } else if (is(tag, "NCHI") || isCustomWithValue(block)) {
             keepCitedInNote(block, kept, citations, later);
         } else {
-            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
+            dropKeepingAttaches(block, note, &citations, &later);
         }
     }
     if (!appendKept(kept, note))
         return;
     // The events first, as for a person: the union's one save takes its
     // main event from them.
-    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+    // By position: the note records read on the way add their citations.
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        const KLGedcomRecordLines *block = later.at(i);
         if (!failed() && isEventBlock(block->first().tag))
             eventGED(*block, nullptr, &fiche);
     }
@@ -464,12 +488,13 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
     ++m_report.unions;
     if (!note.note().isEmpty() && !check(saveNoteOf(note, ref.codeID, 2)))
         return;
-    for (const KLGedcomRecordLines *block : std::as_const(later)) {
+    for (qsizetype i = 0; i < later.size(); ++i) {
+        const KLGedcomRecordLines *block = later.at(i);
         if (failed())
             return;
         const QString &tag = block->first().tag;
         if (is(tag, "OBJE") || is(tag, "_IMG"))
-            mediaGED(*block, ref.codeID, 0);
+            mediaGED(*block, ref.codeID, 0, kCitationOfUnion);
         else if (is(tag, "SOUR"))
             sourceGED(*block, ref.codeID, kCitationOfUnion);
     }
@@ -670,6 +695,9 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     source.setTypeSource(11);
     source.setNatureActe(5);
     KLNote note(m_document, 7);
+    KLNote text(m_document, 7);
+    // A source holds no citations.
+    const CitationSinkScope sink(*this, nullptr, nullptr);
     // TITL is the full title (the document), ABBR the short one (the title),
     // as the export writes them; a source with only one of them has it for
     // both, so that the export writes back what it read.
@@ -677,6 +705,8 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     QString abbr;
     // The notes of its repository, after its own.
     QStringList repositoryNotes;
+    // Its first repository (an empty line), then the lines of the others.
+    QStringList repositories;
     QList<const KLGedcomRecordLines *> media;
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     for (const KLGedcomRecordLines &block : blocks) {
@@ -694,7 +724,7 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
         } else if (is(tag, "MEDI")) {
             source.setStrNatureActe(value);
         } else if (is(tag, "REPO")) {
-            repoGED(block, source);
+            // The notes of each of its repositories.
             repositoryNotes << m_repositoryNotes.value(first.value);
             for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
                 if (!is(sub.first().tag, "NOTE"))
@@ -703,6 +733,22 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
                     repositoryNotes << text;
                     logLine(sub.first(), "KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT");
                 }
+            }
+            if (repositories.isEmpty()) {
+                repositories << QString();
+                repoGED(block, source);
+                continue;
+            }
+            // The source has one repository: any other is a line of its note
+            // ("REPO: Archives B", its call number on a "CALN: " line under
+            // it), which the export writes back as a repository.
+            KLSource other(m_document);
+            repoGED(block, other);
+            if (!other.repository().isEmpty() || !other.cote().isEmpty()) {
+                repositories << QStringLiteral("REPO: ") + other.repository();
+                if (!other.cote().isEmpty())
+                    repositories << QStringLiteral("CALN: ") + other.cote();
+                logLine(first, "KLLOC_GEDCOM_LOG_KEPT_IN_NOTE", tag);
             }
         } else if (is(tag, "QUAY")) {
             source.setCertitude(value.toLongLong());
@@ -714,16 +760,38 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
             source.setSourcePrivee(true);
         } else if (is(tag, "AUTH")) {
             source.setAuteur(value);
-        } else if (is(tag, "NOTE") || is(tag, "TEXT") || is(tag, "PUBL")) {
-            // The publication facts have no field of their own: they join
-            // the source's text, in file order.
+        } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
+        } else if (is(tag, "TEXT") || is(tag, "PUBL")) {
+            // Its text and its publication facts have no field of their own:
+            // they join the source's note after its notes, as text typed
+            // there does, so that the export writes back as many notes.
+            if (text.note().isEmpty()) {
+                noteGedRtf(block, text);
+            } else {
+                KLNote more(m_document, 7);
+                noteGedRtf(block, more, false);
+                if (!more.note().isEmpty())
+                    check(text.appendNote(more));
+            }
         } else {
-            logLine(first, "KLLOC_GEDCOM_LOG_TAG_DROPPED", tag);
+            // Its data (the events it records, the agency) has no field; the
+            // notes in it join the source's.
+            dropKeepingAttaches(block, note, nullptr, nullptr);
         }
     }
-    for (const QString &text : std::as_const(repositoryNotes))
-        appendNoteText(note, QStringLiteral("REPO NOTE: ") + text);
+    if (!text.note().isEmpty()) {
+        if (note.note().isEmpty())
+            note = text;
+        else if (!check(note.appendNote(text)))
+            return;
+    }
+    for (const QString &repositoryNote : std::as_const(repositoryNotes))
+        appendNoteText(note, QStringLiteral("REPO NOTE: ") + repositoryNote);
+    if (!repositories.isEmpty())
+        repositories.removeFirst();
+    if (!appendKept(repositories, note))
+        return;
     source.setDocument(titl.isEmpty() ? abbr : titl);
     source.setTitre(abbr.isEmpty() ? titl : abbr);
     if (failed() || !check(source.saveSource()))

@@ -2,7 +2,8 @@
 
 // The records of a family file as text lines by natural keys (names, types,
 // dates and texts, never identifiers), sorted, for comparing imports with
-// their expected dumps.
+// their expected dumps. In notes, a line end reads "\n" and the invisible
+// separator between joined notes "\u2063".
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
@@ -83,7 +84,8 @@ inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
         out << QStringLiteral("EVEN ") + row;
     for (const QString &row : rows(db,
              QStringLiteral("SELECT n.TypeNote, ") + owner(QStringLiteral("n.CodeProprietaire"))
-                 + QStringLiteral(", replace(n.Note, char(10), '\\n'), n.NotePrivee FROM Notes n"),
+                 + QStringLiteral(", replace(replace(n.Note, char(10), '\\n'), char(8291), '\\u2063'), "
+                                  "n.NotePrivee FROM Notes n"),
              4))
         out << QStringLiteral("NOTE ") + row;
     for (const QString &row : rows(db,
@@ -111,7 +113,8 @@ inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
     for (const QString &row : rows(db,
              QStringLiteral("SELECT ") + owner(QStringLiteral("l.XrefOrigine")) + QStringLiteral(", ")
                  + who(QStringLiteral("l.XrefDestination"))
-                 + QStringLiteral(", l.TypeLienIndividu, l.Titre, replace(l.Commentaire, char(10), '\\n') "
+                 + QStringLiteral(", l.TypeLienIndividu, l.Titre, replace(replace(l.Commentaire, char(10), "
+                                  "'\\n'), char(8291), '\\u2063') "
                                   "FROM LiensIndividus l"),
              5))
         out << QStringLiteral("ASSO ") + row;

@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "relations-links.ged", "relations-links.expected", "UTF-8" },
         GoldenCase { "asso-relations.ged", "asso-relations.expected", "UTF-8" },
         GoldenCase { "same-spouses.ged", "same-spouses.expected", "UTF-8" },
-        GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" }));
+        GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" },
+        GoldenCase { "notes-owners.ged", "notes-owners.expected", "UTF-8" }));
 
 // Names: the pieces of a NAME and its sub-lines, further names kept in the
 // person's note with their notes and citations, aliases as links or texts.
@@ -262,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
 INSTANTIATE_TEST_SUITE_P(SourcesAndCitations, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "sources-titl-abbr.ged", "sources-titl-abbr.expected", "UTF-8" },
         GoldenCase { "notes-pointers.ged", "notes-pointers.expected", "UTF-8" },
-        GoldenCase { "citations-data.ged", "citations-data.expected", "UTF-8" }));
+        GoldenCase { "citations-data.ged", "citations-data.expected", "UTF-8" },
+        GoldenCase { "repositories.ged", "repositories.expected", "UTF-8" }));
 
 } // namespace

@@ -1,7 +1,9 @@
 // The texts the import keeps: values continued on CONC and CONT lines, and
 // every note of a person, a union or an event.
 
+#include "Database/Objets DB/KLNote.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportFixture.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
 
 namespace
 {
@@ -66,9 +68,14 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
                                "1 BIRT Born at home\n2 NOTE First\n2 NOTE Second\n"
                                "0 @I2@ INDI\n1 NAME Paul /Roux/\n1 NOTE @N1@\n"
                                "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 NOTE One\n1 NOTE @N1@\n"
-                               "1 MARR\n2 NOTE Only\n");
+                               "1 MARR\n2 NOTE Only\n"
+                               "0 @I3@ INDI\n1 NAME Marc /Roux/\n1 NOTE A\n2 CONT\n2 CONT \u2063---\n2 CONT\n"
+                               "2 CONT B\n1 NOTE C\n");
     ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
-    const QString sep = QStringLiteral("\n\n---\n\n");
+    // Notes that the file gives apart are joined so that the export splits
+    // them again; the event's own text joins them as typed text does.
+    const QString sep = KLGedcomNoteParts::kSeparator;
+    const QString typed = KLNote::kSeparateurNotes;
     const struct {
         const char *owner;
         QString note;
@@ -77,8 +84,11 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
         { "SELECT CodeID FROM Individus WHERE Prenoms = 'Paul'", QStringLiteral("Shared") },
         { "SELECT CodeID FROM Unions", QStringLiteral("One") + sep + "Shared" },
         { "SELECT CodeID FROM Evenements WHERE EventType = 4",
-            QStringLiteral("First") + sep + "Second" + sep + "Born at home" },
+            QStringLiteral("First") + sep + "Second" + typed + "Born at home" },
         { "SELECT CodeID FROM Evenements WHERE EventType = 61", QStringLiteral("Only") },
+        // A file's text never holds the separator of joined notes.
+        { "SELECT CodeID FROM Individus WHERE Prenoms = 'Marc'",
+            QStringLiteral("A") + typed + "B" + sep + "C" },
     };
     for (const auto &c : cases) {
         const QString owner = value(QString::fromUtf8(c.owner));
@@ -89,7 +99,7 @@ TEST_F(KLImportGedcomTextsTest, EveryNoteOfAnOwnerIsKept)
             << c.owner;
     }
     // No note is left without its owner.
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("5"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Notes")), QStringLiteral("6"));
 }
 
 } // namespace

@@ -1,0 +1,226 @@
+// The notes, citations and repositories of each record come out as many as
+// the file they were imported from gave: a reader of the export counts the
+// same for each owner. Notes joined into one owner's note go out apart
+// again; a note that only reads like joined notes stays one.
+
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
+
+#include <QMap>
+
+namespace
+{
+
+// What a reader counts for one level-0 record.
+struct OwnerCounts {
+    int notes = 0;
+    int citations = 0;
+    // Each repository of a source, by name, with its call number.
+    QStringList repositories;
+
+    bool operator==(const OwnerCounts &other) const = default;
+};
+
+void PrintTo(const OwnerCounts &c, std::ostream *os)
+{
+    *os << "{notes " << c.notes << ", citations " << c.citations << ", repositories "
+        << c.repositories.join(QStringLiteral("; ")).toStdString() << "}";
+}
+
+struct GedcomLine {
+    int level;
+    QString reference;
+    QString tag;
+    QString value;
+};
+
+QList<GedcomLine> parse(const QString &text)
+{
+    QList<GedcomLine> lines;
+    for (const QString &raw : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+        static const QRegularExpression line(QStringLiteral("^(\\d+) (?:(@[^@]+@) )?(\\S+) ?(.*)$"));
+        if (const auto m = line.match(raw); m.hasMatch())
+            lines << GedcomLine { m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4) };
+    }
+    return lines;
+}
+
+// The counts by record: a person by its name, a family by its place among
+// the families, a source by its title. A source's text and its notes are one
+// note of the source, counted together; the citations of a note record are
+// those of the owners of its text. Repositories are named through their
+// records.
+QMap<QString, OwnerCounts> countsByOwner(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+    const QList<GedcomLine> lines = parse(QString::fromUtf8(file.readAll()));
+    QHash<QString, QString> repositoryNames;
+    // The citations of a note record count for each owner of its text.
+    QHash<QString, int> noteCitations;
+    QString record;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const GedcomLine &line = lines.at(k);
+        if (line.level == 0)
+            record = line.tag == QLatin1String("NOTE") ? line.reference : QString();
+        else if (!record.isEmpty() && line.tag == QLatin1String("SOUR"))
+            ++noteCitations[record];
+        if (line.level == 0 && line.tag == QLatin1String("REPO") && k + 1 < lines.size()
+            && lines.at(k + 1).tag == QLatin1String("NAME"))
+            repositoryNames.insert(line.reference, lines.at(k + 1).value);
+    }
+    QMap<QString, OwnerCounts> counts;
+    QString owner;
+    OwnerCounts current;
+    int families = 0;
+    const auto close = [&] {
+        if (!owner.isEmpty())
+            counts.insert(owner, current);
+        owner.clear();
+        current = {};
+    };
+    QString head;
+    for (const GedcomLine &line : lines) {
+        if (line.level == 0) {
+            close();
+            head = line.tag;
+            if (head == QLatin1String("FAM"))
+                owner = QStringLiteral("FAM %1").arg(++families);
+            continue;
+        }
+        if (head != QLatin1String("INDI") && head != QLatin1String("FAM") && head != QLatin1String("SOUR"))
+            continue;
+        if (line.level == 1 && head == QLatin1String("INDI") && line.tag == QLatin1String("NAME")
+            && !owner.startsWith(QLatin1String("INDI")))
+            owner = QStringLiteral("INDI ") + QString(line.value).remove(u' ');
+        if (line.level == 1 && head == QLatin1String("SOUR") && line.tag == QLatin1String("TITL"))
+            owner = QStringLiteral("SOUR ") + line.value;
+        if (line.tag == QLatin1String("NOTE")
+            || (head == QLatin1String("SOUR") && line.level == 1 && line.tag == QLatin1String("TEXT"))) {
+            ++current.notes;
+            current.citations += noteCitations.value(line.value);
+        } else if (line.tag == QLatin1String("SOUR"))
+            ++current.citations;
+        else if (line.tag == QLatin1String("REPO"))
+            current.repositories << repositoryNames.value(line.value, line.value);
+        else if (line.tag == QLatin1String("NAME") && line.level == 2 && !current.repositories.isEmpty())
+            current.repositories.last() = line.value;
+        else if (line.tag == QLatin1String("CALN") && !current.repositories.isEmpty())
+            current.repositories.last() += QStringLiteral(", ") + line.value;
+    }
+    close();
+    return counts;
+}
+
+class KLExportGedcomNotesTest : public KLShippedFamilyFileFixture,
+                                public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+    }
+};
+
+// Notes and citations under every structure the grammar allows them in
+// (names and their pieces, aliases, family links, addresses, media, person
+// links, change dates, a family's partners and their ages at an event, a
+// source's data), and a source with several repositories.
+TEST_P(KLExportGedcomNotesTest, EachOwnerKeepsItsNotesCitationsAndRepositories)
+{
+    const QString original = KLGedcomGoldenImports::folder() + QString::fromLatin1(GetParam());
+    ASSERT_TRUE(KLGedcomGoldenImports::importInto(familyDocument(), original));
+    const QString exported = root.filePath(QStringLiteral("export.ged"));
+    const auto written = KLGedcomGoldenImports::exportTo(familyDocument(), exported);
+    ASSERT_TRUE(written.ok()) << qPrintable(written.error().detail);
+
+    const QMap<QString, OwnerCounts> before = countsByOwner(original);
+    const QMap<QString, OwnerCounts> after = countsByOwner(exported);
+    // A citation without pointer cites a source record of its own there.
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << qPrintable(it.key());
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenFiles, KLExportGedcomNotesTest,
+    ::testing::Values("notes-owners.ged", "repositories.ged", "citations-owners.ged"),
+    [](const ::testing::TestParamInfo<const char *> &info) {
+        return KLGedcomGoldenImports::testName(info.param);
+    });
+
+// A note of the family file goes out as the notes it was joined from; a line
+// "---" that the user typed splits nothing.
+TEST_F(KLExportGedcomFixture, JoinedNotesGoOutApartAndTypedSeparatorsStay)
+{
+    struct Case {
+        QString note;
+        QStringList written;
+    };
+    const QString typed = KLNote::kSeparateurNotes;
+    const QString joined = KLGedcomNoteParts::kSeparator;
+    const Case cases[] = {
+        { QStringLiteral("One") + joined + QStringLiteral("Two\nlines") + joined + QStringLiteral("Three"),
+            { "1 NOTE One", "1 NOTE Two", "2 CONT lines", "1 NOTE Three" } },
+        { QStringLiteral("Before") + typed + QStringLiteral("After"),
+            { "1 NOTE Before", "2 CONT ", "2 CONT ---", "2 CONT ", "2 CONT After" } },
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("UPDATE Notes SET Note = ?, NoteRTF = '' WHERE CodeID = 1000"), { c.note }));
+        ASSERT_TRUE(run(klAllOn()).ok());
+        QStringList notes;
+        for (const QString &line : record(QStringLiteral("0 @I1@ INDI"))) {
+            if (line.startsWith(QLatin1String("1 NOTE")) || line.startsWith(QLatin1String("2 CONT"))
+                || line.startsWith(QLatin1String("2 CONC")))
+                notes << line;
+        }
+        EXPECT_EQ(notes, c.written) << qPrintable(c.note);
+    }
+}
+
+// The source's other repositories, which the import keeps at the end of its
+// note, go out as repositories of the source; lines that only begin alike
+// in the middle of the text stay in the note.
+TEST_F(KLExportGedcomFixture, ASourcesOtherRepositoriesLeaveItsNote)
+{
+    struct Case {
+        QString note;
+        QStringList written;
+        QStringList repositories;
+    };
+    const QString typed = KLNote::kSeparateurNotes;
+    const Case cases[] = {
+        { QStringLiteral("Registre") + typed + QStringLiteral("REPO: Mairie\nCALN: 12\nREPO: Diocèse"),
+            { "1 REPO @R1@", "2 CALN 3 E 12", "3 MEDI Microfilm", "1 REPO @R2@", "2 CALN 12", "1 REPO @R3@",
+                "1 TEXT Registre" },
+            { "0 @R1@ REPO", "1 NAME Archives du Finistère", "0 @R2@ REPO", "1 NAME Mairie", "0 @R3@ REPO",
+                "1 NAME Diocèse" } },
+        { QStringLiteral("REPO: Mairie\nin the text"),
+            { "1 REPO @R1@", "2 CALN 3 E 12", "3 MEDI Microfilm", "1 TEXT REPO: Mairie",
+                "2 CONT in the text" },
+            { "0 @R1@ REPO", "1 NAME Archives du Finistère" } },
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("UPDATE Notes SET Note = ?, NoteRTF = '' WHERE CodeID = 1005"), { c.note }));
+        ASSERT_TRUE(run(klAllOn()).ok());
+        QStringList written;
+        for (const QString &line : record(QStringLiteral("0 @S500@ SOUR"))) {
+            if (line.startsWith(QLatin1String("1 REPO")) || line.startsWith(QLatin1String("2 CALN"))
+                || line.startsWith(QLatin1String("3 MEDI")) || line.startsWith(QLatin1String("1 TEXT"))
+                || line.startsWith(QLatin1String("1 NOTE")) || line.startsWith(QLatin1String("2 CONT")))
+                written << line;
+        }
+        EXPECT_EQ(written, c.written) << qPrintable(c.note);
+        QStringList repositories;
+        for (const QString &line : lines()) {
+            if (line.startsWith(QLatin1String("0 @R"))
+                || (!repositories.isEmpty() && line.startsWith(u'1')
+                    && repositories.last().startsWith(QLatin1String("0 @R"))))
+                repositories << line;
+        }
+        EXPECT_EQ(repositories, c.repositories) << qPrintable(c.note);
+    }
+}
+
+} // namespace
