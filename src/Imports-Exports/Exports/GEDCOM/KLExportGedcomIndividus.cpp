@@ -97,11 +97,15 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     m_w.line(1, u"NAME", name);
     m_w.line(2, u"GIVN", given);
     if (full) {
-        // A person without surname has none between the slashes and an empty SURN.
+        // A person without surname has none between the slashes and an empty
+        // SURN. A comma separates surnames in SURN: a surname holding one is
+        // given by the value alone, which keeps it whole.
         const SurnamePieces pieces = surnamePieces(surname);
-        if (!pieces.particle.isEmpty())
-            m_w.line(2, u"SPFX", pieces.particle);
-        m_w.line(2, u"SURN", pieces.surname);
+        if (!surname.contains(QLatin1Char(','))) {
+            if (!pieces.particle.isEmpty())
+                m_w.line(2, u"SPFX", pieces.particle);
+            m_w.line(2, u"SURN", pieces.surname);
+        }
         if (!p.prefixe.isEmpty())
             m_w.line(2, u"NPFX", p.prefixe);
         if (!p.suffixe.isEmpty())

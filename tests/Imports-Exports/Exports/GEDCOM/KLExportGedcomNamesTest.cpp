@@ -110,6 +110,17 @@ TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndT
     }
 }
 
+// A comma separates surnames in SURN: a surname holding one is given by the
+// NAME value alone, so that a reader keeps it whole.
+TEST_F(KLExportGedcomNamesTest, ASurnameWithACommaIsGivenByTheValueAlone)
+{
+    const QStringList lines = exported("names-commas.ged");
+    EXPECT_EQ(nameBlock(lines, QStringLiteral("Tie/ligature, left half/")),
+        (QStringList { QStringLiteral("1 NAME Tie/ligature, left half/"), QStringLiteral("2 GIVN Tie") }));
+    EXPECT_EQ(nameBlock(lines, QStringLiteral("Anne/Vere, de/")),
+        (QStringList { QStringLiteral("1 NAME Anne/Vere, de/"), QStringLiteral("2 GIVN Anne") }));
+}
+
 // A link between two records of one person is the ALIA pointer it came
 // from, once on the person that holds it; an alias text is the nickname.
 TEST_F(KLExportGedcomNamesTest, WritesAnAliasLinkAsAnAliaPointer)
