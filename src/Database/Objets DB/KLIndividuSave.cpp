@@ -15,6 +15,7 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QFont>
+#include <QSet>
 
 #include <algorithm>
 
@@ -58,6 +59,30 @@ QString withoutQuotes(const QString &word)
     QString text = word;
     text.remove(quote);
     return text;
+}
+
+// The words that open and close a part of several words between double
+// quotes ("Sr. Sabina"): such a part is no usual first name, a nickname
+// rather, and keeps its quotes in the text.
+QSet<QString> quotedGroupEnds(const QStringList &words)
+{
+    QSet<QString> ends;
+    QString opening;
+    for (const QString &word : words) {
+        if (word.isEmpty())
+            continue;
+        // One quote, at one end of the word.
+        const bool single = word.count(quote) == 1 && word.size() > 1;
+        if (single && word.endsWith(quote) && !opening.isEmpty()) {
+            ends << opening << word;
+            opening.clear();
+        } else if (single && word.startsWith(quote)) {
+            opening = word;
+        } else if (word.contains(quote)) {
+            opening.clear();
+        }
+    }
+    return ends;
 }
 
 } // namespace
@@ -163,8 +188,10 @@ KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveL
     QString work = m_prenoms;
     for (const QString &comment : comments)
         work.remove(comment);
+    const QStringList words = splitWords(KLStringCat::removeDoubleSpaces(work));
+    const QSet<QString> groupEnds = quotedGroupEnds(words);
     QStringList kept;
-    for (const QString &word : splitWords(KLStringCat::removeDoubleSpaces(work))) {
+    for (const QString &word : words) {
         if (word.isEmpty() || kept.contains(word) || isCaseException(word))
             continue;
         kept << word;
@@ -198,7 +225,9 @@ KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveL
             link.setXrefIndividu(codeID());
             KLPrenom prenom(document);
             prenom.setSexeDefaut(sexe);
-            if (word.startsWith(quote) || word.endsWith(quote)) {
+            if (groupEnds.contains(word)) {
+                prenom.setPrenom(KLStringCat::stringByTrimmingWhiteSpace(withoutQuotes(word)));
+            } else if (word.startsWith(quote) || word.endsWith(quote)) {
                 if (word == QString(quote) || word == QString(2, quote)) {
                     KLMutableStringCat::replaceOccurrencesOfExactWord(m_prenoms, word, QStringLiteral(""),
                         Qt::CaseSensitive, KLRange { 0, m_prenoms.size() }, prenomSeparators());

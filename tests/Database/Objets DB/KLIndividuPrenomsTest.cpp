@@ -81,6 +81,12 @@ TEST_F(KLIndividuPrenoms, TheDecoderReadsTheGrammarOfFirstNames)
         { "Jean \"Paul \"", "Jean Paul", { "Jean", "Paul*" } },
         { "Jo\"hn", "John", { "John" } },
         { "Jean\" Paul", "Jean Paul", { "Jean", "Paul" } },
+        // Several words between quotes are no usual first name: they keep
+        // their quotes, each word a first name.
+        { "Sarah \"Sr. Sabina\"", "Sarah \"Sr. Sabina\"", { "Sarah", "Sr.", "Sabina" } },
+        { "\"Bon Papa\" Jean \"Paul\"", "\"Bon Papa\" Jean Paul", { "Bon", "Papa", "Jean", "Paul*" } },
+        { "Anne \"Marie Claire", "Anne Marie Claire", { "Anne", "Marie", "Claire" } },
+        { "Anne \"Marie \"Jo Claire\"", "Anne Marie \"Jo Claire\"", { "Anne", "Marie", "Jo", "Claire" } },
         { "O'Neil {Saint} [Yves]", "O'Neil {Saint} [Yves]", { "O'Neil", "Saint", "Yves" } },
         { "(sans prénom)", "(sans prénom)", {} },
         { "", "", {} },

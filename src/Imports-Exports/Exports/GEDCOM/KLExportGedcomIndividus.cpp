@@ -2,6 +2,7 @@
 // user-defined fields, events, person links, family links, media, address.
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
+#include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLNom.h"
 
@@ -37,20 +38,42 @@ const char *filiationText(int filiation)
     return filiation >= 1 && filiation <= 8 ? texts[filiation] : nullptr;
 }
 
-// The given names with the usual one between double quotes.
+// The given names with the usual one between double quotes, as a reader
+// takes it back. The usual first name is the dictionary's entry, which the
+// text may spell in another case ("Polly" for "POLLY"); the first word that
+// is that name, outside the text's own quotes and comments, is quoted in the
+// spelling of the text.
 QString givenNames(const KLExportGedcomLecture::Individu &p)
 {
-    const QString prenoms = p.prenoms.simplified();
-    if (p.prenomUsuel.isEmpty() || prenoms.contains(QLatin1Char('"')))
+    QString prenoms = p.prenoms.simplified();
+    if (p.prenomUsuel.isEmpty())
         return prenoms;
-    QStringList words = prenoms.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString &word : words) {
-        if (word == p.prenomUsuel) {
-            word = QLatin1Char('"') + word + QLatin1Char('"');
+    const KLCharacterSet separators = KLIndividu::separatorsForPrenoms();
+    bool quoted = false;
+    int comments = 0;
+    for (qsizetype start = 0; start < prenoms.size();) {
+        qsizetype end = start;
+        while (end < prenoms.size() && !separators.contains(prenoms.at(end)))
+            ++end;
+        if (end > start && !quoted && comments == 0
+            && QStringView(prenoms).mid(start, end - start).compare(p.prenomUsuel, Qt::CaseInsensitive)
+                == 0) {
+            prenoms.insert(end, QLatin1Char('"'));
+            prenoms.insert(start, QLatin1Char('"'));
             break;
         }
+        if (end < prenoms.size()) {
+            const QChar separator = prenoms.at(end);
+            if (separator == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (separator == QLatin1Char('('))
+                ++comments;
+            else if (separator == QLatin1Char(')') && comments > 0)
+                --comments;
+        }
+        start = end + 1;
     }
-    return words.join(QLatin1Char(' '));
+    return prenoms;
 }
 
 // A surname that begins with a particle of the surname list gives it apart
@@ -97,11 +120,15 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     m_w.line(1, u"NAME", name);
     m_w.line(2, u"GIVN", given);
     if (full) {
-        // A person without surname has none between the slashes and an empty SURN.
+        // A person without surname has none between the slashes and an empty
+        // SURN. A comma separates surnames in SURN: a surname holding one is
+        // given by the value alone, which keeps it whole.
         const SurnamePieces pieces = surnamePieces(surname);
-        if (!pieces.particle.isEmpty())
-            m_w.line(2, u"SPFX", pieces.particle);
-        m_w.line(2, u"SURN", pieces.surname);
+        if (!surname.contains(QLatin1Char(','))) {
+            if (!pieces.particle.isEmpty())
+                m_w.line(2, u"SPFX", pieces.particle);
+            m_w.line(2, u"SURN", pieces.surname);
+        }
         if (!p.prefixe.isEmpty())
             m_w.line(2, u"NPFX", p.prefixe);
         if (!p.suffixe.isEmpty())

@@ -26,8 +26,8 @@ qint64 int64(sqlite3_stmt *s, int column)
     return sqlite3_column_int64(s, column);
 }
 
-// One part of a place line: a comma inside it would shift the parts after
-// it to other jurisdictions of the header's FORM.
+// One field of a place line: a comma inside it would shift the parts after
+// it to other jurisdictions of the FORM.
 QString placeField(QString field)
 {
     return field.replace(QLatin1Char(','), QLatin1Char(' ')).trimmed();
@@ -221,12 +221,10 @@ bool KLExportGedcomLecture::readRecords(KLDatabase &db, const std::function<bool
         return false;
     ok = each(
         db, "SELECT CodeID, Ville, CodeLieu, Departement, Region, Pays FROM Lieux", [this](sqlite3_stmt *s) {
-            QString t;
-            for (int c = 1; c <= 5; ++c) {
-                t += placeField(text(s, c));
-                t += QLatin1Char(',');
-            }
-            lieux.insert(int64(s, 0), t);
+            QStringList fields;
+            for (int c = 1; c <= 5; ++c)
+                fields << placeField(text(s, c));
+            lieux.insert(int64(s, 0), fields);
         });
     if (!ok)
         return false;
@@ -264,7 +262,7 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
             e.dateGed = text(s, 4);
             e.timeGed = text(s, 5);
             e.codeLieu = int64(s, 6);
-            e.subdivision = placeField(text(s, 7));
+            e.subdivision = text(s, 7).trimmed();
             e.cause = text(s, 8);
             e.rechercheActe = sqlite3_column_int(s, 9);
             e.prive = sqlite3_column_int(s, 10) != 0;

@@ -155,8 +155,9 @@ public:
     // The address of the highest identifier linked to each person.
     // By person, in the order they were made.
     QHash<qint64, QList<Adresse>> adresses;
-    // Town, code, county, region and country, each followed by a comma.
-    QHash<qint64, QString> lieux;
+    // Town, code, county, region and country, each trimmed, a comma inside
+    // one written as a space.
+    QHash<qint64, QStringList> lieux;
     QList<ChampUtilisateur> champs;
 
     const QList<qint64> &enfantsDe(qint64 unionID) const;

@@ -38,14 +38,6 @@ protected:
                 line = line.section(QLatin1Char('|'), 0, date - 1) + QStringLiteral("|<date>|")
                     + line.section(QLatin1Char('|'), date + 1);
             }
-            // Known loss: a comma inside a subdivision goes out as a space,
-            // so that a place line has the parts the header's FORM names.
-            if (line.startsWith(QLatin1String("EVEN "))) {
-                QStringList fields = line.split(QLatin1Char('|'));
-                if (fields.size() == 11)
-                    fields[5].replace(QLatin1Char(','), QLatin1Char(' '));
-                line = fields.join(QLatin1Char('|'));
-            }
             // Known loss: the web address of a source's repository has no
             // line in GEDCOM 5.5.
             if (line.startsWith(QLatin1String("SOUR "))) {

@@ -110,6 +110,50 @@ TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndT
     }
 }
 
+// A comma separates surnames in SURN: a surname holding one is given by the
+// NAME value alone, so that a reader keeps it whole.
+TEST_F(KLExportGedcomNamesTest, ASurnameWithACommaIsGivenByTheValueAlone)
+{
+    const QStringList lines = exported("names-commas.ged");
+    EXPECT_EQ(nameBlock(lines, QStringLiteral("Tie/ligature, left half/")),
+        (QStringList { QStringLiteral("1 NAME Tie/ligature, left half/"), QStringLiteral("2 GIVN Tie") }));
+    EXPECT_EQ(nameBlock(lines, QStringLiteral("Anne/Vere, de/")),
+        (QStringList { QStringLiteral("1 NAME Anne/Vere, de/"), QStringLiteral("2 GIVN Anne") }));
+}
+
+// A nickname the file put in quotes among the given names comes back there,
+// in the value and in GIVN alike, whether it is one word or several; a NICK
+// line goes out only where the file had one.
+TEST_F(KLExportGedcomNamesTest, WritesQuotedNicknamesInTheGivenNamesAsTheFileHadThem)
+{
+    const QStringList lines = exported("names-nicknames.ged");
+    const struct {
+        const char *name;
+        QStringList under;
+    } cases[] = {
+        { "Sarah \"Sr. Sabina\"/Smith/", { "2 GIVN Sarah \"Sr. Sabina\"", "2 SURN Smith" } },
+        // The file's first POLLY made the dictionary's entry of her usual
+        // first name.
+        { "Mary \"Polly\" Ann/Lee/", { "2 GIVN Mary \"Polly\" Ann", "2 SURN Lee" } },
+        { "\"Bud\" William/Hart/", { "2 GIVN \"Bud\" William", "2 SURN Hart" } },
+        { "Jean \"le Petit\" Louis/Roux/", { "2 GIVN Jean \"le Petit\" Louis", "2 SURN Roux" } },
+        { "Robert \"Bob\"/Dole/", { "2 GIVN Robert \"Bob\"", "2 SURN Dole", "2 NICK Bob" } },
+        // The usual first name beside a nickname, or after a comment that
+        // holds it.
+        { "\"Bon Papa\" Jean \"Paul\"/Morel/", { "2 GIVN \"Bon Papa\" Jean \"Paul\"", "2 SURN Morel" } },
+        { "Louis (dit Paul) \"Paul\"/Morel/", { "2 GIVN Louis (dit Paul) \"Paul\"", "2 SURN Morel" } },
+        // A quote left open marks no nickname: it is dropped.
+        { "Paul Pierre/Roux/", { "2 GIVN Paul Pierre", "2 SURN Roux" } },
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QStringList expected = QStringList { QStringLiteral("1 NAME ") + name } + c.under;
+        EXPECT_EQ(nameBlock(lines, name).join(QLatin1Char('\n')).toStdString(),
+            expected.join(QLatin1Char('\n')).toStdString());
+    }
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^2 NICK "))).size(), 1);
+}
+
 // A link between two records of one person is the ALIA pointer it came
 // from, once on the person that holds it; an alias text is the nickname.
 TEST_F(KLExportGedcomNamesTest, WritesAnAliasLinkAsAnAliaPointer)

@@ -1,9 +1,11 @@
 // Place lines of the GEDCOM export: each one has the parts of the header's
 // PLAC FORM, in its order, trimmed, empty positions kept, so that a reader
-// maps each part to the jurisdiction the header names; and the import of
-// the export gives each place its fields back.
+// maps each part to the jurisdiction the header names; a subdivision of
+// several parts goes after the town under a FORM of the place's own; and
+// the import of the export gives each place its fields back.
 
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
+#include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
@@ -38,18 +40,43 @@ TEST_F(KLExportGedcomPlacesTest, PlaceLinesFollowTheHeaderForm)
     const QStringList form = all.value(plac + 1).mid(7).split(QLatin1Char(','));
     ASSERT_EQ(form.size(), 6);
 
-    const QStringList places = all.filter(QRegularExpression(QStringLiteral("^2 PLAC ")));
-    ASSERT_FALSE(places.isEmpty());
-    for (const QString &line : places) {
-        const QStringList parts = line.mid(7).split(QLatin1Char(','));
-        EXPECT_EQ(parts.size(), form.size()) << qPrintable(line);
+    // Each place line has as many parts as the FORM that applies to it: its
+    // own when the next line is one, else the header's.
+    qsizetype places = 0;
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        if (!all.at(k).startsWith(QLatin1String("2 PLAC ")))
+            continue;
+        ++places;
+        const QStringList parts = all.at(k).mid(7).split(QLatin1Char(','));
+        const QString own = all.value(k + 1);
+        const qsizetype expected = own.startsWith(QLatin1String("3 FORM "))
+            ? own.mid(7).split(QLatin1Char(',')).size()
+            : form.size();
+        EXPECT_EQ(parts.size(), expected) << qPrintable(all.at(k));
         for (const QString &part : parts)
-            EXPECT_EQ(part, part.trimmed()) << qPrintable(line);
+            EXPECT_EQ(part, part.trimmed()) << qPrintable(all.at(k));
     }
+    EXPECT_GT(places, 0);
     const QStringList paul = record(QStringLiteral("0 @I6@ INDI"));
-    for (const char *line : { "2 PLAC Kerlouan,,Finistère,,France,Meneham",
-             "2 PLAC Saint-Pol  Léon,29250,,Bretagne,France,Rue A  n° 3", "2 PLAC ,,,,Sweden," })
-        EXPECT_TRUE(paul.contains(QString::fromUtf8(line))) << line << "\n" << qPrintable(paul.join('\n'));
+    const struct {
+        const char *place, *form;
+    } cases[] = {
+        { "2 PLAC Kerlouan,,Finistère,,France,Meneham", nullptr },
+        // A comma inside a field would move the fields after it; the parts
+        // of a subdivision follow the town and its code.
+        { "2 PLAC Saint-Pol  Léon,29250,Rue A,n° 3,,Bretagne,France",
+            "3 FORM Town, Area code, Subdivision, Subdivision, County, Region, Country" },
+        { "2 PLAC ,,,,Sweden,", nullptr },
+    };
+    for (const auto &c : cases) {
+        const qsizetype at = paul.indexOf(QString::fromUtf8(c.place));
+        ASSERT_GE(at, 0) << c.place << "\n" << qPrintable(paul.join('\n'));
+        const QString next = paul.value(at + 1);
+        if (c.form)
+            EXPECT_EQ(next, QString::fromUtf8(c.form)) << c.place;
+        else
+            EXPECT_FALSE(next.startsWith(QLatin1String("3 FORM"))) << c.place;
+    }
 }
 
 TEST_F(KLExportGedcomPlacesTest, TheImportOfTheExportKeepsEachPlace)
@@ -71,9 +98,85 @@ TEST_F(KLExportGedcomPlacesTest, TheImportOfTheExportKeepsEachPlace)
         return out;
     };
     EXPECT_EQ(placesOf(second.connection()),
-        (QStringList { QStringLiteral("30|Saint-Pol  Léon|29250||Bretagne|France|Rue A  n° 3"),
+        (QStringList { QStringLiteral("30|Saint-Pol  Léon|29250||Bretagne|France|Rue A, n° 3"),
             QStringLiteral("31|||||Sweden|"), QStringLiteral("7|Kerlouan||Finistère||France|Meneham") }));
     second.close();
+}
+
+// What a reader takes from the place lines of files whose places do not fit
+// the header's FORM: the parts in the order the file gave them, each under
+// the jurisdiction its own FORM names.
+class KLExportGedcomPlacesOrderTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+    }
+
+    // The PLAC line of each event of the export, with the FORM under it,
+    // sorted: the order of the events is not the subject here.
+    QStringList placesOf(const char *file)
+    {
+        if (!KLGedcomGoldenImports::importInto(
+                familyDocument(), KLGedcomGoldenImports::folder() + QString::fromLatin1(file))) {
+            ADD_FAILURE() << file << " is refused by the import";
+            return {};
+        }
+        const QString path = root.filePath(QStringLiteral("export.ged"));
+        const auto written = KLGedcomGoldenImports::exportTo(familyDocument(), path);
+        if (!written.ok()) {
+            ADD_FAILURE() << qPrintable(written.error().detail);
+            return {};
+        }
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList lines = QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
+        QStringList out;
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (!lines.at(k).startsWith(QLatin1String("2 PLAC ")))
+                continue;
+            const QString next = lines.value(k + 1);
+            out << lines.at(k)
+                    + (next.startsWith(QLatin1String("3 FORM ")) ? QLatin1Char('\n') + next : QString());
+        }
+        out.sort();
+        return out;
+    }
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+};
+
+// Read from their end: the parts between the town and the county.
+TEST_F(KLExportGedcomPlacesOrderTest, PartsReadFromTheEndKeepTheirOrder)
+{
+    EXPECT_EQ(placesOf("places-order.ged"),
+        sorted({ "2 PLAC St,Marys,St,Marys,PA,USA\n3 FORM Town, Subdivision, Subdivision, County, Region, "
+                 "Country",
+            "2 PLAC Spencer,,Formerly Shelby,Kentucky,USA,",
+            "2 PLAC àé,îõ,üç,ñß,æø,œå,ÿ\n3 FORM Town, Subdivision, Subdivision, Subdivision, County, Region, "
+            "Country",
+            "2 PLAC Harrodsburg,,,Kentucky,USA,Mercer" }));
+}
+
+// Named by a FORM or beyond it: a part alone keeps the header's position,
+// several follow the town and its code.
+TEST_F(KLExportGedcomPlacesOrderTest, SubdivisionsOfAFormFollowTheTown)
+{
+    EXPECT_EQ(placesOf("places-commas.ged"),
+        sorted({ "2 PLAC Elverdinghe,Row F,Grave 49,Bleuet Farm Cemetery,,West-Vlaanderen,Belgium\n3 FORM "
+                 "Town, Subdivision, Subdivision, Subdivision, County, Region, Country",
+            "2 PLAC Tunbridge Wells,Church of King Charles the Martyr,Mount Sion,,Kent,England\n3 FORM Town, "
+            "Subdivision, Subdivision, County, Region, Country",
+            "2 PLAC Ieper,8900,Menin Gate,Panel 11,,West-Vlaanderen,Belgium\n3 FORM Town, Area code, "
+            "Subdivision, Subdivision, County, Region, Country",
+            "2 PLAC Falmouth,,,Cornwall,England,Chapel" }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
 #include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
 #include "Imports-Exports/Exports/KLExportSelection.h"
+#include "Outils/Categories/KLLocalizer.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 
@@ -614,10 +615,15 @@ TEST_F(KLExportGedcomFixture, UnionsListTheirOwnChildren)
 TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
 {
     const QString sansNom = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
-    seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (5, '%1', '%1');"
+    // The entry for a missing surname made while the program ran in the
+    // other language.
+    const QString autreSansNom = KLLocalizer::textInLanguage(
+        KLLocalizer::tableLocalizable(), QStringLiteral("KLLOC_SANS_NOM"), QStringLiteral("fr"));
+    ASSERT_NE(autreSansNom, sansNom);
+    seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (5, '%1', '%1'), (6, '%2', '%2');"
                         "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe) "
-                        "VALUES (11, 5, 'Pedro III of Castile', 109);")
-             .arg(sansNom));
+                        "VALUES (11, 5, 'Pedro III of Castile', 109), (12, 6, 'Inès', 102);")
+             .arg(sansNom, autreSansNom));
     ASSERT_TRUE(run(klAllOn()).ok());
     const struct {
         const char *record, *line;
@@ -634,6 +640,8 @@ TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
         { "0 @F101@ FAM", "1 _UST DIVORCED", true },
         { "0 @I11@ INDI", "1 NAME Pedro III of Castile//", true },
         { "0 @I11@ INDI", "2 SURN ", true },
+        { "0 @I12@ INDI", "1 NAME Inès//", true },
+        { "0 @I12@ INDI", "2 SURN ", true },
         // A place without subdivision ends with its last field.
         { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France,", true },
         { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France,Kerlouan", true },
@@ -643,6 +651,7 @@ TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
             << c.record << " / " << c.line;
     EXPECT_EQ(lines().filter(QRegularExpression(QStringLiteral("^1 REFN "))).size(), 1);
     EXPECT_TRUE(lines().filter(sansNom).isEmpty());
+    EXPECT_TRUE(lines().filter(autreSansNom).isEmpty());
     EXPECT_TRUE(
         lines().filter(QRegularExpression(QStringLiteral("^\\d+ (_FIL|_UST|PLAC) .*\\s$"))).isEmpty());
 }

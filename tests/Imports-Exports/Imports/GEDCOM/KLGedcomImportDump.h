@@ -66,6 +66,13 @@ inline QStringList dump(const std::shared_ptr<KLDatabase> &db)
                     "ON n.CodeID = i.CodeNom"),
             20))
         out << QStringLiteral("INDI ") + row;
+    // A person's usual first name, as its dictionary entry writes it.
+    for (const QString &row : rows(db,
+             QStringLiteral("SELECT ") + who(QStringLiteral("lp.XrefIndividu"))
+                 + QStringLiteral(", p.Prenom FROM LiensPrenoms lp JOIN Prenoms p ON p.CodeID = "
+                                  "lp.XrefPrenom WHERE lp.Usuel != 0"),
+             2))
+        out << QStringLiteral("USUAL ") + row;
     for (const QString &row : rows(db,
              QStringLiteral("SELECT ") + who(QStringLiteral("u.Epoux")) + QStringLiteral(", ")
                  + who(QStringLiteral("u.Epouse"))

@@ -219,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
 INSTANTIATE_TEST_SUITE_P(Names, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "names-components.ged", "names-components.expected", "UTF-8" },
         GoldenCase { "names-other.ged", "names-other.expected", "UTF-8" },
-        GoldenCase { "names-alia.ged", "names-alia.expected", "UTF-8" }));
+        GoldenCase { "names-alia.ged", "names-alia.expected", "UTF-8" },
+        GoldenCase { "names-commas.ged", "names-commas.expected", "UTF-8" },
+        GoldenCase { "names-nicknames.ged", "names-nicknames.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" },
@@ -236,10 +238,13 @@ INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
         GoldenCase { "damaged-structure.ged", "damaged-structure.expected", "UTF-8" }));
 
 // Place texts split by the header's FORM, by a place's own FORM, or read
-// from the end (country last, town first) when the file names no form.
+// from the end (country last, town first) when the file names no form;
+// subdivisions of several parts keep their commas.
 INSTANTIATE_TEST_SUITE_P(Places, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "places-form.ged", "places-form.expected", "UTF-8" },
-        GoldenCase { "places-noform.ged", "places-noform.expected", "UTF-8" }));
+        GoldenCase { "places-noform.ged", "places-noform.expected", "UTF-8" },
+        GoldenCase { "places-commas.ged", "places-commas.expected", "UTF-8" },
+        GoldenCase { "places-order.ged", "places-order.expected", "UTF-8" }));
 
 // Media records and inline media: titles kept in the media's note, the
 // media's own date apart from its change date, paths from the file's folder.
