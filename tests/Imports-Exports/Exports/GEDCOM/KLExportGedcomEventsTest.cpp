@@ -130,9 +130,7 @@ TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
         // A title that is no tag stays a TYPE.
         { 8, 15, "_en mer", "", 0, { "1 EVEN", "2 TYPE _en mer", "2 DATE 1850" } },
         // A note of several lines stays a note; a private one is no value.
-        { 8, 15, "Nationality",
-            "Française
-            Puis suisse ", 0,
+        { 8, 15, "Nationality", "Française\nPuis suisse", 0,
             { "1 NATI", "2 DATE 1850", "2 NOTE Française", "3 CONT Puis suisse" } },
         { 8, 15, "Property", "Une ferme", 1,
             { "1 PROP", "2 DATE 1850", "2 NOTE Une ferme", "3 RESN privacy" } },
