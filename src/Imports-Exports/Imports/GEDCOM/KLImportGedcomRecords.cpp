@@ -58,8 +58,8 @@ bool isEventBlock(const QString &tag)
 }
 
 // A tag of another program's own ("_DCAUSE", "MUGL") that says something: a
-// value, not a pointer, which means nothing outside the file, or a date or a
-// place. It is an event of its own.
+// value, not a pointer, which means nothing outside the file, or lines under
+// it (a date, a place, a note). It is an event of its own.
 bool isOtherProgramsEvent(const KLGedcomRecordLines &block)
 {
     const KLGedcomLine &first = block.first();
@@ -68,7 +68,7 @@ bool isOtherProgramsEvent(const KLGedcomRecordLines &block)
     if (!KLGedcomRecords::valueAt(block).isEmpty())
         return true;
     return std::any_of(block.begin() + 1, block.end(), [&first](const KLGedcomLine &line) {
-        return line.level == first.level + 1 && (is(line.tag, "DATE") || is(line.tag, "PLAC"));
+        return line.level == first.level + 1 && !KLGedcomRecords::isContinuation(line);
     });
 }
 

@@ -129,11 +129,11 @@ TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
         { 8, 15, "MUGL", "Photo", 0, { "1 EVEN", "2 TYPE MUGL", "2 DATE 1850", "2 NOTE Photo" } },
         // A title that is no tag stays a TYPE.
         { 8, 15, "_en mer", "", 0, { "1 EVEN", "2 TYPE _en mer", "2 DATE 1850" } },
-        // A note of several lines stays a note; a private one is no value.
+        // A note of several lines stays a note; a private one is no value, and
+        // stays in without private data.
         { 8, 15, "Nationality", "Française\nPuis suisse", 0,
             { "1 NATI", "2 DATE 1850", "2 NOTE Française", "3 CONT Puis suisse" } },
-        { 8, 15, "Property", "Une ferme", 1,
-            { "1 PROP", "2 DATE 1850", "2 NOTE Une ferme", "3 RESN privacy" } },
+        { 8, 15, "Property", "Une ferme", 1, { "1 PROP", "2 DATE 1850" } },
         { 103, 57, "Number of children", "4", 0, { "1 NCHI 4", "2 DATE 1850" } },
         { 103, 57, "_PREF", "Y", 0, { "1 _PREF Y", "2 DATE 1850" } },
         // Only an other event: a residence titled as an attribute keeps its tag.
