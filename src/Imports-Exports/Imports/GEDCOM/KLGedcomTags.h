@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Outils/Categories/KLLocalizer.h"
+#include "Outils/Categories/KLStringCat.h"
+
+#include <QHash>
 #include <QSet>
 #include <QStringList>
-
-#include <utility>
 
 // The tag tables of the GEDCOM import, in their fixed order: a person
 // event's type is its tag's position, a union event's 54 plus its position.
@@ -53,28 +55,31 @@ inline bool isGedcomTag(const QString &tag)
     return tags.contains(tag);
 }
 
-// The attributes GEDCOM names that have no field of their own, each with
-// the title of the event it becomes: an other event of its owner (type 15
-// of a person, 57 of a union), titled as the export reads it back.
-inline const QList<std::pair<QString, QString>> &attributeEventTitles()
+// The attributes GEDCOM names that have no field of their own. Each becomes
+// an other event of its owner (type 15 of a person, 57 of a union), titled
+// with the attribute's name in the user's language, which the export reads
+// back as the tag.
+inline const QStringList &attributeEventTags()
 {
-    static const QList<std::pair<QString, QString>> titles { { "CAST", "Caste" },
-        { "DSCR", "Physical description" }, { "EDUC", "Education" }, { "IDNO", "Identification number" },
-        { "NATI", "Nationality" }, { "NCHI", "Number of children" }, { "NMR", "Number of marriages" },
-        { "PROP", "Property" }, { "RELI", "Religion" }, { "SSN", "Social security number" } };
-    return titles;
+    static const QStringList tags { "CAST", "DSCR", "EDUC", "IDNO", "NATI", "NCHI", "NMR", "PROP", "RELI",
+        "SSN" };
+    return tags;
+}
+
+// The localisation key of the name of an attribute of attributeEventTags().
+inline QString attributeTitleKey(const QString &tag)
+{
+    return QStringLiteral("KLLOC_GEDCOM_ATTRIBUTE_") + tag;
 }
 
 // The title of the event an attribute line of this tag becomes: the
-// attribute's name for one GEDCOM names, the tag itself for a tag of another
-// program's own ("_DCAUSE", "MUGL"); empty for any other tag of GEDCOM,
-// which is no attribute.
+// attribute's name in the user's language for one GEDCOM names, the tag
+// itself for a tag of another program's own ("_DCAUSE", "MUGL"); empty for
+// any other tag of GEDCOM, which is no attribute.
 inline QString attributeEventTitle(const QString &tag)
 {
-    for (const auto &[attribute, title] : attributeEventTitles()) {
-        if (attribute == tag)
-            return title;
-    }
+    if (attributeEventTags().contains(tag))
+        return KLStringCat::localizedStringForKey(attributeTitleKey(tag));
     return isGedcomTag(tag) ? QString() : tag;
 }
 
@@ -90,16 +95,30 @@ inline bool isTagText(const QString &text)
     return true;
 }
 
-// The tag an other event of this title goes out under: the attribute its
-// title names (in any case), or the title itself when it is a tag of another
-// program's own beginning with "_"; empty for any other title, which goes
-// out as the TYPE of an EVEN.
+// The tag an other event of this title goes out under, case ignored: the
+// attribute its title names in any language of the program, or the
+// attribute's bare tag ("reli"), or the title itself when it is a tag of
+// another program's own beginning with "_"; empty for any other title, which
+// goes out as the TYPE of an EVEN.
 inline QString attributeTagForTitle(const QString &titre)
 {
-    for (const auto &[attribute, title] : attributeEventTitles()) {
-        if (titre.compare(title, Qt::CaseInsensitive) == 0)
-            return attribute;
-    }
+    // The names in every language, read once: the tables do not change
+    // while the program runs.
+    static const QHash<QString, QString> tagsByTitle = [] {
+        QHash<QString, QString> byTitle;
+        for (const QString &tag : attributeEventTags()) {
+            byTitle.insert(tag.toCaseFolded(), tag);
+            for (const QString &language : KLLocalizer::languages()) {
+                const QString title = KLLocalizer::textInLanguage(
+                    KLLocalizer::tableLocalizable(), attributeTitleKey(tag), language);
+                if (!title.isEmpty())
+                    byTitle.insert(title.toCaseFolded(), tag);
+            }
+        }
+        return byTitle;
+    }();
+    if (const auto found = tagsByTitle.constFind(titre.toCaseFolded()); found != tagsByTitle.cend())
+        return *found;
     return titre.startsWith(u'_') && titre.size() > 1 && isTagText(titre) ? titre : QString();
 }
 

@@ -106,10 +106,10 @@ TEST_F(KLExportGedcomFixture, EachTypeGoesOutWithItsTagAndOneTypeLineAtMost)
                                               << qPrintable(c.lines.join(QLatin1Char('\n')));
 }
 
-// An other event titled after an attribute goes out under the attribute's
-// tag, its one-line note as its value: GEDCOM's own attributes under their
-// tag, another program's under its tag when it begins with "_", any other
-// title as the TYPE of an EVEN.
+// An other event titled after an attribute, in English or in French or by
+// its bare tag, goes out under the attribute's tag, its one-line note as its
+// value: GEDCOM's own attributes under their tag, another program's under
+// its tag when it begins with "_", any other title as the TYPE of an EVEN.
 TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
 {
     struct AttributeCase {
@@ -125,6 +125,17 @@ TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
         // A title typed in another case names the attribute all the same.
         { 8, 15, "education", "Lycée", 0, { "1 EDUC Lycée", "2 DATE 1850" } },
         { 8, 15, "Social security number", "", 0, { "1 SSN", "2 DATE 1850" } },
+        // The title in French, as an import in French writes it, in any case
+        // too, and the bare tag.
+        { 8, 15, "Description physique", "Grand", 0, { "1 DSCR Grand", "2 DATE 1850" } },
+        { 8, 15, "NOMBRE DE MARIAGES", "2", 0, { "1 NMR 2", "2 DATE 1850" } },
+        { 8, 15, "ÉTUDES", "Collège", 0, { "1 EDUC Collège", "2 DATE 1850" } },
+        { 8, 15, "Numéro d’identification", "A12", 0, { "1 IDNO A12", "2 DATE 1850" } },
+        { 8, 15, "reli", "Protestante", 0, { "1 RELI Protestante", "2 DATE 1850" } },
+        { 8, 15, "Cast", "Brahmane", 0, { "1 CAST Brahmane", "2 DATE 1850" } },
+        // A title that only comes near an attribute's name is no attribute.
+        { 8, 15, "Religions", "", 0, { "1 EVEN", "2 TYPE Religions", "2 DATE 1850" } },
+        { 8, 15, "Description", "", 0, { "1 EVEN", "2 TYPE Description", "2 DATE 1850" } },
         { 8, 15, "_DCAUSE", "Fièvre", 0, { "1 _DCAUSE Fièvre", "2 DATE 1850" } },
         { 8, 15, "MUGL", "Photo", 0, { "1 EVEN", "2 TYPE MUGL", "2 DATE 1850", "2 NOTE Photo" } },
         // A title that is no tag stays a TYPE.
