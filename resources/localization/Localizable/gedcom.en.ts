@@ -4,6 +4,46 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_CAST</source>
+        <translation>Caste</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_DSCR</source>
+        <translation>Physical description</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_EDUC</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_IDNO</source>
+        <translation>Identification number</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_NATI</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_NCHI</source>
+        <translation>Number of children</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_NMR</source>
+        <translation>Number of marriages</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_PROP</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_RELI</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_SSN</source>
+        <translation>Social security number</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_ERR_EMPTY</source>
         <translation>“%1” is empty: there is nothing to import.</translation>
     </message>

@@ -4,6 +4,46 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_CAST</source>
+        <translation>Caste</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_DSCR</source>
+        <translation>Description physique</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_EDUC</source>
+        <translation>Études</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_IDNO</source>
+        <translation>Numéro d’identification</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_NATI</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_NCHI</source>
+        <translation>Nombre d’enfants</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_NMR</source>
+        <translation>Nombre de mariages</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_PROP</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_RELI</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_ATTRIBUTE_SSN</source>
+        <translation>Numéro de sécurité sociale</translation>
+    </message>
+    <message>
         <source>KLLOC_GEDCOM_ERR_EMPTY</source>
         <translation>« %1 » est vide : il n’y a rien à importer.</translation>
     </message>

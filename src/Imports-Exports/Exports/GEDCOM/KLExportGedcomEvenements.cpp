@@ -3,6 +3,7 @@
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
@@ -404,9 +405,22 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
 {
     if (event.prive && !m_prefs.donneesPrivees)
         return;
-    const QString tag = tagGedcom(event.eventType);
+    // An other event titled after an attribute goes out under the
+    // attribute's tag, with no TYPE.
+    const QString attribute = event.eventType == 15 || event.eventType == 57
+        ? KLGedcomTags::attributeTagForTitle(event.titre)
+        : QString();
+    const QString tag = attribute.isEmpty() ? tagGedcom(event.eventType) : attribute;
     if (tag.isEmpty())
         return;
+    // Its value is its note when the note is one plain line, as the import
+    // keeps it.
+    QString attributeValue;
+    if (!attribute.isEmpty() && m_prefs.exporteNotes) {
+        if (const auto note = m_data.notes.constFind(event.codeID); note != m_data.notes.cend()
+            && !note->privee && note->noteRTF.isEmpty() && !note->note.contains(QLatin1Char('\n')))
+            attributeValue = note->note;
+    }
     const QString date = event.dateGed.isEmpty() ? QString() : dateLine(event.dateGed);
     const auto place = event.codeLieu != 0 ? m_data.lieux.constFind(event.codeLieu) : m_data.lieux.cend();
     const bool placed = place != m_data.lieux.cend();
@@ -414,16 +428,17 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     // else the event's title. A title beside the type's own goes on a line
     // of its own, which the import reads back.
     const QString label = eventTypeSurcharge(event.eventType);
-    const QString value = isDescribedByValue(event.eventType) ? event.titre
-        : takesY(tag) && date.isEmpty() && !placed            ? QStringLiteral("Y")
-                                                              : QString();
+    const QString value = !attribute.isEmpty()     ? attributeValue
+        : isDescribedByValue(event.eventType)      ? event.titre
+        : takesY(tag) && date.isEmpty() && !placed ? QStringLiteral("Y")
+                                                   : QString();
     if (value.isEmpty())
         m_w.line(1, tag);
     else
         m_w.line(1, tag, value);
     if (!label.isEmpty())
         m_w.line(2, u"TYPE", label);
-    if (!event.titre.isEmpty() && !isDescribedByValue(event.eventType))
+    if (!event.titre.isEmpty() && !isDescribedByValue(event.eventType) && attribute.isEmpty())
         m_w.line(2, label.isEmpty() && !isOrdinance(event.eventType) ? u"TYPE" : u"_SUR", event.titre);
     // A time belongs to its date: without one it has no line.
     if (!date.isEmpty()) {
@@ -454,7 +469,7 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     }
     if (isOrdinance(event.eventType))
         ordinanceNote(event.codeID);
-    else if (m_prefs.exporteNotes)
+    else if (m_prefs.exporteNotes && attributeValue.isEmpty())
         noteOf(event.codeID, 2, true);
     traiteMediaID(event.codeID, 2);
 }

@@ -51,9 +51,6 @@ qint64 typeForTypeText(const QString &text, bool union_, QString &titre)
 void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion *union_)
 {
     const KLGedcomLine &first = block.first();
-    const QString upper = first.value.toUpper();
-    if (upper == QLatin1String("N") || upper == QLatin1String("NO"))
-        return;
     qint64 type = -1;
     qint64 owner = 0;
     // A FACT is an event of its TYPE, as an EVEN.
@@ -66,8 +63,19 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         type = index < 0 ? -1 : 54 + index;
         owner = union_->codeID();
     }
+    // An attribute with no field of its own is an other event of its owner,
+    // titled after its tag; its value is the event's text.
+    const QString attribute = type < 0 ? KLGedcomTags::attributeEventTitle(first.tag) : QString();
+    if (!attribute.isEmpty())
+        type = individu ? 15 : 57;
     if (type < 0 || owner == 0)
         return;
+    if (attribute.isEmpty()) {
+        // Only an event's line can say that it did not take place.
+        const QString upper = first.value.toUpper();
+        if (upper == QLatin1String("N") || upper == QLatin1String("NO"))
+            return;
+    }
     if (type == 36)
         type = 23;
 
@@ -76,7 +84,9 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     event.setEventType(type);
     event.setCodeProprietaire(owner);
     QString eventText = KLGedcomRecords::valueAt(block);
-    if (individu && (type == 23 || type == 30 || type == 33) && !is(first.tag, "EVEN")) {
+    if (!attribute.isEmpty()) {
+        event.setTitre(attribute);
+    } else if (individu && (type == 23 || type == 30 || type == 33) && !is(first.tag, "EVEN")) {
         // The value of an occupation, a residence or a title is what the
         // event is about: its title, as a peer reads it.
         event.setTitre(eventText);
@@ -101,6 +111,10 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         const QString &tag = head.tag;
         if (KLGedcomRecords::isContinuation(head)) {
             // The event's own text, read above.
+        } else if (is(tag, "TYPE") && !attribute.isEmpty()) {
+            // The title of an attribute's event names its tag: its kind is
+            // kept in the note.
+            keepInNote(sub, kept);
         } else if (is(tag, "TYPE")) {
             QString titre;
             const QString text = KLGedcomRecords::valueAt(sub);
@@ -141,6 +155,9 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         } else if (is(tag, "FAMC") && is(block.first().tag, "ADOP")) {
             // The adoptive family, read with the child's families (readAdoptions).
             logUnread(sub, { "ADOP" });
+        } else if (!attribute.isEmpty()) {
+            // What else an attribute says, as its note kept it before.
+            keepInNote(sub, kept);
         } else {
             // Left out (a partner's age …) but for the notes and citations in it.
             dropKeepingAttaches(sub, note, &nested, &attached);

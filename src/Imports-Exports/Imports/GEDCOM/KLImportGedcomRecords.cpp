@@ -59,12 +59,19 @@ bool isEventBlock(const QString &tag)
     return !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO") && !is(tag, "SOUR");
 }
 
-// A tag of another program's own ("_DCAUSE") that says something: a value,
-// not a pointer, which means nothing outside the file.
-bool isCustomWithValue(const KLGedcomRecordLines &block)
+// A tag of another program's own ("_DCAUSE", "MUGL") that says something: a
+// value, not a pointer, which means nothing outside the file, or lines under
+// it (a date, a place, a note). It is an event of its own.
+bool isOtherProgramsEvent(const KLGedcomRecordLines &block)
 {
-    return block.first().tag.startsWith(QLatin1Char('_')) && !block.first().valueIsPointer()
-        && !KLGedcomRecords::valueAt(block).isEmpty();
+    const KLGedcomLine &first = block.first();
+    if (KLGedcomTags::isGedcomTag(first.tag) || first.valueIsPointer())
+        return false;
+    if (!KLGedcomRecords::valueAt(block).isEmpty())
+        return true;
+    return std::any_of(block.begin() + 1, block.end(), [&first](const KLGedcomLine &line) {
+        return line.level == first.level + 1 && !KLGedcomRecords::isContinuation(line);
+    });
 }
 
 bool isAddressTag(const QString &tag)
@@ -323,14 +330,20 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             later << &block;
         } else if (KLGedcomTags::individualAttributTags().contains(tag) || is(tag, "RIN") || is(tag, "NMR")
             || is(tag, "NCHI")) {
+            // An attribute is the user field bound to its tag when it fits,
+            // else an event of its own; a tag of GEDCOM that is no
+            // attribute (RIN, PLAC) a line of the note.
             if (fitsUserField(block, fiche))
                 paraGED(block, fiche);
+            else if (!KLGedcomTags::attributeEventTitle(tag == QLatin1String("RIN") ? QString() : tag)
+                          .isEmpty())
+                later << &block;
             else
                 keepCitedInNote(block, kept, nameCitations, later);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
-        } else if (isCustomWithValue(block)) {
-            keepCitedInNote(block, kept, nameCitations, later);
+        } else if (isOtherProgramsEvent(block)) {
+            later << &block;
         } else {
             // Left out (a change date …) but for the notes and citations in it.
             dropKeepingAttaches(block, note, &nameCitations, &later);
@@ -445,8 +458,6 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
     fiche.setEpouxID(members.husband);
     fiche.setEpouseID(members.wife);
     KLNote note(m_document, 2);
-    QStringList kept;
-    std::deque<KLGedcomRecordLines> citations;
     QList<const KLGedcomRecordLines *> later;
     const CitationSinkScope sink(*this, &citations, &later);
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
@@ -467,14 +478,13 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "SOUR") || is(tag, "FACT")
             || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
-        } else if (is(tag, "NCHI") || isCustomWithValue(block)) {
-            keepCitedInNote(block, kept, citations, later);
+        } else if (is(tag, "NCHI") || isOtherProgramsEvent(block)) {
+            // An event of its own.
+            later << &block;
         } else {
             dropKeepingAttaches(block, note, &citations, &later);
         }
     }
-    if (!appendKept(kept, note))
-        return;
     // The events first, as for a person: the union's one save takes its
     // main event from them.
     // By position: the note records read on the way add their citations.

@@ -106,6 +106,77 @@ TEST_F(KLExportGedcomFixture, EachTypeGoesOutWithItsTagAndOneTypeLineAtMost)
                                               << qPrintable(c.lines.join(QLatin1Char('\n')));
 }
 
+// An other event titled after an attribute, in English or in French or by
+// its bare tag, goes out under the attribute's tag, its one-line note as its
+// value: GEDCOM's own attributes under their tag, another program's under
+// its tag when it begins with "_", any other title as the TYPE of an EVEN.
+TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
+{
+    struct AttributeCase {
+        qint64 owner;
+        int type;
+        const char *titre;
+        const char *note;
+        int privee;
+        QStringList lines;
+    };
+    const QList<AttributeCase> cases {
+        { 8, 15, "Religion", "Catholique", 0, { "1 RELI Catholique", "2 DATE 1850" } },
+        // A title typed in another case names the attribute all the same.
+        { 8, 15, "education", "Lycée", 0, { "1 EDUC Lycée", "2 DATE 1850" } },
+        { 8, 15, "Social security number", "", 0, { "1 SSN", "2 DATE 1850" } },
+        // The title in French, as an import in French writes it, in any case
+        // too, and the bare tag.
+        { 8, 15, "Description physique", "Grand", 0, { "1 DSCR Grand", "2 DATE 1850" } },
+        { 8, 15, "NOMBRE DE MARIAGES", "2", 0, { "1 NMR 2", "2 DATE 1850" } },
+        { 8, 15, "ÉTUDES", "Collège", 0, { "1 EDUC Collège", "2 DATE 1850" } },
+        { 8, 15, "Numéro d’identification", "A12", 0, { "1 IDNO A12", "2 DATE 1850" } },
+        { 8, 15, "reli", "Protestante", 0, { "1 RELI Protestante", "2 DATE 1850" } },
+        { 8, 15, "Cast", "Brahmane", 0, { "1 CAST Brahmane", "2 DATE 1850" } },
+        // A title that only comes near an attribute's name is no attribute.
+        { 8, 15, "Religions", "", 0, { "1 EVEN", "2 TYPE Religions", "2 DATE 1850" } },
+        { 8, 15, "Description", "", 0, { "1 EVEN", "2 TYPE Description", "2 DATE 1850" } },
+        { 8, 15, "_DCAUSE", "Fièvre", 0, { "1 _DCAUSE Fièvre", "2 DATE 1850" } },
+        { 8, 15, "MUGL", "Photo", 0, { "1 EVEN", "2 TYPE MUGL", "2 DATE 1850", "2 NOTE Photo" } },
+        // A title that is no tag stays a TYPE.
+        { 8, 15, "_en mer", "", 0, { "1 EVEN", "2 TYPE _en mer", "2 DATE 1850" } },
+        // A note of several lines stays a note; a private one is no value, and
+        // stays in without private data.
+        { 8, 15, "Nationality", "Française\nPuis suisse", 0,
+            { "1 NATI", "2 DATE 1850", "2 NOTE Française", "3 CONT Puis suisse" } },
+        { 8, 15, "Property", "Une ferme", 1, { "1 PROP", "2 DATE 1850" } },
+        { 103, 57, "Number of children", "4", 0, { "1 NCHI 4", "2 DATE 1850" } },
+        { 103, 57, "_PREF", "Y", 0, { "1 _PREF Y", "2 DATE 1850" } },
+        // Only an other event: a residence titled as an attribute keeps its tag.
+        { 8, 30, "Religion", "", 0, { "1 RESI", "2 TYPE Religion", "2 DATE 1850" } },
+    };
+    QString sql;
+    qint64 id = 900;
+    for (const AttributeCase &c : cases) {
+        sql += QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, Titre, DateGed) "
+                              "VALUES (%1, %2, %3, '%4', '1850');")
+                   .arg(id)
+                   .arg(c.owner)
+                   .arg(c.type)
+                   .arg(QString::fromUtf8(c.titre));
+        if (*c.note)
+            sql += QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note, NotePrivee) "
+                                  "VALUES (%1, %2, 3, '%3', %4);")
+                       .arg(id + 1000)
+                       .arg(id)
+                       .arg(QString::fromUtf8(c.note))
+                       .arg(c.privee);
+        ++id;
+    }
+    seed(sql);
+    ASSERT_TRUE(run(klAllOn()).ok());
+    QList<QStringList> blocks = blocksOf(record(QStringLiteral("0 @I8@ INDI")));
+    blocks += blocksOf(record(QStringLiteral("0 @F103@ FAM")));
+    for (const AttributeCase &c : cases)
+        EXPECT_TRUE(blocks.contains(c.lines)) << c.titre << ": no block\n"
+                                              << qPrintable(c.lines.join(QLatin1Char('\n')));
+}
+
 // What the import reads from "1 DEAT Y" goes out the same way, and never as
 // a note "Y".
 class KLExportGedcomEventsOfImportTest : public KLShippedFamilyFileFixture
@@ -153,6 +224,26 @@ TEST_F(KLExportGedcomEventsOfImportTest, AnOrdinanceWritesItsStatusAndTemple)
         QLatin1String("\r\n1 SLGS\r\n2 DATE 2 FEB 1901\r\n2 TEMP SLAKE\r\n2 STAT COMPLETED\r\n")))
         << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String("NOTE TEMP"))) << qPrintable(text);
+}
+
+// The attributes the import makes events of go back out under their tags,
+// with their values, dates, places and citations.
+TEST_F(KLExportGedcomEventsOfImportTest, AttributesGoBackUnderTheirTags)
+{
+    const QString text = exportOf(QStringLiteral("attributes-events.ged"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const char *block : { "\r\n1 RELI Catholique\r\n2 DATE 1850\r\n2 PLAC Nantes,",
+             "\r\n1 NATI Française\r\n", "\r\n1 NMR No\r\n", "\r\n1 _DCAUSE Pneumonie\r\n2 DATE 1901\r\n",
+             "\r\n1 _HEIG 1,75 m\r\n", "\r\n1 EVEN\r\n2 TYPE MUGL\r\n2 DATE 1880\r\n2 PLAC Brest,",
+             "\r\n1 EVEN\r\n2 TYPE WAND\r\n2 NOTE Vers l'Amérique\r\n", "\r\n1 DSCR Blonde\r\n2 AGE 20y\r\n",
+             "\r\n1 NCHI 4\r\n", "\r\n1 _PREF Y\r\n" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(block))) << block << qPrintable(text);
+    const qsizetype reli = text.indexOf(QLatin1String("\r\n1 RELI "));
+    const qsizetype page = text.indexOf(QLatin1String("3 PAGE f. 12"));
+    EXPECT_TRUE(reli >= 0 && page > reli && text.indexOf(QLatin1String("\r\n1 "), reli + 2) > page)
+        << qPrintable(text);
+    // None is kept as a line of its owner's note any more.
+    EXPECT_FALSE(text.contains(QLatin1String("RELI: "))) << qPrintable(text);
 }
 
 } // namespace

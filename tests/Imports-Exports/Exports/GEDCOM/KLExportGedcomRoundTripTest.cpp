@@ -36,8 +36,11 @@ QString renumbered(const QString &text)
     return out;
 }
 
-// The value of the user-defined field, as the import keeps it in the note.
-const QString kUserFieldInNote = QStringLiteral("\\n\\n---\\n\\nRELI: Catholique");
+// The value of the user-defined field, as the import keeps it when no field
+// of the family file is bound to its tag: an other event titled after the
+// attribute, the value in its note.
+const QStringList kUserFieldAsEvent { QStringLiteral("EVEN MORVAN, Pierre Lucien|15|||||Religion|||0|0"),
+    QStringLiteral("NOTE 3|event 15 of MORVAN, Pierre Lucien|Catholique|0") };
 
 class KLExportGedcomRoundTripTest : public KLExportGedcomFixture
 {
@@ -88,12 +91,9 @@ protected:
     static QStringList withoutKnownLosses(QStringList dump)
     {
         for (QString &line : dump) {
-            // Commas inside a place field become spaces; the definitions
-            // of user-defined fields do not go out, so their values come
-            // back as lines of the person's note; a union with one partner
-            // has no status.
+            // Commas inside a place field become spaces; a union with one
+            // partner has no status.
             line.replace(QStringLiteral("Bretagne, Ouest"), QStringLiteral("Bretagne  Ouest"));
-            line.replace(kUserFieldInNote, QString());
             if (line.startsWith(QLatin1String("INDI ")))
                 line = line.section(QLatin1Char('|'), 0, 18);
             // French Republican years go out as numbers and come back so.
@@ -108,6 +108,10 @@ protected:
                     + line.section(QLatin1Char('|'), 0, 0).mid(5) + QLatin1Char('|')
                     + line.section(QLatin1Char('|'), 2);
         }
+        // The definitions of user-defined fields do not go out, so their
+        // values come back as events of their own.
+        for (const QString &line : kUserFieldAsEvent)
+            dump.removeOne(line);
         return dump;
     }
 
@@ -127,6 +131,8 @@ protected:
             second, QStringLiteral("Second%1").arg(caracteres), outDir + QStringLiteral("/family.ged"));
         expectSame(
             withoutKnownLosses(imported), withoutKnownLosses(KLGedcomImportDump::dump(familyConnection())));
+        for (const QString &line : kUserFieldAsEvent)
+            EXPECT_TRUE(imported.contains(line)) << qPrintable(line);
 
         // export(import(export(A))) = export(A), but for the header's date.
         KLExportGedcom again(&second);
@@ -136,12 +142,12 @@ protected:
         again.setCaracteres(caracteres);
         ASSERT_TRUE(again.exportGedcom().ok());
         const QString charset = caracteres == 2 ? QStringLiteral("UTF-8") : QStringLiteral("Latin1");
-        // The user-defined field comes back in the note (see above).
-        static const QRegularExpression inNote(
-            QStringLiteral("\r\n2 CONT ?\r\n2 CONT ---\r\n2 CONT ?\r\n2 CONT RELI: Catholique"));
-        expectSameLines(renumbered(text(QStringLiteral("again.ged"), qPrintable(charset))).remove(inNote),
-            renumbered(text(QStringLiteral("family.ged"), qPrintable(charset)))
-                .remove(QStringLiteral("1 RELI Catholique\r\n")));
+        // The user-defined field comes back as an event (see above), which
+        // goes out under the same line among the events.
+        const QString userField = QStringLiteral("1 RELI Catholique\r\n");
+        EXPECT_EQ(text(QStringLiteral("again.ged"), qPrintable(charset)).count(userField), 1);
+        expectSameLines(renumbered(text(QStringLiteral("again.ged"), qPrintable(charset))).remove(userField),
+            renumbered(text(QStringLiteral("family.ged"), qPrintable(charset))).remove(userField));
         second.close();
     }
 };

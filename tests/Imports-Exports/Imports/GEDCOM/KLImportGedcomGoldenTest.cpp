@@ -260,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
 // they took place ("Y").
 INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
+        GoldenCase { "attributes-events.ged", "attributes-events.expected", "UTF-8" },
         GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" },
         GoldenCase { "events-order.ged", "events-order.expected", "UTF-8" }));
 

@@ -266,4 +266,48 @@ TEST_F(KLImportGedcomRoundTripTest, DatesKeepTheirSortValues)
     KLUserDefaults::standardUserDefaults().setBool(true, QStringLiteral("ExpGedDatesGregorien"));
 }
 
+// An attribute with no field of its own becomes an event titled with the
+// attribute's name in the language the program runs in; a family file
+// imported in one language and exported in the other gives each attribute
+// back under its tag, its value on its line.
+TEST_F(KLImportGedcomRoundTripTest, AttributesAreTitledInTheUsersLanguageAndGoBackUnderTheirTags)
+{
+    const QByteArray records = "0 @I1@ INDI\n1 NAME Louis /Marchand/\n1 RELI Catholique\n1 EDUC Lycée\n"
+                               "1 DSCR Grand\n1 SSN 123\n0 @I2@ INDI\n1 NAME Anne /Roux/\n"
+                               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 NCHI 4\n";
+    const QStringList tags { "RELI", "EDUC", "DSCR", "SSN", "NCHI" };
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        const QString name = QString::fromLatin1(language) + QStringLiteral("-attributes");
+        const QString ged = root.filePath(name + QStringLiteral("-records.ged"));
+        writeFile(ged, "0 HEAD\n1 CHAR UTF-8\n" + records + "0 TRLR\n");
+        MyDocument document;
+        ASSERT_TRUE(document.createFamilyFile(url(root.filePath(name + QStringLiteral(".kmw")))));
+        QStringList expected;
+        {
+            KLScopedLanguage scoped(QString::fromLatin1(language));
+            for (const QString &tag : tags)
+                expected << KLStringCat::localizedStringForKey(
+                    QStringLiteral("KLLOC_GEDCOM_ATTRIBUTE_") + tag);
+            importInto(document, ged);
+        }
+        QStringList titles
+            = scalar(document.connection(), QStringLiteral("SELECT group_concat(Titre, '|') FROM Evenements"))
+                  .split(u'|');
+        titles.sort();
+        expected.sort();
+        EXPECT_EQ(titles, expected);
+
+        KLScopedLanguage other(QString::fromLatin1(QByteArray(language) == "en" ? "fr" : "en"));
+        const QStringList lines = exportLines(document, name);
+        for (const char *line :
+            { "1 RELI Catholique", "1 EDUC Lycée", "1 DSCR Grand", "1 SSN 123", "1 NCHI 4" })
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n"
+                                                                 << qPrintable(lines.join(u'\n'));
+        EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^\\d (EVEN|TYPE)"))).isEmpty())
+            << qPrintable(lines.join(u'\n'));
+        document.close();
+    }
+}
+
 } // namespace

@@ -267,21 +267,26 @@ TEST_F(KLImportGedcomRunTest, WhatIsLeftOutIsLoggedByLineAndCounted)
             logged << QStringLiteral("%1 %2 %3").arg(entry.line).arg(entry.key.mid(17), entry.argument);
     }
     EXPECT_EQ(logged,
-        QStringList({ "24 TAG_DROPPED _LOC", "25 UNDER_DROPPED NAME", "7 KEPT_IN_NOTE _CUSTOM",
-            "11 COORDINATES_DROPPED MAP", "12 UNDER_DROPPED LATI", "13 UNDER_DROPPED LONG",
-            "14 TAG_DROPPED _WEIRD", "18 TAG_DROPPED CHAN", "19 UNDER_DROPPED DATE", "0 LINES_DROPPED 8" }))
+        QStringList({ "24 TAG_DROPPED _LOC", "25 UNDER_DROPPED NAME", "11 COORDINATES_DROPPED MAP",
+            "12 UNDER_DROPPED LATI", "13 UNDER_DROPPED LONG", "14 TAG_DROPPED _WEIRD", "18 TAG_DROPPED CHAN",
+            "19 UNDER_DROPPED DATE", "0 LINES_DROPPED 8" }))
         << qPrintable(logged.join(QLatin1Char('\n')));
-    // A line kept in a note is named, but not counted among those left out.
+    // Another program's tag with a value is an event of its own, read
+    // whole: neither named nor counted.
     EXPECT_EQ(report.value().droppedLines, 8);
     EXPECT_EQ(report.value().log.last().text(),
         QStringLiteral("8 lines of the file not imported, or not whole: each is listed above"));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT Note FROM Notes WHERE TypeNote = 1")),
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT e.Titre || ': ' || n.Note FROM Notes n JOIN Evenements e "
+                                 "ON e.CodeID = n.CodeProprietaire WHERE n.TypeNote = 3")),
         QStringLiteral("_CUSTOM: valuemore"));
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Notes WHERE TypeNote = 1")),
+        QStringLiteral("0"));
     // The rest of those records is imported.
     EXPECT_EQ(
         scalar(familyConnection(), QStringLiteral("SELECT Titre FROM Sources")), QStringLiteral("Registre"));
     EXPECT_EQ(
-        scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Evenements")), QStringLiteral("1"));
+        scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Evenements")), QStringLiteral("2"));
     // The citations of the person and of the union are theirs.
     EXPECT_EQ(scalar(familyConnection(),
                   QStringLiteral("SELECT group_concat(TypeProprietaire || ':' || Citation, ' ') FROM "
@@ -302,13 +307,12 @@ TEST_F(KLImportGedcomRunTest, EveryLineNotReadIsNamedOnceAndCounted)
     }
     // The lines of the file that the import reads: the header, the trailer,
     // the names, the birth and its place, the union's spouses and marriage,
-    // and the date and place of a custom tag kept in the note.
-    const QSet<qint64> read { 1, 2, 3, 4, 8, 9, 16, 17, 24, 25, 27, 28, 29, 31, 39 };
-    // The custom tags kept in notes: named once, not counted as left out.
-    const QSet<qint64> kept { 15, 30 };
+    // and the tags of other programs with a value, which are events of
+    // their own, with the date and place of one.
+    const QSet<qint64> read { 1, 2, 3, 4, 8, 9, 15, 16, 17, 24, 25, 27, 28, 29, 30, 31, 39 };
     for (qint64 line = 1; line <= 39; ++line)
         EXPECT_EQ(named.value(line), read.contains(line) ? 0 : 1) << "line " << line;
-    EXPECT_EQ(report.value().droppedLines, 39 - read.size() - kept.size());
+    EXPECT_EQ(report.value().droppedLines, 39 - read.size());
 }
 
 TEST_F(KLImportGedcomRunTest, TheTextsAfterTheTrailerAreOneStretchOfTheLog)
@@ -351,7 +355,9 @@ TEST_F(KLImportGedcomRunTest, TheLogIsATextFileNamedAfterTheGedcomFile)
     QStringList expected;
     for (const KLGedcomLogEntry &entry : report.value().log)
         expected << entry.text();
-    EXPECT_EQ(expected.size(), 4); // decoding, two lines, count
+    // Decoding, the value not known, count: the other program's tag with a
+    // value is an event, not a line left out.
+    EXPECT_EQ(expected.size(), 3);
     EXPECT_EQ(QString::fromUtf8(readFile(logPath)), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     EXPECT_TRUE(
         QString::fromUtf8(readFile(logPath)).contains(QStringLiteral("5: Value “ENFANT_TROUVÉ” not known")));
