@@ -458,6 +458,7 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
     fiche.setEpouxID(members.husband);
     fiche.setEpouseID(members.wife);
     KLNote note(m_document, 2);
+    std::deque<KLGedcomRecordLines> citations;
     QList<const KLGedcomRecordLines *> later;
     const CitationSinkScope sink(*this, &citations, &later);
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
