@@ -30,16 +30,8 @@ protected:
             ADD_FAILURE() << qPrintable(change);
             return {};
         }
-        const QString path = root.filePath(QStringLiteral("export.ged"));
-        const auto written = KLGedcomGoldenImports::exportTo(familyDocument(), path);
-        if (!written.ok()) {
-            ADD_FAILURE() << qPrintable(written.error().detail);
-            return {};
-        }
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
+        return KLGedcomGoldenImports::exportedLines(
+            familyDocument(), root.filePath(QStringLiteral("export.ged")));
     }
 
     // The NAME line of the person whose record has it, with the lines under

@@ -124,16 +124,8 @@ protected:
             ADD_FAILURE() << file << " is refused by the import";
             return {};
         }
-        const QString path = root.filePath(QStringLiteral("export.ged"));
-        const auto written = KLGedcomGoldenImports::exportTo(familyDocument(), path);
-        if (!written.ok()) {
-            ADD_FAILURE() << qPrintable(written.error().detail);
-            return {};
-        }
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly))
-            return {};
-        const QStringList lines = QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
+        const QStringList lines = KLGedcomGoldenImports::exportedLines(
+            familyDocument(), root.filePath(QStringLiteral("export.ged")));
         QStringList out;
         for (qsizetype k = 0; k < lines.size(); ++k) {
             if (!lines.at(k).startsWith(QLatin1String("2 PLAC ")))

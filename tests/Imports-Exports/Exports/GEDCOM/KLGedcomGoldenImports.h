@@ -10,6 +10,7 @@
 #include "support/KLFamilyFileFixture.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cctype>
 #include <optional>
@@ -74,6 +75,23 @@ inline KLResult<KLExportGedcomReport> exportTo(MyDocument &document, const QStri
     writer.setScope(0, 0);
     writer.setCaracteres(2);
     return writer.exportGedcom();
+}
+
+// The lines of the document's export to path; none, with the test failed,
+// when the export fails.
+inline QStringList exportedLines(MyDocument &document, const QString &path)
+{
+    const auto written = exportTo(document, path);
+    if (!written.ok()) {
+        ADD_FAILURE() << qPrintable(written.error().detail);
+        return {};
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "the export is not readable: " << qPrintable(path);
+        return {};
+    }
+    return QString::fromUtf8(in.readAll()).split(QStringLiteral("\r\n"));
 }
 
 } // namespace KLGedcomGoldenImports
