@@ -74,6 +74,14 @@ bool isOtherProgramsEvent(const KLGedcomRecordLines &block)
     });
 }
 
+// A tag of another program's own whose value points to a record (FATH,
+// MOTH, SIBL @I2@): no event, a link to that person when it is one.
+bool isOtherProgramsPointer(const KLGedcomRecordLines &block)
+{
+    const KLGedcomLine &first = block.first();
+    return !KLGedcomTags::isGedcomTag(first.tag) && first.valueIsPointer();
+}
+
 bool isAddressTag(const QString &tag)
 {
     static const QStringList tags { "ADDR", "PHON", "EMAIL", "FAX", "_FAX", "WWW" };
@@ -342,7 +350,9 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 keepCitedInNote(block, kept, nameCitations, later);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
-        } else if (isOtherProgramsEvent(block)) {
+        } else if (isOtherProgramsEvent(block)
+            || (isOtherProgramsPointer(block)
+                && m_records.idFor(first.value, KLGedcomKind::Individual, 0, nullptr) > 0)) {
             later << &block;
         } else {
             // Left out (a change date …) but for the notes and citations in it.
@@ -364,7 +374,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // By position: the note records read on the way add their citations.
     for (qsizetype i = 0; i < later.size(); ++i) {
         const KLGedcomRecordLines *block = later.at(i);
-        if (!failed() && isEventBlock(block->first().tag))
+        if (!failed() && isEventBlock(block->first().tag) && !isOtherProgramsPointer(*block))
             eventGED(*block, &fiche, nullptr);
     }
     // The file's first event of a type is the one a reader keeps when it
@@ -400,6 +410,8 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             assoGED(*block, ref.codeID, false);
         else if (is(tag, "ALIA"))
             aliaLinkGED(*block, ref.codeID);
+        else if (isOtherProgramsPointer(*block))
+            otherProgramsLinkGED(*block, ref.codeID);
         else if (is(tag, "SOUR"))
             sourceGED(*block, ref.codeID, kCitationOfPerson);
     }

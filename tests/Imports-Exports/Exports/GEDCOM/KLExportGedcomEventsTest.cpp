@@ -236,13 +236,14 @@ TEST_F(KLExportGedcomEventsOfImportTest, AttributesGoBackUnderTheirTags)
              "\r\n1 NATI Française\r\n", "\r\n1 NMR No\r\n", "\r\n1 _DCAUSE Pneumonie\r\n2 DATE 1901\r\n",
              "\r\n1 _HEIG 1,75 m\r\n", "\r\n1 EVEN\r\n2 TYPE MUGL\r\n2 DATE 1880\r\n2 PLAC Brest,",
              "\r\n1 EVEN\r\n2 TYPE WAND\r\n2 NOTE Vers l'Amérique\r\n", "\r\n1 DSCR Blonde\r\n2 AGE 20y\r\n",
-             "\r\n1 NCHI 4\r\n", "\r\n1 _PREF Y\r\n" })
+             "\r\n1 NCHI 4\r\n", "\r\n1 _PREF Y\r\n", "\r\n1 ASSO @I2@\r\n2 TYPE INDI\r\n2 RELA SIBL\r\n" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(block))) << block << qPrintable(text);
     const qsizetype reli = text.indexOf(QLatin1String("\r\n1 RELI "));
     const qsizetype page = text.indexOf(QLatin1String("3 PAGE f. 12"));
     EXPECT_TRUE(reli >= 0 && page > reli && text.indexOf(QLatin1String("\r\n1 "), reli + 2) > page)
         << qPrintable(text);
-    // None is kept as a line of its owner's note any more.
+    // A tag pointing to a person goes out as an association of that
+    // relation; none is kept as a line of its owner's note any more.
     EXPECT_FALSE(text.contains(QLatin1String("RELI: "))) << qPrintable(text);
 }
 
