@@ -6,29 +6,33 @@
 namespace KLGedcomDateCalendar
 {
 
-bool readsAsDate(const QString &date)
+bool readsAsDate(const CV5Date &analysed, const QString &comment)
 {
-    QString text, comment;
-    KLDate::splitDateString(date, text, comment);
-    CV5Date d;
-    if (text.isEmpty() || !d.Analyse(text, true))
-        return false;
     // The text of INT is a phrase of its own.
-    if (d.GetFormeGedcom() & CV5Date::kFormeInterpretee)
+    if (analysed.GetFormeGedcom() & CV5Date::kFormeInterpretee)
         return true;
     const QString after = comment.trimmed();
     return !after.startsWith(QLatin1String("(c)"), Qt::CaseInsensitive)
         && !after.startsWith(QLatin1String("(e)"), Qt::CaseInsensitive);
 }
 
+bool readsAsDate(const QString &date)
+{
+    QString text, comment;
+    KLDate::splitDateString(date, text, comment);
+    CV5Date d;
+    return !text.isEmpty() && d.Analyse(text, true) && readsAsDate(d, comment);
+}
+
 bool isJulianBeforeReformOnly(const QString &date)
 {
-    const QString text = KLDate::dateTextWithoutComment(date);
+    QString text, comment;
+    KLDate::splitDateString(date, text, comment);
     if (text.isEmpty() || text.contains(QLatin1String("@#D"), Qt::CaseInsensitive)
-        || text.contains(QLatin1Char('/')) || !readsAsDate(date))
+        || text.contains(QLatin1Char('/')))
         return false;
     CV5Date d;
-    if (!d.Analyse(text, true) || d.Record().calendrierExplicite != 0)
+    if (!d.Analyse(text, true) || !readsAsDate(d, comment) || d.Record().calendrierExplicite != 0)
         return false;
     return CV5Date::EffectiveCalendar(d.GetCalendrier(0)) == 'J'
         || CV5Date::EffectiveCalendar(d.GetCalendrier(1)) == 'J';

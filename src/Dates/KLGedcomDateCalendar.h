@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+class CV5Date;
+
 // GEDCOM reads a date without calendar escape in the Gregorian calendar,
 // where the date engine takes a date before the reform of 5 October 1582 in
 // the Julian calendar. These two helpers let the exchange say which calendar
@@ -21,6 +23,9 @@ bool isJulianBeforeReformOnly(const QString &date);
 // symbol follows it ("BEF 14(c)", whose "(c)" is a calculated date that no
 // date goes with). Any other text is a phrase, kept and written as it is.
 bool readsAsDate(const QString &date);
+// The same for a date part the engine has read already, with the comment
+// that followed it.
+bool readsAsDate(const CV5Date &analysed, const QString &comment);
 
 // The GEDCOM date text with a calendar escape ("@#DGREGORIAN@") put where
 // the date engine reads it: after INT, else in front.

@@ -330,7 +330,7 @@ QString KLExportGedcom::dateGedcomByEngine(const QString &dateGed, bool gregorie
     CV5Date d;
     // A phrase goes out as it is: what it would be written as reads back
     // as another text.
-    if (date.isEmpty() || !d.Analyse(date, true) || !KLGedcomDateCalendar::readsAsDate(dateGed))
+    if (date.isEmpty() || !d.Analyse(date, true) || !KLGedcomDateCalendar::readsAsDate(d, comment))
         return asStored;
     // The text of INT is part of the date; any other comment is not.
     const QString phrase = d.GetFormeGedcom() & CV5Date::kFormeInterpretee ? comment : QString();
