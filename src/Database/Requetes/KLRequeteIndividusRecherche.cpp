@@ -652,7 +652,18 @@ KLResult<QList<qint64>> KLRequeteIndividus::arrayCodeIDIndividusParMorceaux(KLIn
                 }
             }
             // The statement is done and reset: the file is free until the
-            // next piece.
+            // next piece. A short piece ends the table, unless its statement
+            // failed on the way: then a person comes after the last one read.
+            // That check comes before the version's, so that a person added
+            // meanwhile restarts the reading instead of failing it.
+            bool personAfterLast = false;
+            if (read < pieceRows) {
+                auto rest = db->executeQuery(
+                    QStringLiteral("SELECT EXISTS (SELECT 1 FROM Individus WHERE CodeID > ?)"), { last });
+                if (!rest || !rest->next())
+                    return failed();
+                personAfterLast = rest->longLongIntForColumnIndex(0) != 0;
+            }
             const qint64 now = db->dataVersion();
             if (now < 0)
                 return failed();
@@ -661,13 +672,7 @@ KLResult<QList<qint64>> KLRequeteIndividus::arrayCodeIDIndividusParMorceaux(KLIn
                 break;
             }
             if (read < pieceRows) {
-                // A short piece ends the table, unless its statement failed
-                // on the way: then a person comes after the last one read.
-                auto rest = db->executeQuery(
-                    QStringLiteral("SELECT EXISTS (SELECT 1 FROM Individus WHERE CodeID > ?)"), { last });
-                if (!rest || !rest->next())
-                    return failed();
-                if (rest->longLongIntForColumnIndex(0) != 0)
+                if (personAfterLast)
                     return failed();
                 break;
             }

@@ -18,6 +18,9 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <functional>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -404,6 +407,35 @@ TEST_F(KLPaletteListeIndisTest, BetweenTwoPiecesAWriteGetsTheFileAndItsChangeIsR
     ASSERT_TRUE(stopped.ok());
     EXPECT_TRUE(stopped.value().isEmpty()) << "stopped between two pieces";
     EXPECT_EQ(asked, 3);
+    reader->close();
+}
+
+// A person added after the last piece, just before the check that the table
+// has ended, restarts the reading: the list has the newcomer, and no error.
+TEST_F(KLPaletteListeIndisTest, APersonAddedAfterTheLastPieceIsReadNotAFailure)
+{
+    auto reader = KLDatabase::databaseWithPath(familyDocument().workingCopyPath());
+    ASSERT_TRUE(reader->openReadOnlyForOneThread());
+    struct Hook {
+        std::function<qint64()> add;
+        qint64 added = 0;
+    } hook { [this] { return person(QStringLiteral("Zola"), QStringLiteral("Zoé"), 'F'); } };
+    sqlite3_trace_v2(
+        reader->sqliteHandle(), SQLITE_TRACE_STMT,
+        [](unsigned, void *context, void *, void *sql) {
+            auto *h = static_cast<Hook *>(context);
+            if (h->added == 0 && QByteArray(static_cast<const char *>(sql)).startsWith("SELECT EXISTS"))
+                h->added = h->add();
+            return 0;
+        },
+        &hook);
+    const auto result = KLRequeteIndividus(reader).arrayCodeIDIndividusParMorceaux(
+        KLIndividuSearch::OrderBy::PaletteNom, 7);
+    sqlite3_trace_v2(reader->sqliteHandle(), 0, nullptr, nullptr);
+    ASSERT_GT(hook.added, 0) << "the person came in before the check";
+    ASSERT_TRUE(result.ok()) << result.error().detail.toStdString();
+    EXPECT_EQ(result.value().size(), ids.size() + 1);
+    EXPECT_TRUE(result.value().contains(hook.added));
     reader->close();
 }
 
