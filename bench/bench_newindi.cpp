@@ -9,9 +9,9 @@
 // Painted, in the program's main window: the quick entry of a person opened
 // as its command opens it, a surname and a first name typed into its
 // fields, to the end of the paint of the first rows of the candidates for
-// them (the search's pause after the last keystroke, a wait and no work,
-// taken out), against the same candidates query run directly and the same
-// window painted again.
+// them (the search's pause after the last keystroke taken out, with the
+// paint of the typed text that the program does during it), against the
+// same candidates query run directly and the same window painted again.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchProgram.h"
@@ -167,14 +167,18 @@ QLineEdit &field(const char *name)
     return *found;
 }
 
-// The search's pause after the last keystroke (a single-shot timer of the
-// window's controller), set to interval while timing, as the palette's
-// benchmark does.
-void setPause(int interval)
+// The search's pause after the last keystroke: the single-shot timer of the
+// window's controller that waits 200 ms.
+QTimer &pause()
 {
-    for (QTimer *timer : entry().findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
-        if (timer->isSingleShot() && (timer->interval() == 200 || timer->interval() == 0))
-            timer->setInterval(interval);
+    static QTimer *found = [] {
+        for (QTimer *timer : entry().findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+            if (timer->isSingleShot() && timer->interval() == 200)
+                return timer;
+        klBenchFail(QStringLiteral("the quick entry has no search pause"));
+        return static_cast<QTimer *>(nullptr);
+    }();
+    return *found;
 }
 
 QList<qint64> shownCodes()
@@ -223,7 +227,6 @@ constexpr double kPaintedGoalSeconds = 0.15;
 void measurePainted(benchmark::State &state)
 {
     const Filtre f = personne();
-    setPause(0);
     // The first rows that filter shows, read once through the window itself.
     clearFields();
     typeFilter(f);
@@ -235,9 +238,18 @@ void measurePainted(benchmark::State &state)
     for (auto _ : state) {
         clearFields();
         KLBenchProgram::beginPaints();
+        // The keystrokes are timed; the pause after them is not: it is held
+        // while the program does what it does during it (the fields painted
+        // with the typed text), then ended at once.
+        pause().setInterval(3600 * 1000);
         const auto start = KLBenchClock::now();
         typeFilter(f);
         const auto typed = KLBenchClock::now();
+        KLBenchProgram::settle();
+        if (!pause().isActive())
+            klBenchFail(QStringLiteral("the typed filter started no search pause"));
+        const auto searched = KLBenchClock::now();
+        pause().setInterval(0);
         KLBenchClock::time_point shown {};
         KLBenchProgram::settleWhen(
             [&] {
@@ -249,20 +261,22 @@ void measurePainted(benchmark::State &state)
                 return there;
             },
             "the first rows of the candidates");
-        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        const auto end = KLBenchClock::now();
+        const double seconds = klBenchSeconds(typed - start) + klBenchSeconds(end - searched);
         if (qEnvironmentVariableIsSet("KINLOOM_BENCH_NEWINDI_PHASES"))
             std::fprintf(stderr,
-                "typed %.1f ms, first rows in the model %.1f ms, painted %.1f ms, loading %d, %d "
-                "candidates\n",
-                klBenchSeconds(typed - start) * 1000, klBenchSeconds(shown - start) * 1000, seconds * 1000,
-                int(entry().isLoading()), int(shownCodes().size()));
+                "typed %.1f ms, first rows in the model %.1f ms, painted %.1f ms after the pause, loading "
+                "%d, "
+                "%d candidates\n",
+                klBenchSeconds(typed - start) * 1000, klBenchSeconds(shown - searched) * 1000,
+                klBenchSeconds(end - searched) * 1000, int(entry().isLoading()), int(shownCodes().size()));
         state.SetIterationTime(seconds);
         s_paintedSeconds.push_back(seconds);
         if (KLBenchProgram::paintedRegion(window).isEmpty())
             klBenchFail(QStringLiteral("the typed filter painted nothing"));
         KLBenchProgram::settleWhen(settled, "the whole candidates");
     }
-    setPause(200);
+    pause().setInterval(200);
 }
 
 void measurePaintedFloor(benchmark::State &state)
@@ -272,8 +286,10 @@ void measurePaintedFloor(benchmark::State &state)
     QWidget *window = entry().window();
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        s_found
-            += requete.arrayDoublonsIDForName(f.nom, f.prenoms, KLIndividu::kSexeIndetermine, false).size();
+        const QList<qint64> ids
+            = requete.arrayDoublonsIDForName(f.nom, f.prenoms, KLIndividu::kSexeIndetermine, false);
+        // The texts of the rows shown, read as the list reads them: a page.
+        s_found += requete.loadIndividusPourTextes(ids.mid(0, KLNewTemoinCandidatsModel::kPageRows)).size();
         KLBenchProgram::repaintLast(window);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
@@ -290,7 +306,8 @@ int main(int argc, char **argv)
     std::vector<KLBenchPair> pairs;
     KLBenchPair painted;
     painted.title = "quick-entry candidates, surname and first name typed, first rows painted, 100k persons";
-    painted.floorTitle = "the whole candidates query run directly, the same window painted";
+    painted.floorTitle
+        = "the whole candidates query and the shown rows' texts read directly, the same window painted";
     painted.goal = 1.5;
     painted.measure = measurePainted;
     painted.floor = measurePaintedFloor;

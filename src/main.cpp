@@ -3,6 +3,7 @@
 #include "Application/KLSingleInstance.h"
 #include "Dates/CV5Date.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLProcessMemory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -71,6 +72,7 @@ struct KLCommandLine {
 
 int main(int argc, char *argv[])
 {
+    KLProcessMemory::useOneArena();
     // The help and the version need no display: they are answered before
     // the windowing system is reached.
     if (asksHelpOrVersion(argc, argv)) {

@@ -13,6 +13,7 @@
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLProcessMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -128,6 +130,8 @@ QRegion mainRegion(const QHash<QWidget *, QRegion> &regions)
 KLBenchEnvironment::ApplicationMaker KLBenchProgram::application()
 {
     return [](int &argc, char **argv) -> std::unique_ptr<QCoreApplication> {
+        // The process set up as the program's own main sets it up.
+        KLProcessMemory::useOneArena();
         qputenv("QT_QPA_PLATFORM",
             QByteArray("offscreen:configfile=") + QFile::encodeName(screenConfiguration()));
         s_previousHandler = qInstallMessageHandler(dropPlatformNotices);
@@ -278,10 +282,16 @@ bool KLBenchProgram::waitFor(const std::function<bool()> &condition, int millise
 {
     QElapsedTimer timer;
     timer.start();
+    // The wait sleeps in the event loop as the program's own loop does,
+    // woken by the next event or, at the latest, by a tick of a millisecond:
+    // a loop that spins takes the processor from the workers it waits for.
+    QTimer tick;
+    tick.setInterval(1);
+    tick.start();
     while (!condition()) {
         if (timer.elapsed() > milliseconds)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents();
     }
     return true;

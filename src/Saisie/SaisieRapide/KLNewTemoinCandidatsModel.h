@@ -18,6 +18,8 @@ class KLNewTemoinCandidatsModel : public QAbstractTableModel
     Q_OBJECT
 public:
     enum Column { ColumnSexe = 0, ColumnDescription = 1, ColumnCount = 2 };
+    // The rows read at once from the first one shown on.
+    static constexpr int kPageRows = 30;
 
     explicit KLNewTemoinCandidatsModel(MyDocument *document, QObject *parent = nullptr);
 
@@ -33,8 +35,6 @@ private:
         QString description;
         QImage icon;
     };
-    // The rows read at once from the first one shown on.
-    static constexpr int kPageRows = 30;
     const Row &row(int r) const;
     void readPage(int first) const;
 

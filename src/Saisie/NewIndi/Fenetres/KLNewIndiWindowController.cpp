@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
@@ -55,6 +56,9 @@ QString loc(const char *key)
 }
 
 constexpr int kDelaiRecherche = 200;
+// The pause before the summary shows the candidate a search selected: the
+// list is painted first, and a burst of searches rebuilds the summary once.
+constexpr int kDelaiResume = 100;
 int s_animationDuration = 200;
 
 QColor couleurFondVueBoutons()
@@ -177,6 +181,10 @@ KLNewIndiWindowController::KLNewIndiWindowController(
     m_timerRecherche->setSingleShot(true);
     m_timerRecherche->setInterval(kDelaiRecherche);
     connect(m_timerRecherche, &QTimer::timeout, this, [this] { loadListeIndis(); });
+    m_timerResume = new QTimer(this);
+    m_timerResume->setSingleShot(true);
+    m_timerResume->setInterval(kDelaiResume);
+    connect(m_timerResume, &QTimer::timeout, this, [this] { showResumeOfSelection(); });
     if (KLAppController *app = KLAppController::shared())
         m_dicOptionsAffichage = app->loadDisplayedItemsForOwner(KLAppController::ownerSaisieFlash);
     buildSaisieFlashWindow();
@@ -233,6 +241,8 @@ void KLNewIndiWindowController::invalidate()
     KLNotificationCenter::defaultCenter().removeObserver(this);
     if (m_timerRecherche)
         m_timerRecherche->stop();
+    if (m_timerResume)
+        m_timerResume->stop();
     if (m_animation)
         m_animation->stop();
 }
@@ -608,6 +618,7 @@ void KLNewIndiWindowController::showCandidats(const QList<qint64> &codeIDs, bool
 void KLNewIndiWindowController::showSelection()
 {
     const int row = m_model->selectedRow();
+    const QScopedValueRollback<bool> bySearch(m_selectionParRecherche, true);
     if (row < 0) {
         m_table->selectionModel()->clearSelection();
         selectionDidChange(-1);
@@ -625,6 +636,18 @@ void KLNewIndiWindowController::selectionDidChange(int row)
     m_timerRecherche->stop();
     m_model->setSelectedRow(row);
     enableControls();
+    // A row the user picks shows its summary at once; the one a search
+    // picked waits for the list to be painted.
+    if (m_selectionParRecherche) {
+        m_timerResume->start();
+        return;
+    }
+    m_timerResume->stop();
+    showResumeOfSelection();
+}
+
+void KLNewIndiWindowController::showResumeOfSelection()
+{
     if (m_document && m_document->navigation() && m_model->idSelectedIndi() > 0)
         m_document->navigation()->showResumeForIndiId(m_model->idSelectedIndi());
 }

@@ -145,6 +145,7 @@ private:
     void activeTimerRecherche();
     void showSelection();
     void selectionDidChange(int row);
+    void showResumeOfSelection();
     void changeLabelInfosUnion();
     void changeDefaultButton();
     // What follows Create or Choose.
@@ -173,6 +174,10 @@ private:
     std::unique_ptr<KLFlashUnionController> m_panelUnion;
     KLNewTemoinCandidatsModel *m_candidats = nullptr;
     QTimer *m_timerRecherche = nullptr;
+    // The summary of the candidate that a search selected, shown once the
+    // list has been painted.
+    QTimer *m_timerResume = nullptr;
+    bool m_selectionParRecherche = false;
     QVariantMap m_dicOptionsAffichage;
     QMetaObject::Connection m_focusConnection;
     QPointer<QPropertyAnimation> m_animation;

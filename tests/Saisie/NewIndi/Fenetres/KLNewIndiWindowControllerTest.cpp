@@ -203,6 +203,34 @@ TEST_F(KLNewIndiWindowControllerTest, TypingReloadsOnceAfterThePauseAndAClickCan
     EXPECT_FALSE(w->btnChoisir()->isEnabled());
 }
 
+// The summary follows the selected candidate: the one a search selects once
+// the list is shown, after a short pause; a row the user picks at once.
+TEST_F(KLNewIndiWindowControllerTest, TheSummaryShowsTheSearchsCandidateAfterTheListAndAPickedOneAtOnce)
+{
+    KLNewIndiWindowController *w = open(0, louis);
+    QList<qint64> shown;
+    const auto token = KLNotificationCenter::defaultCenter().addObserver(
+        KLSelectionIndiHasChanged, nullptr, [&shown](const KLNotification &n) {
+            shown.append(n.userInfo.value(QStringLiteral("CodeID")).toLongLong());
+        });
+    QSignalSpy loads(w, &KLNewIndiWindowController::candidatsLoaded);
+    typeNom(w, QStringLiteral("Martin"));
+    w->changeFiltreSexe(KLIndividu::kSexeMasculin);
+    ASSERT_TRUE(loads.wait(2000));
+    EXPECT_EQ(w->model()->idSelectedIndi(), louis);
+    EXPECT_TRUE(shown.isEmpty()) << "the list is painted before the summary is built";
+    ASSERT_TRUE(klWaitFor([&] { return !shown.isEmpty(); }));
+    EXPECT_EQ(shown, QList<qint64>({ louis }));
+
+    shown.clear();
+    const QRect row = w->tableViewListeIndis()->visualRect(w->candidats()->index(1, 1));
+    QTest::mouseClick(w->tableViewListeIndis()->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(shown, QList<qint64>({ pierre })) << "a picked row's summary comes at once";
+    QTest::qWait(150);
+    EXPECT_EQ(shown, QList<qint64>({ pierre })) << "and only once";
+    KLNotificationCenter::defaultCenter().removeObserver(token);
+}
+
 // The candidates load on the document's worker, the window never waits;
 // a load asked while another runs replaces it: only the last one's
 // candidates are shown, and the list loads once.
