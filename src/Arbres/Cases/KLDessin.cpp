@@ -15,6 +15,7 @@ namespace
 {
 
 struct Caches {
+    QHash<QString, KLVectorCadre> vectorFrames;
     QHash<QString, std::shared_ptr<const KLNinePartsBitmapImage>> ninePartImages;
 };
 
@@ -56,6 +57,20 @@ bool KLDessin::isModelName(const QString &name)
 {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+KLVectorCadre KLDessin::cadreVectorielByName(const QString &name)
+{
+    initialize();
+    if (!isModelName(name)) {
+        qWarning("KLDessin: no vector frame model named \"%s\"", qUtf8Printable(name));
+        return {};
+    }
+    auto &cache = caches()->vectorFrames;
+    auto found = cache.constFind(name);
+    if (found == cache.constEnd())
+        found = cache.insert(name, KLVectorCadre::initWithMotif(name));
+    return found->modelCopy();
 }
 
 std::shared_ptr<const KLNinePartsBitmapImage> KLDessin::ninePartImageByName(const QString &name)

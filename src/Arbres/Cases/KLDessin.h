@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
+
 #include <QString>
 #include <QXmlStreamAttributes>
 
@@ -7,8 +9,9 @@
 
 class KLNinePartsBitmapImage;
 
-// Drawing helpers that the boxes of a tree chart share: a class-wide cache
-// of nine-part background images by model name, and the reader of the
+// Drawing helpers that the boxes of a tree chart share: class-wide caches of
+// vector frame models and of nine-part background images by model name, and
+// the reader of the
 // "Params" files that come with them. An instance only serves while one
 // "Params" file is read, and fills what that file sets.
 class KLDessin
@@ -22,6 +25,13 @@ public:
     static void initialize();
     // Empties the caches: every model is read again at its next use.
     static void invalidateClass();
+
+    // A copy of the vector frame model of the name (KLVectorCadre::modelCopy),
+    // the model being loaded on its first request and kept until
+    // invalidateClass. A name without a model folder gives a model whose parts
+    // draw nothing; a name that is not a bare folder name is logged and gives
+    // such an empty model, not kept.
+    static KLVectorCadre cadreVectorielByName(const QString &name);
 
     // The nine-part background of a model of the box-background resources,
     // loaded on its first request and shared afterwards (the same object for
