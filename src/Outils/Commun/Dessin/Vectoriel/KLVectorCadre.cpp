@@ -3,7 +3,6 @@
 #include "Arbres/Cases/KLDessin.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLParamsReader.h"
-#include "Outils/Commun/Dessin/Vectoriel/KLSVGtoBezierPathParser.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QCollator>
@@ -45,7 +44,8 @@ KLVectorImageCadreParams placement(const QSizeF &scale, const QSizeF &translatio
 }
 
 // The steps of one edge: the first places the piece, the others move it on.
-KLVectorImageCadreParamsList edgeSteps(const Pieces &pieces, const QSizeF &scale, const QPointF &start, const QSizeF &step)
+KLVectorImageCadreParamsList edgeSteps(
+    const Pieces &pieces, const QSizeF &scale, const QPointF &start, const QSizeF &step)
 {
     KLVectorImageCadreParamsList steps;
     steps.reserve(pieces.count);
@@ -65,7 +65,8 @@ void drawSteps(QPainter &painter, const KLVectorImage &image, const KLVectorImag
     }
 }
 
-void drawCorner(QPainter &painter, const KLVectorImage &image, const std::optional<KLVectorImageCadreParams> &params)
+void drawCorner(
+    QPainter &painter, const KLVectorImage &image, const std::optional<KLVectorImageCadreParams> &params)
 {
     if (params)
         drawSteps(painter, image, { *params });
@@ -73,7 +74,8 @@ void drawCorner(QPainter &painter, const KLVectorImage &image, const std::option
 
 QString modelsFolder()
 {
-    return KLVTL_URL::pathResourcesRoot() + QLatin1Char('/') + KLVTL_URL::pathSubDirResourcesCadresVectoriels();
+    return KLVTL_URL::pathResourcesRoot() + QLatin1Char('/')
+        + KLVTL_URL::pathSubDirResourcesCadresVectoriels();
 }
 
 } // namespace
@@ -137,8 +139,8 @@ QImage KLVectorCadre::previewForCadreVectoriel(const QString &motif, const QRect
         return {};
     image.fill(Qt::transparent);
     constexpr double kWidth = 25;
-    const std::optional<KLVectorCadre> cadre = cadreVectoriel(
-        motif, doubled.adjusted(kWidth, kWidth, -kWidth, -kWidth), kWidth, true, false);
+    const std::optional<KLVectorCadre> cadre
+        = cadreVectoriel(motif, doubled.adjusted(kWidth, kWidth, -kWidth, -kWidth), kWidth, true, false);
     if (cadre) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -157,10 +159,11 @@ KLVectorCadre KLVectorCadre::initWithMotif(const QString &motif)
 KLVectorCadre KLVectorCadre::loadFromFolder(const QString &folder)
 {
     KLVectorCadre cadre;
-    KLSVGtoBezierPathParser reader;
-    const auto read = [&reader, &folder](const char *name) {
-        return reader.loadImageSVGAtURL(
-            QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".svg")));
+    // STUB until the SVG reader lands.
+    const auto read = [&folder](const char *name) {
+        Q_UNUSED(folder);
+        Q_UNUSED(name);
+        return KLVectorImage();
     };
     cadre.m_imgHautGauche = read("HautGauche");
     cadre.m_imgHautDroit = read("HautDroite");

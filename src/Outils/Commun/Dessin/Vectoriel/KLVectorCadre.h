@@ -123,8 +123,14 @@ public:
     void setArrayImagesPatternDroit(const KLVectorImageCadreParamsList &l) { m_arrayImagesPatternDroit = l; }
     const KLVectorImageCadreParamsList &arrayImagesPatternBas() const { return m_arrayImagesPatternBas; }
     void setArrayImagesPatternBas(const KLVectorImageCadreParamsList &l) { m_arrayImagesPatternBas = l; }
-    const KLVectorImageCadreParamsList &arrayImagesPatternGauche() const { return m_arrayImagesPatternGauche; }
-    void setArrayImagesPatternGauche(const KLVectorImageCadreParamsList &l) { m_arrayImagesPatternGauche = l; }
+    const KLVectorImageCadreParamsList &arrayImagesPatternGauche() const
+    {
+        return m_arrayImagesPatternGauche;
+    }
+    void setArrayImagesPatternGauche(const KLVectorImageCadreParamsList &l)
+    {
+        m_arrayImagesPatternGauche = l;
+    }
     const KLVectorImageCadreParamsList &arrayImagesPatternFond() const { return m_arrayImagesPatternFond; }
     void setArrayImagesPatternFond(const KLVectorImageCadreParamsList &l) { m_arrayImagesPatternFond = l; }
 
