@@ -147,4 +147,42 @@ TEST_F(KLDessinTest, NamesThatAreNotBareFolderNamesGiveAnEmptyImageAndAWarning)
     }
 }
 
+TEST_F(KLDessinTest, VectorFramesAreHandedOutAsIndependentCopies)
+{
+    KLVectorCadre first = KLDessin::cadreVectorielByName(QStringLiteral("PhotoDentelle"));
+    const KLVectorCadre second = KLDessin::cadreVectorielByName(QStringLiteral("PhotoDentelle"));
+    ASSERT_FALSE(first.imgHaut().arrayBeziersPaths().isEmpty());
+    EXPECT_NE(first.imgHaut().arrayBeziersPaths().first().get(),
+        second.imgHaut().arrayBeziersPaths().first().get());
+    EXPECT_EQ(first.imgHaut().arrayBeziersPaths().first()->path(),
+        second.imgHaut().arrayBeziersPaths().first()->path());
+    EXPECT_EQ(first.stretchPattern(), second.stretchPattern());
+
+    // Changing one copy's drawings reaches neither the other nor the cache.
+    const QPainterPath asRead = second.imgHaut().arrayBeziersPaths().first()->path();
+    KLVectorImage placed = first.imgHaut();
+    placed.changeScale(QSizeF(3, 3), QSizeF(50, 50), 0);
+    first.setImgHaut(placed);
+    first.layoutAroundRect(QRectF(0, 0, 300, 200), 20, true, true);
+    EXPECT_EQ(KLDessin::cadreVectorielByName(QStringLiteral("PhotoDentelle"))
+                  .imgHaut()
+                  .arrayBeziersPaths()
+                  .first()
+                  ->path(),
+        asRead);
+    EXPECT_FALSE(KLDessin::cadreVectorielByName(QStringLiteral("PhotoDentelle")).avecCadre());
+}
+
+TEST_F(KLDessinTest, VectorFrameNamesThatAreNotBareFolderNamesGiveAnEmptyModel)
+{
+    for (const QString &name :
+        { QString(), QStringLiteral("../Cadres/PhotoDentelle"), QStringLiteral("..") }) {
+        SCOPED_TRACE(name.toStdString());
+        KLLoggedWarnings warnings;
+        const KLVectorCadre model = KLDessin::cadreVectorielByName(name);
+        EXPECT_TRUE(model.imgHaut().arrayBeziersPaths().isEmpty());
+        EXPECT_EQ(warnings.lines().size(), 1);
+    }
+}
+
 } // namespace

@@ -294,3 +294,75 @@ TEST(KLVectorCadre, AnEmptyModelNameIsLoggedAndLaysNothingOut)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(KLVectorCadreModels, TheShippedModelsLoadWithTheirParameters)
+{
+    const struct {
+        const char *name;
+        bool stretch;
+        QRectF topViewBox;
+    } cases[] = {
+        { "PhotoDentelle", false, QRectF(0, 0, 60, 20) },
+        { "Ficelle", true, QRectF(0, 0, 100, 20) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const KLVectorCadre model = KLVectorCadre::initWithMotif(QString::fromUtf8(c.name));
+        EXPECT_EQ(model.stretchPattern(), c.stretch);
+        EXPECT_EQ(model.patternVisibleWidth(), 1);
+        EXPECT_TRUE(model.stretchFond());
+        EXPECT_EQ(model.imgHaut().viewBoxRect(), c.topViewBox);
+        EXPECT_EQ(model.imgGauche().viewBoxRect(), c.topViewBox.transposed());
+        EXPECT_EQ(model.imgHautGauche().viewBoxRect(), QRectF(0, 0, 20, 20));
+        for (const KLVectorImage *part :
+            { &model.imgHautGauche(), &model.imgHautDroit(), &model.imgBasDroit(), &model.imgBasGauche(),
+                &model.imgHaut(), &model.imgDroite(), &model.imgBas(), &model.imgGauche(), &model.imgFond() })
+            EXPECT_FALSE(part->arrayBeziersPaths().isEmpty());
+    }
+
+    // A name without a folder: a model whose parts draw nothing.
+    const KLVectorCadre none = KLVectorCadre::initWithMotif(QStringLiteral("NoSuchFrame"));
+    EXPECT_TRUE(none.imgHaut().arrayBeziersPaths().isEmpty());
+    EXPECT_FALSE(none.stretchPattern());
+    EXPECT_EQ(none.patternVisibleWidth(), 0);
+}
+
+TEST(KLVectorCadreModels, TheMenuListsTheModelFoldersUnderTheirTitles)
+{
+    EXPECT_EQ(KLVectorCadre::cadresVectorielsDisponibles(),
+        QStringList({ QStringLiteral("Ficelle"), QStringLiteral("PhotoDentelle") }));
+    const KLMenuDescription menu = KLVectorCadre::menuCadresVectorielsDisponibles();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu.at(0).title, QStringLiteral("Twine"));
+    EXPECT_EQ(menu.at(0).representedObject, QStringLiteral("Ficelle"));
+    EXPECT_EQ(menu.at(1).title, QStringLiteral("Photo lace"));
+    EXPECT_EQ(menu.at(1).representedObject, QStringLiteral("PhotoDentelle"));
+}
+
+TEST(KLVectorCadreModels, APreviewIsTwiceTheRectangleWithTheFrameOnItsBorder)
+{
+    // Ficelle's string runs down the middle of its band: 12.5 points in
+    // from the image's border for a 25-point frame.
+    const QImage preview
+        = KLVectorCadre::previewForCadreVectoriel(QStringLiteral("Ficelle"), QRectF(0, 0, 100, 60));
+    ASSERT_EQ(preview.size(), QSize(200, 120));
+    const auto inked = [&preview](int x, int y) { return preview.pixelColor(x, y).alpha() > 200; };
+    EXPECT_TRUE(inked(12, 60));
+    EXPECT_TRUE(inked(187, 60));
+    EXPECT_TRUE(inked(100, 12));
+    EXPECT_TRUE(inked(100, 107));
+    // Outside the string and inside the rectangle: nothing (no background).
+    EXPECT_FALSE(inked(3, 60));
+    EXPECT_FALSE(inked(100, 60));
+    EXPECT_FALSE(inked(40, 40));
+
+    // The same at another origin: the image starts where the rectangle does.
+    const QImage moved
+        = KLVectorCadre::previewForCadreVectoriel(QStringLiteral("Ficelle"), QRectF(30, 40, 100, 60));
+    EXPECT_EQ(moved, preview);
+}
+
+} // namespace
