@@ -1,6 +1,7 @@
 #include "Outils/Commun/Dessin/Vectoriel/KLVectorImage.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QTransform>
 
 #include <algorithm>
@@ -94,8 +95,14 @@ void KLVectorImage::changeScale(const QSizeF &scale, const QSizeF &translation, 
     transform.translate(translation.width() + dx, translation.height() + dy);
     transform.rotate(rotation);
     transform.scale(relative.width(), relative.height());
-    for (const std::shared_ptr<KLBezierPath> &path : m_paths)
-        path->scaleWithFactor(relative, transform, translation);
+    // A path that stands in the list more than once is placed once.
+    QSet<const KLBezierPath *> placed;
+    for (const std::shared_ptr<KLBezierPath> &path : m_paths) {
+        if (!placed.contains(path.get())) {
+            placed.insert(path.get());
+            path->scaleWithFactor(relative, transform, translation);
+        }
+    }
 }
 
 void KLVectorImage::changePathsColor(const QColor &color)

@@ -53,7 +53,8 @@ public:
 
     // Places all paths: scaled relatively to the previous scale (a scale of
     // (0, 0) keeps the current one), then rotated by the degrees (90, 180 and
-    // 270 shifted back onto the positive side), then translated.
+    // 270 shifted back onto the positive side), then translated. A path that
+    // stands in the list more than once is placed once.
     void changeScale(const QSizeF &scale, const QSizeF &translation, double rotation);
 
     // Recolours the fill of every path (strokes keep their colours).

@@ -28,16 +28,24 @@ QGradientStops redToBlue()
     return { { 0.0, red }, { 1.0, blue } };
 }
 
-// A gradient-filled square at (10, 10, 20, 20), clipped to itself.
-KLBezierPath clippedGradientSquare(bool linear)
+// A gradient-filled rectangle: red to blue from (10, 20) to (30, 20), or
+// from the centre (10, 20) to the radius 10; no clip.
+KLBezierPath gradientRect(const QRectF &rect, bool linear)
 {
-    KLBezierPath path = rectPath(QRectF(10, 10, 20, 20));
+    KLBezierPath path = rectPath(rect);
     path.setColorMode(KLBezierPath::GradientColor);
     path.setGradientOrigin(redToBlue());
     path.setGradientIsLinear(linear);
     path.setGradientBeginPoint100PerCent(QPointF(10, 20));
     path.setGradientEndPoint100PerCent(QPointF(30, 20));
     path.setGradientRadius100PerCent(10);
+    return path;
+}
+
+// The square at (10, 10, 20, 20), clipped to itself.
+KLBezierPath clippedGradientSquare(bool linear)
+{
+    KLBezierPath path = gradientRect(QRectF(10, 10, 20, 20), linear);
     path.setClipPath(path.path());
     return path;
 }
@@ -128,12 +136,7 @@ TEST(KLBezierPath, GradientModeWithoutGradientDrawsNothingAndLeavesNoClipBehind)
 TEST(KLBezierPath, GradientWithoutClipSoundsTheAlertOnceAndCoversTheView)
 {
     KLCountedAlerts alerts;
-    KLBezierPath path = rectPath(QRectF(0, 0, 2, 2));
-    path.setColorMode(KLBezierPath::GradientColor);
-    path.setGradientOrigin(redToBlue());
-    path.setGradientIsLinear(true);
-    path.setGradientBeginPoint100PerCent(QPointF(10, 0));
-    path.setGradientEndPoint100PerCent(QPointF(30, 0));
+    const KLBezierPath path = gradientRect(QRectF(0, 0, 2, 2), true);
 
     const QImage image = drawn(path);
     // Far from the tiny outline, and padded with the end colours.
@@ -146,10 +149,7 @@ TEST(KLBezierPath, GradientWithoutClipSoundsTheAlertOnceAndCoversTheView)
     drawn(path);
     drawn(KLBezierPath(path));
     EXPECT_EQ(alerts.count(), 1);
-    KLBezierPath other = rectPath(QRectF(0, 0, 2, 2));
-    other.setColorMode(KLBezierPath::GradientColor);
-    other.setGradientOrigin(redToBlue());
-    drawn(other);
+    drawn(gradientRect(QRectF(0, 0, 2, 2), false));
     EXPECT_EQ(alerts.count(), 2);
 }
 

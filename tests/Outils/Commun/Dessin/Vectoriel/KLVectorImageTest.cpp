@@ -118,6 +118,16 @@ TEST(KLVectorImage, ACopyStartsAgainAtScaleOneWithItsOwnPaths)
     EXPECT_NE(assigned.arrayBeziersPaths().first().get(), image.arrayBeziersPaths().first().get());
 }
 
+TEST(KLVectorImage, APathListedTwiceIsPlacedOnce)
+{
+    // The reader lists a definition drawn by two `use` elements twice.
+    auto path = rectPath(QRectF(1, 1, 4, 4));
+    KLVectorImage image({ path, path }, QRectF(), 1);
+    image.changeScale(QSizeF(2, 2), QSizeF(3, 0), 0);
+    EXPECT_EQ(path->path().boundingRect(), QRectF(5, 2, 8, 8));
+    EXPECT_EQ(path->lineWidth(), 2);
+}
+
 TEST(KLVectorImage, AFlattenedSideStaysFlatWithoutDividingByZero)
 {
     KLVectorImage image({ rectPath(QRectF(1, 1, 4, 4)) }, QRectF(), 1);
