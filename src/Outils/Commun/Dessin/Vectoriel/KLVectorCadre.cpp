@@ -3,12 +3,12 @@
 #include "Arbres/Cases/KLDessin.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLParamsReader.h"
+#include "Outils/Commun/Dessin/Vectoriel/KLSVGtoBezierPathParser.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QPainter>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -159,11 +159,12 @@ KLVectorCadre KLVectorCadre::initWithMotif(const QString &motif)
 KLVectorCadre KLVectorCadre::loadFromFolder(const QString &folder)
 {
     KLVectorCadre cadre;
-    // STUB until the SVG reader lands.
-    const auto read = [&folder](const char *name) {
-        Q_UNUSED(folder);
-        Q_UNUSED(name);
-        return KLVectorImage();
+    // One reader for the nine parts, in this order: what a part leaves (its
+    // view box, its definitions) reaches the next.
+    KLSVGtoBezierPathParser reader;
+    const auto read = [&reader, &folder](const char *name) {
+        return reader.loadImageSVGAtPath(
+            folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".svg"));
     };
     cadre.m_imgHautGauche = read("HautGauche");
     cadre.m_imgHautDroit = read("HautDroite");
