@@ -54,15 +54,37 @@ KLVectorImageCadreParamsList edgeSteps(
     return steps;
 }
 
+// A step that only moves the piece on (no scale, no rotation).
+bool movesOnly(const KLVectorImageCadreParams &step)
+{
+    return step.scale().isNull() && step.rotation() == 0;
+}
+
+// Draws the image after each step, the steps applied one after the other to
+// one working copy. The moves of a run of repeated pieces are not applied to
+// the paths (a new outline each, piece after piece) but to the painter: the
+// piece lands at the same place.
 void drawSteps(QPainter &painter, const KLVectorImage &image, const KLVectorImageCadreParamsList &steps)
 {
     if (steps.isEmpty() || image.arrayBeziersPaths().isEmpty())
         return;
     KLVectorImage working(image);
+    const QTransform base = painter.transform();
+    QSizeF moved(0, 0);
     for (const KLVectorImageCadreParams &step : steps) {
-        working.changeScale(step.scale(), step.translation(), step.rotation());
+        if (movesOnly(step)) {
+            moved += step.translation();
+        } else {
+            if (!moved.isNull()) {
+                working.changeScale(QSizeF(0, 0), moved, 0);
+                moved = QSizeF(0, 0);
+            }
+            working.changeScale(step.scale(), step.translation(), step.rotation());
+        }
+        painter.setTransform(QTransform::fromTranslate(moved.width(), moved.height()) * base);
         working.drawPaths(painter, 1);
     }
+    painter.setTransform(base);
 }
 
 void drawCorner(

@@ -330,6 +330,44 @@ TEST(KLVectorCadreModels, TheShippedModelsLoadWithTheirParameters)
     EXPECT_EQ(none.patternVisibleWidth(), 0);
 }
 
+// Every step applied to the paths themselves, as the steps are defined.
+void drawStepByStep(QPainter &painter, const KLVectorImage &image, const KLVectorImageCadreParamsList &steps)
+{
+    KLVectorImage working(image);
+    for (const KLVectorImageCadreParams &step : steps) {
+        working.changeScale(step.scale(), step.translation(), step.rotation());
+        working.drawPaths(painter, 1);
+    }
+}
+
+TEST(KLVectorCadreModels, DrawingLandsEveryPieceWherePlacingItsPathsWould)
+{
+    for (const char *name : { "PhotoDentelle", "Ficelle" }) {
+        SCOPED_TRACE(name);
+        const std::optional<KLVectorCadre> cadre = KLVectorCadre::cadreVectoriel(
+            QString::fromUtf8(name), QRectF(40, 30, 333, 157), 23, true, true);
+        ASSERT_TRUE(cadre);
+        const QImage drawnImage = drawn(*cadre, 420, 240);
+        const QImage reference = paintedCanvas(420, 240, [&cadre](QPainter &painter) {
+            drawStepByStep(painter, cadre->imgFond(), cadre->arrayImagesPatternFond());
+            drawStepByStep(painter, cadre->imgHaut(), cadre->arrayImagesPatternHaut());
+            drawStepByStep(painter, cadre->imgDroite(), cadre->arrayImagesPatternDroit());
+            drawStepByStep(painter, cadre->imgBas(), cadre->arrayImagesPatternBas());
+            drawStepByStep(painter, cadre->imgGauche(), cadre->arrayImagesPatternGauche());
+            drawStepByStep(painter, cadre->imgHautGauche(), { *cadre->paramHautGauche() });
+            drawStepByStep(painter, cadre->imgHautDroit(), { *cadre->paramHautDroit() });
+            drawStepByStep(painter, cadre->imgBasDroit(), { *cadre->paramBasDroit() });
+            drawStepByStep(painter, cadre->imgBasGauche(), { *cadre->paramBasGauche() });
+        });
+        int different = 0;
+        for (int y = 0; y < reference.height(); ++y)
+            for (int x = 0; x < reference.width(); ++x)
+                different += pixelIs(drawnImage, x, y, reference.pixelColor(x, y), 3) ? 0 : 1;
+        EXPECT_EQ(different, 0);
+        EXPECT_FALSE(allWhite(drawnImage));
+    }
+}
+
 TEST(KLVectorCadreModels, TheMenuListsTheModelFoldersUnderTheirTitles)
 {
     EXPECT_EQ(KLVectorCadre::cadresVectorielsDisponibles(),
