@@ -368,6 +368,29 @@ TEST(KLVectorCadreModels, DrawingLandsEveryPieceWherePlacingItsPathsWould)
     }
 }
 
+TEST(KLVectorCadreModels, AFolderMissingPartsOrParametersStillGivesAModel)
+{
+    QTemporaryDir dir;
+    const QString shipped = QStringLiteral(":/data/Vectoriel/Cadres/PhotoDentelle/");
+    for (const char *part : { "HautGauche.svg", "Haut.svg" })
+        ASSERT_TRUE(QFile::copy(shipped + QLatin1String(part), dir.filePath(QLatin1String(part))));
+    const KLVectorCadre model = KLVectorCadre::loadFromFolder(dir.path());
+    EXPECT_FALSE(model.imgHautGauche().arrayBeziersPaths().isEmpty());
+    EXPECT_FALSE(model.imgHaut().arrayBeziersPaths().isEmpty());
+    EXPECT_TRUE(model.imgBasDroit().arrayBeziersPaths().isEmpty());
+    EXPECT_TRUE(model.imgFond().arrayBeziersPaths().isEmpty());
+    EXPECT_FALSE(model.stretchPattern());
+    EXPECT_EQ(model.patternVisibleWidth(), 0);
+    EXPECT_FALSE(model.stretchFond());
+
+    // Laid out, the parts it has are drawn; the band is the frame width.
+    KLVectorCadre cadre = model.modelCopy();
+    cadre.layoutAroundRect(QRectF(30, 30, 120, 60), 20, true, true);
+    const QImage image = drawn(cadre);
+    EXPECT_FALSE(pixelIs(image, 90, 20, Qt::white));
+    EXPECT_TRUE(pixelIs(image, 90, 100, Qt::white));
+}
+
 TEST(KLVectorCadreModels, TheMenuListsTheModelFoldersUnderTheirTitles)
 {
     EXPECT_EQ(KLVectorCadre::cadresVectorielsDisponibles(),
