@@ -16,6 +16,7 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "MainDocument/RechercheNumero/Fenetres/KLRechercheNumeroController.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
+#include "Outils/Commun/Dessin/Vectoriel/KLBezierPath.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLGrowlWarningPresenter.h"
@@ -31,6 +32,7 @@
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -48,9 +50,13 @@ struct KLPlatformServices {
         m_chooser = KLFileChooser::setCurrent(&fileChooser);
         m_desktop = KLDesktopServices::setCurrent(&desktop);
         m_progress = KLProgressFactory::setCurrent(&progressFactory);
+        // A drawing that cannot be painted as its file asks sounds the
+        // system's alert.
+        m_alertSound = KLBezierPath::setAlertSound([] { QApplication::beep(); });
     }
     ~KLPlatformServices()
     {
+        KLBezierPath::setAlertSound(m_alertSound);
         KLAlertService::setCurrent(m_alerts);
         KLFileChooser::setCurrent(m_chooser);
         KLDesktopServices::setCurrent(m_desktop);
@@ -67,6 +73,7 @@ struct KLPlatformServices {
 private:
     KLAlertService *m_alerts = nullptr;
     KLFileChooser *m_chooser = nullptr;
+    std::function<void()> m_alertSound;
     KLDesktopServices *m_desktop = nullptr;
     KLProgressFactory *m_progress = nullptr;
 };
