@@ -168,4 +168,15 @@ QColor colorFromSVGString(const QString &text)
     return QColor::fromRgbF(components[0], components[1], components[2], 1.0f);
 }
 
+QColor blendedColorWithFraction(const QColor &color, float fraction, const QColor &other)
+{
+    if (!color.isValid() || !other.isValid())
+        return QColor();
+    const QColor a = color.toRgb();
+    const QColor b = other.toRgb();
+    const float kept = 1 - fraction;
+    return QColor::fromRgbF(a.redF() * kept + b.redF() * fraction, a.greenF() * kept + b.greenF() * fraction,
+        a.blueF() * kept + b.blueF() * fraction, a.alphaF() * kept + b.alphaF() * fraction);
+}
+
 } // namespace KLColorCat

@@ -28,4 +28,8 @@ QString strRedGreenBlue(const QColor &color);
 // The colour of an SVG text "#rrggbb" (either case); black for any other form.
 QColor colorFromSVGString(const QString &text);
 
+// The colour moved the fraction (0 to 1) of the way toward the other one,
+// every component alpha included, in RGB; an invalid colour when either is.
+QColor blendedColorWithFraction(const QColor &color, float fraction, const QColor &other);
+
 } // namespace KLColorCat

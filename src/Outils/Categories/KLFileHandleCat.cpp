@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace KLFileHandleCat
@@ -35,6 +36,21 @@ bool copyFileFromPath(const QString &sourcePath, const QString &destinationPath,
             delegate->didCopyDataOfLength(length);
     }
     return destination.commit();
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() > maxBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // One byte past the bound, in case the file grew since it was looked at.
+    QByteArray data = file.read(maxBytes + 1);
+    if (data.size() > maxBytes)
+        return std::nullopt;
+    return data;
 }
 
 } // namespace KLFileHandleCat

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class KLFileCopyDelegate;
 
@@ -14,5 +17,10 @@ namespace KLFileHandleCat
 // the destination is left as it was and the result is false.
 bool copyFileFromPath(
     const QString &sourcePath, const QString &destinationPath, KLFileCopyDelegate *delegate);
+
+// The bytes of a regular file (a link is followed only to one; a resource
+// path reads the resource) of at most maxBytes; nothing when it is missing,
+// not a regular file, larger, or unreadable.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes);
 
 } // namespace KLFileHandleCat

@@ -1,6 +1,7 @@
 #include "Outils/Commun/GraphiquesStats/KLViewStatsLayout.h"
 
 #include "Outils/Categories/KLCharacterSet.h"
+#include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLTextMeasurer.h"
 
@@ -21,14 +22,6 @@ QFont dejaVuSans(qreal pointSize, bool bold = false)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
-}
-
-// The colour moved a fraction of the way toward black (alpha likewise).
-QColor blendedTowardBlack(const QColor &color, float fraction)
-{
-    const QColor rgb = color.toRgb();
-    return QColor::fromRgbF(rgb.redF() * (1 - fraction), rgb.greenF() * (1 - fraction),
-        rgb.blueF() * (1 - fraction), rgb.alphaF() * (1 - fraction) + fraction);
 }
 
 Scene::Text measuredText(
@@ -70,8 +63,8 @@ KLViewStatsLayout::KLViewStatsLayout()
 void KLViewStatsLayout::setHistoFrontColor(const QColor &color)
 {
     m_histoFrontColor = color;
-    m_histoTopColor = blendedTowardBlack(color, 0.2f);
-    m_histoSideColor = blendedTowardBlack(color, 0.5f);
+    m_histoTopColor = KLColorCat::blendedColorWithFraction(color, 0.2f, Qt::black);
+    m_histoSideColor = KLColorCat::blendedColorWithFraction(color, 0.5f, Qt::black);
 }
 
 bool KLViewStatsLayout::loadStats(

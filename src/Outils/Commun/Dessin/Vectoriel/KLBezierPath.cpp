@@ -1,5 +1,7 @@
 #include "Outils/Commun/Dessin/Vectoriel/KLBezierPath.h"
 
+#include "Outils/Categories/KLColorCat.h"
+
 #include <QBrush>
 #include <QLinearGradient>
 #include <QPaintDevice>
@@ -17,17 +19,6 @@ std::function<void()> &alertSound()
 {
     static std::function<void()> sound;
     return sound;
-}
-
-// Half of each component (alpha too) from either colour; none without the first.
-QColor equalMix(const QColor &origin, const QColor &color)
-{
-    if (!origin.isValid() || !color.isValid())
-        return QColor();
-    const QColor a = origin.toRgb();
-    const QColor b = color.toRgb();
-    return QColor::fromRgbF((a.redF() + b.redF()) / 2, (a.greenF() + b.greenF()) / 2,
-        (a.blueF() + b.blueF()) / 2, (a.alphaF() + b.alphaF()) / 2);
 }
 
 // Stops in the order and range Qt draws them: locations kept within 0 to 1,
@@ -138,12 +129,14 @@ void KLBezierPath::shouldMixColor(bool mix, const QColor &color)
 
 void KLBezierPath::changeFillColor(const QColor &color)
 {
-    m_fillColorNew = m_shouldMixColor ? equalMix(m_fillColorOrigin, color) : color;
+    m_fillColorNew
+        = m_shouldMixColor ? KLColorCat::blendedColorWithFraction(m_fillColorOrigin, 0.5f, color) : color;
 }
 
 void KLBezierPath::changeStrokeColor(const QColor &color)
 {
-    m_strokeColorNew = m_shouldMixColor ? equalMix(m_strokeColorOrigin, color) : color;
+    m_strokeColorNew
+        = m_shouldMixColor ? KLColorCat::blendedColorWithFraction(m_strokeColorOrigin, 0.5f, color) : color;
 }
 
 void KLBezierPath::restoreColorOrigin()

@@ -1,9 +1,10 @@
 #include "KLParamsReader.h"
 
-#include <QFile>
+#include "Outils/Categories/KLFileHandleCat.h"
+#include "Outils/Commun/Dessin/Vectoriel/KLSVGtoBezierPathParserNumbers.h"
+
 #include <QXmlStreamReader>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -23,15 +24,10 @@ QStringView trimmedStart(QStringView text)
 bool KLParamsReader::forEachElement(const QString &path,
     const std::function<void(const QString &name, const QXmlStreamAttributes &)> &onElement)
 {
-    if (path.isEmpty())
+    const std::optional<QByteArray> data = KLFileHandleCat::readRegularFile(path, kMaxFileSize);
+    if (!data)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return false;
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (data.size() > kMaxFileSize)
-        return false;
-    QXmlStreamReader reader(data);
+    QXmlStreamReader reader(*data);
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement)
@@ -42,22 +38,7 @@ bool KLParamsReader::forEachElement(const QString &path,
 
 float KLParamsReader::floatValue(QStringView text)
 {
-    QStringView rest = trimmedStart(text);
-    // from_chars reads a leading minus but no plus sign.
-    if (rest.startsWith(u'+'))
-        rest = rest.mid(1);
-    // A number is ASCII; anything else ends it.
-    QByteArray ascii;
-    for (const QChar c : rest) {
-        if (c.unicode() >= 0x80 || ascii.size() >= 64)
-            break;
-        ascii.append(char(c.unicode()));
-    }
-    float value = 0;
-    const auto result = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return 0;
-    return value;
+    return KLSVGtoBezierPathParserNumbers::leadingFloat(text);
 }
 
 int KLParamsReader::intValue(QStringView text)

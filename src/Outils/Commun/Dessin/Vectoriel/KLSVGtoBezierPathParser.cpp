@@ -1,10 +1,9 @@
 #include "Outils/Commun/Dessin/Vectoriel/KLSVGtoBezierPathParser.h"
 
 #include "Outils/Categories/KLColorCat.h"
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLSVGtoBezierPathParserNumbers.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -80,15 +79,8 @@ KLVectorImage KLSVGtoBezierPathParser::loadImageSVGAtPath(const QString &path)
 {
     m_paths = KLBezierPathList();
     m_drawnPointCount = 0;
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() <= maximumFileSize) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray data = file.read(maximumFileSize + 1);
-            if (data.size() <= maximumFileSize && !parse(data))
-                m_paths = KLBezierPathList();
-        }
-    }
+    if (const auto data = KLFileHandleCat::readRegularFile(path, maximumFileSize); data && !parse(*data))
+        m_paths = KLBezierPathList();
     return KLVectorImage(m_paths, m_viewBoxRect, m_largeurEffective);
 }
 
