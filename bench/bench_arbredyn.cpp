@@ -3,13 +3,15 @@
 // ancestors of the next five generations; against a floor of the same 63
 // boxes read by direct indexed statements of one person each. The painted
 // line moves the centre person with the tree's tab shown in the program's
-// main window, to the end of the paint of the tree (the floor paints the
-// same widgets again); the data side loads a tree of its own.
+// main window, to the end of the paint of the tree and of the summary
+// palette shown beside it (the floor reads the summary's rows too, and
+// paints the same widgets again); the data side loads a tree of its own.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchProgram.h"
 #include "support/KLBenchRandom.h"
 #include "support/KLBenchRunner.h"
+#include "support/KLBenchSummaryFloor.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
@@ -69,14 +71,20 @@ void measureLoad(benchmark::State &state)
 }
 
 // The same boxes by their index: one statement per present person, the
-// parents of each box taken from the row of its child.
+// parents of each box taken from the row of its child. Painted, the move
+// also shows the centre person's summary when its palette is open.
 void measureFloor(benchmark::State &state, bool painted)
 {
     KLDatabase &db = *document().connection();
+    const bool summary = painted && KLBenchProgram::summaryShown(document());
     const QString sql = QStringLiteral("SELECT * FROM Individus WHERE CodeID = ?");
     KLBenchRandom random(49);
+    std::size_t moves = 0;
     for (auto _ : state) {
-        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
+        // Painted, the persons and the paints of the measured moves.
+        const qint64 replayed = painted ? KLBenchProgram::replayMove(moves++) : 0;
+        const qint64 target
+            = replayed > 0 ? replayed : persons()[size_t(random.below(int(persons().size())))];
         const auto start = KLBenchClock::now();
         std::array<qint64, 127> ids {};
         ids[0] = target;
@@ -90,6 +98,8 @@ void measureFloor(benchmark::State &state, bool painted)
                 s_seen += rs->stringForColumn(QStringLiteral("Prenoms")).size();
             }
         }
+        if (summary)
+            s_seen += KLBenchSummaryFloor::read(db, target);
         if (painted)
             KLBenchProgram::repaintLast(document());
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
@@ -106,7 +116,8 @@ int main(int argc, char **argv)
 
     KLBenchPair painted;
     painted.title = "dynamic tree shown, move to a random person, painted, 100k persons";
-    painted.floorTitle = "the same 63 boxes read by indexed statements, the same widgets painted";
+    painted.floorTitle
+        = "the same 63 boxes and the summary's rows read by statements, the same widgets painted";
     painted.goal = 2;
     painted.measure = measurePaintedMove;
     painted.floor = [](benchmark::State &state) { measureFloor(state, true); };

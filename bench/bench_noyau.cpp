@@ -11,6 +11,7 @@
 #include "support/KLBenchProgram.h"
 #include "support/KLBenchRandom.h"
 #include "support/KLBenchRunner.h"
+#include "support/KLBenchSummaryFloor.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
@@ -94,6 +95,9 @@ void measureMove(benchmark::State &state)
 void measureFloor(benchmark::State &state, bool painted)
 {
     KLDatabase &db = *document().connection();
+    // Painted, the move also shows the centre person's summary when its
+    // palette is open.
+    const bool summary = painted && KLBenchProgram::summaryShown(document());
     const QString person
         = QStringLiteral("SELECT CodeID, CodePere, CodeMere, Prenoms, NomTri, Sexe FROM Individus "
                          "WHERE CodeID = ?");
@@ -117,8 +121,12 @@ void measureFloor(benchmark::State &state, bool painted)
         return ids;
     };
     KLBenchRandom random(46);
+    std::size_t moves = 0;
     for (auto _ : state) {
-        const qint64 target = persons()[size_t(random.below(int(persons().size())))];
+        // Painted, the persons and the paints of the measured moves.
+        const qint64 replayed = painted ? KLBenchProgram::replayMove(moves++) : 0;
+        const qint64 target
+            = replayed > 0 ? replayed : persons()[size_t(random.below(int(persons().size())))];
         const auto start = KLBenchClock::now();
         qint64 pere = 0, mere = 0;
         read(target, &pere, &mere);
@@ -148,6 +156,8 @@ void measureFloor(benchmark::State &state, bool painted)
                                              "SELECT CodeID FROM LiensIndividus WHERE XrefDestination = ?1"),
             { target })
                              .size());
+        if (summary)
+            s_seen += KLBenchSummaryFloor::read(db, target);
         if (painted)
             KLBenchProgram::repaintLast(document());
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
@@ -164,7 +174,8 @@ int main(int argc, char **argv)
 
     KLBenchPair painted;
     painted.title = "family core, move to a random person, painted, 100k persons";
-    painted.floorTitle = "the same relatives read by indexed statements, the same widgets painted";
+    painted.floorTitle
+        = "the same relatives and the summary's rows read by statements, the same widgets painted";
     painted.goal = 3;
     painted.measure = measurePaintedMove;
     painted.floor = [](benchmark::State &state) { measureFloor(state, true); };

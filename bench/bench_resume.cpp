@@ -8,6 +8,7 @@
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
+#include "support/KLBenchSummaryFloor.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
@@ -155,98 +156,9 @@ void measureResume(benchmark::State &state)
 void measureFloor(benchmark::State &state, bool painted)
 {
     KLDatabase &db = *document().connection();
-    // A person with its surname and the dates of its main birth and death,
-    // as a link to it shows them.
-    const QString personSql
-        = QStringLiteral("SELECT i.Prenoms, n.Nom, i.Sexe, i.Profession, i.Titre, i.CodePere, i.CodeMere, "
-                         "b.DateGed, d.DateGed "
-                         "FROM Individus i LEFT JOIN Noms n ON n.CodeID = i.CodeNom "
-                         "LEFT JOIN Evenements b ON b.CodeID = i.CodeMainEventNaissance "
-                         "LEFT JOIN Evenements d ON d.CodeID = i.CodeMainEventDeces WHERE i.CodeID = ?");
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        QString text;
-        const auto readPerson = [&](qint64 id, qint64 *pere, qint64 *mere) {
-            auto rs = db.executeQuery(personSql, { id });
-            if (rs && rs->next()) {
-                text += rs->stringForColumnIndex(1) + rs->stringForColumnIndex(0)
-                    + rs->stringForColumnIndex(3);
-                if (pere)
-                    *pere = rs->longLongIntForColumnIndex(5);
-                if (mere)
-                    *mere = rs->longLongIntForColumnIndex(6);
-            }
-        };
-        qint64 pere = 0, mere = 0;
-        readPerson(person(), &pere, &mere);
-        readPerson(pere, nullptr, nullptr);
-        readPerson(mere, nullptr, nullptr);
-        {
-            auto rs
-                = db.executeQuery(QStringLiteral("SELECT e.EventType, e.DateGed, l.Ville FROM Evenements e "
-                                                 "LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "
-                                                 "WHERE e.CodeProprietaire = ? ORDER BY e.DateTri"),
-                    { person() });
-            while (rs && rs->next())
-                text += rs->stringForColumnIndex(1) + rs->stringForColumnIndex(2);
-        }
-        std::vector<qint64> spouses;
-        {
-            auto rs = db.executeQuery(
-                QStringLiteral(
-                    "SELECT CASE WHEN u.Epoux = ?1 THEN u.Epouse ELSE u.Epoux END, e.DateGed, l.Ville "
-                    "FROM Unions u LEFT JOIN Evenements e ON e.CodeID = u.CodeMainEventMariage "
-                    "LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu WHERE u.Epoux = ?1 OR u.Epouse = ?1"),
-                { person() });
-            while (rs && rs->next()) {
-                spouses.push_back(rs->longLongIntForColumnIndex(0));
-                text += rs->stringForColumnIndex(1) + rs->stringForColumnIndex(2);
-            }
-        }
-        for (const qint64 spouse : spouses)
-            readPerson(spouse, nullptr, nullptr);
-        {
-            auto rs = db.executeQuery(QStringLiteral("SELECT CodeID FROM Individus WHERE CodePere = ?1 UNION "
-                                                     "SELECT CodeID FROM Individus WHERE CodeMere = ?1"),
-                { person() });
-            std::vector<qint64> children;
-            while (rs && rs->next())
-                children.push_back(rs->longLongIntForColumnIndex(0));
-            rs.reset();
-            for (const qint64 child : children)
-                readPerson(child, nullptr, nullptr);
-        }
-        {
-            auto rs = db.executeQuery(
-                QStringLiteral(
-                    "SELECT li.TypeLienIndividu, e.EventType, e.DateGed, l.Ville, e.CodeProprietaire "
-                    "FROM LiensIndividus li JOIN Evenements e ON e.CodeID = li.XrefOrigine "
-                    "LEFT JOIN Lieux l ON l.CodeID = e.CodeLieu "
-                    "WHERE li.XrefDestination = ? AND li.TypeLienIndividu > 100"),
-                { person() });
-            std::vector<qint64> owners;
-            while (rs && rs->next()) {
-                text += rs->stringForColumnIndex(2) + rs->stringForColumnIndex(3);
-                owners.push_back(rs->longLongIntForColumnIndex(4));
-            }
-            rs.reset();
-            for (const qint64 owner : owners)
-                readPerson(owner, nullptr, nullptr);
-        }
-        {
-            auto rs = db.executeQuery(QStringLiteral("SELECT li.XrefDestination FROM LiensIndividus li "
-                                                     "JOIN Evenements e ON e.CodeID = li.XrefOrigine "
-                                                     "WHERE e.CodeProprietaire = ?"),
-                { person() });
-            while (rs && rs->next())
-                s_seen += rs->longLongIntForColumnIndex(0);
-        }
-        s_seen += scalar(db,
-            QStringLiteral(
-                "SELECT COUNT(*) FROM LiensIndividus WHERE (XrefOrigine = %1 OR XrefDestination = %1) "
-                "AND TypeLienIndividu < 100")
-                .arg(person()));
-        s_seen += text.size();
+        s_seen += KLBenchSummaryFloor::read(db, person());
         if (painted)
             KLBenchProgram::repaintLast(document());
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));

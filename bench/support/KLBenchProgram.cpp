@@ -89,6 +89,17 @@ std::unique_ptr<KLProgramServices> s_program;
 QHash<QWidget *, QRegion> s_lastPaints;
 QList<QPointer<QWidget>> s_lastWidgets;
 QHash<QWidget *, QRegion> s_lastWidgetRegions;
+
+// The moves measurePaintedMoves made, with what each painted, for the
+// floors that paint the same widgets again.
+struct KLBenchMove {
+    qint64 target = 0;
+    QHash<QWidget *, QRegion> paints;
+    QList<QPointer<QWidget>> widgets;
+    QHash<QWidget *, QRegion> widgetRegions;
+};
+std::vector<KLBenchMove> s_moves;
+constexpr std::size_t kMovesKept = 4096;
 QPointer<MyDocument> s_document;
 
 // The screen of the offscreen platform: a common laptop's.
@@ -198,6 +209,8 @@ void KLBenchProgram::measurePaintedMoves(benchmark::State &state, MyDocument &do
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         if (painted.isEmpty())
             klBenchFail(QStringLiteral("a move painted nothing"));
+        if (s_moves.size() < kMovesKept)
+            s_moves.push_back({ target, s_lastPaints, s_lastWidgets, s_lastWidgetRegions });
         if (seen)
             seen(navigation);
     }
@@ -276,6 +289,22 @@ QWidget *KLBenchProgram::findChild(MyDocument &document, const QString &name, co
         if (widget->inherits(className))
             return widget;
     klBenchFail(QStringLiteral("the main window has no %1 named %2").arg(QLatin1String(className), name));
+}
+
+qint64 KLBenchProgram::replayMove(std::size_t index)
+{
+    if (s_moves.empty())
+        return 0;
+    const KLBenchMove &move = s_moves[index % s_moves.size()];
+    s_lastPaints = move.paints;
+    s_lastWidgets = move.widgets;
+    s_lastWidgetRegions = move.widgetRegions;
+    return move.target;
+}
+
+bool KLBenchProgram::summaryShown(MyDocument &document)
+{
+    return findChild(document, QStringLiteral("resume"), "KLWebViewResume")->isVisible();
 }
 
 bool KLBenchProgram::waitFor(const std::function<bool()> &condition, int milliseconds)

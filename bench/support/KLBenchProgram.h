@@ -65,12 +65,21 @@ const std::vector<qint64> &openedPersons(MyDocument &document);
 // seen is given the navigation.
 void measurePaintedMoves(benchmark::State &state, MyDocument &document, std::uint64_t seed,
     const std::function<void(KLIndiNavigation &)> &seen = {});
+// The move measurePaintedMoves made at that index, cycling over those it
+// made (0 when it made none): gives its target, and makes what it painted
+// the paint repaintLast gives again, so that a floor does the work of the
+// same moves whatever the number of its iterations.
+qint64 replayMove(std::size_t index);
 // The main window of a document with a window.
 KLWindow &mainWindow(MyDocument &document);
 // The child of the main window of that object name and type; stops the
 // program when the window has none.
 template <class T> T &child(MyDocument &document, const QString &name);
 QWidget *findChild(MyDocument &document, const QString &name, const char *className);
+
+// True when the document's summary palette is open in its main window: a
+// move of the centre person then builds the summary of the new person.
+bool summaryShown(MyDocument &document);
 
 // Turns the event loop until the condition holds (true) or the time is up.
 bool waitFor(const std::function<bool()> &condition, int milliseconds = 60000);
