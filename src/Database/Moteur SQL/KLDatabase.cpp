@@ -495,6 +495,11 @@ int KLDatabase::executeScript(const QString &script)
         if (!executeUpdate(QString::fromUtf8(pending)))
             ++failures;
     }
+    // A last statement without its semicolon runs too; an unfinished one
+    // (an open quote, a trigger without its END) fails and is counted.
+    const QByteArray rest = text.mid(start);
+    if (!onlyTrailingNoise(m_db, rest.constData()) && !executeUpdate(QString::fromUtf8(rest)))
+        ++failures;
     return failures;
 }
 

@@ -635,7 +635,8 @@ TEST(KLDatabase, UserFunctionsAndProgramScripts)
     rs.reset();
 
     // Semicolons inside literals and trigger bodies stay in their statement;
-    // a failing statement is skipped and counted.
+    // a failing statement is skipped and counted; the last statement runs
+    // without its semicolon.
     const QString script = QStringLiteral("CREATE TABLE a (x);\n"
                                           "INSERT INTO a VALUES ('one; two');\n"
                                           "-- a comment; with a semicolon\n"
@@ -647,11 +648,18 @@ TEST(KLDatabase, UserFunctionsAndProgramScripts)
                                           "INSERT INTO a VALUES ('three');\n"
                                           "INSERT INTO a VALUES ('no final semicolon')");
     EXPECT_EQ(db->executeScript(script), 1);
-    EXPECT_EQ(countRows(db, QStringLiteral("a")), 2);
-    EXPECT_EQ(countRows(db, QStringLiteral("b")), 2);
+    EXPECT_EQ(countRows(db, QStringLiteral("a")), 3);
+    EXPECT_EQ(countRows(db, QStringLiteral("b")), 4);
     rs = db->executeQuery(QStringLiteral("SELECT x FROM a ORDER BY rowid"));
     ASSERT_TRUE(rs && rs->next());
     EXPECT_EQ(rs->stringForColumnIndex(0), QStringLiteral("one; two"));
+    rs.reset();
+
+    // An unfinished last statement is a failure, never a silent success;
+    // blanks and comments after the last semicolon are nothing to run.
+    EXPECT_EQ(db->executeScript(QStringLiteral("INSERT INTO a VALUES ('open quote)")), 1);
+    EXPECT_EQ(db->executeScript(QStringLiteral("INSERT INTO a VALUES (4);\n  -- done\n")), 0);
+    EXPECT_EQ(countRows(db, QStringLiteral("a")), 4);
 }
 
 TEST(KLDatabase, ForeignFilesCannotRunCodeOfTheirOwn)
