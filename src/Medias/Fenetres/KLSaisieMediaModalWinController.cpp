@@ -29,6 +29,8 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -150,8 +152,8 @@ void KLSaisieMediaModalWinController::windowDidLoad()
         m_ui->buttonOpen, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::startAppToReadMedia);
     connect(m_ui->buttonFont, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::fontPanel);
     connect(m_ui->buttonColor, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::colorPanel);
-    connect(m_ui->buttonZoomMini, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::zoomMini);
-    connect(m_ui->buttonZoomMax, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::zoomMax);
+    connect(m_ui->buttonZoomMini, &QToolButton::clicked, this, &KLSaisieMediaModalWinController::zoomMini);
+    connect(m_ui->buttonZoomMax, &QToolButton::clicked, this, &KLSaisieMediaModalWinController::zoomMax);
     connect(m_ui->sliderZoom, &QSlider::valueChanged, this, &KLSaisieMediaModalWinController::changeZoom);
     connect(m_effects, &KLMediaEffectsWindow::closeRequested, this,
         &KLSaisieMediaModalWinController::closeWindowEffects);
@@ -264,6 +266,15 @@ void KLSaisieMediaModalWinController::activeBandelette()
     m_ui->vueBandelette->setGeometry(frames.strip.toRect());
     m_ui->vueBandelette->setVisible(shown);
     m_ui->viewButton->setGeometry(frames.buttons.toRect());
+    // The first time the media has room, it is shown whole.
+    if (!m_fitted && area->isVisible() && !frames.media.isEmpty()) {
+        m_fitted = true;
+        // Once the scroll view has taken its new size.
+        QTimer::singleShot(0, this, [this] {
+            if (m_ui->vueMedia)
+                m_ui->vueMedia->zoomToFit();
+        });
+    }
 }
 
 void KLSaisieMediaModalWinController::updateBinding()
@@ -305,6 +316,7 @@ void KLSaisieMediaModalWinController::replaceMedia()
     }
     m_ui->vueMedia->setImage(m_imageReplacement.isNull() ? KLMedia::iconForExtension(QFileInfo(path).suffix())
                                                          : m_imageReplacement);
+    m_ui->vueMedia->zoomToFit();
     updateBinding();
     const QString name = KLSaisieMediaModel::replacementName(path);
     m_ui->tfNomMedia->setText(name);
