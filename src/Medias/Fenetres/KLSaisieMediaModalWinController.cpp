@@ -8,6 +8,7 @@
 #include "Medias/Fenetres/KLBandeletteMediaController.h"
 #include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/Fenetres/KLSaisieMediaModalLayout.h"
+#include "Medias/KLMediaFileFacts.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -34,25 +35,23 @@
 
 #include <cmath>
 
-// The sizes of a media's file, shown in the information band.
-//
-// FILE FACTS SEAM: the kind, the size in kilobytes and the pixel size come
-// from the shared file facts of the media code once they are in; until then
-// the band shows "-" for the sizes.
 namespace
 {
 
+// What the information band shows of a file: its kind (from the path that
+// names it), its size and its pixel size (from the file that is read).
 struct FileFacts {
     QString kind;
     QString size = QStringLiteral("-");
     QString pixels = QStringLiteral("-");
 };
 
-FileFacts factsOf(const QString &path, const QString &kind)
+FileFacts factsOf(const QString &namingPath, const QString &readPath)
 {
     FileFacts facts;
-    facts.kind = kind;
-    (void)path;
+    facts.kind = KLMediaFileFacts::kind(namingPath);
+    facts.size = KLMediaFileFacts::sizeText(readPath);
+    facts.pixels = KLMediaFileFacts::pixelSizeText(facts.kind, readPath);
     return facts;
 }
 
@@ -283,9 +282,9 @@ void KLSaisieMediaModalWinController::updateBinding()
     FileFacts facts;
     if (m_model.hasReplacement()) {
         const QString &path = m_model.replacementPath();
-        facts = factsOf(path, QFileInfo(path).suffix());
+        facts = factsOf(path, path);
     } else if (m_media) {
-        facts = factsOf(m_media->filePathInPackage(), QFileInfo(m_media->originalFilePath()).suffix());
+        facts = factsOf(m_media->originalFilePath(), m_media->filePathInPackage());
     }
     m_fileType = facts.kind;
     m_fileSize = facts.size;
