@@ -16,6 +16,7 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "MainDocument/RechercheNumero/Fenetres/KLRechercheNumeroController.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
+#include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLBezierPath.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
@@ -179,6 +180,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLNotesWindowController::Maker, KLNotesWindowMaker> notesWindow;
     KLMaker<KLListesController::Maker, KLListesWindowMaker> listes;
     KLMaker<KLRechercheNumeroController::Maker, KLRechercheNumeroWindowMaker> rechercheNumero;
+    KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;
