@@ -3,11 +3,9 @@
 // moved folder, the search in a chosen folder, the counts and the pauses.
 #include "Medias/KLMediasLocaterSearch.h"
 
-#include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
-#include "Outils/Categories/KLStringCat.h"
+#include "Medias/KLMissingMediaFixture.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
-#include "support/KLFamilyFileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,48 +16,20 @@
 namespace
 {
 
-QString text(const char *key)
-{
-    return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-class KLMediasLocaterSearchTest : public KLShippedFamilyFileFixture
+class KLMediasLocaterSearchTest : public KLMissingMediaFixture
 {
 protected:
     void SetUp() override
     {
-        KLShippedFamilyFileFixture::SetUp();
-        ASSERT_TRUE(createFamilyDocument());
+        KLMissingMediaFixture::SetUp();
         KLNotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("KLDatabaseHasChanged"),
             nullptr, [this](const KLNotification &n) { senders << n.sender; });
     }
     void TearDown() override
     {
         KLNotificationCenter::defaultCenter().removeObserver(&observer);
-        KLShippedFamilyFileFixture::TearDown();
+        KLMissingMediaFixture::TearDown();
     }
-
-    MyDocument &doc() { return familyDocument(); }
-    // A path inside the test's folder.
-    QString at(const QString &relative) const { return root.filePath(relative); }
-    // A small file at the path, its folders made.
-    QString put(const QString &path, const QByteArray &bytes = "some bytes")
-    {
-        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        writeFile(path, bytes);
-        return path;
-    }
-    // A media recorded for a file that is not there: no package copy.
-    qint64 missingMedia(const QString &storedPath)
-    {
-        KLMedia media(&doc());
-        media.setOriginalFilePath(storedPath);
-        EXPECT_TRUE(klShown(media.saveMedia()));
-        EXPECT_FALSE(media.mediaExists());
-        return media.codeID();
-    }
-    QString storedPath(qint64 id) { return KLMedia(id, &doc()).originalFilePath(); }
-    bool hasPackageCopy(qint64 id) { return KLMedia(id, &doc()).mediaExists(); }
 
     QObject observer;
     QList<const void *> senders;

@@ -7,8 +7,7 @@
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLProgramServices.h"
 #include "Database/Objets DB/KLMedia.h"
-#include "Outils/Categories/KLStringCat.h"
-#include "support/KLFamilyFileFixture.h"
+#include "Medias/KLMissingMediaFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
@@ -21,41 +20,14 @@
 namespace
 {
 
-QString text(const char *key)
-{
-    return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-class KLMediasLocaterControllerTest : public KLShippedFamilyFileFixture
+class KLMediasLocaterControllerTest : public KLMissingMediaFixture
 {
 protected:
-    void SetUp() override
-    {
-        KLShippedFamilyFileFixture::SetUp();
-        ASSERT_TRUE(createFamilyDocument());
-    }
     void TearDown() override
     {
         locater.reset();
-        KLShippedFamilyFileFixture::TearDown();
+        KLMissingMediaFixture::TearDown();
     }
-
-    MyDocument &doc() { return familyDocument(); }
-    QString at(const QString &relative) const { return root.filePath(relative); }
-    QString put(const QString &path)
-    {
-        EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        writeFile(path, "some bytes");
-        return path;
-    }
-    qint64 missingMedia(const QString &storedPath)
-    {
-        KLMedia media(&doc());
-        media.setOriginalFilePath(storedPath);
-        EXPECT_TRUE(klShown(media.saveMedia()));
-        return media.codeID();
-    }
-    QString storedPath(qint64 id) { return KLMedia(id, &doc()).originalFilePath(); }
 
     KLMediasLocaterController &make()
     {
