@@ -75,9 +75,11 @@ public:
     // False, with nothing announced, when the media cannot be loaded or saved.
     bool relinkOne(qint64 mediaID, const QString &chosenPath);
     // Path mode: the media of the identifier, whose file was at the stored
-    // path, lies at the chosen path; the other missing media under the same
-    // old folder are looked for under the new one. When both paths name the
-    // same file, only that media is relinked. The number of media relinked.
+    // path, lies at the chosen path and takes it when its own file is
+    // missing; the other missing media under the same old folder are looked
+    // for under the new one. When both paths name the same file, only that
+    // media is relinked. A media whose stored file exists is left alone. The
+    // number of media relinked.
     qint64 locateWithPath(qint64 mediaID, const QString &storedPath, const QString &chosenPath);
     // Folder mode: the number of media relinked.
     qint64 locateWithFolder(const QString &folder);
