@@ -203,10 +203,15 @@ void KLMediasLocaterController::showWaitingOverlay()
         return;
     }
     hud->showHudWithoutAnimation();
-    QPointer<KLHudAttenteWinController> shown(hud);
-    QTimer::singleShot(0, this, [shown] {
-        if (shown)
-            emit shown->animationDidStop(kDidShow);
+    fadeEndsLater(kDidShow);
+}
+
+void KLMediasLocaterController::fadeEndsLater(const QString &name)
+{
+    QPointer<KLHudAttenteWinController> hud(m_panelSpinningHUD.get());
+    QTimer::singleShot(0, this, [hud, name] {
+        if (hud)
+            emit hud->animationDidStop(name);
     });
 }
 
@@ -222,11 +227,7 @@ void KLMediasLocaterController::animationDidStop(const QString &name)
             return;
         }
         hud->hideHudWithoutAnimation();
-        QPointer<KLHudAttenteWinController> hidden(hud);
-        QTimer::singleShot(0, this, [hidden] {
-            if (hidden)
-                emit hidden->animationDidStop(kDidHide);
-        });
+        fadeEndsLater(kDidHide);
         return;
     }
     if (name != kDidHide)

@@ -63,6 +63,8 @@ private:
     void answerOtherMedia(int button, qint64 mediaID, const QString &chosen);
     void showWaitingOverlay();
     void animationDidStop(const QString &name);
+    // Without fades: the end of the fade of that name on the next turn.
+    void fadeEndsLater(const QString &name);
     // The search of the current mode, under the overlay.
     void runSearch();
     void end();
