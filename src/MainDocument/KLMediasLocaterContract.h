@@ -2,6 +2,7 @@
 
 #include "MainDocument/KLDocumentWindowMakers.h"
 
+#include <functional>
 #include <memory>
 
 class KLMedia;
@@ -16,6 +17,11 @@ public:
     // offers to relink the other missing media by rewriting the same path
     // prefix.
     virtual void locateMediaWithMedia(const KLMedia &media) = 0;
+    // Lets the user choose a folder, then relinks every media whose copy in
+    // the family file is missing to a file found in that folder, and reports
+    // how many were. `done` runs once the run has ended, the report
+    // answered (at once when the user cancels).
+    virtual void locateMediaWithFolder(std::function<void()> done = {}) = 0;
 };
 
 class KLMediasLocaterMaker : public KLWindowMakerSlot<KLMediasLocaterMaker>

@@ -203,6 +203,7 @@ public:
     {
     }
     void locateMediaWithMedia(const KLMedia &media) override { m_located << media.codeID(); }
+    void locateMediaWithFolder(std::function<void()>) override { }
 
 private:
     QList<qint64> &m_located;

@@ -41,6 +41,11 @@ KLScriptedFileChooser::~KLScriptedFileChooser()
 QStringList KLScriptedFileChooser::choose(const KLFileChooserRequest &request)
 {
     requests.append(request);
+    if (!request.accessory.items.isEmpty() && !m_accessoryPicks.isEmpty()) {
+        const int index = m_accessoryPicks.dequeue();
+        if (request.accessory.changed && index != request.accessory.selected)
+            request.accessory.changed(index);
+    }
     if (m_handler)
         return m_handler(request);
     return m_answers.isEmpty() ? QStringList() : m_answers.dequeue();

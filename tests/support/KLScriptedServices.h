@@ -57,11 +57,15 @@ public:
     {
         m_handler = std::move(handler);
     }
+    // The next panel with an accessory choice has that item picked before
+    // it answers (as the user picks it): the request's change runs.
+    void pickAccessory(int index) { m_accessoryPicks.enqueue(index); }
     QStringList choose(const KLFileChooserRequest &request) override;
 
     QList<KLFileChooserRequest> requests;
 
 private:
+    QQueue<int> m_accessoryPicks;
     QQueue<QStringList> m_answers;
     std::function<QStringList(const KLFileChooserRequest &)> m_handler;
     KLFileChooser *m_previous;

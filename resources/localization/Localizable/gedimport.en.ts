@@ -12,6 +12,10 @@
         <translation>This file is not a valid GEDCOM file: it cannot be imported.</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOCATE_MEDIA</source>
+        <translation>Some media files of this family file cannot be found. Do you want to look for them in a folder of your choice?</translation>
+    </message>
+    <message>
         <source>KLLOC_IMPORT_GEDCOM</source>
         <translation>GEDCOM import</translation>
     </message>

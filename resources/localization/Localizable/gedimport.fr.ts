@@ -12,6 +12,10 @@
         <translation>Ce fichier n'est pas un fichier GEDCOM valide : il ne peut pas être importé.</translation>
     </message>
     <message>
+        <source>KLLOC_GEDCOM_LOCATE_MEDIA</source>
+        <translation>Des fichiers de médias de ce fichier familial sont introuvables. Voulez-vous les rechercher dans un dossier de votre choix ?</translation>
+    </message>
+    <message>
         <source>KLLOC_IMPORT_GEDCOM</source>
         <translation>Import GEDCOM</translation>
     </message>

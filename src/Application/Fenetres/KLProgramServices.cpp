@@ -16,6 +16,7 @@
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "MainDocument/RechercheNumero/Fenetres/KLRechercheNumeroController.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
+#include "Medias/Fenetres/KLMediasLocaterController.h"
 #include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLBezierPath.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
@@ -150,6 +151,8 @@ struct KLProgramServices::Installed {
         controller = std::make_unique<KLAppController>(windows, KLUserDefaults::standardUserDefaults());
         windows.setController(controller.get());
         controller->setPalettesReloader([](MyDocument *document) { document->reloadPalettes(); });
+        if (options.windowsWithoutDelays)
+            mediasLocater.maker.setTimings({ false });
     }
     ~Installed()
     {
@@ -181,6 +184,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLListesController::Maker, KLListesWindowMaker> listes;
     KLMaker<KLRechercheNumeroController::Maker, KLRechercheNumeroWindowMaker> rechercheNumero;
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
+    KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;

@@ -33,6 +33,19 @@ struct KLFileChooserRequest {
     // Which files can be chosen, besides the name filters (folders stay
     // enterable); empty: every file the filters show.
     std::function<bool(const QString &path)> acceptsPath;
+
+    // One choice shown with the panel: a pop-up of items, `selected` chosen
+    // when the panel opens (no items: no choice). When the user picks another
+    // item, `changed` gets its index, then the panel filters its files again:
+    // with the name filters `nameFiltersFor` gives for that item (when set,
+    // in place of nameFilters) and with acceptsPath.
+    struct Accessory {
+        QStringList items;
+        int selected = 0;
+        std::function<void(int index)> changed;
+        std::function<QStringList(int index)> nameFiltersFor;
+    };
+    Accessory accessory;
 };
 
 // Open and save panels: the chosen paths, empty when the user cancels.

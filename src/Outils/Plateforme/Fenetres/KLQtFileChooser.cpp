@@ -2,6 +2,7 @@
 #include "Outils/Plateforme/KLGuiThread.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSortFilterProxyModel>
+
+#include <algorithm>
 
 namespace
 {
@@ -95,6 +98,33 @@ private:
     std::function<bool(const QString &)> m_accepts;
 };
 
+// The request's pop-up under the file list: a change tells the request,
+// then the panel filters its files again.
+void addAccessory(QFileDialog &dialog, const KLFileChooserRequest::Accessory &accessory)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto *choice = new QComboBox(&dialog);
+    choice->setObjectName(QStringLiteral("klChooserAccessory"));
+    choice->addItems(accessory.items);
+    const int selected = std::clamp(accessory.selected, 0, int(accessory.items.size()) - 1);
+    choice->setCurrentIndex(selected);
+    if (accessory.nameFiltersFor)
+        dialog.setNameFilters(accessory.nameFiltersFor(selected));
+    QFileDialog *raw = &dialog;
+    QObject::connect(choice, &QComboBox::currentIndexChanged, raw, [raw, accessory](int index) {
+        if (index < 0)
+            return;
+        if (accessory.changed)
+            accessory.changed(index);
+        if (accessory.nameFiltersFor)
+            raw->setNameFilters(accessory.nameFiltersFor(index));
+        if (auto *proxy = qobject_cast<QSortFilterProxyModel *>(raw->proxyModel()))
+            proxy->invalidate();
+    });
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addWidget(choice, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignHCenter);
+}
+
 } // namespace
 
 std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserRequest &request, QWidget *parent)
@@ -145,6 +175,9 @@ std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserReque
                 raw->choosePackage(directory);
         });
     }
+
+    if (!request.accessory.items.isEmpty())
+        addAccessory(*dialog, request.accessory);
 
     if (!request.message.isEmpty()) {
         dialog->setOption(QFileDialog::DontUseNativeDialog, true);

@@ -10,6 +10,7 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -325,6 +326,58 @@ TEST(KLQtFileChooserPackages, PackagesAreFilesAndTheFilterChooses)
     EXPECT_FALSE(proxy->hasChildren(package));
     EXPECT_TRUE(
         proxy->hasChildren(proxy->mapFromSource(files->index(dir.filePath(QStringLiteral("Dossier"))))));
+}
+
+// The accessory pop-up: picking its other item tells the request and
+// filters the files again, by its name filters and its acceptsPath.
+TEST(KLQtFileChooserAccessory, PickingTheOtherItemFiltersTheFilesAgain)
+{
+    QTemporaryDir dir;
+    for (const char *name : { "a.jpg", "b.jpg", "c.png" }) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    bool every = false;
+    QList<int> picked;
+    KLFileChooserRequest request;
+    request.directory = dir.path();
+    request.acceptsPath
+        = [&every](const QString &path) { return every || path.endsWith(QLatin1String("/a.jpg")); };
+    request.accessory.items = QStringList { QStringLiteral("This one"), QStringLiteral("Any") };
+    request.accessory.changed = [&](int index) {
+        picked << index;
+        every = index == 1;
+    };
+    request.accessory.nameFiltersFor = [](int index) {
+        return index == 1 ? QStringList { QStringLiteral("*") } : QStringList { QStringLiteral("*.jpg") };
+    };
+    auto dialog = KLQtFileChooser::dialogFor(request);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    auto *choice = dialog->findChild<QComboBox *>(QStringLiteral("klChooserAccessory"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->count(), 2);
+    EXPECT_EQ(choice->currentIndex(), 0);
+    EXPECT_EQ(dialog->nameFilters(), QStringList({ "*.jpg" }));
+    QAbstractProxyModel *proxy = dialog->proxyModel();
+    ASSERT_NE(proxy, nullptr);
+    auto *files = qobject_cast<QFileSystemModel *>(proxy->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const auto shown = [&] {
+        const QModelIndex folder = proxy->mapFromSource(files->index(dir.path()));
+        QStringList names;
+        for (int row = 0; row < proxy->rowCount(folder); ++row)
+            names << proxy->index(row, 0, folder).data().toString();
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(klWaitFor([&] { return shown() == QStringList({ "a.jpg" }); }))
+        << shown().join(',').toStdString();
+    choice->setCurrentIndex(1);
+    EXPECT_EQ(picked, QList<int>({ 1 }));
+    EXPECT_EQ(dialog->nameFilters(), QStringList({ "*" }));
+    EXPECT_TRUE(klWaitFor([&] {
+        return shown() == QStringList({ "a.jpg", "b.jpg", "c.png" });
+    })) << shown().join(',').toStdString();
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLSharedData.h"
 #include "Database/Objets DB/KLMediaImportCandidates.h"
+#include "Database/Requetes/KLRequeteDictionnaires.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLMediasLocaterContract.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
@@ -182,6 +184,7 @@ struct KLImportGedcomWindow::Private {
     std::unique_ptr<MediaCopyProgress> mediaProgress;
     std::unique_ptr<QThread> mediaWorker;
     std::atomic<bool> mediaUpdatePending { false };
+    std::unique_ptr<KLMediasLocater> locater;
 
     void showTotals()
     {
@@ -706,7 +709,7 @@ void KLImportGedcomWindow::importEnded(bool committed, const QString &failure)
 void KLImportGedcomWindow::offerMedia()
 {
     if (d->report.mediaPaths.isEmpty() || !d->document) {
-        finishCommitted();
+        offerLocate();
         return;
     }
     const QList<KLMediaImportCandidate> candidates
@@ -714,7 +717,7 @@ void KLImportGedcomWindow::offerMedia()
     const bool anyAccepted
         = std::any_of(candidates.begin(), candidates.end(), [](const auto &c) { return c.accepted(); });
     if (!anyAccepted) {
-        finishCommitted();
+        offerLocate();
         return;
     }
     const QString list = KLImportGedcomWindowState::mediaLines(candidates).join(QLatin1Char('\n'));
@@ -726,7 +729,7 @@ void KLImportGedcomWindow::offerMedia()
             if (!self)
                 return;
             if (button != KLAlertButton::Default || !self->d->document) {
-                self->finishCommitted();
+                self->offerLocate();
                 return;
             }
             self->copyMedia(candidates);
@@ -778,7 +781,7 @@ void KLImportGedcomWindow::mediaCopied(const KLError &error)
     d->form.labelProgression->setText(QString());
     showState();
     if (!error.isError() || error.code == KLErrorCode::ImportCancelled) {
-        finishCommitted();
+        offerLocate();
         return;
     }
     QPointer<KLImportGedcomWindow> self(this);
@@ -786,7 +789,49 @@ void KLImportGedcomWindow::mediaCopied(const KLError &error)
                              failureText(error), {}, {}, {}, {} },
         [self](KLAlertButton) {
             if (self)
+                self->offerLocate();
+        });
+}
+
+// When the family file holds media, the user may have them looked for in
+// a folder; the import ends once that search is over.
+void KLImportGedcomWindow::offerLocate()
+{
+    KLMediasLocaterMaker *maker = KLMediasLocaterMaker::current();
+    if (!maker || !d->document
+        || KLRequeteDictionnaires(d->document.data())
+               .arrayCodeIDMediasWithParams({ { QStringLiteral("Limit"), 1 } })
+               .isEmpty()) {
+        finishCommitted();
+        return;
+    }
+    QPointer<KLImportGedcomWindow> self(this);
+    KLAlertService::open(
+        KLAlertRequest { KLAlertRequest::Style::Informational, text("KLLOC_IMPORT_GEDCOM"),
+            text("KLLOC_GEDCOM_LOCATE_MEDIA"), text("KLLOC_OUI_CAP"), text("KLLOC_NON_CAP"), {}, {} },
+        [self](KLAlertButton button) {
+            if (!self)
+                return;
+            KLMediasLocaterMaker *maker = KLMediasLocaterMaker::current();
+            if (button != KLAlertButton::Default || !maker || !self->d->document) {
                 self->finishCommitted();
+                return;
+            }
+            self->d->locater = maker->make(*self->d->document);
+            if (!self->d->locater) {
+                self->finishCommitted();
+                return;
+            }
+            self->d->locater->locateMediaWithFolder([self] {
+                if (self)
+                    // Once the locater has returned from its last call.
+                    QTimer::singleShot(0, self.data(), [self] {
+                        if (!self)
+                            return;
+                        self->d->locater.reset();
+                        self->finishCommitted();
+                    });
+            });
         });
 }
 

@@ -86,6 +86,9 @@ private:
     void offerMedia();
     void copyMedia(const QList<KLMediaImportCandidate> &candidates);
     void mediaCopied(const KLError &error);
+    // The question that looks for the family file's media in a folder,
+    // then the end.
+    void offerLocate();
     void end(int response);
 };
 
