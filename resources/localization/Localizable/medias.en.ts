@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ABREVIATION_KILO_OCTET</source>
+        <translation>KB</translation>
+    </message>
+    <message>
         <source>KLLOC_ANNULER</source>
         <translation>Cancel</translation>
     </message>

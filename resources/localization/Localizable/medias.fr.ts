@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ABREVIATION_KILO_OCTET</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
         <source>KLLOC_ANNULER</source>
         <translation>Annuler</translation>
     </message>
