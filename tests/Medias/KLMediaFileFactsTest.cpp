@@ -3,6 +3,8 @@
 // give "-".
 #include "Medias/KLMediaFileFacts.h"
 
+#include "support/KLTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -140,6 +142,9 @@ TEST_F(KLMediaFileFactsTest, TheSizeIsInWholeKilobytesOrADashWithoutAFile)
     EXPECT_EQ(KLMediaFileFacts::sizeText(path(QStringLiteral("missing.jpg"))), QStringLiteral("-"));
     EXPECT_EQ(KLMediaFileFacts::sizeText(QString()), QStringLiteral("-"));
     EXPECT_EQ(KLMediaFileFacts::sizeText(dir.path()), QStringLiteral("-")) << "a folder";
+
+    const KLScopedLanguage french(QStringLiteral("fr"));
+    EXPECT_EQ(KLMediaFileFacts::sizeText(path(QStringLiteral("f1500.bin"))), QStringLiteral("1 Ko"));
 }
 
 TEST_F(KLMediaFileFactsTest, PicturesGiveTheirPixelSizeFromTheirHeaders)
