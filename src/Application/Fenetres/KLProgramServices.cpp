@@ -17,6 +17,7 @@
 #include "MainDocument/RechercheNumero/Fenetres/KLRechercheNumeroController.h"
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
 #include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
+#include "Medias/Fenetres/KLSaisieMediasWinController.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLBezierPath.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
@@ -181,6 +182,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLListesController::Maker, KLListesWindowMaker> listes;
     KLMaker<KLRechercheNumeroController::Maker, KLRechercheNumeroWindowMaker> rechercheNumero;
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
+    KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;
