@@ -58,45 +58,56 @@ KLSaisieMediasModel::Titles KLSaisieMediasModel::titles(MyDocument &document, co
     const QString de = loc("KLLOC_MEDIAS_SAISIE_DE").arg(package);
     const QString du = loc("KLLOC_MEDIAS_SAISIE_DU").arg(package);
     const qint64 id = owner.codeID;
+    // The prefix, the kind of owner (none for a person) and its description;
+    // an event then adds "of" and its own owner.
+    bool useDu = false;
+    const char *kindKey = nullptr;
+    QStringList after;
     Titles t;
     switch (owner.kind) {
     case KLMediaOwner::Kind::Evenement: {
         const KLEvenement event(id, &document);
         t.titreOwner = event.strTypeAndSurcharge();
-        t.windowTitle = joined(
-            { de, loc("KLLOC_EVENEMENT_SAISIE"), t.titreOwner, loc("KLLOC_DE"), event.strProprietaire() });
-        return t;
+        kindKey = "KLLOC_EVENEMENT_SAISIE";
+        after = QStringList { loc("KLLOC_DE"), event.strProprietaire() };
+        break;
     }
     case KLMediaOwner::Kind::Individu:
         t.titreOwner = KLIndividu(id, &document).strNomPrenomsWithPrefsOrder(true);
-        t.windowTitle = joined({ de, t.titreOwner });
-        return t;
+        break;
     case KLMediaOwner::Kind::Lieu:
         t.titreOwner = KLLieu(id, &document).strLieuComplet();
-        t.windowTitle = joined({ du, loc("KLLOC_LIEU"), t.titreOwner });
-        return t;
+        useDu = true;
+        kindKey = "KLLOC_LIEU";
+        break;
     case KLMediaOwner::Kind::Nom:
         t.titreOwner = KLNom(id, &document).strNom();
-        t.windowTitle = joined({ du, loc("KLLOC_NOM"), t.titreOwner });
-        return t;
+        useDu = true;
+        kindKey = "KLLOC_NOM";
+        break;
     case KLMediaOwner::Kind::Prenom:
         t.titreOwner = KLPrenom(id, &document).strPrenomWithCase();
-        t.windowTitle = joined({ du, loc("KLLOC_PRENOM"), t.titreOwner });
-        return t;
+        useDu = true;
+        kindKey = "KLLOC_PRENOM";
+        break;
     case KLMediaOwner::Kind::Source:
         t.titreOwner = KLSource(id, &document).strSourceResume();
-        t.windowTitle = joined({ de, loc("KLLOC_SOURCE_SAISIE"), t.titreOwner });
-        return t;
+        kindKey = "KLLOC_SOURCE_SAISIE";
+        break;
     case KLMediaOwner::Kind::Union:
         t.titreOwner = KLUnion(id, &document).strNomsPrenoms();
-        t.windowTitle = joined({ de, loc("KLLOC_UNION_SAISIE"), t.titreOwner });
-        return t;
+        kindKey = "KLLOC_UNION_SAISIE";
+        break;
     case KLMediaOwner::Kind::Profession:
         t.titreOwner = KLProfession(id, &document).strNomsProfession();
-        t.windowTitle = joined({ de, loc("KLLOC_PROFESSION_SAISIE"), t.titreOwner });
-        return t;
+        kindKey = "KLLOC_PROFESSION_SAISIE";
+        break;
     }
-    t.windowTitle = de;
+    QStringList parts { useDu ? du : de };
+    if (kindKey)
+        parts << loc(kindKey);
+    parts << t.titreOwner << after;
+    t.windowTitle = joined(parts);
     return t;
 }
 
