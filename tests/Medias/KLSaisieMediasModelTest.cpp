@@ -13,6 +13,7 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLMediaRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,7 @@ protected:
 
     QString picture(const QString &name, int width = 40, int height = 30)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(90, 140, 60));
-        const QString path = file(name);
-        EXPECT_TRUE(image.save(path, "PNG"));
-        return path;
+        return klPicture(file(name), QSize(width, height));
     }
     QString bytes(const QString &name, int size)
     {
@@ -56,15 +53,7 @@ protected:
         writeFile(path, QByteArray(size, 'x'));
         return path;
     }
-    // A media of the file linked to the owner; its identifier.
-    qint64 attach(qint64 owner, const QString &path)
-    {
-        KLMedia media(&doc());
-        media.setOriginalFilePath(path);
-        EXPECT_TRUE(klShown(media.saveMedia()));
-        EXPECT_TRUE(klShown(KLRequeteMedias(&doc()).addLienMediaforProprietaire(owner, media.codeID())));
-        return media.codeID();
-    }
+    qint64 attach(qint64 owner, const QString &path) { return klAttachMedia(doc(), owner, path); }
 
     void seedPerson()
     {

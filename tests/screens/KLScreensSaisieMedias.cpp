@@ -9,6 +9,7 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLMediaRecords.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
@@ -67,12 +68,9 @@ TEST_F(KLScreens, SaisieMediasWindow)
     };
     qint64 first = 0;
     for (const QString &path : paths) {
-        KLMedia media(&document);
-        media.setOriginalFilePath(path);
-        ASSERT_TRUE(media.saveMedia().ok());
-        ASSERT_TRUE(KLRequeteMedias(&document).addLienMediaforProprietaire(jean, media.codeID()).ok());
+        const qint64 media = klAttachMedia(document, jean, path);
         if (!first)
-            first = media.codeID();
+            first = media;
     }
     KLMedia shown(first, &document);
     ASSERT_TRUE(shown.setBDateSave(QStringLiteral("1908")).ok());

@@ -155,6 +155,12 @@ void KLSaisieMediasWinController::reloadMedia(const KLNotification *notification
     if (notification && m_document
         && !KLSaisieMediasModel::concernsDocument(*notification, m_document->fileURL()))
         return;
+    // A hidden window reads the list again when it shows.
+    if (notification && window() && !window()->isVisible()) {
+        m_reloadWhenShown = true;
+        return;
+    }
+    m_reloadWhenShown = false;
     saveComment();
     if (!m_model->reloadMedia(notification))
         return;
@@ -385,6 +391,8 @@ bool KLSaisieMediasWinController::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
+    if (watched == window() && event->type() == QEvent::Show && m_reloadWhenShown)
+        reloadMedia(nullptr);
     if (watched == m_ui.textViewComment && event->type() == QEvent::FocusOut)
         saveComment();
     if (m_ui.scrollView && watched == m_ui.scrollView->viewport() && event->type() == QEvent::Resize)

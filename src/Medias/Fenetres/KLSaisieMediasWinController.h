@@ -21,9 +21,10 @@ struct KLNotification;
 //
 // It follows the family file: any "KLDatabaseHasChanged" of its document
 // (or one that names no document) reloads the list and shows the current
-// media again. Closing the window only hides it: the host that opened it
-// shows it again, for the same owner or another (changeOwner). The window
-// never shows the unsaved-changes mark.
+// media again; while the window is hidden, once it shows again. Closing the
+// window only hides it: the host that opened it shows it again, for the same
+// owner or another (changeOwner). The window never shows the unsaved-changes
+// mark.
 class KLSaisieMediasWinController : public KLWindowController,
                                     public KLMediaMenuTarget,
                                     public KLSaisieMediaDelegate
@@ -106,4 +107,6 @@ private:
     QImage m_largeImage;
     bool m_showing = false;
     bool m_commentEdited = false;
+    // A change of the family file came while the window was hidden.
+    bool m_reloadWhenShown = false;
 };

@@ -17,6 +17,7 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLMediaRecords.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>

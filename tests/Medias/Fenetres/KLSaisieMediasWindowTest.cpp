@@ -22,6 +22,7 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLMediaRecords.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -47,36 +48,25 @@ protected:
     {
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
-        files = root.filePath(QStringLiteral("files"));
-        ASSERT_TRUE(QDir().mkpath(files));
         seed(QStringLiteral("INSERT INTO Individus (CodeID, Prenoms, Sexe) VALUES "
                             "(10, 'Jean', 109), (11, 'Anne', 102), (12, 'Paul', 109);"));
     }
     void TearDown() override
     {
+        // The window, and what it left to delete, before the document.
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KLShippedFamilyFileFixture::TearDown();
     }
 
     MyDocument &doc() { return familyDocument(); }
-    QString file(const QString &name) const { return files + QLatin1Char('/') + name; }
+    // Outside files lie in the test's folder, beside the package.
+    QString file(const QString &name) const { return root.filePath(name); }
     QString picture(const QString &name, QColor colour = QColor(200, 80, 40))
     {
-        QImage image(120, 90, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = file(name);
-        EXPECT_TRUE(image.save(path, "PNG"));
-        return path;
+        return klPicture(file(name), QSize(120, 90), colour);
     }
-    qint64 attach(qint64 owner, const QString &path)
-    {
-        KLMedia media(&doc());
-        media.setOriginalFilePath(path);
-        EXPECT_TRUE(klShown(media.saveMedia()));
-        EXPECT_TRUE(klShown(KLRequeteMedias(&doc()).addLienMediaforProprietaire(owner, media.codeID())));
-        return media.codeID();
-    }
+    qint64 attach(qint64 owner, const QString &path) { return klAttachMedia(doc(), owner, path); }
     KLSaisieMediasWinController *open(qint64 owner, qint64 index = 0)
     {
         window = std::make_unique<KLSaisieMediasWinController>(
@@ -97,7 +87,6 @@ protected:
             QStringLiteral("SELECT %1 FROM Medias WHERE CodeID = %2").arg(QLatin1String(name)).arg(codeID));
     }
 
-    QString files;
     KLScriptedFileChooser chooser;
     std::unique_ptr<KLSaisieMediasWinController> window;
 };
@@ -176,6 +165,16 @@ TEST_F(KLSaisieMediasWindowTest, NoticesOfAnotherDocumentLeaveTheListAndTheOwnDo
     EXPECT_EQ(window->browserModel()->rowCount(), 2);
     EXPECT_EQ(caption(), QStringLiteral("1/2"));
     EXPECT_TRUE(window->ui().btnNext->isEnabled());
+
+    // Hidden, it reads nothing until it shows again.
+    window->window()->close();
+    ASSERT_FALSE(window->window()->isVisible());
+    attach(10, picture(QStringLiteral("c.png")));
+    centre.post(KLDatabaseHasChanged, this);
+    EXPECT_EQ(window->browserModel()->rowCount(), 2);
+    window->window()->show();
+    EXPECT_EQ(window->browserModel()->rowCount(), 3);
+    EXPECT_EQ(caption(), QStringLiteral("1/3"));
 }
 
 TEST_F(KLSaisieMediasWindowTest, TheDatePrivacyAndCommentOfTheCurrentMediaAreStored)
