@@ -9,7 +9,7 @@
 #include "Saisie/Notes/Fenetres/KLNoteTextView.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
@@ -103,6 +104,10 @@ void KLSaisieMediaModalLayout::build(KLWindow *window)
     infos->addWidget(caption("KLLOC_SAISIE_MEDIA_DIMENSIONS"), 3, 2);
     infos->addWidget(labelPixels, 3, 3);
     infos->setColumnStretch(1, 1);
+    // The band's picture says nothing of its height: the four lines do.
+    const int line = QFontMetrics(tfNomMedia->font()).height();
+    imageBandeauInfos->setFixedHeight(
+        QFontMetrics(bold).height() + 3 * line + 3 * infos->verticalSpacing() + 12);
     column->addWidget(imageBandeauInfos);
 
     splitMain = named(new QSplitter(Qt::Vertical, root), "splitMain");
@@ -131,15 +136,15 @@ void KLSaisieMediaModalLayout::build(KLWindow *window)
     viewButton = named(new QWidget(resizeViewBandelette), "viewButton");
     auto *buttons = new QHBoxLayout(viewButton);
     buttons->setContentsMargins(8, 4, 8, 4);
-    buttonZoomMini = button("zoomMini", QStringLiteral("−"), viewButton);
+    buttonZoomMini = named(new QToolButton(viewButton), "zoomMini");
+    buttonZoomMini->setText(QStringLiteral("−"));
     buttonZoomMini->setToolTip(text("KLLOC_SAISIE_MEDIA_ZOOM_MINI"));
-    buttonZoomMini->setFixedWidth(28);
     sliderZoom = named(new QSlider(Qt::Horizontal, viewButton), "sliderZoom");
     sliderZoom->setRange(10, 400);
     sliderZoom->setFixedWidth(140);
-    buttonZoomMax = button("zoomMax", QStringLiteral("+"), viewButton);
+    buttonZoomMax = named(new QToolButton(viewButton), "zoomMax");
+    buttonZoomMax->setText(QStringLiteral("+"));
     buttonZoomMax->setToolTip(text("KLLOC_SAISIE_MEDIA_ZOOM_MAXI"));
-    buttonZoomMax->setFixedWidth(28);
     buttonEffects = button("openEffectsWindow", text("KLLOC_SAISIE_MEDIA_EFFETS"), viewButton);
     buttonOpen = button("startAppToReadMedia", text("KLLOC_SAISIE_MEDIA_OUVRIR"), viewButton);
     buttonReplace = button("replaceMedia", text("KLLOC_SAISIE_MEDIA_REMPLACER"), viewButton);

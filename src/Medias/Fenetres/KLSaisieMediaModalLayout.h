@@ -15,6 +15,7 @@ class QScrollArea;
 class QSlider;
 class QSplitter;
 class QTextEdit;
+class QToolButton;
 class QWidget;
 
 // The layout "SaisieMediaModal" of the media edit window: the information
@@ -47,9 +48,9 @@ struct KLSaisieMediaModalLayout {
     QPointer<KLView> vueMedia;
     QWidget *vueBandelette = nullptr;
     QWidget *viewButton = nullptr;
-    QPushButton *buttonZoomMini = nullptr;
+    QToolButton *buttonZoomMini = nullptr;
     QSlider *sliderZoom = nullptr;
-    QPushButton *buttonZoomMax = nullptr;
+    QToolButton *buttonZoomMax = nullptr;
     QPushButton *buttonEffects = nullptr;
     QPushButton *buttonOpen = nullptr;
     QPushButton *buttonReplace = nullptr;

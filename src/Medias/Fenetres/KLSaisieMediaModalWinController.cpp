@@ -8,6 +8,7 @@
 #include "Medias/Fenetres/KLBandeletteMediaController.h"
 #include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/Fenetres/KLSaisieMediaModalLayout.h"
+#include "Medias/KLMediaFileFacts.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -29,28 +30,28 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 
-// The sizes of a media's file, shown in the information band.
-//
-// FILE FACTS SEAM: the kind, the size in kilobytes and the pixel size come
-// from the shared file facts of the media code once they are in; until then
-// the band shows "-" for the sizes.
 namespace
 {
 
+// What the information band shows of a file: its kind (from the path that
+// names it), its size and its pixel size (from the file that is read).
 struct FileFacts {
     QString kind;
     QString size = QStringLiteral("-");
     QString pixels = QStringLiteral("-");
 };
 
-FileFacts factsOf(const QString &path, const QString &kind)
+FileFacts factsOf(const QString &namingPath, const QString &readPath)
 {
     FileFacts facts;
-    facts.kind = kind;
-    (void)path;
+    facts.kind = KLMediaFileFacts::kind(namingPath);
+    facts.size = KLMediaFileFacts::sizeText(readPath);
+    facts.pixels = KLMediaFileFacts::pixelSizeText(facts.kind, readPath);
     return facts;
 }
 
@@ -150,8 +151,8 @@ void KLSaisieMediaModalWinController::windowDidLoad()
         m_ui->buttonOpen, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::startAppToReadMedia);
     connect(m_ui->buttonFont, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::fontPanel);
     connect(m_ui->buttonColor, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::colorPanel);
-    connect(m_ui->buttonZoomMini, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::zoomMini);
-    connect(m_ui->buttonZoomMax, &QPushButton::clicked, this, &KLSaisieMediaModalWinController::zoomMax);
+    connect(m_ui->buttonZoomMini, &QToolButton::clicked, this, &KLSaisieMediaModalWinController::zoomMini);
+    connect(m_ui->buttonZoomMax, &QToolButton::clicked, this, &KLSaisieMediaModalWinController::zoomMax);
     connect(m_ui->sliderZoom, &QSlider::valueChanged, this, &KLSaisieMediaModalWinController::changeZoom);
     connect(m_effects, &KLMediaEffectsWindow::closeRequested, this,
         &KLSaisieMediaModalWinController::closeWindowEffects);
@@ -264,6 +265,15 @@ void KLSaisieMediaModalWinController::activeBandelette()
     m_ui->vueBandelette->setGeometry(frames.strip.toRect());
     m_ui->vueBandelette->setVisible(shown);
     m_ui->viewButton->setGeometry(frames.buttons.toRect());
+    // The first time the media has room, it is shown whole.
+    if (!m_fitted && area->isVisible() && !frames.media.isEmpty()) {
+        m_fitted = true;
+        // Once the scroll view has taken its new size.
+        QTimer::singleShot(0, this, [this] {
+            if (m_ui->vueMedia)
+                m_ui->vueMedia->zoomToFit();
+        });
+    }
 }
 
 void KLSaisieMediaModalWinController::updateBinding()
@@ -272,9 +282,9 @@ void KLSaisieMediaModalWinController::updateBinding()
     FileFacts facts;
     if (m_model.hasReplacement()) {
         const QString &path = m_model.replacementPath();
-        facts = factsOf(path, QFileInfo(path).suffix());
+        facts = factsOf(path, path);
     } else if (m_media) {
-        facts = factsOf(m_media->filePathInPackage(), QFileInfo(m_media->originalFilePath()).suffix());
+        facts = factsOf(m_media->originalFilePath(), m_media->filePathInPackage());
     }
     m_fileType = facts.kind;
     m_fileSize = facts.size;
@@ -305,6 +315,7 @@ void KLSaisieMediaModalWinController::replaceMedia()
     }
     m_ui->vueMedia->setImage(m_imageReplacement.isNull() ? KLMedia::iconForExtension(QFileInfo(path).suffix())
                                                          : m_imageReplacement);
+    m_ui->vueMedia->zoomToFit();
     updateBinding();
     const QString name = KLSaisieMediaModel::replacementName(path);
     m_ui->tfNomMedia->setText(name);

@@ -142,6 +142,7 @@ private:
     QImage m_imageReplacement;
     QCursor m_zoomCursor;
     bool m_zoomCursorPushed = false;
+    bool m_fitted = false;
     bool m_hasMedia = false;
     QString m_fileType;
     QString m_fileSize = QStringLiteral("-");

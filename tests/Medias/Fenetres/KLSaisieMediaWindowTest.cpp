@@ -255,10 +255,11 @@ TEST_F(KLSaisieMediaWindowTest, AReplacementFileNamesTheWindowAndIsAppliedOnlyOn
     const struct {
         const char *file;
         const char *name;
+        const char *pixels;
     } cases[] = {
-        { "scan.jpg", "scan" },
-        { "scan.JPG", "scan.JPG" },
-        { "100%1 scan.jpg", "100%1 scan" },
+        { "scan.jpg", "scan", "64 x 48" },
+        { "scan.JPG", "scan.JPG", "-" },
+        { "100%1 scan.jpg", "100%1 scan", "64 x 48" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -282,6 +283,7 @@ TEST_F(KLSaisieMediaWindowTest, AReplacementFileNamesTheWindowAndIsAppliedOnlyOn
                 + name);
         EXPECT_EQ(edit->tfCheminOriginal()->text(), replacement);
         EXPECT_EQ(edit->imageReplacement().size(), QSize(64, 48));
+        EXPECT_EQ(edit->bImageSize(), QString::fromLatin1(c.pixels));
 
         // Cancel: the media keeps its file.
         edit->buttonCancel()->click();
@@ -300,6 +302,19 @@ TEST_F(KLSaisieMediaWindowTest, AReplacementFileNamesTheWindowAndIsAppliedOnlyOn
     edit->buttonOK()->click();
     EXPECT_EQ(owner.answers, QList<bool> { true });
     EXPECT_EQ(column(media.codeID(), "FilePath"), replacement);
+}
+
+TEST_F(KLSaisieMediaWindowTest, TheBandGivesTheSizeOfThePackageCopyInWholeKilobytes)
+{
+    const QString notes = file(QStringLiteral("notes.txt"));
+    writeFile(notes, QByteArray(1023, 'a'));
+    KLMedia media = newMedia(notes);
+    KLSaisieMediaModalWinController *edit = open(media, &owner);
+    EXPECT_EQ(edit->bFileType(), QStringLiteral("txt"));
+    EXPECT_EQ(edit->bFileSize(),
+        QStringLiteral("0 ")
+            + KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ABREVIATION_KILO_OCTET")));
+    EXPECT_EQ(edit->bImageSize(), QStringLiteral("-"));
 }
 
 // --- Layout, notices, zoom, effects, opening ----------------------------------------------------
