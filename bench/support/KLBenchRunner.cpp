@@ -171,12 +171,16 @@ int klBenchRun(int argc, char **argv, std::vector<KLBenchPair> pairs)
         }
         char range[48];
         std::snprintf(range, sizeof range, "%.2fx (%.2f-%.2f)", ratio, lowest, highest);
+        // A pair whose goal is a time of its own prints that goal itself.
         char goal[32];
-        std::snprintf(goal, sizeof goal, "goal <= %.1fx", pair.goal);
-        std::printf("%-40s %9s%-7s | floor: %-40s %9s%-7s | ratio %-21s | %s %s\n", pair.title.c_str(),
+        if (pair.goal > 0)
+            std::snprintf(
+                goal, sizeof goal, "goal <= %.1fx %s", pair.goal, ratio <= pair.goal ? "met" : "MISSED");
+        else
+            std::snprintf(goal, sizeof goal, "no ratio goal");
+        std::printf("%-40s %9s%-7s | floor: %-40s %9s%-7s | ratio %-21s | %s\n", pair.title.c_str(),
             formatTime(medianMeasure).c_str(), pair.unit.c_str(), pair.floorTitle.c_str(),
-            formatTime(medianFloor).c_str(), pair.unit.c_str(), range, goal,
-            ratio <= pair.goal ? "met" : "MISSED");
+            formatTime(medianFloor).c_str(), pair.unit.c_str(), range, goal);
         std::fflush(stdout);
     }
     benchmark::Shutdown();

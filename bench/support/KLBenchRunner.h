@@ -25,7 +25,7 @@ inline double klBenchSeconds(KLBenchClock::duration duration)
 struct KLBenchPair {
     std::string title; // "open, 10k persons"
     std::string floorTitle; // "in-process copy"
-    double goal = 0; // the ratio the measure should stay at or under
+    double goal = 0; // the ratio the measure should stay at or under; 0: none
     std::function<void(benchmark::State &)> measure;
     std::function<void(benchmark::State &)> floor;
     int repetitions = 5; // runs of each

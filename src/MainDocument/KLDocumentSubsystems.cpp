@@ -1,5 +1,7 @@
 #include "MainDocument/KLDocumentSubsystems.h"
 
+#include "MainDocument/KLMediaViewerHost.h"
+
 KLGestionArbreDynInterface::~KLGestionArbreDynInterface() = default;
 KLMediaViewerInterface::~KLMediaViewerInterface() = default;
 KLNoyauListeInterface::~KLNoyauListeInterface() = default;
@@ -22,9 +24,9 @@ std::unique_ptr<KLGestionArbreDynInterface> KLDocumentSubsystemFactory::createGe
 }
 
 std::unique_ptr<KLMediaViewerInterface> KLDocumentSubsystemFactory::createMediaViewer(
-    MyDocument &, int, QObject *)
+    MyDocument &document, int typeViewer, QObject *host)
 {
-    return std::make_unique<KLMediaViewerInterface>();
+    return std::make_unique<KLMediaViewerHost>(document, typeViewer, host);
 }
 
 std::unique_ptr<KLNoyauListeInterface> KLDocumentSubsystemFactory::createNoyauConjoints(

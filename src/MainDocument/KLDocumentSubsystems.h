@@ -19,7 +19,9 @@ class MyDocument;
 // formatters of the identity fields. Each is made by the installed
 // KLDocumentSubsystemFactory with the widget that hosts its view (handed as
 // a QObject, core holding no widget); the default of every operation does
-// nothing, which leaves its host empty.
+// nothing, which leaves its host empty. The default media strip is the one
+// exception: its empty host opens the owner's media window on a double
+// click (KLMediaViewerHost).
 
 // The dynamic tree of the main window's tree tab.
 class KLGestionArbreDynInterface
@@ -194,7 +196,8 @@ private:
 };
 
 // Makes the controllers above. One factory is installed for the process; by
-// default every controller is the empty one of its interface.
+// default every controller is the empty one of its interface, and a media
+// strip the KLMediaViewerHost of its host.
 class KLDocumentSubsystemFactory
 {
 public:

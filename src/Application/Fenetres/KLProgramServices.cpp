@@ -18,6 +18,7 @@
 #include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
 #include "Medias/Fenetres/KLMediasLocaterController.h"
 #include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
+#include "Medias/Fenetres/KLSaisieMediasWinController.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLBezierPath.h"
 #include "Outils/Controls/Completion/Fenetres/KLCompletionListFrame.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
@@ -185,6 +186,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLRechercheNumeroController::Maker, KLRechercheNumeroWindowMaker> rechercheNumero;
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
     KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
+    KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+
+class KLImageBrowserView;
+class KLImageView;
+class KLTextField;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTextEdit;
+class QWidget;
+
+// The widgets of the layout "SaisieMedia", the owner's media window: the
+// thumbnails beside the large view of the current media above, and below
+// them the information box (date, privacy, file facts, previous and next
+// with the position among the owner's media) beside the comment. Each
+// widget's object name is its field name here.
+struct KLSaisieMediaUi {
+    QPointer<QWidget> root;
+    // Top (thumbnails and large view) above bottom (information and comment).
+    QPointer<QSplitter> splitMain;
+    // Thumbnails left of the large view.
+    QPointer<QSplitter> SplitBrowser;
+    // Information box left of the comment.
+    QPointer<QSplitter> splitBas;
+    QPointer<KLImageBrowserView> mediasBrowser;
+    QPointer<QScrollArea> scrollView;
+    QPointer<KLImageView> vueMedia;
+    QPointer<QLabel> labelAucunMedia;
+    QPointer<QFrame> boxSaisie;
+    QPointer<QLabel> labelDate;
+    QPointer<KLTextField> textFieldDate;
+    QPointer<QCheckBox> cbPrive;
+    QPointer<QLabel> labelType;
+    QPointer<QLabel> textType;
+    QPointer<QLabel> labelTaille;
+    QPointer<QLabel> textTaille;
+    QPointer<QLabel> labelDimensions;
+    QPointer<QLabel> textDimensions;
+    QPointer<QPushButton> btnPrevious;
+    QPointer<QLabel> labelPosition;
+    QPointer<QPushButton> btnNext;
+    QPointer<QLabel> labelComment;
+    QPointer<QTextEdit> textViewComment;
+};
+
+namespace KLSaisieMediaLayout
+{
+// Builds "SaisieMedia" in a new widget of the parent; the smallest sizes of
+// the split parts keep every text whole in English and French.
+KLSaisieMediaUi build(QWidget *parent);
+} // namespace KLSaisieMediaLayout

@@ -1,0 +1,419 @@
+#include "Medias/Fenetres/KLSaisieMediasWinController.h"
+
+#include "Application/Fenetres/KLControllerWindowHandle.h"
+#include "Application/Fenetres/KLMediaMenuBuilder.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Dates/KLDate.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
+#include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLImageBrowserView.h"
+#include "Medias/KLImageBrowserModel.h"
+#include "Outils/Controls/Fenetres/KLImageView.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Saisie/Notes/Fenetres/KLNoteTextView.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+
+namespace
+{
+
+// The window as the host that opened it drives it: shown again on later
+// double clicks, for whatever owner the host has then.
+class WindowHandle : public KLControllerWindowHandle<KLSaisieMediasWindow>
+{
+public:
+    explicit WindowHandle(KLSaisieMediasWinController *controller)
+        : KLControllerWindowHandle<KLSaisieMediasWindow>(controller)
+        , m_medias(controller)
+    {
+    }
+    void show() override
+    {
+        if (!m_medias || m_medias->isClosed() || !m_medias->window())
+            return;
+        KLWindow *window = m_medias->window();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    void changeOwner(const KLMediaOwner &owner, qint64 selectedIndex) override
+    {
+        if (m_medias && !m_medias->isClosed())
+            m_medias->changeOwner(owner, selectedIndex);
+    }
+
+private:
+    QPointer<KLSaisieMediasWinController> m_medias;
+};
+
+} // namespace
+
+std::unique_ptr<KLSaisieMediasWindow> KLSaisieMediasWinController::Maker::make(
+    MyDocument &document, const KLMediaOwner &owner, qint64 selectedIndex)
+{
+    return std::make_unique<WindowHandle>(new KLSaisieMediasWinController(&document, owner, selectedIndex));
+}
+
+KLSaisieMediasWinController::KLSaisieMediasWinController(
+    MyDocument *document, const KLMediaOwner &owner, qint64 selectedIndex, QObject *aDelegate)
+    : m_document(document)
+    , m_aDelegate(aDelegate)
+    , m_model(std::make_unique<KLSaisieMediasModel>(document, owner, selectedIndex))
+{
+    auto *win = new KLWindow;
+    win->setObjectName(QStringLiteral("SaisieMedia"));
+    setWindow(win);
+    windowDidLoad();
+    awakeFromNib();
+}
+
+KLSaisieMediasWinController::~KLSaisieMediasWinController()
+{
+    if (!isClosed())
+        close();
+    if (KLWindow *win = window())
+        for (QObject *child : win->findChildren<QObject *>())
+            child->disconnect(this);
+}
+
+void KLSaisieMediasWinController::windowDidLoad()
+{
+    KLWindow *win = window();
+    m_ui = KLSaisieMediaLayout::build(win);
+    win->setCentralWidget(m_ui.root);
+    win->installEventFilter(this);
+    m_ui.textViewComment->installEventFilter(this);
+    m_ui.scrollView->viewport()->installEventFilter(this);
+    KLNoteTextView::setUp(m_ui.textViewComment);
+
+    m_browserModel = new KLImageBrowserModel(m_ui.mediasBrowser);
+    m_ui.mediasBrowser->setModel(m_browserModel);
+    connect(m_ui.mediasBrowser->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &KLSaisieMediasWinController::browserSelectionDidChange);
+    connect(m_ui.mediasBrowser, &QAbstractItemView::doubleClicked, this,
+        [this](const QModelIndex &index) { imageBrowserCellWasDoubleClickedAtIndex(index.row()); });
+    connect(m_ui.mediasBrowser, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        // A right click on any thumbnail gives the current media's menu.
+        QMenu *menu = m_ui.mediasBrowser->indexAt(at).isValid() ? menuForCurrentMedia() : menuForBackground();
+        if (menu)
+            menu->popup(m_ui.mediasBrowser->viewport()->mapToGlobal(at));
+    });
+    connect(m_ui.vueMedia, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (QMenu *menu = menuForCurrentMedia())
+            menu->popup(m_ui.vueMedia->mapToGlobal(at));
+    });
+    connect(m_ui.btnPrevious, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickPrevious);
+    connect(m_ui.btnNext, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickNext);
+    connect(m_ui.textFieldDate, &QLineEdit::editingFinished, this, &KLSaisieMediasWinController::saveDate);
+    connect(m_ui.cbPrive, &QCheckBox::clicked, this, &KLSaisieMediasWinController::savePrive);
+    connect(m_ui.textViewComment, &QTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            m_commentEdited = true;
+    });
+
+    KLNotificationCenter::defaultCenter().addObserver(
+        this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) { reloadMedia(&n); });
+    updateTitle();
+    win->resize(900, 640);
+    m_model->reloadMedia(nullptr);
+    reloadBrowser();
+    showCurrent();
+}
+
+void KLSaisieMediasWinController::updateTitle()
+{
+    if (KLWindow *win = window())
+        win->setWindowTitle(m_model->currentTitles().windowTitle);
+}
+
+void KLSaisieMediasWinController::changeOwner(const KLMediaOwner &owner, qint64 selectedIndex)
+{
+    saveComment();
+    m_model->changeOwner(owner, selectedIndex);
+    updateTitle();
+    reloadBrowser();
+    showCurrent();
+}
+
+void KLSaisieMediasWinController::reloadMedia(const KLNotification *notification)
+{
+    if (isClosed())
+        return;
+    if (notification && m_document
+        && !KLSaisieMediasModel::concernsDocument(*notification, m_document->fileURL()))
+        return;
+    // A hidden window reads the list again when it shows.
+    if (notification && window() && !window()->isVisible()) {
+        m_reloadWhenShown = true;
+        return;
+    }
+    m_reloadWhenShown = false;
+    saveComment();
+    if (!m_model->reloadMedia(notification))
+        return;
+    reloadBrowser();
+    showCurrent();
+}
+
+void KLSaisieMediasWinController::selectMediaAtIndex(qint64 index)
+{
+    saveComment();
+    m_model->selectMediaAtIndex(index);
+    reloadBrowser();
+    showCurrent();
+}
+
+void KLSaisieMediasWinController::clickPrevious()
+{
+    selectMediaAtIndex(m_model->currentMediaIndex() - 1);
+}
+
+void KLSaisieMediasWinController::clickNext()
+{
+    selectMediaAtIndex(m_model->currentMediaIndex() + 1);
+}
+
+void KLSaisieMediasWinController::reloadBrowser()
+{
+    m_showing = true;
+    if (m_browserModel->items().size() != m_model->items().size()
+        || !std::equal(m_model->items().begin(), m_model->items().end(), m_browserModel->items().begin(),
+            [](const KLImageObjectItem &a, const KLImageObjectItem &b) {
+                return a.codeIDMedia() == b.codeIDMedia() && a.codeIDLienMedia() == b.codeIDLienMedia()
+                    && a.title() == b.title() && a.path() == b.path();
+            }))
+        m_browserModel->setItems(m_model->items());
+    if (m_model->bHasMedia()) {
+        const QModelIndex current = m_browserModel->index(int(m_model->currentMediaIndex()));
+        m_ui.mediasBrowser->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        m_ui.mediasBrowser->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        m_ui.mediasBrowser->scrollTo(current);
+    }
+    m_showing = false;
+}
+
+void KLSaisieMediasWinController::browserSelectionDidChange()
+{
+    if (m_showing)
+        return;
+    const QModelIndexList selected = m_ui.mediasBrowser->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    int first = selected.first().row();
+    for (const QModelIndex &index : selected)
+        first = qMin(first, index.row());
+    saveComment();
+    m_model->selectMediaAtIndex(first);
+    showCurrent();
+}
+
+void KLSaisieMediasWinController::showCurrent()
+{
+    m_showing = true;
+    KLMedia *media = m_model->currentMedia();
+    m_ui.textType->setText(m_model->bFileType().isEmpty() ? QStringLiteral("-") : m_model->bFileType());
+    m_ui.textTaille->setText(m_model->bFileSize());
+    m_ui.textDimensions->setText(m_model->bImageSize());
+    m_ui.labelPosition->setText(m_model->strXxxOnXxx());
+    m_ui.btnPrevious->setEnabled(m_model->bEnablePrevious());
+    m_ui.btnNext->setEnabled(m_model->bEnableNext());
+    m_ui.textFieldDate->setEnabled(media != nullptr);
+    m_ui.cbPrive->setEnabled(media != nullptr);
+    m_ui.textViewComment->setEnabled(media != nullptr);
+    m_ui.textFieldDate->setStringValue(media ? media->bDate() : QString());
+    m_ui.cbPrive->setChecked(media && media->bPrive());
+    if (media)
+        KLNoteTextView::showText(m_ui.textViewComment, media->note().bindAtStrNoteSave());
+    else
+        m_ui.textViewComment->clear();
+    m_commentEdited = false;
+    m_largeImage = media ? media->fullImage() : QImage();
+    m_ui.scrollView->setVisible(media != nullptr);
+    m_ui.labelAucunMedia->setVisible(media == nullptr);
+    showLargeImage();
+    m_showing = false;
+}
+
+void KLSaisieMediasWinController::showLargeImage()
+{
+    if (m_largeImage.isNull()) {
+        m_ui.vueMedia->clear();
+        return;
+    }
+    // The whole picture in the visible area, never enlarged.
+    const QSize room = m_ui.scrollView->viewport()->size();
+    QImage shown = m_largeImage;
+    if (room.width() > 0 && room.height() > 0
+        && (shown.width() > room.width() || shown.height() > room.height()))
+        shown = shown.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_ui.vueMedia->setPixmap(QPixmap::fromImage(shown));
+}
+
+void KLSaisieMediasWinController::saveDate()
+{
+    KLMedia *media = m_model->currentMedia();
+    if (m_showing || !media)
+        return;
+    const QString typed = m_ui.textFieldDate->text();
+    if (typed == media->bDate())
+        return;
+    // A date the field refuses stays in it, unsaved, while its alert shows.
+    QString shown;
+    if (!typed.trimmed().isEmpty() && !KLDate::isDateStringValide(typed, shown))
+        return;
+    if (const KLResult<void> saved = media->setBDateSave(typed); !saved)
+        KLFamilyFileAlerts::show(saved.error());
+}
+
+void KLSaisieMediasWinController::savePrive(bool prive)
+{
+    KLMedia *media = m_model->currentMedia();
+    if (m_showing || !media || media->bPrive() == prive)
+        return;
+    if (const KLResult<void> saved = media->setBPriveSave(prive); !saved) {
+        m_ui.cbPrive->setChecked(media->bPrive());
+        KLFamilyFileAlerts::show(saved.error());
+    }
+}
+
+void KLSaisieMediasWinController::saveComment()
+{
+    if (!m_commentEdited)
+        return;
+    m_commentEdited = false;
+    KLMedia *media = m_model->currentMedia();
+    if (!media)
+        return;
+    const KLAttributedString typed = KLNoteTextView::text(m_ui.textViewComment);
+    if (const KLResult<void> saved = media->note().setBindAtStrNoteSave(typed); !saved)
+        KLFamilyFileAlerts::show(saved.error());
+}
+
+QMenu *KLSaisieMediasWinController::popMenu(const QString &path, const QString &originalPath)
+{
+    if (m_menu)
+        m_menu->deleteLater();
+    KLAppController *application = KLAppController::shared();
+    m_menu = application
+        ? KLMediaMenuBuilder::menuForMedia(*application, *this, path, QString(), originalPath, m_ui.root)
+        : nullptr;
+    return m_menu;
+}
+
+QMenu *KLSaisieMediasWinController::menuForCurrentMedia()
+{
+    KLMedia *media = m_model->currentMedia();
+    return media ? popMenu(media->filePathInPackage(), media->originalFilePath()) : menuForBackground();
+}
+
+QMenu *KLSaisieMediasWinController::menuForBackground()
+{
+    return popMenu(QString(), QString());
+}
+
+bool KLSaisieMediasWinController::respondsToMediaAction(const QString &action) const
+{
+    return action == KLMediaActions::localisation;
+}
+
+void KLSaisieMediasWinController::performMediaAction(const QString &action, const QString &mediaPath)
+{
+    Q_UNUSED(mediaPath)
+    if (action == KLMediaActions::localisation)
+        localisation();
+}
+
+void KLSaisieMediasWinController::localisation()
+{
+    if (KLMedia *media = m_model->currentMedia(); media && m_document)
+        m_document->locateMedia(media);
+}
+
+void KLSaisieMediasWinController::imageBrowserCellWasDoubleClickedAtIndex(qint64 index)
+{
+    if (index < 0 || index >= m_model->items().size() || !m_document || isClosed())
+        return;
+    if (m_editMedia) {
+        m_editMedia->show();
+        return;
+    }
+    if (index != m_model->currentMediaIndex())
+        selectMediaAtIndex(index);
+    KLMedia *media = m_model->currentMedia();
+    if (!media)
+        return;
+    KLSaisieMediaWindowMaker *maker = KLSaisieMediaWindowMaker::current();
+    if (!maker) {
+        KLAppControllerServices::showUnderDevelopment();
+        return;
+    }
+    saveComment();
+    m_editMedia = maker->make(*m_document, *media, this);
+    if (!m_editMedia)
+        return;
+    m_editMedia->openModalFirstLevelWithOwner(window());
+    m_editMedia->show();
+}
+
+void KLSaisieMediasWinController::didEditMediaWithChange(bool changed)
+{
+    if (!m_editMedia)
+        return;
+    m_editMedia->closeModalFirstLevel();
+    m_editMedia->invalidate();
+    m_editMedia.reset();
+    if (changed)
+        reloadMedia(nullptr);
+}
+
+bool KLSaisieMediasWinController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Close && !isClosed()) {
+        // Closed by the user: editing ends and the window hides; the host
+        // shows it again later.
+        if (QWidget *focused = window()->focusWidget())
+            focused->clearFocus();
+        saveComment();
+        window()->hide();
+        event->ignore();
+        return true;
+    }
+    if (watched == window() && event->type() == QEvent::Show && m_reloadWhenShown)
+        reloadMedia(nullptr);
+    if (watched == m_ui.textViewComment && event->type() == QEvent::FocusOut)
+        saveComment();
+    if (m_ui.scrollView && watched == m_ui.scrollView->viewport() && event->type() == QEvent::Resize)
+        showLargeImage();
+    return KLWindowController::eventFilter(watched, event);
+}
+
+void KLSaisieMediasWinController::invalidate()
+{
+    if (m_editMedia) {
+        m_editMedia->closeModalFirstLevel();
+        m_editMedia->invalidate();
+        m_editMedia.reset();
+    }
+    saveComment();
+    if (m_menu)
+        m_menu->deleteLater();
+    m_menu = nullptr;
+    if (m_browserModel)
+        m_browserModel->setItems({});
+    m_model->invalidate();
+    m_document = nullptr;
+    m_aDelegate = nullptr;
+}

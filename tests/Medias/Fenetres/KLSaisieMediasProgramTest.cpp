@@ -1,0 +1,170 @@
+// The owner's media window reached in the program as the executable wires
+// it: a double click on the media host of the family core opens the window
+// of the centre person's media, whose media menu offers to locate a missing
+// file. Only the file chooser and the answers to alerts are scripted.
+#include "Application/Fenetres/KLProgramServices.h"
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLAppController.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLMedia.h"
+#include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLSaisieMediasWinController.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
+#include "support/KLMediaRecords.h"
+#include "support/KLWaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+namespace
+{
+
+// Room for a main window built under the sanitizers on a busy machine.
+constexpr int kWaitMs = 60000;
+
+class KLSaisieMediasProgramTest : public KLShippedFamilyFileFixture
+{
+protected:
+    void TearDown() override
+    {
+        program.reset();
+        KLShippedFamilyFileFixture::TearDown();
+    }
+
+    // A family file whose person Jean has a picture and a media whose file
+    // never was there; saved and closed.
+    QString familyWithMedia()
+    {
+        EXPECT_TRUE(createFamilyDocument(QStringLiteral("Medias")));
+        MyDocument &document = familyDocument();
+        jean = klNewPerson(document, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+        QImage image(80, 60, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString picture = root.filePath(QStringLiteral("portrait.png"));
+        EXPECT_TRUE(image.save(picture));
+        for (const QString &path : { picture, root.filePath(QStringLiteral("disparu.jpg")) }) {
+            KLMedia media(&document);
+            media.setOriginalFilePath(path);
+            EXPECT_TRUE(klShown(media.saveMedia()));
+            EXPECT_TRUE(
+                klShown(KLRequeteMedias(&document).addLienMediaforProprietaire(jean, media.codeID())));
+        }
+        document.updateChangeCount(MyDocument::ChangeKind::Done);
+        EXPECT_TRUE(document.saveFiler());
+        const QString package = document.packagePath();
+        document.close();
+        return package;
+    }
+
+    // The program on the file, its main window shown in front.
+    KLWindow *startOn(const QString &package)
+    {
+        KLProgramServices::Options options;
+        options.platformServices = false;
+        options.windowsWithoutDelays = true;
+        program = std::make_unique<KLProgramServices>(options);
+        bool launched = false;
+        program->launch({ package }, [&launched] { launched = true; });
+        KLWindow *main = nullptr;
+        klWaitFor(
+            [&] {
+                const QList<MyDocument *> open = program->controller().documents().documents();
+                if (!launched || open.size() != 1 || !open.first()->mainWindowBuilt())
+                    return false;
+                document = open.first();
+                auto *controller = dynamic_cast<KLWindowController *>(document->documentWindow());
+                main = controller ? controller->window() : nullptr;
+                return main && main->isVisible();
+            },
+            kWaitMs);
+        if (main) {
+            main->activateWindow();
+            QApplication::setActiveWindow(main);
+        }
+        return main;
+    }
+
+    static KLSaisieMediasWinController *mediasWindow()
+    {
+        for (KLWindowController *controller : KLWindowController::openControllers())
+            if (auto *medias = qobject_cast<KLSaisieMediasWinController *>(controller))
+                return medias;
+        return nullptr;
+    }
+
+    KLScriptedFileChooser chooser;
+    KLScriptedDesktopServices desktop;
+    std::unique_ptr<KLProgramServices> program;
+    MyDocument *document = nullptr;
+    qint64 jean = 0;
+};
+
+TEST_F(KLSaisieMediasProgramTest, ADoubleClickOnTheFamilyCoresMediaHostOpensTheCentrePersonsMedia)
+{
+    KLWindow *main = startOn(familyWithMedia());
+    ASSERT_TRUE(main);
+    document->navigation()->loadPCWithCodeID(jean, false);
+    klEndTurn();
+    auto *host = main->findChild<QWidget *>(QStringLiteral("pcMediaViewer"));
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(klWaitFor([&] { return host->isVisible() && host->width() > 0; }, kWaitMs));
+    ASSERT_EQ(document->subsystems().pcMediaCtrl->proprietaire(), jean);
+
+    // Press and release twice through the window, as a real pointer does.
+    QTest::mouseDClick(
+        main->windowHandle(), Qt::LeftButton, {}, host->mapTo(main, host->rect().center()), 1000);
+    KLSaisieMediasWinController *medias = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            medias = mediasWindow();
+            return medias && medias->window()->isVisible();
+        },
+        kWaitMs));
+    EXPECT_TRUE(medias->window()->windowTitle().contains(QLatin1String("Jean")))
+        << qPrintable(medias->window()->windowTitle());
+    EXPECT_EQ(medias->model().items().size(), 2);
+    EXPECT_EQ(medias->model().strXxxOnXxx(), QStringLiteral("1/2"));
+    const QString underDevelopment
+        = KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS"));
+    for (const KLAlertRequest &request : alerts.requests)
+        EXPECT_NE(request.informativeText, underDevelopment) << qPrintable(request.messageText);
+
+    // The media whose file never came: its menu offers to locate it.
+    for (qint64 i = 0; i < 2; ++i) {
+        medias->selectMediaAtIndex(i);
+        if (!medias->model().currentMedia()->mediaExists())
+            break;
+    }
+    ASSERT_FALSE(medias->model().currentMedia()->mediaExists());
+    QMenu *menu = medias->menuForCurrentMedia();
+    ASSERT_TRUE(menu);
+    const QString locate = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LOCALISATION_MEDIA"))
+                               .arg(medias->model().currentMedia()->fileName());
+    QStringList items;
+    for (QAction *action : menu->actions())
+        items << action->text();
+    EXPECT_TRUE(items.contains(locate)) << qPrintable(items.join(u'|'));
+
+    // A second double click brings the same window back.
+    medias->window()->close();
+    EXPECT_FALSE(medias->window()->isVisible());
+    QTest::mouseDClick(
+        main->windowHandle(), Qt::LeftButton, {}, host->mapTo(main, host->rect().center()), 3000);
+    ASSERT_TRUE(klWaitFor([&] { return medias->window()->isVisible(); }, kWaitMs));
+    EXPECT_EQ(mediasWindow(), medias);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+// Media of a family file for the tests: a picture written at a path, and a
+// media made from a file and linked to an owner as the program links it.
+#include "Database/Objets DB/KLMedia.h"
+#include "Database/Requetes/KLRequeteMedias.h"
+#include "support/KLFamilyFileFixture.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+#include <gtest/gtest.h>
+
+// A PNG of one colour at the path; the path.
+inline QString klPicture(const QString &path, QSize size = QSize(40, 30), QColor colour = QColor(90, 140, 60))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    EXPECT_TRUE(image.save(path, "PNG")) << qPrintable(path);
+    return path;
+}
+
+// A media of the file (its package copy and thumbnail made when the file is
+// there) linked to the owner; its identifier.
+inline qint64 klAttachMedia(MyDocument &document, qint64 owner, const QString &path)
+{
+    KLMedia media(&document);
+    media.setOriginalFilePath(path);
+    EXPECT_TRUE(klShown(media.saveMedia()));
+    EXPECT_TRUE(klShown(KLRequeteMedias(&document).addLienMediaforProprietaire(owner, media.codeID())));
+    return media.codeID();
+}
