@@ -2,6 +2,7 @@
 
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -11,8 +12,12 @@ KLMediaViewerHost::KLMediaViewerHost(MyDocument &document, int typeViewer, QObje
     , m_host(host)
     , m_kind(ownerKind(typeViewer))
 {
-    if (host)
+    if (host) {
         host->installEventFilter(this);
+        // The empty host says what a double click on it does.
+        host->setProperty(
+            "toolTip", KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIAS_HOTE_AIDE")));
+    }
 }
 
 KLMediaViewerHost::~KLMediaViewerHost()

@@ -21,13 +21,20 @@ inline QString klPicture(const QString &path, QSize size = QSize(40, 30), QColor
     return path;
 }
 
-// A media of the file (its package copy and thumbnail made when the file is
-// there) linked to the owner; its identifier.
-inline qint64 klAttachMedia(MyDocument &document, qint64 owner, const QString &path)
+// A new media of the file, saved without undo (its package copy and
+// thumbnail made when the file is there).
+inline KLMedia klSavedMedia(MyDocument &document, const QString &path)
 {
     KLMedia media(&document);
     media.setOriginalFilePath(path);
     EXPECT_TRUE(klShown(media.saveMedia()));
+    return media;
+}
+
+// The same media linked to the owner; its identifier.
+inline qint64 klAttachMedia(MyDocument &document, qint64 owner, const QString &path)
+{
+    const KLMedia media = klSavedMedia(document, path);
     EXPECT_TRUE(klShown(KLRequeteMedias(&document).addLienMediaforProprietaire(owner, media.codeID())));
     return media.codeID();
 }

@@ -8,6 +8,7 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLMediaRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,7 @@ protected:
         return path;
     }
     // A new media of the file, saved without undo.
-    KLMedia newMedia(const QString &path)
-    {
-        KLMedia media(&doc());
-        media.setOriginalFilePath(path);
-        EXPECT_TRUE(klShown(media.saveMedia()));
-        return media;
-    }
+    KLMedia newMedia(const QString &path) { return klSavedMedia(doc(), path); }
     QStringList mediaFolder(const KLMedia &media) const
     {
         return QDir(media.folderPathInPackage()).entryList(QDir::Files | QDir::Hidden);

@@ -17,6 +17,7 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLMediaRecords.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -66,13 +67,7 @@ protected:
     }
     // A media of the file, saved (package copy and thumbnail made when the
     // file is there).
-    KLMedia newMedia(const QString &path)
-    {
-        KLMedia media(&doc());
-        media.setOriginalFilePath(path);
-        EXPECT_TRUE(klShown(media.saveMedia()));
-        return media;
-    }
+    KLMedia newMedia(const QString &path) { return klSavedMedia(doc(), path); }
     KLSaisieMediaModalWinController *open(const KLMedia &media, KLSaisieMediaDelegate *delegate)
     {
         window = std::make_unique<KLSaisieMediaModalWinController>(&doc(), media, delegate);
