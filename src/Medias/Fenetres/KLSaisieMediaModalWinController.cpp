@@ -154,6 +154,8 @@ void KLSaisieMediaModalWinController::windowDidLoad()
     connect(m_ui->buttonZoomMini, &QToolButton::clicked, this, &KLSaisieMediaModalWinController::zoomMini);
     connect(m_ui->buttonZoomMax, &QToolButton::clicked, this, &KLSaisieMediaModalWinController::zoomMax);
     connect(m_ui->sliderZoom, &QSlider::valueChanged, this, &KLSaisieMediaModalWinController::changeZoom);
+    // The user's own moves of the slider end the fitting of the media.
+    connect(m_ui->sliderZoom, &QSlider::actionTriggered, this, [this] { m_userZoomed = true; });
     connect(m_effects, &KLMediaEffectsWindow::closeRequested, this,
         &KLSaisieMediaModalWinController::closeWindowEffects);
 }
@@ -265,13 +267,16 @@ void KLSaisieMediaModalWinController::activeBandelette()
     m_ui->vueBandelette->setGeometry(frames.strip.toRect());
     m_ui->vueBandelette->setVisible(shown);
     m_ui->viewButton->setGeometry(frames.buttons.toRect());
-    // The first time the media has room, it is shown whole.
-    if (!m_fitted && area->isVisible() && !frames.media.isEmpty()) {
-        m_fitted = true;
+    // Until the user zooms, the media is shown whole in whatever room the
+    // window gives it.
+    if (!m_userZoomed && area->isVisible() && !frames.media.isEmpty()) {
         // Once the scroll view has taken its new size.
         QTimer::singleShot(0, this, [this] {
-            if (m_ui->vueMedia)
-                m_ui->vueMedia->zoomToFit();
+            if (!m_ui->vueMedia || m_userZoomed)
+                return;
+            m_ui->vueMedia->zoomToFit();
+            const QSignalBlocker blocker(m_ui->sliderZoom);
+            m_ui->sliderZoom->setValue(sliderValue(m_ui->vueMedia->scale()));
         });
     }
 }
@@ -373,11 +378,13 @@ void KLSaisieMediaModalWinController::changeZoom()
 
 void KLSaisieMediaModalWinController::zoomMini()
 {
+    m_userZoomed = true;
     m_ui->sliderZoom->setValue(m_ui->sliderZoom->minimum());
 }
 
 void KLSaisieMediaModalWinController::zoomMax()
 {
+    m_userZoomed = true;
     m_ui->sliderZoom->setValue(m_ui->sliderZoom->maximum());
 }
 
@@ -415,6 +422,7 @@ bool KLSaisieMediaModalWinController::eventFilter(QObject *watched, QEvent *even
 {
     switch (event->type()) {
     case QEvent::Resize:
+    case QEvent::Show:
         if (watched == m_ui->resizeViewBandelette)
             activeBandelette();
         break;
@@ -422,6 +430,14 @@ bool KLSaisieMediaModalWinController::eventFilter(QObject *watched, QEvent *even
     case QEvent::KeyRelease:
         updateZoomCursor(static_cast<QKeyEvent *>(event)->modifiers());
         break;
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+        // The user's zoom in the view itself ends the fitting of the media.
+        if (watched == m_ui->vueMedia)
+            m_userZoomed = true;
+        if (event->type() == QEvent::Wheel)
+            break;
+        [[fallthrough]];
     case QEvent::MouseMove:
     case QEvent::Enter:
     case QEvent::Leave:

@@ -142,7 +142,8 @@ private:
     QImage m_imageReplacement;
     QCursor m_zoomCursor;
     bool m_zoomCursorPushed = false;
-    bool m_fitted = false;
+    // The user zoomed: the media is no longer fitted to the window's room.
+    bool m_userZoomed = false;
     bool m_hasMedia = false;
     QString m_fileType;
     QString m_fileSize = QStringLiteral("-");

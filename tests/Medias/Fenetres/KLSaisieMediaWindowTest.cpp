@@ -1,3 +1,4 @@
+#include <cmath>
 // The missing-file strip and the media edit window driven offscreen on a
 // family file made from the shipped scripts: when the strip shows, where the
 // media view stands beside it, what OK and Cancel store and tell the owner,
@@ -391,6 +392,28 @@ TEST_F(KLSaisieMediaWindowTest, TheZoomStopsAtFourAndTheSliderFollowsTheView)
     // A zoom of the view itself moves the slider.
     edit->vueMedia()->changeZoom(2.0);
     EXPECT_EQ(edit->sliderZoom()->value(), 200);
+}
+
+TEST_F(KLSaisieMediaWindowTest, TheMediaIsShownWholeInTheWindowsRoomUntilTheUserZooms)
+{
+    KLMedia media = newMedia(makePicture(QStringLiteral("grand.png"), 1200, 900));
+    KLSaisieMediaModalWinController *edit = open(media, &owner);
+    const auto fitted = [&] {
+        QCoreApplication::processEvents();
+        return edit->vueMedia()->scale();
+    };
+    const double first = fitted();
+    // The whole picture in the room, not the least zoom of the slider.
+    EXPECT_GT(first, edit->sliderZoom()->minimum() / 100.0 + 0.01);
+    EXPECT_LE(first * 1200, edit->vueMedia()->parentWidget()->width() + 1);
+    EXPECT_EQ(edit->sliderZoom()->value(), int(std::lround(first * 100)));
+    // A larger window gives it more room.
+    edit->window()->resize(edit->window()->width() + 300, edit->window()->height() + 200);
+    EXPECT_GT(fitted(), first);
+    // Once the user zooms, a resize keeps the user's zoom.
+    edit->zoomMax();
+    edit->window()->resize(edit->window()->width() - 200, edit->window()->height() - 100);
+    EXPECT_DOUBLE_EQ(fitted(), 4.0);
 }
 
 TEST_F(KLSaisieMediaWindowTest, EffectsAndDoubleClickReadThePackageCopyAndOpenReadsTheStoredFile)
