@@ -1,12 +1,14 @@
 // The owner's media window reached in the program as the executable wires
 // it: a double click on the media host of the family core opens the window
 // of the centre person's media, whose media menu offers to locate a missing
-// file. Only the file chooser and the answers to alerts are scripted.
+// file, and whose thumbnails open the media edit window. Only the file
+// chooser and the answers to alerts are scripted.
 #include "Application/Fenetres/KLProgramServices.h"
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -157,6 +160,21 @@ TEST_F(KLSaisieMediasProgramTest, ADoubleClickOnTheFamilyCoresMediaHostOpensTheC
     for (QAction *action : menu->actions())
         items << action->text();
     EXPECT_TRUE(items.contains(locate)) << qPrintable(items.join(u'|'));
+
+    // A double click on its thumbnail opens its edit window, made by the
+    // program's own maker, over the owner's window; its Cancel closes it.
+    medias->imageBrowserCellWasDoubleClickedAtIndex(medias->model().currentMediaIndex());
+    ASSERT_TRUE(medias->editMediaWindow());
+    auto *edit = qobject_cast<QWidget *>(KLFauxModal::modalWindow());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->objectName(), QStringLiteral("SaisieMediaModal"));
+    auto *cancel = edit->findChild<QPushButton *>(QStringLiteral("cancelModalWindow"));
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(medias->editMediaWindow(), nullptr);
+    EXPECT_EQ(KLFauxModal::modalWindow(), nullptr);
+    for (const KLAlertRequest &request : alerts.requests)
+        EXPECT_NE(request.informativeText, underDevelopment) << qPrintable(request.messageText);
 
     // A second double click brings the same window back.
     medias->window()->close();
