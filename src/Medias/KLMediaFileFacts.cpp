@@ -146,4 +146,13 @@ QString pixelSizeText(const QString &kind, const QString &filePath)
     return QStringLiteral("%1 x %2").arg(size->width()).arg(size->height());
 }
 
+Facts facts(const QString &namingPath, const QString &readPath)
+{
+    Facts facts;
+    facts.kind = kind(namingPath);
+    facts.size = sizeText(readPath);
+    facts.pixels = pixelSizeText(facts.kind, readPath);
+    return facts;
+}
+
 } // namespace KLMediaFileFacts

@@ -44,4 +44,14 @@ std::optional<QSize> pixelSize(const QString &kind, const QString &filePath);
 // gives it; "-" otherwise (another kind, no file, damaged header).
 QString pixelSizeText(const QString &kind, const QString &filePath);
 
+// The three texts a media window shows of a file: the kind taken from the
+// name the window gives (a replacement's, or the stored path's), the sizes
+// read from the file it reads (the package copy, or the replacement).
+struct Facts {
+    QString kind;
+    QString size = QString::fromLatin1(kUnknown);
+    QString pixels = QString::fromLatin1(kUnknown);
+};
+Facts facts(const QString &namingPath, const QString &readPath);
+
 } // namespace KLMediaFileFacts

@@ -200,11 +200,10 @@ void KLSaisieMediasModel::updateBinding()
         return;
     }
     const QString path = m_currentMedia->filePathInPackage();
-    m_bFileType = KLMediaFileFacts::kind(path);
-    m_bFileSize = KLMediaFileFacts::sizeText(path);
-    m_bImageSize = m_bFileSize == QLatin1String(KLMediaFileFacts::kUnknown)
-        ? QString::fromLatin1(KLMediaFileFacts::kUnknown)
-        : KLMediaFileFacts::pixelSizeText(m_bFileType, path);
+    const KLMediaFileFacts::Facts facts = KLMediaFileFacts::facts(path, path);
+    m_bFileType = facts.kind;
+    m_bFileSize = facts.size;
+    m_bImageSize = facts.pixels;
     m_bPrincipal = false;
     m_bEnablePrincipal = false;
     if (m_currentMedia->isImage()) {

@@ -40,21 +40,6 @@ namespace
 
 // What the information band shows of a file: its kind (from the path that
 // names it), its size and its pixel size (from the file that is read).
-struct FileFacts {
-    QString kind;
-    QString size = QStringLiteral("-");
-    QString pixels = QStringLiteral("-");
-};
-
-FileFacts factsOf(const QString &namingPath, const QString &readPath)
-{
-    FileFacts facts;
-    facts.kind = KLMediaFileFacts::kind(namingPath);
-    facts.size = KLMediaFileFacts::sizeText(readPath);
-    facts.pixels = KLMediaFileFacts::pixelSizeText(facts.kind, readPath);
-    return facts;
-}
-
 // The slider holds hundredths of the scale.
 int sliderValue(double scale)
 {
@@ -284,12 +269,12 @@ void KLSaisieMediaModalWinController::activeBandelette()
 void KLSaisieMediaModalWinController::updateBinding()
 {
     m_hasMedia = true;
-    FileFacts facts;
+    KLMediaFileFacts::Facts facts;
     if (m_model.hasReplacement()) {
         const QString &path = m_model.replacementPath();
-        facts = factsOf(path, path);
+        facts = KLMediaFileFacts::facts(path, path);
     } else if (m_media) {
-        facts = factsOf(m_media->originalFilePath(), m_media->filePathInPackage());
+        facts = KLMediaFileFacts::facts(m_media->originalFilePath(), m_media->filePathInPackage());
     }
     m_fileType = facts.kind;
     m_fileSize = facts.size;
