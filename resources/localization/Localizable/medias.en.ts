@@ -12,6 +12,18 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>KLLOC_DETACHELINK_MEDIA_INFO</source>
+        <translation>The media “%1” and its file stay in the family file.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DETACHELINK_MEDIA_MESS</source>
+        <translation>Do you want to detach this media from the record?</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIA_CHOISIR</source>
+        <translation>Choose the media files to add</translation>
+    </message>
+    <message>
         <source>KLLOC_MEDIA_CHOISIR_FICHIER_POUR_REMPLACER</source>
         <translation>Choose the file that replaces this media</translation>
     </message>

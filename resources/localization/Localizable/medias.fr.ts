@@ -12,6 +12,18 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>KLLOC_DETACHELINK_MEDIA_INFO</source>
+        <translation>Le média « %1 » et son fichier restent dans le fichier de famille.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DETACHELINK_MEDIA_MESS</source>
+        <translation>Voulez-vous détacher ce média de la fiche ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIA_CHOISIR</source>
+        <translation>Choisissez les fichiers de médias à ajouter</translation>
+    </message>
+    <message>
         <source>KLLOC_MEDIA_CHOISIR_FICHIER_POUR_REMPLACER</source>
         <translation>Choisissez le fichier qui remplace ce média</translation>
     </message>
