@@ -166,6 +166,11 @@ public:
     void setBusyRetryTimeout(int retries) { m_busyRetryTimeout = retries; }
     int busyRetryTimeout() const { return m_busyRetryTimeout; }
 
+    // A statement that a time limit interrupts on purpose, for a caller that
+    // then does the work another way, is not logged as an error.
+    void setInterruptsExpected(bool expected) { m_interruptsExpected = expected; }
+    bool interruptsExpected() const { return m_interruptsExpected; }
+
     int lastErrorCode() const;
     QString lastErrorMessage() const;
     bool hadError() const;
@@ -210,4 +215,5 @@ private:
     int m_busyRetryTimeout = 0;
     bool m_shouldCacheStatements = false;
     bool m_traceExecution = false;
+    bool m_interruptsExpected = false;
 };

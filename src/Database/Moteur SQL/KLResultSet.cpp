@@ -25,7 +25,7 @@ bool KLResultSet::next()
     const int rc = m_parent->stepStatement(m_statement->statement());
     if (rc == SQLITE_ROW)
         return true;
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE && !(rc == SQLITE_INTERRUPT && m_parent->interruptsExpected()))
         qWarning("Error calling sqlite3_step (%d: %s) rs", rc, sqlite3_errmsg(m_parent->sqliteHandle()));
     close();
     return false;

@@ -12,20 +12,29 @@ constexpr int stepsBetweenChecks = 10000;
 
 } // namespace
 
-KLStatementTimeLimit::KLStatementTimeLimit(const std::shared_ptr<KLDatabase> &db, qint64 milliseconds)
+KLStatementTimeLimit::KLStatementTimeLimit(
+    const std::shared_ptr<KLDatabase> &db, qint64 milliseconds, Interruption interruption)
     : m_db(db)
     , m_milliseconds(milliseconds)
 {
     m_clock.start();
-    if (m_db && m_db->sqliteHandle())
+    if (m_db && m_db->sqliteHandle()) {
         sqlite3_progress_handler(
             m_db->sqliteHandle(), stepsBetweenChecks, &KLStatementTimeLimit::progress, this);
+        if (interruption == Interruption::Expected && !m_db->interruptsExpected()) {
+            m_expected = true;
+            m_db->setInterruptsExpected(true);
+        }
+    }
 }
 
 KLStatementTimeLimit::~KLStatementTimeLimit()
 {
-    if (m_db && m_db->sqliteHandle())
+    if (m_db && m_db->sqliteHandle()) {
         sqlite3_progress_handler(m_db->sqliteHandle(), 0, nullptr, nullptr);
+        if (m_expected)
+            m_db->setInterruptsExpected(false);
+    }
 }
 
 int KLStatementTimeLimit::progress(void *context)

@@ -13,7 +13,11 @@ class KLDatabase;
 class KLStatementTimeLimit
 {
 public:
-    KLStatementTimeLimit(const std::shared_ptr<KLDatabase> &db, qint64 milliseconds);
+    // Expected: the caller does the work another way when the time is up, so
+    // the interrupted statement is not logged as an error.
+    enum class Interruption { Logged, Expected };
+    KLStatementTimeLimit(const std::shared_ptr<KLDatabase> &db, qint64 milliseconds,
+        Interruption interruption = Interruption::Logged);
     ~KLStatementTimeLimit();
     KLStatementTimeLimit(const KLStatementTimeLimit &) = delete;
     KLStatementTimeLimit &operator=(const KLStatementTimeLimit &) = delete;
@@ -28,4 +32,5 @@ private:
     QElapsedTimer m_clock;
     qint64 m_milliseconds;
     bool m_expired = false;
+    bool m_expected = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Database/Moteur SQL/KLConnexionRecherche.h"
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/KLDate.h"
@@ -134,6 +135,24 @@ void KLNewIndiModel::setCandidats(const QList<qint64> &codeIDs, bool keepSelecti
 bool KLNewIndiModel::premierePageAPart(const Filtres &filtres)
 {
     return filtres.nom.trimmed().isEmpty() && filtres.prenoms.trimmed().isEmpty();
+}
+
+bool KLNewIndiModel::essaiSurPlace(const Filtres &filtres)
+{
+    return filtres.nom.trimmed().size() >= 2 || !filtres.prenoms.trimmed().isEmpty();
+}
+
+std::optional<QList<qint64>> KLNewIndiModel::candidatsDansLeTemps(qint64 milliseconds) const
+{
+    if (!m_document || !m_document->connection())
+        return std::nullopt;
+    KLStatementTimeLimit limit(
+        m_document->connection(), milliseconds, KLStatementTimeLimit::Interruption::Expected);
+    KLRequeteIndividus requete(m_document);
+    QList<qint64> found = candidats(requete, filtres());
+    if (limit.expired())
+        return std::nullopt;
+    return found;
 }
 
 void KLNewIndiModel::candidatsSurWorker(KLConnexionRecherche &connexion, const QString &path,

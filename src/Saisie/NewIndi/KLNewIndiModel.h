@@ -108,6 +108,16 @@ public:
     // all at once than by that walk, which reads the whole order when fewer
     // than a page match.
     static bool premierePageAPart(const Filtres &filtres);
+    // Whether a load first looks for the candidates here, on the window's
+    // thread, for a short time (candidatsDansLeTemps), before it hands the
+    // search to the worker: with a surname of two letters or more, or with
+    // first names typed. Such a name selects few persons, found within a
+    // frame, and shown at once instead of after a trip to the worker.
+    static bool essaiSurPlace(const Filtres &filtres);
+    // The candidates of the filters through the document's connection when
+    // they come within the time given; nothing when the time ran out (the
+    // search was stopped: the worker is to do it) or there is no document.
+    std::optional<QList<qint64>> candidatsDansLeTemps(qint64 milliseconds) const;
     // A load on the document's worker, through the window's read-only
     // connection to the working copy at path (kept open between loads, or
     // one of the load's own while another load holds it): the first page

@@ -579,11 +579,20 @@ void KLNewIndiWindowController::loadListeIndis()
         showCandidats(m_model->arrayCodesIndi(), true);
         return;
     }
+    const KLNewIndiModel::Filtres filtres = m_model->filtres();
+    if (m_essaiSurPlaceMs > 0 && KLNewIndiModel::essaiSurPlace(filtres)) {
+        // A typed name is usually found within a frame: shown at once. One
+        // that takes longer is stopped and goes to the worker.
+        if (const std::optional<QList<qint64>> found = m_model->candidatsDansLeTemps(m_essaiSurPlaceMs)) {
+            m_chargementEnCours = false;
+            showCandidats(*found, true);
+            return;
+        }
+    }
     // The filters are copied here; the worker reads through its own
     // connection and hands each part back by a queued call, dropped when
     // the window is gone or a later load began.
     m_chargementEnCours = true;
-    const KLNewIndiModel::Filtres filtres = m_model->filtres();
     const int retries = m_document->connection()->busyRetryTimeout();
     const std::function<bool()> stale = m_derniereRecherche.staleTest(number);
     QPointer<KLNewIndiWindowController> guard(this);

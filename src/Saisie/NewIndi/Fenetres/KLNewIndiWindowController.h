@@ -108,6 +108,11 @@ public:
     bool isLoading() const { return m_chargementEnCours; }
     // The candidates shown before the others have been read.
     static constexpr int kPremierePage = 100;
+    // How long a typed name's search may hold the window before it goes to
+    // the worker: about a frame, unnoticed between two keystrokes. 0: every
+    // search on the worker.
+    static constexpr qint64 kEssaiSurPlaceMs = 15;
+    void setEssaiSurPlaceMs(qint64 milliseconds) { m_essaiSurPlaceMs = milliseconds; }
     bool bottomExpanded() const { return m_model->bottomExpanded(); }
     // The points the window grows when the union zone opens.
     int decalageFenetre() const { return m_decalageFenetre; }
@@ -186,6 +191,7 @@ private:
     // the window has gone.
     std::shared_ptr<KLConnexionRecherche> m_connexion = std::make_shared<KLConnexionRecherche>();
     bool m_chargementEnCours = false;
+    qint64 m_essaiSurPlaceMs = kEssaiSurPlaceMs;
     // Only the first page of the candidates is shown, the rest to come.
     bool m_premierePageSeule = false;
     int m_decalageFenetre = 0;

@@ -67,7 +67,10 @@ protected:
         KLNewIndiWindowController::setAnimationDuration(200);
         KLNewIndiFixture::TearDown();
     }
-    KLNewIndiWindowController *open(int type, qint64 reference, const QVariantMap &fields = {})
+    // surWorker: every search on the document's worker, as a typed name's
+    // search that takes longer than a frame goes.
+    KLNewIndiWindowController *open(
+        int type, qint64 reference, const QVariantMap &fields = {}, bool surWorker = true)
     {
         // The document opens the window around its centre person.
         doc().navigation()->loadPCWithCodeID(reference, false);
@@ -78,6 +81,8 @@ protected:
             c.get(), &KLNewIndiWindowController::answered, [this](qint64 i, qint64 u, bool created) {
                 answers.append({ i, u, created });
             });
+        if (surWorker)
+            c->setEssaiSurPlaceMs(0);
         c->initialState(fields);
         c->window()->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(c->window()));
@@ -253,6 +258,37 @@ TEST_F(KLNewIndiWindowControllerTest, ALoadAskedWhileAnotherRunsShowsOnlyTheLast
     doc().queue()->waitForDone();
     klEndTurn();
     EXPECT_EQ(loads.count(), 1);
+    EXPECT_EQ(w->model()->arrayCodesIndi(), QList<qint64>({ louis, pierre }));
+}
+
+// A typed name's candidates are looked for at once, on the window's own
+// thread, for the time of a frame: they are shown without a trip to the
+// worker. A surname of one letter, which selects many persons, still goes
+// to the worker.
+TEST_F(KLNewIndiWindowControllerTest, ATypedNamesCandidatesComeAtOnceAndOneLetterGoesToTheWorker)
+{
+    KLNewIndiWindowController *w = open(0, louis, {}, false);
+    QSignalSpy loads(w, &KLNewIndiWindowController::candidatsLoaded);
+    typeNom(w, QStringLiteral("Martin"));
+    w->changeFiltreSexe(KLIndividu::kSexeMasculin);
+    EXPECT_FALSE(w->isLoading());
+    EXPECT_EQ(loads.count(), 1);
+    EXPECT_EQ(w->model()->arrayCodesIndi(), QList<qint64>({ louis, pierre }));
+    EXPECT_EQ(w->candidats()->rowCount(), 2);
+    EXPECT_EQ(w->model()->idSelectedIndi(), louis);
+
+    // First names alone are selective enough too.
+    w->changeFiltreNom(QString(), true);
+    w->changeFiltrePrenom(QStringLiteral("Louis"), true);
+    w->changeFiltreSexe(KLIndividu::kSexeIndetermine);
+    EXPECT_FALSE(w->isLoading());
+    EXPECT_TRUE(w->model()->arrayCodesIndi().contains(louis));
+
+    w->changeFiltrePrenom(QString(), true);
+    w->changeFiltreNom(QStringLiteral("M"), true);
+    w->changeFiltreSexe(KLIndividu::kSexeMasculin);
+    EXPECT_TRUE(w->isLoading()) << "one letter goes to the worker";
+    loaded(w);
     EXPECT_EQ(w->model()->arrayCodesIndi(), QList<qint64>({ louis, pierre }));
 }
 
