@@ -139,7 +139,7 @@ bool KLNewIndiModel::premierePageAPart(const Filtres &filtres)
 
 bool KLNewIndiModel::essaiSurPlace(const Filtres &filtres)
 {
-    return filtres.nom.trimmed().size() >= 2 || !filtres.prenoms.trimmed().isEmpty();
+    return filtres.nom.trimmed().size() >= 2 || filtres.prenoms.trimmed().size() >= 2;
 }
 
 std::optional<QList<qint64>> KLNewIndiModel::candidatsDansLeTemps(qint64 milliseconds) const

@@ -110,9 +110,9 @@ public:
     static bool premierePageAPart(const Filtres &filtres);
     // Whether a load first looks for the candidates here, on the window's
     // thread, for a short time (candidatsDansLeTemps), before it hands the
-    // search to the worker: with a surname of two letters or more, or with
-    // first names typed. Such a name selects few persons, found within a
-    // frame, and shown at once instead of after a trip to the worker.
+    // search to the worker: with a surname or first names of two letters or
+    // more. Such a name selects few persons, found within a frame or two,
+    // and shown at once instead of after a trip to the worker.
     static bool essaiSurPlace(const Filtres &filtres);
     // The candidates of the filters through the document's connection when
     // they come within the time given; nothing when the time ran out (the

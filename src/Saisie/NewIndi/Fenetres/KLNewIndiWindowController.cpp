@@ -581,7 +581,7 @@ void KLNewIndiWindowController::loadListeIndis()
     }
     const KLNewIndiModel::Filtres filtres = m_model->filtres();
     if (m_essaiSurPlaceMs > 0 && KLNewIndiModel::essaiSurPlace(filtres)) {
-        // A typed name is usually found within a frame: shown at once. One
+        // A typed name is usually found within a frame or two: shown at once. One
         // that takes longer is stopped and goes to the worker.
         if (const std::optional<QList<qint64>> found = m_model->candidatsDansLeTemps(m_essaiSurPlaceMs)) {
             m_chargementEnCours = false;

@@ -109,9 +109,9 @@ public:
     // The candidates shown before the others have been read.
     static constexpr int kPremierePage = 100;
     // How long a typed name's search may hold the window before it goes to
-    // the worker: about a frame, unnoticed between two keystrokes. 0: every
+    // the worker: a frame or two, unnoticed between two keystrokes. 0: every
     // search on the worker.
-    static constexpr qint64 kEssaiSurPlaceMs = 15;
+    static constexpr qint64 kEssaiSurPlaceMs = 25;
     void setEssaiSurPlaceMs(qint64 milliseconds) { m_essaiSurPlaceMs = milliseconds; }
     bool bottomExpanded() const { return m_model->bottomExpanded(); }
     // The points the window grows when the union zone opens.

@@ -262,7 +262,7 @@ TEST_F(KLNewIndiWindowControllerTest, ALoadAskedWhileAnotherRunsShowsOnlyTheLast
 }
 
 // A typed name's candidates are looked for at once, on the window's own
-// thread, for the time of a frame: they are shown without a trip to the
+// thread, for a frame or two: they are shown without a trip to the
 // worker. A surname of one letter, which selects many persons, still goes
 // to the worker.
 TEST_F(KLNewIndiWindowControllerTest, ATypedNamesCandidatesComeAtOnceAndOneLetterGoesToTheWorker)
