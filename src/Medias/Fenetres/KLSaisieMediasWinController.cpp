@@ -162,6 +162,7 @@ void KLSaisieMediasWinController::windowDidLoad()
     browser->setBrowserDelegate(this);
     browser->setDragEnabled(true);
     browser->setAcceptDrops(true);
+    browser->viewport()->setAcceptDrops(true);
     browser->setDragDropMode(QAbstractItemView::DragDrop);
     browser->setSelectionColor(normalSelectionColor());
     m_ui.vueMedia->setADelegate(this);
