@@ -521,22 +521,23 @@ bool KLSaisieMediasWinController::imageBrowserMoveItemsAtIndexes(
 
 void KLSaisieMediasWinController::clickTriParDate()
 {
-    if (isClosed())
-        return;
-    saveComment();
-    if (!m_model->sortByDate() && m_model->owner().codeID != 0)
-        qWarning("Media window: the date order could not be written");
-    reloadBrowser();
-    showCurrent();
+    sortBy(KLSaisieMediasModel::TriParDate);
 }
 
 void KLSaisieMediasWinController::clickTriParNom()
 {
+    sortBy(KLSaisieMediasModel::TriParNom);
+}
+
+void KLSaisieMediasWinController::sortBy(int type)
+{
     if (isClosed())
         return;
     saveComment();
-    if (!m_model->sortByName() && m_model->owner().codeID != 0)
-        qWarning("Media window: the name order could not be written");
+    const bool sorted
+        = type == KLSaisieMediasModel::TriParNom ? m_model->sortByName() : m_model->sortByDate();
+    if (!sorted && m_model->owner().codeID != 0)
+        qWarning("Media window: the new order of the media could not be written");
     reloadBrowser();
     showCurrent();
 }

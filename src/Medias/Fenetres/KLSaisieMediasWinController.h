@@ -150,6 +150,8 @@ private:
     // Posts "KLDatabaseHasChanged" for the document (which reloads this
     // window too).
     void announceChange();
+    // Sorts by date or by name (a KLSaisieMediasModel::TypeTri).
+    void sortBy(int type);
     QString documentPath() const;
     // The drag comes from this window's thumbnails.
     bool dragComesFromBrowser(const QDropEvent *event) const;

@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         KLShippedFamilyFileFixture::SetUp();
-        files = root.filePath(QStringLiteral("files"));
-        ASSERT_TRUE(QDir().mkpath(files));
+        // The outside files lie beside the package.
+        files = root.path();
         ASSERT_TRUE(createFamilyDocument());
         seed(QStringLiteral("INSERT INTO Individus (CodeID, Prenoms, Sexe) VALUES (10, 'Jean', 109);"));
     }
