@@ -6,6 +6,7 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLUndoManager.h"
+#include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
@@ -113,7 +114,7 @@ protected:
 TEST_F(KLSaisieMediasDropTest, TheSortButtonsAndThePrincipalBoxStoreWhatTheyShow)
 {
     const qint64 c = attach(QStringLiteral("c.png"));
-    attach(QStringLiteral("a.png"));
+    const qint64 a = attach(QStringLiteral("a.png"));
     attach(QStringLiteral("b.png"));
     open();
     const KLSaisieMediaUi &ui = window->ui();
