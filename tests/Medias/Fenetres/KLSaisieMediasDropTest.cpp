@@ -4,6 +4,7 @@
 // payload and the drops on the thumbnails and on the large view.
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 
+#include "../../MainDocument/KLNewIndiWindowFakes.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLLienMedia.h"
@@ -13,6 +14,7 @@
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/KLImageBrowserModel.h"
 #include "Medias/KLMediaDrag.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -179,6 +181,18 @@ TEST_F(KLSaisieMediasDropTest, TheDetachQuestionNamesTheFileAsItIsAndCancellingC
     open();
     const QString name = window->model().currentMedia()->fileName();
     ASSERT_TRUE(name.contains(QLatin1Char('%')));
+
+    // While a quick entry is under way, only its alert shows.
+    QStringList quickEntry;
+    doc().setNewIndiWinController(std::make_unique<KLScriptedNewIndiWindow>(quickEntry));
+    ASSERT_TRUE(doc().saisieFlashEnCours());
+    window->removeMedia();
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_ALERT_SAISIE_EN_COURS")));
+    EXPECT_EQ(window->browserModel()->rowCount(), 2);
+    doc().setNewIndiWinController(nullptr);
+    alerts.requests.clear();
 
     alerts.answer(KLAlertButton::Alternate);
     window->removeMedia();
