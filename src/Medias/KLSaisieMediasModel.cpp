@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -36,6 +38,11 @@ QString joined(const QStringList &parts)
         if (!part.trimmed().isEmpty())
             kept << part.trimmed();
     return kept.join(QLatin1Char(' '));
+}
+
+KLError orderWriteFailed()
+{
+    return KLError { KLErrorCode::RecordWriteFailed, QString(), QStringLiteral("media orders"), {} };
 }
 
 } // namespace
@@ -221,4 +228,288 @@ void KLSaisieMediasModel::invalidate()
     if (m_currentMedia)
         m_currentMedia->invalidate();
     m_currentMedia.reset();
+}
+
+// --- Order and sorting ------------------------------------------------------------------------
+
+bool KLSaisieMediasModel::moveItems(QList<qint64> indexes, qint64 destination)
+{
+    if (!m_document)
+        return false;
+    const qint64 count = m_items.size();
+    indexes.erase(std::remove_if(indexes.begin(), indexes.end(),
+                      [count](qint64 index) { return index < 0 || index >= count; }),
+        indexes.end());
+    if (indexes.isEmpty())
+        return false;
+    // Only the item at the highest index moves.
+    const qint64 moved = *std::max_element(indexes.begin(), indexes.end());
+    if (moved < destination)
+        --destination;
+    destination = std::clamp<qint64>(destination, 0, count - 1);
+    const qint64 current = m_currentMediaIndex;
+    m_items.move(moved, destination);
+    // The current media keeps its place in the eyes of the user: it is
+    // followed to where the move put it.
+    if (current == moved)
+        m_currentMediaIndex = destination;
+    else if (moved < current && destination >= current)
+        m_currentMediaIndex = current - 1;
+    else if (moved > current && destination <= current)
+        m_currentMediaIndex = current + 1;
+
+    QList<qint64> liens;
+    liens.reserve(m_items.size());
+    for (const KLImageObjectItem &item : std::as_const(m_items))
+        liens << item.codeIDLienMedia();
+    const bool written = KLRequeteMedias(m_document).saveLiensMediaOrders(liens);
+    m_document->updateChangeCount(MyDocument::ChangeKind::Done);
+    m_typeTriMedia = TriManuel;
+    showMedias();
+    return written;
+}
+
+bool KLSaisieMediasModel::sort(TypeTri type)
+{
+    if (!m_document || m_owner.codeID == 0)
+        return false;
+    m_typeTriMedia = type;
+    KLRequeteMedias requete(m_document);
+    const QList<qint64> medias = type == TriParNom
+        ? requete.mediasWithTriWithNameForProprietaireID(m_owner.codeID)
+        : requete.mediasWithTriForProprietaireID(m_owner.codeID);
+    if (medias.isEmpty())
+        return true;
+    QList<qint64> liens;
+    liens.reserve(medias.size());
+    for (const qint64 media : medias)
+        liens << requete.lienMediaIdForMedia(media, m_owner.codeID);
+    const qint64 currentLien = m_currentMediaIndex >= 0 && m_currentMediaIndex < m_items.size()
+        ? m_items.at(m_currentMediaIndex).codeIDLienMedia()
+        : 0;
+    const bool written
+        = type == TriParNom ? requete.saveLiensMediaOrders(liens) : requete.saveLiensMediaOrdersZero(liens);
+    m_document->updateChangeCount(MyDocument::ChangeKind::Done);
+    reloadMedia(nullptr);
+    // The media that was current, wherever the sort put it; the first one
+    // when its link is gone.
+    qint64 index = 0;
+    for (qint64 i = 0; i < m_items.size(); ++i)
+        if (m_items.at(i).codeIDLienMedia() == currentLien) {
+            index = i;
+            break;
+        }
+    selectMediaAtIndex(index);
+    return written;
+}
+
+QList<qint64> KLSaisieMediasModel::ordersAfterDrop(
+    const QStringList &itemPaths, const QString &droppedPath, std::optional<qint64> dropIndex, bool manual)
+{
+    QList<qint64> orders;
+    orders.reserve(itemPaths.size());
+    for (qint64 j = 0; j < itemPaths.size(); ++j) {
+        if (!droppedPath.isEmpty() && itemPaths.at(j) == droppedPath) {
+            if (!dropIndex) {
+                // A drop from outside: the new media stays where the list
+                // put it, and the items after it make room.
+                dropIndex = j;
+                orders << (manual ? j : 0);
+            } else {
+                orders << *dropIndex;
+            }
+        } else if (dropIndex && j >= *dropIndex) {
+            orders << j + 1;
+        } else {
+            orders << (manual ? j : 0);
+        }
+    }
+    return orders;
+}
+
+// --- Principal image ------------------------------------------------------------------------
+
+KLResult<void> KLSaisieMediasModel::makeCurrentPrincipal()
+{
+    if (!m_document || m_currentMediaIndex < 0 || m_currentMediaIndex >= m_items.size())
+        return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no current media"), {} };
+    const KLLienMedia lien(m_items.at(m_currentMediaIndex).codeIDLienMedia(), m_document);
+    const KLResult<void> changed
+        = KLRequeteMedias(m_document).changeImagePrincipale(lien.xrefMedia(), lien.xrefProprietaire(), false);
+    if (changed)
+        m_document->updateChangeCount(MyDocument::ChangeKind::Done);
+    return changed;
+}
+
+KLResult<void> KLSaisieMediasModel::makePrincipalWithUndo(const KLLienMedia &lien, KLUndoManager *undoer,
+    const void *target, std::function<void(const KLLienMedia &)> handler)
+{
+    if (!m_document)
+        return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no document"), {} };
+    const KLResult<void> changed = KLRequeteMedias(m_document)
+                                       .changeImagePrincipale(lien.xrefMedia(), lien.xrefProprietaire(), true,
+                                           undoer, target, std::move(handler));
+    reloadMedia(nullptr);
+    return changed;
+}
+
+// --- Adding, detaching, drops ---------------------------------------------------------------
+
+KLResult<std::optional<KLMedia>> KLSaisieMediasModel::createMedia(const QString &path)
+{
+    if (!m_document)
+        return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no document"), {} };
+    const bool folder = m_isFolderNotPackage ? m_isFolderNotPackage(path) : QFileInfo(path).isDir();
+    if (path.isEmpty() || folder)
+        return std::optional<KLMedia>();
+    // A file of this package names its media by its folder; another file is
+    // known by exactly its path.
+    qint64 known = 0;
+    if (m_document->isPathInPackage(path)) {
+        const qint64 folderMedia = m_document->idMediaWithMediaPath(path);
+        if (folderMedia > 0 && KLMedia(folderMedia, m_document).isStored())
+            known = folderMedia;
+    }
+    if (known == 0)
+        known = KLRequeteMedias(m_document).codeIDMediaWithFilePathUTF8Encoding(path);
+    if (known != 0) {
+        KLMedia media(known, m_document);
+        if (media.isStored()) {
+            media.updateMediaWithFilePath(path);
+            return std::optional<KLMedia>(std::move(media));
+        }
+    }
+    KLMedia media(m_document);
+    media.setOriginalFilePath(path);
+    if (const KLResult<void> saved = media.saveMediaWithUndo(); !saved)
+        return saved.error();
+    return std::optional<KLMedia>(std::move(media));
+}
+
+KLResult<void> KLSaisieMediasModel::linkMedia(const KLMedia &media)
+{
+    if (!m_document || m_owner.codeID == 0)
+        return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no owner"), {} };
+    return KLRequeteMedias(m_document).addLienMediaforProprietaire(m_owner.codeID, media.codeID());
+}
+
+KLResult<std::optional<KLMedia>> KLSaisieMediasModel::addFiles(const QStringList &paths)
+{
+    if (!m_document || m_owner.codeID == 0)
+        return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no owner"), {} };
+    KLUndoManager *undo = m_document->undoManager();
+    if (undo)
+        undo->beginUndoGrouping();
+    std::optional<KLMedia> first;
+    KLError failure;
+    for (const QString &path : paths) {
+        KLResult<std::optional<KLMedia>> made = createMedia(path);
+        if (!made) {
+            failure = made.error();
+            break;
+        }
+        if (!made.value())
+            continue;
+        if (const KLResult<void> linked = linkMedia(*made.value()); !linked) {
+            failure = linked.error();
+            break;
+        }
+        if (!first)
+            first = std::move(made.value());
+    }
+    if (undo)
+        undo->endUndoGrouping();
+    reloadMedia(nullptr);
+    if (failure.isError())
+        return failure;
+    return first;
+}
+
+qint64 KLSaisieMediasModel::indexOfPath(const QString &path, bool last) const
+{
+    qint64 found = -1;
+    for (qint64 i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i).path() != path)
+            continue;
+        found = i;
+        if (!last)
+            break;
+    }
+    return found;
+}
+
+KLResult<void> KLSaisieMediasModel::detachCurrent()
+{
+    if (!m_document || !m_currentMedia || m_currentMediaIndex < 0 || m_currentMediaIndex >= m_items.size())
+        return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no current media"), {} };
+    const qint64 lien
+        = KLRequeteMedias(m_document).lienMediaIdForMedia(m_currentMedia->codeID(), m_owner.codeID);
+    if (const KLResult<void> deleted = KLRequeteMedias(m_document).deleteLienMedia(lien, true); !deleted)
+        return deleted;
+    m_items[m_currentMediaIndex].invalidate();
+    m_items.removeAt(m_currentMediaIndex);
+    m_currentMedia->invalidate();
+    m_currentMedia.reset();
+    m_currentMediaIndex = 0;
+    showMedias();
+    return {};
+}
+
+void KLSaisieMediasModel::removeItems(const QList<qint64> &indexes)
+{
+    QList<qint64> sorted = indexes;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (const qint64 index : std::as_const(sorted)) {
+        if (index < 0 || index >= m_items.size())
+            continue;
+        m_items[index].invalidate();
+        m_items.removeAt(index);
+    }
+    showMedias();
+}
+
+KLResult<std::optional<qint64>> KLSaisieMediasModel::performDrop(
+    const QStringList &paths, std::optional<qint64> dropIndex)
+{
+    if (!m_document || m_owner.codeID == 0)
+        return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no owner"), {} };
+    KLRequeteMedias requete(m_document);
+    if (dropIndex) {
+        m_document->updateChangeCount(MyDocument::ChangeKind::Done);
+        m_typeTriMedia = TriManuel;
+    } else if (requete.maxValueOrderLienMediaForProprioID(m_owner.codeID) != 0) {
+        m_typeTriMedia = TriManuel;
+    }
+    if (paths.isEmpty())
+        return std::optional<qint64>();
+    std::optional<KLMedia> first;
+    for (const QString &path : paths) {
+        KLResult<std::optional<KLMedia>> made = createMedia(path);
+        if (!made)
+            return made.error();
+        if (!made.value())
+            continue;
+        if (const KLResult<void> linked = linkMedia(*made.value()); !linked)
+            return linked.error();
+        if (!first)
+            first = std::move(made.value());
+    }
+    reloadMedia(nullptr);
+
+    const QString dropped = first ? first->filePathInPackage() : QString();
+    QStringList itemPaths;
+    for (const KLImageObjectItem &item : std::as_const(m_items))
+        itemPaths << item.path();
+    const QList<qint64> orders = ordersAfterDrop(itemPaths, dropped, dropIndex, m_typeTriMedia == TriManuel);
+    QList<std::pair<qint64, qint64>> written;
+    qint64 shown = 0;
+    for (qint64 j = 0; j < m_items.size(); ++j) {
+        written.append({ m_items.at(j).codeIDLienMedia(), orders.at(j) });
+        if (shown == 0 && !dropped.isEmpty() && itemPaths.at(j) == dropped)
+            shown = m_items.at(j).codeIDMedia();
+    }
+    if (!requete.saveLiensMediaOrdersWithValues(written))
+        return orderWriteFailed();
+    return std::optional<qint64>(shown);
 }

@@ -3,15 +3,19 @@
 #include "Database/Objets DB/KLMedia.h"
 #include "MainDocument/KLSaisieMediasWindowContract.h"
 #include "Medias/KLImageObjectItem.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 struct KLNotification;
+class KLLienMedia;
+class KLUndoManager;
 class MyDocument;
 
 // What the owner's media window shows, decided without drawing: the owner's
@@ -63,6 +67,73 @@ public:
     // Drops the document, the owner and the media; later reloads do nothing.
     void invalidate();
 
+    // --- Order and sorting ----------------------------------------------------------------
+    // The browser's reordering request: only the item at the highest of the
+    // indexes moves, to the destination (one less when it came before it);
+    // then every link takes its position in the list as its order, in one
+    // write. The document is marked changed and the order becomes manual;
+    // the current media stays current. False when nothing moved (no index
+    // in the list) or the orders could not be written.
+    bool moveItems(QList<qint64> indexes, qint64 destination);
+    // Sorts by date (every link's order 0, so that dates decide, undated
+    // media last) or by file name (the orders become the positions of the
+    // name order, identifiers deciding between equal names), and reloads;
+    // the media that was current stays current. False without an owner, or
+    // when the orders could not be written.
+    bool sortByDate() { return sort(TriParDate); }
+    bool sortByName() { return sort(TriParNom); }
+    // The orders of the links after a drop on the browser, one per item of
+    // the reloaded list (itemPaths: the items' package paths in list order):
+    // the dropped media's item goes to the drop index (a drop from outside
+    // takes its own place as drop index), the items from the drop index on
+    // move one place down; the others keep their positions in manual order,
+    // 0 otherwise.
+    static QList<qint64> ordersAfterDrop(const QStringList &itemPaths, const QString &droppedPath,
+        std::optional<qint64> dropIndex, bool manual);
+
+    // --- Principal image ------------------------------------------------------------------
+    // Makes the current media the owner's only principal image, without
+    // undo, and marks the document changed.
+    KLResult<void> makeCurrentPrincipal();
+    // Makes the link's media the owner's principal image again, registering
+    // the handler with the link on the undo manager for the target, then
+    // reloads.
+    KLResult<void> makePrincipalWithUndo(const KLLienMedia &lien, KLUndoManager *undoer, const void *target,
+        std::function<void(const KLLienMedia &)> handler);
+
+    // --- Adding, detaching, drops -------------------------------------------------------
+    // Which paths are folders that no media can be made of (packages are
+    // taken as files); by default every folder.
+    void setFolderTest(std::function<bool(const QString &path)> test)
+    {
+        m_isFolderNotPackage = std::move(test);
+    }
+    // The media of a file: none for a folder; a file of the document's
+    // package is the media of its "#<CodeID>" folder; another file the media
+    // that records exactly its path (then its older 8-bit form), refreshed
+    // from the file; else a new media of the file, saved with undo.
+    KLResult<std::optional<KLMedia>> createMedia(const QString &path);
+    // Links the media to the owner with undo unless a link joins them.
+    KLResult<void> linkMedia(const KLMedia &media);
+    // Adds the files in one undo group (one undo removes them all) and
+    // reloads; the media of the first file that gave one, none when none did.
+    KLResult<std::optional<KLMedia>> addFiles(const QStringList &paths);
+    // The first item showing the media's package file, -1 when none; last:
+    // the last such item.
+    qint64 indexOfPath(const QString &path, bool last = false) const;
+    // Deletes the current media's link with undo (its media and file stay)
+    // and drops it from the list; the caller announces the change.
+    KLResult<void> detachCurrent();
+    // The browser's removal request: the items leave the list until the
+    // next reload; nothing is written.
+    void removeItems(const QList<qint64> &indexes);
+    // A drop of files on the browser. fromBrowser: the drag started in this
+    // window's browser, dropIndex the index under the drop. The media
+    // identifier to show afterwards (0 when no dropped file's media is in
+    // the list); none when the drop holds no file, after the order mode was
+    // set.
+    KLResult<std::optional<qint64>> performDrop(const QStringList &paths, std::optional<qint64> dropIndex);
+
     MyDocument *document() const { return m_document; }
     const KLMediaOwner &owner() const { return m_owner; }
     // One item per media, with the link to the owner.
@@ -87,6 +158,7 @@ public:
     QString bImageSize() const { return m_bImageSize; }
 
 private:
+    bool sort(TypeTri type);
     void loadDataSource(const QList<qint64> &mediaIDs);
     void dropItems();
     void updateBinding();
@@ -108,4 +180,5 @@ private:
     QString m_bFileType;
     QString m_bFileSize = QStringLiteral("-");
     QString m_bImageSize = QStringLiteral("-");
+    std::function<bool(const QString &path)> m_isFolderNotPackage;
 };

@@ -44,6 +44,10 @@
         <translation>Previous</translation>
     </message>
     <message>
+        <source>KLLOC_MEDIAS_SAISIE_PRINCIPALE</source>
+        <translation>Principal image</translation>
+    </message>
+    <message>
         <source>KLLOC_MEDIAS_SAISIE_PRIVE</source>
         <translation>Private</translation>
     </message>
@@ -54,6 +58,14 @@
     <message>
         <source>KLLOC_MEDIAS_SAISIE_TAILLE</source>
         <translation>Size:</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_SAISIE_TRI_DATE</source>
+        <translation>Sort by date</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_SAISIE_TRI_NOM</source>
+        <translation>Sort by name</translation>
     </message>
     <message>
         <source>KLLOC_MEDIAS_SAISIE_TYPE</source>

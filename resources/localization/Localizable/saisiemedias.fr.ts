@@ -44,6 +44,10 @@
         <translation>Précédent</translation>
     </message>
     <message>
+        <source>KLLOC_MEDIAS_SAISIE_PRINCIPALE</source>
+        <translation>Image principale</translation>
+    </message>
+    <message>
         <source>KLLOC_MEDIAS_SAISIE_PRIVE</source>
         <translation>Privé</translation>
     </message>
@@ -54,6 +58,14 @@
     <message>
         <source>KLLOC_MEDIAS_SAISIE_TAILLE</source>
         <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_SAISIE_TRI_DATE</source>
+        <translation>Trier par date</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_SAISIE_TRI_NOM</source>
+        <translation>Trier par nom</translation>
     </message>
     <message>
         <source>KLLOC_MEDIAS_SAISIE_TYPE</source>

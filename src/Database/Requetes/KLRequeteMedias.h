@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class KLLienMedia;
 class KLMedia;
@@ -151,6 +152,9 @@ public:
     // Position i of the list gets order i; or every listed link gets 0.
     bool saveLiensMediaOrders(const QList<qint64> &liens);
     bool saveLiensMediaOrdersZero(const QList<qint64> &liens);
+    // Each listed link gets the order beside it (a link and its order per
+    // entry), all in one transaction.
+    bool saveLiensMediaOrdersWithValues(const QList<std::pair<qint64, qint64>> &ordres);
 
     // --- Counters ------------------------------------------------------------------------
     bool majNbMediasForProprietaireIndividus(qint64 owner);
@@ -178,7 +182,7 @@ private:
     // document lock and has loaded the record.
     KLResult<void> deleteRows(const KLRecord &before, const QString &what, const std::function<bool()> &write,
         const UndoRegistration &registration);
-    bool writeOrders(const QList<qint64> &liens, bool positions);
+    bool writeOrders(const QList<std::pair<qint64, qint64>> &ordres);
     QList<qint64> codeIDs(const QString &sql, const QVariantList &values = {});
     qint64 firstCodeID(const QString &sql, const QVariantList &values = {});
     QList<qint64> ownerMedias(

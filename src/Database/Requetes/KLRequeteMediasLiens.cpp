@@ -403,7 +403,7 @@ bool KLRequeteMedias::setOrdreForLienMediaID(qint64 lien, qint64 ordre)
     return writeOrder(lien, ordre);
 }
 
-bool KLRequeteMedias::writeOrders(const QList<qint64> &liens, bool positions)
+bool KLRequeteMedias::writeOrders(const QList<std::pair<qint64, qint64>> &ordres)
 {
     const auto db = connection();
     if (!db)
@@ -411,21 +411,40 @@ bool KLRequeteMedias::writeOrders(const QList<qint64> &liens, bool positions)
     KLTransaction tx(db);
     if (!tx)
         return false;
-    for (qsizetype i = 0; i < liens.size(); ++i) {
-        if (!writeOrder(liens.at(i), positions ? i : 0))
+    for (const auto &[lien, ordre] : ordres) {
+        if (!writeOrder(lien, ordre))
             return false;
     }
     return tx.commit();
 }
 
+namespace
+{
+
+QList<std::pair<qint64, qint64>> ordresOf(const QList<qint64> &liens, bool positions)
+{
+    QList<std::pair<qint64, qint64>> ordres;
+    ordres.reserve(liens.size());
+    for (qsizetype i = 0; i < liens.size(); ++i)
+        ordres.append({ liens.at(i), positions ? qint64(i) : 0 });
+    return ordres;
+}
+
+} // namespace
+
 bool KLRequeteMedias::saveLiensMediaOrders(const QList<qint64> &liens)
 {
-    return writeOrders(liens, true);
+    return writeOrders(ordresOf(liens, true));
 }
 
 bool KLRequeteMedias::saveLiensMediaOrdersZero(const QList<qint64> &liens)
 {
-    return writeOrders(liens, false);
+    return writeOrders(ordresOf(liens, false));
+}
+
+bool KLRequeteMedias::saveLiensMediaOrdersWithValues(const QList<std::pair<qint64, qint64>> &ordres)
+{
+    return writeOrders(ordres);
 }
 
 // --- Counters --------------------------------------------------------------------------------------

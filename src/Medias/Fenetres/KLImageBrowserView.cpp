@@ -1,6 +1,14 @@
 #include "Medias/Fenetres/KLImageBrowserView.h"
 
+#include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -58,4 +66,85 @@ void KLImageBrowserView::keyPressEvent(QKeyEvent *event)
         }
     }
     QListView::keyPressEvent(event);
+}
+
+void KLImageBrowserView::setSelectionColor(const QColor &colour)
+{
+    QPalette shades = palette();
+    shades.setColor(QPalette::Active, QPalette::Highlight, colour);
+    shades.setColor(QPalette::Inactive, QPalette::Highlight, colour);
+    setPalette(shades);
+}
+
+QColor KLImageBrowserView::selectionColor() const
+{
+    return palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+void KLImageBrowserView::startDrag(Qt::DropActions supportedActions)
+{
+    Q_UNUSED(supportedActions)
+    if (!m_delegate || !selectionModel())
+        return;
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty())
+        return;
+    QMimeData *data = m_delegate->writeItems(this, rows);
+    if (!data)
+        return;
+    KLViewDragAndDrop::markDragSource(data, this);
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QModelIndex first = model()->index(rows.first(), 0, rootIndex());
+    const QIcon icon = first.data(Qt::DecorationRole).value<QIcon>();
+    if (!icon.isNull())
+        drag->setPixmap(icon.pixmap(iconSize() / 2));
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+void KLImageBrowserView::answerDrag(QDragMoveEvent *event)
+{
+    const Qt::DropAction answer
+        = m_delegate ? m_delegate->validateBrowserDrop(this, event) : Qt::IgnoreAction;
+    if (answer == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(answer);
+    event->accept();
+}
+
+void KLImageBrowserView::dragEnterEvent(QDragEnterEvent *event)
+{
+    answerDrag(event);
+}
+
+void KLImageBrowserView::dragMoveEvent(QDragMoveEvent *event)
+{
+    answerDrag(event);
+}
+
+void KLImageBrowserView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    if (m_delegate)
+        m_delegate->browserDragExited(this);
+    event->accept();
+}
+
+void KLImageBrowserView::dropEvent(QDropEvent *event)
+{
+    if (!m_delegate || m_delegate->validateBrowserDrop(this, event) == Qt::IgnoreAction) {
+        if (m_delegate)
+            m_delegate->browserDragExited(this);
+        event->ignore();
+        return;
+    }
+    const int index = dropIndexAt(event->position().toPoint());
+    m_delegate->performBrowserDrop(this, event, index);
+    event->setDropAction(event->dropAction());
+    event->accept();
 }

@@ -7,10 +7,15 @@
 // (Qt::Key_Delete, never Backspace) asks it to remove the selected media,
 // the space bar to show or hide the preview panel. A delegate that does not
 // take a key, or no delegate, leaves the key to the list view.
+//
+// Drags out of the browser carry what the delegate writes for the selected
+// rows, marked as coming from the browser; drags over it and drops on it
+// are the delegate's to accept and perform, at the index under the pointer.
 
 #include <QListView>
 
 class KLImageBrowserView;
+class QMimeData;
 
 // What a window that shows a browser answers for it. Each command is
 // optional: the window says whether it takes it.
@@ -23,6 +28,30 @@ public:
     virtual void removeMedia(KLImageBrowserView *view) { Q_UNUSED(view); }
     virtual bool takesTogglePreviewPanel() const { return false; }
     virtual void togglePreviewPanel(KLImageBrowserView *view) { Q_UNUSED(view); }
+
+    // The data of a drag of the rows (ascending); null starts no drag.
+    virtual QMimeData *writeItems(KLImageBrowserView *view, const QList<int> &rows)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(rows);
+        return nullptr;
+    }
+    // The action a drag over the browser may have; none refuses it.
+    virtual Qt::DropAction validateBrowserDrop(KLImageBrowserView *view, const QDropEvent *event)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(event);
+        return Qt::IgnoreAction;
+    }
+    // The drag left the browser without a drop.
+    virtual void browserDragExited(KLImageBrowserView *view) { Q_UNUSED(view); }
+    // Performs an accepted drop; dropIndex as dropIndexAt gives it.
+    virtual void performBrowserDrop(KLImageBrowserView *view, const QDropEvent *event, int dropIndex)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(event);
+        Q_UNUSED(dropIndex);
+    }
 };
 
 class KLImageBrowserView : public QListView
@@ -50,10 +79,22 @@ public:
     // under the point, or after the last row when no item is there.
     int dropIndexAt(const QPoint &viewportPoint) const;
 
+    // The colour of the selected thumbnails' highlight.
+    void setSelectionColor(const QColor &colour);
+    QColor selectionColor() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Accepts or refuses a drag entering or moving over the browser.
+    void answerDrag(QDragMoveEvent *event);
+
     KLImageBrowserViewDelegate *m_delegate = nullptr;
     double m_zoom = 0.5;
 };

@@ -68,9 +68,20 @@ KLSaisieMediaUi build(QWidget *parent)
     // Top: the thumbnails and the large view.
     ui.SplitBrowser = named(new QSplitter(Qt::Horizontal, ui.splitMain), "SplitBrowser");
     ui.SplitBrowser->setChildrenCollapsible(false);
-    ui.mediasBrowser = named(new KLImageBrowserView(ui.SplitBrowser), "mediasBrowser");
+    auto *thumbnails = new QWidget(ui.SplitBrowser);
+    auto *thumbnailsColumn = new QVBoxLayout(thumbnails);
+    thumbnailsColumn->setContentsMargins(0, 0, 0, 0);
+    ui.mediasBrowser = named(new KLImageBrowserView(thumbnails), "mediasBrowser");
     ui.mediasBrowser->setSelectionMode(QAbstractItemView::SingleSelection);
     ui.mediasBrowser->setContextMenuPolicy(Qt::CustomContextMenu);
+    thumbnailsColumn->addWidget(ui.mediasBrowser, 1);
+    auto *sorting = new QHBoxLayout;
+    ui.btnTriDate = named(new QPushButton(text("KLLOC_MEDIAS_SAISIE_TRI_DATE"), thumbnails), "btnTriDate");
+    ui.btnTriNom = named(new QPushButton(text("KLLOC_MEDIAS_SAISIE_TRI_NOM"), thumbnails), "btnTriNom");
+    sorting->addWidget(ui.btnTriDate);
+    sorting->addWidget(ui.btnTriNom);
+    sorting->addStretch(1);
+    thumbnailsColumn->addLayout(sorting);
 
     auto *large = new QWidget(ui.SplitBrowser);
     auto *largeColumn = new QVBoxLayout(large);
@@ -106,19 +117,22 @@ KLSaisieMediaUi build(QWidget *parent)
     grid->addWidget(ui.textFieldDate, 0, 1);
     ui.cbPrive = named(new QCheckBox(text("KLLOC_MEDIAS_SAISIE_PRIVE"), ui.boxSaisie), "cbPrive");
     grid->addWidget(ui.cbPrive, 1, 1);
+    ui.cbImagePrincipale
+        = named(new QCheckBox(text("KLLOC_MEDIAS_SAISIE_PRINCIPALE"), ui.boxSaisie), "cbImagePrincipale");
+    grid->addWidget(ui.cbImagePrincipale, 2, 1);
     ui.labelType = named(new QLabel(text("KLLOC_MEDIAS_SAISIE_TYPE"), ui.boxSaisie), "labelType");
     ui.textType = factLabel(ui.boxSaisie, "textType");
-    grid->addWidget(ui.labelType, 2, 0);
-    grid->addWidget(ui.textType, 2, 1);
+    grid->addWidget(ui.labelType, 3, 0);
+    grid->addWidget(ui.textType, 3, 1);
     ui.labelTaille = named(new QLabel(text("KLLOC_MEDIAS_SAISIE_TAILLE"), ui.boxSaisie), "labelTaille");
     ui.textTaille = factLabel(ui.boxSaisie, "textTaille");
-    grid->addWidget(ui.labelTaille, 3, 0);
-    grid->addWidget(ui.textTaille, 3, 1);
+    grid->addWidget(ui.labelTaille, 4, 0);
+    grid->addWidget(ui.textTaille, 4, 1);
     ui.labelDimensions
         = named(new QLabel(text("KLLOC_MEDIAS_SAISIE_DIMENSIONS"), ui.boxSaisie), "labelDimensions");
     ui.textDimensions = factLabel(ui.boxSaisie, "textDimensions");
-    grid->addWidget(ui.labelDimensions, 4, 0);
-    grid->addWidget(ui.textDimensions, 4, 1);
+    grid->addWidget(ui.labelDimensions, 5, 0);
+    grid->addWidget(ui.textDimensions, 5, 1);
     auto *navigation = new QHBoxLayout;
     ui.btnPrevious
         = named(new QPushButton(text("KLLOC_MEDIAS_SAISIE_PRECEDENT"), ui.boxSaisie), "btnPrevious");
@@ -128,8 +142,8 @@ KLSaisieMediaUi build(QWidget *parent)
     navigation->addWidget(ui.btnPrevious);
     navigation->addWidget(ui.labelPosition, 1);
     navigation->addWidget(ui.btnNext);
-    grid->addLayout(navigation, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
+    grid->addLayout(navigation, 6, 0, 1, 2);
+    grid->setRowStretch(7, 1);
     grid->setColumnStretch(1, 1);
 
     auto *comment = new QWidget(ui.splitBas);

@@ -16,8 +16,10 @@ class QWidget;
 
 // The widgets of the layout "SaisieMedia", the owner's media window: the
 // thumbnails beside the large view of the current media above, and below
-// them the information box (date, privacy, file facts, previous and next
-// with the position among the owner's media) beside the comment. Each
+// them the information box (date, privacy, principal image, file facts,
+// previous and next
+// with the position among the owner's media) beside the comment; the sort
+// buttons lie under the thumbnails. Each
 // widget's object name is its field name here.
 struct KLSaisieMediaUi {
     QPointer<QWidget> root;
@@ -28,6 +30,9 @@ struct KLSaisieMediaUi {
     // Information box left of the comment.
     QPointer<QSplitter> splitBas;
     QPointer<KLImageBrowserView> mediasBrowser;
+    // Under the thumbnails: sorting by date and by file name.
+    QPointer<QPushButton> btnTriDate;
+    QPointer<QPushButton> btnTriNom;
     QPointer<QScrollArea> scrollView;
     QPointer<KLImageView> vueMedia;
     QPointer<QLabel> labelAucunMedia;
@@ -35,6 +40,7 @@ struct KLSaisieMediaUi {
     QPointer<QLabel> labelDate;
     QPointer<KLTextField> textFieldDate;
     QPointer<QCheckBox> cbPrive;
+    QPointer<QCheckBox> cbImagePrincipale;
     QPointer<QLabel> labelType;
     QPointer<QLabel> textType;
     QPointer<QLabel> labelTaille;

@@ -5,23 +5,33 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
+#include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLNote.h"
+#include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/KLImageBrowserModel.h"
+#include "Medias/KLMediaDrag.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLFileChooser.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Notes/Fenetres/KLNoteTextView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -29,6 +39,29 @@
 
 namespace
 {
+
+const QString kLastMediasFolder = QStringLiteral("KLLastMediasFolder");
+
+QString loc(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+// The folder the add panel opens in: the one last used, when it can still
+// be reached.
+QString lastMediasFolder()
+{
+    const QVariant stored = KLUserDefaults::standardUserDefaults().objectForKey(kLastMediasFolder);
+    QUrl url = stored.toUrl();
+    if (url.isEmpty()) {
+        const QString text = stored.toString();
+        url = text.startsWith(QLatin1String("file:")) ? QUrl(text) : QUrl::fromLocalFile(text);
+    }
+    if (url.isEmpty() || url.toString().isEmpty() || !url.isLocalFile())
+        return {};
+    const QString folder = url.toLocalFile();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
 
 // The window as the host that opened it drives it: shown again on later
 // double clicks, for whatever owner the host has then.
@@ -119,6 +152,21 @@ void KLSaisieMediasWinController::windowDidLoad()
     connect(m_ui.btnNext, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickNext);
     connect(m_ui.textFieldDate, &QLineEdit::editingFinished, this, &KLSaisieMediasWinController::saveDate);
     connect(m_ui.cbPrive, &QCheckBox::clicked, this, &KLSaisieMediasWinController::savePrive);
+    connect(m_ui.cbImagePrincipale, &QCheckBox::clicked, this, &KLSaisieMediasWinController::clickPrincipal);
+    connect(m_ui.btnTriDate, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickTriParDate);
+    connect(m_ui.btnTriNom, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickTriParNom);
+
+    // Thumbnails are dragged out and take drops; so does the large view.
+    m_model->setFolderTest(&KLAppController::isDirectoryNotPackageForPath);
+    KLImageBrowserView *browser = m_ui.mediasBrowser;
+    browser->setBrowserDelegate(this);
+    browser->setDragEnabled(true);
+    browser->setAcceptDrops(true);
+    browser->viewport()->setAcceptDrops(true);
+    browser->setDragDropMode(QAbstractItemView::DragDrop);
+    browser->setSelectionColor(normalSelectionColor());
+    m_ui.vueMedia->setADelegate(this);
+    m_ui.vueMedia->setAcceptDrops(true);
     connect(m_ui.textViewComment, &QTextEdit::textChanged, this, [this] {
         if (!m_showing)
             m_commentEdited = true;
@@ -235,6 +283,10 @@ void KLSaisieMediasWinController::showCurrent()
     m_ui.textViewComment->setEnabled(media != nullptr);
     m_ui.textFieldDate->setStringValue(media ? media->bDate() : QString());
     m_ui.cbPrive->setChecked(media && media->bPrive());
+    m_ui.cbImagePrincipale->setChecked(m_model->bPrincipal());
+    m_ui.cbImagePrincipale->setEnabled(m_model->bEnablePrincipal());
+    m_ui.btnTriDate->setEnabled(m_model->bHasMedias());
+    m_ui.btnTriNom->setEnabled(m_model->bHasMedias());
     if (media)
         KLNoteTextView::showText(m_ui.textViewComment, media->note().bindAtStrNoteSave());
     else
@@ -326,7 +378,8 @@ QMenu *KLSaisieMediasWinController::menuForBackground()
 
 bool KLSaisieMediasWinController::respondsToMediaAction(const QString &action) const
 {
-    return action == KLMediaActions::localisation;
+    return action == KLMediaActions::localisation || action == KLMediaActions::newMedia
+        || action == KLMediaActions::removeMedia || action == KLMediaActions::replaceMedia;
 }
 
 void KLSaisieMediasWinController::performMediaAction(const QString &action, const QString &mediaPath)
@@ -334,6 +387,12 @@ void KLSaisieMediasWinController::performMediaAction(const QString &action, cons
     Q_UNUSED(mediaPath)
     if (action == KLMediaActions::localisation)
         localisation();
+    else if (action == KLMediaActions::newMedia)
+        newMedia();
+    else if (action == KLMediaActions::removeMedia)
+        removeMedia();
+    else if (action == KLMediaActions::replaceMedia)
+        replaceMedia();
 }
 
 void KLSaisieMediasWinController::localisation()
@@ -413,7 +472,305 @@ void KLSaisieMediasWinController::invalidate()
     m_menu = nullptr;
     if (m_browserModel)
         m_browserModel->setItems({});
+    if (m_ui.mediasBrowser)
+        m_ui.mediasBrowser->setBrowserDelegate(nullptr);
+    if (m_ui.vueMedia)
+        m_ui.vueMedia->invalidate();
     m_model->invalidate();
     m_document = nullptr;
     m_aDelegate = nullptr;
+}
+
+// --- Order, sorting, principal image ------------------------------------------------------------
+
+QColor KLSaisieMediasWinController::normalSelectionColor()
+{
+    return QColor::fromRgbF(0.219608f, 0.458824f, 0.843137f, 1.0f);
+}
+
+void KLSaisieMediasWinController::announceChange()
+{
+    if (m_document)
+        KLNotificationCenter::defaultCenter().post(
+            KLDatabaseHasChanged, this, { { KLDOCUMENT_URL, m_document->fileURL() } });
+}
+
+QString KLSaisieMediasWinController::documentPath() const
+{
+    return m_document ? m_document->fileURL().toLocalFile() : QString();
+}
+
+void KLSaisieMediasWinController::showError(const KLError &error)
+{
+    qWarning("Media window: %s", qPrintable(error.detail));
+    KLFamilyFileAlerts::show(error);
+}
+
+bool KLSaisieMediasWinController::imageBrowserMoveItemsAtIndexes(
+    const QList<qint64> &indexes, qint64 destination)
+{
+    if (isClosed())
+        return true;
+    saveComment();
+    if (!m_model->moveItems(indexes, destination) && !indexes.isEmpty())
+        qWarning("Media window: the new order of the media could not be written");
+    reloadBrowser();
+    showCurrent();
+    return true;
+}
+
+void KLSaisieMediasWinController::clickTriParDate()
+{
+    sortBy(KLSaisieMediasModel::TriParDate);
+}
+
+void KLSaisieMediasWinController::clickTriParNom()
+{
+    sortBy(KLSaisieMediasModel::TriParNom);
+}
+
+void KLSaisieMediasWinController::sortBy(int type)
+{
+    if (isClosed())
+        return;
+    saveComment();
+    const bool sorted
+        = type == KLSaisieMediasModel::TriParNom ? m_model->sortByName() : m_model->sortByDate();
+    if (!sorted && m_model->owner().codeID != 0)
+        qWarning("Media window: the new order of the media could not be written");
+    reloadBrowser();
+    showCurrent();
+}
+
+void KLSaisieMediasWinController::clickPrincipal()
+{
+    m_ui.cbImagePrincipale->setEnabled(false);
+    if (isClosed() || !m_model->currentMedia()) {
+        showCurrent();
+        return;
+    }
+    if (const KLResult<void> made = m_model->makeCurrentPrincipal(); !made) {
+        showCurrent();
+        showError(made.error());
+        return;
+    }
+    announceChange();
+    // A hidden window reloads later: the box shows the new state now.
+    m_ui.cbImagePrincipale->setChecked(true);
+}
+
+void KLSaisieMediasWinController::undoMakeImagePrincipale(const KLLienMedia &lien)
+{
+    if (isClosed())
+        return;
+    const KLResult<void> made = m_model->makePrincipalWithUndo(
+        lien, undoer(), this, [self = QPointer<KLSaisieMediasWinController>(this)](const KLLienMedia &again) {
+            if (self)
+                self->undoMakeImagePrincipale(again);
+        });
+    reloadBrowser();
+    showCurrent();
+    if (!made) {
+        showError(made.error());
+        return;
+    }
+    announceChange();
+}
+
+// --- Adding, replacing, detaching ----------------------------------------------------------------
+
+void KLSaisieMediasWinController::newMedia()
+{
+    if (isClosed() || !m_document || m_model->owner().codeID == 0)
+        return;
+    KLFileChooserRequest request;
+    request.mode = KLFileChooserRequest::Mode::OpenFiles;
+    request.title = loc("KLLOC_MEDIA_CHOISIR");
+    request.directory = lastMediasFolder();
+    request.packagesAsFiles = true;
+    const QStringList paths = KLFileChooser::current().choose(request);
+    if (paths.isEmpty())
+        return;
+    KLUserDefaults::standardUserDefaults().setObject(
+        QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()), kLastMediasFolder);
+    saveComment();
+    const KLResult<std::optional<KLMedia>> added = m_model->addFiles(paths);
+    reloadBrowser();
+    showCurrent();
+    if (!added) {
+        showError(added.error());
+        return;
+    }
+    if (!added.value())
+        return;
+    const qint64 index = m_model->indexOfPath(added.value()->filePathInPackage());
+    if (index < 0)
+        return;
+    selectMediaAtIndex(index);
+    announceChange();
+}
+
+void KLSaisieMediasWinController::replaceMedia()
+{
+    // The replacement announces itself, which reloads this window.
+    if (KLMedia *media = m_model->currentMedia(); media && !isClosed())
+        KLMedia::replaceMediaWithOpenPanel(*media, true);
+}
+
+void KLSaisieMediasWinController::removeMedia()
+{
+    if (isClosed() || !m_document)
+        return;
+    if (m_document->saisieFlashEnCours()) {
+        KLAppController::saisieEnCours();
+        return;
+    }
+    KLMedia *media = m_model->currentMedia();
+    if (!media)
+        return;
+    saveComment();
+    const qint64 mediaID = media->codeID();
+    // The file name goes into the text in one pass: a "%" in it stays.
+    KLAlertService::confirm(KLAlertRequest::Style::Critical, loc("KLLOC_DETACHELINK_MEDIA_MESS"),
+        loc("KLLOC_DETACHELINK_MEDIA_INFO").arg(media->fileName()), QStringLiteral("OK"),
+        loc("KLLOC_ANNULER"), [self = QPointer<KLSaisieMediasWinController>(this), mediaID](bool confirmed) {
+            if (!confirmed || !self || self->isClosed())
+                return;
+            // The answer may come after the list moved on: only the media
+            // that was asked about is detached.
+            KLMedia *current = self->m_model->currentMedia();
+            if (!current || current->codeID() != mediaID)
+                return;
+            const KLResult<void> detached = self->m_model->detachCurrent();
+            self->reloadBrowser();
+            self->showCurrent();
+            if (!detached) {
+                self->showError(detached.error());
+                return;
+            }
+            self->announceChange();
+            if (self->m_model->bHasMedia())
+                self->selectMediaAtIndex(0);
+        });
+}
+
+void KLSaisieMediasWinController::reloadAfterDD(qint64 mediaID)
+{
+    if (isClosed() || !m_document)
+        return;
+    announceChange();
+    const QString path = KLRequeteMedias(m_document).selectFilePathMediaForMediaID(mediaID);
+    const qint64 index = path.isEmpty() ? -1 : m_model->indexOfPath(path, true);
+    selectMediaAtIndex(index >= 0 ? index : m_model->currentMediaIndex());
+}
+
+// --- The browser's requests and drops -----------------------------------------------------------
+
+void KLSaisieMediasWinController::removeMedia(KLImageBrowserView *view)
+{
+    if (isClosed() || !view || !view->selectionModel())
+        return;
+    QList<qint64> rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
+        rows << index.row();
+    saveComment();
+    m_model->removeItems(rows);
+    reloadBrowser();
+    showCurrent();
+}
+
+QMimeData *KLSaisieMediasWinController::writeItems(KLImageBrowserView *view, const QList<int> &rows)
+{
+    Q_UNUSED(view)
+    QStringList paths;
+    for (const int row : rows)
+        if (row >= 0 && row < m_model->items().size())
+            paths << m_model->items().at(row).path();
+    if (paths.isEmpty() || !m_document)
+        return nullptr;
+    auto *data = new QMimeData;
+    KLMediaDrag::write(data, paths, documentPath());
+    return data;
+}
+
+bool KLSaisieMediasWinController::dragComesFromBrowser(const QDropEvent *event) const
+{
+    return event && m_ui.mediasBrowser && KLViewDragAndDrop::dragComesFrom(event, m_ui.mediasBrowser);
+}
+
+Qt::DropAction KLSaisieMediasWinController::validateBrowserDrop(
+    KLImageBrowserView *view, const QDropEvent *event)
+{
+    if (isClosed() || !m_document || m_model->owner().codeID == 0 || !event)
+        return Qt::IgnoreAction;
+    if (KLMediaDrag::comesFromAnotherDocument(event->mimeData(), documentPath()))
+        return Qt::IgnoreAction;
+    if (dragComesFromBrowser(event))
+        return Qt::MoveAction;
+    if (view)
+        view->setSelectionColor(hoverSelectionColor());
+    return Qt::CopyAction;
+}
+
+void KLSaisieMediasWinController::browserDragExited(KLImageBrowserView *view)
+{
+    if (view)
+        view->setSelectionColor(normalSelectionColor());
+}
+
+void KLSaisieMediasWinController::performBrowserDrop(
+    KLImageBrowserView *view, const QDropEvent *event, int dropIndex)
+{
+    browserDragExited(view);
+    if (isClosed() || !event)
+        return;
+    const QStringList paths = KLMediaDrag::filePaths(event->mimeData());
+    saveComment();
+    if (dragComesFromBrowser(event)) {
+        // Thumbnails moved inside the window: the browser's reordering.
+        QList<qint64> rows;
+        for (const QString &path : paths)
+            if (const qint64 row = m_model->indexOfPath(path); row >= 0)
+                rows << row;
+        imageBrowserMoveItemsAtIndexes(rows, dropIndex);
+        return;
+    }
+    const KLResult<std::optional<qint64>> dropped = m_model->performDrop(paths, std::nullopt);
+    reloadBrowser();
+    showCurrent();
+    if (!dropped) {
+        showError(dropped.error());
+        return;
+    }
+    if (dropped.value())
+        reloadAfterDD(*dropped.value());
+}
+
+Qt::DropAction KLSaisieMediasWinController::validateDropOnView(QWidget *view, const QDropEvent *sender)
+{
+    Q_UNUSED(view)
+    if (isClosed() || !m_document || m_model->owner().codeID == 0 || !sender)
+        return Qt::IgnoreAction;
+    if (dragComesFromBrowser(sender)
+        || KLMediaDrag::comesFromAnotherDocument(sender->mimeData(), documentPath()))
+        return Qt::IgnoreAction;
+    return Qt::CopyAction;
+}
+
+void KLSaisieMediasWinController::didDropOnView(QWidget *view, const QDropEvent *sender)
+{
+    Q_UNUSED(view)
+    if (validateDropOnView(view, sender) == Qt::IgnoreAction)
+        return;
+    const QStringList paths = KLMediaDrag::filePaths(sender->mimeData());
+    if (paths.isEmpty())
+        return;
+    saveComment();
+    const KLResult<qint64> added
+        = KLRequeteMedias(m_document).addLiensMediaforProprietaire(m_model->owner().codeID, paths);
+    if (!added) {
+        showError(added.error());
+        return;
+    }
+    reloadAfterDD(added.value());
 }

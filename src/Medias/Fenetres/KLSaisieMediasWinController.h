@@ -4,8 +4,10 @@
 #include "Application/KLMediaMenuTarget.h"
 #include "MainDocument/KLSaisieMediaWindowContract.h"
 #include "MainDocument/KLSaisieMediasWindowContract.h"
+#include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/Fenetres/KLSaisieMediaLayout.h"
 #include "Medias/KLSaisieMediasModel.h"
+#include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <memory>
 
 class KLImageBrowserModel;
+class KLLienMedia;
 struct KLNotification;
 
 // The window of every media of one owner ("SaisieMedia"): the owner's
@@ -25,9 +28,17 @@ struct KLNotification;
 // window only hides it: the host that opened it shows it again, for the same
 // owner or another (changeOwner). The window never shows the unsaved-changes
 // mark.
+//
+// The user orders the media by moving a thumbnail or by sorting by date or
+// by name, makes the current one the principal image, adds files, replaces
+// or detaches the current media, and drops files or media of the same
+// family file on the thumbnails or on the large view; thumbnails dragged out
+// carry their package files and the family file's path.
 class KLSaisieMediasWinController : public KLWindowController,
                                     public KLMediaMenuTarget,
-                                    public KLSaisieMediaDelegate
+                                    public KLSaisieMediaDelegate,
+                                    public KLImageBrowserViewDelegate,
+                                    public KLViewDragAndDrop
 {
     Q_OBJECT
 public:
@@ -51,6 +62,46 @@ public:
     // The end of the edit window: it closes, and the list reloads when the
     // media was changed.
     void didEditMediaWithChange(bool changed) override;
+    // --- Order, sorting, principal image ---
+    // The browser's reordering request (see KLSaisieMediasModel::moveItems).
+    bool imageBrowserMoveItemsAtIndexes(const QList<qint64> &indexes, qint64 destination);
+    void clickTriParDate();
+    void clickTriParNom();
+    // Makes the current media the owner's principal image (no undo) and
+    // announces it.
+    void clickPrincipal();
+    // Makes the link's media the principal image again, registering itself
+    // on the window's undo manager, and announces it.
+    void undoMakeImagePrincipale(const KLLienMedia &lien);
+
+    // --- Adding, replacing, detaching ---
+    // Asks for files and adds them in one undo step; the first is selected.
+    void newMedia();
+    void replaceMedia();
+    // Asks first, then detaches the current media from the owner.
+    void removeMedia();
+    // Announces a change made by a drop, then selects the media's item.
+    void reloadAfterDD(qint64 mediaID);
+
+    // KLImageBrowserViewDelegate
+    bool takesRemoveMedia() const override { return true; }
+    // The browser's removal request: hides the selected items until the
+    // next reload.
+    void removeMedia(KLImageBrowserView *view) override;
+    QMimeData *writeItems(KLImageBrowserView *view, const QList<int> &rows) override;
+    Qt::DropAction validateBrowserDrop(KLImageBrowserView *view, const QDropEvent *event) override;
+    void browserDragExited(KLImageBrowserView *view) override;
+    void performBrowserDrop(KLImageBrowserView *view, const QDropEvent *event, int dropIndex) override;
+
+    // KLViewDragAndDrop, for the large view.
+    Qt::DropAction validateDropOnView(QWidget *view, const QDropEvent *sender) override;
+    void didDropOnView(QWidget *view, const QDropEvent *sender) override;
+
+    // The highlight of the selected thumbnails, and the one while a copy
+    // drag hovers over them.
+    static QColor normalSelectionColor();
+    static QColor hoverSelectionColor() { return Qt::white; }
+
     // The edit window while it is open.
     KLSaisieMediaWindow *editMediaWindow() const { return m_editMedia.get(); }
 
@@ -96,6 +147,15 @@ private:
     void saveDate();
     void savePrive(bool prive);
     void saveComment();
+    // Posts "KLDatabaseHasChanged" for the document (which reloads this
+    // window too).
+    void announceChange();
+    // Sorts by date or by name (a KLSaisieMediasModel::TypeTri).
+    void sortBy(int type);
+    QString documentPath() const;
+    // The drag comes from this window's thumbnails.
+    bool dragComesFromBrowser(const QDropEvent *event) const;
+    void showError(const KLError &error);
 
     QPointer<MyDocument> m_document;
     QPointer<QObject> m_aDelegate;

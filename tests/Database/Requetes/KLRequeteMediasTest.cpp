@@ -195,6 +195,9 @@ TEST_F(KLRequeteMediasTest, AnOwnersMediaInItsOrdersAndTheMediaOfSeveralOwners)
     EXPECT_EQ(r.mediasForListeProprietairesID({ owner, other }),
         (QList<qint64> { early, undated, late, extra, early }))
         << "a media at two different orders comes twice";
+    // After a drop each link takes the order given beside it.
+    ASSERT_TRUE(r.saveLiensMediaOrdersWithValues({ { le, 0 }, { lu, 2 }, { ll, 1 } }));
+    EXPECT_EQ(r.mediasForProprietaireID(owner), (QList<qint64> { early, late, undated, extra }));
     // Sorted by date: no order any more, and a new link gets none.
     ASSERT_TRUE(r.saveLiensMediaOrdersZero(r.liensMediaIdForProprietaire(owner)));
     link(owner, media(QStringLiteral("/y.jpg")));
