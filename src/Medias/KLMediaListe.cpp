@@ -22,7 +22,22 @@ KLMediaListe::~KLMediaListe()
 
 QImage KLMediaListe::imageAtIndex(qsizetype index)
 {
+    if (index < 0 || index >= m_medias.size()) {
+        qWarning("KLMediaListe::imageAtIndex: index %lld outside the list of %lld", qlonglong(index),
+            qlonglong(m_medias.size()));
+        return {};
+    }
     return m_medias[index].fullImage();
+}
+
+QString KLMediaListe::pathAtIndex(qsizetype index) const
+{
+    if (index < 0 || index >= m_medias.size()) {
+        qWarning("KLMediaListe::pathAtIndex: index %lld outside the list of %lld", qlonglong(index),
+            qlonglong(m_medias.size()));
+        return {};
+    }
+    return m_medias.at(index).originalFilePath();
 }
 
 qsizetype KLMediaListe::indexOfMediaId(qint64 codeID) const

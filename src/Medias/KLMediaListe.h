@@ -45,9 +45,11 @@ public:
     // The index must lie within the list.
     KLMedia &mediaAtIndex(qsizetype index) { return m_medias[index]; }
     const KLMedia &mediaAtIndex(qsizetype index) const { return m_medias.at(index); }
-    // The media's full picture (KLMedia::fullImage, kept by the media).
+    // The media's full picture (KLMedia::fullImage, kept by the media); a
+    // null image for an index outside the list.
     QImage imageAtIndex(qsizetype index);
-    QString pathAtIndex(qsizetype index) const { return m_medias.at(index).originalFilePath(); }
+    // The media's outside file; empty for an index outside the list.
+    QString pathAtIndex(qsizetype index) const;
     // The position of the first media with the identifier; -1 when none.
     qsizetype indexOfMediaId(qint64 codeID) const;
 

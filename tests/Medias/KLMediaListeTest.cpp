@@ -4,6 +4,7 @@
 #include "Medias/KLMediaListe.h"
 
 #include "MainDocument/MyDocument.h"
+#include "support/KLLoggedWarnings.h"
 #include "support/KLMediaFilesFixture.h"
 #include "support/KLWaitFor.h"
 
@@ -58,6 +59,11 @@ TEST(KLMediaListeLookupTest, ReplacingTheMediaChangesWhatTheListAnswers)
     EXPECT_EQ(list.indexOfMediaId(1), -1);
     EXPECT_EQ(list.indexOfMediaId(8), 0);
     EXPECT_EQ(list.mediaAtIndex(0).codeID(), 8);
+    // Outside the list: nothing, and no read past its end, logged.
+    const KLLoggedWarnings warnings;
+    EXPECT_TRUE(list.pathAtIndex(1).isEmpty());
+    EXPECT_TRUE(list.imageAtIndex(-1).isNull());
+    EXPECT_EQ(warnings.containing(QStringLiteral("outside the list")).size(), 2);
 }
 
 // Media of a family file whose package copies are pictures of known colours.
