@@ -37,8 +37,7 @@ void KLMediaViewer::pointerMovedTo(std::optional<QPointF> position)
         m_inDiaporama = inDiaporama;
         if (inDiaporama) {
             emit enterDiaporama();
-        } else if (!m_hudPanelRect.isNull()
-                   && !(position && QRectF(m_hudPanelRect).contains(*position))) {
+        } else if (!m_hudPanelRect.isNull() && !(position && QRectF(m_hudPanelRect).contains(*position))) {
             emit exitDiaporama();
         }
     }

@@ -237,9 +237,8 @@ void KLMediaViewerController::buildView(QWidget *host)
     connect(m_view, &KLMediaViewer::exitZoneHud, this, &KLMediaViewerController::exitZoneHud);
     connect(m_view, &KLMediaViewer::enterDiaporama, this, &KLMediaViewerController::enterDiaporama);
     connect(m_view, &KLMediaViewer::exitDiaporama, this, &KLMediaViewerController::exitDiaporama);
-    connect(m_view, &KLMediaViewer::mouseDownInView, this, [this] {
-        KLNotificationCenter::defaultCenter().post(kMediaViewerMouseDown, m_view.data());
-    });
+    connect(m_view, &KLMediaViewer::mouseDownInView, this,
+        [this] { KLNotificationCenter::defaultCenter().post(kMediaViewerMouseDown, m_view.data()); });
     m_view->installEventFilter(this);
 
     if (m_inModalWindow)
@@ -601,7 +600,7 @@ std::optional<KLMedia> KLMediaViewerController::createMedia(const QString &path)
         qWarning("KLMediaViewerController: no media for %s", qPrintable(path));
         return std::nullopt;
     }
-    return *media;
+    return media.takeValue();
 }
 
 void KLMediaViewerController::newMedia()
@@ -619,7 +618,8 @@ void KLMediaViewerController::newMedia()
     const QStringList paths = KLFileChooser::current().choose(request);
     if (paths.isEmpty() || !m_document)
         return;
-    defaults.setString(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()).toString(), kLastMediasFolder);
+    defaults.setString(
+        QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()).toString(), kLastMediasFolder);
 
     KLUndoManager *undo = m_document->undoManager();
     undo->beginUndoGrouping();
@@ -662,7 +662,8 @@ void KLMediaViewerController::addMediaByCode(qint64 mediaID)
     lien.setXrefMedia(mediaID);
     lien.setXrefProprietaire(owner);
     if (const auto saved = lien.saveLienMediaWithUndo(); !saved)
-        qWarning("KLMediaViewerController: the media %lld could not be linked", static_cast<long long>(mediaID));
+        qWarning(
+            "KLMediaViewerController: the media %lld could not be linked", static_cast<long long>(mediaID));
 }
 
 void KLMediaViewerController::removeMedia()
@@ -783,7 +784,8 @@ void KLMediaViewerController::showContextMenu(const QPoint &globalPosition)
         return;
     const QString path = m_currentMedia ? m_currentMedia->filePathInPackage() : QString();
     const QString original = m_currentMedia ? m_currentMedia->originalFilePath() : QString();
-    QMenu *menu = KLMediaMenuBuilder::menuForMedia(*application, *this, path, QString(), original, m_imageView);
+    QMenu *menu
+        = KLMediaMenuBuilder::menuForMedia(*application, *this, path, QString(), original, m_imageView);
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -1105,13 +1107,9 @@ bool KLMediaViewerController::eventFilter(QObject *watched, QEvent *event)
 
 // --- The slideshow ----------------------------------------------------------------------
 
-void KLMediaViewerController::handListToSlideshow()
-{
-}
+void KLMediaViewerController::handListToSlideshow() { }
 
-void KLMediaViewerController::stopSlideshow()
-{
-}
+void KLMediaViewerController::stopSlideshow() { }
 
 void KLMediaViewerController::loadHudDiaporama()
 {
@@ -1182,6 +1180,4 @@ void KLMediaViewerController::exitDiaporama()
     m_panelDiaporama->hide();
 }
 
-void KLMediaViewerController::startSlideshow()
-{
-}
+void KLMediaViewerController::startSlideshow() { }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database/Objets DB/KLMedia.h"
 #include "Application/KLMediaMenuTarget.h"
+#include "Database/Objets DB/KLMedia.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLPreviewPanel.h"
 #include "Outils/Controls/Fenetres/KLImageViewDelegate.h"
@@ -63,8 +63,7 @@ public:
     // into the host's layout (one is made when the host has none); in a
     // fake-modal dialog (inModalWindow) the edit and slideshow buttons are
     // left out.
-    KLMediaViewerController(
-        MyDocument &document, int typeViewer, QWidget *host, bool inModalWindow = false);
+    KLMediaViewerController(MyDocument &document, int typeViewer, QWidget *host, bool inModalWindow = false);
     ~KLMediaViewerController() override;
 
     // Marks the strip as living in a fake-modal dialog (see the constructor).
@@ -86,10 +85,7 @@ public:
     bool noMediaNoMan() const { return m_noMediaNoMan; }
     void setNoMediaNoMan(bool value) { m_noMediaNoMan = value; }
     // Receives the drops the strip does not take itself (null: none).
-    void setSecondaryDragAndDropDestination(KLViewDragAndDrop *destination)
-    {
-        m_secondary = destination;
-    }
+    void setSecondaryDragAndDropDestination(KLViewDragAndDrop *destination) { m_secondary = destination; }
     KLViewDragAndDrop *secondaryDragAndDropDestination() const { return m_secondary; }
     MyDocument *mainDocument() const { return m_document; }
 
