@@ -239,6 +239,7 @@ void KLMediaViewerController::buildView(QWidget *host)
     connect(m_view, &KLMediaViewer::exitDiaporama, this, &KLMediaViewerController::exitDiaporama);
     connect(m_view, &KLMediaViewer::mouseDownInView, this,
         [this] { KLNotificationCenter::defaultCenter().post(kMediaViewerMouseDown, m_view.data()); });
+    connect(m_view, &KLMediaViewer::viewDestroying, this, &KLMediaViewerController::viewGone);
     m_view->installEventFilter(this);
 
     if (m_inModalWindow)
@@ -254,6 +255,28 @@ void KLMediaViewerController::buildView(QWidget *host)
     }
     updateBinding();
     viewFrameChanged();
+}
+
+void KLMediaViewerController::viewGone()
+{
+    // The host went first: the strip keeps its data and shows nothing more.
+    if (m_hudAnimation)
+        m_hudAnimation->stop();
+    stopSlideshow();
+    if (m_imageView)
+        m_imageView->removeEventFilter(this);
+    if (m_view)
+        m_view->removeEventFilter(this);
+    m_view = nullptr;
+    m_vueVisualisation = nullptr;
+    m_vueDiaporama = nullptr;
+    m_imageView = nullptr;
+    m_hudView = nullptr;
+    m_btnAdd = m_btnRemove = m_btnEdit = m_btnPrincipal = nullptr;
+    m_btnPrevious = m_btnNext = m_btnDiaporama = nullptr;
+    m_vueNavigateur = nullptr;
+    m_nbMediasLabel = nullptr;
+    m_slideView = nullptr;
 }
 
 void KLMediaViewerController::buildSlideshow()
@@ -569,6 +592,8 @@ void KLMediaViewerController::clickNext()
 
 void KLMediaViewerController::menuForButtonAdd()
 {
+    if (!m_view)
+        return;
     if (!m_menuAdd) {
         m_menuAdd = new QMenu(m_view);
         m_menuAdd->setObjectName(QStringLiteral("menuBtnAdd"));
@@ -1017,7 +1042,9 @@ void KLMediaViewerController::moveHud(const QRect &target)
 
 void KLMediaViewerController::showHud(bool show)
 {
-    if (!m_hudView || isBehindFauxModal())
+    if (!m_view)
+        return;
+    if (isBehindFauxModal())
         return;
     if (!show) {
         m_hudShown = false;
@@ -1125,6 +1152,8 @@ void KLMediaViewerController::loadHudDiaporama()
 
 void KLMediaViewerController::showDiaporama()
 {
+    if (!m_view)
+        return;
     if (!m_document || m_medias->count() == 0)
         return;
     startSlideshow();
@@ -1162,7 +1191,7 @@ void KLMediaViewerController::closeDiaporama()
 
 void KLMediaViewerController::enterDiaporama()
 {
-    if (!m_vueDiaporama || m_vueDiaporama->isHidden())
+    if (!m_view || !m_vueDiaporama || m_vueDiaporama->isHidden())
         return;
     loadHudDiaporama();
     m_panelDiaporama->place();

@@ -219,6 +219,7 @@ private:
     bool isMainWindowStrip() const;
     void buildView(QWidget *host);
     void buildSlideshow();
+    void viewGone();
     void loadMedias();
     void selectImagePrincipale();
     void reload();
