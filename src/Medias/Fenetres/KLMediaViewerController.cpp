@@ -13,6 +13,8 @@
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLHudView.h"
 #include "Medias/Fenetres/KLMediaViewer.h"
+#include "Medias/Fenetres/KLSlideshowController.h"
+#include "Medias/Fenetres/KLSlideshowView.h"
 #include "Medias/KLMediaListe.h"
 #include "Outils/Categories/KLImageCat.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -281,12 +283,11 @@ void KLMediaViewerController::viewGone()
 
 void KLMediaViewerController::buildSlideshow()
 {
-    // The slideshow is played by the slideshow controller in the area;
-    // until one is installed the area stays a black backdrop.
-    m_vueDiaporama->setAutoFillBackground(true);
-    QPalette palette = m_vueDiaporama->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    m_vueDiaporama->setPalette(palette);
+    auto *view = new KLSlideshowView(m_vueDiaporama);
+    view->setObjectName(QStringLiteral("slideshowView"));
+    m_slideView = view;
+    m_slideController = new KLSlideshowController(view, this);
+    m_slideController->setAssetCollection(m_medias);
 }
 
 void KLMediaViewerController::setTypeViewer(int typeViewer)
@@ -377,6 +378,11 @@ void KLMediaViewerController::loadMedias()
     m_medias = std::make_shared<KLMediaListe>(medias);
     if (m_btnRemove)
         m_btnRemove->setEnabled(!medias.isEmpty());
+    // The slideshow plays the list shown; a playing one preloads it again.
+    if (m_slideController)
+        m_slideController->setAssetCollection(m_medias);
+    if (m_vueDiaporama && !m_vueDiaporama->isHidden())
+        startPreloading();
 }
 
 void KLMediaViewerController::selectImagePrincipale()
@@ -1134,20 +1140,39 @@ bool KLMediaViewerController::eventFilter(QObject *watched, QEvent *event)
 
 // --- The slideshow ----------------------------------------------------------------------
 
-void KLMediaViewerController::handListToSlideshow() { }
+void KLMediaViewerController::handListToSlideshow()
+{
+    if (!m_slideController)
+        return;
+    m_slideController->setAssetCollection(m_medias);
+    m_slideController->resetImage();
+}
 
-void KLMediaViewerController::stopSlideshow() { }
+void KLMediaViewerController::stopSlideshow()
+{
+    // The timer runs only while a slideshow plays.
+    if (m_slideController)
+        m_slideController->stopSlideshowTimer();
+}
 
 void KLMediaViewerController::loadHudDiaporama()
 {
     if (m_panelDiaporama)
         return;
-    m_medias->setPreloadSize(m_vueDiaporama->size());
-    m_medias->startRefresh();
+    startPreloading();
     m_panelDiaporama = new KLHudPanelDiaporama(m_vueDiaporama);
     m_panelDiaporama->setObjectName(QStringLiteral("panelHudDiaporama"));
     connect(m_panelDiaporama->closeButton(), &QPushButton::clicked, this,
         &KLMediaViewerController::closeDiaporama);
+}
+
+void KLMediaViewerController::startPreloading()
+{
+    if (!m_vueDiaporama)
+        return;
+    const QSize size = m_slideView ? m_slideView->pictureAreaSize() : m_vueDiaporama->size();
+    m_medias->setPreloadSize(size);
+    m_medias->startRefresh();
 }
 
 void KLMediaViewerController::showDiaporama()
@@ -1157,6 +1182,7 @@ void KLMediaViewerController::showDiaporama()
     if (!m_document || m_medias->count() == 0)
         return;
     startSlideshow();
+    startPreloading();
     auto *effect = new QGraphicsOpacityEffect(m_vueDiaporama);
     effect->setOpacity(0);
     m_vueDiaporama->setGraphicsEffect(effect);
@@ -1209,4 +1235,9 @@ void KLMediaViewerController::exitDiaporama()
     m_panelDiaporama->hide();
 }
 
-void KLMediaViewerController::startSlideshow() { }
+void KLMediaViewerController::startSlideshow()
+{
+    // The first change comes one interval after the start.
+    if (m_slideController)
+        m_slideController->resetTimer();
+}

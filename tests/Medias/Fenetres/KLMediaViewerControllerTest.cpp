@@ -20,6 +20,8 @@
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLHudView.h"
 #include "Medias/Fenetres/KLMediaViewer.h"
+#include "Medias/Fenetres/KLSlideshowController.h"
+#include "Medias/Fenetres/KLSlideshowView.h"
 #include "Medias/KLMediaListe.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLImageView.h"
@@ -545,9 +547,14 @@ TEST_F(KLMediaViewerControllerTest, TheSlideshowReplacesThePictureAndItsCloseBut
     attach(jean, picture(QStringLiteral("a.png")));
     attach(jean, picture(QStringLiteral("b.png")));
     strip->setProprietaire(jean);
+    KLSlideshowController *slideshow = strip->slideController();
+    ASSERT_TRUE(slideshow);
+    EXPECT_EQ(slideshow->assetCollection(), strip->arrMedias());
+    EXPECT_FALSE(slideshow->isTimerRunning()) << "no timer before a slideshow plays";
     strip->showDiaporama();
     QWidget *area = strip->vueDiaporama();
     ASSERT_TRUE(area->isVisible());
+    EXPECT_TRUE(slideshow->isTimerRunning());
     EXPECT_FALSE(strip->imageView()->isVisible());
     KLHudPanelDiaporama *panel = strip->panelHudDiaporama();
     ASSERT_TRUE(panel);
@@ -555,7 +562,8 @@ TEST_F(KLMediaViewerControllerTest, TheSlideshowReplacesThePictureAndItsCloseBut
     EXPECT_TRUE(panel->isVisible());
     EXPECT_GT(panel->x(), area->width() / 2) << "at the right";
     EXPECT_GT(panel->y(), area->height() / 2) << "at the bottom";
-    EXPECT_EQ(strip->arrMedias()->preloadSize(), area->size());
+    EXPECT_EQ(strip->arrMedias()->preloadSize(), slideshow->slideshowView()->pictureAreaSize());
+    EXPECT_EQ(slideshow->slideshowView()->size(), area->size());
 
     // Over the panel is still over the slideshow; elsewhere outside hides it.
     KLMediaViewer *view = strip->view();
@@ -569,6 +577,7 @@ TEST_F(KLMediaViewerControllerTest, TheSlideshowReplacesThePictureAndItsCloseBut
 
     QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
     EXPECT_FALSE(area->isVisible());
+    EXPECT_FALSE(slideshow->isTimerRunning()) << "closing stops the timer";
     EXPECT_TRUE(strip->imageView()->isVisible());
 }
 
