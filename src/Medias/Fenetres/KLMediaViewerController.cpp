@@ -187,15 +187,16 @@ void KLMediaViewerController::buildView(QWidget *host)
     m_hudView = new KLHudView(m_vueVisualisation);
     m_hudView->setObjectName(QStringLiteral("hudView"));
     auto *bar = new QHBoxLayout(m_hudView);
-    bar->setContentsMargins(3, 3, 3, 3);
-    bar->setSpacing(2);
-    auto button = [this](const char *image, const char *name, const char *tip) {
-        auto *cell = new KLHudButtonCell(QLatin1String(image), m_hudView);
-        cell->setObjectName(QLatin1String(name));
-        cell->setToolTip(localized(tip));
-        cell->setADelegate(this);
-        return cell;
-    };
+    bar->setContentsMargins(2, 3, 2, 3);
+    bar->setSpacing(1);
+    auto button
+        = [this](const char *image, const char *name, const char *tip, int width = KLHudButtonCell::kSize) {
+              auto *cell = new KLHudButtonCell(QLatin1String(image), m_hudView, width);
+              cell->setObjectName(QLatin1String(name));
+              cell->setToolTip(localized(tip));
+              cell->setADelegate(this);
+              return cell;
+          };
     m_btnAdd = button("HudAjouter.png", "imgBtnAdd", "KLLOC_MEDIASTRIP_AJOUTER");
     m_btnRemove = button("HudRetirer.png", "imgBtnRemove", "KLLOC_MEDIASTRIP_RETIRER");
     m_btnEdit = button("HudEditer.png", "imgBtnEdit", "KLLOC_MEDIASTRIP_EDITER");
@@ -210,17 +211,19 @@ void KLMediaViewerController::buildView(QWidget *host)
     m_vueNavigateur->setObjectName(QStringLiteral("vueNavigateur"));
     auto *navigator = new QHBoxLayout(m_vueNavigateur);
     navigator->setContentsMargins(0, 0, 0, 0);
-    navigator->setSpacing(1);
-    m_btnPrevious = button("HudPrecedent.png", "imgBtnPrevious", "KLLOC_MEDIASTRIP_PRECEDENT");
-    m_btnNext = button("HudSuivant.png", "imgBtnNext", "KLLOC_MEDIASTRIP_SUIVANT");
+    navigator->setSpacing(0);
+    m_btnPrevious = button(
+        "HudPrecedent.png", "imgBtnPrevious", "KLLOC_MEDIASTRIP_PRECEDENT", KLHudButtonCell::kArrowWidth);
+    m_btnNext
+        = button("HudSuivant.png", "imgBtnNext", "KLLOC_MEDIASTRIP_SUIVANT", KLHudButtonCell::kArrowWidth);
     m_nbMediasLabel = new QLabel(m_vueNavigateur);
     m_nbMediasLabel->setObjectName(QStringLiteral("bHudNbMedias"));
     m_nbMediasLabel->setAlignment(Qt::AlignCenter);
     QFont labelFont(QStringLiteral("DejaVu Sans"));
-    labelFont.setPointSizeF(7.5);
+    labelFont.setPixelSize(9);
     m_nbMediasLabel->setFont(labelFont);
     m_nbMediasLabel->setStyleSheet(QStringLiteral("color: white;"));
-    m_nbMediasLabel->setMinimumWidth(30);
+    m_nbMediasLabel->setMinimumWidth(26);
     navigator->addWidget(m_btnPrevious);
     navigator->addWidget(m_nbMediasLabel);
     navigator->addWidget(m_btnNext);

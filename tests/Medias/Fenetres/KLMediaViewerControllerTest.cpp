@@ -16,6 +16,7 @@
 #include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLHudView.h"
@@ -32,6 +33,7 @@
 #include "support/KLFamilyRecords.h"
 #include "support/KLMediaRecords.h"
 #include "support/KLScriptedServices.h"
+#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -510,8 +513,25 @@ TEST_F(KLMediaViewerControllerTest, ThePointerShowsTheBarAfterItsDelayUnlessItLe
     flush();
     EXPECT_GT(strip->renderCount(), renders) << "the picture is rendered again after the bar left";
 
+    // A move of the pointer over the picture arms the delay the same way.
+    QMouseEvent move(QEvent::MouseMove, over, strip->imageView()->mapToGlobal(over), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(strip->imageView(), &move);
+    EXPECT_FALSE(pending.empty());
+    flush();
+    EXPECT_TRUE(shown());
+
     // The media's tooltip shows over the picture, not over the bar.
-    EXPECT_FALSE(strip->strToolTip().isEmpty());
+    ASSERT_FALSE(strip->strToolTip().isEmpty());
+    KLImageView *picture = strip->imageView();
+    auto tip = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, picture->mapToGlobal(at));
+        QApplication::sendEvent(picture, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(QPoint(picture->width() / 2, 10)), strip->strToolTip());
+    tip(QPoint(picture->width() / 2, picture->height() - 5));
+    EXPECT_TRUE(klWaitFor([] { return !QToolTip::isVisible(); })) << "over the bar the tip goes";
 }
 
 TEST_F(KLMediaViewerControllerTest, AStripBehindAFakeModalDialogKeepsItsBarAndPicture)
@@ -535,6 +555,40 @@ TEST_F(KLMediaViewerControllerTest, AStripBehindAFakeModalDialogKeepsItsBarAndPi
     EXPECT_TRUE(bar->isVisible());
     strip->refresh();
     EXPECT_GT(strip->renderCount(), renders);
+
+    // A strip made for a dialog leaves out the edit and slideshow buttons.
+    strip->initInModalWindow();
+    EXPECT_FALSE(strip->imgBtnEdit()->isVisibleTo(bar));
+    EXPECT_FALSE(strip->imgBtnDiaporama()->isVisibleTo(bar));
+    EXPECT_TRUE(strip->imgBtnPrincipal()->isVisibleTo(bar));
+}
+
+TEST_F(KLMediaViewerControllerTest, TheShownMediaIsPreviewedAndOffersItsContextMenu)
+{
+    makeStrip()->setProprietaire(jean);
+    EXPECT_EQ(strip->numberOfPreviewItems(), 0);
+    strip->togglePreviewPanel();
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isVisible()) << "nothing to preview";
+
+    const qint64 media = attach(jean, picture(QStringLiteral("a.png")));
+    strip->setProprietaire(jean);
+    ASSERT_EQ(strip->numberOfPreviewItems(), 1);
+    EXPECT_EQ(strip->previewItemPath(0), KLMedia(media, document).filePathInPackage());
+    strip->togglePreviewPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->dataSource(), strip.get());
+    strip->togglePreviewPanel();
+    EXPECT_FALSE(panel->isVisible());
+
+    const QPoint at = strip->imageView()->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, strip->imageView()->mapToGlobal(at));
+    QApplication::sendEvent(strip->imageView(), &menuEvent);
+    auto *menu = strip->imageView()->findChild<QMenu *>(QStringLiteral("contextMenu"));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->actions().isEmpty());
+    menu->close();
 }
 
 TEST_F(KLMediaViewerControllerTest, TheSlideshowReplacesThePictureAndItsCloseButtonFollowsThePointer)
