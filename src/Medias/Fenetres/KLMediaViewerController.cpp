@@ -147,9 +147,8 @@ KLMediaViewerController::~KLMediaViewerController()
     if (m_hudAnimation)
         m_hudAnimation->stop();
     m_mediasWindow.reset();
-    // The view goes with its host; a view never put in a host goes here.
-    if (m_view && !m_view->parentWidget())
-        delete m_view.data();
+    // The strip's view goes with it (or went before with its host).
+    delete m_view.data();
 }
 
 void KLMediaViewerController::initInModalWindow()
@@ -267,7 +266,9 @@ void KLMediaViewerController::viewGone()
     // The host went first: the strip keeps its data and shows nothing more.
     if (m_hudAnimation)
         m_hudAnimation->stop();
-    stopSlideshow();
+    // The slideshow lets go of its view while the view is whole.
+    delete m_slideController;
+    m_slideController = nullptr;
     if (m_imageView)
         m_imageView->removeEventFilter(this);
     if (m_view)

@@ -457,6 +457,29 @@ TEST_F(KLMediaViewerControllerTest, ReloadsFollowThisDocumentKeepingAnUnchangedP
     EXPECT_EQ(shownMedia(), b);
 }
 
+TEST_F(KLMediaViewerControllerTest, AStripWhoseHostWentFirstKeepsItsDataAndShowsNothing)
+{
+    attach(jean, picture(QStringLiteral("a.png")));
+    makeStrip()->setProprietaire(jean);
+    window.reset();
+    EXPECT_EQ(strip->view(), nullptr);
+    strip->setProprietaire(jean);
+    strip->showHud(true);
+    strip->enterZoneHud();
+    flush();
+    strip->showDiaporama();
+    strip->closeDiaporama();
+    strip->repositionneVues();
+    EXPECT_EQ(strip->bHudNbMedias(), QStringLiteral("1 / 1"));
+
+    // And a strip that goes first takes its view out of the host.
+    makeStrip()->setProprietaire(jean);
+    auto *host = window->findChild<QWidget *>(QStringLiteral("host"));
+    ASSERT_TRUE(host->findChild<KLMediaViewer *>());
+    strip.reset();
+    EXPECT_EQ(host->findChild<KLMediaViewer *>(), nullptr);
+}
+
 // --- The bar and the slideshow ----------------------------------------------------------
 
 TEST_F(KLMediaViewerControllerTest, TheBarIsCentredAtMost220WideAndSlidesFromBelowOntoTheBottomEdge)
