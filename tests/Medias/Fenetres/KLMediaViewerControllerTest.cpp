@@ -414,6 +414,72 @@ TEST_F(KLMediaViewerControllerTest, ADropOnThePictureGoesThroughItsImageView)
     EXPECT_FALSE(refused.isAccepted());
 }
 
+// The event panel's side of a strip: it is asked about the drops the strip
+// does not take.
+class KLSecondaryDrop : public KLViewDragAndDrop
+{
+public:
+    Qt::DropAction validateDropOnView(QWidget *, const QDropEvent *) override
+    {
+        ++asked;
+        return Qt::CopyAction;
+    }
+    void didDropOnView(QWidget *, const QDropEvent *) override { ++dropped; }
+    int asked = 0;
+    int dropped = 0;
+};
+
+TEST_F(KLMediaViewerControllerTest, OtherDropsGoToTheSecondaryDestination)
+{
+    makeStrip(2)->setProprietaire(jean);
+    KLSecondaryDrop secondary;
+    strip->setSecondaryDragAndDropDestination(&secondary);
+    strip->changeDragTypes({ QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list"),
+        QStringLiteral("KLDragPaletteIndis") });
+    const QPointF at = strip->imageView()->rect().center();
+    auto send = [&](const QMimeData *data) {
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(strip->imageView(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(strip->imageView(), &drop);
+        return true;
+    };
+    QMimeData person;
+    person.setData(QStringLiteral("KLDragPaletteIndis"),
+        QJsonDocument(QJsonArray { QString::number(anne), document->fileURL().toLocalFile() }).toJson());
+    EXPECT_TRUE(send(&person));
+    EXPECT_EQ(secondary.asked, 1);
+    EXPECT_EQ(secondary.dropped, 1);
+    EXPECT_TRUE(linked(jean).isEmpty());
+
+    const std::unique_ptr<QMimeData> dropped(files({ picture(QStringLiteral("a.png")) }));
+    EXPECT_TRUE(send(dropped.get()));
+    EXPECT_EQ(secondary.asked, 1) << "files are the strip's own";
+    EXPECT_EQ(linked(jean).size(), 1);
+}
+
+TEST_F(KLMediaViewerControllerTest, TheAddMenuOffersTheDictionaryAndFilesOnDisk)
+{
+    makeStrip()->setProprietaire(jean);
+    strip->menuForButtonAdd();
+    QMenu *menu = strip->menuBtnAdd();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().at(0)->text(),
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIAS_GLISSER_DEPUIS_MEDIAFICHIER")));
+    EXPECT_TRUE(menu->actions().at(0)->isEnabled());
+    menu->close();
+    chooser.answer(picture(QStringLiteral("a.png")));
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(linked(jean).size(), 1);
+    strip->menuForButtonAdd();
+    EXPECT_EQ(strip->menuBtnAdd(), menu) << "built once";
+    menu->close();
+}
+
 TEST_F(KLMediaViewerControllerTest, ADoubleClickOpensTheMediaWindowExceptInAFakeModalDialog)
 {
     attach(jean, picture(QStringLiteral("a.png")));
