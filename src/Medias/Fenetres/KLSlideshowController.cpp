@@ -11,6 +11,7 @@
 KLSlideshowController::KLSlideshowController(KLSlideshowView *view, QObject *parent)
     : QObject(parent)
     , m_view(view)
+    , m_viewObject(view)
     , m_timer(new QTimer(this))
 {
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -115,7 +116,7 @@ void KLSlideshowController::show(qsizetype index, bool animated)
 
 bool KLSlideshowController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::Resize && m_list)
+    if (watched == m_viewObject && event->type() == QEvent::Resize && m_list && m_view)
         m_list->setPreloadSize(m_view->pictureAreaSize());
     return QObject::eventFilter(watched, event);
 }

@@ -56,6 +56,9 @@ private:
     qsizetype currentIndex() const;
 
     QPointer<KLSlideshowView> m_view;
+    // The view as an object, for the event filter: a view being destroyed is
+    // no slideshow view any more, and must not be cast to one.
+    QObject *m_viewObject = nullptr;
     std::shared_ptr<KLMediaListe> m_list;
     std::optional<KLMedia> m_current;
     qsizetype m_currentIndex = -1;
