@@ -370,6 +370,10 @@ void KLSaisieParenteController::pcDidChange()
     if (m_invalidated)
         return;
     m_etat.showRubriquesMasquees = false;
+    // The strip follows the panel's person.
+    if (m_media)
+        m_media->setProprietaire(
+            m_navigation && m_navigation->indiCentral() ? m_navigation->indiCentral()->codeID() : 0);
     reloadData();
     if (m_outlets.textViewNote->toPlainText().isEmpty())
         m_outlets.textViewNote->setCurrentCharFormat(QTextCharFormat());
