@@ -6,11 +6,14 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <Qt>
+
 #include <map>
 #include <memory>
 
 class KLIndiNavigation;
 class MyDocument;
+class QMimeData;
 
 // What the document and its main window ask of the controllers that other
 // parts of the program put in the main window: the dynamic tree, the media
@@ -50,6 +53,20 @@ public:
     // Shows or hides the floating controls over the image.
     virtual void showHud(bool show) { (void)show; }
     virtual void invalidate() { }
+
+    // A drop that reaches the strip through another target (the event
+    // panel's): the action the strip would take for the data (none refuses),
+    // and the drop itself, true when the strip took it.
+    virtual Qt::DropAction validateMediaDrop(const QMimeData *data)
+    {
+        (void)data;
+        return Qt::IgnoreAction;
+    }
+    virtual bool didDropMedia(const QMimeData *data)
+    {
+        (void)data;
+        return false;
+    }
 
 private:
     QStringList m_dragTypes;

@@ -1,0 +1,28 @@
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+
+#include <QFont>
+#include <QPushButton>
+
+KLHudPanelDiaporama::KLHudPanelDiaporama(QWidget *slideshowArea)
+    : QWidget(slideshowArea)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    resize(kSize, kSize);
+    m_closeButton = new QPushButton(QStringLiteral("X"), this);
+    m_closeButton->setGeometry(1, 0, 19, 24);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9);
+    m_closeButton->setFont(font);
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void KLHudPanelDiaporama::place()
+{
+    const QWidget *area = parentWidget();
+    if (!area)
+        return;
+    move(area->width() - width() - kRightMargin, area->height() - height() - kBottomMargin);
+    raise();
+}
