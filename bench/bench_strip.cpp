@@ -21,12 +21,15 @@
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
 #include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Medias/KLMediaListe.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QUrl>
 #include <QWidget>

@@ -11,6 +11,8 @@
 #include "Application/KLAppControllerServices.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
 #include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Plateforme/KLDefaultSettings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -23,6 +25,7 @@
 
 #include <functional>
 
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>

@@ -1,7 +1,11 @@
 #include "Medias/Fenetres/KLMediasSubsystemFactory.h"
 
+#include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
 #include "Medias/Fenetres/KLMediaViewerController.h"
 
+#include <QMenu>
 #include <QWidget>
 
 namespace

@@ -15,6 +15,8 @@
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLMediaViewer.h"
 #include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Medias/KLMediaListe.h"
@@ -32,6 +34,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -84,8 +87,8 @@ protected:
 
     // The strip of the host, checked to be the real strip laid in its host
     // with room for its picture, on the owner and showing one of its media.
-    static KLMediaViewerController *expectStrip(KLMediaViewerInterface *viewer, const QWidget *host,
-        qint64 owner, const QList<qint64> &media)
+    static KLMediaViewerController *expectStrip(
+        KLMediaViewerInterface *viewer, const QWidget *host, qint64 owner, const QList<qint64> &media)
     {
         auto *strip = dynamic_cast<KLMediaViewerController *>(viewer);
         EXPECT_TRUE(strip) << "the host holds the real strip";
@@ -153,12 +156,17 @@ TEST_F(KLMediaViewerProgramTest, EveryMediaHostOfTheMainWindowHoldsTheStripOfIts
     KLDocumentSubsystems &subsystems = document->subsystems();
     const auto host = [&](const char *name) { return main->findChild<QWidget *>(QLatin1String(name)); };
 
-    expectStrip(subsystems.pcMediaCtrl.get(), host("pcMediaViewer"), jean, jeanMedia);
+    KLMediaViewerController *core
+        = expectStrip(subsystems.pcMediaCtrl.get(), host("pcMediaViewer"), jean, jeanMedia);
+    ASSERT_TRUE(core);
+    EXPECT_FALSE(core->isInModalWindow());
+    EXPECT_FALSE(core->imgBtnEdit()->isHidden());
 
-    ASSERT_TRUE(document->navigateToMainTabItem(kOngletSaisieIndi));
+    ASSERT_TRUE(document->navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi));
     klEndTurn();
     expectStrip(subsystems.saisieIndiMediaCtrl.get(), host("saisieIndiMediaViewer"), jean, jeanMedia);
-    expectStrip(subsystems.saisieUnionMediaCtrl.get(), host("saisieUnionMediaViewer"), unionID, { unionMedia });
+    expectStrip(
+        subsystems.saisieUnionMediaCtrl.get(), host("saisieUnionMediaViewer"), unionID, { unionMedia });
     KLSaisieEventController *panel = eventPanel();
     ASSERT_TRUE(panel);
     panel->model().selectRow(panel->model().rowOfEvent(event));
@@ -169,14 +177,14 @@ TEST_F(KLMediaViewerProgramTest, EveryMediaHostOfTheMainWindowHoldsTheStripOfIts
     ASSERT_TRUE(eventStrip);
     // The event's strip takes the panel's drags too, and hands on to it
     // what is not a media.
-    for (const QString &type :
-        { QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list"), QStringLiteral("KLDragPaletteIndis"),
-            QStringLiteral("KLDragFavori"), QStringLiteral("KLDragPaletteLiens"),
-            QStringLiteral("KLDragPaletteSources"), QStringLiteral("KLDragPaletteLieux") })
+    for (const QString &type : { QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list"),
+             QStringLiteral("KLDragPaletteIndis"), QStringLiteral("KLDragFavori"),
+             QStringLiteral("KLDragPaletteLiens"), QStringLiteral("KLDragPaletteSources"),
+             QStringLiteral("KLDragPaletteLieux") })
         EXPECT_TRUE(eventStrip->dragTypes().contains(type)) << qPrintable(type);
     EXPECT_EQ(eventStrip->secondaryDragAndDropDestination(), static_cast<KLViewDragAndDrop *>(panel));
 
-    ASSERT_TRUE(document->navigateToMainTabItem(kOngletSaisieGroupe));
+    ASSERT_TRUE(document->navigateToMainTabItem(KLMainTabs::kOngletSaisieGroupe));
     klEndTurn();
     ASSERT_TRUE(subsystems.saisieParenteCtrl);
     expectStrip(subsystems.saisieParenteCtrl->saisieZOVMediaController(), host("saisieZOZMediaViewer"), jean,
@@ -195,7 +203,7 @@ TEST_F(KLMediaViewerProgramTest, EveryMediaHostOfTheMainWindowHoldsTheStripOfIts
 TEST_F(KLMediaViewerProgramTest, AFileDroppedOnTheEventPanelOrItsStripIsLinkedToTheEvent)
 {
     ASSERT_TRUE(startOnJean());
-    ASSERT_TRUE(document->navigateToMainTabItem(kOngletSaisieIndi));
+    ASSERT_TRUE(document->navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi));
     klEndTurn();
     KLSaisieEventController *panel = eventPanel();
     ASSERT_TRUE(panel);
@@ -274,6 +282,11 @@ TEST_F(KLMediaViewerProgramTest, TheQuickEntriesGiveTheirMediaToThePersonTheyCre
             EXPECT_TRUE(picture->isVisible());
             EXPECT_GE(picture->width(), 80) << "room for the picture";
             EXPECT_GE(picture->height(), 60) << "room for the picture";
+            // The strip of a fake-modal window opens no other window.
+            for (const char *button : { "imgBtnEdit", "imgBtnDiaporama" }) {
+                auto *shown = host->findChild<QWidget *>(QLatin1String(button));
+                EXPECT_TRUE(shown && shown->isHidden()) << button;
+            }
 
             const QString prenom = QStringLiteral("Paul%1").arg(-entry.temporaryOwner);
             std::unique_ptr<QMimeData> data(
@@ -285,23 +298,34 @@ TEST_F(KLMediaViewerProgramTest, TheQuickEntriesGiveTheirMediaToThePersonTheyCre
             EXPECT_EQ(label->text(), QStringLiteral("1 / 1"));
 
             if (create) {
-                auto *prenoms = window->findChild<QLineEdit *>(QStringLiteral("textFieldPrenoms"));
-                ASSERT_TRUE(prenoms);
-                prenoms->setFocus();
-                QTest::keyClicks(prenoms, prenom);
+                for (const auto &[name, typed] : { std::pair { "textFieldNom", QStringLiteral("Durand") },
+                         std::pair { "textFieldPrenoms", prenom } }) {
+                    auto *field = window->findChild<QLineEdit *>(QLatin1String(name));
+                    ASSERT_TRUE(field) << name;
+                    field->setFocus();
+                    QTest::keyClicks(field, typed);
+                }
+                klEndTurn();
             }
             auto *button = window->findChild<QPushButton *>(
                 create ? QStringLiteral("btnCreer") : QStringLiteral("btnAnnuler"));
             ASSERT_TRUE(button);
             QTest::mouseClick(button, Qt::LeftButton);
-            ASSERT_TRUE(klWaitFor([&] { return !KLFauxModal::modalWindow(); }, kWaitMs));
+            // A window that goes on to the union of the new person is
+            // validated there.
+            klEndTurn();
+            auto *ok = window->findChild<QPushButton *>(QStringLiteral("btnOK"));
+            if (create && KLFauxModal::modalWindow() && ok && ok->isVisible())
+                QTest::mouseClick(ok, Qt::LeftButton);
+            ASSERT_TRUE(klWaitFor([&] { return !KLFauxModal::modalWindow(); }, kWaitMs))
+                << qPrintable(alerts.requests.isEmpty() ? QString() : alerts.requests.last().messageText);
             EXPECT_TRUE(mediaOf(entry.temporaryOwner).isEmpty());
             if (create) {
-                const qint64 made = document->connection()
-                                        ->int64ForQuery(
-                                            QStringLiteral("SELECT CodeID FROM Individus WHERE Prenoms = ?"),
-                                            { prenom })
-                                        .value_or(0);
+                const qint64 made
+                    = document->connection()
+                          ->int64ForQuery(
+                              QStringLiteral("SELECT CodeID FROM Individus WHERE Prenoms = ?"), { prenom })
+                          .value_or(0);
                 ASSERT_GT(made, 0);
                 EXPECT_EQ(mediaOf(made).size(), 1);
             }

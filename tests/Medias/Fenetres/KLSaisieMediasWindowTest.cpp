@@ -1,8 +1,7 @@
 // The owner's media window driven offscreen on a family file made from the
 // shipped scripts: what it shows of the current media and how previous,
 // next and the thumbnails move through the list, which notices reload it,
-// what its date, privacy and comment store, how the empty media host opens
-// it and shows later owners in the same window, and the edit window that a
+// what its date, privacy and comment store, and the edit window that a
 // thumbnail's double click opens over it.
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 

@@ -11,6 +11,8 @@
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
 #include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLSplitterAutosave.h"
