@@ -18,8 +18,6 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
-#include "Database/Objets DB/KLMedia.h"
-#include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLMediaViewer.h"
@@ -28,9 +26,7 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
-#include <QImage>
 #include <QMenu>
-#include <QPainter>
 #include <QUrl>
 #include <QWidget>
 
@@ -51,16 +47,11 @@ qint64 s_seen = 0;
 // strip below observes its changes.
 MyDocument &document()
 {
-    static MyDocument *opened = [] {
+    static MyDocument &opened = []() -> MyDocument & {
         KLBenchProgram::program();
-        auto *document = new MyDocument;
-        const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kSmall);
-        if (!document->readFromURL(QUrl::fromLocalFile(package)))
-            klBenchFail(QStringLiteral("cannot open ") + package);
-        KLBenchEnvironment::instance().atExit([document] { delete document; });
-        return document;
+        return KLBenchFamily::openedScratchCopy(KLBenchFamily::kSmall);
     }();
-    return *opened;
+    return opened;
 }
 
 // The persons of the file, the first of them the owner of the media.
@@ -86,24 +77,7 @@ qint64 owner()
     static const qint64 id = [] {
         MyDocument &doc = document();
         const qint64 codeID = persons().front();
-        const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("photos"));
-        KLRequeteMedias requete(&doc);
-        for (int i = 0; i < kMedia; ++i) {
-            QImage image(640, 480, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv((i * 7) % 360, 120, 200));
-            QPainter painter(&image);
-            painter.setBrush(QColor::fromHsv((i * 7 + 180) % 360, 200, 120));
-            painter.drawEllipse(QPoint(320, 240), 80 + i % 150, 60 + i % 100);
-            painter.end();
-            const QString path
-                = QStringLiteral("%1/photo-%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0'));
-            if (!image.save(path, "JPG", 85))
-                klBenchFail(QStringLiteral("a picture could not be written"));
-            KLMedia media(&doc);
-            media.setOriginalFilePath(path);
-            if (!media.saveMedia() || !requete.addLienMediaforProprietaire(codeID, media.codeID()))
-                klBenchFail(QStringLiteral("a media could not be added"));
-        }
+        KLBenchFamily::attachGeneratedPictures(doc, codeID, kMedia, QSize(640, 480));
         KLBenchProgram::settle();
         return codeID;
     }();

@@ -161,9 +161,37 @@ TEST_F(KLMediaViewerProgramTest, EveryMediaHostOfTheMainWindowHoldsTheStripOfIts
     ASSERT_TRUE(core);
     EXPECT_FALSE(core->isInModalWindow());
     EXPECT_FALSE(core->imgBtnEdit()->isHidden());
+    // Its bar, shown without its delay and slide, adds a file chosen on
+    // disk through its add menu, which then is shown.
+    core->setScheduler([](int, std::function<void()> call) { call(); });
+    core->setHudAnimationDuration(0);
+    core->enterZoneHud();
+    ASSERT_TRUE(klWaitFor([&] { return core->imgBtnAdd()->isVisible(); }, kWaitMs));
+    QTest::mouseClick(core->imgBtnAdd(), Qt::LeftButton);
+    QMenu *add = core->menuBtnAdd();
+    ASSERT_TRUE(add);
+    QAction *onDisk = nullptr;
+    for (QAction *action : add->actions())
+        if (action->text()
+            == KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIAS_CHOISIR_SUR_DISQUE")))
+            onDisk = action;
+    ASSERT_TRUE(onDisk);
+    chooser.answer(picture("jean-3.png", Qt::darkBlue));
+    add->hide();
+    onDisk->trigger();
+    ASSERT_EQ(mediaOf(jean).size(), 3);
+    jeanMedia = mediaOf(jean);
+    EXPECT_EQ(core->bHudNbMedias(), QStringLiteral("3 / 3"));
+    // Its slideshow button plays the slideshow in place of the picture.
+    QTest::mouseClick(core->imgBtnDiaporama(), Qt::LeftButton);
+    EXPECT_TRUE(klWaitFor([&] { return core->vueDiaporama()->isVisible(); }, kWaitMs));
+    EXPECT_TRUE(core->imageView()->isHidden());
 
+    // The document ends the slideshow when the window shows another tab.
     ASSERT_TRUE(document->navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi));
     klEndTurn();
+    EXPECT_TRUE(core->vueDiaporama()->isHidden());
+    EXPECT_FALSE(core->imageView()->isHidden());
     expectStrip(subsystems.saisieIndiMediaCtrl.get(), host("saisieIndiMediaViewer"), jean, jeanMedia);
     expectStrip(
         subsystems.saisieUnionMediaCtrl.get(), host("saisieUnionMediaViewer"), unionID, { unionMedia });
