@@ -4,8 +4,7 @@
 #include "Medias/KLMediaListe.h"
 
 #include "MainDocument/MyDocument.h"
-#include "support/KLFamilyFileFixture.h"
-#include "support/KLMediaRecords.h"
+#include "support/KLMediaFilesFixture.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -62,35 +61,18 @@ TEST(KLMediaListeLookupTest, ReplacingTheMediaChangesWhatTheListAnswers)
 }
 
 // Media of a family file whose package copies are pictures of known colours.
-class KLMediaListePreloadTest : public KLShippedFamilyFileFixture
+class KLMediaListePreloadTest : public KLMediaFilesFixture
 {
 protected:
-    void SetUp() override
-    {
-        KLShippedFamilyFileFixture::SetUp();
-        ASSERT_TRUE(createFamilyDocument());
-        files = root.filePath(QStringLiteral("files"));
-        ASSERT_TRUE(QDir().mkpath(files));
-    }
-
     static QColor colourOf(int i) { return QColor::fromHsv((i * 47) % 360, 200, 220); }
 
     // Pictures of 400 x 300, each of its own colour.
-    QList<KLMedia> pictures(int n)
-    {
-        QList<KLMedia> medias;
-        for (int i = 0; i < n; ++i) {
-            const QString path = files + QStringLiteral("/p%1.png").arg(i);
-            klPicture(path, QSize(400, 300), colourOf(i));
-            medias.append(klSavedMedia(familyDocument(), path));
-        }
-        return medias;
-    }
+    QList<KLMedia> pictures(int n) { return colouredPictures(n, QSize(400, 300), colourOf); }
     // A media recorded for a file that is not there.
     KLMedia missing(const QString &name)
     {
         KLMedia media(&familyDocument());
-        media.setOriginalFilePath(files + QLatin1Char('/') + name);
+        media.setOriginalFilePath(file(name));
         EXPECT_TRUE(klShown(media.saveMedia()));
         EXPECT_FALSE(media.mediaExists());
         return media;
@@ -125,8 +107,6 @@ protected:
     {
         klWaitFor([] { return false; }, 300);
     }
-
-    QString files;
 };
 
 TEST_F(KLMediaListePreloadTest, APassDecodesTheShownPictureAndTheFewAfterItAtTheSlideshowSize)
@@ -187,7 +167,7 @@ TEST_F(KLMediaListePreloadTest, TheWindowMovesWithTheShownMediaAndWraps)
 
 TEST_F(KLMediaListePreloadTest, MissingAndDamagedFilesPreloadQuietlyAsTheMissingFilePicture)
 {
-    const QString damaged = files + QStringLiteral("/damaged.jpg");
+    const QString damaged = file(QStringLiteral("damaged.jpg"));
     writeFile(damaged, "not a picture at all");
     KLMediaListe list({ missing(QStringLiteral("gone.jpg")), klSavedMedia(familyDocument(), damaged),
         missing(QStringLiteral("gone.pdf")) });

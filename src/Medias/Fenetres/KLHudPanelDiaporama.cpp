@@ -1,5 +1,7 @@
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 
+#include "Outils/Categories/KLStringCat.h"
+
 #include <QFont>
 #include <QPushButton>
 
@@ -15,6 +17,8 @@ KLHudPanelDiaporama::KLHudPanelDiaporama(QWidget *slideshowArea)
     font.setPointSizeF(9);
     m_closeButton->setFont(font);
     m_closeButton->setFocusPolicy(Qt::NoFocus);
+    m_closeButton->setToolTip(
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIASTRIP_FERMER_DIAPORAMA")));
     hide();
 }
 

@@ -24,10 +24,10 @@ void KLHudView::paintEvent(QPaintEvent *event)
     painter.fillPath(path, QColor(0, 0, 0, qRound(0.6 * 255)));
 }
 
-KLHudButtonCell::KLHudButtonCell(const QString &imageName, QWidget *parent)
+KLHudButtonCell::KLHudButtonCell(const QString &imageName, QWidget *parent, int width)
     : KLImageView(parent)
 {
-    setFixedSize(kSize, kSize);
+    setFixedSize(width, kSize);
     setAlignment(Qt::AlignCenter);
     setPixmap(QPixmap(QStringLiteral(":/data/Images/") + imageName));
     setCursor(Qt::PointingHandCursor);

@@ -15,7 +15,7 @@ public:
 
     static constexpr double kCornerRadius = 4.5;
     // The height of the bar.
-    static constexpr int kHeight = 26;
+    static constexpr int kHeight = 22;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,9 +27,11 @@ class KLHudButtonCell : public KLImageView
 {
     Q_OBJECT
 public:
-    explicit KLHudButtonCell(const QString &imageName, QWidget *parent = nullptr);
+    // width: the arrows of the navigator are narrower than the other buttons.
+    explicit KLHudButtonCell(const QString &imageName, QWidget *parent = nullptr, int width = kSize);
 
-    static constexpr int kSize = 20;
+    static constexpr int kSize = 16;
+    static constexpr int kArrowWidth = 11;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "Medias/Fenetres/KLMediaViewer.h"
 
 #include <QChildEvent>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 
@@ -8,6 +9,11 @@ KLMediaViewer::KLMediaViewer(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+}
+
+KLMediaViewer::~KLMediaViewer()
+{
+    emit viewDestroying();
 }
 
 void KLMediaViewer::changeDragTrackingArea(const QRect &hudRect, const QRect &diaporamaRect)

@@ -18,6 +18,7 @@ class KLMediaViewer : public QWidget
     Q_OBJECT
 public:
     explicit KLMediaViewer(QWidget *parent = nullptr);
+    ~KLMediaViewer() override;
 
     // Replaces the zones (the pointer's state is read again at the next move).
     void changeDragTrackingArea(const QRect &hudRect, const QRect &diaporamaRect);
@@ -43,6 +44,8 @@ signals:
     void enterDiaporama();
     void exitDiaporama();
     void mouseDownInView();
+    // The view goes (told before its children go).
+    void viewDestroying();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

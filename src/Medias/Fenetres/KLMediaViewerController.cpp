@@ -13,6 +13,8 @@
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLHudView.h"
 #include "Medias/Fenetres/KLMediaViewer.h"
+#include "Medias/Fenetres/KLSlideshowController.h"
+#include "Medias/Fenetres/KLSlideshowView.h"
 #include "Medias/KLMediaListe.h"
 #include "Outils/Categories/KLImageCat.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -145,9 +147,8 @@ KLMediaViewerController::~KLMediaViewerController()
     if (m_hudAnimation)
         m_hudAnimation->stop();
     m_mediasWindow.reset();
-    // The view goes with its host; a view never put in a host goes here.
-    if (m_view && !m_view->parentWidget())
-        delete m_view.data();
+    // The strip's view goes with it (or went before with its host).
+    delete m_view.data();
 }
 
 void KLMediaViewerController::initInModalWindow()
@@ -185,15 +186,16 @@ void KLMediaViewerController::buildView(QWidget *host)
     m_hudView = new KLHudView(m_vueVisualisation);
     m_hudView->setObjectName(QStringLiteral("hudView"));
     auto *bar = new QHBoxLayout(m_hudView);
-    bar->setContentsMargins(3, 3, 3, 3);
-    bar->setSpacing(2);
-    auto button = [this](const char *image, const char *name, const char *tip) {
-        auto *cell = new KLHudButtonCell(QLatin1String(image), m_hudView);
-        cell->setObjectName(QLatin1String(name));
-        cell->setToolTip(localized(tip));
-        cell->setADelegate(this);
-        return cell;
-    };
+    bar->setContentsMargins(2, 3, 2, 3);
+    bar->setSpacing(1);
+    auto button
+        = [this](const char *image, const char *name, const char *tip, int width = KLHudButtonCell::kSize) {
+              auto *cell = new KLHudButtonCell(QLatin1String(image), m_hudView, width);
+              cell->setObjectName(QLatin1String(name));
+              cell->setToolTip(localized(tip));
+              cell->setADelegate(this);
+              return cell;
+          };
     m_btnAdd = button("HudAjouter.png", "imgBtnAdd", "KLLOC_MEDIASTRIP_AJOUTER");
     m_btnRemove = button("HudRetirer.png", "imgBtnRemove", "KLLOC_MEDIASTRIP_RETIRER");
     m_btnEdit = button("HudEditer.png", "imgBtnEdit", "KLLOC_MEDIASTRIP_EDITER");
@@ -208,17 +210,19 @@ void KLMediaViewerController::buildView(QWidget *host)
     m_vueNavigateur->setObjectName(QStringLiteral("vueNavigateur"));
     auto *navigator = new QHBoxLayout(m_vueNavigateur);
     navigator->setContentsMargins(0, 0, 0, 0);
-    navigator->setSpacing(1);
-    m_btnPrevious = button("HudPrecedent.png", "imgBtnPrevious", "KLLOC_MEDIASTRIP_PRECEDENT");
-    m_btnNext = button("HudSuivant.png", "imgBtnNext", "KLLOC_MEDIASTRIP_SUIVANT");
+    navigator->setSpacing(0);
+    m_btnPrevious = button(
+        "HudPrecedent.png", "imgBtnPrevious", "KLLOC_MEDIASTRIP_PRECEDENT", KLHudButtonCell::kArrowWidth);
+    m_btnNext
+        = button("HudSuivant.png", "imgBtnNext", "KLLOC_MEDIASTRIP_SUIVANT", KLHudButtonCell::kArrowWidth);
     m_nbMediasLabel = new QLabel(m_vueNavigateur);
     m_nbMediasLabel->setObjectName(QStringLiteral("bHudNbMedias"));
     m_nbMediasLabel->setAlignment(Qt::AlignCenter);
     QFont labelFont(QStringLiteral("DejaVu Sans"));
-    labelFont.setPointSizeF(7.5);
+    labelFont.setPixelSize(9);
     m_nbMediasLabel->setFont(labelFont);
     m_nbMediasLabel->setStyleSheet(QStringLiteral("color: white;"));
-    m_nbMediasLabel->setMinimumWidth(30);
+    m_nbMediasLabel->setMinimumWidth(26);
     navigator->addWidget(m_btnPrevious);
     navigator->addWidget(m_nbMediasLabel);
     navigator->addWidget(m_btnNext);
@@ -239,6 +243,7 @@ void KLMediaViewerController::buildView(QWidget *host)
     connect(m_view, &KLMediaViewer::exitDiaporama, this, &KLMediaViewerController::exitDiaporama);
     connect(m_view, &KLMediaViewer::mouseDownInView, this,
         [this] { KLNotificationCenter::defaultCenter().post(kMediaViewerMouseDown, m_view.data()); });
+    connect(m_view, &KLMediaViewer::viewDestroying, this, &KLMediaViewerController::viewGone);
     m_view->installEventFilter(this);
 
     if (m_inModalWindow)
@@ -256,14 +261,37 @@ void KLMediaViewerController::buildView(QWidget *host)
     viewFrameChanged();
 }
 
+void KLMediaViewerController::viewGone()
+{
+    // The host went first: the strip keeps its data and shows nothing more.
+    if (m_hudAnimation)
+        m_hudAnimation->stop();
+    // The slideshow lets go of its view while the view is whole.
+    delete m_slideController;
+    m_slideController = nullptr;
+    if (m_imageView)
+        m_imageView->removeEventFilter(this);
+    if (m_view)
+        m_view->removeEventFilter(this);
+    m_view = nullptr;
+    m_vueVisualisation = nullptr;
+    m_vueDiaporama = nullptr;
+    m_imageView = nullptr;
+    m_hudView = nullptr;
+    m_btnAdd = m_btnRemove = m_btnEdit = m_btnPrincipal = nullptr;
+    m_btnPrevious = m_btnNext = m_btnDiaporama = nullptr;
+    m_vueNavigateur = nullptr;
+    m_nbMediasLabel = nullptr;
+    m_slideView = nullptr;
+}
+
 void KLMediaViewerController::buildSlideshow()
 {
-    // The slideshow is played by the slideshow controller in the area;
-    // until one is installed the area stays a black backdrop.
-    m_vueDiaporama->setAutoFillBackground(true);
-    QPalette palette = m_vueDiaporama->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    m_vueDiaporama->setPalette(palette);
+    auto *view = new KLSlideshowView(m_vueDiaporama);
+    view->setObjectName(QStringLiteral("slideshowView"));
+    m_slideView = view;
+    m_slideController = new KLSlideshowController(view, this);
+    m_slideController->setAssetCollection(m_medias);
 }
 
 void KLMediaViewerController::setTypeViewer(int typeViewer)
@@ -354,6 +382,11 @@ void KLMediaViewerController::loadMedias()
     m_medias = std::make_shared<KLMediaListe>(medias);
     if (m_btnRemove)
         m_btnRemove->setEnabled(!medias.isEmpty());
+    // The slideshow plays the list shown; a playing one preloads it again.
+    if (m_slideController)
+        m_slideController->setAssetCollection(m_medias);
+    if (m_vueDiaporama && !m_vueDiaporama->isHidden())
+        startPreloading();
 }
 
 void KLMediaViewerController::selectImagePrincipale()
@@ -569,6 +602,8 @@ void KLMediaViewerController::clickNext()
 
 void KLMediaViewerController::menuForButtonAdd()
 {
+    if (!m_view)
+        return;
     if (!m_menuAdd) {
         m_menuAdd = new QMenu(m_view);
         m_menuAdd->setObjectName(QStringLiteral("menuBtnAdd"));
@@ -1017,7 +1052,9 @@ void KLMediaViewerController::moveHud(const QRect &target)
 
 void KLMediaViewerController::showHud(bool show)
 {
-    if (!m_hudView || isBehindFauxModal())
+    if (!m_view)
+        return;
+    if (isBehindFauxModal())
         return;
     if (!show) {
         m_hudShown = false;
@@ -1107,27 +1144,49 @@ bool KLMediaViewerController::eventFilter(QObject *watched, QEvent *event)
 
 // --- The slideshow ----------------------------------------------------------------------
 
-void KLMediaViewerController::handListToSlideshow() { }
+void KLMediaViewerController::handListToSlideshow()
+{
+    if (!m_slideController)
+        return;
+    m_slideController->setAssetCollection(m_medias);
+    m_slideController->resetImage();
+}
 
-void KLMediaViewerController::stopSlideshow() { }
+void KLMediaViewerController::stopSlideshow()
+{
+    // The timer runs only while a slideshow plays.
+    if (m_slideController)
+        m_slideController->stopSlideshowTimer();
+}
 
 void KLMediaViewerController::loadHudDiaporama()
 {
     if (m_panelDiaporama)
         return;
-    m_medias->setPreloadSize(m_vueDiaporama->size());
-    m_medias->startRefresh();
+    startPreloading();
     m_panelDiaporama = new KLHudPanelDiaporama(m_vueDiaporama);
     m_panelDiaporama->setObjectName(QStringLiteral("panelHudDiaporama"));
     connect(m_panelDiaporama->closeButton(), &QPushButton::clicked, this,
         &KLMediaViewerController::closeDiaporama);
 }
 
+void KLMediaViewerController::startPreloading()
+{
+    if (!m_vueDiaporama)
+        return;
+    const QSize size = m_slideView ? m_slideView->pictureAreaSize() : m_vueDiaporama->size();
+    m_medias->setPreloadSize(size);
+    m_medias->startRefresh();
+}
+
 void KLMediaViewerController::showDiaporama()
 {
+    if (!m_view)
+        return;
     if (!m_document || m_medias->count() == 0)
         return;
     startSlideshow();
+    startPreloading();
     auto *effect = new QGraphicsOpacityEffect(m_vueDiaporama);
     effect->setOpacity(0);
     m_vueDiaporama->setGraphicsEffect(effect);
@@ -1162,7 +1221,7 @@ void KLMediaViewerController::closeDiaporama()
 
 void KLMediaViewerController::enterDiaporama()
 {
-    if (!m_vueDiaporama || m_vueDiaporama->isHidden())
+    if (!m_view || !m_vueDiaporama || m_vueDiaporama->isHidden())
         return;
     loadHudDiaporama();
     m_panelDiaporama->place();
@@ -1180,4 +1239,9 @@ void KLMediaViewerController::exitDiaporama()
     m_panelDiaporama->hide();
 }
 
-void KLMediaViewerController::startSlideshow() { }
+void KLMediaViewerController::startSlideshow()
+{
+    // The first change comes one interval after the start.
+    if (m_slideController)
+        m_slideController->resetTimer();
+}

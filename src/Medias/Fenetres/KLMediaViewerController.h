@@ -219,6 +219,7 @@ private:
     bool isMainWindowStrip() const;
     void buildView(QWidget *host);
     void buildSlideshow();
+    void viewGone();
     void loadMedias();
     void selectImagePrincipale();
     void reload();
@@ -242,6 +243,8 @@ private:
     void finishDrop(bool created, qint64 remembered);
     void schedule(int milliseconds, std::function<void()> fn);
     void loadHudDiaporama();
+    // The list decodes its pictures ahead at the slideshow area's size.
+    void startPreloading();
     void handListToSlideshow();
     void startSlideshow();
     void stopSlideshow();
@@ -277,7 +280,7 @@ private:
     int m_renderCount = 0;
 
     KLSlideshowController *m_slideController = nullptr;
-    QWidget *m_slideView = nullptr;
+    KLSlideshowView *m_slideView = nullptr;
 
     std::shared_ptr<KLMediaListe> m_medias;
     qint64 m_selectionIndex = -1;
