@@ -637,21 +637,34 @@ QString KLBenchFamily::cachedPackage(int persons)
     return package;
 }
 
-MyDocument &KLBenchFamily::openedPackage(int persons)
+namespace
 {
-    static std::map<int, MyDocument *> opened;
+
+// The document of that many persons kept in the map, opened from the
+// package the maker gives when it is not there yet, closed when the program
+// ends.
+MyDocument &openedOnce(std::map<int, MyDocument *> &opened, int persons, QString (*package)(int))
+{
     MyDocument *&document = opened[persons];
     if (!document) {
         document = new MyDocument;
-        const QString package = cachedPackage(persons);
-        if (!document->readFromURL(QUrl::fromLocalFile(package)))
-            klBenchFail(QStringLiteral("cannot open ") + package);
-        KLBenchEnvironment::instance().atExit([persons] {
+        const QString path = package(persons);
+        if (!document->readFromURL(QUrl::fromLocalFile(path)))
+            klBenchFail(QStringLiteral("cannot open ") + path);
+        KLBenchEnvironment::instance().atExit([&opened, persons] {
             delete opened[persons];
             opened.erase(persons);
         });
     }
     return *document;
+}
+
+} // namespace
+
+MyDocument &KLBenchFamily::openedPackage(int persons)
+{
+    static std::map<int, MyDocument *> opened;
+    return openedOnce(opened, persons, &cachedPackage);
 }
 
 const std::vector<qint64> &KLBenchFamily::openedPackagePersons(int persons)
@@ -694,18 +707,7 @@ KLBenchFamily::Row KLBenchFamily::personRow(int index, qint64 codeID)
 MyDocument &KLBenchFamily::openedScratchCopy(int persons)
 {
     static std::map<int, MyDocument *> opened;
-    MyDocument *&document = opened[persons];
-    if (!document) {
-        document = new MyDocument;
-        const QString package = scratchCopy(persons);
-        if (!document->readFromURL(QUrl::fromLocalFile(package)))
-            klBenchFail(QStringLiteral("cannot open ") + package);
-        KLBenchEnvironment::instance().atExit([persons] {
-            delete opened[persons];
-            opened.erase(persons);
-        });
-    }
-    return *document;
+    return openedOnce(opened, persons, &scratchCopy);
 }
 
 void KLBenchFamily::attachGeneratedPictures(MyDocument &document, qint64 owner, int count, QSize size)

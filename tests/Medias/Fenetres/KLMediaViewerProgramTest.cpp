@@ -130,16 +130,6 @@ protected:
         return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     }
 
-    QMimeData *filesDrag(const QStringList &paths) const
-    {
-        auto *data = new QMimeData;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        data->setUrls(urls);
-        return data;
-    }
-
     qint64 jean = 0;
     qint64 marie = 0;
     qint64 unionID = 0;
@@ -243,7 +233,7 @@ TEST_F(KLMediaViewerProgramTest, AFileDroppedOnTheEventPanelOrItsStripIsLinkedTo
     ASSERT_TRUE(klWaitFor([&] { return strip->imageView()->isVisible(); }, kWaitMs));
 
     // On the strip's picture.
-    std::unique_ptr<QMimeData> data(filesDrag({ picture("registre.png", Qt::darkRed) }));
+    std::unique_ptr<QMimeData> data(klFilesDrag({ picture("registre.png", Qt::darkRed) }));
     EXPECT_EQ(dropOn(strip->imageView(), *data), Qt::CopyAction);
     EXPECT_EQ(mediaOf(event).size(), 2);
     EXPECT_EQ(strip->arrMedias()->count(), 2);
@@ -254,7 +244,7 @@ TEST_F(KLMediaViewerProgramTest, AFileDroppedOnTheEventPanelOrItsStripIsLinkedTo
     klEndTurn();
     QWidget *area = panel->widgetNamed(QStringLiteral("vueSaisie"));
     ASSERT_TRUE(area);
-    data.reset(filesDrag({ picture("recensement.png", Qt::darkBlue) }));
+    data.reset(klFilesDrag({ picture("recensement.png", Qt::darkBlue) }));
     EXPECT_EQ(dropOn(area, *data), Qt::CopyAction);
     EXPECT_EQ(mediaOf(event).size(), 3);
     EXPECT_EQ(strip->proprietaire(), event);
@@ -318,7 +308,7 @@ TEST_F(KLMediaViewerProgramTest, TheQuickEntriesGiveTheirMediaToThePersonTheyCre
 
             const QString prenom = QStringLiteral("Paul%1").arg(-entry.temporaryOwner);
             std::unique_ptr<QMimeData> data(
-                filesDrag({ this->picture(create ? "cree.png" : "annule.png", Qt::gray) }));
+                klFilesDrag({ this->picture(create ? "cree.png" : "annule.png", Qt::gray) }));
             EXPECT_EQ(dropOn(picture, *data), Qt::CopyAction);
             EXPECT_EQ(mediaOf(entry.temporaryOwner).size(), 1);
             auto *label = host->findChild<QLabel *>(QStringLiteral("bHudNbMedias"));
