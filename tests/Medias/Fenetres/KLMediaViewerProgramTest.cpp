@@ -62,11 +62,7 @@ protected:
                   << klAttachMedia(file, jean, picture("jean-2.png", Qt::darkYellow));
         unionMedia = klAttachMedia(file, unionID, picture("mariage.png", Qt::darkMagenta));
         eventMedia = klAttachMedia(file, event, picture("acte.png", Qt::darkGreen));
-        file.updateChangeCount(MyDocument::ChangeKind::Done);
-        EXPECT_TRUE(file.saveFiler());
-        const QString package = file.packagePath();
-        file.close();
-        return package;
+        return savedAndClosed(file);
     }
 
     QString picture(const char *name, QColor colour)

@@ -34,6 +34,17 @@ protected:
         KLShippedFamilyFileFixture::TearDown();
     }
 
+    // Saves the family file being built and closes it; its package, for
+    // the program to open.
+    static QString savedAndClosed(MyDocument &file)
+    {
+        file.updateChangeCount(MyDocument::ChangeKind::Done);
+        EXPECT_TRUE(file.saveFiler());
+        const QString package = file.packagePath();
+        file.close();
+        return package;
+    }
+
     // The program on the file, its main window shown in front.
     KLWindow *startOn(const QString &package)
     {

@@ -47,11 +47,7 @@ protected:
             EXPECT_TRUE(
                 klShown(KLRequeteMedias(&document).addLienMediaforProprietaire(jean, media.codeID())));
         }
-        document.updateChangeCount(MyDocument::ChangeKind::Done);
-        EXPECT_TRUE(document.saveFiler());
-        const QString package = document.packagePath();
-        document.close();
-        return package;
+        return savedAndClosed(document);
     }
 
     qint64 jean = 0;
