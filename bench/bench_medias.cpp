@@ -25,7 +25,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 
 #include <algorithm>
@@ -58,24 +57,7 @@ qint64 owner()
         rs.reset();
         if (!codeID)
             klBenchFail(QStringLiteral("the file holds nobody"));
-        const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("photos"));
-        KLRequeteMedias requete(&doc);
-        for (int i = 0; i < kMedia; ++i) {
-            QImage image(1600, 1200, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv((i * 7) % 360, 120, 200));
-            QPainter painter(&image);
-            painter.setBrush(QColor::fromHsv((i * 7 + 180) % 360, 200, 120));
-            painter.drawEllipse(QPoint(800, 600), 200 + i % 300, 150 + i % 200);
-            painter.end();
-            const QString path
-                = QStringLiteral("%1/photo-%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0'));
-            if (!image.save(path, "JPG", 85))
-                klBenchFail(QStringLiteral("a picture could not be written"));
-            KLMedia media(&doc);
-            media.setOriginalFilePath(path);
-            if (!media.saveMedia() || !requete.addLienMediaforProprietaire(codeID, media.codeID()))
-                klBenchFail(QStringLiteral("a media could not be added"));
-        }
+        KLBenchFamily::attachGeneratedPictures(doc, codeID, kMedia, QSize(1600, 1200));
         KLBenchProgram::settle();
         return codeID;
     }();

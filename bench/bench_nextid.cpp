@@ -22,15 +22,7 @@ constexpr int kCalls = 100;
 
 MyDocument &document()
 {
-    static MyDocument *open = [] {
-        auto *document = new MyDocument;
-        const QString package = KLBenchFamily::scratchCopy(KLBenchFamily::kSmall);
-        if (!document->readFromURL(QUrl::fromLocalFile(package)))
-            klBenchFail(QStringLiteral("cannot open ") + package);
-        KLBenchEnvironment::instance().atExit([document] { delete document; });
-        return document;
-    }();
-    return *open;
+    return KLBenchFamily::openedScratchCopy(KLBenchFamily::kSmall);
 }
 
 void measureNextID(benchmark::State &state)

@@ -10,6 +10,8 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLMedia.h"
+#include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
@@ -18,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -633,21 +637,34 @@ QString KLBenchFamily::cachedPackage(int persons)
     return package;
 }
 
-MyDocument &KLBenchFamily::openedPackage(int persons)
+namespace
 {
-    static std::map<int, MyDocument *> opened;
+
+// The document of that many persons kept in the map, opened from the
+// package the maker gives when it is not there yet, closed when the program
+// ends.
+MyDocument &openedOnce(std::map<int, MyDocument *> &opened, int persons, QString (*package)(int))
+{
     MyDocument *&document = opened[persons];
     if (!document) {
         document = new MyDocument;
-        const QString package = cachedPackage(persons);
-        if (!document->readFromURL(QUrl::fromLocalFile(package)))
-            klBenchFail(QStringLiteral("cannot open ") + package);
-        KLBenchEnvironment::instance().atExit([persons] {
+        const QString path = package(persons);
+        if (!document->readFromURL(QUrl::fromLocalFile(path)))
+            klBenchFail(QStringLiteral("cannot open ") + path);
+        KLBenchEnvironment::instance().atExit([&opened, persons] {
             delete opened[persons];
             opened.erase(persons);
         });
     }
     return *document;
+}
+
+} // namespace
+
+MyDocument &KLBenchFamily::openedPackage(int persons)
+{
+    static std::map<int, MyDocument *> opened;
+    return openedOnce(opened, persons, &cachedPackage);
 }
 
 const std::vector<qint64> &KLBenchFamily::openedPackagePersons(int persons)
@@ -685,4 +702,34 @@ KLBenchFamily::Row KLBenchFamily::personRow(int index, qint64 codeID)
     if (year < 1930 && random.chance(0.6))
         p.deathTri = p.birthTri + double(random.between(0, 90 * 365)) * 1440.0;
     return { individuColumns(), individuValues(p, 1 + p.surname, surname(p.surname)) };
+}
+
+MyDocument &KLBenchFamily::openedScratchCopy(int persons)
+{
+    static std::map<int, MyDocument *> opened;
+    return openedOnce(opened, persons, &scratchCopy);
+}
+
+void KLBenchFamily::attachGeneratedPictures(MyDocument &document, qint64 owner, int count, QSize size)
+{
+    const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("photos"));
+    KLRequeteMedias requete(&document);
+    const int width = size.width();
+    const int height = size.height();
+    for (int i = 0; i < count; ++i) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((i * 7) % 360, 120, 200));
+        QPainter painter(&image);
+        painter.setBrush(QColor::fromHsv((i * 7 + 180) % 360, 200, 120));
+        painter.drawEllipse(
+            QPoint(width / 2, height / 2), width / 8 + i % (width * 3 / 16), height / 8 + i % (height / 6));
+        painter.end();
+        const QString path = QStringLiteral("%1/photo-%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0'));
+        if (!image.save(path, "JPG", 85))
+            klBenchFail(QStringLiteral("a picture could not be written"));
+        KLMedia media(&document);
+        media.setOriginalFilePath(path);
+        if (!media.saveMedia() || !requete.addLienMediaforProprietaire(owner, media.codeID()))
+            klBenchFail(QStringLiteral("a media could not be added"));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -39,6 +40,13 @@ const std::vector<qint64> &openedPackagePersons(int persons);
 // A copy of the cached package in a new scratch folder, for the benchmarks
 // that write to the file.
 QString scratchCopy(int persons);
+// A scratch copy of that many persons opened as a document without a
+// window, once for the program and closed when it ends.
+MyDocument &openedScratchCopy(int persons);
+// Gives the owner that many media made from generated JPEG pictures of that
+// size (each picture its own colours), added as a user adds them: each gets
+// its package copy and its stored thumbnail. Stops the program on failure.
+void attachGeneratedPictures(MyDocument &document, qint64 owner, int count, QSize size);
 // Makes a family file of that many persons at the package path; false on
 // failure with the reason.
 bool generate(const QString &packagePath, int persons, QString *error);

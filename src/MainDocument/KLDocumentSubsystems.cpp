@@ -1,7 +1,5 @@
 #include "MainDocument/KLDocumentSubsystems.h"
 
-#include "MainDocument/KLMediaViewerHost.h"
-
 KLGestionArbreDynInterface::~KLGestionArbreDynInterface() = default;
 KLMediaViewerInterface::~KLMediaViewerInterface() = default;
 KLNoyauListeInterface::~KLNoyauListeInterface() = default;
@@ -24,9 +22,15 @@ std::unique_ptr<KLGestionArbreDynInterface> KLDocumentSubsystemFactory::createGe
 }
 
 std::unique_ptr<KLMediaViewerInterface> KLDocumentSubsystemFactory::createMediaViewer(
+    MyDocument &, int, QObject *)
+{
+    return std::make_unique<KLMediaViewerInterface>();
+}
+
+std::unique_ptr<KLMediaViewerInterface> KLDocumentSubsystemFactory::createMediaViewerInModalWindow(
     MyDocument &document, int typeViewer, QObject *host)
 {
-    return std::make_unique<KLMediaViewerHost>(document, typeViewer, host);
+    return createMediaViewer(document, typeViewer, host);
 }
 
 std::unique_ptr<KLNoyauListeInterface> KLDocumentSubsystemFactory::createNoyauConjoints(

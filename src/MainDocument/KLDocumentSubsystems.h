@@ -22,9 +22,7 @@ class QMimeData;
 // formatters of the identity fields. Each is made by the installed
 // KLDocumentSubsystemFactory with the widget that hosts its view (handed as
 // a QObject, core holding no widget); the default of every operation does
-// nothing, which leaves its host empty. The default media strip is the one
-// exception: its empty host opens the owner's media window on a double
-// click (KLMediaViewerHost).
+// nothing, which leaves its host empty.
 
 // The dynamic tree of the main window's tree tab.
 class KLGestionArbreDynInterface
@@ -156,6 +154,8 @@ public:
     }
     virtual void positionneVuesWithAnimationDebut(bool animate) { (void)animate; }
     virtual void invalidate() { }
+    // The panel's media strip; null when it has none.
+    virtual KLMediaViewerInterface *saisieZOVMediaController() const { return nullptr; }
 
     // --- What the document's commands ask of the panel -----------------------
     // A new empty spouse row or child row (each its own undo group).
@@ -213,8 +213,7 @@ private:
 };
 
 // Makes the controllers above. One factory is installed for the process; by
-// default every controller is the empty one of its interface, and a media
-// strip the KLMediaViewerHost of its host.
+// default every controller is the empty one of its interface.
 class KLDocumentSubsystemFactory
 {
 public:
@@ -222,6 +221,11 @@ public:
     virtual std::unique_ptr<KLGestionArbreDynInterface> createGestionArbreDyn(
         MyDocument &document, QObject *vueFond);
     virtual std::unique_ptr<KLMediaViewerInterface> createMediaViewer(
+        MyDocument &document, int typeViewer, QObject *host);
+    // The strip of a fake-modal entry window (the quick entries): its
+    // double clicks open nothing and it leaves out what such a window
+    // cannot open. By default the same as createMediaViewer.
+    virtual std::unique_ptr<KLMediaViewerInterface> createMediaViewerInModalWindow(
         MyDocument &document, int typeViewer, QObject *host);
     virtual std::unique_ptr<KLNoyauListeInterface> createNoyauConjoints(MyDocument &document, QObject *host);
     virtual std::unique_ptr<KLNoyauListeInterface> createNoyauEnfants(MyDocument &document, QObject *host);

@@ -1,6 +1,8 @@
 // Pictures of a family file's main window: the family-core tab and the
 // person-entry tab with their palette columns and the event panel, the
-// grouped family entry tab and the dynamic-tree tab.
+// grouped family entry tab and the dynamic-tree tab; and the family core's
+// media strip of Paul's three pictures with its bar shown, then a frame of
+// its slideshow.
 #include "KLScreensMainWindowSupport.h"
 #include "KLScreensSupport.h"
 
@@ -9,14 +11,21 @@
 #include "Application/KLAppControllerServices.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
+#include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Plateforme/KLDefaultSettings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLMediaRecords.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -93,12 +102,37 @@ TEST_F(KLScreens, MainWindow)
                            "MainEventNaissanceTri = (SELECT DateTri FROM Evenements WHERE CodeID = 140), "
                            "MainEventDecesTri = (SELECT DateTri FROM Evenements WHERE CodeID = 144) "
                            "WHERE CodeID = 110;"));
+        // Three pictures of Paul.
+        const struct {
+            const char *name;
+            QColor colour;
+        } pictures[] = { { "portrait.png", QColor(70, 110, 170) }, { "maison.png", QColor(60, 130, 60) },
+            { "atelier.png", QColor(170, 120, 60) } };
+        for (const auto &picture : pictures)
+            klAttachMedia(document, 110,
+                klPicture(root.filePath(QLatin1String(picture.name)), QSize(480, 360), picture.colour));
         MyDocumentWindowController *controller = openMainWindow(document);
         ASSERT_NE(controller, nullptr);
         KLWindow *window = controller->window();
         auto *tabs = controller->content()->findChild<QTabWidget *>(QStringLiteral("mainTabView"));
         tabs->setCurrentIndex(0);
         writeScreen(window, folder, QStringLiteral("main-window-family-core"));
+        auto *strip = dynamic_cast<KLMediaViewerController *>(document.subsystems().pcMediaCtrl.get());
+        ASSERT_TRUE(strip);
+        QWidget *stripHost = controller->content()->findChild<QWidget *>(QStringLiteral("pcMediaViewer"));
+        ASSERT_TRUE(stripHost);
+        // The bar as the pointer over the picture shows it, without its delay
+        // and slide.
+        strip->setScheduler([](int, std::function<void()> call) { call(); });
+        strip->setHudAnimationDuration(0);
+        strip->enterZoneHud();
+        writeScreen(stripHost, folder, QStringLiteral("media-strip"));
+        strip->exitZoneHud();
+        // The slideshow once its first picture is in.
+        strip->showDiaporama();
+        QTest::qWait(1500);
+        writeScreen(stripHost, folder, QStringLiteral("media-strip-diaporama"));
+        strip->closeDiaporama();
         tabs->setCurrentIndex(1);
         if (auto *events
             = dynamic_cast<KLSaisieEventController *>(document.subsystems().saisieIndiEventCtrl.get()))

@@ -2,7 +2,7 @@
 
 // What the pictures of a family file's main window share: the program's
 // window factory without delays and with its palette columns, its
-// subsystem factory (entry formatters, family-core lists), and the window
+// subsystem factory (entry formatters, family-core lists, media strips), and the window
 // built and shown at the size of the pictures.
 
 #include "Application/Fenetres/KLWindow.h"
@@ -11,7 +11,7 @@
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
-#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
+#include "Medias/Fenetres/KLMediasSubsystemFactory.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 #include "support/KLWaitFor.h"
 
@@ -46,7 +46,7 @@ public:
 private:
     MyDocumentWindowFactory m_factory;
     KLDocumentWindowFactory *m_previous = nullptr;
-    KLSaisieParenteSubsystemFactory m_subsystems;
+    KLMediasSubsystemFactory m_subsystems;
     KLDocumentSubsystemFactory *m_previousSubsystems = nullptr;
     KLPaletteMakers m_previousMakers;
 };

@@ -8,7 +8,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMimeData>
 #include <QSize>
+#include <QStringList>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -37,4 +40,15 @@ inline qint64 klAttachMedia(MyDocument &document, qint64 owner, const QString &p
     const KLMedia media = klSavedMedia(document, path);
     EXPECT_TRUE(klShown(KLRequeteMedias(&document).addLienMediaforProprietaire(owner, media.codeID())));
     return media.codeID();
+}
+
+// A drag of files from the file browser: their URLs (the caller owns it).
+inline QMimeData *klFilesDrag(const QStringList &paths)
+{
+    auto *data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
 }

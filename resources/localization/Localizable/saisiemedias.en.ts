@@ -8,10 +8,6 @@
         <translation>the event</translation>
     </message>
     <message>
-        <source>KLLOC_MEDIAS_HOTE_AIDE</source>
-        <translation>Double-click to see this record's media</translation>
-    </message>
-    <message>
         <source>KLLOC_MEDIAS_SAISIE_AUCUN</source>
         <translation>No media</translation>
     </message>

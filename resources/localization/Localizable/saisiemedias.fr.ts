@@ -8,10 +8,6 @@
         <translation>l’événement</translation>
     </message>
     <message>
-        <source>KLLOC_MEDIAS_HOTE_AIDE</source>
-        <translation>Double-cliquez pour voir les médias de cette fiche</translation>
-    </message>
-    <message>
         <source>KLLOC_MEDIAS_SAISIE_AUCUN</source>
         <translation>Aucun média</translation>
     </message>

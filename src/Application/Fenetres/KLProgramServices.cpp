@@ -15,8 +15,8 @@
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "MainDocument/RechercheNumero/Fenetres/KLRechercheNumeroController.h"
-#include "MainDocument/SaisieParente/Fenetres/KLSaisieParenteSubsystemFactory.h"
 #include "Medias/Fenetres/KLMediasLocaterController.h"
+#include "Medias/Fenetres/KLMediasSubsystemFactory.h"
 #include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLBezierPath.h"
@@ -120,7 +120,7 @@ struct KLInstalledDocumentWindows {
     KLInstalledDocumentWindows &operator=(const KLInstalledDocumentWindows &) = delete;
 
     MyDocumentWindowFactory windows;
-    KLSaisieParenteSubsystemFactory subsystems;
+    KLMediasSubsystemFactory subsystems;
 
 private:
     KLPaletteMakers m_previousMakers;

@@ -40,10 +40,20 @@ public:
         if (auto *entry = m_document.subsystems().saisieParenteCtrl.get())
             entry->positionneVuesWithAnimationDebut(animate);
     }
-    KLMainTabMediaStrip *saisieGPRMediaController() override { return nullptr; }
+    KLMainTabMediaStrip *saisieGPRMediaController() override
+    {
+        auto *entry = m_document.subsystems().saisieParenteCtrl.get();
+        KLMediaViewerInterface *viewer = entry ? entry->saisieZOVMediaController() : nullptr;
+        if (!viewer)
+            return nullptr;
+        if (!m_strip || m_strip->viewer() != viewer)
+            m_strip = std::make_unique<MediaStrip>(viewer);
+        return m_strip.get();
+    }
 
 private:
     MyDocument &m_document;
+    std::unique_ptr<MediaStrip> m_strip;
 };
 
 class DynamicTree : public KLMainTabDynamicTree

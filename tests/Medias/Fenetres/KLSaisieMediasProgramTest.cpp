@@ -1,26 +1,17 @@
 // The owner's media window reached in the program as the executable wires
-// it: a double click on the media host of the family core opens the window
-// of the centre person's media, whose media menu offers to locate a missing
+// it: a double click on the picture of the family core's media strip opens
+// the window of the centre person's media, whose media menu offers to locate a missing
 // file, and whose thumbnails open the media edit window. Only the file
 // chooser and the answers to alerts are scripted.
-#include "Application/Fenetres/KLProgramServices.h"
+#include "Medias/Fenetres/KLMediasProgramFixture.h"
 
-#include "Application/Fenetres/KLWindow.h"
-#include "Application/Fenetres/KLWindowController.h"
-#include "Application/KLAppController.h"
 #include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
-#include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
-#include "MainDocument/MyDocument.h"
-#include "Medias/Fenetres/KLSaisieMediasWinController.h"
-#include "Outils/Categories/KLStringCat.h"
-#include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLMediaRecords.h"
-#include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +26,9 @@
 namespace
 {
 
-// Room for a main window built under the sanitizers on a busy machine.
-constexpr int kWaitMs = 60000;
-
-class KLSaisieMediasProgramTest : public KLShippedFamilyFileFixture
+class KLSaisieMediasProgramTest : public KLMediasProgramFixture
 {
 protected:
-    void TearDown() override
-    {
-        program.reset();
-        KLShippedFamilyFileFixture::TearDown();
-    }
-
     // A family file whose person Jean has a picture and a media whose file
     // never was there; saved and closed.
     QString familyWithMedia()
@@ -65,57 +47,13 @@ protected:
             EXPECT_TRUE(
                 klShown(KLRequeteMedias(&document).addLienMediaforProprietaire(jean, media.codeID())));
         }
-        document.updateChangeCount(MyDocument::ChangeKind::Done);
-        EXPECT_TRUE(document.saveFiler());
-        const QString package = document.packagePath();
-        document.close();
-        return package;
+        return savedAndClosed(document);
     }
 
-    // The program on the file, its main window shown in front.
-    KLWindow *startOn(const QString &package)
-    {
-        KLProgramServices::Options options;
-        options.platformServices = false;
-        options.windowsWithoutDelays = true;
-        program = std::make_unique<KLProgramServices>(options);
-        bool launched = false;
-        program->launch({ package }, [&launched] { launched = true; });
-        KLWindow *main = nullptr;
-        klWaitFor(
-            [&] {
-                const QList<MyDocument *> open = program->controller().documents().documents();
-                if (!launched || open.size() != 1 || !open.first()->mainWindowBuilt())
-                    return false;
-                document = open.first();
-                auto *controller = dynamic_cast<KLWindowController *>(document->documentWindow());
-                main = controller ? controller->window() : nullptr;
-                return main && main->isVisible();
-            },
-            kWaitMs);
-        if (main) {
-            main->activateWindow();
-            QApplication::setActiveWindow(main);
-        }
-        return main;
-    }
-
-    static KLSaisieMediasWinController *mediasWindow()
-    {
-        for (KLWindowController *controller : KLWindowController::openControllers())
-            if (auto *medias = qobject_cast<KLSaisieMediasWinController *>(controller))
-                return medias;
-        return nullptr;
-    }
-
-    KLScriptedFileChooser chooser;
-    KLScriptedDesktopServices desktop;
-    std::unique_ptr<KLProgramServices> program;
-    MyDocument *document = nullptr;
     qint64 jean = 0;
 };
 
-TEST_F(KLSaisieMediasProgramTest, ADoubleClickOnTheFamilyCoresMediaHostOpensTheCentrePersonsMedia)
+TEST_F(KLSaisieMediasProgramTest, ADoubleClickOnTheFamilyCoresMediaStripOpensTheCentrePersonsMedia)
 {
     KLWindow *main = startOn(familyWithMedia());
     ASSERT_TRUE(main);
@@ -140,10 +78,7 @@ TEST_F(KLSaisieMediasProgramTest, ADoubleClickOnTheFamilyCoresMediaHostOpensTheC
         << qPrintable(medias->window()->windowTitle());
     EXPECT_EQ(medias->model().items().size(), 2);
     EXPECT_EQ(medias->model().strXxxOnXxx(), QStringLiteral("1/2"));
-    const QString underDevelopment
-        = KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS"));
-    for (const KLAlertRequest &request : alerts.requests)
-        EXPECT_NE(request.informativeText, underDevelopment) << qPrintable(request.messageText);
+    expectNoUnderDevelopmentNotice();
 
     // The media whose file never came: its menu offers to locate it.
     for (qint64 i = 0; i < 2; ++i) {
@@ -173,8 +108,7 @@ TEST_F(KLSaisieMediasProgramTest, ADoubleClickOnTheFamilyCoresMediaHostOpensTheC
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(medias->editMediaWindow(), nullptr);
     EXPECT_EQ(KLFauxModal::modalWindow(), nullptr);
-    for (const KLAlertRequest &request : alerts.requests)
-        EXPECT_NE(request.informativeText, underDevelopment) << qPrintable(request.messageText);
+    expectNoUnderDevelopmentNotice();
 
     // A second double click brings the same window back.
     medias->window()->close();

@@ -1,8 +1,7 @@
 // The owner's media window driven offscreen on a family file made from the
 // shipped scripts: what it shows of the current media and how previous,
 // next and the thumbnails move through the list, which notices reload it,
-// what its date, privacy and comment store, how the empty media host opens
-// it and shows later owners in the same window, and the edit window that a
+// what its date, privacy and comment store, and the edit window that a
 // thumbnail's double click opens over it.
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 
@@ -11,7 +10,6 @@
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteMedias.h"
-#include "MainDocument/KLMediaViewerHost.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
@@ -209,58 +207,6 @@ TEST_F(KLSaisieMediasWindowTest, TheDatePrivacyAndCommentOfTheCurrentMediaAreSto
     KLMedia stored(media, &doc());
     EXPECT_EQ(stored.note().atStrNote().string().trimmed(), QStringLiteral("Photo du mariage"));
     EXPECT_TRUE(stored.bPrive());
-}
-
-TEST_F(KLSaisieMediasWindowTest, TheEmptyMediaHostOpensTheWindowOnceAndShowsLaterOwnersInIt)
-{
-    attach(10, picture(QStringLiteral("jean.png")));
-    attach(11, picture(QStringLiteral("anne.png")));
-    KLSaisieMediasWinController::Maker maker;
-    KLInstalledWindowMaker<KLSaisieMediasWindowMaker> installed(&maker);
-    QWidget host;
-    host.resize(200, 150);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    auto viewer = KLDocumentSubsystemFactory::current().createMediaViewer(doc(), 0, &host);
-    auto *medias = dynamic_cast<KLMediaViewerHost *>(viewer.get());
-    ASSERT_TRUE(medias) << "the default media host";
-
-    const auto shownWindow = [] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("SaisieMedia") && top->isVisible())
-                return top;
-        return static_cast<QWidget *>(nullptr);
-    };
-    // No owner, then an owner without media: nothing opens.
-    QTest::mouseDClick(&host, Qt::LeftButton);
-    viewer->setProprietaire(12);
-    QTest::mouseDClick(&host, Qt::LeftButton);
-    EXPECT_EQ(medias->mediasWindow(), nullptr);
-    EXPECT_EQ(shownWindow(), nullptr);
-
-    viewer->setProprietaire(10);
-    QTest::mouseDClick(&host, Qt::LeftButton);
-    KLSaisieMediasWindow *opened = medias->mediasWindow();
-    ASSERT_TRUE(opened);
-    QWidget *shown = shownWindow();
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(shown->windowTitle().contains(QLatin1String("Jean"))) << qPrintable(shown->windowTitle());
-
-    // Closed by the user, it only hides; the next owner comes in it.
-    shown->close();
-    EXPECT_FALSE(shown->isVisible());
-    viewer->setProprietaire(11);
-    QTest::mouseDClick(&host, Qt::LeftButton);
-    EXPECT_EQ(medias->mediasWindow(), opened);
-    EXPECT_EQ(shownWindow(), shown);
-    EXPECT_TRUE(shown->windowTitle().contains(QLatin1String("Anne"))) << qPrintable(shown->windowTitle());
-
-    // The host goes with its window.
-    QPointer<QWidget> guard(shown);
-    viewer->invalidate();
-    viewer.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(guard.isNull() || !guard->isVisible());
 }
 
 TEST_F(KLSaisieMediasWindowTest, AThumbnailsDoubleClickOpensOneEditWindowOverThisOneUntilItAnswers)

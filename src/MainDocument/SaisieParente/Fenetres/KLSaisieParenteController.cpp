@@ -21,6 +21,9 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteEdition.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteMenus.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
+#include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLDescribedMenu.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -221,6 +224,10 @@ void KLSaisieParenteController::setUp()
         m_document, 0, m_outlets.saisieZOZMediaViewer);
     if (m_media)
         m_media->changeDragTypes({ QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list") });
+    // One of the main window's strips: it shows the principal image again
+    // when another strip changes it.
+    if (auto *strip = dynamic_cast<KLMediaViewerController *>(m_media.get()))
+        strip->setMainWindowStrip(true);
 
     for (Table table : kTables)
         setUpTable(table);
@@ -370,6 +377,10 @@ void KLSaisieParenteController::pcDidChange()
     if (m_invalidated)
         return;
     m_etat.showRubriquesMasquees = false;
+    // The strip follows the panel's person.
+    if (m_media)
+        m_media->setProprietaire(
+            m_navigation && m_navigation->indiCentral() ? m_navigation->indiCentral()->codeID() : 0);
     reloadData();
     if (m_outlets.textViewNote->toPlainText().isEmpty())
         m_outlets.textViewNote->setCurrentCharFormat(QTextCharFormat());

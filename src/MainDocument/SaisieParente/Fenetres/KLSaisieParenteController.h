@@ -66,7 +66,7 @@ public:
     const KLSaisieParenteOutlets &outlets() const { return m_outlets; }
     KLSaisieParenteTableView *tableView(KLSaisieParenteTable table) const;
     KLSaisieParenteTableModel *model(KLSaisieParenteTable table) const;
-    KLMediaViewerInterface *saisieZOVMediaController() const { return m_media.get(); }
+    KLMediaViewerInterface *saisieZOVMediaController() const override { return m_media.get(); }
     // The formatters and inner buttons of the first-names and profession
     // fields, as the person-entry tab has them; null once invalidated.
     MyDocumentEntryFields *entryFields() const;

@@ -11,6 +11,9 @@
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
+#include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLSplitterAutosave.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
@@ -154,8 +157,16 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
                 adjustControls();
         });
 
-    // The media strip of the shown event.
+    // The media strip of the shown event. It takes the panel's drags too:
+    // what is not a media or a file goes on to the panel.
     m_mediaController = KLDocumentSubsystemFactory::current().createMediaViewer(document, 2, ui.mediaViewer);
+    if (m_mediaController) {
+        m_mediaController->changeDragTypes(KLSaisieEventDrop::dragTypes());
+        if (auto *strip = dynamic_cast<KLMediaViewerController *>(m_mediaController.get())) {
+            strip->setNoMediaNoMan(true);
+            strip->setSecondaryDragAndDropDestination(this);
+        }
+    }
 
     wireFields();
     KLSaisieEventDropTarget::install(*this);
@@ -256,6 +267,11 @@ QWidget *KLSaisieEventController::vueSources() const
 {
     return m_ui->vueSources;
 }
+KLMediaViewerInterface *KLSaisieEventController::mediaController() const
+{
+    return m_mediaController.get();
+}
+
 QWidget *KLSaisieEventController::mediaViewer() const
 {
     return m_ui->mediaViewer;

@@ -176,6 +176,8 @@ public:
     QWidget *vueTemoins() const;
     QWidget *vueSources() const;
     QWidget *mediaViewer() const;
+    // The media strip of the shown event (null without one).
+    KLMediaViewerInterface *mediaController() const;
 
 protected:
     // The note is saved when its view loses the focus.

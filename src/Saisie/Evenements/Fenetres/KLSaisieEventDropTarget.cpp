@@ -137,3 +137,15 @@ void KLSaisieEventDropTarget::focusPlaceField()
     if (KLTextField *lieu = m_panel.textFieldLieu())
         lieu->setFocus(Qt::OtherFocusReason);
 }
+
+Qt::DropAction KLSaisieEventDropTarget::validateMediaDrop(const QMimeData *data)
+{
+    KLMediaViewerInterface *strip = m_panel.mediaController();
+    return strip ? strip->validateMediaDrop(data) : Qt::IgnoreAction;
+}
+
+void KLSaisieEventDropTarget::didDropMedia(const QMimeData *data)
+{
+    if (KLMediaViewerInterface *strip = m_panel.mediaController())
+        strip->didDropMedia(data);
+}

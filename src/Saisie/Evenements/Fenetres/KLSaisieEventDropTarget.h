@@ -41,6 +41,9 @@ public:
     void addSourceByCode(qint64 sourceID) override;
     void reloadAndSelectEvent(qint64 eventID) override;
     void focusPlaceField() override;
+    // Media and files go to the panel's media strip.
+    Qt::DropAction validateMediaDrop(const QMimeData *data) override;
+    void didDropMedia(const QMimeData *data) override;
 
 private:
     explicit KLSaisieEventDropTarget(KLSaisieEventController &panel);

@@ -659,7 +659,8 @@ void KLFlashIndiController::awakeFromNib()
     // The media strip hangs the media of the person being entered on the
     // temporary owner until it is created.
     if (m_document) {
-        m_mediaViewer = KLDocumentSubsystemFactory::current().createMediaViewer(*m_document, 0, m_vueMedias);
+        m_mediaViewer = KLDocumentSubsystemFactory::current().createMediaViewerInModalWindow(
+            *m_document, 0, m_vueMedias);
         if (m_mediaViewer) {
             m_mediaViewer->changeDragTypes(
                 { QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list") });

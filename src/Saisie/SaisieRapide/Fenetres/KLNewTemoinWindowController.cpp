@@ -355,8 +355,8 @@ void KLNewTemoinWindowController::setUpMode()
         // The media of the person being typed hang on the temporary owner
         // until the person is created.
         if (m_document) {
-            m_mediaViewer
-                = KLDocumentSubsystemFactory::current().createMediaViewer(*m_document, 0, m_vueMedias);
+            m_mediaViewer = KLDocumentSubsystemFactory::current().createMediaViewerInModalWindow(
+                *m_document, 0, m_vueMedias);
             if (m_mediaViewer) {
                 m_mediaViewer->changeDragTypes(
                     { QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list") });
