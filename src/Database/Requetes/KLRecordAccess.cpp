@@ -122,12 +122,17 @@ bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, cons
     auto rs = db->executeQuery(sql, { QVariant::fromValue(codeID) });
     if (!rs || !rs->next())
         return false;
-    record.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    record.setDateCreation(rs->stringForColumn(QStringLiteral("DateCreation")));
-    record.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
-    fill(*rs);
-    record.setStored(true);
+    fillRecordRow(record, *rs, fill);
     return true;
+}
+
+void fillRecordRow(KLRecord &record, KLResultSet &rs, const std::function<void(KLResultSet &)> &fill)
+{
+    record.setCodeID(rs.longLongIntForColumn(QStringLiteral("CodeID")));
+    record.setDateCreation(rs.stringForColumn(QStringLiteral("DateCreation")));
+    record.setDateModification(rs.stringForColumn(QStringLiteral("DateModification")));
+    fill(rs);
+    record.setStored(true);
 }
 
 bool writeCounter(KLRequete &requete, const QString &table, const QString &column, qint64 codeID,

@@ -67,6 +67,9 @@ KLResult<bool> saveRecordRow(
 // False (the record untouched) without a row; the record is marked stored.
 bool loadRecordRow(const std::shared_ptr<KLDatabase> &db, KLRecord &record, const QString &sql, qint64 codeID,
     const std::function<void(KLResultSet &)> &fill);
+// The same from a row the caller has stepped to: the common columns, the
+// class's own through fill; the record is then stored.
+void fillRecordRow(KLRecord &record, KLResultSet &rs, const std::function<void(KLResultSet &)> &fill);
 
 // A whole number given in a parameter dictionary: an integer, a real
 // without fraction or a text of digits; no value otherwise.

@@ -108,23 +108,33 @@ KLResult<void> KLRequeteMedias::saveMedia(KLMedia &m, bool withUndo, KLRecord::S
         { .columns = [&m](QVariantMap &d, bool) { fillMediaColumns(m, d); } });
 }
 
+namespace
+{
+
+// The columns of a media's row, as every load of a media reads them.
+void fillMedia(KLMedia &m, KLResultSet &rs)
+{
+    m.setDateGed(rs.stringForColumn(QStringLiteral("DateGed")));
+    m.setDateTri(rs.doubleForColumn(QStringLiteral("DateTri")));
+    m.setMediaIntegre(rs.longLongIntForColumn(QStringLiteral("MediaIntegre")));
+    m.setOriginalFilePath(rs.stringForColumn(QStringLiteral("FilePath")));
+    m.setFilePathUCD(rs.stringForColumn(QStringLiteral("FilePathUCD")));
+    // A name from the file is only ever a name: anything that would lead out
+    // of the media's folder is dropped here.
+    m.setFileName(KLMediaFiles::baseName(rs.stringForColumn(QStringLiteral("FileName"))));
+    m.setFileNameUCD(rs.stringForColumn(QStringLiteral("FileNameUCD")));
+    m.setCodeGUID(rs.stringForColumn(QStringLiteral("CodeGUID")));
+    m.setPrive(rs.boolForColumn(QStringLiteral("Private")));
+    m.setDateModifFile(rs.stringForColumn(QStringLiteral("DateModifFile")));
+}
+
+} // namespace
+
 bool KLRequeteMedias::loadMedia(KLMedia &m, qint64 codeID)
 {
     return KLRecordAccess::loadRecordRow(connection(), m,
-        QStringLiteral("SELECT * FROM Medias WHERE CodeID = ?"), codeID, [&](KLResultSet &rs) {
-            m.setDateGed(rs.stringForColumn(QStringLiteral("DateGed")));
-            m.setDateTri(rs.doubleForColumn(QStringLiteral("DateTri")));
-            m.setMediaIntegre(rs.longLongIntForColumn(QStringLiteral("MediaIntegre")));
-            m.setOriginalFilePath(rs.stringForColumn(QStringLiteral("FilePath")));
-            m.setFilePathUCD(rs.stringForColumn(QStringLiteral("FilePathUCD")));
-            // A name from the file is only ever a name: anything that would lead out
-            // of the media's folder is dropped here.
-            m.setFileName(KLMediaFiles::baseName(rs.stringForColumn(QStringLiteral("FileName"))));
-            m.setFileNameUCD(rs.stringForColumn(QStringLiteral("FileNameUCD")));
-            m.setCodeGUID(rs.stringForColumn(QStringLiteral("CodeGUID")));
-            m.setPrive(rs.boolForColumn(QStringLiteral("Private")));
-            m.setDateModifFile(rs.stringForColumn(QStringLiteral("DateModifFile")));
-        });
+        QStringLiteral("SELECT * FROM Medias WHERE CodeID = ?"), codeID,
+        [&](KLResultSet &rs) { fillMedia(m, rs); });
 }
 
 KLResult<void> KLRequeteMedias::deleteRows(const KLRecord &before, const QString &what,
@@ -256,6 +266,26 @@ QList<qint64> KLRequeteMedias::mediasWithTriForProprietaireID(qint64 owner)
 {
     return ownerMedias(owner, QStringLiteral("SELECT m.CodeID, (m.DateTri = 0.0) hasDate"), {},
         QStringLiteral("lm.Ordre, hasDate, m.DateTri, lm.CodeID"));
+}
+
+QList<KLMedia> KLRequeteMedias::loadMediasWithTriForProprietaireID(qint64 owner)
+{
+    QList<KLMedia> medias;
+    const auto db = connection();
+    if (!db)
+        return medias;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT m.*, (m.DateTri = 0.0) hasDate FROM Medias m "
+                       "INNER JOIN LiensMedias lm ON m.CodeID = lm.XrefMedia WHERE lm.XrefProprietaire = ? "
+                       "ORDER BY lm.Ordre, hasDate, m.DateTri, lm.CodeID"),
+        { id(owner) });
+    while (rs && rs->next()) {
+        KLMedia m;
+        m.setMainDocument(mainDocument());
+        KLRecordAccess::fillRecordRow(m, *rs, [&](KLResultSet &row) { fillMedia(m, row); });
+        medias.append(std::move(m));
+    }
+    return medias;
 }
 
 QList<qint64> KLRequeteMedias::mediasWithTriWithNameForProprietaireID(qint64 owner)

@@ -71,6 +71,9 @@ public:
     QList<qint64> mediasForProprietaireID(qint64 owner);
     QList<qint64> mediasPrivesForProprietaireID(qint64 owner);
     QList<qint64> mediasWithTriForProprietaireID(qint64 owner);
+    // The same media, in the same order, each loaded from one statement
+    // over the owner's links and their media (a media list read whole).
+    QList<KLMedia> loadMediasWithTriForProprietaireID(qint64 owner);
     QList<qint64> mediasWithTriWithNameForProprietaireID(qint64 owner);
     // The media of all the owners in one list (a media linked to two owners
     // with different orders comes twice).

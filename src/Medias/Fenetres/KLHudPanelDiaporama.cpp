@@ -3,7 +3,23 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
+
+namespace
+{
+
+// The close button needs no more than its one letter: the panel around it
+// is 24 points wide, where a push button's usual width would not fit.
+class CloseButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return { fontMetrics().horizontalAdvance(text()) + 8, 24 }; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
 
 KLHudPanelDiaporama::KLHudPanelDiaporama(QWidget *slideshowArea)
     : QWidget(slideshowArea)
@@ -11,7 +27,7 @@ KLHudPanelDiaporama::KLHudPanelDiaporama(QWidget *slideshowArea)
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     resize(kSize, kSize);
-    m_closeButton = new QPushButton(QStringLiteral("X"), this);
+    m_closeButton = new CloseButton(QStringLiteral("X"), this);
     m_closeButton->setGeometry(1, 0, 19, 24);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(9);

@@ -1,5 +1,7 @@
 #include "Medias/Fenetres/KLMediaViewerController.h"
 
+#include "Medias/KLMediaDrag.h"
+
 #include "Application/Fenetres/KLMediaMenuBuilder.h"
 #include "Application/KLAppController.h"
 #include "Application/KLDocumentRegistry.h"
@@ -33,8 +35,6 @@
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -102,18 +102,6 @@ KLMediaOwner::Kind ownerKind(int typeViewer)
     }
 }
 
-// The source document's path of media dragged from a media list: the first
-// text of the array the type holds; empty when it holds no such array.
-QString dragMediasSourcePath(const QMimeData *data)
-{
-    const QJsonDocument document
-        = QJsonDocument::fromJson(data->data(QLatin1String(KLMediaViewerController::kDragMedias)));
-    const QJsonArray entries = document.array();
-    if (!document.isArray() || entries.isEmpty() || !entries.at(0).isString())
-        return {};
-    return entries.at(0).toString();
-}
-
 } // namespace
 
 // --- Set-up -----------------------------------------------------------------------------
@@ -166,7 +154,7 @@ bool KLMediaViewerController::isMainWindowStrip() const
         return false;
     const KLDocumentSubsystems &subsystems = m_document->subsystems();
     return subsystems.pcMediaCtrl.get() == this || subsystems.saisieIndiMediaCtrl.get() == this
-        || m_mainWindowStrip;
+        || (subsystems.saisieParenteCtrl && subsystems.saisieParenteCtrl->saisieZOVMediaController() == this);
 }
 
 void KLMediaViewerController::buildView(QWidget *host)
@@ -372,12 +360,8 @@ void KLMediaViewerController::loadMedias()
     QList<KLMedia> medias;
     const qint64 owner = proprietaire();
     if (m_document && owner != 0) {
-        const QList<qint64> identifiers = KLRequeteMedias(m_document).mediasWithTriForProprietaireID(owner);
-        for (const qint64 identifier : identifiers) {
-            KLMedia media(identifier, m_document);
-            if (media.codeID() != 0)
-                medias.append(media);
-        }
+        // One statement for the whole list: the owner's links and their media.
+        medias = KLRequeteMedias(m_document).loadMediasWithTriForProprietaireID(owner);
     }
     m_medias = std::make_shared<KLMediaListe>(medias);
     if (m_btnRemove)
@@ -884,7 +868,8 @@ Qt::DropAction KLMediaViewerController::validateData(const QMimeData *data) cons
     if (!m_document || proprietaire() == 0 || !data || isBehindFauxModal())
         return Qt::IgnoreAction;
     if (data->hasFormat(QLatin1String(kDragMedias)))
-        return KLIndividuDrag::isSameFile(dragMediasSourcePath(data), m_document->fileURL().toLocalFile())
+        return KLIndividuDrag::isSameFile(
+                   KLMediaDrag::documentPath(data).value_or(QString()), m_document->fileURL().toLocalFile())
             ? Qt::CopyAction
             : Qt::IgnoreAction;
     if (data->hasUrls()) {

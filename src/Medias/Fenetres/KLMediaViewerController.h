@@ -4,10 +4,14 @@
 #include "Database/Objets DB/KLMedia.h"
 #include "MainDocument/KLDocumentSubsystems.h"
 #include "MainDocument/KLPreviewPanel.h"
+#include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLHudPanelDiaporama.h"
+#include "Medias/Fenetres/KLMediaViewer.h"
 #include "Outils/Controls/Fenetres/KLImageViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,14 +23,10 @@
 class KLHudView;
 class KLImageView;
 class KLMediaListe;
-class KLMediaViewer;
-class KLHudPanelDiaporama;
 class KLSaisieMediasWindow;
 class KLSlideshowController;
 class KLSlideshowView;
-class MyDocument;
 class QLabel;
-class QMenu;
 class QMimeData;
 class QPropertyAnimation;
 class QWidget;
@@ -138,7 +138,6 @@ public:
     static QString placeholderNameFor(qint64 owner, int typeViewer);
     // The principal image chosen elsewhere is followed (the main window's
     // strips; the document's own two are known without it).
-    void setMainWindowStrip(bool value) { m_mainWindowStrip = value; }
 
     // The label of the position: "0 / 0", "9 / 12", "10/12".
     static QString hudNbMediasText(qint64 index, qint64 count);
@@ -276,7 +275,6 @@ private:
     int m_hudAnimationMs = 200;
     Scheduler m_scheduler;
     bool m_hudShown = false;
-    bool m_mainWindowStrip = false;
     int m_renderCount = 0;
 
     KLSlideshowController *m_slideController = nullptr;

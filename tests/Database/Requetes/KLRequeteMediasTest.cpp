@@ -175,6 +175,23 @@ TEST_F(KLRequeteMediasTest, AnOwnersMediaInItsOrdersAndTheMediaOfSeveralOwners)
     // The first links get no order of their own.
     EXPECT_EQ(ordres(owner), QStringLiteral("0,0,0"));
     EXPECT_EQ(r.mediasWithTriForProprietaireID(owner), (QList<qint64> { early, late, undated }));
+    {
+        // Read whole, the list holds the same media as loaded one by one.
+        const QList<KLMedia> whole = r.loadMediasWithTriForProprietaireID(owner);
+        ASSERT_EQ(whole.size(), 3);
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            const KLMedia alone(r.mediasWithTriForProprietaireID(owner).at(i), &doc());
+            EXPECT_EQ(whole.at(i).codeID(), alone.codeID());
+            EXPECT_TRUE(whole.at(i).isStored());
+            EXPECT_EQ(whole.at(i).originalFilePath(), alone.originalFilePath());
+            EXPECT_EQ(whole.at(i).fileName(), alone.fileName());
+            EXPECT_EQ(whole.at(i).dateTri(), alone.dateTri());
+            EXPECT_EQ(whole.at(i).prive(), alone.prive());
+            EXPECT_EQ(whole.at(i).dateModification(), alone.dateModification());
+            EXPECT_EQ(whole.at(i).mainDocument(), &doc());
+        }
+        EXPECT_TRUE(r.loadMediasWithTriForProprietaireID(99999).isEmpty());
+    }
     EXPECT_EQ(r.mediasWithTriWithNameForProprietaireID(owner), (QList<qint64> { late, early, undated }));
     EXPECT_EQ(r.mediasPrivesForProprietaireID(owner), QList<qint64> { late });
     EXPECT_EQ(r.nombreMediasForProprietaireID(owner), 3);

@@ -122,15 +122,6 @@ protected:
         return KLRequeteMedias(document).mediasWithTriForProprietaireID(owner);
     }
     qint64 shownMedia() const { return strip->bCurrentMedia() ? strip->bCurrentMedia()->codeID() : 0; }
-    static QMimeData *files(const QStringList &paths)
-    {
-        auto *data = new QMimeData;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls << QUrl::fromLocalFile(path);
-        data->setUrls(urls);
-        return data;
-    }
     QString count(const QString &sql) { return scalar(document->connection(), sql); }
 
     KLScriptedFileChooser chooser;
@@ -307,9 +298,10 @@ TEST_F(KLMediaViewerControllerTest, DroppedFilesFindTheirMediaByExactPathOrPacka
     const qint64 old = attach(anne, file(QStringLiteral("a.jpg.old")));
     const qint64 other = attach(anne, picture(QStringLiteral("b.png")));
     makeStrip()->setProprietaire(jean);
-    ASSERT_EQ(strip->validateMediaDrop(std::unique_ptr<QMimeData>(files({ kept })).get()), Qt::CopyAction);
+    ASSERT_EQ(
+        strip->validateMediaDrop(std::unique_ptr<QMimeData>(klFilesDrag({ kept })).get()), Qt::CopyAction);
 
-    std::unique_ptr<QMimeData> drop(files({ kept }));
+    std::unique_ptr<QMimeData> drop(klFilesDrag({ kept }));
     EXPECT_TRUE(strip->didDropMedia(drop.get()));
     ASSERT_EQ(linked(jean).size(), 1);
     EXPECT_NE(linked(jean).first(), old) << "never the media of a longer path";
@@ -318,7 +310,7 @@ TEST_F(KLMediaViewerControllerTest, DroppedFilesFindTheirMediaByExactPathOrPacka
     // A package file names its media by its folder; the same file twice links once.
     const QString inPackage = KLMedia(other, document).filePathInPackage();
     ASSERT_TRUE(QFileInfo::exists(inPackage));
-    drop.reset(files({ inPackage, inPackage }));
+    drop.reset(klFilesDrag({ inPackage, inPackage }));
     EXPECT_TRUE(strip->didDropMedia(drop.get()));
     EXPECT_EQ(linked(jean).size(), 2);
     EXPECT_TRUE(linked(jean).contains(other));
@@ -338,7 +330,7 @@ TEST_F(KLMediaViewerControllerTest, DroppingLinkedFilesOrAFolderMovesOnlyTheSele
     const QString stampBefore = KLMedia(c, document).dateModifFile();
 
     // Linked and unchanged: the selection moves, nothing else.
-    std::unique_ptr<QMimeData> drop(files({ pathC }));
+    std::unique_ptr<QMimeData> drop(klFilesDrag({ pathC }));
     strip->didDropMedia(drop.get());
     EXPECT_EQ(shownMedia(), c);
     EXPECT_EQ(linked(jean).size(), 3);
@@ -348,7 +340,7 @@ TEST_F(KLMediaViewerControllerTest, DroppingLinkedFilesOrAFolderMovesOnlyTheSele
     strip->clickPrevious();
     flush();
     const qint64 shown = shownMedia();
-    drop.reset(files({ root.path() }));
+    drop.reset(klFilesDrag({ root.path() }));
     strip->didDropMedia(drop.get());
     EXPECT_EQ(shownMedia(), shown);
     EXPECT_EQ(linked(jean).size(), 3);
@@ -356,7 +348,7 @@ TEST_F(KLMediaViewerControllerTest, DroppingLinkedFilesOrAFolderMovesOnlyTheSele
     // Changed on disk: the media is refreshed from its file.
     QTest::qWait(1100);
     klPicture(pathC, QSize(90, 70), QColor(10, 10, 200));
-    drop.reset(files({ pathC }));
+    drop.reset(klFilesDrag({ pathC }));
     strip->didDropMedia(drop.get());
     EXPECT_EQ(shownMedia(), c);
     EXPECT_NE(KLMedia(c, document).dateModifFile(), stampBefore);
@@ -377,7 +369,7 @@ TEST_F(KLMediaViewerControllerTest, DropsOfAnotherDocumentAreRefused)
     EXPECT_EQ(strip->validateMediaDrop(medias(packagePath(QStringLiteral("Autre"))).get()), Qt::IgnoreAction);
 
     // Files from the file browser while another document is in front.
-    const std::unique_ptr<QMimeData> dropped(files({ picture(QStringLiteral("b.png")) }));
+    const std::unique_ptr<QMimeData> dropped(klFilesDrag({ picture(QStringLiteral("b.png")) }));
     KLDocumentRegistry &documents = program->controller().documents();
     MyDocument *front = documents.addDocument(std::make_unique<MyDocument>());
     EXPECT_EQ(strip->validateMediaDrop(dropped.get()), Qt::IgnoreAction);
@@ -397,7 +389,7 @@ TEST_F(KLMediaViewerControllerTest, DropsOfAnotherDocumentAreRefused)
 TEST_F(KLMediaViewerControllerTest, ADropOnThePictureGoesThroughItsImageView)
 {
     makeStrip()->setProprietaire(jean);
-    const std::unique_ptr<QMimeData> data(files({ picture(QStringLiteral("a.png")) }));
+    const std::unique_ptr<QMimeData> data(klFilesDrag({ picture(QStringLiteral("a.png")) }));
     const QPointF at = strip->imageView()->rect().center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(strip->imageView(), &enter);
@@ -454,7 +446,7 @@ TEST_F(KLMediaViewerControllerTest, OtherDropsGoToTheSecondaryDestination)
     EXPECT_EQ(secondary.dropped, 1);
     EXPECT_TRUE(linked(jean).isEmpty());
 
-    const std::unique_ptr<QMimeData> dropped(files({ picture(QStringLiteral("a.png")) }));
+    const std::unique_ptr<QMimeData> dropped(klFilesDrag({ picture(QStringLiteral("a.png")) }));
     EXPECT_TRUE(send(dropped.get()));
     EXPECT_EQ(secondary.asked, 1) << "files are the strip's own";
     EXPECT_EQ(linked(jean).size(), 1);

@@ -23,7 +23,6 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteMenus.h"
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLMediaViewer.h"
-#include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLDescribedMenu.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -224,10 +223,6 @@ void KLSaisieParenteController::setUp()
         m_document, 0, m_outlets.saisieZOZMediaViewer);
     if (m_media)
         m_media->changeDragTypes({ QStringLiteral("KLDragMedias"), QStringLiteral("text/uri-list") });
-    // One of the main window's strips: it shows the principal image again
-    // when another strip changes it.
-    if (auto *strip = dynamic_cast<KLMediaViewerController *>(m_media.get()))
-        strip->setMainWindowStrip(true);
 
     for (Table table : kTables)
         setUpTable(table);
