@@ -1,5 +1,6 @@
 #include "Medias/Fenetres/KLMediaViewerController.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Medias/KLMediaDrag.h"
 
 #include "Application/Fenetres/KLMediaMenuBuilder.h"
@@ -34,6 +35,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -72,11 +74,17 @@ QString localized(const char *key)
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
 
+// Read once: every strip of every record without media shows one of them.
 QImage placeholderImage(const QString &name)
 {
+    static QHash<QString, QImage> read;
+    const auto found = read.constFind(name);
+    if (found != read.constEnd())
+        return *found;
     QImage image(QStringLiteral(":/data/Images/") + name + QStringLiteral(".png"));
     if (image.isNull())
         qWarning("KLMediaViewerController: missing picture %s", qPrintable(name));
+    read.insert(name, image);
     return image;
 }
 
@@ -359,6 +367,16 @@ void KLMediaViewerController::loadMedias()
 {
     QList<KLMedia> medias;
     const qint64 owner = proprietaire();
+    // The same owner again while the family file is as it was (the centre
+    // person is given to the strips twice on a move): the list stays.
+    const FileStamp stamp = fileStamp();
+    if (m_medias && m_loadedOwner == owner && stamp.valid() && stamp == m_loadedStamp) {
+        if (m_btnRemove)
+            m_btnRemove->setEnabled(m_medias->count() > 0);
+        return;
+    }
+    m_loadedOwner = owner;
+    m_loadedStamp = stamp;
     if (m_document && owner != 0) {
         // One statement for the whole list: the owner's links and their media.
         medias = KLRequeteMedias(m_document).loadMediasWithTriForProprietaireID(owner);
@@ -506,13 +524,27 @@ void KLMediaViewerController::loadDiapoForImageView()
 {
     if (isBehindFauxModal() || m_currentImage.isNull() || !m_imageView)
         return;
-    const QImage framed = KLImageCat::diapoWithImage(
-        m_currentImage, m_imageView->size(), kDiapoMarge, kDiapoWhiteBorder, kDiapoBlackBorder);
-    if (framed.isNull())
-        return;
-    m_bMedia = framed;
-    m_imageView->setPixmap(QPixmap::fromImage(m_bMedia));
+    // The same picture at the same size is framed already.
+    const QSize size = m_imageView->size();
+    if (m_bMedia.isNull() || m_framedKey != m_currentImage.cacheKey() || m_framedSize != size) {
+        const QImage framed = KLImageCat::diapoWithImage(
+            m_currentImage, size, kDiapoMarge, kDiapoWhiteBorder, kDiapoBlackBorder);
+        if (framed.isNull())
+            return;
+        m_bMedia = framed;
+        m_framedKey = m_currentImage.cacheKey();
+        m_framedSize = size;
+        m_imageView->setPixmap(QPixmap::fromImage(m_bMedia));
+    }
     ++m_renderCount;
+}
+
+KLMediaViewerController::FileStamp KLMediaViewerController::fileStamp() const
+{
+    const std::shared_ptr<KLDatabase> &db = m_document ? m_document->connection() : nullptr;
+    if (!db)
+        return {};
+    return { db->totalChanges(), db->dataVersion() };
 }
 
 void KLMediaViewerController::notifyNeedsReload()
@@ -1134,7 +1166,14 @@ void KLMediaViewerController::handListToSlideshow()
     if (!m_slideController)
         return;
     m_slideController->setAssetCollection(m_medias);
-    m_slideController->resetImage();
+    // The first picture is decoded when the slideshow shows, not at every
+    // change of owner while it is hidden.
+    if (m_vueDiaporama && !m_vueDiaporama->isHidden()) {
+        m_slideController->resetImage();
+        m_slideshowNeedsFirstImage = false;
+    } else {
+        m_slideshowNeedsFirstImage = true;
+    }
 }
 
 void KLMediaViewerController::stopSlideshow()
@@ -1170,6 +1209,10 @@ void KLMediaViewerController::showDiaporama()
         return;
     if (!m_document || m_medias->count() == 0)
         return;
+    if (m_slideController && m_slideshowNeedsFirstImage) {
+        m_slideController->resetImage();
+        m_slideshowNeedsFirstImage = false;
+    }
     startSlideshow();
     startPreloading();
     auto *effect = new QGraphicsOpacityEffect(m_vueDiaporama);

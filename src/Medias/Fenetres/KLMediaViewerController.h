@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -285,6 +286,21 @@ private:
     QImage m_currentImage;
     QString m_placeholderName;
     QImage m_bMedia;
+    // What the framed picture was made of.
+    qint64 m_framedKey = 0;
+    QSize m_framedSize;
+    // The family file as the list was read: this connection's changes and
+    // the file's data version (another connection's commits).
+    struct FileStamp {
+        qint64 changes = -1;
+        qint64 version = -1;
+        bool valid() const { return changes >= 0 && version >= 0; }
+        bool operator==(const FileStamp &other) const = default;
+    };
+    FileStamp fileStamp() const;
+    qint64 m_loadedOwner = 0;
+    bool m_slideshowNeedsFirstImage = false;
+    FileStamp m_loadedStamp;
     bool m_hasMedia = false;
     bool m_hasMedias = false;
     QString m_hudNbMedias;
