@@ -233,6 +233,26 @@ TEST_F(KLMediaViewerControllerTest, TheSameOwnerKeepsTheShownMediaExceptTheFirst
     EXPECT_FALSE(strip->bEnablePrincipal());
 }
 
+// The same owner given again while the family file is as it was keeps its
+// list (the centre person is given twice on a move); a change of the file,
+// even an unrelated one, reads it again, and a media linked meanwhile shows.
+TEST_F(KLMediaViewerControllerTest, TheSameOwnerKeepsItsListUntilTheFileChanges)
+{
+    attach(jean, picture(QStringLiteral("a.png")));
+    // The first showing of a media writes its package copy and thumbnail.
+    makeStrip()->setProprietaire(jean);
+    strip->setProprietaire(jean);
+    const KLMediaListe *first = strip->arrMedias().get();
+    strip->setProprietaire(jean);
+    EXPECT_EQ(strip->arrMedias().get(), first) << "nothing changed: the list stays";
+
+    const qint64 b = attach(jean, picture(QStringLiteral("b.png")));
+    strip->setProprietaire(jean);
+    EXPECT_NE(strip->arrMedias().get(), first);
+    EXPECT_EQ(strip->arrMedias()->count(), 2);
+    EXPECT_GE(strip->arrMedias()->indexOfMediaId(b), 0);
+}
+
 TEST_F(KLMediaViewerControllerTest, DetachingAsksNamingTheFileAndTheLastOneLeavesThePlaceholder)
 {
     const qint64 media = attach(jean, picture(QStringLiteral("50%1 off.png")));
