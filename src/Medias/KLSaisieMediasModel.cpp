@@ -364,14 +364,7 @@ KLResult<std::optional<KLMedia>> KLSaisieMediasModel::createMedia(const QString 
         return std::optional<KLMedia>();
     // A file of this package names its media by its folder; another file is
     // known by exactly its path.
-    qint64 known = 0;
-    if (m_document->isPathInPackage(path)) {
-        const qint64 folderMedia = m_document->idMediaWithMediaPath(path);
-        if (folderMedia > 0 && KLMedia(folderMedia, m_document).isStored())
-            known = folderMedia;
-    }
-    if (known == 0)
-        known = KLRequeteMedias(m_document).codeIDMediaWithFilePathUTF8Encoding(path);
+    const qint64 known = KLRequeteMedias(m_document).codeIDMediaForFile(path);
     if (known != 0) {
         KLMedia media(known, m_document);
         if (media.isStored()) {

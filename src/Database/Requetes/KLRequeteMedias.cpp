@@ -209,6 +209,19 @@ qint64 KLRequeteMedias::codeIDMediaWithFilePathUTF8Encoding(const QString &path)
     return candidates.size() == 1 ? candidates.first() : 0;
 }
 
+qint64 KLRequeteMedias::codeIDMediaForFile(const QString &path)
+{
+    MyDocument *document = mainDocument();
+    if (!document || path.isEmpty())
+        return 0;
+    if (document->isPathInPackage(path)) {
+        const qint64 folderMedia = document->idMediaWithMediaPath(path);
+        if (folderMedia > 0 && KLMedia(folderMedia, document).isStored())
+            return folderMedia;
+    }
+    return codeIDMediaWithFilePathUTF8Encoding(path);
+}
+
 qint64 KLRequeteMedias::codeIDMediaWithCodeGUID(const QString &codeGUID)
 {
     return firstCodeID(
@@ -241,14 +254,30 @@ int KLRequeteMedias::numberOfDoublonsMedias(const QList<qint64> &mediaIDs)
     return count;
 }
 
+namespace
+{
+
+// The statement over an owner's links and their media (m and lm), the
+// owner bound.
+QString ownerMediasSql(const QString &select, const QString &condition, const QString &order)
+{
+    return select
+        + QStringLiteral(" FROM Medias m INNER JOIN LiensMedias lm ON m.CodeID = lm.XrefMedia "
+                         "WHERE lm.XrefProprietaire = ?")
+        + condition + QStringLiteral(" ORDER BY ") + order;
+}
+
+// The display order of an owner's media: link order, dated media first,
+// then by date; its select names the column hasDate it sorts on.
+constexpr QLatin1String kDisplayOrderColumn(", (m.DateTri = 0.0) hasDate");
+constexpr QLatin1String kDisplayOrder("lm.Ordre, hasDate, m.DateTri, lm.CodeID");
+
+} // namespace
+
 QList<qint64> KLRequeteMedias::ownerMedias(
     qint64 owner, const QString &select, const QString &condition, const QString &order)
 {
-    return codeIDs(select
-            + QStringLiteral(" FROM Medias m INNER JOIN LiensMedias lm ON m.CodeID = lm.XrefMedia "
-                             "WHERE lm.XrefProprietaire = ?")
-            + condition + QStringLiteral(" ORDER BY ") + order,
-        { id(owner) });
+    return codeIDs(ownerMediasSql(select, condition, order), { id(owner) });
 }
 
 QList<qint64> KLRequeteMedias::mediasForProprietaireID(qint64 owner)
@@ -264,8 +293,7 @@ QList<qint64> KLRequeteMedias::mediasPrivesForProprietaireID(qint64 owner)
 
 QList<qint64> KLRequeteMedias::mediasWithTriForProprietaireID(qint64 owner)
 {
-    return ownerMedias(owner, QStringLiteral("SELECT m.CodeID, (m.DateTri = 0.0) hasDate"), {},
-        QStringLiteral("lm.Ordre, hasDate, m.DateTri, lm.CodeID"));
+    return ownerMedias(owner, QStringLiteral("SELECT m.CodeID") + kDisplayOrderColumn, {}, kDisplayOrder);
 }
 
 QList<KLMedia> KLRequeteMedias::loadMediasWithTriForProprietaireID(qint64 owner)
@@ -275,10 +303,7 @@ QList<KLMedia> KLRequeteMedias::loadMediasWithTriForProprietaireID(qint64 owner)
     if (!db)
         return medias;
     auto rs = db->executeQuery(
-        QStringLiteral("SELECT m.*, (m.DateTri = 0.0) hasDate FROM Medias m "
-                       "INNER JOIN LiensMedias lm ON m.CodeID = lm.XrefMedia WHERE lm.XrefProprietaire = ? "
-                       "ORDER BY lm.Ordre, hasDate, m.DateTri, lm.CodeID"),
-        { id(owner) });
+        ownerMediasSql(QStringLiteral("SELECT m.*") + kDisplayOrderColumn, {}, kDisplayOrder), { id(owner) });
     while (rs && rs->next()) {
         KLMedia m;
         m.setMainDocument(mainDocument());

@@ -57,6 +57,11 @@ public:
     // reduced to MacRoman ("/p/????.jpg" for "/p/Анна.jpg"): taken only when
     // no file exists at the reduced path and exactly one media records it.
     qint64 codeIDMediaWithFilePathUTF8Encoding(const QString &path);
+    // The media of a file given by the user (chosen or dropped): a file of
+    // the document's package is the media of its "#id" folder, when that
+    // media exists; another file the media that records exactly its path
+    // (as above). 0 when none.
+    qint64 codeIDMediaForFile(const QString &path);
     qint64 codeIDMediaWithCodeGUID(const QString &codeGUID);
     // The package copy of the media.
     QString selectFilePathMediaForMediaID(qint64 codeID);

@@ -489,16 +489,7 @@ KLResult<qint64> KLRequeteMedias::addLiensMediaforProprietaire(qint64 owner, con
     for (const QString &path : filenames) {
         if (QFileInfo(path).isDir())
             continue;
-        // A file of the package is the media of its folder; another file the
-        // media that records exactly its path.
-        qint64 media = 0;
-        if (document->isPathInPackage(path)) {
-            const qint64 folderMedia = document->idMediaWithMediaPath(path);
-            if (folderMedia > 0 && KLMedia(folderMedia, document).isStored())
-                media = folderMedia;
-        }
-        if (media == 0)
-            media = codeIDMediaWithFilePathUTF8Encoding(path);
+        qint64 media = codeIDMediaForFile(path);
         if (media == 0) {
             KLMedia created(document);
             created.setOriginalFilePath(path);

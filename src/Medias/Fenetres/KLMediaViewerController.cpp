@@ -1,6 +1,7 @@
 #include "Medias/Fenetres/KLMediaViewerController.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Medias/KLLastMediasFolder.h"
 #include "Medias/KLMediaDrag.h"
 
 #include "Application/Fenetres/KLMediaMenuBuilder.h"
@@ -27,7 +28,6 @@
 #include "Outils/Plateforme/KLFileChooser.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
-#include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QBoxLayout>
 #include <QContextMenuEvent>
@@ -54,7 +54,6 @@ namespace
 constexpr QLatin1String kMediaViewerMouseDown("KLMediaViewerControllerMouseDown");
 // Posted with the strip as sender once it made a media the principal image.
 constexpr QLatin1String kMediaPrincipalNeedLoad("KLMediaPrincipalNeedLoad");
-constexpr QLatin1String kLastMediasFolder("KLLastMediasFolder");
 
 // The framed picture: its margin and borders.
 constexpr float kDiapoMarge = 8;
@@ -659,18 +658,14 @@ void KLMediaViewerController::newMedia()
     const qint64 owner = proprietaire();
     if (!m_document || owner == 0)
         return;
-    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
     KLFileChooserRequest request;
     request.mode = KLFileChooserRequest::Mode::OpenFiles;
     request.title = localized("KLLOC_MEDIA_CHOISIR");
-    const QUrl last(defaults.stringForKey(kLastMediasFolder));
-    if (last.isLocalFile() && QFileInfo(last.toLocalFile()).isDir())
-        request.directory = last.toLocalFile();
+    request.directory = KLLastMediasFolder::folder();
     const QStringList paths = KLFileChooser::current().choose(request);
     if (paths.isEmpty() || !m_document)
         return;
-    defaults.setString(
-        QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()).toString(), kLastMediasFolder);
+    KLLastMediasFolder::remember(paths);
 
     KLUndoManager *undo = m_document->undoManager();
     undo->beginUndoGrouping();
@@ -872,11 +867,9 @@ QString KLMediaViewerController::previewItemPath(int index) const
 
 qint64 KLMediaViewerController::mediaIDForDroppedPath(const QString &path)
 {
-    if (!m_document || path.isEmpty())
+    if (!m_document)
         return 0;
-    if (m_document->isPathInPackage(path))
-        return m_document->idMediaWithMediaPath(path);
-    return KLRequeteMedias(m_document).codeIDMediaWithFilePathUTF8Encoding(path);
+    return KLRequeteMedias(m_document).codeIDMediaForFile(path);
 }
 
 int KLMediaViewerController::numberOfDoublon(const QList<qint64> &mediaIDs)
@@ -899,7 +892,7 @@ Qt::DropAction KLMediaViewerController::validateData(const QMimeData *data) cons
 {
     if (!m_document || proprietaire() == 0 || !data || isBehindFauxModal())
         return Qt::IgnoreAction;
-    if (data->hasFormat(QLatin1String(kDragMedias)))
+    if (data->hasFormat(QLatin1String(KLMediaDrag::kTypeDragMedias)))
         return KLIndividuDrag::isSameFile(
                    KLMediaDrag::documentPath(data).value_or(QString()), m_document->fileURL().toLocalFile())
             ? Qt::CopyAction
@@ -922,7 +915,7 @@ Qt::DropAction KLMediaViewerController::validateDropOnView(QWidget *view, const 
     const QMimeData *data = sender ? sender->mimeData() : nullptr;
     if (!data || !acceptsTypesOf(data))
         return Qt::IgnoreAction;
-    if (data->hasFormat(QLatin1String(kDragMedias)) || data->hasUrls())
+    if (data->hasFormat(QLatin1String(KLMediaDrag::kTypeDragMedias)) || data->hasUrls())
         return validateData(data);
     if (m_secondary && m_document && proprietaire() != 0 && !isBehindFauxModal())
         return m_secondary->validateDropOnView(view, sender);

@@ -55,10 +55,6 @@ public:
     static constexpr char kNoMediaNoMan[] = "NoMediaNoMan";
     static constexpr char kNoMediaNoSelection[] = "NoMediaNoSelection";
 
-    // The drag type of media dragged from a media list of the program: an
-    // array whose first text is the path of the source document's file.
-    static constexpr char kDragMedias[] = "KLDragMedias";
-
     // typeViewer: 0 a person, 1 a union, 2 an event, 3 a surname, 4 a first
     // name, 5 a source, 6 an occupation, 7 a place. The strip's view goes
     // into the host's layout (one is made when the host has none); in a

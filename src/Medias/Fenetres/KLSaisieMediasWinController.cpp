@@ -1,5 +1,7 @@
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 
+#include "Medias/KLLastMediasFolder.h"
+
 #include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLMediaMenuBuilder.h"
 #include "Application/Fenetres/KLWindow.h"
@@ -21,7 +23,6 @@
 #include "Outils/Plateforme/KLFileChooser.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
-#include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Notes/Fenetres/KLNoteTextView.h"
 
 #include <QCheckBox>
@@ -40,27 +41,9 @@
 namespace
 {
 
-const QString kLastMediasFolder = QStringLiteral("KLLastMediasFolder");
-
 QString loc(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-// The folder the add panel opens in: the one last used, when it can still
-// be reached.
-QString lastMediasFolder()
-{
-    const QVariant stored = KLUserDefaults::standardUserDefaults().objectForKey(kLastMediasFolder);
-    QUrl url = stored.toUrl();
-    if (url.isEmpty()) {
-        const QString text = stored.toString();
-        url = text.startsWith(QLatin1String("file:")) ? QUrl(text) : QUrl::fromLocalFile(text);
-    }
-    if (url.isEmpty() || url.toString().isEmpty() || !url.isLocalFile())
-        return {};
-    const QString folder = url.toLocalFile();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 // The window as the host that opened it drives it: shown again on later
@@ -586,13 +569,12 @@ void KLSaisieMediasWinController::newMedia()
     KLFileChooserRequest request;
     request.mode = KLFileChooserRequest::Mode::OpenFiles;
     request.title = loc("KLLOC_MEDIA_CHOISIR");
-    request.directory = lastMediasFolder();
+    request.directory = KLLastMediasFolder::folder();
     request.packagesAsFiles = true;
     const QStringList paths = KLFileChooser::current().choose(request);
     if (paths.isEmpty())
         return;
-    KLUserDefaults::standardUserDefaults().setObject(
-        QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath()), kLastMediasFolder);
+    KLLastMediasFolder::remember(paths);
     saveComment();
     const KLResult<std::optional<KLMedia>> added = m_model->addFiles(paths);
     reloadBrowser();
