@@ -11,7 +11,10 @@
 // fields, to the end of the paint of the first rows of the candidates for
 // them (the search's pause after the last keystroke taken out, with the
 // paint of the typed text that the program does during it), against the
-// same candidates query run directly and the same window painted again.
+// same candidates query run directly and the same window painted again,
+// timed in the same iterations (after each typed search has settled), as
+// the runs of this window come on a machine that is faster or slower for
+// seconds at a time.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchProgram.h"
@@ -224,6 +227,20 @@ void typeFilter(const Filtre &f)
 std::vector<double> s_paintedSeconds;
 constexpr double kPaintedGoalSeconds = 0.15;
 
+// The floor of the painted line: the same candidates query run directly,
+// the texts of the rows shown read as the list reads them (a page), and the
+// same window painted again.
+double paintedFloorOnce(const Filtre &f)
+{
+    KLRequeteIndividus requete(&shownDocument());
+    const auto start = KLBenchClock::now();
+    const QList<qint64> ids
+        = requete.arrayDoublonsIDForName(f.nom, f.prenoms, KLIndividu::kSexeIndetermine, false);
+    s_found += requete.loadIndividusPourTextes(ids.mid(0, KLNewTemoinCandidatsModel::kPageRows)).size();
+    KLBenchProgram::repaintLast(entry().window());
+    return klBenchSeconds(KLBenchClock::now() - start);
+}
+
 void measurePainted(benchmark::State &state)
 {
     const Filtre f = personne();
@@ -275,24 +292,9 @@ void measurePainted(benchmark::State &state)
         if (KLBenchProgram::paintedRegion(window).isEmpty())
             klBenchFail(QStringLiteral("the typed filter painted nothing"));
         KLBenchProgram::settleWhen(settled, "the whole candidates");
+        klBenchPairedFloor(state, paintedFloorOnce(f));
     }
     pause().setInterval(200);
-}
-
-void measurePaintedFloor(benchmark::State &state)
-{
-    const Filtre f = personne();
-    KLRequeteIndividus requete(&shownDocument());
-    QWidget *window = entry().window();
-    for (auto _ : state) {
-        const auto start = KLBenchClock::now();
-        const QList<qint64> ids
-            = requete.arrayDoublonsIDForName(f.nom, f.prenoms, KLIndividu::kSexeIndetermine, false);
-        // The texts of the rows shown, read as the list reads them: a page.
-        s_found += requete.loadIndividusPourTextes(ids.mid(0, KLNewTemoinCandidatsModel::kPageRows)).size();
-        KLBenchProgram::repaintLast(window);
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
-    }
 }
 
 } // namespace
@@ -310,7 +312,7 @@ int main(int argc, char **argv)
         = "the whole candidates query and the shown rows' texts read directly, the same window painted";
     painted.goal = 1.5;
     painted.measure = measurePainted;
-    painted.floor = measurePaintedFloor;
+    painted.floorInMeasure = true;
     painted.repetitions = 5;
     painted.unit = "/load";
     pairs.push_back(painted);

@@ -13,6 +13,8 @@
 namespace
 {
 
+const char kPairedFloor[] = "paired_floor";
+
 // Collects the time per iteration of every run, by benchmark name.
 class KLPairReporter : public benchmark::BenchmarkReporter
 {
@@ -36,6 +38,9 @@ public:
                 klBenchFail(QString::fromStdString(name + ": no iteration ran"));
             const double seconds = run.real_accumulated_time / double(run.iterations);
             m_seconds[name].push_back(seconds);
+            const auto paired = run.counters.find(kPairedFloor);
+            if (paired != run.counters.end())
+                m_seconds[floorOf(name)].push_back(paired->second.value);
             if (m_verbose)
                 std::fprintf(stderr, "  %-20s %12.6f ms over %lld iterations\n", name.c_str(), seconds * 1e3,
                     static_cast<long long>(run.iterations));
@@ -46,6 +51,12 @@ public:
     void forget(const std::string &name) { m_seconds.erase(name); }
 
 private:
+    static std::string floorOf(const std::string &measure)
+    {
+        const std::string suffix = "_measure";
+        return measure.substr(0, measure.size() - suffix.size()) + "_floor";
+    }
+
     bool m_verbose;
     std::map<std::string, std::vector<double>> m_seconds;
 };
@@ -95,6 +106,13 @@ std::string benchmarkName(size_t pair, const char *side)
 
 } // namespace
 
+void klBenchPairedFloor(benchmark::State &state, double seconds)
+{
+    benchmark::Counter &counter = state.counters[kPairedFloor];
+    counter.value += seconds;
+    counter.flags = benchmark::Counter::kAvgIterations;
+}
+
 int klBenchRun(int argc, char **argv, std::vector<KLBenchPair> pairs)
 {
     int repetitionsOverride = 0;
@@ -123,6 +141,8 @@ int klBenchRun(int argc, char **argv, std::vector<KLBenchPair> pairs)
             continue;
         selected.push_back(p);
         for (const char *side : { "measure", "floor" }) {
+            if (pairs[p].floorInMeasure && std::strcmp(side, "floor") == 0)
+                continue;
             auto body = std::strcmp(side, "measure") == 0 ? pairs[p].measure : pairs[p].floor;
             benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(
                 benchmarkName(p, side).c_str(), [body](benchmark::State &state) { body(state); });
@@ -146,11 +166,16 @@ int klBenchRun(int argc, char **argv, std::vector<KLBenchPair> pairs)
         };
         if (pair.warmUp) {
             runOnce(measure);
-            runOnce(floor);
+            if (!pair.floorInMeasure)
+                runOnce(floor);
             reporter.forget(measure);
             reporter.forget(floor);
         }
         for (int r = 0; r < repetitions; ++r) {
+            if (pair.floorInMeasure) {
+                runOnce(measure);
+                continue;
+            }
             const bool measureFirst = r % 2 == 0;
             runOnce(measureFirst ? measure : floor);
             runOnce(measureFirst ? floor : measure);

@@ -35,7 +35,17 @@ struct KLBenchPair {
     // Units of work per iteration: the line shows the time of one unit.
     double unitsPerIteration = 1;
     std::string unit; // the unit's name after the times ("/row"), may be empty
+    // The floor is timed inside the measure's own iterations, right after
+    // the measure's work (the measure calls klBenchPairedFloor), instead of
+    // in runs of its own: for measures whose runs land on a machine that is
+    // faster or slower for seconds at a time, both then meet the same one.
+    // `floor` is not run then.
+    bool floorInMeasure = false;
 };
+
+// Adds the time of one iteration's floor work to the run of a pair whose
+// floor is timed inside its measure.
+void klBenchPairedFloor(benchmark::State &state, double seconds);
 
 // Runs the pairs. After a run of each that is not counted (unless the
 // pair says otherwise), the runs of a measure and of its floor alternate, the
