@@ -6,6 +6,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Dictionnaires/Fenetres/KLDicoProfessionsWindowController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "Listes/Fenetres/KLListesController.h"
@@ -187,6 +188,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
     KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
     KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;
+    KLMaker<KLDicoProfessionsWindowController::Maker, KLDicoProfessionsWindowMaker> dicoProfessions;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;
