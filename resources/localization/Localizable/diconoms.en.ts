@@ -4,6 +4,18 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_DICONOMS_COL_NOM</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>KLLOC_DICONOMS_COL_PRENOM</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>KLLOC_DICONOMS_COL_SEXE</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
         <source>KLLOC_DICO_NOMS</source>
         <translation>Surnames</translation>
     </message>

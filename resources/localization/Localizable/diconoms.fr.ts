@@ -4,6 +4,18 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_DICONOMS_COL_NOM</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_DICONOMS_COL_PRENOM</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>KLLOC_DICONOMS_COL_SEXE</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
         <source>KLLOC_DICO_NOMS</source>
         <translation>Noms</translation>
     </message>
