@@ -58,8 +58,8 @@ KLResult<void> replaceNamed(MyDocument *document, KLDictionnaire d, qint64 oldID
 
 KLDicoNomsBrowser::KLDicoNomsBrowser(MyDocument *document, QObject *parent)
     : KLDictionaryBrowser(document,
-          { KLDictionnaire::Noms, QStringLiteral("Noms"), QStringLiteral("KLPrefsRechercheBeginDicoNoms") },
-          parent)
+        { KLDictionnaire::Noms, QStringLiteral("Noms"), QStringLiteral("KLPrefsRechercheBeginDicoNoms") },
+        parent)
 {
 }
 
@@ -91,8 +91,8 @@ QList<KLDictionaryEntry> KLDicoNomsBrowser::loadEntries(const QList<qint64> &cod
 QList<KLDictionaryColumn> KLDicoNomsBrowser::columns() const
 {
     QList<KLDictionaryColumn> list = KLDictionaryBrowser::columns();
-    list.last() = { QStringLiteral("nom"), QStringLiteral("KLLOC_DICONOMS_COL_NOM"), KLDictionarySearch::OrderBy::Texte,
-        220 };
+    list.last() = { QStringLiteral("nom"), QStringLiteral("KLLOC_DICONOMS_COL_NOM"),
+        KLDictionarySearch::OrderBy::Texte, 220 };
     return list;
 }
 
@@ -139,9 +139,9 @@ qint64 KLDicoNomsBrowser::usesCount(qint64 codeID) const
 
 KLDicoPrenomsBrowser::KLDicoPrenomsBrowser(MyDocument *document, QObject *parent)
     : KLDictionaryBrowser(document,
-          { KLDictionnaire::Prenoms, QStringLiteral("Prenoms"),
-              QStringLiteral("KLPrefsRechercheBeginDicoPrenoms") },
-          parent)
+        { KLDictionnaire::Prenoms, QStringLiteral("Prenoms"),
+            QStringLiteral("KLPrefsRechercheBeginDicoPrenoms") },
+        parent)
 {
 }
 
@@ -170,7 +170,8 @@ QList<KLDictionaryColumn> KLDicoPrenomsBrowser::columns() const
     list.last() = { QStringLiteral("prenom"), QStringLiteral("KLLOC_DICONOMS_COL_PRENOM"),
         KLDictionarySearch::OrderBy::Texte, 200 };
     list.insert(list.size() - 1,
-        { QStringLiteral("sexe"), QStringLiteral("KLLOC_DICONOMS_COL_SEXE"), KLDictionarySearch::OrderBy::Texte, 40 });
+        { QStringLiteral("sexe"), QStringLiteral("KLLOC_DICONOMS_COL_SEXE"),
+            KLDictionarySearch::OrderBy::Texte, 40 });
     return list;
 }
 
