@@ -15,7 +15,7 @@ class KLDictionaryListModel;
 class KLDictionaryPickSheet;
 class KLDocumentWindowHandle;
 class KLMediaViewerController;
-class KLNoteTextView;
+class QTextEdit;
 class KLViewStats;
 class MyDocument;
 class QAction;
@@ -77,7 +77,7 @@ public:
         QCheckBox *onlyNonUsed = nullptr;
         QToolButton *options = nullptr; // the gear: its menu is rebuilt on aboutToShow
         QLineEdit *nameField = nullptr; // renamed in place
-        KLNoteTextView *note = nullptr;
+        QTextEdit *note = nullptr; // set up as a KLNoteTextView
         QCheckBox *notePrivee = nullptr;
         QWidget *mediaPlace = nullptr; // receives the media strip
         QTableView *uses = nullptr;
