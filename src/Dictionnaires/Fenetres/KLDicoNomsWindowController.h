@@ -44,7 +44,7 @@ protected:
     qint64 newEntryID() const override { return KLSaisieNomWindowMaker::kNouveau; }
     KLResult<void> renameEntry(const QString &text) override;
     qint64 bearersCount(qint64 codeID) const override;
-    KLNote *currentNote();
+    KLNote *currentNote() override;
 
 private:
     std::unique_ptr<Ui::DicoNoms> m_form;
