@@ -94,7 +94,8 @@ protected:
         QString sql;
         qint64 lien = 4001;
         for (const Person &p : persons) {
-            const double tri = p.annee ? double(CV5Date::GregorienVersSdn(p.annee, 6, 15)) : 100000000000.0;
+            const double tri
+                = p.annee ? double(CV5Date::GregorienVersSdn(p.annee, 6, 15)) * 1440.0 : 100000000000.0;
             sql += QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Prenoms, PrenomsUCD, "
                                   "MainEventNaissanceTri) VALUES (%1, %2, '%3', '%4', %5);")
                        .arg(p.codeID)

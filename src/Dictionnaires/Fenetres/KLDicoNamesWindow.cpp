@@ -14,8 +14,8 @@ KLDicoNamesWindow::KLDicoNamesWindow(
 {
 }
 
-void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, QWidget *liste, QWidget *detail,
-    QWidget *utilisations, QWidget *variantes, QWidget *stats)
+void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, QWidget *liste,
+    QWidget *detail, QWidget *utilisations, QWidget *variantes, QWidget *stats)
 {
     // The list beside the palette; in the palette the details over the uses
     // and variants (side by side), and all of them over the histogram.
