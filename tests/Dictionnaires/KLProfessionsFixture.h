@@ -48,7 +48,7 @@ protected:
             "(101, 51, 'MARTIN', 'Paul', 'medecin legiste', 'MEDECIN LEGISTE', %2), "
             "(102, 51, 'MARTIN', 'Rose', 'Mairesse', 'MAIRESSE', %2), "
             "(103, 50, 'DURAND', 'Luc', 'meunier', 'MEUNIER', %1), "
-            "(104, 51, 'MARTIN', 'Anne', 'Cultivateur', 'CULTIVATEUR', 0), "
+            "(104, 51, 'MARTIN', 'Anne', 'Cultivateur', 'CULTIVATEUR', 100000000000.0), "
             "(105, 50, 'DURAND', 'Marc', 'Medecin', 'MEDECIN', %3);"
             "INSERT INTO LiensProfessionsIndi (CodeID, IndiPtr, ProfessionPtr) VALUES "
             "(200, 100, 1), (201, 100, 3), (202, 101, 5), (203, 103, 2), (204, 104, 3), (205, 105, 4);")

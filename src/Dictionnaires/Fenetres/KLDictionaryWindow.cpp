@@ -89,13 +89,15 @@ KLDictionaryWindow::~KLDictionaryWindow()
 {
     invalidate();
     // The sheet answers nobody once the window goes.
-    if (m_sheet)
+    if (m_sheet) {
+        m_sheet->forgetDone();
         delete m_sheet.data();
+    }
 }
 
 KLDictionaryPickSheet *KLDictionaryWindow::sheet() const
 {
-    return m_sheet;
+    return m_sheet && !m_sheet->isFinished() ? m_sheet.data() : nullptr;
 }
 
 MyDocument *KLDictionaryWindow::mainDocument() const
@@ -731,8 +733,10 @@ void KLDictionaryWindow::removeUnused()
 
 void KLDictionaryWindow::openSheet(KLDictionaryPickSheet *sheet)
 {
-    if (m_sheet)
+    if (m_sheet) {
+        m_sheet->forgetDone();
         delete m_sheet.data();
+    }
     m_sheet = sheet;
     sheet->openSheet();
 }
