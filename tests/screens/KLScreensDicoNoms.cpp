@@ -33,7 +33,8 @@ bool shown(QWidget *widget)
 
 // The window on an entry, then its gear menu open, its replacement sheet for
 // a variant and its variant sheet with the search modes open.
-void pictures(KLDictionaryWindow &dico, const QString &name, qint64 entry, qint64 variante, const QString &folder)
+void pictures(
+    KLDictionaryWindow &dico, const QString &name, qint64 entry, qint64 variante, const QString &folder)
 {
     dico.window()->show();
     ASSERT_TRUE(klWaitFor([&] { return shown(dico.window()); }));
