@@ -6,6 +6,7 @@
 #include "Dictionnaires/Fenetres/KLDicoNomsWindowController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Dictionnaires/Fenetres/KLDicoNamesWindowFixture.h"
 #include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
 #include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
 #include "Dictionnaires/KLDicoNamesBrowsers.h"
@@ -16,7 +17,6 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "support/KLNameDictionaryFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -31,50 +31,18 @@
 namespace
 {
 
-QString loc(const char *key)
-{
-    return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-class KLDicoNomsWindowControllerTest : public KLNameDictionaryFixture
+class KLDicoNomsWindowControllerTest : public KLDicoNamesWindowFixture<KLDicoNomsWindowController>
 {
 protected:
-    void SetUp() override
+    KLDicoNomsWindowControllerTest()
+        : KLDicoNamesWindowFixture("KLPrefsRechercheBeginDicoNoms", false)
     {
-        KLNameDictionaryFixture::SetUp();
-        KLUserDefaults::standardUserDefaults().setBool(
-            false, QStringLiteral("KLPrefsRechercheBeginDicoNoms"));
-        window = std::make_unique<KLDicoNomsWindowController>(&familyDocument());
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KLNameDictionaryFixture::TearDown();
-    }
-    const KLDictionaryWindow::Frame &f() { return window->frame(); }
-    KLDicoNomsBrowser &browser() { return *window->noms(); }
-    void select(qint64 codeID)
-    {
-        f().searchField->clear();
-        const int row = browser().rowOf(codeID);
-        ASSERT_GE(row, 0) << codeID;
-        f().list->setCurrentIndex(window->model()->index(row, 0));
-        ASSERT_EQ(window->currentEntry().codeID, codeID);
     }
     void type(const QString &text) { f().searchField->setText(text); }
     qint64 rowCount(const QString &table)
     {
         return number(QStringLiteral("SELECT COUNT() FROM %1").arg(table));
     }
-    const KLAlertRequest &lastAlert()
-    {
-        static const KLAlertRequest none;
-        return alerts.requests.isEmpty() ? none : alerts.requests.last();
-    }
-
-    std::unique_ptr<KLDicoNomsWindowController> window;
 };
 
 TEST_F(KLDicoNomsWindowControllerTest, OpensOnEverySurnameWithItsCounterAndTitle)
@@ -82,7 +50,7 @@ TEST_F(KLDicoNomsWindowControllerTest, OpensOnEverySurnameWithItsCounterAndTitle
     QAbstractItemModelTester tester(window->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(window->model()->rowCount(), 20);
     EXPECT_EQ(f().counter->text(), QStringLiteral("20/20")) << "the same number twice";
-    EXPECT_TRUE(window->window()->windowTitle().endsWith(QStringLiteral(" - ") + loc("KLLOC_DICO_NOMS")));
+    EXPECT_TRUE(window->window()->windowTitle().endsWith(QStringLiteral(" - ") + klLoc("KLLOC_DICO_NOMS")));
     EXPECT_EQ(f().list->currentIndex().row(), 0);
     EXPECT_EQ(window->mediasController() ? 3 : -1, 3);
     // The search menu: begins with, contains (checked: the registered mode).
@@ -130,13 +98,13 @@ TEST_F(KLDicoNomsWindowControllerTest, RenamingInPlaceRefusesEmptyAndExistingSor
     select(Leroy);
     f().nameField->setText(QStringLiteral("DURAND"));
     EXPECT_FALSE(window->nameEditingFinished());
-    EXPECT_EQ(lastAlert().messageText, loc("KLLOC_NOM_EXISTE"));
+    EXPECT_EQ(lastAlert().messageText, klLoc("KLLOC_NOM_EXISTE"));
     EXPECT_EQ(
         text(QStringLiteral("SELECT Nom FROM Noms WHERE CodeID = %1").arg(Leroy)), QStringLiteral("Leroy"));
     EXPECT_TRUE(window->cancelLeave()) << "the document may not close on a refused name";
     f().nameField->setText(QString());
     EXPECT_FALSE(window->nameEditingFinished());
-    EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_NOM_NON_VIDE"));
+    EXPECT_EQ(lastAlert().informativeText, klLoc("KLLOC_NOM_NON_VIDE"));
     f().nameField->setText(QStringLiteral("Leroi"));
     EXPECT_TRUE(window->nameEditingFinished());
     EXPECT_FALSE(window->cancelLeave());
@@ -149,7 +117,7 @@ TEST_F(KLDicoNomsWindowControllerTest, ABorneSurnameIsNotRemovedAnUnusedOneMoves
     select(Martin);
     alerts.answer(KLAlertButton::Default);
     QTest::mouseClick(f().btnRemove, Qt::LeftButton);
-    EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_NOM_PORTE_MSG").arg(window->currentEntry().display));
+    EXPECT_EQ(lastAlert().informativeText, klLoc("KLLOC_NOM_PORTE_MSG").arg(window->currentEntry().display));
     EXPECT_EQ(rowCount(QStringLiteral("Noms")), 20);
     type(QStringLiteral("u"));
     select(Tabouret);
@@ -172,7 +140,7 @@ TEST_F(KLDicoNomsWindowControllerTest, RemovingUnusedSurnamesNamesOneCountsSever
     QAction *removeUnused = window->optionsMenu()->actions().last();
     alerts.answer(KLAlertButton::Alternate);
     removeUnused->trigger();
-    EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_REMOVE_UNUSED_NOM_MSG").arg(4));
+    EXPECT_EQ(lastAlert().informativeText, klLoc("KLLOC_REMOVE_UNUSED_NOM_MSG").arg(4));
     EXPECT_EQ(rowCount(QStringLiteral("Noms")), 20);
     seed(QStringLiteral("DELETE FROM Noms WHERE CodeID IN (%1, %2, %3);")
              .arg(Tabouret)
@@ -180,11 +148,11 @@ TEST_F(KLDicoNomsWindowControllerTest, RemovingUnusedSurnamesNamesOneCountsSever
              .arg(Durand));
     alerts.answer(KLAlertButton::Default);
     removeUnused->trigger();
-    EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_REMOVE_NOM_MSG").arg(QStringLiteral("Leroy")));
+    EXPECT_EQ(lastAlert().informativeText, klLoc("KLLOC_REMOVE_NOM_MSG").arg(QStringLiteral("Leroy")));
     EXPECT_EQ(rowCount(QStringLiteral("Noms")), 16);
     removeUnused->trigger();
     EXPECT_EQ(lastAlert().style, KLAlertRequest::Style::Warning);
-    EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_REMOVE_NO_UNUSED_NOM_MSG"));
+    EXPECT_EQ(lastAlert().informativeText, klLoc("KLLOC_REMOVE_NO_UNUSED_NOM_MSG"));
 }
 
 TEST_F(KLDicoNomsWindowControllerTest, VariantCommandsFollowTheRoleOfTheSelectedSurname)
@@ -247,9 +215,9 @@ TEST_F(KLDicoNomsWindowControllerTest, ReplacingAVariantAsksNamingBothAndItsBear
     select(Laverne);
     QTest::mouseClick(f().btnReplace, Qt::LeftButton);
     EXPECT_FALSE(window->sheet()) << "a principal is not replaced";
-    EXPECT_EQ(lastAlert().messageText, loc("KLLOC_ATTENTION"));
+    EXPECT_EQ(lastAlert().messageText, klLoc("KLLOC_ATTENTION"));
     EXPECT_EQ(lastAlert().informativeText,
-        loc("KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_MASCULIN").arg(loc("KLLOC_NOM")));
+        klLoc("KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_MASCULIN").arg(klLoc("KLLOC_NOM")));
     select(Dupond);
     QTest::mouseClick(f().btnReplace, Qt::LeftButton);
     KLDictionaryPickSheet *sheet = window->sheet();
@@ -275,7 +243,7 @@ TEST_F(KLDicoNomsWindowControllerTest, UsesListTheBearersAndADoubleClickOnTheSel
     select(DeLaVerne);
     EXPECT_EQ(window->arrayUtilisations(), (QList<qint64> { 3001, 3003, 3002 }));
     EXPECT_EQ(f().usesCaption->text(),
-        loc("KLLOC_NOM_NOMBRE_UTILISATIONS_PLURIEL").arg(window->currentEntry().display).arg(3));
+        klLoc("KLLOC_NOM_NOMBRE_UTILISATIONS_PLURIEL").arg(window->currentEntry().display).arg(3));
     window->doubleClicListeUtilisations(1);
     EXPECT_NE(familyDocument().navigation()->indiCentralID(), 3003) << "not the selected row";
     f().uses->selectRow(1);
@@ -283,7 +251,7 @@ TEST_F(KLDicoNomsWindowControllerTest, UsesListTheBearersAndADoubleClickOnTheSel
     EXPECT_EQ(familyDocument().navigation()->indiCentralID(), 3003);
     select(DArc);
     EXPECT_EQ(f().usesCaption->text(),
-        loc("KLLOC_NOM_NOMBRE_UTILISATIONS").arg(window->currentEntry().display).arg(1));
+        klLoc("KLLOC_NOM_NOMBRE_UTILISATIONS").arg(window->currentEntry().display).arg(1));
 }
 
 TEST_F(KLDicoNomsWindowControllerTest, HistogramTitlesByDatedBirths)
@@ -301,7 +269,7 @@ TEST_F(KLDicoNomsWindowControllerTest, HistogramTitlesByDatedBirths)
     };
     for (const Case &c : cases) {
         select(c.codeID);
-        QString expected = loc(c.key);
+        QString expected = klLoc(c.key);
         if (c.n >= 2)
             expected = expected.arg(c.n);
         expected = expected.arg(window->currentEntry().display);

@@ -5,6 +5,7 @@
 #include "Dictionnaires/Fenetres/KLDicoPrenomsWindowController.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "Dictionnaires/Fenetres/KLDicoNamesWindowFixture.h"
 #include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
 #include "Dictionnaires/KLDicoNamesBrowsers.h"
@@ -13,8 +14,6 @@
 #include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
-#include "support/KLNameDictionaries.h"
-#include "support/KLNameDictionaryFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,48 +27,17 @@
 namespace
 {
 
-QString loc(const char *key)
-{
-    return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-class KLDicoPrenomsWindowControllerTest : public KLNameDictionaryFixture
+class KLDicoPrenomsWindowControllerTest : public KLDicoNamesWindowFixture<KLDicoPrenomsWindowController>
 {
 protected:
-    void SetUp() override
+    KLDicoPrenomsWindowControllerTest()
+        : KLDicoNamesWindowFixture("KLPrefsRechercheBeginDicoPrenoms", true)
     {
-        KLNameDictionaryFixture::SetUp();
-        support = std::make_unique<KLScopedAppSupport>();
-        KLUserDefaults::standardUserDefaults().setBool(
-            true, QStringLiteral("KLPrefsRechercheBeginDicoPrenoms"));
-        window = std::make_unique<KLDicoPrenomsWindowController>(&familyDocument());
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        support.reset();
-        KLNameDictionaryFixture::TearDown();
-    }
-    const KLDictionaryWindow::Frame &f() { return window->frame(); }
-    KLDicoPrenomsBrowser &browser() { return *window->prenoms(); }
-    void select(qint64 codeID)
-    {
-        f().searchField->clear();
-        const int row = browser().rowOf(codeID);
-        ASSERT_GE(row, 0) << codeID;
-        f().list->setCurrentIndex(window->model()->index(row, 0));
-        ASSERT_EQ(window->currentEntry().codeID, codeID);
     }
     QString prenomsOf(qint64 individu)
     {
         return text(QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = %1").arg(individu));
     }
-    const KLAlertRequest &lastAlert() { return alerts.requests.last(); }
-
-    std::unique_ptr<KLScopedAppSupport> support;
-    std::unique_ptr<KLDicoPrenomsWindowController> window;
 };
 
 TEST_F(KLDicoPrenomsWindowControllerTest, SearchesKeepHyphensAndMatchTheWholeFirstNamesStart)
@@ -93,7 +61,7 @@ TEST_F(KLDicoPrenomsWindowControllerTest, TheListShowsTheDefaultSexAndTheMediaSt
 {
     seed(QStringLiteral("UPDATE Prenoms SET SexeDefaut = 102 WHERE CodeID = %1;").arg(Marie));
     window->recherche();
-    const QList<KLDictionaryColumn> columns = browser().columns();
+    const QList<KLDictionaryColumn> columns = window->prenoms()->columns();
     int sexe = -1;
     for (int c = 0; c < columns.size(); ++c)
         if (columns.at(c).identifier == QStringLiteral("sexe"))
@@ -112,11 +80,11 @@ TEST_F(KLDicoPrenomsWindowControllerTest, RenamingInPlaceFollowsTheRulesOfASingl
         const char *text;
         QString titre;
     } refused[] = {
-        { "", loc("KLLOC_DICO_PRENOMS") },
-        { "Pierre (dit Pierrot)", loc("KLLOC_DICO_PRENOMS") },
-        { "Pierre Paul", loc("KLLOC_PRENOM_MULTIPLE") },
-        { "de", loc("KLLOC_PRENOM_EXCEPTION").arg(QStringLiteral("de")) },
-        { "JEAN", loc("KLLOC_PRENOM_EXISTE") },
+        { "", klLoc("KLLOC_DICO_PRENOMS") },
+        { "Pierre (dit Pierrot)", klLoc("KLLOC_DICO_PRENOMS") },
+        { "Pierre Paul", klLoc("KLLOC_PRENOM_MULTIPLE") },
+        { "de", klLoc("KLLOC_PRENOM_EXCEPTION").arg(QStringLiteral("de")) },
+        { "JEAN", klLoc("KLLOC_PRENOM_EXISTE") },
     };
     for (const Case &c : refused) {
         f().nameField->setText(QString::fromUtf8(c.text));
@@ -146,13 +114,13 @@ TEST_F(KLDicoPrenomsWindowControllerTest, ReplacingAFirstNameRewritesItsBearersA
     QTest::mouseClick(f().btnReplace, Qt::LeftButton);
     EXPECT_FALSE(window->sheet());
     EXPECT_EQ(lastAlert().informativeText,
-        loc("KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_MASCULIN").arg(loc("KLLOC_PRENOM")));
+        klLoc("KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_MASCULIN").arg(klLoc("KLLOC_PRENOM")));
     select(Jehan);
     QTest::mouseClick(f().btnReplace, Qt::LeftButton);
     KLDictionaryPickSheet *sheet = window->sheet();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(
-        sheet->caption()->text(), loc("KLLOC_PRENOMS_REMPLACEMENT_PAR_PRENOM").arg(QStringLiteral("Jehan")));
+    EXPECT_EQ(sheet->caption()->text(),
+        klLoc("KLLOC_PRENOMS_REMPLACEMENT_PAR_PRENOM").arg(QStringLiteral("Jehan")));
     sheet->searchField()->setText(QStringLiteral("mar"));
     sheet->recherche();
     ASSERT_EQ(sheet->model()->rowCount(), 2) << "Marie and Marie-Anne";
@@ -165,20 +133,20 @@ TEST_F(KLDicoPrenomsWindowControllerTest, ReplacingAFirstNameRewritesItsBearersA
     EXPECT_EQ(rattachementPrenom(Jean), 0);
     EXPECT_EQ(window->currentEntry().codeID, Marie);
     EXPECT_EQ(f().usesCaption->text(),
-        loc("KLLOC_PRENOM_NOMBRE_UTILISATIONS_PLURIEL").arg(QStringLiteral("Marie")).arg(6));
+        klLoc("KLLOC_PRENOM_NOMBRE_UTILISATIONS_PLURIEL").arg(QStringLiteral("Marie")).arg(6));
 }
 
 TEST_F(KLDicoPrenomsWindowControllerTest, HistogramAndRemovalOfABorneFirstName)
 {
     select(Jean);
     EXPECT_EQ(window->statsTitle().toStdString(),
-        loc("KLLOC_PRENOM_EVTS_LIES").arg(4).arg(QStringLiteral("Jean")).arg(1700).arg(1850).toStdString());
+        klLoc("KLLOC_PRENOM_EVTS_LIES").arg(4).arg(QStringLiteral("Jean")).arg(1700).arg(1850).toStdString());
     alerts.answer(KLAlertButton::Default);
     QTest::mouseClick(f().btnRemove, Qt::LeftButton);
-    EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_PRENOM_PORTE_MSG").arg(QStringLiteral("Jean")));
+    EXPECT_EQ(lastAlert().informativeText, klLoc("KLLOC_PRENOM_PORTE_MSG").arg(QStringLiteral("Jean")));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT() FROM Prenoms")), 10);
     select(Pierre);
-    EXPECT_EQ(window->statsTitle(), loc("KLLOC_PRENOM_NO_EVT_LIE").arg(QStringLiteral("Pierre")));
+    EXPECT_EQ(window->statsTitle(), klLoc("KLLOC_PRENOM_NO_EVT_LIE").arg(QStringLiteral("Pierre")));
     alerts.answer(KLAlertButton::Default);
     QTest::mouseClick(f().btnRemove, Qt::LeftButton);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT() FROM Prenoms")), 9);
