@@ -170,8 +170,13 @@ TEST_F(KLDicoProfessionsBrowserTest, AUsedEntryOfAKindThatKeepsThemIsRefused)
 
 TEST_F(KLDicoProfessionsBrowserTest, ReplacementRewritesTheTextsInOneTransaction)
 {
-    // Boulanger by Meunier: the replaced word keeps its capital, the other
-    // known profession its lower case; the person names both again.
+    // A principal is never a target.
+    EXPECT_FALSE(browser->replaceEntry(Boulanger, Meunier).ok());
+    EXPECT_TRUE(exists(Boulanger));
+    // Boulanger by Meunier, alone again: the replaced word keeps its
+    // capital, the other known profession its lower case; the person names
+    // both again.
+    ASSERT_TRUE(browser->removeGroupOfVariantes(Meunier).ok());
     ASSERT_TRUE(browser->replaceEntry(Boulanger, Meunier).ok());
     EXPECT_FALSE(exists(Boulanger));
     EXPECT_EQ(text(100), QStringLiteral("Meunier, cultivateur"));
@@ -181,6 +186,7 @@ TEST_F(KLDicoProfessionsBrowserTest, ReplacementRewritesTheTextsInOneTransaction
 
 TEST_F(KLDicoProfessionsBrowserTest, AFailedReplacementChangesNothing)
 {
+    ASSERT_TRUE(browser->removeGroupOfVariantes(Meunier).ok());
     const QStringList before = dump(familyConnection());
     // The rewriting of a person's text fails: the deletion goes back too.
     seed(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Profession ON Individus "
