@@ -73,7 +73,11 @@
     </message>
     <message>
         <source>KLLOC_NOM_REMPLACER_QUESTION</source>
-        <translation>Replace the surname “%1” by “%2”? Its bearers (%3) will bear “%2”, and “%1” will be removed.</translation>
+        <translation>Replace the surname “%1” by “%2”? %3 person bears it and will bear “%2”; “%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_NOM_REMPLACER_QUESTION_PLURIEL</source>
+        <translation>Replace the surname “%1” by “%2”? %3 persons bear it and will bear “%2”; “%1” will be removed.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOMS_REMPLACEMENT_PAR_PRENOM</source>
@@ -117,7 +121,11 @@
     </message>
     <message>
         <source>KLLOC_PRENOM_REMPLACER_QUESTION</source>
-        <translation>Replace the first name “%1” by “%2”? Its bearers (%3) will bear “%2”, and “%1” will be removed.</translation>
+        <translation>Replace the first name “%1” by “%2”? %3 person bears it and will bear “%2”; “%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_PRENOM_REMPLACER_QUESTION_PLURIEL</source>
+        <translation>Replace the first name “%1” by “%2”? %3 persons bear it and will bear “%2”; “%1” will be removed.</translation>
     </message>
     <message>
         <source>KLLOC_REMOVE_NOM</source>

@@ -73,7 +73,11 @@
     </message>
     <message>
         <source>KLLOC_NOM_REMPLACER_QUESTION</source>
-        <translation>Remplacer le nom « %1 » par « %2 » ? Ses porteurs (%3) porteront « %2 », et « %1 » sera supprimé.</translation>
+        <translation>Remplacer le nom « %1 » par « %2 » ? %3 individu le porte et portera « %2 » ; « %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_NOM_REMPLACER_QUESTION_PLURIEL</source>
+        <translation>Remplacer le nom « %1 » par « %2 » ? %3 individus le portent et porteront « %2 » ; « %1 » sera supprimé.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOMS_REMPLACEMENT_PAR_PRENOM</source>
@@ -117,7 +121,11 @@
     </message>
     <message>
         <source>KLLOC_PRENOM_REMPLACER_QUESTION</source>
-        <translation>Remplacer le prénom « %1 » par « %2 » ? Ses porteurs (%3) porteront « %2 », et « %1 » sera supprimé.</translation>
+        <translation>Remplacer le prénom « %1 » par « %2 » ? %3 individu le porte et portera « %2 » ; « %1 » sera supprimé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_PRENOM_REMPLACER_QUESTION_PLURIEL</source>
+        <translation>Remplacer le prénom « %1 » par « %2 » ? %3 individus le portent et porteront « %2 » ; « %1 » sera supprimé.</translation>
     </message>
     <message>
         <source>KLLOC_REMOVE_NOM</source>

@@ -157,7 +157,11 @@
     </message>
     <message>
         <source>KLLOC_PROFESSION_REMPLACER_MSG</source>
-        <translation>Replace “%1” by “%2” in the occupations of %3 person(s)? “%1” will be removed.</translation>
+        <translation>Replace “%1” by “%2” in the occupation of %3 person? “%1” will be removed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_PROFESSION_REMPLACER_MSG_PLURIEL</source>
+        <translation>Replace “%1” by “%2” in the occupations of %3 persons? “%1” will be removed.</translation>
     </message>
     <message>
         <source>KLLOC_REMOVE_ALL_VARIANTES_MSG</source>

@@ -157,7 +157,11 @@
     </message>
     <message>
         <source>KLLOC_PROFESSION_REMPLACER_MSG</source>
-        <translation>Remplacer « %1 » par « %2 » dans les professions de %3 individu(s) ? « %1 » sera supprimée.</translation>
+        <translation>Remplacer « %1 » par « %2 » dans la profession de %3 individu ? « %1 » sera supprimée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_PROFESSION_REMPLACER_MSG_PLURIEL</source>
+        <translation>Remplacer « %1 » par « %2 » dans les professions de %3 individus ? « %1 » sera supprimée.</translation>
     </message>
     <message>
         <source>KLLOC_REMOVE_ALL_VARIANTES_MSG</source>

@@ -18,6 +18,7 @@ KLDictionaryWindow::Texts nomTexts()
     t.refusePrincipal = QStringLiteral("KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_MASCULIN");
     t.replaceCaption = QStringLiteral("KLLOC_NOM_REMPLACEMENT_PAR_NOM");
     t.replaceConfirm = QStringLiteral("KLLOC_NOM_REMPLACER_QUESTION");
+    t.replaceConfirmPlural = QStringLiteral("KLLOC_NOM_REMPLACER_QUESTION_PLURIEL");
     t.uses = QStringLiteral("KLLOC_NOM_NOMBRE_UTILISATIONS");
     t.usesPlural = QStringLiteral("KLLOC_NOM_NOMBRE_UTILISATIONS_PLURIEL");
     t.removeTitle = QStringLiteral("KLLOC_REMOVE_NOM");

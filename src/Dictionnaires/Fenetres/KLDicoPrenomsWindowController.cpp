@@ -19,6 +19,7 @@ KLDictionaryWindow::Texts prenomTexts()
     t.refusePrincipal = QStringLiteral("KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_MASCULIN");
     t.replaceCaption = QStringLiteral("KLLOC_PRENOMS_REMPLACEMENT_PAR_PRENOM");
     t.replaceConfirm = QStringLiteral("KLLOC_PRENOM_REMPLACER_QUESTION");
+    t.replaceConfirmPlural = QStringLiteral("KLLOC_PRENOM_REMPLACER_QUESTION_PLURIEL");
     t.uses = QStringLiteral("KLLOC_PRENOM_NOMBRE_UTILISATIONS");
     t.usesPlural = QStringLiteral("KLLOC_PRENOM_NOMBRE_UTILISATIONS_PLURIEL");
     t.removeTitle = QStringLiteral("KLLOC_REMOVE_PRENOM");

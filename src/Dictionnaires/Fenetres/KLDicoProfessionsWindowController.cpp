@@ -30,6 +30,7 @@ KLDictionaryWindow::Texts professionTexts()
     t.refusePrincipal = QStringLiteral("KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_FEMININ");
     t.replaceCaption = QStringLiteral("KLLOC_PROFESSION_REMPLACEMENT_PAR_PROFESSION");
     t.replaceConfirm = QStringLiteral("KLLOC_PROFESSION_REMPLACER_MSG");
+    t.replaceConfirmPlural = QStringLiteral("KLLOC_PROFESSION_REMPLACER_MSG_PLURIEL");
     t.uses = QStringLiteral("KLLOC_PROFESSION_NOMBRE_UTILISATIONS");
     t.usesPlural = QStringLiteral("KLLOC_PROFESSION_NOMBRE_UTILISATIONS_PLURIEL");
     t.removeTitle = QStringLiteral("KLLOC_REMOVE_PROFESSION");

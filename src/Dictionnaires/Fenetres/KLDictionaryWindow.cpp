@@ -776,8 +776,10 @@ void KLDictionaryWindow::endReplace(qint64 codeID)
     }
     const KLDictionaryEntry target = m_browser->loadEntry(codeID);
     QPointer<KLDictionaryWindow> self(this);
-    const QString question
-        = loc(m_texts.replaceConfirm).arg(old.display, target.display).arg(bearersCount(old.codeID));
+    const qint64 bearers = bearersCount(old.codeID);
+    const QString question = loc(bearers >= 2 ? m_texts.replaceConfirmPlural : m_texts.replaceConfirm)
+                                 .arg(old.display, target.display)
+                                 .arg(bearers);
     KLAlertService::confirm(KLAlertRequest::Style::Warning, loc(QStringLiteral("KLLOC_DICO_REMPLACER")),
         question, QStringLiteral("OK"), loc(QStringLiteral("KLLOC_ANNULER")), [self, old, target](bool yes) {
             if (!self)

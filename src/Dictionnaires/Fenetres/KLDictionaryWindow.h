@@ -53,7 +53,8 @@ public:
         QString noun; // "KLLOC_PROFESSION", in the principal refusal
         QString refusePrincipal; // "KLLOC_IMPOSSIBLE_REMPLACER_PRINCIPAL_FEMININ" (the noun)
         QString replaceCaption; // "KLLOC_PROFESSION_REMPLACEMENT_PAR_PROFESSION" (display name)
-        QString replaceConfirm; // asks before replacing (old, new, bearers)
+        QString replaceConfirm; // asks before replacing (old, new, bearers: 0 or 1)
+        QString replaceConfirmPlural; // the same for 2 bearers or more
         QString uses; // "KLLOC_PROFESSION_NOMBRE_UTILISATIONS" (display name, count)
         QString usesPlural; // "…_PLURIEL"
         QString removeTitle; // "KLLOC_REMOVE_PROFESSION"

@@ -226,12 +226,12 @@ TEST_F(KLDicoNomsWindowControllerTest, ReplacingAVariantAsksNamingBothAndItsBear
     sheet->recherche();
     ASSERT_EQ(sheet->model()->rowCount(), 1) << "Martin-Dupont; neither Dupond itself nor its principal";
     alerts.answer(KLAlertButton::Default);
+    const QString replaced = browser().loadEntry(Dupond).display;
+    const QString target = browser().loadEntry(MartinDupont).display;
     sheet->doubleClic(0);
-    const KLAlertRequest &question = lastAlert();
-    EXPECT_TRUE(question.informativeText.contains(browser().loadEntry(Dupond).display));
-    EXPECT_TRUE(question.informativeText.contains(browser().loadEntry(MartinDupont).display));
-    EXPECT_TRUE(question.informativeText.contains(QStringLiteral("(1)")))
-        << question.informativeText.toStdString();
+    // One bearer: the singular key.
+    EXPECT_EQ(
+        lastAlert().informativeText, klLoc("KLLOC_NOM_REMPLACER_QUESTION").arg(replaced, target).arg(1));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT() FROM Noms WHERE CodeID = %1").arg(Dupond)), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT CodeNom FROM Individus WHERE CodeID = 3014")), MartinDupont);
     EXPECT_EQ(rattachementNom(Dupont), 0) << "its group of two is dissolved";

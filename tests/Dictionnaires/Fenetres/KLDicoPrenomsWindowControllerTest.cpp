@@ -127,7 +127,11 @@ TEST_F(KLDicoPrenomsWindowControllerTest, ReplacingAFirstNameRewritesItsBearersA
     sheet->table()->selectRow(0);
     alerts.answer(KLAlertButton::Default);
     QTest::mouseClick(sheet->okButton(), Qt::LeftButton);
-    EXPECT_TRUE(lastAlert().informativeText.contains(QStringLiteral("(2)"))) << "Jehan's two bearers";
+    // Jehan's two bearers: the plural key.
+    EXPECT_EQ(lastAlert().informativeText,
+        klLoc("KLLOC_PRENOM_REMPLACER_QUESTION_PLURIEL")
+            .arg(QStringLiteral("Jehan"), QStringLiteral("Marie"))
+            .arg(2));
     EXPECT_EQ(prenomsOf(3006), QStringLiteral("Marie"));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT() FROM Prenoms WHERE CodeID = %1").arg(Jehan)), 0);
     EXPECT_EQ(rattachementPrenom(Jean), 0);
