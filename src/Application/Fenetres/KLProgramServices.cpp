@@ -6,6 +6,9 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
+#include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
+#include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "Listes/Fenetres/KLListesController.h"
@@ -187,6 +190,9 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
     KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
     KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;
+    KLMaker<KLSaisieNomWinController::Maker, KLSaisieNomWindowMaker> saisieNom;
+    KLMaker<KLSaisiePrenomWinController::Maker, KLSaisiePrenomWindowMaker> saisiePrenom;
+    KLMaker<KLSaisieProfessionWinController::Maker, KLSaisieProfessionWindowMaker> saisieProfession;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;
