@@ -64,14 +64,16 @@ protected:
         MyDocument &file = familyDocument();
         seed(QStringLiteral(
             "INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES "
-            "(20, 'de La Verne', 'LA VERNE\tLA VERNE\tde', 'DE LA VERNE'), (21, 'Martin', 'MARTIN', 'MARTIN');"
+            "(20, 'de La Verne', 'LA VERNE\tLA VERNE\tde', 'DE LA VERNE'), (21, 'Martin', 'MARTIN', "
+            "'MARTIN');"
             "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD, SexeDefaut) VALUES "
             "(30, 'Jean-Pierre', 'JEAN-PIERRE', 109), (31, 'Marie', 'MARIE', 102);"
             "INSERT INTO Professions (CodeID, NomProfession, NomProfessionUCD) VALUES "
             "(40, 'tonnelier', 'TONNELIER'), (41, 'laboureur', 'LABOUREUR');"
             "INSERT INTO Individus (CodeID, CodeNom, NomTri, Prenoms, PrenomsUCD, Sexe, Profession, "
             "ProfessionUCD) VALUES "
-            "(100, 20, 'LA VERNE\tLA VERNE\tde', 'Jean-Pierre', 'JEAN-PIERRE', 109, 'tonnelier', 'TONNELIER'), "
+            "(100, 20, 'LA VERNE\tLA VERNE\tde', 'Jean-Pierre', 'JEAN-PIERRE', 109, 'tonnelier', "
+            "'TONNELIER'), "
             "(101, 21, 'MARTIN', 'Marie', 'MARIE', 102, 'laboureur', 'LABOUREUR'), "
             "(102, 20, 'LA VERNE\tLA VERNE\tde', 'Jean-Pierre', 'JEAN-PIERRE', 109, 'laboureur', "
             "'LABOUREUR');"
@@ -199,7 +201,8 @@ TEST_F(KLDictionariesProgramTest, EachCommandOpensItsDictionaryAndALaterOneShows
         KLWindow *window = opened(d);
         ASSERT_TRUE(window) << "the command opens the dictionary";
         KLDicoWindow *held = (document->*d.held)();
-        EXPECT_TRUE(window->windowTitle().contains(document->displayName())) << qPrintable(window->windowTitle());
+        EXPECT_TRUE(window->windowTitle().contains(document->displayName()))
+            << qPrintable(window->windowTitle());
         auto *entries = window->findChild<QAbstractItemView *>(QLatin1String(d.entries));
         ASSERT_TRUE(entries);
         EXPECT_TRUE(klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs))
@@ -229,7 +232,8 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedEntryOpensItsDialogWhoseOkAndCan
         ASSERT_TRUE(window);
         auto *entries = window->findChild<QAbstractItemView *>(QLatin1String(d.entries));
         ASSERT_TRUE(entries);
-        ASSERT_TRUE(klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs));
+        ASSERT_TRUE(
+            klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs));
         for (const bool validate : { false, true }) {
             SCOPED_TRACE(validate ? "OK" : "Cancel");
             window->activateWindow();
@@ -243,7 +247,8 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedEntryOpensItsDialogWhoseOkAndCan
             QAbstractButton *button = dialogButton(dialog, validate);
             ASSERT_TRUE(button);
             QTest::mouseClick(button, Qt::LeftButton);
-            EXPECT_TRUE(klWaitFor([&] { return !editDialog(d) && !KLFauxModal::fauxModalEnCours(); }, kWaitMs))
+            EXPECT_TRUE(
+                klWaitFor([&] { return !editDialog(d) && !KLFauxModal::fauxModalEnCours(); }, kWaitMs))
                 << "the dialog ends";
             EXPECT_TRUE(alerts.requests.isEmpty())
                 << qPrintable(alerts.requests.isEmpty() ? QString() : alerts.requests.first().messageText);
@@ -270,7 +275,8 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedUseMakesThatPersonTheCentrePerso
         auto *entries = window->findChild<QAbstractItemView *>(QLatin1String(d.entries));
         auto *uses = window->findChild<QAbstractItemView *>(QStringLiteral("tableViewListeUtilisations"));
         ASSERT_TRUE(entries && uses);
-        ASSERT_TRUE(klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs));
+        ASSERT_TRUE(
+            klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs));
         // An entry that the centre person does not bear, clicked: its
         // bearers are its uses.
         window->activateWindow();
@@ -280,8 +286,8 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedUseMakesThatPersonTheCentrePerso
             [&] { return uses->model() && uses->model()->rowCount() == d.bearers.size(); }, kWaitMs))
             << "the entry's bearers";
         doubleClickRow(uses, 0);
-        EXPECT_TRUE(klWaitFor(
-            [&] { return d.bearers.contains(document->navigation()->indiCentralID()); }, kWaitMs))
+        EXPECT_TRUE(
+            klWaitFor([&] { return d.bearers.contains(document->navigation()->indiCentralID()); }, kWaitMs))
             << "the used person is the centre person";
         EXPECT_TRUE(klWaitFor([&] { return QApplication::activeWindow() == mainWindow; }, kWaitMs))
             << "the main window comes to the front";
