@@ -1,0 +1,70 @@
+#include "Dictionnaires/KLDicoProfessionsBrowser.h"
+
+#include "Database/Objets DB/KLProfession.h"
+#include "Database/Requetes/KLRequeteNoms.h"
+#include "MainDocument/MyDocument.h"
+
+KLDicoProfessionsBrowser::KLDicoProfessionsBrowser(MyDocument *document, QObject *parent)
+    : KLDictionaryBrowser(document,
+        { KLDictionnaire::Professions, QStringLiteral("Professions"),
+            QStringLiteral("KLPrefsRechercheBeginDicoProfessions") },
+        parent)
+{
+}
+
+KLDictionaryEntry KLDicoProfessionsBrowser::loadEntry(qint64 codeID) const
+{
+    KLDictionaryEntry entry;
+    if (codeID <= 0 || !document())
+        return entry;
+    KLProfession profession(codeID, document());
+    if (!profession.isStored())
+        return entry;
+    entry.codeID = profession.codeID();
+    entry.rattachement = profession.rattachement();
+    entry.stored = profession.nomsProfession();
+    entry.display = profession.bindProfession();
+    entry.principalText = profession.nomsProfession();
+    entry.hasNote = profession.hasNote();
+    entry.hasNotePrivee = profession.hasNotePrivee();
+    entry.hasMedia = profession.hasMedia();
+    entry.hasMediaPrive = profession.hasMediaPrive();
+    return entry;
+}
+
+qint64 KLDicoProfessionsBrowser::codeIDWithSameForm(const QString &text) const
+{
+    if (!document())
+        return 0;
+    KLProfession scratch(document());
+    scratch.setNomsProfession(text);
+    scratch.setNomsProfessionUCD(searchForm(text));
+    return KLRequeteNoms(document()).codeIDProfessionWithoutCreation(scratch);
+}
+
+KLResult<void> KLDicoProfessionsBrowser::deleteEntry(qint64 codeID)
+{
+    return KLRequeteNoms(document()).deleteProfession(codeID, false);
+}
+
+KLResult<void> KLDicoProfessionsBrowser::replaceUses(qint64 oldID, qint64 newID)
+{
+    KLProfession old(oldID, document());
+    KLProfession target(newID, document());
+    if (!old.isStored() || !target.isStored())
+        return klError(
+            KLErrorCode::RecordDeleted, {}, QStringLiteral("replace %1 by %2").arg(oldID).arg(newID));
+    const QString oldWording = old.nomsProfession();
+    KLRequeteNoms requete(document());
+    KLResult<void> deleted = requete.deleteProfession(oldID, false);
+    if (!deleted)
+        return deleted;
+    return requete.recalculDicoProfessionWithProfession(target, oldWording);
+}
+
+QList<QPair<QString, qint64>> KLDicoProfessionsBrowser::professionsByBearers(int limit) const
+{
+    QList<QPair<QString, qint64>> words;
+    (void)limit;
+    return words;
+}
