@@ -181,12 +181,8 @@ protected:
     // The dialog's button that validates (OK) or cancels it.
     static QAbstractButton *dialogButton(KLWindowController *dialog, bool validate)
     {
-        const QString ok = QStringLiteral("OK");
-        const QString cancel = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANNULER"));
-        for (QAbstractButton *button : dialog->window()->findChildren<QAbstractButton *>())
-            if (button->isVisible() && button->text() == (validate ? ok : cancel))
-                return button;
-        return nullptr;
+        return dialog->window()->findChild<QAbstractButton *>(
+            validate ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"));
     }
 
     KLWindow *mainWindow = nullptr;
