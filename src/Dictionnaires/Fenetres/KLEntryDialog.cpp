@@ -44,19 +44,6 @@ QString loc(const char *key)
 constexpr int kMinimumEntree = 320;
 constexpr int kMinimumMedias = 220;
 
-// Spaces and tabs off both ends (other white space stays).
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 } // namespace
 
 KLEntryDialog::KLEntryDialog(MyDocument &document, qint64 temporaryID, QObject *parent)
@@ -177,7 +164,8 @@ bool KLEntryDialog::endEditing()
 
 void KLEntryDialog::textDidEndEditing(QLineEdit *field)
 {
-    const QString text = trimmedSpacesAndTabs(field->text());
+    // Spaces and tabs off both ends.
+    const QString text = KLStringCat::stringByTrimmingWhiteSpace(field->text());
     if (text != field->text())
         field->setText(text);
     if (text != m_strBeginEditing) {

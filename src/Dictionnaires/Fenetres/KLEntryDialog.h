@@ -272,3 +272,15 @@ public:
 private:
     QPointer<KLEntryDialogOf<Contract>> m_dialog;
 };
+
+// The maker of a dialog class for the document's openers (Maker: the
+// contract's maker, whose window type the dialog implements).
+template <class Dialog, class Maker> class KLEntryDialogMaker : public Maker
+{
+public:
+    using Window = typename Maker::WindowType;
+    std::unique_ptr<Window> make(MyDocument &document, qint64 codeID) override
+    {
+        return std::make_unique<KLEntryDialogHandle<Window>>(new Dialog(document, codeID));
+    }
+};

@@ -23,12 +23,6 @@ constexpr int kTypeViewerNom = 3;
 
 } // namespace
 
-std::unique_ptr<KLSaisieNomWindow> KLSaisieNomWinController::Maker::make(MyDocument &document, qint64 codeID)
-{
-    return std::make_unique<KLEntryDialogHandle<KLSaisieNomWindow>>(
-        new KLSaisieNomWinController(document, codeID));
-}
-
 KLSaisieNomWinController::KLSaisieNomWinController(MyDocument &document, qint64 codeID, QWidget *parent)
     : KLEntryDialogOf(document, KLSaisieNomWindowMaker::kNouveau, parent)
     , m_nom(codeID < 1 ? KLSaisieNomWindowMaker::kNouveau : codeID, &document)

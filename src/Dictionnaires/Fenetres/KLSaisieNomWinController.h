@@ -36,11 +36,7 @@ public:
 
     // Makes the dialog for outside openers; the handle it gives closes the
     // dialog and deletes it once the event that ended it is over.
-    class Maker : public KLSaisieNomWindowMaker
-    {
-    public:
-        std::unique_ptr<KLSaisieNomWindow> make(MyDocument &document, qint64 codeID) override;
-    };
+    using Maker = KLEntryDialogMaker<KLSaisieNomWinController, KLSaisieNomWindowMaker>;
 
 protected:
     KLNote &recordNote() override { return m_nom.note(); }

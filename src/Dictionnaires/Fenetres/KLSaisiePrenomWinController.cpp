@@ -27,13 +27,6 @@ constexpr int kTypeViewerPrenom = 4;
 
 } // namespace
 
-std::unique_ptr<KLSaisiePrenomWindow> KLSaisiePrenomWinController::Maker::make(
-    MyDocument &document, qint64 codeID)
-{
-    return std::make_unique<KLEntryDialogHandle<KLSaisiePrenomWindow>>(
-        new KLSaisiePrenomWinController(document, codeID));
-}
-
 KLSaisiePrenomWinController::KLSaisiePrenomWinController(MyDocument &document, qint64 codeID, QWidget *parent)
     : KLEntryDialogOf(document, KLSaisiePrenomWindowMaker::kNouveau, parent)
     , m_prenom(codeID < 1 ? KLSaisiePrenomWindowMaker::kNouveau : codeID, &document)

@@ -40,11 +40,7 @@ public:
 
     // Makes the dialog for outside openers; the handle it gives closes the
     // dialog and deletes it once the event that ended it is over.
-    class Maker : public KLSaisiePrenomWindowMaker
-    {
-    public:
-        std::unique_ptr<KLSaisiePrenomWindow> make(MyDocument &document, qint64 codeID) override;
-    };
+    using Maker = KLEntryDialogMaker<KLSaisiePrenomWinController, KLSaisiePrenomWindowMaker>;
 
 protected:
     KLNote &recordNote() override { return m_prenom.note(); }

@@ -27,13 +27,6 @@ constexpr int kCompletionProfessions = 6;
 
 } // namespace
 
-std::unique_ptr<KLSaisieProfessionWindow> KLSaisieProfessionWinController::Maker::make(
-    MyDocument &document, qint64 codeID)
-{
-    return std::make_unique<KLEntryDialogHandle<KLSaisieProfessionWindow>>(
-        new KLSaisieProfessionWinController(document, codeID));
-}
-
 KLSaisieProfessionWinController::KLSaisieProfessionWinController(
     MyDocument &document, qint64 codeID, QWidget *parent)
     : KLEntryDialogOf(document, KLSaisieProfessionWindowMaker::kNouveau, parent)

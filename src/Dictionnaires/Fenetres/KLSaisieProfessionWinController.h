@@ -40,11 +40,7 @@ public:
 
     // Makes the dialog for outside openers; the handle it gives closes the
     // dialog and deletes it once the event that ended it is over.
-    class Maker : public KLSaisieProfessionWindowMaker
-    {
-    public:
-        std::unique_ptr<KLSaisieProfessionWindow> make(MyDocument &document, qint64 codeID) override;
-    };
+    using Maker = KLEntryDialogMaker<KLSaisieProfessionWinController, KLSaisieProfessionWindowMaker>;
 
 protected:
     KLNote &recordNote() override { return m_profession.note(); }
