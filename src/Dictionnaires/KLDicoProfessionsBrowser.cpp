@@ -1,8 +1,11 @@
 #include "Dictionnaires/KLDicoProfessionsBrowser.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Objets DB/KLProfession.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 
 KLDicoProfessionsBrowser::KLDicoProfessionsBrowser(MyDocument *document, QObject *parent)
     : KLDictionaryBrowser(document,
@@ -65,6 +68,17 @@ KLResult<void> KLDicoProfessionsBrowser::replaceUses(qint64 oldID, qint64 newID)
 QList<QPair<QString, qint64>> KLDicoProfessionsBrowser::professionsByBearers(int limit) const
 {
     QList<QPair<QString, qint64>> words;
-    (void)limit;
+    const std::shared_ptr<KLDatabase> db = document() ? KLRequete(document()).connection() : nullptr;
+    if (!db || limit <= 0)
+        return words;
+    std::unique_ptr<KLResultSet> rows = db->executeQuery(
+        QStringLiteral("SELECT Professions.NomProfession, COUNT(DISTINCT LiensProfessionsIndi.IndiPtr) AS n "
+                       "FROM Professions JOIN LiensProfessionsIndi "
+                       "ON LiensProfessionsIndi.ProfessionPtr = Professions.CodeID "
+                       "GROUP BY Professions.CodeID ORDER BY n DESC, Professions.NomProfessionUCD LIMIT ?"),
+        { qint64(limit) });
+    while (rows && rows->next())
+        words.append({ KLStringCat::capitalizedFirstLetterString(rows->stringForColumnIndex(0)),
+            rows->longLongIntForColumnIndex(1) });
     return words;
 }

@@ -194,7 +194,7 @@ int KLDictionaryBrowser::neighbourAfterRemoval(int row, int count)
 
 KLDictionaryBrowser::Removal KLDictionaryBrowser::removeEntry(qint64 codeID)
 {
-    if (!m_document || codeID <= 0)
+    if (!m_document || codeID <= 0 || loadEntry(codeID).codeID != codeID)
         return Removal::Failed;
     if (removalRefusedInUse() && usesCount(codeID) > 0)
         return Removal::InUse;

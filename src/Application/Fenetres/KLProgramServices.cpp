@@ -6,6 +6,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Dictionnaires/Fenetres/KLDicoProfessionsWindowController.h"
 #include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
@@ -190,6 +191,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
     KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
     KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;
+    KLMaker<KLDicoProfessionsWindowController::Maker, KLDicoProfessionsWindowMaker> dicoProfessions;
     KLMaker<KLSaisieNomWinController::Maker, KLSaisieNomWindowMaker> saisieNom;
     KLMaker<KLSaisiePrenomWinController::Maker, KLSaisiePrenomWindowMaker> saisiePrenom;
     KLMaker<KLSaisieProfessionWinController::Maker, KLSaisieProfessionWindowMaker> saisieProfession;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class KLDicoProfessionsBrowser;
+class KLProfession;
 class KLWordCloudTextField;
 class QProgressBar;
 
@@ -46,9 +47,12 @@ protected:
     KLResult<void> renameEntry(const QString &text) override;
     void afterRewrite(Rewrite what) override;
     void fillWordCloud() override;
+    KLNote *currentNote() override;
 
 private:
     std::unique_ptr<Ui::DicoProfessions> m_form;
+    // The current entry as a record, for its note and its rename.
+    std::unique_ptr<KLProfession> m_profession;
     QProgressBar *m_progress = nullptr;
     KLWordCloudTextField *m_wordCloud = nullptr;
 };

@@ -95,7 +95,7 @@ KLDictionaryPickSheet::KLDictionaryPickSheet(QWidget *window, KLDictionaryBrowse
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     m_form->cancel = new QPushButton(loc("KLLOC_ANNULER"), this);
-    m_form->ok = new QPushButton(loc("KLLOC_OK"), this);
+    m_form->ok = new QPushButton(loc("KLLOC_DICOEDIT_OK"), this);
     m_form->ok->setDefault(true);
     buttons->addWidget(m_form->cancel);
     buttons->addWidget(m_form->ok);
@@ -106,8 +106,12 @@ KLDictionaryPickSheet::KLDictionaryPickSheet(QWidget *window, KLDictionaryBrowse
 
 KLDictionaryPickSheet::~KLDictionaryPickSheet()
 {
-    // A sheet that goes without an answer (its window went) answers -1.
-    finish(-1);
+    // A sheet that goes without an answer answers -1.
+    if (!m_finished && m_done) {
+        m_finished = true;
+        Done done = std::move(m_done);
+        done(-1);
+    }
 }
 
 QLabel *KLDictionaryPickSheet::caption() const

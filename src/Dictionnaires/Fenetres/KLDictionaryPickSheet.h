@@ -48,6 +48,10 @@ public:
     // A double click on a row: ends with that row.
     void doubleClic(int row);
     void cancelSheet();
+    // True once the sheet has answered.
+    bool isFinished() const { return m_finished; }
+    // Drops the answer: a sheet whose window goes answers nobody.
+    void forgetDone() { m_done = nullptr; }
 
     QLabel *caption() const;
     QLineEdit *searchField() const;

@@ -12,9 +12,13 @@
 #include <memory>
 
 class KLDictionaryListModel;
+struct KLError;
+struct KLNotification;
 class KLDictionaryPickSheet;
 class KLDocumentWindowHandle;
 class KLMediaViewerController;
+class KLNote;
+class KLViewStatsDataSource;
 class QTextEdit;
 class KLViewStats;
 class MyDocument;
@@ -175,8 +179,8 @@ protected:
     virtual void fillWordCloud() { }
     // The count of bearers named in the replacement's question.
     virtual qint64 bearersCount(qint64 codeID) const;
-    // The note of the current entry for the note view (null: none).
-    virtual void loadNote() { }
+    // The note of the current entry (null: the kind has none, or no entry).
+    virtual KLNote *currentNote() { return nullptr; }
 
     // Keeps the opened edit dialog until retourSaisie.
     void showEditDialog(std::unique_ptr<KLDocumentWindowHandle> dialog);
@@ -200,6 +204,12 @@ private:
     void endReplace(qint64 codeID);
     void endVariantes(qint64 codeID);
     void openSheet(KLDictionaryPickSheet *sheet);
+    void databaseChanged(const KLNotification &notification);
+    void saveNote();
+    void updateNotePrivee();
+    void alert(int style, const QString &title, const QString &message);
+    void failed(const KLError &error);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QPointer<MyDocument> m_document;
     std::unique_ptr<KLDictionaryBrowser> m_browser;
@@ -217,6 +227,11 @@ private:
     QList<qint64> m_utilisations;
     QString m_statsTitle;
     QList<QPair<int, QString>> m_slices;
+    class StatsSource;
+    std::unique_ptr<StatsSource> m_statsSource;
+    class QStandardItemModel *m_usesModel = nullptr;
+    class QStandardItemModel *m_variantesModel = nullptr;
+    bool m_searchVariantesBeginsWith = true;
     bool m_creation = false;
     bool m_observing = false;
     bool m_searching = false;
