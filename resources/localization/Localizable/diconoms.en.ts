@@ -16,6 +16,14 @@
         <translation>Sex</translation>
     </message>
     <message>
+        <source>KLLOC_DICONOMS_LABEL_NOM</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>KLLOC_DICONOMS_LABEL_PRENOM</source>
+        <translation>First name</translation>
+    </message>
+    <message>
         <source>KLLOC_DICO_NOMS</source>
         <translation>Surnames</translation>
     </message>
@@ -57,11 +65,7 @@
     </message>
     <message>
         <source>KLLOC_NOM_PORTE_MSG</source>
-        <translation>The surname “%1” is borne by %2 person: it is not removed.</translation>
-    </message>
-    <message>
-        <source>KLLOC_NOM_PORTE_MSG_PLURIEL</source>
-        <translation>The surname “%1” is borne by %2 persons: it is not removed.</translation>
+        <translation>The surname “%1” is borne by somebody: it is not removed.</translation>
     </message>
     <message>
         <source>KLLOC_NOM_REMPLACEMENT_ECHEC</source>
@@ -72,16 +76,8 @@
         <translation>Replace the surname “%1” by:</translation>
     </message>
     <message>
-        <source>KLLOC_NOM_REMPLACER</source>
-        <translation>Replace a surname</translation>
-    </message>
-    <message>
         <source>KLLOC_NOM_REMPLACER_QUESTION</source>
-        <translation>Replace the surname “%1” by “%2”? %3 person will bear “%2”, and “%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>KLLOC_NOM_REMPLACER_QUESTION_PLURIEL</source>
-        <translation>Replace the surname “%1” by “%2”? %3 persons will bear “%2”, and “%1” will be removed.</translation>
+        <translation>Replace the surname “%1” by “%2”? Its bearers (%3) will bear “%2”, and “%1” will be removed.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOMS_REMPLACEMENT_PAR_PRENOM</source>
@@ -121,27 +117,15 @@
     </message>
     <message>
         <source>KLLOC_PRENOM_PORTE_MSG</source>
-        <translation>The first name “%1” is borne by %2 person: it is not removed.</translation>
-    </message>
-    <message>
-        <source>KLLOC_PRENOM_PORTE_MSG_PLURIEL</source>
-        <translation>The first name “%1” is borne by %2 persons: it is not removed.</translation>
+        <translation>The first name “%1” is borne by somebody: it is not removed.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOM_REMPLACEMENT_ECHEC</source>
         <translation>The first name could not be replaced; the family file is unchanged.</translation>
     </message>
     <message>
-        <source>KLLOC_PRENOM_REMPLACER</source>
-        <translation>Replace a first name</translation>
-    </message>
-    <message>
         <source>KLLOC_PRENOM_REMPLACER_QUESTION</source>
-        <translation>Replace the first name “%1” by “%2”? %3 person will bear “%2”, and “%1” will be removed.</translation>
-    </message>
-    <message>
-        <source>KLLOC_PRENOM_REMPLACER_QUESTION_PLURIEL</source>
-        <translation>Replace the first name “%1” by “%2”? %3 persons will bear “%2”, and “%1” will be removed.</translation>
+        <translation>Replace the first name “%1” by “%2”? Its bearers (%3) will bear “%2”, and “%1” will be removed.</translation>
     </message>
     <message>
         <source>KLLOC_REMOVE_NOM</source>

@@ -16,6 +16,14 @@
         <translation>Sexe</translation>
     </message>
     <message>
+        <source>KLLOC_DICONOMS_LABEL_NOM</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_DICONOMS_LABEL_PRENOM</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
         <source>KLLOC_DICO_NOMS</source>
         <translation>Noms</translation>
     </message>
@@ -57,11 +65,7 @@
     </message>
     <message>
         <source>KLLOC_NOM_PORTE_MSG</source>
-        <translation>Le nom « %1 » est porté par %2 personne : il n’est pas supprimé.</translation>
-    </message>
-    <message>
-        <source>KLLOC_NOM_PORTE_MSG_PLURIEL</source>
-        <translation>Le nom « %1 » est porté par %2 personnes : il n’est pas supprimé.</translation>
+        <translation>Le nom « %1 » est porté par quelqu’un : il n’est pas supprimé.</translation>
     </message>
     <message>
         <source>KLLOC_NOM_REMPLACEMENT_ECHEC</source>
@@ -72,16 +76,8 @@
         <translation>Remplacer le nom « %1 » par :</translation>
     </message>
     <message>
-        <source>KLLOC_NOM_REMPLACER</source>
-        <translation>Remplacer un nom</translation>
-    </message>
-    <message>
         <source>KLLOC_NOM_REMPLACER_QUESTION</source>
-        <translation>Remplacer le nom « %1 » par « %2 » ? %3 personne portera « %2 », et « %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>KLLOC_NOM_REMPLACER_QUESTION_PLURIEL</source>
-        <translation>Remplacer le nom « %1 » par « %2 » ? %3 personnes porteront « %2 », et « %1 » sera supprimé.</translation>
+        <translation>Remplacer le nom « %1 » par « %2 » ? Ses porteurs (%3) porteront « %2 », et « %1 » sera supprimé.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOMS_REMPLACEMENT_PAR_PRENOM</source>
@@ -121,27 +117,15 @@
     </message>
     <message>
         <source>KLLOC_PRENOM_PORTE_MSG</source>
-        <translation>Le prénom « %1 » est porté par %2 personne : il n’est pas supprimé.</translation>
-    </message>
-    <message>
-        <source>KLLOC_PRENOM_PORTE_MSG_PLURIEL</source>
-        <translation>Le prénom « %1 » est porté par %2 personnes : il n’est pas supprimé.</translation>
+        <translation>Le prénom « %1 » est porté par quelqu’un : il n’est pas supprimé.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOM_REMPLACEMENT_ECHEC</source>
         <translation>Le prénom n’a pas pu être remplacé ; le fichier familial est inchangé.</translation>
     </message>
     <message>
-        <source>KLLOC_PRENOM_REMPLACER</source>
-        <translation>Remplacer un prénom</translation>
-    </message>
-    <message>
         <source>KLLOC_PRENOM_REMPLACER_QUESTION</source>
-        <translation>Remplacer le prénom « %1 » par « %2 » ? %3 personne portera « %2 », et « %1 » sera supprimé.</translation>
-    </message>
-    <message>
-        <source>KLLOC_PRENOM_REMPLACER_QUESTION_PLURIEL</source>
-        <translation>Remplacer le prénom « %1 » par « %2 » ? %3 personnes porteront « %2 », et « %1 » sera supprimé.</translation>
+        <translation>Remplacer le prénom « %1 » par « %2 » ? Ses porteurs (%3) porteront « %2 », et « %1 » sera supprimé.</translation>
     </message>
     <message>
         <source>KLLOC_REMOVE_NOM</source>

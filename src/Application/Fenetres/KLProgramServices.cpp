@@ -6,6 +6,8 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Dictionnaires/Fenetres/KLDicoNomsWindowController.h"
+#include "Dictionnaires/Fenetres/KLDicoPrenomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoProfessionsWindowController.h"
 #include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
@@ -195,6 +197,8 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieNomWinController::Maker, KLSaisieNomWindowMaker> saisieNom;
     KLMaker<KLSaisiePrenomWinController::Maker, KLSaisiePrenomWindowMaker> saisiePrenom;
     KLMaker<KLSaisieProfessionWinController::Maker, KLSaisieProfessionWindowMaker> saisieProfession;
+    KLMaker<KLDicoNomsWindowController::Maker, KLDicoNomsWindowMaker> dicoNoms;
+    KLMaker<KLDicoPrenomsWindowController::Maker, KLDicoPrenomsWindowMaker> dicoPrenoms;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;

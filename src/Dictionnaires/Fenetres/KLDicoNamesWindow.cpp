@@ -1,0 +1,81 @@
+#include "Dictionnaires/Fenetres/KLDicoNamesWindow.h"
+
+#include "Application/Fenetres/KLControllerWindowHandle.h"
+#include "Dictionnaires/KLNameDictionaryRules.h"
+#include "MainDocument/KLDocumentWindowMakers.h"
+
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+
+KLDicoNamesWindow::KLDicoNamesWindow(
+    MyDocument *document, std::unique_ptr<KLDictionaryBrowser> browser, Texts texts)
+    : KLDictionaryWindow(document, std::move(browser), std::move(texts))
+{
+}
+
+void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, QWidget *liste, QWidget *detail,
+    QWidget *utilisations, QWidget *variantes, QWidget *stats)
+{
+    // The list beside the palette; in the palette the details over the uses
+    // and variants (side by side), and all of them over the histogram.
+    m_splitMain = content->findChild<KLSplitView *>(prefix + QStringLiteral("Main"));
+    m_splitUtilisations = new KLSplitView(Qt::Horizontal, content);
+    m_splitUtilisations->setObjectName(prefix + QStringLiteral("tabviewUtilisations"));
+    m_splitUtilisations->addSubview(utilisations);
+    m_splitUtilisations->addSubview(variantes);
+    m_splitUtilisations->setMinimumSizes({ { 0, 150 }, { 1, 150 } });
+    m_splitPalette02 = new KLSplitView(Qt::Vertical, content);
+    m_splitPalette02->setObjectName(prefix + QStringLiteral("Palette02"));
+    m_splitPalette02->addSubview(detail);
+    m_splitPalette02->addSubview(m_splitUtilisations);
+    m_splitPalette02->setMinimumSizes({ { 0, 85 }, { 1, 120 } });
+    m_splitPalette01 = new KLSplitView(Qt::Vertical, content);
+    m_splitPalette01->setObjectName(prefix + QStringLiteral("Palette01"));
+    m_splitPalette01->addSubview(m_splitPalette02);
+    m_splitPalette01->addSubview(stats);
+    m_splitPalette01->setMinimumSizes({ { 0, 220 }, { 1, 80 } });
+    if (m_splitMain) {
+        m_splitMain->setOrientation(Qt::Horizontal);
+        m_splitMain->addSubview(liste);
+        m_splitMain->addSubview(m_splitPalette01);
+        m_splitMain->setMinimumSizes({ { 0, 400 }, { 1, 200 } });
+    }
+}
+
+void KLDicoNamesWindow::finishForm(QTableView *list, QLineEdit *nameField)
+{
+    m_pending.list = list;
+    m_pending.nameField = nameField;
+    connect(this, &KLDictionaryWindow::currentEntryChanged, this, &KLDicoNamesWindow::updateVariantCommands);
+    setupFrame(m_pending);
+    if (QTableView *variantes = frame().variantes; variantes && variantes->selectionModel())
+        connect(variantes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &KLDicoNamesWindow::updateVariantCommands);
+    updateVariantCommands();
+}
+
+void KLDicoNamesWindow::openDialog(KLWindowController *dialog)
+{
+    m_editDialogController = dialog;
+    dialog->openModalFirstLevelWithOwner(window());
+    showEditDialog(std::make_unique<KLControllerWindowHandle<KLDocumentWindowHandle>>(dialog));
+}
+
+void KLDicoNamesWindow::updateVariantCommands()
+{
+    using namespace KLNameDictionaryRules;
+    const KLDictionaryEntry &entry = currentEntry();
+    const QTableView *variantes = frame().variantes;
+    const bool selected
+        = variantes && variantes->selectionModel() && variantes->selectionModel()->hasSelection();
+    const VariantCommands c = variantCommands(roleOf(entry.codeID, entry.rattachement), selected);
+    const auto enable = [](QPushButton *button, Availability a) {
+        if (button)
+            button->setEnabled(a != Availability::Disabled);
+    };
+    enable(frame().btnAddVariante, c.addVariante);
+    enable(frame().btnReplace, c.replace);
+    enable(frame().btnRemoveVariante, c.removeVariante);
+    enable(frame().btnRemoveGroup, c.removeGroup);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Dictionnaires/Fenetres/KLDictionaryWindow.h"
+#include "Outils/Controls/Fenetres/KLSplitView.h"
+#include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class KLDocumentWindowHandle;
+class KLWindowController;
+
+// What the surname and first-name dictionary windows share on the
+// dictionary frame: their forms ("DicoNoms", "DicoPrenoms") are laid out
+// alike, the edit dialog opens at the first fake-modal level over the
+// dictionary window with the window as its owner, and a renamed entry saves
+// itself through its record.
+class KLDicoNamesWindow : public KLDictionaryWindow
+{
+    Q_OBJECT
+public:
+    // The split views of the window (main, details over uses, uses beside
+    // variants, the palette over the histogram), for their minimum sizes.
+    KLSplitView *splitMain() const { return m_splitMain; }
+    KLSplitView *splitUtilisations() const { return m_splitUtilisations; }
+    KLSplitView *splitPalette01() const { return m_splitPalette01; }
+    KLSplitView *splitPalette02() const { return m_splitPalette02; }
+    // The open edit dialog, null when none.
+    KLWindowController *editDialog() const { return m_editDialogController; }
+
+protected:
+    KLDicoNamesWindow(MyDocument *document, std::unique_ptr<KLDictionaryBrowser> browser, Texts texts);
+
+    // Builds the window over the form (its widgets named alike in both
+    // forms), its four split views, and hands the frame its widgets.
+    template <class Form> void setUpForm(Form &f, const QString &name, const QString &prefix)
+    {
+        auto *w = new KLWindow;
+        w->setObjectName(name);
+        setWindow(w);
+        auto *content = new QWidget(w);
+        f.setupUi(content);
+        KLFormLocalizer::localizeForm(content);
+        w->setCentralWidget(content);
+        w->resize(content->size());
+        assembleSplits(
+            content, prefix, f.panelListe, f.panelDetail, f.panelUtilisations, f.panelVariantes, f.panelStats);
+        Frame frame;
+        frame.searchField = f.searchField;
+        frame.counter = f.itemMenuSearch;
+        frame.onlyNonUsed = f.cbOnlyNonUsed;
+        frame.options = f.popUpOptions;
+        frame.note = f.textViewComment;
+        frame.notePrivee = f.cbNotePrivee;
+        frame.mediaPlace = f.vueMediaViewer;
+        frame.uses = f.tableViewListeUtilisations;
+        frame.usesCaption = f.txtFieldNombreUtilisations;
+        frame.variantes = f.tableViewListeVariantes;
+        frame.principal = f.strPrincipal;
+        frame.stats = f.vueStats;
+        frame.btnNew = f.btnNew;
+        frame.btnEdit = f.btnEdit;
+        frame.btnRemove = f.btnRemove;
+        frame.btnPrint = f.btnPrint;
+        frame.btnReplace = f.btnReplace;
+        frame.btnAddVariante = f.btnAddVariante;
+        frame.btnRemoveVariante = f.btnRemoveVariante;
+        frame.btnRemoveGroup = f.btnRemoveGroup;
+        m_pending = frame;
+    }
+    // The list and the name field, which the forms name after the kind;
+    // then the frame is set up (the first search runs).
+    void finishForm(QTableView *list, QLineEdit *nameField);
+
+    // Opens a dialog made for the entry at the first level over this window
+    // and keeps it until the frame's end of the dialog drops it.
+    void openDialog(KLWindowController *dialog);
+
+    // The variant commands follow the current entry's role.
+    void updateVariantCommands();
+
+private:
+    void assembleSplits(QWidget *content, const QString &prefix, QWidget *liste, QWidget *detail,
+        QWidget *utilisations, QWidget *variantes, QWidget *stats);
+
+    Frame m_pending;
+    KLSplitView *m_splitMain = nullptr;
+    KLSplitView *m_splitUtilisations = nullptr;
+    KLSplitView *m_splitPalette01 = nullptr;
+    KLSplitView *m_splitPalette02 = nullptr;
+    QPointer<KLWindowController> m_editDialogController;
+};
