@@ -56,8 +56,8 @@ namespace
 constexpr double kSearchGoal = 2.0;
 constexpr double kRespellGoal = 3.0;
 constexpr double kPageGoalMs = 50.0;
-// A text no entry holds: the list it leaves is empty.
-const QString kNoMatch = QStringLiteral("#");
+// A text no entry holds, whatever the folding: the list it leaves is empty.
+const QString kNoMatch = QStringLiteral("ZQXZQ");
 
 qint64 s_seen = 0;
 
@@ -74,13 +74,14 @@ struct Dictionary {
     const char *orderColumn;
     const char *textColumn;
     bool wordStarts; // begins with also matches a word start inside the text
+    QString (*fold)(const QString &); // the search form of the typed text
 };
 
 const Dictionary kNoms = { "surnames", "dicoNoms", &MyDocument::dicoNomsWinController, "tableViewListeNoms",
-    "KLPrefsRechercheBeginDicoNoms", "Noms", "NomUCD", "NomTri", "Nom", true };
-const Dictionary kPrenoms
-    = { "first names", "dicoPrenoms", &MyDocument::dicoPrenomsWinController, "tableViewListePrenoms",
-          "KLPrefsRechercheBeginDicoPrenoms", "Prenoms", "PrenomUCD", "PrenomUCD", "Prenom", false };
+    "KLPrefsRechercheBeginDicoNoms", "Noms", "NomUCD", "NomTri", "Nom", true, KLStringCat::stringUCD };
+const Dictionary kPrenoms = { "first names", "dicoPrenoms", &MyDocument::dicoPrenomsWinController,
+    "tableViewListePrenoms", "KLPrefsRechercheBeginDicoPrenoms", "Prenoms", "PrenomUCD", "PrenomUCD",
+    "Prenom", false, KLStringCat::upperCaseNoDiacritic };
 
 // One search the user types.
 struct Search {
@@ -210,7 +211,7 @@ QByteArray searchSql(const Dictionary &d, bool beginsWith)
 std::vector<qint64> searchIds(const Search &s)
 {
     const Dictionary &d = *s.dictionary;
-    const QString key = KLStringCat::stringUCD(QString::fromUtf8(s.text));
+    const QString key = d.fold(QString::fromUtf8(s.text));
     const QByteArray first
         = (s.beginsWith ? key + QLatin1Char('%') : QLatin1Char('%') + key + QLatin1Char('%')).toUtf8();
     const QByteArray word = (QStringLiteral("% ") + key + QLatin1Char('%')).toUtf8();

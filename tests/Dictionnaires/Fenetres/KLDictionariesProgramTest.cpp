@@ -239,7 +239,8 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedEntryOpensItsDialogWhoseOkAndCan
             ASSERT_TRUE(klWaitFor([&] { return (dialog = editDialog(d)) != nullptr; }, kWaitMs))
                 << "the entry's edit dialog";
             EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
-            EXPECT_FALSE(window->isEnabled()) << "the dictionary waits for its dialog";
+            // The window stays enabled for its dialog; its controls wait.
+            EXPECT_FALSE(entries->isEnabled()) << "the dictionary waits for its dialog";
             QAbstractButton *button = dialogButton(dialog, validate);
             ASSERT_TRUE(button);
             QTest::mouseClick(button, Qt::LeftButton);
@@ -249,7 +250,7 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedEntryOpensItsDialogWhoseOkAndCan
             EXPECT_TRUE(alerts.requests.isEmpty())
                 << qPrintable(alerts.requests.isEmpty() ? QString() : alerts.requests.first().messageText);
             EXPECT_TRUE(window->isVisible());
-            EXPECT_TRUE(window->isEnabled());
+            EXPECT_TRUE(entries->isEnabled());
             EXPECT_EQ(entries->model()->rowCount(), 2) << "the entries stay";
             EXPECT_TRUE(entries->selectionModel()->isRowSelected(0, QModelIndex()))
                 << "the entry stays selected";
