@@ -44,7 +44,7 @@ TEST_F(KLSaisiePrenomTest, NewFirstNameTakesItsMediaOnValidation)
     dialog.popUpSexe()->setCurrentIndex(1);
     emit dialog.popUpSexe()->activated(1);
     dialog.textViewComment()->setPlainText(QStringLiteral("Reine"));
-    const bool editedBefore = familyDocument().isDocumentEdited();
+    const qint64 edited = familyDocument().checkEdited();
     dialog.validateModalWindow();
 
     const qint64 id = prenom(QStringLiteral("Aliénor"));
@@ -58,7 +58,7 @@ TEST_F(KLSaisiePrenomTest, NewFirstNameTakesItsMediaOnValidation)
         QStringLiteral("Reine"));
     EXPECT_TRUE(dialog.isClosed());
     EXPECT_FALSE(KLWindowController::fauxModalEnCours());
-    EXPECT_TRUE(familyDocument().isDocumentEdited() || editedBefore);
+    EXPECT_EQ(familyDocument().checkEdited(), edited + 1) << "the dialog marks the change itself";
 }
 
 // Respelling to a free text rewrites every bearer; changing only the case of

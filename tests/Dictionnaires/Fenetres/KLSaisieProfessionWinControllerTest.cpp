@@ -42,6 +42,7 @@ protected:
 // the dialog posts no notice itself.
 TEST_F(KLSaisieProfessionTest, FlagFollowsWhatChanged)
 {
+    const qint64 edited = familyDocument().checkEdited();
     const QString unchanged = QStringLiteral("profession %1 false").arg(laboureur);
     const QString changed = QStringLiteral("profession %1 true").arg(laboureur);
     EXPECT_EQ(validated(laboureur, [](auto &) {}), unchanged);
@@ -57,6 +58,10 @@ TEST_F(KLSaisieProfessionTest, FlagFollowsWhatChanged)
         value(QStringLiteral("SELECT NotePrivee FROM Notes WHERE CodeProprietaire = %1").arg(laboureur)),
         QStringLiteral("1"));
     EXPECT_EQ(validated(laboureur, [](auto &) {}), unchanged);
+    // Every validation marks the file changed, whoever opened the dialog,
+    // and none announces: the owner does when told.
+    EXPECT_EQ(familyDocument().checkEdited(), edited + 4);
+    EXPECT_FALSE(owner.log.join(QLatin1Char(';')).contains(QStringLiteral("changed")));
 }
 
 // A respelling rewrites the persons' texts with the busy indicator shown,
