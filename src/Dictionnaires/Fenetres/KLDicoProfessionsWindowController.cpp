@@ -73,9 +73,18 @@ KLDicoProfessionsWindowController::KLDicoProfessionsWindowController(MyDocument 
     // The three split views: the list beside the details; the details over
     // the uses and variants and over the histogram.
     Ui::DicoProfessions &f = *m_form;
+    // The panels' first sizes share the window out: the list at the left,
+    // the histogram with room for its title under the details and the uses.
+    f.panelListe->resize(420, 740);
+    f.panelDetail->resize(680, 240);
+    f.panelUtilisations->resize(340, 220);
+    f.panelVariantes->resize(340, 220);
+    f.panelStats->resize(680, 300);
     auto *palette = new KLSplitView(Qt::Vertical, content);
+    palette->resize(680, 760);
     palette->setObjectName(QStringLiteral("spDicoProfPalette01"));
     auto *utilisations = new KLSplitView(Qt::Horizontal, content);
+    utilisations->resize(680, 220);
     utilisations->setObjectName(QStringLiteral("spDicoProftabviewUtilisations"));
     utilisations->addSubview(f.panelUtilisations);
     utilisations->addSubview(f.panelVariantes);
@@ -93,6 +102,8 @@ KLDicoProfessionsWindowController::KLDicoProfessionsWindowController(MyDocument 
     m_progress->setRange(0, 0);
     m_progress->hide();
     m_wordCloud = f.wordCloudController;
+    m_wordCloud->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    f.vueStats->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     KLNotificationCenter &centre = KLNotificationCenter::defaultCenter();
     centre.addObserver(this, QString::fromLatin1(kStartNotice), nullptr,
         [this](const KLNotification &) { m_progress->show(); });
@@ -125,6 +136,8 @@ KLDicoProfessionsWindowController::KLDicoProfessionsWindowController(MyDocument 
     connect(this, &KLDictionaryWindow::currentEntryChanged, this,
         [this] { m_profession = std::make_unique<KLProfession>(currentEntry().codeID, mainDocument()); });
     setupFrame(frame);
+
+    window->resize(1120, 800);
 }
 
 KLDicoProfessionsWindowController::~KLDicoProfessionsWindowController()

@@ -153,9 +153,11 @@ TEST_F(KLDicoProfessionsWindowControllerTest, RemovalAsksMovesTheSelectionAndRef
     EXPECT_EQ(lastAlert().messageText, loc("KLLOC_REMOVE_PROFESSION"));
     EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_REMOVE_PROFESSION_MSG").arg("Maire"));
     EXPECT_TRUE(exists(Maire));
-    // Confirmed: gone, the row above selected.
+    // Confirmed: gone, the row above selected, the recognition lists forgotten.
+    doc().setProfessionDico({ QStringLiteral("MAIRE") });
     QTest::mouseClick(f().btnRemove, Qt::LeftButton);
     EXPECT_FALSE(exists(Maire));
+    EXPECT_TRUE(doc().professionDico().isEmpty());
     EXPECT_EQ(w->currentEntry().codeID, Cultivateur);
     // The first row: the next one takes its place.
     select(Boulanger);
