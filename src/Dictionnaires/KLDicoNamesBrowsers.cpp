@@ -171,7 +171,7 @@ QList<KLDictionaryColumn> KLDicoPrenomsBrowser::columns() const
         KLDictionarySearch::OrderBy::Texte, 200 };
     list.insert(list.size() - 1,
         { QStringLiteral("sexe"), QStringLiteral("KLLOC_DICONOMS_COL_SEXE"),
-            KLDictionarySearch::OrderBy::Texte, 40 });
+            KLDictionarySearch::OrderBy::Texte, 64 });
     return list;
 }
 

@@ -238,10 +238,10 @@ KLResult<void> KLDictionaryBrowser::replaceEntry(qint64 oldID, qint64 newID)
 {
     if (!m_document || oldID <= 0 || newID <= 0 || oldID == newID)
         return failure(QStringLiteral("replace %1 by %2").arg(oldID).arg(newID));
-    // A principal is neither replaced nor a target: checked before the old
-    // entry leaves its group, which could make either stand alone.
-    if (loadEntry(oldID).isPrincipal() || loadEntry(newID).isPrincipal())
-        return failure(QStringLiteral("replace the principal %1 or by the principal %2").arg(oldID).arg(newID));
+    // A principal is not replaced: checked before it leaves its group, which
+    // would make it stand alone.
+    if (loadEntry(oldID).isPrincipal())
+        return failure(QStringLiteral("replace the principal %1").arg(oldID));
     // The document's lock before the connection's, as the deletions take them.
     QMutexLocker documentLock(&m_document->documentLock());
     KLRequeteDictionnaires requete(m_document);

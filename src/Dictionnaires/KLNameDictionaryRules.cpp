@@ -127,26 +127,6 @@ std::optional<Refusal> checkPrenom(
     return std::nullopt;
 }
 
-QString statsTitle(
-    KLDictionnaire dictionnaire, qint64 nombre, const QString &name, qint64 firstYear, qint64 lastYear)
-{
-    const bool prenoms = dictionnaire == KLDictionnaire::Prenoms;
-    if (nombre <= 0)
-        return loc(prenoms ? "KLLOC_PRENOM_NO_EVT_LIE" : "KLLOC_NOM_NO_EVT_LIE").arg(name);
-    if (nombre == 1)
-        return loc(prenoms ? "KLLOC_PRENOM_EVT_LIE" : "KLLOC_NOM_EVT_LIE").arg(name).arg(firstYear);
-    if (firstYear == lastYear)
-        return loc(prenoms ? "KLLOC_PRENOM_EVTS_LIES_UNE_DATE" : "KLLOC_NOM_EVTS_LIES_UNE_DATE")
-            .arg(nombre)
-            .arg(name)
-            .arg(firstYear);
-    return loc(prenoms ? "KLLOC_PRENOM_EVTS_LIES" : "KLLOC_NOM_EVTS_LIES")
-        .arg(nombre)
-        .arg(name)
-        .arg(firstYear)
-        .arg(lastYear);
-}
-
 QList<qint64> replacementTargets(
     MyDocument &document, KLDictionnaire dictionnaire, qint64 currentID, const QList<qint64> &found)
 {

@@ -13,8 +13,7 @@ class MyDocument;
 
 // What the surname and first-name dictionaries decide without a window: the
 // search form of a typed text, which variant commands an entry allows, the
-// checks of a name renamed in place, the title of the bearers' histogram and
-// the replacement of one entry by another.
+// checks of a name renamed in place and the replacement of one entry by another.
 namespace KLNameDictionaryRules
 {
 
@@ -73,14 +72,6 @@ std::optional<Refusal> checkNom(MyDocument &document, qint64 currentID, const QS
 // given (none when it is null).
 std::optional<Refusal> checkPrenom(
     MyDocument &document, qint64 currentID, const QString &text, const KLAppSupport *support);
-
-// --- Histogram title ---------------------------------------------------------------------
-
-// The title over the histogram of the bearers' births: nobody dated, one
-// birth, several births in one year, or several over a span of years.
-// name is the entry's displayed name (empty for no entry).
-QString statsTitle(
-    KLDictionnaire dictionnaire, qint64 nombre, const QString &name, qint64 firstYear, qint64 lastYear);
 
 // --- Replacement -------------------------------------------------------------------------
 

@@ -176,7 +176,7 @@ TEST_F(KLDicoNamesBrowsersTest, ReplacementRollsBackOnFailureAndRefusesPrincipal
 {
     const QStringList before = dump(familyConnection());
     EXPECT_FALSE(noms().replaceEntry(Dupont, Martin).ok()) << "a principal";
-    EXPECT_FALSE(noms().replaceEntry(Dupond, Dupont).ok()) << "the principal of its own group of two";
+    EXPECT_FALSE(noms().replaceEntry(Martin, Laverne).ok()) << "a principal target";
     EXPECT_EQ(dump(familyConnection()), before);
     seed(QStringLiteral("CREATE TRIGGER refuseDeletion BEFORE DELETE ON Prenoms BEGIN SELECT RAISE(ABORT, "
                         "'refused'); END;"));

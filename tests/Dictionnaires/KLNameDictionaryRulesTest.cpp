@@ -1,8 +1,7 @@
 // What the surname and first-name dictionaries decide without a window, on
 // the fixture's family file: the search form of a typed text and the
 // searches it makes, the variant commands an entry allows, the checks of a
-// renamed name, the histogram titles and the replacement of one entry by
-// another.
+// renamed name and the replacement of one entry by another.
 #include "Dictionnaires/KLNameDictionaryRules.h"
 
 #include "Database/Requetes/KLRequeteDictionnaires.h"
@@ -194,29 +193,6 @@ TEST_F(KLNameDictionaryRulesTest, SurnameChecksRefuseEmptyAndFoldedDuplicates)
     // Spaces are not trimmed away by the emptiness rule.
     const auto spaces = checkNom(doc(), Leroy, QStringLiteral("   "));
     EXPECT_TRUE(!spaces || spaces->message != KLStringCat::localizedStringForKey("KLLOC_NOM_NON_VIDE"));
-}
-
-TEST(KLNameDictionaryRulesStats, TitlesByNumberOfDatedBirths)
-{
-    struct Case {
-        KLDictionnaire d;
-        qint64 n, first, last;
-        const char *name;
-        const char *expected;
-    } cases[] = {
-        { KLDictionnaire::Noms, 0, 0, 0, "", "No dated birth for the surname " },
-        { KLDictionnaire::Noms, 1, 1850, 1850, "MARTIN", "One birth for the surname MARTIN, in 1850" },
-        { KLDictionnaire::Noms, 2, 1800, 1800, "MARTIN", "2 births for the surname MARTIN, all in 1800" },
-        { KLDictionnaire::Noms, 3, 1850, 1900, "DE LA VERNE",
-            "3 births for the surname DE LA VERNE, from 1850 to 1900" },
-        { KLDictionnaire::Prenoms, 0, 0, 0, "Pierre", "No dated birth for the first name Pierre" },
-        { KLDictionnaire::Prenoms, 1, 1412, 1412, "Jehan", "One birth for the first name Jehan, in 1412" },
-        { KLDictionnaire::Prenoms, 4, 1700, 1800, "Jean",
-            "4 births for the first name Jean, from 1700 to 1800" },
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(
-            statsTitle(c.d, c.n, QString::fromUtf8(c.name), c.first, c.last), QString::fromUtf8(c.expected));
 }
 
 TEST_F(KLNameDictionaryRulesTest, ReplacementTargetsLeaveOutTheCurrentEntryAndEveryPrincipal)

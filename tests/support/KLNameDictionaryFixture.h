@@ -14,9 +14,8 @@
 #include <QString>
 #include <QStringList>
 
-class KLNameDictionaryFixture : public KLShippedFamilyFileFixture
-{
-protected:
+// The entries and persons, for any test's family file.
+struct KLNameDictionaryData {
     // Surnames. Group 1002: Laverne (principal), de la Verne, La Verne.
     // Group 1010: Dupont (principal), Dupond. Nobody bears Durand, du Bois,
     // Leroy and Tabouret.
@@ -57,10 +56,11 @@ protected:
         Elise, // "Elise"
     };
 
-    void SetUp() override
+    // Fills the dictionaries of the document's open family file.
+    static void fill(MyDocument &document)
     {
-        KLShippedFamilyFileFixture::SetUp();
-        ASSERT_TRUE(createFamilyDocument());
+        const auto seed
+            = [&document](const QString &sql) { KLFamilyFileFixture::seed(document.connection(), sql); };
         // The persons first, so that saving each surname gives its bearers
         // their sort form.
         struct Person {
@@ -94,7 +94,8 @@ protected:
         QString sql;
         qint64 lien = 4001;
         for (const Person &p : persons) {
-            const double tri = p.annee ? double(CV5Date::GregorienVersSdn(p.annee, 6, 15)) : 100000000000.0;
+            const double tri
+                = p.annee ? double(CV5Date::GregorienVersSdn(p.annee, 6, 15)) * 1440.0 : 100000000000.0;
             sql += QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Prenoms, PrenomsUCD, "
                                   "MainEventNaissanceTri) VALUES (%1, %2, '%3', '%4', %5);")
                        .arg(p.codeID)
@@ -113,7 +114,7 @@ protected:
             "Oneil", "Martin", "Martin-Dupont", "Dupont", "Dupond", "Lefèvre", "Bouvier", "Tabouret",
             "Boulanger", "van der Berg", "Durand", "Éluard", "du Bois", "Leroy" };
         for (int i = 0; i < 20; ++i) {
-            KLNom nom(&familyDocument());
+            KLNom nom(&document);
             nom.setCodeID(DeLaVerne + i);
             nom.setNom(QString::fromUtf8(noms[i]));
             ASSERT_TRUE(klShown(nom.saveNom())) << noms[i];
@@ -121,7 +122,7 @@ protected:
         const char *const prenoms[] = { "Jean", "Jean-Pierre", "Marie", "Marie-Anne", "Anne", "Anne-Sophie",
             "Élise", "Jehan", "Pierre", "Elise" };
         for (int i = 0; i < 10; ++i) {
-            KLPrenom prenom(&familyDocument());
+            KLPrenom prenom(&document);
             prenom.setCodeID(Jean + i);
             prenom.setPrenom(QString::fromUtf8(prenoms[i]));
             ASSERT_TRUE(klShown(prenom.savePrenom())) << prenoms[i];
@@ -129,6 +130,17 @@ protected:
         seed(QStringLiteral("UPDATE Noms SET Rattachement = 1002 WHERE CodeID IN (1001, 1002, 1003);"
                             "UPDATE Noms SET Rattachement = 1010 WHERE CodeID IN (1010, 1011);"
                             "UPDATE Prenoms SET Rattachement = 2001 WHERE CodeID IN (2001, 2008);"));
+    }
+};
+
+class KLNameDictionaryFixture : public KLShippedFamilyFileFixture, public KLNameDictionaryData
+{
+protected:
+    void SetUp() override
+    {
+        KLShippedFamilyFileFixture::SetUp();
+        ASSERT_TRUE(createFamilyDocument());
+        fill(familyDocument());
     }
 
     qint64 number(const QString &sql) { return scalar(familyConnection(), sql).toLongLong(); }

@@ -68,10 +68,6 @@
         <translation>The surname “%1” is borne by somebody: it is not removed.</translation>
     </message>
     <message>
-        <source>KLLOC_NOM_REMPLACEMENT_ECHEC</source>
-        <translation>The surname could not be replaced; the family file is unchanged.</translation>
-    </message>
-    <message>
         <source>KLLOC_NOM_REMPLACEMENT_PAR_NOM</source>
         <translation>Replace the surname “%1” by:</translation>
     </message>
@@ -118,10 +114,6 @@
     <message>
         <source>KLLOC_PRENOM_PORTE_MSG</source>
         <translation>The first name “%1” is borne by somebody: it is not removed.</translation>
-    </message>
-    <message>
-        <source>KLLOC_PRENOM_REMPLACEMENT_ECHEC</source>
-        <translation>The first name could not be replaced; the family file is unchanged.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOM_REMPLACER_QUESTION</source>

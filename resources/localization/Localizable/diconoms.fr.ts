@@ -68,10 +68,6 @@
         <translation>Le nom « %1 » est porté par quelqu’un : il n’est pas supprimé.</translation>
     </message>
     <message>
-        <source>KLLOC_NOM_REMPLACEMENT_ECHEC</source>
-        <translation>Le nom n’a pas pu être remplacé ; le fichier familial est inchangé.</translation>
-    </message>
-    <message>
         <source>KLLOC_NOM_REMPLACEMENT_PAR_NOM</source>
         <translation>Remplacer le nom « %1 » par :</translation>
     </message>
@@ -118,10 +114,6 @@
     <message>
         <source>KLLOC_PRENOM_PORTE_MSG</source>
         <translation>Le prénom « %1 » est porté par quelqu’un : il n’est pas supprimé.</translation>
-    </message>
-    <message>
-        <source>KLLOC_PRENOM_REMPLACEMENT_ECHEC</source>
-        <translation>Le prénom n’a pas pu être remplacé ; le fichier familial est inchangé.</translation>
     </message>
     <message>
         <source>KLLOC_PRENOM_REMPLACER_QUESTION</source>

@@ -14,8 +14,8 @@ KLDicoNamesWindow::KLDicoNamesWindow(
 {
 }
 
-void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, QWidget *liste, QWidget *detail,
-    QWidget *utilisations, QWidget *variantes, QWidget *stats)
+void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, QWidget *liste,
+    QWidget *detail, QWidget *utilisations, QWidget *variantes, QWidget *stats)
 {
     // The list beside the palette; in the palette the details over the uses
     // and variants (side by side), and all of them over the histogram.
@@ -24,7 +24,8 @@ void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, 
     m_splitUtilisations->setObjectName(prefix + QStringLiteral("tabviewUtilisations"));
     m_splitUtilisations->addSubview(utilisations);
     m_splitUtilisations->addSubview(variantes);
-    m_splitUtilisations->setMinimumSizes({ { 0, 150 }, { 1, 150 } });
+    // The variant commands' buttons keep their texts whole.
+    m_splitUtilisations->setMinimumSizes({ { 0, 150 }, { 1, qMax(150, variantes->sizeHint().width()) } });
     m_splitPalette02 = new KLSplitView(Qt::Vertical, content);
     m_splitPalette02->setObjectName(prefix + QStringLiteral("Palette02"));
     m_splitPalette02->addSubview(detail);
@@ -36,6 +37,9 @@ void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, 
     m_splitPalette01->addSubview(stats);
     m_splitPalette01->setMinimumSizes({ { 0, 220 }, { 1, 80 } });
     if (m_splitMain) {
+        // The list takes its minimum at first, the palette the rest.
+        liste->resize(400, liste->height());
+        m_splitPalette01->resize(content->width() - 400, m_splitPalette01->height());
         m_splitMain->setOrientation(Qt::Horizontal);
         m_splitMain->addSubview(liste);
         m_splitMain->addSubview(m_splitPalette01);

@@ -45,8 +45,8 @@ protected:
         KLFormLocalizer::localizeForm(content);
         w->setCentralWidget(content);
         w->resize(content->size());
-        assembleSplits(
-            content, prefix, f.panelListe, f.panelDetail, f.panelUtilisations, f.panelVariantes, f.panelStats);
+        assembleSplits(content, prefix, f.panelListe, f.panelDetail, f.panelUtilisations, f.panelVariantes,
+            f.panelStats);
         Frame frame;
         frame.searchField = f.searchField;
         frame.counter = f.itemMenuSearch;

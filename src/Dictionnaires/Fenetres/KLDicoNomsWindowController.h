@@ -28,7 +28,8 @@ public:
     KLDicoNomsBrowser *noms() const;
     Ui::DicoNoms &form() const { return *m_form; }
 
-    bool isSaisieValide(const QString &text, QString *title = nullptr, QString *message = nullptr) const override;
+    bool isSaisieValide(
+        const QString &text, QString *title = nullptr, QString *message = nullptr) const override;
     void retourSaisieNom(qint64 codeID) override;
 
     // Makes the document's surname dictionary.

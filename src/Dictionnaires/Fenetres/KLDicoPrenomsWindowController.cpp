@@ -61,7 +61,8 @@ KLDicoPrenomsBrowser *KLDicoPrenomsWindowController::prenoms() const
     return static_cast<KLDicoPrenomsBrowser *>(browser());
 }
 
-bool KLDicoPrenomsWindowController::isSaisieValide(const QString &text, QString *title, QString *message) const
+bool KLDicoPrenomsWindowController::isSaisieValide(
+    const QString &text, QString *title, QString *message) const
 {
     if (!mainDocument())
         return true;
@@ -100,7 +101,8 @@ KLResult<void> KLDicoPrenomsWindowController::renameEntry(const QString &text)
 
 qint64 KLDicoPrenomsWindowController::bearersCount(qint64 codeID) const
 {
-    return mainDocument() ? KLNameDictionaryRules::bearers(*mainDocument(), KLDictionnaire::Prenoms, codeID) : 0;
+    return mainDocument() ? KLNameDictionaryRules::bearers(*mainDocument(), KLDictionnaire::Prenoms, codeID)
+                          : 0;
 }
 
 KLNote *KLDicoPrenomsWindowController::currentNote()

@@ -29,7 +29,8 @@ public:
     KLDicoPrenomsBrowser *prenoms() const;
     Ui::DicoPrenoms &form() const { return *m_form; }
 
-    bool isSaisieValide(const QString &text, QString *title = nullptr, QString *message = nullptr) const override;
+    bool isSaisieValide(
+        const QString &text, QString *title = nullptr, QString *message = nullptr) const override;
     void retourSaisiePrenom(qint64 codeID) override;
 
     // Makes the document's surname dictionary.

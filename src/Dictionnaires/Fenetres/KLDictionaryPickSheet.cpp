@@ -85,8 +85,10 @@ KLDictionaryPickSheet::KLDictionaryPickSheet(QWidget *window, KLDictionaryBrowse
     m_form->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_form->table->verticalHeader()->setDefaultSectionSize(20);
     m_form->table->horizontalHeader()->setStretchLastSection(true);
+    // The dictionary's own widths (its icons and short columns).
+    const QList<KLDictionaryColumn> columns = browser ? browser->columns() : QList<KLDictionaryColumn> {};
     for (int c = 0; c + 1 < m_model->columnCount(); ++c)
-        m_form->table->setColumnWidth(c, 22);
+        m_form->table->setColumnWidth(c, c < columns.size() ? columns.at(c).width : 22);
     m_form->table->setMinimumSize(340, 240);
     connect(m_form->table, &QTableView::doubleClicked, this,
         [this](const QModelIndex &index) { doubleClic(index.row()); });

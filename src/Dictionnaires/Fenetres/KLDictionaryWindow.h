@@ -139,7 +139,8 @@ public:
     void removeAllVariantes();
     void removeUnused();
     // Checks a name for the current entry; title and message set when refused.
-    virtual bool isSaisieValide(const QString &text, QString *title = nullptr, QString *message = nullptr) const;
+    virtual bool isSaisieValide(
+        const QString &text, QString *title = nullptr, QString *message = nullptr) const;
     // The end of the name field's editing: refused texts keep the editing
     // (the alert is shown); true when the text was taken.
     bool nameEditingFinished();
