@@ -527,7 +527,10 @@ int main(int argc, char **argv)
     pairs.push_back(std::move(respell));
 
     const int status = klBenchRun(argc, argv, std::move(pairs));
-    for (auto &[d, pages] : s_pages) {
+    for (const Dictionary *d : { &kNoms, &kPrenoms }) {
+        std::vector<double> &pages = s_pages[d];
+        if (pages.empty())
+            continue;
         std::sort(pages.begin(), pages.end());
         const double median = pages[pages.size() / 2] * 1000;
         std::printf(
