@@ -3,10 +3,10 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
-#include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
 #include "Dictionnaires/KLDictionaryListModel.h"
+#include "Dictionnaires/KLDictionaryUsesModel.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
@@ -87,6 +87,11 @@ KLDictionaryWindow::KLDictionaryWindow(
 
 KLDictionaryWindow::~KLDictionaryWindow()
 {
+    if (KLWindow *w = window()) {
+        w->removeEventFilter(this);
+        if (m_frame.note)
+            m_frame.note->removeEventFilter(this);
+    }
     invalidate();
     // The sheet answers nobody once the window goes.
     if (m_sheet) {
@@ -217,7 +222,7 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
         connect(m_medias, &KLMediaViewerController::mouseDownInMediaViewer, this, [this] { changeFocus(); });
     }
     if (QTableView *uses = m_frame.uses) {
-        m_usesModel = new QStandardItemModel(this);
+        m_usesModel = new KLDictionaryUsesModel(m_document, this);
         uses->setModel(m_usesModel);
         uses->setSelectionBehavior(QAbstractItemView::SelectRows);
         uses->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -266,6 +271,8 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
     m_observing = true;
 
     awakeFromNib();
+    if (w)
+        w->installEventFilter(this);
     recherche();
     m_browser->setOnlyNonUsed(false);
     m_searchVariantesBeginsWith = true;
@@ -302,8 +309,11 @@ void KLDictionaryWindow::show()
 
 void KLDictionaryWindow::close()
 {
-    if (!isClosed())
-        KLWindowController::close();
+    if (isClosed())
+        return;
+    m_closingSelf = true;
+    KLWindowController::close();
+    m_closingSelf = false;
 }
 
 bool KLDictionaryWindow::cancelLeave()
@@ -428,6 +438,14 @@ bool KLDictionaryWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_frame.note && event->type() == QEvent::FocusOut)
         saveNote();
+    // Closed by the user, the window only hides: the frame stays with its
+    // document, follows its changes, and the next command shows it again.
+    if (watched == window() && event->type() == QEvent::Close && !m_closingSelf) {
+        changeFocus();
+        event->ignore();
+        window()->hide();
+        return true;
+    }
     return KLWindowController::eventFilter(watched, event);
 }
 
@@ -436,16 +454,8 @@ void KLDictionaryWindow::loadUtilisations()
     if (m_frame.usesCaption)
         m_frame.usesCaption->clear();
     m_utilisations = m_browser->utilisations(m_current.codeID);
-    if (m_usesModel) {
-        m_usesModel->clear();
-        m_usesModel->setHorizontalHeaderLabels({ loc(QStringLiteral("KLLOC_DICO_INDIVIDU")) });
-        for (qint64 codeID : std::as_const(m_utilisations)) {
-            const KLIndividu individu(codeID, m_document);
-            auto *item = new QStandardItem(individu.strNomPrenoms());
-            item->setData(codeID, Qt::UserRole);
-            m_usesModel->appendRow(item);
-        }
-    }
+    if (m_usesModel)
+        m_usesModel->setIdentifiers(m_utilisations);
     if (m_frame.usesCaption && !m_current.display.isEmpty()) {
         const qint64 count = m_utilisations.size();
         m_frame.usesCaption->setText(
@@ -639,7 +649,7 @@ void KLDictionaryWindow::removeEntry()
         return;
     const KLDictionaryEntry entry = m_current;
     QPointer<KLDictionaryWindow> self(this);
-    confirm(loc(m_texts.removeTitle), loc(m_texts.removeMsg).arg(entry.display), [self, entry] {
+    confirm(loc(m_texts.removeTitle), loc(m_texts.removeMsg).arg(removalName(entry)), [self, entry] {
         if (!self)
             return;
         KLDictionaryBrowser *browser = self->m_browser.get();
@@ -682,7 +692,7 @@ void KLDictionaryWindow::doubleClicListeUtilisations(int row)
         focus->clearFocus();
     if (refuseDuringQuickEntry() || !m_document)
         return;
-    const qint64 codeID = m_usesModel->item(row)->data(Qt::UserRole).toLongLong();
+    const qint64 codeID = m_usesModel->identifierAt(row);
     if (KLIndiNavigation *navigation = m_document->navigation())
         navigation->navigate(KLNavigationItem(codeID, 0));
     if (KLDocumentWindow *main = m_document->documentWindow())

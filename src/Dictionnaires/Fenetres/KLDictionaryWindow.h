@@ -178,6 +178,9 @@ protected:
     virtual void afterRewrite(Rewrite what) { Q_UNUSED(what) }
     // The words of the cloud, when the form has one.
     virtual void fillWordCloud() { }
+    // How the removal's question names the entry (professions: as shown;
+    // surnames: as stored).
+    virtual QString removalName(const KLDictionaryEntry &entry) const { return entry.display; }
     // The count of bearers named in the replacement's question.
     virtual qint64 bearersCount(qint64 codeID) const;
     // The note of the current entry (null: the kind has none, or no entry).
@@ -230,10 +233,12 @@ private:
     QList<QPair<int, QString>> m_slices;
     class StatsSource;
     std::unique_ptr<StatsSource> m_statsSource;
-    class QStandardItemModel *m_usesModel = nullptr;
+    class KLDictionaryUsesModel *m_usesModel = nullptr;
     class QStandardItemModel *m_variantesModel = nullptr;
     bool m_searchVariantesBeginsWith = true;
     bool m_creation = false;
     bool m_observing = false;
     bool m_searching = false;
+    // True while the frame itself closes its window (a user's close hides it).
+    bool m_closingSelf = false;
 };

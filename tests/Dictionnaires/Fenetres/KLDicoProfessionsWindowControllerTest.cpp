@@ -5,6 +5,8 @@
 
 #include "Application/Fenetres/KLProgramServices.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Database/Objets DB/KLProfession.h"
 #include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
 #include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
 #include "Dictionnaires/KLDicoProfessionsBrowser.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 namespace
 {
@@ -405,6 +408,50 @@ TEST_F(KLDicoProfessionsWindowControllerTest, ReloadsOnTheFilesNoticesOnly)
     doc().postDatabaseHasChanged(nullptr);
     EXPECT_EQ(shown().size(), 10);
     EXPECT_EQ(w->currentEntry().codeID, Boulanger);
+}
+
+TEST_F(KLDicoProfessionsWindowControllerTest, TheNoteIsSavedWhenItsEditingEnds)
+{
+    select(Tabourier);
+    EXPECT_FALSE(f().notePrivee->isEnabled());
+    f().note->setFocus();
+    QTest::keyClicks(f().note, QStringLiteral("Fabricant de tabourets"));
+    EXPECT_TRUE(f().notePrivee->isEnabled());
+    w->changeFocus();
+    KLProfession saved(Tabourier, &doc());
+    EXPECT_TRUE(saved.hasNote());
+    EXPECT_EQ(saved.note().atStrNote().string(), QStringLiteral("Fabricant de tabourets"));
+    // The private box saves the note's flag.
+    QTest::mouseClick(f().notePrivee, Qt::LeftButton);
+    EXPECT_TRUE(KLProfession(Tabourier, &doc()).hasNotePrivee());
+    // Another entry shows its own, empty note.
+    select(Maire);
+    EXPECT_TRUE(f().note->toPlainText().isEmpty());
+    EXPECT_FALSE(f().notePrivee->isEnabled());
+}
+
+// The document's command opens the window through the installed maker, once:
+// closed by the user it hides, follows the file, and comes back as it was.
+TEST_F(KLDicoProfessionsWindowControllerTest, TheDocumentsCommandOpensTheSameWindow)
+{
+    w.reset();
+    KLDicoProfessionsWindowController::Maker maker;
+    KLInstalledWindowMaker<KLDicoProfessionsWindowMaker> installed(&maker);
+    doc().dicoProfessions();
+    const QList<KLWindowController *> open = KLWindowController::openControllers();
+    auto *dico = qobject_cast<KLDicoProfessionsWindowController *>(open.isEmpty() ? nullptr : open.last());
+    ASSERT_TRUE(dico);
+    EXPECT_TRUE(dico->window()->isVisible());
+    dico->window()->close();
+    EXPECT_FALSE(dico->window()->isVisible());
+    EXPECT_FALSE(dico->isClosed());
+    seed(QStringLiteral("INSERT INTO Professions (CodeID, NomProfession, NomProfessionUCD) VALUES (32, "
+                        "'Vitrier', 'VITRIER');"));
+    doc().postDatabaseHasChanged(nullptr);
+    doc().dicoProfessions();
+    EXPECT_EQ(KLWindowController::openControllers().last(), dico);
+    EXPECT_TRUE(dico->window()->isVisible());
+    EXPECT_EQ(dico->model()->rowCount(), 10);
 }
 
 TEST(KLDicoProfessionsProgramTest, TheProgramInstallsTheWindowsMaker)
