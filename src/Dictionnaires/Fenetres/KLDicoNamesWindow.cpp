@@ -1,8 +1,8 @@
 #include "Dictionnaires/Fenetres/KLDicoNamesWindow.h"
 
 #include "Application/Fenetres/KLControllerWindowHandle.h"
-#include "Dictionnaires/KLNameDictionaryRules.h"
 #include "MainDocument/KLDocumentWindowMakers.h"
+#include "MainDocument/MyDocument.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -64,6 +64,22 @@ void KLDicoNamesWindow::openDialog(KLWindowController *dialog)
     m_editDialogController = dialog;
     dialog->openModalFirstLevelWithOwner(window());
     showEditDialog(std::make_unique<KLControllerWindowHandle<KLDocumentWindowHandle>>(dialog));
+}
+
+bool KLDicoNamesWindow::accepted(
+    const std::optional<KLNameDictionaryRules::Refusal> &refusal, QString *title, QString *message)
+{
+    if (refusal && title && message) {
+        *title = refusal->titre;
+        *message = refusal->message;
+    }
+    return !refusal;
+}
+
+qint64 KLDicoNamesWindow::bearersCount(qint64 codeID) const
+{
+    return mainDocument() ? KLNameDictionaryRules::bearers(*mainDocument(), browser()->dictionnaire(), codeID)
+                          : 0;
 }
 
 void KLDicoNamesWindow::updateVariantCommands()

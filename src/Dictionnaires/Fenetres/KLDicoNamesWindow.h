@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Database/Objets DB/KLNote.h"
 #include "Dictionnaires/Fenetres/KLDictionaryWindow.h"
+#include "Dictionnaires/KLNameDictionaryRules.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 #include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 
@@ -74,14 +76,39 @@ protected:
     // then the frame is set up (the first search runs).
     void finishForm(QTableView *list, QLineEdit *nameField);
 
-    // Opens a dialog made for the entry at the first level over this window
-    // and keeps it until the frame's end of the dialog drops it.
-    void openDialog(KLWindowController *dialog);
+    // Opens the kind's dialog on the entry at the first level over this
+    // window, the window as its owner, and keeps it until the frame's end of
+    // the dialog drops it.
+    template <class Dialog, class Owner> bool openDialogFor(qint64 codeID, Owner *owner)
+    {
+        if (!mainDocument())
+            return false;
+        auto *dialog = new Dialog(*mainDocument(), codeID);
+        dialog->setOriginOwner(owner);
+        openDialog(dialog);
+        return true;
+    }
+    // The note of the current entry, through its record (loaded again when
+    // the entry changed); none without an entry.
+    template <class Record> KLNote *noteOf(std::unique_ptr<Record> &record)
+    {
+        const qint64 codeID = currentEntry().codeID;
+        if (!record || record->codeID() != codeID)
+            record = std::make_unique<Record>(codeID, mainDocument());
+        return codeID > 0 ? &record->note() : nullptr;
+    }
+    // The answer of a check: true when accepted; the refusal's texts when
+    // both are asked for.
+    static bool accepted(
+        const std::optional<KLNameDictionaryRules::Refusal> &refusal, QString *title, QString *message);
+    // The persons who bear the entry (surname bearers, first-name links).
+    qint64 bearersCount(qint64 codeID) const override;
 
     // The variant commands follow the current entry's role.
     void updateVariantCommands();
 
 private:
+    void openDialog(KLWindowController *dialog);
     void assembleSplits(QWidget *content, const QString &prefix, QWidget *liste, QWidget *detail,
         QWidget *utilisations, QWidget *variantes, QWidget *stats);
 

@@ -64,12 +64,8 @@ bool KLDicoNomsWindowController::isSaisieValide(const QString &text, QString *ti
 {
     if (!mainDocument())
         return true;
-    const auto refusal = KLNameDictionaryRules::checkNom(*mainDocument(), currentEntry().codeID, text);
-    if (refusal && title && message) {
-        *title = refusal->titre;
-        *message = refusal->message;
-    }
-    return !refusal;
+    return accepted(
+        KLNameDictionaryRules::checkNom(*mainDocument(), currentEntry().codeID, text), title, message);
 }
 
 void KLDicoNomsWindowController::retourSaisieNom(qint64 codeID)
@@ -81,12 +77,7 @@ void KLDicoNomsWindowController::retourSaisieNom(qint64 codeID)
 bool KLDicoNomsWindowController::openEditDialog(qint64 codeID, bool creation)
 {
     (void)creation;
-    if (!mainDocument())
-        return false;
-    auto *dialog = new KLSaisieNomWinController(*mainDocument(), codeID);
-    dialog->setOriginOwner(this);
-    openDialog(dialog);
-    return true;
+    return openDialogFor<KLSaisieNomWinController>(codeID, this);
 }
 
 KLResult<void> KLDicoNomsWindowController::renameEntry(const QString &text)
@@ -95,15 +86,7 @@ KLResult<void> KLDicoNomsWindowController::renameEntry(const QString &text)
     return nom.setBindNomSave(text);
 }
 
-qint64 KLDicoNomsWindowController::bearersCount(qint64 codeID) const
-{
-    return mainDocument() ? KLNameDictionaryRules::bearers(*mainDocument(), KLDictionnaire::Noms, codeID) : 0;
-}
-
 KLNote *KLDicoNomsWindowController::currentNote()
 {
-    const qint64 codeID = currentEntry().codeID;
-    if (!m_nom || m_nom->codeID() != codeID)
-        m_nom = std::make_unique<KLNom>(codeID, mainDocument());
-    return codeID > 0 ? &m_nom->note() : nullptr;
+    return noteOf(m_nom);
 }

@@ -26,7 +26,6 @@ public:
     ~KLDicoNomsWindowController() override;
 
     KLDicoNomsBrowser *noms() const;
-    Ui::DicoNoms &form() const { return *m_form; }
 
     bool isSaisieValide(
         const QString &text, QString *title = nullptr, QString *message = nullptr) const override;
@@ -44,7 +43,6 @@ protected:
     bool openEditDialog(qint64 codeID, bool creation) override;
     qint64 newEntryID() const override { return KLSaisieNomWindowMaker::kNouveau; }
     KLResult<void> renameEntry(const QString &text) override;
-    qint64 bearersCount(qint64 codeID) const override;
     KLNote *currentNote() override;
 
 private:

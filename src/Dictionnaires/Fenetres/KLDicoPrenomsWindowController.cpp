@@ -66,13 +66,9 @@ bool KLDicoPrenomsWindowController::isSaisieValide(
 {
     if (!mainDocument())
         return true;
-    const auto refusal = KLNameDictionaryRules::checkPrenom(
-        *mainDocument(), currentEntry().codeID, text, KLAppController::appSupport());
-    if (refusal && title && message) {
-        *title = refusal->titre;
-        *message = refusal->message;
-    }
-    return !refusal;
+    return accepted(KLNameDictionaryRules::checkPrenom(
+                        *mainDocument(), currentEntry().codeID, text, KLAppController::appSupport()),
+        title, message);
 }
 
 void KLDicoPrenomsWindowController::retourSaisiePrenom(qint64 codeID)
@@ -84,12 +80,7 @@ void KLDicoPrenomsWindowController::retourSaisiePrenom(qint64 codeID)
 bool KLDicoPrenomsWindowController::openEditDialog(qint64 codeID, bool creation)
 {
     (void)creation;
-    if (!mainDocument())
-        return false;
-    auto *dialog = new KLSaisiePrenomWinController(*mainDocument(), codeID);
-    dialog->setOriginOwner(this);
-    openDialog(dialog);
-    return true;
+    return openDialogFor<KLSaisiePrenomWinController>(codeID, this);
 }
 
 KLResult<void> KLDicoPrenomsWindowController::renameEntry(const QString &text)
@@ -99,16 +90,7 @@ KLResult<void> KLDicoPrenomsWindowController::renameEntry(const QString &text)
     return prenom.setBindPrenomSave(text);
 }
 
-qint64 KLDicoPrenomsWindowController::bearersCount(qint64 codeID) const
-{
-    return mainDocument() ? KLNameDictionaryRules::bearers(*mainDocument(), KLDictionnaire::Prenoms, codeID)
-                          : 0;
-}
-
 KLNote *KLDicoPrenomsWindowController::currentNote()
 {
-    const qint64 codeID = currentEntry().codeID;
-    if (!m_prenom || m_prenom->codeID() != codeID)
-        m_prenom = std::make_unique<KLPrenom>(codeID, mainDocument());
-    return codeID > 0 ? &m_prenom->note() : nullptr;
+    return noteOf(m_prenom);
 }

@@ -27,7 +27,6 @@ public:
     ~KLDicoPrenomsWindowController() override;
 
     KLDicoPrenomsBrowser *prenoms() const;
-    Ui::DicoPrenoms &form() const { return *m_form; }
 
     bool isSaisieValide(
         const QString &text, QString *title = nullptr, QString *message = nullptr) const override;
@@ -45,7 +44,6 @@ protected:
     bool openEditDialog(qint64 codeID, bool creation) override;
     qint64 newEntryID() const override { return KLSaisiePrenomWindowMaker::kNouveau; }
     KLResult<void> renameEntry(const QString &text) override;
-    qint64 bearersCount(qint64 codeID) const override;
     KLNote *currentNote() override;
 
 private:
