@@ -144,6 +144,18 @@ protected:
         return window;
     }
 
+    // The window's entry list once it lists the two entries of the file.
+    static QAbstractItemView *listedEntries(KLWindow *window, const Dictionary &d)
+    {
+        auto *entries = window->findChild<QAbstractItemView *>(QLatin1String(d.entries));
+        if (!entries
+            || !klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs)) {
+            ADD_FAILURE() << d.command << ": the two entries of the file are not listed";
+            return nullptr;
+        }
+        return entries;
+    }
+
     static KLWindowController *editDialog(const Dictionary &d)
     {
         for (KLWindowController *controller : KLWindowController::openControllers())
@@ -199,10 +211,7 @@ TEST_F(KLDictionariesProgramTest, EachCommandOpensItsDictionaryAndALaterOneShows
         KLDicoWindow *held = (document->*d.held)();
         EXPECT_TRUE(window->windowTitle().contains(document->displayName()))
             << qPrintable(window->windowTitle());
-        auto *entries = window->findChild<QAbstractItemView *>(QLatin1String(d.entries));
-        ASSERT_TRUE(entries);
-        EXPECT_TRUE(klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs))
-            << "the two entries of the file are listed";
+        ASSERT_TRUE(listedEntries(window, d));
 
         // Closed by the user, shown again by the command: the same window.
         QPointer<KLWindow> first(window);
@@ -226,10 +235,8 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedEntryOpensItsDialogWhoseOkAndCan
         SCOPED_TRACE(d.command);
         KLWindow *window = opened(d);
         ASSERT_TRUE(window);
-        auto *entries = window->findChild<QAbstractItemView *>(QLatin1String(d.entries));
+        QAbstractItemView *entries = listedEntries(window, d);
         ASSERT_TRUE(entries);
-        ASSERT_TRUE(
-            klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs));
         for (const bool validate : { false, true }) {
             SCOPED_TRACE(validate ? "OK" : "Cancel");
             window->activateWindow();
@@ -269,11 +276,9 @@ TEST_F(KLDictionariesProgramTest, ADoubleClickedUseMakesThatPersonTheCentrePerso
         klEndTurn();
         KLWindow *window = opened(d);
         ASSERT_TRUE(window);
-        auto *entries = window->findChild<QAbstractItemView *>(QLatin1String(d.entries));
+        QAbstractItemView *entries = listedEntries(window, d);
         auto *uses = window->findChild<QAbstractItemView *>(QStringLiteral("tableViewListeUtilisations"));
         ASSERT_TRUE(entries && uses);
-        ASSERT_TRUE(
-            klWaitFor([&] { return entries->model() && entries->model()->rowCount() == 2; }, kWaitMs));
         // An entry that the centre person does not bear, clicked: its
         // bearers are its uses.
         window->activateWindow();
