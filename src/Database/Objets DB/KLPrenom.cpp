@@ -68,28 +68,34 @@ bool isPlainFirstName(const QString &prenom)
     return !support || support->strExceptionPrenomForExceptionUC(prenom.toUpper()).isEmpty();
 }
 
-// True when a person's save could decode the respelled text into other
-// links than the person has, or rewrite it: a quote (a usual first name or
-// a nickname), or the new first name found as more than one word (case
-// ignored, comments counted too).
-bool decodesOtherwise(const QString &renamed, const QString &newPrenom)
+// The words of a text equal to the first name, case ignored, comments
+// counted too.
+int wordCount(const QString &text, const QString &prenom)
 {
-    if (renamed.contains(u'"'))
-        return true;
     int found = 0;
-    for (qsizetype i = 0; i < renamed.size();) {
-        if (endsFirstNameWord(renamed.at(i))) {
+    for (qsizetype i = 0; i < text.size();) {
+        if (endsFirstNameWord(text.at(i))) {
             ++i;
             continue;
         }
         qsizetype end = i;
-        while (end < renamed.size() && !endsFirstNameWord(renamed.at(end)))
+        while (end < text.size() && !endsFirstNameWord(text.at(end)))
             ++end;
-        if (QStringView(renamed).mid(i, end - i).compare(newPrenom, Qt::CaseInsensitive) == 0 && ++found > 1)
-            return true;
+        if (QStringView(text).mid(i, end - i).compare(prenom, Qt::CaseInsensitive) == 0)
+            ++found;
         i = end;
     }
-    return false;
+    return found;
+}
+
+// True when a person's save could decode the respelled text into other
+// links than the person has, or rewrite it: a quote (a usual first name or
+// a nickname), or the new first name met where the old one was not (a word
+// of that text already, or the old one kept in a comment).
+bool decodesOtherwise(
+    const QString &prenoms, const QString &renamed, const QString &oldPrenom, const QString &newPrenom)
+{
+    return renamed.contains(u'"') || wordCount(renamed, newPrenom) != wordCount(prenoms, oldPrenom);
 }
 
 // Gives the persons the texts, links untouched; the texts they had come back.
@@ -326,7 +332,7 @@ KLResult<void> KLPrenom::rewriteBearers(const QList<qint64> &bearers, const QStr
         const QString renamed = prenomsRenamed(row.prenoms, oldPrenom, newPrenom);
         if (renamed == row.prenoms)
             continue;
-        if (!narrow || decodesOtherwise(renamed, newPrenom)) {
+        if (!narrow || decodesOtherwise(row.prenoms, renamed, oldPrenom, newPrenom)) {
             whole << row.codeID;
             continue;
         }

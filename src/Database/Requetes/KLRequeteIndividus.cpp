@@ -84,15 +84,16 @@ QVariantMap individuColumns(const KLIndividu &p)
 // segment of its own at the next savepoint. The row is first looked for under
 // the person's identifier as its row id, without a scan; a row numbered on
 // its own is found by its person.
-bool writeFullText(
-    KLRequete &requete, KLDatabase &db, qint64 codeID, const QString &prenomsUCD, const QString &professionUCD)
+bool writeFullText(KLRequete &requete, KLDatabase &db, qint64 codeID, const QString &prenomsUCD,
+    const QString &professionUCD)
 {
     if (auto rs = db.executeQuery(
             QStringLiteral("SELECT PrenomsUCD, ProfessionUCD FROM IndividusFullText WHERE docid = ?1 AND "
                            "XrefIndividu = ?1"),
             { id(codeID) });
         rs && rs->next()) {
-        const bool same = rs->stringForColumnIndex(0) == prenomsUCD && rs->stringForColumnIndex(1) == professionUCD;
+        const bool same
+            = rs->stringForColumnIndex(0) == prenomsUCD && rs->stringForColumnIndex(1) == professionUCD;
         rs.reset();
         if (same)
             return true;
@@ -260,7 +261,8 @@ KLResult<void> KLRequeteIndividus::saveProfessionOfIndividu(KLIndividu &individu
     return {};
 }
 
-QList<KLRequeteIndividus::PrenomsOfIndividu> KLRequeteIndividus::prenomsOfIndividus(const QList<qint64> &codeIDs)
+QList<KLRequeteIndividus::PrenomsOfIndividu> KLRequeteIndividus::prenomsOfIndividus(
+    const QList<qint64> &codeIDs)
 {
     MyDocument *document = mainDocument();
     const auto db = connection();
@@ -269,8 +271,9 @@ QList<KLRequeteIndividus::PrenomsOfIndividu> KLRequeteIndividus::prenomsOfIndivi
     QMutexLocker documentLock(&document->documentLock());
     QHash<qint64, PrenomsOfIndividu> read;
     {
-        auto rs = db->executeQuery(QStringLiteral("SELECT CodeID, Prenoms, Profession, DateCreation FROM Individus "
-                                                  "WHERE CodeID IN (SELECT value FROM json_each(?))"),
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT CodeID, Prenoms, Profession, DateCreation FROM Individus "
+                           "WHERE CodeID IN (SELECT value FROM json_each(?))"),
             { KLRequeteEvenements::boundIdList(codeIDs) });
         while (rs && rs->next()) {
             PrenomsOfIndividu row;
@@ -314,8 +317,9 @@ KLResult<void> KLRequeteIndividus::savePrenomsOfIndividus(const QList<PrenomsOfI
             continue;
         const QString prenomsUCD = KLStringCat::upperCaseNoDiacritic(row.prenoms);
         const QString professionUCD = KLStringCat::upperCaseNoDiacritic(row.profession);
-        if (!executeSQL(QStringLiteral("UPDATE OR FAIL Individus SET Prenoms = ?, PrenomsUCD = ?, DateCreation = ?, "
-                                       "DateModification = ? WHERE CodeID = ?"),
+        if (!executeSQL(
+                QStringLiteral("UPDATE OR FAIL Individus SET Prenoms = ?, PrenomsUCD = ?, DateCreation = ?, "
+                               "DateModification = ? WHERE CodeID = ?"),
                 { row.prenoms, KLIndividu::prenomsUCDWithoutCommentaire(row.prenoms),
                     row.dateCreation.isEmpty() ? now : row.dateCreation, now, id(row.codeID) }))
             return writeFailed(db, QStringLiteral("update"));

@@ -49,11 +49,13 @@ protected:
         return value(QStringLiteral("SELECT group_concat(CodeID || '|' || Prenoms || '|' || PrenomsUCD, ';') "
                                     "FROM (SELECT * FROM Individus ORDER BY CodeID)"))
             + QStringLiteral("\n")
-            + value(QStringLiteral("SELECT group_concat(XrefIndividu || '|' || PrenomsUCD || '|' || ProfessionUCD, "
-                                   "';') FROM (SELECT * FROM IndividusFullText ORDER BY XrefIndividu)"))
+            + value(QStringLiteral(
+                "SELECT group_concat(XrefIndividu || '|' || PrenomsUCD || '|' || ProfessionUCD, "
+                "';') FROM (SELECT * FROM IndividusFullText ORDER BY XrefIndividu)"))
             + QStringLiteral("\n")
-            + value(QStringLiteral("SELECT group_concat(XrefIndividu || '|' || XrefPrenom || '|' || Usuel, ';') "
-                                   "FROM (SELECT * FROM LiensPrenoms ORDER BY XrefIndividu, CodeID)"));
+            + value(
+                QStringLiteral("SELECT group_concat(XrefIndividu || '|' || XrefPrenom || '|' || Usuel, ';') "
+                               "FROM (SELECT * FROM LiensPrenoms ORDER BY XrefIndividu, CodeID)"));
     }
     qint64 m_nom = 0;
 };
@@ -68,7 +70,8 @@ TEST_F(KLPrenomRespell, TheBearersEndAsAWholeSaveOfEachLeavesThem)
     const qint64 louis = entryOf(QStringLiteral("Louis"));
     ASSERT_GT(louis, 0);
     value(QStringLiteral("UPDATE Individus SET DateModification = '2001-01-01 00:00:00'"));
-    ASSERT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE DateModification <> '2001-01-01 00:00:00'")),
+    ASSERT_EQ(value(QStringLiteral(
+                  "SELECT COUNT(*) FROM Individus WHERE DateModification <> '2001-01-01 00:00:00'")),
         QStringLiteral("0"));
 
     for (const QString &spelling : { QStringLiteral("Loÿs"), QStringLiteral("Lewis") }) {
