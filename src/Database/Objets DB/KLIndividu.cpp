@@ -168,7 +168,12 @@ QString KLIndividu::strPrenomUCD() const
 
 QString KLIndividu::strPrenomUCDWithoutCommentaire() const
 {
-    QString folded = strPrenomUCD();
+    return prenomsUCDWithoutCommentaire(m_prenoms);
+}
+
+QString KLIndividu::prenomsUCDWithoutCommentaire(const QString &prenoms)
+{
+    QString folded = KLStringCat::upperCaseNoDiacritic(prenoms);
     for (const QString &comment : KLStringCat::getCommentaireInStringWithParenthese(folded, true, false))
         folded.remove(comment);
     folded = KLStringCat::removeDoubleSpaces(folded);

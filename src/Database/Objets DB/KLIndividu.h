@@ -253,6 +253,9 @@ public:
     // which sorts after every name).
     QString strPrenomUCD() const;
     QString strPrenomUCDWithoutCommentaire() const;
+    // The folded form of a first-names text without its comments, as the
+    // person's row keeps it.
+    static QString prenomsUCDWithoutCommentaire(const QString &prenoms);
 
     // --- Name strings (KLIndividuNoms.cpp) ---------------------------------------------
     // Computed from the fields and the dictionaries on every call; an absent

@@ -1,15 +1,21 @@
 #include "Database/Objets DB/KLPrenom.h"
 
+#include "Application/KLAppController.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <QHash>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -36,6 +42,111 @@ QList<std::pair<qsizetype, qsizetype>> commentRanges(const QString &text)
         open = text.indexOf(QLatin1Char('('), close + 1);
     }
     return ranges;
+}
+
+// The first-names texts of persons, by person.
+using BearerTexts = QList<std::pair<qint64, QString>>;
+
+// The characters that end a word of first names for a person's save, with
+// the quote, and the blanks.
+bool endsFirstNameWord(QChar c)
+{
+    static const KLCharacterSet separators
+        = KLCharacterSet::fromCharacters(QStringLiteral(" ,(){}[]\"\u201C\u201D"));
+    static const KLCharacterSet blanks = KLCharacterSet::whitespaceAndNewlines();
+    return separators.contains(c) || blanks.contains(c);
+}
+
+// True when the first name is one plain word that a person's save keeps as
+// its own link: no blank, no separator of first names, no quote, no case
+// exception (which the save leaves out of the links).
+bool isPlainFirstName(const QString &prenom)
+{
+    if (prenom.isEmpty() || std::any_of(prenom.cbegin(), prenom.cend(), endsFirstNameWord))
+        return false;
+    const KLAppSupport *support = KLAppController::appSupport();
+    return !support || support->strExceptionPrenomForExceptionUC(prenom.toUpper()).isEmpty();
+}
+
+// The words of a text equal to the first name, case ignored, comments
+// counted too.
+int wordCount(const QString &text, const QString &prenom)
+{
+    int found = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (endsFirstNameWord(text.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !endsFirstNameWord(text.at(end)))
+            ++end;
+        if (QStringView(text).mid(i, end - i).compare(prenom, Qt::CaseInsensitive) == 0)
+            ++found;
+        i = end;
+    }
+    return found;
+}
+
+// True when a person's save could decode the respelled text into other
+// links than the person has, or rewrite it: a quote (a usual first name or
+// a nickname), or the new first name met where the old one was not (a word
+// of that text already, or the old one kept in a comment).
+bool decodesOtherwise(
+    const QString &prenoms, const QString &renamed, const QString &oldPrenom, const QString &newPrenom)
+{
+    return renamed.contains(u'"') || wordCount(renamed, newPrenom) != wordCount(prenoms, oldPrenom);
+}
+
+// Gives the persons the texts, links untouched; the texts they had come back.
+KLResult<BearerTexts> writeBearerTexts(MyDocument *document, const BearerTexts &texts)
+{
+    QList<qint64> codeIDs;
+    QHash<qint64, QString> wanted;
+    for (const auto &[codeID, text] : texts) {
+        codeIDs << codeID;
+        wanted.insert(codeID, text);
+    }
+    KLRequeteIndividus requete(document);
+    QList<KLRequeteIndividus::PrenomsOfIndividu> rows = requete.prenomsOfIndividus(codeIDs);
+    QList<KLRequeteIndividus::PrenomsOfIndividu> changed;
+    BearerTexts formers;
+    for (KLRequeteIndividus::PrenomsOfIndividu &row : rows) {
+        const QString text = wanted.value(row.codeID);
+        if (text == row.prenoms)
+            continue;
+        formers.append({ row.codeID, row.prenoms });
+        row.prenoms = text;
+        changed << row;
+    }
+    if (auto saved = requete.savePrenomsOfIndividus(changed); !saved)
+        return saved.error();
+    return formers;
+}
+
+// Registers one undo for the rewriting of the bearers' texts: every person
+// takes its former text back, and the reverse is registered in turn, so
+// that redo works the same way.
+void registerBearersUndo(MyDocument *document, const BearerTexts &formers)
+{
+    KLUndoManager *undo = document ? document->undoManager() : nullptr;
+    if (!undo || formers.isEmpty())
+        return;
+    QPointer<MyDocument> guarded(document);
+    undo->registerUndoWithTarget(document, [guarded, formers] {
+        if (!guarded)
+            return;
+        const bool locked = guarded->lockMaj();
+        guarded->setLockMaj(true);
+        const auto written = writeBearerTexts(guarded, formers);
+        guarded->setLockMaj(locked);
+        if (!written) {
+            qWarning().noquote() << "Undo failed: the first names of the bearers:" << written.error().detail;
+            return;
+        }
+        registerBearersUndo(guarded, written.value());
+        guarded->postDatabaseHasChanged(guarded.data());
+    });
 }
 
 // Registers the undo of a change of an entry's text: the entry takes the
@@ -206,16 +317,34 @@ KLResult<void> KLPrenom::modifiePrenom(const QString &oldPrenom, const QString &
     return {};
 }
 
-KLResult<void> KLPrenom::rewriteBearers(
-    const QList<qint64> &bearers, const QString &oldPrenom, const QString &newPrenom, bool withUndo)
+KLResult<void> KLPrenom::rewriteBearers(const QList<qint64> &bearers, const QString &oldPrenom,
+    const QString &newPrenom, bool withUndo, bool wholeSaves)
 {
     MyDocument *document = mainDocument();
-    QList<qint64> done;
-    for (const qint64 bearer : bearers) {
-        // A person linked twice to the name is listed twice: rewritten once.
-        if (done.contains(bearer))
+    KLRequeteIndividus requete(document);
+    // A person linked twice to the name is listed twice: rewritten once.
+    QList<KLRequeteIndividus::PrenomsOfIndividu> rows = requete.prenomsOfIndividus(bearers);
+    const bool narrow = !wholeSaves && isPlainFirstName(newPrenom);
+    QList<KLRequeteIndividus::PrenomsOfIndividu> changed;
+    BearerTexts formers;
+    QList<qint64> whole;
+    for (KLRequeteIndividus::PrenomsOfIndividu &row : rows) {
+        const QString renamed = prenomsRenamed(row.prenoms, oldPrenom, newPrenom);
+        if (renamed == row.prenoms)
             continue;
-        done << bearer;
+        if (!narrow || decodesOtherwise(row.prenoms, renamed, oldPrenom, newPrenom)) {
+            whole << row.codeID;
+            continue;
+        }
+        formers.append({ row.codeID, row.prenoms });
+        row.prenoms = renamed;
+        changed << row;
+    }
+    if (auto saved = requete.savePrenomsOfIndividus(changed); !saved)
+        return saved;
+    if (withUndo)
+        registerBearersUndo(document, formers);
+    for (const qint64 bearer : std::as_const(whole)) {
         KLIndividu person(bearer, document);
         if (!person.isStored())
             continue;
@@ -302,7 +431,9 @@ KLResult<void> KLPrenom::setBindPrenomSave(const QString &text)
         auto renamed = requete.renamePrenom(entry, text);
         if (!renamed)
             return renamed.error();
-        if (auto rewritten = rewriteBearers(bearers, oldPrenom, text, true); !rewritten)
+        // Merged into another entry, the bearers are linked again by whole saves.
+        if (auto rewritten = rewriteBearers(bearers, oldPrenom, text, true, renamed.value() != codeID());
+            !rewritten)
             return rewritten;
         if (!tx.commit())
             return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit"));

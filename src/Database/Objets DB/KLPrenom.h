@@ -94,8 +94,13 @@ protected:
     BoundSave boundSave() const override { return BoundSave::WithoutUndo; }
 
 private:
-    KLResult<void> rewriteBearers(
-        const QList<qint64> &bearers, const QString &oldPrenom, const QString &newPrenom, bool withUndo);
+    // Rewrites the bearers' texts. Where the respelled entry keeps the
+    // bearers' links (it keeps its identifier, the new text is one plain word
+    // and the bearer's text gains no second one), only the texts are written,
+    // with one undo for them all; other bearers, or all with the flag, are
+    // saved whole.
+    KLResult<void> rewriteBearers(const QList<qint64> &bearers, const QString &oldPrenom,
+        const QString &newPrenom, bool withUndo, bool wholeSaves = false);
 
     QString m_prenom;
     QString m_prenomUCD;

@@ -12,7 +12,9 @@
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
+#include "Outils/Categories/KLStringCat.h"
 
 #include <QMutexLocker>
 #include <QSet>
@@ -82,23 +84,28 @@ QVariantMap individuColumns(const KLIndividu &p)
 // segment of its own at the next savepoint. The row is first looked for under
 // the person's identifier as its row id, without a scan; a row numbered on
 // its own is found by its person.
-bool writeFullText(KLRequete &requete, KLDatabase &db, const KLIndividu &individu)
+bool writeFullText(KLRequete &requete, KLDatabase &db, qint64 codeID, const QString &prenomsUCD,
+    const QString &professionUCD)
 {
-    const qint64 codeID = individu.codeID();
     if (auto rs = db.executeQuery(
             QStringLiteral("SELECT PrenomsUCD, ProfessionUCD FROM IndividusFullText WHERE docid = ?1 AND "
                            "XrefIndividu = ?1"),
             { id(codeID) });
         rs && rs->next()) {
-        const bool same = rs->stringForColumnIndex(0) == individu.prenomsUCD()
-            && rs->stringForColumnIndex(1) == individu.professionUCD();
+        const bool same
+            = rs->stringForColumnIndex(0) == prenomsUCD && rs->stringForColumnIndex(1) == professionUCD;
         rs.reset();
         if (same)
             return true;
     }
     if (db.hadError())
         return false;
-    return KLIndividusFullText::saveRow(requete, codeID, individu.prenomsUCD(), individu.professionUCD());
+    return KLIndividusFullText::saveRow(requete, codeID, prenomsUCD, professionUCD);
+}
+
+bool writeFullText(KLRequete &requete, KLDatabase &db, const KLIndividu &individu)
+{
+    return writeFullText(requete, db, individu.codeID(), individu.prenomsUCD(), individu.professionUCD());
 }
 
 } // namespace
@@ -251,6 +258,82 @@ KLResult<void> KLRequeteIndividus::saveProfessionOfIndividu(KLIndividu &individu
         return writeFailed(db, QStringLiteral("commit"));
     if (batched)
         batch->add(codeID, individu.prenomsUCD(), individu.professionUCD());
+    return {};
+}
+
+QList<KLRequeteIndividus::PrenomsOfIndividu> KLRequeteIndividus::prenomsOfIndividus(
+    const QList<qint64> &codeIDs)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db || codeIDs.isEmpty())
+        return {};
+    QMutexLocker documentLock(&document->documentLock());
+    QHash<qint64, PrenomsOfIndividu> read;
+    {
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT CodeID, Prenoms, Profession, DateCreation FROM Individus "
+                           "WHERE CodeID IN (SELECT value FROM json_each(?))"),
+            { KLRequeteEvenements::boundIdList(codeIDs) });
+        while (rs && rs->next()) {
+            PrenomsOfIndividu row;
+            row.codeID = rs->longLongIntForColumnIndex(0);
+            row.prenoms = rs->stringForColumnIndex(1);
+            row.profession = rs->stringForColumnIndex(2);
+            row.dateCreation = rs->stringForColumnIndex(3);
+            read.insert(row.codeID, row);
+        }
+    }
+    QList<PrenomsOfIndividu> rows;
+    rows.reserve(read.size());
+    for (const qint64 codeID : codeIDs) {
+        if (auto found = read.find(codeID); found != read.end()) {
+            rows.append(found.value());
+            read.erase(found);
+        }
+    }
+    return rows;
+}
+
+KLResult<void> KLRequeteIndividus::savePrenomsOfIndividus(const QList<PrenomsOfIndividu> &rows)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    if (rows.isEmpty())
+        return {};
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin"));
+    KLIndividusFullTextBatch *batch = KLIndividusFullTextBatch::current(document);
+    // The stamps as the whole save writes them; one clock reading serves
+    // every person of the rewrite.
+    const QString now = KLDateCat::currentSqlDateTime();
+    QList<std::pair<qint64, std::pair<QString, QString>>> batched;
+    for (const PrenomsOfIndividu &row : rows) {
+        if (row.codeID < 1)
+            continue;
+        const QString prenomsUCD = KLStringCat::upperCaseNoDiacritic(row.prenoms);
+        const QString professionUCD = KLStringCat::upperCaseNoDiacritic(row.profession);
+        if (!executeSQL(
+                QStringLiteral("UPDATE OR FAIL Individus SET Prenoms = ?, PrenomsUCD = ?, DateCreation = ?, "
+                               "DateModification = ? WHERE CodeID = ?"),
+                { row.prenoms, KLIndividu::prenomsUCDWithoutCommentaire(row.prenoms),
+                    row.dateCreation.isEmpty() ? now : row.dateCreation, now, id(row.codeID) }))
+            return writeFailed(db, QStringLiteral("update"));
+        if (db->changes() == 0)
+            continue;
+        if (batch && batch->holds(row.codeID))
+            batched.append({ row.codeID, { prenomsUCD, professionUCD } });
+        else if (!writeFullText(*this, *db, row.codeID, prenomsUCD, professionUCD))
+            return writeFailed(db, QStringLiteral("full text"));
+    }
+    if (!tx.commit())
+        return writeFailed(db, QStringLiteral("commit"));
+    for (const auto &[codeID, texts] : std::as_const(batched))
+        batch->add(codeID, texts.first, texts.second);
     return {};
 }
 

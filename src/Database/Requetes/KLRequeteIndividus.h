@@ -74,6 +74,23 @@ public:
     // which spares the rewriting of every index of the table. A person not
     // stored, or whose row is gone, is saved whole.
     KLResult<void> saveProfessionOfIndividu(KLIndividu &individu, const SaveStep &afterRow);
+    // What the rewriting of a person's first-names text reads and writes.
+    struct PrenomsOfIndividu {
+        qint64 codeID = 0;
+        QString prenoms;
+        QString profession;
+        QString dateCreation;
+    };
+    // The first-names texts of the persons that have a row, with what their
+    // save writes besides, read in one statement; in the order of the
+    // identifiers, once each.
+    QList<PrenomsOfIndividu> prenomsOfIndividus(const QList<qint64> &codeIDs);
+    // The save of stored persons whose first-names text alone has changed
+    // (their first-name links stay as they are): for each, the text and its
+    // folded form in its row, the stamps the whole save writes, and its
+    // full-text row, as the whole save writes them; in one transaction,
+    // under the document lock. A person whose row is gone is skipped.
+    KLResult<void> savePrenomsOfIndividus(const QList<PrenomsOfIndividu> &rows);
     // Fills the person from its row, under the document lock; false (the
     // person untouched) when there is no row. Texts come back as stored.
     bool loadIndividu(KLIndividu &individu, qint64 codeID);
