@@ -124,50 +124,63 @@ KLResult<BearerTexts> writeBearerTexts(MyDocument *document, const BearerTexts &
     return formers;
 }
 
-// Registers one undo for the rewriting of the bearers' texts: every person
-// takes its former text back, and the reverse is registered in turn, so
-// that redo works the same way.
-void registerBearersUndo(MyDocument *document, const BearerTexts &formers)
-{
-    KLUndoManager *undo = document ? document->undoManager() : nullptr;
-    if (!undo || formers.isEmpty())
-        return;
-    QPointer<MyDocument> guarded(document);
-    undo->registerUndoWithTarget(document, [guarded, formers] {
-        if (!guarded)
-            return;
-        const bool locked = guarded->lockMaj();
-        guarded->setLockMaj(true);
-        const auto written = writeBearerTexts(guarded, formers);
-        guarded->setLockMaj(locked);
-        if (!written) {
-            qWarning().noquote() << "Undo failed: the first names of the bearers:" << written.error().detail;
-            return;
-        }
-        registerBearersUndo(guarded, written.value());
-        guarded->postDatabaseHasChanged(guarded.data());
-    });
-}
-
-// Registers the undo of a change of an entry's text: the entry takes the
-// text back (merging into an entry of that text if one exists meanwhile),
-// and the reverse is registered in turn, so that redo works the same way.
-void registerTexteUndo(MyDocument *document, qint64 codeID, const QString &text)
+// Registers one undo for a respelling: the entry takes its text back,
+// then its bearers theirs (the ones written narrowly by their texts alone,
+// the others by whole saves, which find the entry by its text again), and
+// the reverse is registered in turn, so that redo works in the same order.
+void registerRespellUndo(MyDocument *document, qint64 codeID, const QString &entryText,
+    const BearerTexts &narrow, const BearerTexts &whole)
 {
     KLUndoManager *undo = document ? document->undoManager() : nullptr;
     if (!undo)
         return;
     QPointer<MyDocument> guarded(document);
-    undo->registerUndoWithTarget(document, [guarded, codeID, text] {
-        if (!guarded)
+    undo->registerUndoWithTarget(document, [guarded, codeID, entryText, narrow, whole] {
+        if (!guarded || !guarded->connection())
             return;
         KLPrenom entry(codeID, guarded);
         if (!entry.isStored())
             return;
         const QString current = entry.prenom();
-        const auto renamed = KLRequeteNoms(guarded).renamePrenom(entry, text);
-        if (renamed && renamed.value() == codeID)
-            registerTexteUndo(guarded, codeID, current);
+        const bool locked = guarded->lockMaj();
+        guarded->setLockMaj(true);
+        BearerTexts narrowBack;
+        BearerTexts wholeBack;
+        const auto restore = [&]() -> KLResult<void> {
+            QMutexLocker documentLock(&guarded->documentLock());
+            KLTransaction tx(guarded->connection());
+            if (!tx)
+                return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin"));
+            const auto renamed = KLRequeteNoms(guarded).renamePrenom(entry, entryText);
+            if (!renamed)
+                return renamed.error();
+            if (renamed.value() != codeID)
+                return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("the entry merged"));
+            auto written = writeBearerTexts(guarded, narrow);
+            if (!written)
+                return written.error();
+            narrowBack = written.value();
+            for (const auto &[bearer, text] : whole) {
+                KLIndividu person(bearer, guarded);
+                if (!person.isStored() || person.prenoms() == text)
+                    continue;
+                wholeBack.append({ bearer, person.prenoms() });
+                person.setPrenoms(text);
+                if (auto saved = person.saveIndividu(); !saved)
+                    return saved;
+            }
+            if (!tx.commit())
+                return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit"));
+            return {};
+        };
+        const KLResult<void> done = restore();
+        guarded->setLockMaj(locked);
+        if (!done) {
+            qWarning().noquote() << "Undo failed: the respelling of a first name:" << done.error().detail;
+            return;
+        }
+        registerRespellUndo(guarded, codeID, current, narrowBack, wholeBack);
+        guarded->postDatabaseHasChanged(guarded.data());
     });
 }
 
@@ -318,7 +331,8 @@ KLResult<void> KLPrenom::modifiePrenom(const QString &oldPrenom, const QString &
 }
 
 KLResult<void> KLPrenom::rewriteBearers(const QList<qint64> &bearers, const QString &oldPrenom,
-    const QString &newPrenom, bool withUndo, bool wholeSaves)
+    const QString &newPrenom, bool withUndo, bool wholeSaves, BearerTexts *narrowFormers,
+    BearerTexts *wholeFormers)
 {
     MyDocument *document = mainDocument();
     KLRequeteIndividus requete(document);
@@ -326,7 +340,6 @@ KLResult<void> KLPrenom::rewriteBearers(const QList<qint64> &bearers, const QStr
     QList<KLRequeteIndividus::PrenomsOfIndividu> rows = requete.prenomsOfIndividus(bearers);
     const bool narrow = !wholeSaves && isPlainFirstName(newPrenom);
     QList<KLRequeteIndividus::PrenomsOfIndividu> changed;
-    BearerTexts formers;
     QList<qint64> whole;
     for (KLRequeteIndividus::PrenomsOfIndividu &row : rows) {
         const QString renamed = prenomsRenamed(row.prenoms, oldPrenom, newPrenom);
@@ -336,14 +349,13 @@ KLResult<void> KLPrenom::rewriteBearers(const QList<qint64> &bearers, const QStr
             whole << row.codeID;
             continue;
         }
-        formers.append({ row.codeID, row.prenoms });
+        if (narrowFormers)
+            narrowFormers->append({ row.codeID, row.prenoms });
         row.prenoms = renamed;
         changed << row;
     }
     if (auto saved = requete.savePrenomsOfIndividus(changed); !saved)
         return saved;
-    if (withUndo)
-        registerBearersUndo(document, formers);
     for (const qint64 bearer : std::as_const(whole)) {
         KLIndividu person(bearer, document);
         if (!person.isStored())
@@ -351,6 +363,8 @@ KLResult<void> KLPrenom::rewriteBearers(const QList<qint64> &bearers, const QStr
         const QString renamed = prenomsRenamed(person.prenoms(), oldPrenom, newPrenom);
         if (renamed == person.prenoms())
             continue;
+        if (wholeFormers)
+            wholeFormers->append({ bearer, person.prenoms() });
         person.setPrenoms(renamed);
         if (auto saved = withUndo ? person.saveIndividuWithUndo() : person.saveIndividu(); !saved)
             return saved;
@@ -431,16 +445,21 @@ KLResult<void> KLPrenom::setBindPrenomSave(const QString &text)
         auto renamed = requete.renamePrenom(entry, text);
         if (!renamed)
             return renamed.error();
-        // Merged into another entry, the bearers are linked again by whole saves.
-        if (auto rewritten = rewriteBearers(bearers, oldPrenom, text, true, renamed.value() != codeID());
+        // Merged into another entry, the bearers are linked again by whole
+        // saves, each with its undo. Kept, the entry and its bearers are
+        // undone by one action, which gives the entry its text back before
+        // the bearers saved whole look it up again, and redoes in that order too.
+        const bool merged = renamed.value() != codeID();
+        BearerTexts narrowFormers;
+        BearerTexts wholeFormers;
+        if (auto rewritten
+            = rewriteBearers(bearers, oldPrenom, text, merged, merged, &narrowFormers, &wholeFormers);
             !rewritten)
             return rewritten;
         if (!tx.commit())
             return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit"));
-        // Registered last, so that an undo gives the entry its text back
-        // before the bearers look it up again.
-        if (renamed.value() == codeID())
-            registerTexteUndo(document, codeID(), oldPrenom);
+        if (!merged)
+            registerRespellUndo(document, codeID(), oldPrenom, narrowFormers, wholeFormers);
         *this = KLPrenom(renamed.value(), document);
         return {};
     };

@@ -94,13 +94,18 @@ protected:
     BoundSave boundSave() const override { return BoundSave::WithoutUndo; }
 
 private:
+    // The first-names texts of persons, by person.
+    using BearerTexts = QList<std::pair<qint64, QString>>;
+
     // Rewrites the bearers' texts. Where the respelled entry keeps the
     // bearers' links (it keeps its identifier, the new text is one plain word
-    // and the bearer's text gains no second one), only the texts are written,
-    // with one undo for them all; other bearers, or all with the flag, are
-    // saved whole.
+    // and the bearer's text gains no second one), only the texts are written;
+    // other bearers, or all with the flag, are saved whole (each with its own
+    // undo when asked). The texts the bearers had are given back when asked,
+    // those written narrowly and those saved whole apart.
     KLResult<void> rewriteBearers(const QList<qint64> &bearers, const QString &oldPrenom,
-        const QString &newPrenom, bool withUndo, bool wholeSaves = false);
+        const QString &newPrenom, bool withUndo, bool wholeSaves = false,
+        BearerTexts *narrowFormers = nullptr, BearerTexts *wholeFormers = nullptr);
 
     QString m_prenom;
     QString m_prenomUCD;

@@ -7,6 +7,7 @@
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,12 +70,12 @@ TEST_F(KLPrenomRespell, TheBearersEndAsAWholeSaveOfEachLeavesThem)
         person(QStringLiteral("Jean, louis")), person(QStringLiteral("Louis-Marie")) };
     const qint64 louis = entryOf(QStringLiteral("Louis"));
     ASSERT_GT(louis, 0);
-    value(QStringLiteral("UPDATE Individus SET DateModification = '2001-01-01 00:00:00'"));
-    ASSERT_EQ(value(QStringLiteral(
-                  "SELECT COUNT(*) FROM Individus WHERE DateModification <> '2001-01-01 00:00:00'")),
-        QStringLiteral("0"));
-
     for (const QString &spelling : { QStringLiteral("Loÿs"), QStringLiteral("Lewis") }) {
+        // Old stamps, to see who is written (the whole saves below stamp everyone).
+        value(QStringLiteral("UPDATE Individus SET DateModification = '2001-01-01 00:00:00'"));
+        ASSERT_EQ(value(QStringLiteral(
+                      "SELECT COUNT(*) FROM Individus WHERE DateModification <> '2001-01-01 00:00:00'")),
+            QStringLiteral("0"));
         KLPrenom entry(louis, &doc());
         const QString previous = entry.prenom();
         entry.setPrenom(spelling);
