@@ -26,6 +26,7 @@ protected:
     KLResult<void> deleteEntry(qint64 codeID) override;
     KLResult<void> replaceUses(qint64 oldID, qint64 newID) override;
     qint64 usesCount(qint64 codeID) const override;
+    KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const override;
 };
 
 // The first-name dictionary: entries of "Prenoms" searched by their folded
@@ -40,6 +41,7 @@ public:
     explicit KLDicoPrenomsBrowser(MyDocument *document, QObject *parent = nullptr);
 
     KLDictionaryEntry loadEntry(qint64 codeID) const override;
+    QList<KLDictionaryEntry> loadEntries(const QList<qint64> &codeIDs) const override;
     QList<KLDictionaryColumn> columns() const override;
     QString searchForm(const QString &text) const override;
     qint64 codeIDWithSameForm(const QString &text) const override;
@@ -49,4 +51,5 @@ protected:
     KLResult<void> deleteEntry(qint64 codeID) override;
     KLResult<void> replaceUses(qint64 oldID, qint64 newID) override;
     qint64 usesCount(qint64 codeID) const override;
+    KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const override;
 };

@@ -17,21 +17,31 @@ KLDicoProfessionsBrowser::KLDicoProfessionsBrowser(MyDocument *document, QObject
 
 KLDictionaryEntry KLDicoProfessionsBrowser::loadEntry(qint64 codeID) const
 {
+    if (codeID <= 0)
+        return {};
+    return loadPageEntries({ codeID }).value(0);
+}
+
+QList<KLDictionaryEntry> KLDicoProfessionsBrowser::loadEntries(const QList<qint64> &codeIDs) const
+{
+    return loadPageEntries(codeIDs);
+}
+
+KLDictionaryEntry KLDicoProfessionsBrowser::entryFromRow(const KLDictionaryPageRow &row) const
+{
+    KLProfession profession(document());
+    profession.setNomsProfession(row.texte);
     KLDictionaryEntry entry;
-    if (codeID <= 0 || !document())
-        return entry;
-    KLProfession profession(codeID, document());
-    if (!profession.isStored())
-        return entry;
-    entry.codeID = profession.codeID();
-    entry.rattachement = profession.rattachement();
-    entry.stored = profession.nomsProfession();
-    entry.display = profession.bindProfession();
-    entry.principalText = profession.nomsProfession();
-    entry.hasNote = profession.hasNote();
-    entry.hasNotePrivee = profession.hasNotePrivee();
-    entry.hasMedia = profession.hasMedia();
-    entry.hasMediaPrive = profession.hasMediaPrive();
+    entry.codeID = row.codeID;
+    entry.rattachement = row.rattachement;
+    entry.stored = row.texte;
+    // Shown as a load shows it.
+    entry.display = profession.strNomsProfession();
+    entry.principalText = row.texte;
+    entry.hasNote = row.hasNote;
+    entry.hasNotePrivee = row.hasNotePrivee;
+    entry.hasMedia = row.hasMedia;
+    entry.hasMediaPrive = row.hasMediaPrive;
     return entry;
 }
 

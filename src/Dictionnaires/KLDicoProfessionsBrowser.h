@@ -13,6 +13,7 @@ public:
     explicit KLDicoProfessionsBrowser(MyDocument *document, QObject *parent = nullptr);
 
     KLDictionaryEntry loadEntry(qint64 codeID) const override;
+    QList<KLDictionaryEntry> loadEntries(const QList<qint64> &codeIDs) const override;
     qint64 codeIDWithSameForm(const QString &text) const override;
 
     // The file's professions with their bearers' counts, the most borne
@@ -22,4 +23,5 @@ public:
 protected:
     KLResult<void> deleteEntry(qint64 codeID) override;
     KLResult<void> replaceUses(qint64 oldID, qint64 newID) override;
+    KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const override;
 };

@@ -151,6 +151,21 @@ QList<KLDictionaryEntry> KLDictionaryBrowser::loadEntries(const QList<qint64> &c
     return entries;
 }
 
+QList<KLDictionaryEntry> KLDictionaryBrowser::loadPageEntries(const QList<qint64> &codeIDs) const
+{
+    QList<KLDictionaryEntry> entries;
+    if (!m_document || codeIDs.isEmpty())
+        return entries;
+    QHash<qint64, KLDictionaryEntry> byID;
+    for (const KLDictionaryPageRow &row :
+        KLRequeteDictionnaires(m_document).pageRows(m_kind.dictionnaire, codeIDs))
+        byID.insert(row.codeID, entryFromRow(row));
+    entries.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        entries << byID.value(codeID);
+    return entries;
+}
+
 QList<KLDictionaryColumn> KLDictionaryBrowser::columns() const
 {
     using O = KLDictionarySearch::OrderBy;

@@ -213,6 +213,15 @@ protected:
     virtual KLResult<void> replaceUses(qint64 oldID, qint64 newID) = 0;
     // The number of uses of an entry (for the in-use refusal).
     virtual qint64 usesCount(qint64 codeID) const;
+    // The entries of identifiers, in their order, from one statement of
+    // page rows (KLRequeteDictionnaires::pageRows), each made by
+    // entryFromRow; a missing identifier gives the empty entry.
+    QList<KLDictionaryEntry> loadPageEntries(const QList<qint64> &codeIDs) const;
+    virtual KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const
+    {
+        Q_UNUSED(row)
+        return {};
+    }
 
 private:
     QPointer<MyDocument> m_document;
