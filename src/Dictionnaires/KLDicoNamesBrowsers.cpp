@@ -12,17 +12,6 @@
 namespace
 {
 
-// The flags of the list's icon columns, as the page's statement read them.
-void fillAttachments(KLDictionaryEntry &entry, const KLDictionaryPageRow &row)
-{
-    entry.codeID = row.codeID;
-    entry.rattachement = row.rattachement;
-    entry.hasNote = row.hasNote;
-    entry.hasNotePrivee = row.hasNotePrivee;
-    entry.hasMedia = row.hasMedia;
-    entry.hasMediaPrive = row.hasMediaPrive;
-}
-
 // The abbreviation of a default sex: 'm', 'f', anything else unknown.
 QString sexeAbbreviation(qint64 sexeDefaut)
 {
@@ -44,22 +33,10 @@ KLResult<void> replaceNamed(MyDocument *document, KLDictionnaire d, qint64 oldID
 // --- Surnames ---------------------------------------------------------------------------
 
 KLDicoNomsBrowser::KLDicoNomsBrowser(MyDocument *document, QObject *parent)
-    : KLDictionaryBrowser(document,
+    : KLPagedDictionaryBrowser(document,
         { KLDictionnaire::Noms, QStringLiteral("Noms"), QStringLiteral("KLPrefsRechercheBeginDicoNoms") },
         parent)
 {
-}
-
-KLDictionaryEntry KLDicoNomsBrowser::loadEntry(qint64 codeID) const
-{
-    if (codeID <= 0)
-        return {};
-    return loadPageEntries({ codeID }).value(0);
-}
-
-QList<KLDictionaryEntry> KLDicoNomsBrowser::loadEntries(const QList<qint64> &codeIDs) const
-{
-    return loadPageEntries(codeIDs);
 }
 
 KLDictionaryEntry KLDicoNomsBrowser::entryFromRow(const KLDictionaryPageRow &row) const
@@ -72,8 +49,7 @@ KLDictionaryEntry KLDicoNomsBrowser::entryFromRow(const KLDictionaryPageRow &row
     nom.setRattachement(row.rattachement);
     nom.setUppercaseByUser(row.uppercaseByUser);
     nom.setStored(true);
-    KLDictionaryEntry entry;
-    fillAttachments(entry, row);
+    KLDictionaryEntry entry = rowEntry(row);
     entry.stored = nom.nom();
     entry.display = nom.strNom();
     entry.principalText = entry.display;
@@ -131,23 +107,11 @@ qint64 KLDicoNomsBrowser::usesCount(qint64 codeID) const
 // --- First names ------------------------------------------------------------------------
 
 KLDicoPrenomsBrowser::KLDicoPrenomsBrowser(MyDocument *document, QObject *parent)
-    : KLDictionaryBrowser(document,
+    : KLPagedDictionaryBrowser(document,
         { KLDictionnaire::Prenoms, QStringLiteral("Prenoms"),
             QStringLiteral("KLPrefsRechercheBeginDicoPrenoms") },
         parent)
 {
-}
-
-KLDictionaryEntry KLDicoPrenomsBrowser::loadEntry(qint64 codeID) const
-{
-    if (codeID <= 0)
-        return {};
-    return loadPageEntries({ codeID }).value(0);
-}
-
-QList<KLDictionaryEntry> KLDicoPrenomsBrowser::loadEntries(const QList<qint64> &codeIDs) const
-{
-    return loadPageEntries(codeIDs);
 }
 
 KLDictionaryEntry KLDicoPrenomsBrowser::entryFromRow(const KLDictionaryPageRow &row) const
@@ -161,8 +125,7 @@ KLDictionaryEntry KLDicoPrenomsBrowser::entryFromRow(const KLDictionaryPageRow &
     prenom.setRattachement(row.rattachement);
     prenom.setUppercaseByUser(row.uppercaseByUser);
     prenom.setStored(true);
-    KLDictionaryEntry entry;
-    fillAttachments(entry, row);
+    KLDictionaryEntry entry = rowEntry(row);
     entry.stored = prenom.prenom();
     entry.principalText = prenom.strPrenomWithCase();
     entry.display = entry.principalText;

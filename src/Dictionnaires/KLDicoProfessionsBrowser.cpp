@@ -8,40 +8,22 @@
 #include "Outils/Categories/KLStringCat.h"
 
 KLDicoProfessionsBrowser::KLDicoProfessionsBrowser(MyDocument *document, QObject *parent)
-    : KLDictionaryBrowser(document,
+    : KLPagedDictionaryBrowser(document,
         { KLDictionnaire::Professions, QStringLiteral("Professions"),
             QStringLiteral("KLPrefsRechercheBeginDicoProfessions") },
         parent)
 {
 }
 
-KLDictionaryEntry KLDicoProfessionsBrowser::loadEntry(qint64 codeID) const
-{
-    if (codeID <= 0)
-        return {};
-    return loadPageEntries({ codeID }).value(0);
-}
-
-QList<KLDictionaryEntry> KLDicoProfessionsBrowser::loadEntries(const QList<qint64> &codeIDs) const
-{
-    return loadPageEntries(codeIDs);
-}
-
 KLDictionaryEntry KLDicoProfessionsBrowser::entryFromRow(const KLDictionaryPageRow &row) const
 {
     KLProfession profession(document());
     profession.setNomsProfession(row.texte);
-    KLDictionaryEntry entry;
-    entry.codeID = row.codeID;
-    entry.rattachement = row.rattachement;
+    KLDictionaryEntry entry = rowEntry(row);
     entry.stored = row.texte;
     // Shown as a load shows it.
     entry.display = profession.strNomsProfession();
     entry.principalText = row.texte;
-    entry.hasNote = row.hasNote;
-    entry.hasNotePrivee = row.hasNotePrivee;
-    entry.hasMedia = row.hasMedia;
-    entry.hasMediaPrive = row.hasMediaPrive;
     return entry;
 }
 

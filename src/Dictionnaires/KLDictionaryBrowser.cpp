@@ -151,21 +151,6 @@ QList<KLDictionaryEntry> KLDictionaryBrowser::loadEntries(const QList<qint64> &c
     return entries;
 }
 
-QList<KLDictionaryEntry> KLDictionaryBrowser::loadPageEntries(const QList<qint64> &codeIDs) const
-{
-    QList<KLDictionaryEntry> entries;
-    if (!m_document || codeIDs.isEmpty())
-        return entries;
-    QHash<qint64, KLDictionaryEntry> byID;
-    for (const KLDictionaryPageRow &row :
-        KLRequeteDictionnaires(m_document).pageRows(m_kind.dictionnaire, codeIDs))
-        byID.insert(row.codeID, entryFromRow(row));
-    entries.reserve(codeIDs.size());
-    for (const qint64 codeID : codeIDs)
-        entries << byID.value(codeID);
-    return entries;
-}
-
 QList<KLDictionaryColumn> KLDictionaryBrowser::columns() const
 {
     using O = KLDictionarySearch::OrderBy;
@@ -358,4 +343,40 @@ KLResult<qint64> KLDictionaryBrowser::deleteUnused()
     if (!m_document)
         return klError(KLErrorCode::RecordNoDocument);
     return KLRequeteDictionnaires(m_document).deleteUnused(m_kind.dictionnaire);
+}
+
+// --- Paged dictionaries -------------------------------------------------------------
+
+KLDictionaryEntry KLPagedDictionaryBrowser::loadEntry(qint64 codeID) const
+{
+    if (codeID <= 0)
+        return {};
+    return loadEntries({ codeID }).value(0);
+}
+
+KLDictionaryEntry KLPagedDictionaryBrowser::rowEntry(const KLDictionaryPageRow &row)
+{
+    KLDictionaryEntry entry;
+    entry.codeID = row.codeID;
+    entry.rattachement = row.rattachement;
+    entry.hasNote = row.hasNote;
+    entry.hasNotePrivee = row.hasNotePrivee;
+    entry.hasMedia = row.hasMedia;
+    entry.hasMediaPrive = row.hasMediaPrive;
+    return entry;
+}
+
+QList<KLDictionaryEntry> KLPagedDictionaryBrowser::loadEntries(const QList<qint64> &codeIDs) const
+{
+    QList<KLDictionaryEntry> entries;
+    if (!document() || codeIDs.isEmpty())
+        return entries;
+    QHash<qint64, KLDictionaryEntry> byID;
+    for (const KLDictionaryPageRow &row :
+        KLRequeteDictionnaires(document()).pageRows(dictionnaire(), codeIDs))
+        byID.insert(row.codeID, entryFromRow(row));
+    entries.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        entries << byID.value(codeID);
+    return entries;
 }

@@ -213,15 +213,6 @@ protected:
     virtual KLResult<void> replaceUses(qint64 oldID, qint64 newID) = 0;
     // The number of uses of an entry (for the in-use refusal).
     virtual qint64 usesCount(qint64 codeID) const;
-    // The entries of identifiers, in their order, from one statement of
-    // page rows (KLRequeteDictionnaires::pageRows), each made by
-    // entryFromRow; a missing identifier gives the empty entry.
-    QList<KLDictionaryEntry> loadPageEntries(const QList<qint64> &codeIDs) const;
-    virtual KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const
-    {
-        Q_UNUSED(row)
-        return {};
-    }
 
 private:
     QPointer<MyDocument> m_document;
@@ -233,4 +224,23 @@ private:
     QList<qint64> m_identifiers;
     int m_selectedRow = -1;
     qint64 m_codeIDNew = 0;
+};
+
+// A dictionary whose entries are read from one statement per page of rows
+// with their attachment flags (KLRequeteDictionnaires::pageRows): surnames,
+// first names and professions. The kind states how a row makes an entry.
+class KLPagedDictionaryBrowser : public KLDictionaryBrowser
+{
+    Q_OBJECT
+public:
+    using KLDictionaryBrowser::KLDictionaryBrowser;
+
+    KLDictionaryEntry loadEntry(qint64 codeID) const override;
+    // A missing identifier gives the empty entry.
+    QList<KLDictionaryEntry> loadEntries(const QList<qint64> &codeIDs) const override;
+
+protected:
+    virtual KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const = 0;
+    // The entry's identifier, group and attachment flags from its row.
+    static KLDictionaryEntry rowEntry(const KLDictionaryPageRow &row);
 };
