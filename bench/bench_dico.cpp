@@ -38,6 +38,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,7 +48,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace
@@ -245,6 +248,59 @@ void emptyList(const Search &s)
     KLBenchProgram::settleWhen([&] { return view.model()->rowCount() == 0; }, "the list to empty");
 }
 
+// The end of the window's first paint pass that paints the list's rows,
+// taken as the pass returns: what the window does after it (the detail of
+// the selected entry, loaded once the rows are shown) is left out of the
+// time, and the settle that follows lets it finish before the next search.
+class RowsPaintedClock : public QObject
+{
+public:
+    RowsPaintedClock(QWidget &window, QWidget &viewport)
+        : m_window(window)
+        , m_viewport(viewport)
+    {
+        m_window.installEventFilter(this);
+        m_viewport.installEventFilter(this);
+    }
+    ~RowsPaintedClock() override
+    {
+        m_window.removeEventFilter(this);
+        m_viewport.removeEventFilter(this);
+    }
+    void arm(std::function<bool()> rowsReady)
+    {
+        m_ready = std::move(rowsReady);
+        m_rowsPainted = false;
+        m_end.reset();
+    }
+    // The end of that pass, or now when none was seen.
+    KLBenchClock::time_point end() const { return m_end.value_or(KLBenchClock::now()); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_viewport && event->type() == QEvent::Paint && m_ready && m_ready())
+            m_rowsPainted = true;
+        if (watched == &m_window && event->type() == QEvent::UpdateRequest && !m_end && !m_inPass) {
+            // The pass run here, to take the time as soon as it returns.
+            m_inPass = true;
+            QCoreApplication::sendEvent(&m_window, event);
+            m_inPass = false;
+            if (m_rowsPainted)
+                m_end = KLBenchClock::now();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    QWidget &m_viewport;
+    std::function<bool()> m_ready;
+    bool m_rowsPainted = false;
+    bool m_inPass = false;
+    std::optional<KLBenchClock::time_point> m_end;
+};
+
 void measureSearch(benchmark::State &state, const Search &s)
 {
     const Dictionary &d = *s.dictionary;
@@ -253,9 +309,11 @@ void measureSearch(benchmark::State &state, const Search &s)
         klBenchFail(QStringLiteral("the search %1 finds nothing").arg(QLatin1String(s.text)));
     QAbstractItemView &view = list(d);
     KLWindow &shown = window(d);
+    RowsPaintedClock clock(shown, *view.viewport());
     for (auto _ : state) {
         emptyList(s);
         KLBenchProgram::beginPaints();
+        clock.arm([&] { return view.model()->rowCount() == expected; });
         const auto start = KLBenchClock::now();
         type(d, QString::fromUtf8(s.text));
         KLBenchProgram::settleWhen(
@@ -264,7 +322,7 @@ void measureSearch(benchmark::State &state, const Search &s)
                     && KLBenchProgram::paintedRegion(&shown).intersects(rowsRect(d));
             },
             "the searched rows painted");
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        state.SetIterationTime(klBenchSeconds(clock.end() - start));
         state.counters["rows"] = expected;
     }
 }

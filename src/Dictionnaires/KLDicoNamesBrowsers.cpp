@@ -9,32 +9,8 @@
 #include "Dictionnaires/KLNameDictionaryRules.h"
 #include "MainDocument/MyDocument.h"
 
-#include <QHash>
-
 namespace
 {
-
-// The flags of the list's icon columns, one look-up each.
-template <class Record> void fillAttachments(KLDictionaryEntry &entry, const Record &record)
-{
-    entry.hasNote = record.hasNote();
-    entry.hasNotePrivee = entry.hasNote && record.hasNotePrivee();
-    entry.hasMedia = record.hasMedia();
-    entry.hasMediaPrive = entry.hasMedia && record.hasMediaPrive();
-}
-
-KLDictionaryEntry nomEntry(KLNom &nom)
-{
-    KLDictionaryEntry entry;
-    entry.codeID = nom.codeID();
-    entry.rattachement = nom.rattachement();
-    entry.stored = nom.nom();
-    entry.display = nom.strNom();
-    entry.principalText = entry.display;
-    entry.values.insert(QStringLiteral("nom"), entry.display);
-    fillAttachments(entry, nom);
-    return entry;
-}
 
 // The abbreviation of a default sex: 'm', 'f', anything else unknown.
 QString sexeAbbreviation(qint64 sexeDefaut)
@@ -57,35 +33,28 @@ KLResult<void> replaceNamed(MyDocument *document, KLDictionnaire d, qint64 oldID
 // --- Surnames ---------------------------------------------------------------------------
 
 KLDicoNomsBrowser::KLDicoNomsBrowser(MyDocument *document, QObject *parent)
-    : KLDictionaryBrowser(document,
+    : KLPagedDictionaryBrowser(document,
         { KLDictionnaire::Noms, QStringLiteral("Noms"), QStringLiteral("KLPrefsRechercheBeginDicoNoms") },
         parent)
 {
 }
 
-KLDictionaryEntry KLDicoNomsBrowser::loadEntry(qint64 codeID) const
+KLDictionaryEntry KLDicoNomsBrowser::entryFromRow(const KLDictionaryPageRow &row) const
 {
-    if (codeID <= 0 || !document())
-        return {};
-    KLNom nom(codeID, document());
-    if (!nom.isStored())
-        return {};
-    return nomEntry(nom);
-}
-
-QList<KLDictionaryEntry> KLDicoNomsBrowser::loadEntries(const QList<qint64> &codeIDs) const
-{
-    QList<KLDictionaryEntry> entries;
-    if (!document())
-        return entries;
-    // One statement for the page's rows, in the order asked.
-    QHash<qint64, KLDictionaryEntry> byID;
-    for (KLNom &nom : KLRequeteNoms(document()).loadNoms(codeIDs))
-        byID.insert(nom.codeID(), nomEntry(nom));
-    entries.reserve(codeIDs.size());
-    for (const qint64 codeID : codeIDs)
-        entries << byID.value(codeID);
-    return entries;
+    KLNom nom(document());
+    nom.setCodeID(row.codeID);
+    nom.setNom(row.texte);
+    nom.setNomTri(row.texteTri);
+    nom.setNomUCD(row.texteUCD);
+    nom.setRattachement(row.rattachement);
+    nom.setUppercaseByUser(row.uppercaseByUser);
+    nom.setStored(true);
+    KLDictionaryEntry entry = rowEntry(row);
+    entry.stored = nom.nom();
+    entry.display = nom.strNom();
+    entry.principalText = entry.display;
+    entry.values.insert(QStringLiteral("nom"), entry.display);
+    return entry;
 }
 
 QList<KLDictionaryColumn> KLDicoNomsBrowser::columns() const
@@ -138,29 +107,30 @@ qint64 KLDicoNomsBrowser::usesCount(qint64 codeID) const
 // --- First names ------------------------------------------------------------------------
 
 KLDicoPrenomsBrowser::KLDicoPrenomsBrowser(MyDocument *document, QObject *parent)
-    : KLDictionaryBrowser(document,
+    : KLPagedDictionaryBrowser(document,
         { KLDictionnaire::Prenoms, QStringLiteral("Prenoms"),
             QStringLiteral("KLPrefsRechercheBeginDicoPrenoms") },
         parent)
 {
 }
 
-KLDictionaryEntry KLDicoPrenomsBrowser::loadEntry(qint64 codeID) const
+KLDictionaryEntry KLDicoPrenomsBrowser::entryFromRow(const KLDictionaryPageRow &row) const
 {
-    KLDictionaryEntry entry;
-    if (codeID <= 0 || !document())
-        return entry;
-    KLPrenom prenom(codeID, document());
-    if (!prenom.isStored())
-        return entry;
-    entry.codeID = prenom.codeID();
-    entry.rattachement = prenom.rattachement();
+    // Filled as a load fills it: the shown text is the text in its case.
+    KLPrenom prenom(document());
+    prenom.setCodeID(row.codeID);
+    prenom.setPrenom(row.texte);
+    prenom.setPrenomUCD(row.texteUCD);
+    prenom.setSexeDefaut(row.sexeDefaut);
+    prenom.setRattachement(row.rattachement);
+    prenom.setUppercaseByUser(row.uppercaseByUser);
+    prenom.setStored(true);
+    KLDictionaryEntry entry = rowEntry(row);
     entry.stored = prenom.prenom();
-    entry.display = prenom.bindPrenom();
     entry.principalText = prenom.strPrenomWithCase();
+    entry.display = entry.principalText;
     entry.values.insert(QStringLiteral("prenom"), entry.principalText);
     entry.values.insert(QStringLiteral("sexe"), sexeAbbreviation(prenom.sexeDefaut()));
-    fillAttachments(entry, prenom);
     return entry;
 }
 

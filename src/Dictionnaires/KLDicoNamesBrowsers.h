@@ -7,14 +7,12 @@
 // "de la Verne"). A surname that somebody bears is not removed. Replacing
 // one gives its bearers, media and notes to the target, with the target's
 // sort form, and deletes it.
-class KLDicoNomsBrowser : public KLDictionaryBrowser
+class KLDicoNomsBrowser : public KLPagedDictionaryBrowser
 {
     Q_OBJECT
 public:
     explicit KLDicoNomsBrowser(MyDocument *document, QObject *parent = nullptr);
 
-    KLDictionaryEntry loadEntry(qint64 codeID) const override;
-    QList<KLDictionaryEntry> loadEntries(const QList<qint64> &codeIDs) const override;
     QList<KLDictionaryColumn> columns() const override;
     QString searchForm(const QString &text) const override;
     qint64 codeIDWithSameForm(const QString &text) const override;
@@ -26,6 +24,7 @@ protected:
     KLResult<void> deleteEntry(qint64 codeID) override;
     KLResult<void> replaceUses(qint64 oldID, qint64 newID) override;
     qint64 usesCount(qint64 codeID) const override;
+    KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const override;
 };
 
 // The first-name dictionary: entries of "Prenoms" searched by their folded
@@ -33,13 +32,12 @@ protected:
 // the whole first name only). A first name that somebody bears is not
 // removed. Replacing one moves its links, media and notes to the target and
 // writes the target's text in its place in the bearers' first names.
-class KLDicoPrenomsBrowser : public KLDictionaryBrowser
+class KLDicoPrenomsBrowser : public KLPagedDictionaryBrowser
 {
     Q_OBJECT
 public:
     explicit KLDicoPrenomsBrowser(MyDocument *document, QObject *parent = nullptr);
 
-    KLDictionaryEntry loadEntry(qint64 codeID) const override;
     QList<KLDictionaryColumn> columns() const override;
     QString searchForm(const QString &text) const override;
     qint64 codeIDWithSameForm(const QString &text) const override;
@@ -49,4 +47,5 @@ protected:
     KLResult<void> deleteEntry(qint64 codeID) override;
     KLResult<void> replaceUses(qint64 oldID, qint64 newID) override;
     qint64 usesCount(qint64 codeID) const override;
+    KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const override;
 };

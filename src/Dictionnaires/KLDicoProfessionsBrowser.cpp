@@ -8,30 +8,22 @@
 #include "Outils/Categories/KLStringCat.h"
 
 KLDicoProfessionsBrowser::KLDicoProfessionsBrowser(MyDocument *document, QObject *parent)
-    : KLDictionaryBrowser(document,
+    : KLPagedDictionaryBrowser(document,
         { KLDictionnaire::Professions, QStringLiteral("Professions"),
             QStringLiteral("KLPrefsRechercheBeginDicoProfessions") },
         parent)
 {
 }
 
-KLDictionaryEntry KLDicoProfessionsBrowser::loadEntry(qint64 codeID) const
+KLDictionaryEntry KLDicoProfessionsBrowser::entryFromRow(const KLDictionaryPageRow &row) const
 {
-    KLDictionaryEntry entry;
-    if (codeID <= 0 || !document())
-        return entry;
-    KLProfession profession(codeID, document());
-    if (!profession.isStored())
-        return entry;
-    entry.codeID = profession.codeID();
-    entry.rattachement = profession.rattachement();
-    entry.stored = profession.nomsProfession();
-    entry.display = profession.bindProfession();
-    entry.principalText = profession.nomsProfession();
-    entry.hasNote = profession.hasNote();
-    entry.hasNotePrivee = profession.hasNotePrivee();
-    entry.hasMedia = profession.hasMedia();
-    entry.hasMediaPrive = profession.hasMediaPrive();
+    KLProfession profession(document());
+    profession.setNomsProfession(row.texte);
+    KLDictionaryEntry entry = rowEntry(row);
+    entry.stored = row.texte;
+    // Shown as a load shows it.
+    entry.display = profession.strNomsProfession();
+    entry.principalText = row.texte;
     return entry;
 }
 

@@ -6,13 +6,12 @@
 // folded wording. Removing an entry takes its links to persons with it
 // (their texts keep the word); replacing one deletes it and rewrites the
 // persons' texts with the target's wording.
-class KLDicoProfessionsBrowser : public KLDictionaryBrowser
+class KLDicoProfessionsBrowser : public KLPagedDictionaryBrowser
 {
     Q_OBJECT
 public:
     explicit KLDicoProfessionsBrowser(MyDocument *document, QObject *parent = nullptr);
 
-    KLDictionaryEntry loadEntry(qint64 codeID) const override;
     qint64 codeIDWithSameForm(const QString &text) const override;
 
     // The file's professions with their bearers' counts, the most borne
@@ -22,4 +21,5 @@ public:
 protected:
     KLResult<void> deleteEntry(qint64 codeID) override;
     KLResult<void> replaceUses(qint64 oldID, qint64 newID) override;
+    KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const override;
 };

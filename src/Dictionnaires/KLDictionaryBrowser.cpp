@@ -344,3 +344,39 @@ KLResult<qint64> KLDictionaryBrowser::deleteUnused()
         return klError(KLErrorCode::RecordNoDocument);
     return KLRequeteDictionnaires(m_document).deleteUnused(m_kind.dictionnaire);
 }
+
+// --- Paged dictionaries -------------------------------------------------------------
+
+KLDictionaryEntry KLPagedDictionaryBrowser::loadEntry(qint64 codeID) const
+{
+    if (codeID <= 0)
+        return {};
+    return loadEntries({ codeID }).value(0);
+}
+
+KLDictionaryEntry KLPagedDictionaryBrowser::rowEntry(const KLDictionaryPageRow &row)
+{
+    KLDictionaryEntry entry;
+    entry.codeID = row.codeID;
+    entry.rattachement = row.rattachement;
+    entry.hasNote = row.hasNote;
+    entry.hasNotePrivee = row.hasNotePrivee;
+    entry.hasMedia = row.hasMedia;
+    entry.hasMediaPrive = row.hasMediaPrive;
+    return entry;
+}
+
+QList<KLDictionaryEntry> KLPagedDictionaryBrowser::loadEntries(const QList<qint64> &codeIDs) const
+{
+    QList<KLDictionaryEntry> entries;
+    if (!document() || codeIDs.isEmpty())
+        return entries;
+    QHash<qint64, KLDictionaryEntry> byID;
+    for (const KLDictionaryPageRow &row :
+        KLRequeteDictionnaires(document()).pageRows(dictionnaire(), codeIDs))
+        byID.insert(row.codeID, entryFromRow(row));
+    entries.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs)
+        entries << byID.value(codeID);
+    return entries;
+}

@@ -225,3 +225,22 @@ private:
     int m_selectedRow = -1;
     qint64 m_codeIDNew = 0;
 };
+
+// A dictionary whose entries are read from one statement per page of rows
+// with their attachment flags (KLRequeteDictionnaires::pageRows): surnames,
+// first names and professions. The kind states how a row makes an entry.
+class KLPagedDictionaryBrowser : public KLDictionaryBrowser
+{
+    Q_OBJECT
+public:
+    using KLDictionaryBrowser::KLDictionaryBrowser;
+
+    KLDictionaryEntry loadEntry(qint64 codeID) const override;
+    // A missing identifier gives the empty entry.
+    QList<KLDictionaryEntry> loadEntries(const QList<qint64> &codeIDs) const override;
+
+protected:
+    virtual KLDictionaryEntry entryFromRow(const KLDictionaryPageRow &row) const = 0;
+    // The entry's identifier, group and attachment flags from its row.
+    static KLDictionaryEntry rowEntry(const KLDictionaryPageRow &row);
+};

@@ -107,6 +107,50 @@ TEST_F(KLDicoNamesBrowsersTest, OrdersByNoteMediaAndGroup)
     EXPECT_TRUE(noms().loadEntries({ Leroy, Bouvier }).last().hasMedia);
 }
 
+TEST_F(KLDicoNamesBrowsersTest, APageReadsTheAttachmentFlagsAsTheRecordsFindThem)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (5001, %1, 4, 'n');"
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note, NotePrivee) VALUES (5002, %2, 4, 'p', "
+        "1);"
+        "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note, NotePrivee) VALUES (5003, %5, 4, 'p', "
+        "1);"
+        "INSERT INTO Medias (CodeID, FilePath, FileNameUCD) VALUES (6001, '/a.jpg', 'A.JPG');"
+        "INSERT INTO Medias (CodeID, FilePath, FileNameUCD, Private) VALUES (6002, '/b.jpg', 'B.JPG', 1);"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (6101, 6001, %3);"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (6102, 6002, %4);"
+        "INSERT INTO LiensMedias (CodeID, XrefMedia, XrefProprietaire) VALUES (6103, 6001, %6);")
+             .arg(Leroy)
+             .arg(Bouvier)
+             .arg(Dupont)
+             .arg(Dupond)
+             .arg(Marie)
+             .arg(Pierre));
+    struct Case {
+        qint64 codeID;
+        bool note, notePrivee, media, mediaPrive;
+    };
+    const auto check = [](const QList<KLDictionaryEntry> &page, const QList<Case> &cases) {
+        ASSERT_EQ(page.size(), cases.size());
+        for (int i = 0; i < cases.size(); ++i) {
+            const Case &c = cases.at(i);
+            EXPECT_EQ(page.at(i).codeID, c.codeID);
+            EXPECT_EQ(QList<bool>({ page.at(i).hasNote, page.at(i).hasNotePrivee, page.at(i).hasMedia,
+                          page.at(i).hasMediaPrive }),
+                QList<bool>({ c.note, c.notePrivee, c.media, c.mediaPrive }))
+                << c.codeID;
+        }
+    };
+    check(noms().loadEntries({ Leroy, Bouvier, Dupont, Dupond, DArc }),
+        { { Leroy, true, false, false, false }, { Bouvier, true, true, false, false },
+            { Dupont, false, false, true, false }, { Dupond, false, false, true, true },
+            { DArc, false, false, false, false } });
+    check(prenoms().loadEntries({ Marie, Pierre, Jean }),
+        { { Marie, true, true, false, false }, { Pierre, false, false, true, false },
+            { Jean, false, false, false, false } });
+    check({ noms().loadEntry(Bouvier) }, { { Bouvier, true, true, false, false } });
+}
+
 TEST_F(KLDicoNamesBrowsersTest, APageOfEntriesComesInTheOrderAsked)
 {
     seed(QStringLiteral("UPDATE Prenoms SET SexeDefaut = 102 WHERE CodeID = %1;"

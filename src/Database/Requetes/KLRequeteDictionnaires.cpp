@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QDebug>
@@ -435,4 +436,63 @@ KLSqlClause KLRequeteDictionnaires::strFiltreSourcesWithString(
     if (columns.isEmpty())
         return {};
     return anyColumnLike(columns, KLStringCat::sqlLikePatternForSearchType(texte, typeRecherche));
+}
+
+QList<KLDictionaryPageRow> KLRequeteDictionnaires::pageRows(KLDictionnaire d, const QList<qint64> &codeIDs)
+{
+    // The entry's columns in a fixed order: text, sort text, search text,
+    // sex, case fixed by the user (a constant where the kind has none).
+    QString columns;
+    QString table;
+    switch (d) {
+    case KLDictionnaire::Noms:
+        table = QStringLiteral("Noms");
+        columns = QStringLiteral("e.Nom, e.NomTri, e.NomUCD, 0, e.UppercaseByUser");
+        break;
+    case KLDictionnaire::Prenoms:
+        table = QStringLiteral("Prenoms");
+        columns = QStringLiteral("e.Prenom, '', e.PrenomUCD, e.SexeDefaut, e.UppercaseByUser");
+        break;
+    case KLDictionnaire::Professions:
+        table = QStringLiteral("Professions");
+        columns = QStringLiteral("e.NomProfession, '', e.NomProfessionUCD, 0, 0");
+        break;
+    default:
+        qWarning() << "pageRows: a dictionary without list pages";
+        return {};
+    }
+    const auto db = connection();
+    if (!db || codeIDs.isEmpty())
+        return {};
+    // The attachments as the records' own look-ups find them: any note of
+    // the owner, a private one, any media link, one to a private medium.
+    const QString sql = QStringLiteral(
+        "SELECT e.CodeID, e.Rattachement, %1, "
+        "EXISTS (SELECT 1 FROM Notes n WHERE n.CodeProprietaire = e.CodeID), "
+        "EXISTS (SELECT 1 FROM Notes n WHERE n.CodeProprietaire = e.CodeID AND n.NotePrivee = 1), "
+        "EXISTS (SELECT 1 FROM LiensMedias lm INNER JOIN Medias m ON m.CodeID = lm.XrefMedia "
+        "WHERE lm.XrefProprietaire = e.CodeID), "
+        "EXISTS (SELECT 1 FROM LiensMedias lm INNER JOIN Medias m ON m.CodeID = lm.XrefMedia "
+        "WHERE lm.XrefProprietaire = e.CodeID AND m.Private = 1) "
+        "FROM %2 e WHERE e.CodeID IN (SELECT value FROM json_each(?)) ORDER BY e.CodeID")
+                            .arg(columns, table);
+    auto rs = db->executeQuery(sql, { KLRequeteEvenements::boundIdList(codeIDs) });
+    QList<KLDictionaryPageRow> rows;
+    rows.reserve(codeIDs.size());
+    while (rs && rs->next()) {
+        KLDictionaryPageRow row;
+        row.codeID = rs->longLongIntForColumnIndex(0);
+        row.rattachement = rs->longLongIntForColumnIndex(1);
+        row.texte = rs->stringForColumnIndex(2);
+        row.texteTri = rs->stringForColumnIndex(3);
+        row.texteUCD = rs->stringForColumnIndex(4);
+        row.sexeDefaut = rs->longLongIntForColumnIndex(5);
+        row.uppercaseByUser = rs->boolForColumnIndex(6);
+        row.hasNote = rs->boolForColumnIndex(7);
+        row.hasNotePrivee = row.hasNote && rs->boolForColumnIndex(8);
+        row.hasMedia = rs->boolForColumnIndex(9);
+        row.hasMediaPrive = row.hasMedia && rs->boolForColumnIndex(10);
+        rows.append(row);
+    }
+    return rows;
 }

@@ -97,6 +97,27 @@ struct KLDictionarySearch {
 };
 Q_DECLARE_METATYPE(KLDictionarySearch::OrderBy)
 
+// One row of a page of a dictionary list: the entry's own columns and the
+// flags of its attachments, as one statement reads them.
+struct KLDictionaryPageRow {
+    qint64 codeID = 0;
+    qint64 rattachement = 0;
+    // Nom, Prenom or NomProfession.
+    QString texte;
+    // NomTri (surnames).
+    QString texteTri;
+    // NomUCD, PrenomUCD or NomProfessionUCD.
+    QString texteUCD;
+    // SexeDefaut (first names).
+    qint64 sexeDefaut = 0;
+    // UppercaseByUser (surnames and first names).
+    bool uppercaseByUser = false;
+    bool hasNote = false;
+    bool hasNotePrivee = false;
+    bool hasMedia = false;
+    bool hasMediaPrive = false;
+};
+
 // Data access for the dictionaries as lists: their searches, variant groups,
 // unused entries, statistics, usage lists and the replacement of one entry
 // by another. Created for one document like KLRequete; README.md lists the
@@ -171,6 +192,11 @@ public:
         const QString &texte, const QString &table, int typeRecherche, int champs);
     static KLSqlClause strFiltreSourcesWithString(
         const QString &texte, const QString &table, int typeRecherche, int champs);
+
+    // The rows of the identifiers of a surname, first-name or profession
+    // list page, with their note, private note, media and private media
+    // flags, in one statement; by identifier, those without a row left out.
+    QList<KLDictionaryPageRow> pageRows(KLDictionnaire dictionnaire, const QList<qint64> &codeIDs);
 
     // --- Variant groups, unused entries, usage and replacement --------------------------
     // Puts the entry in the group (0: the entry leads a new group of its own).

@@ -34,6 +34,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 // The histogram's slices, served to the view.
@@ -87,6 +88,12 @@ KLDictionaryWindow::KLDictionaryWindow(
 
 KLDictionaryWindow::~KLDictionaryWindow()
 {
+    // The form outlives this part of the window: a focus leaving the name
+    // as the window goes must not reach the frame.
+    for (QWidget *widget :
+        { static_cast<QWidget *>(m_frame.nameField), static_cast<QWidget *>(m_frame.note) })
+        if (widget)
+            widget->disconnect(this);
     if (KLWindow *w = window()) {
         w->removeEventFilter(this);
         if (m_frame.note)
@@ -127,6 +134,14 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
             w->setWindowTitle(
                 QStringLiteral("%1 - %2").arg(m_document->displayName(), loc(m_texts.windowTitle)));
     }
+
+    // A search shows its rows first: the detail of the entry it selects
+    // comes once the event loop has painted them, and typing several
+    // letters loads only the last selection's.
+    m_detailTimer = new QTimer(this);
+    m_detailTimer->setSingleShot(true);
+    m_detailTimer->setInterval(0);
+    connect(m_detailTimer, &QTimer::timeout, this, [this] { loadDetail(); });
 
     m_model = new KLDictionaryListModel(m_browser.get(), true, this);
     if (QTableView *list = m_frame.list) {
@@ -283,6 +298,8 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
 
 void KLDictionaryWindow::invalidate()
 {
+    if (m_detailTimer)
+        m_detailTimer->stop();
     if (m_observing) {
         KLNotificationCenter::defaultCenter().removeObserver(this);
         m_observing = false;
@@ -392,10 +409,6 @@ void KLDictionaryWindow::majEntry()
     if (previous != m_browser->selectedID())
         saveNote();
     m_current = m_browser->currentEntry();
-    loadUtilisations();
-    if (m_medias)
-        m_medias->setProprietaire(m_current.codeID);
-    majStats();
     if (QLineEdit *name = m_frame.nameField) {
         if (!name->hasFocus() || previous != m_current.codeID)
             name->setText(m_current.display);
@@ -414,7 +427,53 @@ void KLDictionaryWindow::majEntry()
         }
         updateNotePrivee();
     }
+    // After a search, the detail waits for the list's paint; any other
+    // change of the selection loads it now, in place of a pending one.
+    if (m_searching && m_detailTimer) {
+        m_detailTimer->start();
+        return;
+    }
+    loadDetail();
+}
+
+void KLDictionaryWindow::loadDetail()
+{
+    if (m_detailTimer)
+        m_detailTimer->stop();
+    loadUtilisations();
+    if (m_medias)
+        m_medias->setProprietaire(m_current.codeID);
+    majStats();
     emit currentEntryChanged();
+}
+
+void KLDictionaryWindow::flushDetail() const
+{
+    if (detailPending())
+        const_cast<KLDictionaryWindow *>(this)->loadDetail();
+}
+
+bool KLDictionaryWindow::detailPending() const
+{
+    return m_detailTimer && m_detailTimer->isActive();
+}
+
+const QList<KLDictionaryEntry> &KLDictionaryWindow::arrayVariantes() const
+{
+    flushDetail();
+    return m_variantes;
+}
+
+const QList<qint64> &KLDictionaryWindow::arrayUtilisations() const
+{
+    flushDetail();
+    return m_utilisations;
+}
+
+const QString &KLDictionaryWindow::statsTitle() const
+{
+    flushDetail();
+    return m_statsTitle;
 }
 
 void KLDictionaryWindow::updateNotePrivee()
@@ -682,6 +741,7 @@ void KLDictionaryWindow::printListe()
 
 void KLDictionaryWindow::doubleClicListeUtilisations(int row)
 {
+    flushDetail();
     QTableView *uses = m_frame.uses;
     if (!uses || row < 0 || row >= m_utilisations.size())
         return;
@@ -839,6 +899,7 @@ void KLDictionaryWindow::endVariantes(qint64 codeID)
 
 void KLDictionaryWindow::removeVariante()
 {
+    flushDetail();
     QTableView *table = m_frame.variantes;
     const QModelIndexList rows = table ? table->selectionModel()->selectedRows() : QModelIndexList {};
     if (rows.isEmpty() || rows.first().row() >= m_variantes.size())
@@ -859,6 +920,7 @@ void KLDictionaryWindow::removeVariante()
 
 void KLDictionaryWindow::removeGroupVariantes()
 {
+    flushDetail();
     QTableView *table = m_frame.variantes;
     const QModelIndexList rows = table ? table->selectionModel()->selectedRows() : QModelIndexList {};
     if (rows.isEmpty() || rows.first().row() >= m_variantes.size())

@@ -105,15 +105,20 @@ public:
     const Texts &texts() const { return m_texts; }
     // The current entry: the selected one, or the empty entry.
     const KLDictionaryEntry &currentEntry() const { return m_current; }
-    const QList<KLDictionaryEntry> &arrayVariantes() const { return m_variantes; }
-    const QList<qint64> &arrayUtilisations() const { return m_utilisations; }
+    // The detail of the current entry (uses, variants, media strip,
+    // histogram) follows a search once the list's rows are painted; these
+    // readers bring a pending one in first.
+    const QList<KLDictionaryEntry> &arrayVariantes() const;
+    const QList<qint64> &arrayUtilisations() const;
+    // True while the detail of the current entry waits to be loaded.
+    bool detailPending() const;
     KLMediaViewerController *mediasController() const { return m_medias; }
     // The open sheet, null when none.
     KLDictionaryPickSheet *sheet() const;
     QMenu *searchMenu() const { return m_searchMenu; }
     QMenu *optionsMenu() const { return m_optionsMenu; }
     // The histogram's title and slices (count, label) as last computed.
-    const QString &statsTitle() const { return m_statsTitle; }
+    const QString &statsTitle() const;
 
     // --- KLDicoWindow ---------------------------------------------------------------
     void show() override;
@@ -201,6 +206,10 @@ protected:
 
 private:
     void majEntry();
+    // The uses, variants, media strip and histogram of the current entry.
+    void loadDetail();
+    // Loads a pending detail now.
+    void flushDetail() const;
     void loadUtilisations();
     void loadVariantes();
     void majStats();
@@ -240,6 +249,8 @@ private:
     bool m_creation = false;
     bool m_observing = false;
     bool m_searching = false;
+    // The detail's deferred load after a search: one pending at most.
+    class QTimer *m_detailTimer = nullptr;
     // True while the frame itself closes its window (a user's close hides it).
     bool m_closingSelf = false;
 };

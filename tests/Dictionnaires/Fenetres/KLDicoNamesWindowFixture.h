@@ -12,6 +12,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLNameDictionaries.h"
 #include "support/KLNameDictionaryFixture.h"
+#include "support/KLWaitFor.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -51,9 +52,15 @@ protected:
     const KLDictionaryWindow::Frame &f() { return window->frame(); }
     KLDictionaryBrowser &browser() { return *window->browser(); }
     // Every entry listed, then the entry selected through the list.
+    // The detail of the entry a search selects comes after the list's paint.
+    void waitForDetail()
+    {
+        ASSERT_TRUE(klWaitFor([this] { return !window->detailPending(); })) << "the detail of the entry";
+    }
     void select(qint64 codeID)
     {
         f().searchField->clear();
+        waitForDetail();
         const int row = browser().rowOf(codeID);
         ASSERT_GE(row, 0) << codeID;
         f().list->setCurrentIndex(window->model()->index(row, 0));

@@ -38,7 +38,11 @@ protected:
         : KLDicoNamesWindowFixture("KLPrefsRechercheBeginDicoNoms", false)
     {
     }
-    void type(const QString &text) { f().searchField->setText(text); }
+    void type(const QString &text)
+    {
+        f().searchField->setText(text);
+        waitForDetail();
+    }
     qint64 rowCount(const QString &table)
     {
         return number(QStringLiteral("SELECT COUNT() FROM %1").arg(table));
@@ -304,3 +308,32 @@ TEST_F(KLDicoNomsWindowControllerTest, TheEditDialogOpensOverTheWindowAndItsCanc
 }
 
 } // namespace
+
+TEST_F(KLDicoNomsWindowControllerTest, ASearchLoadsTheDetailOfItsLastSelectionOnceAfterTheList)
+{
+    waitForDetail();
+    int loads = 0;
+    QObject::connect(window.get(), &KLDictionaryWindow::currentEntryChanged, window.get(), [&] { ++loads; });
+    for (const char *text : { "l", "la", "lav" })
+        f().searchField->setText(QLatin1String(text));
+    EXPECT_TRUE(window->detailPending());
+    EXPECT_EQ(loads, 0) << "nothing of the detail before the event loop runs";
+    ASSERT_GT(window->currentEntry().codeID, 0);
+    waitForDetail();
+    EXPECT_EQ(loads, 1) << "one load, for the last search's selection";
+    const qint64 bearers = window->arrayUtilisations().size();
+    EXPECT_EQ(f().usesCaption->text(),
+        klLoc(bearers < 2 ? "KLLOC_NOM_NOMBRE_UTILISATIONS" : "KLLOC_NOM_NOMBRE_UTILISATIONS_PLURIEL")
+            .arg(window->currentEntry().display)
+            .arg(bearers));
+    // A selection by the user loads at once, in place of a pending load.
+    f().searchField->clear();
+    ASSERT_TRUE(window->detailPending());
+    f().list->setCurrentIndex(window->model()->index(browser().rowOf(DArc), 0));
+    EXPECT_FALSE(window->detailPending());
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(f().usesCaption->text(),
+        klLoc("KLLOC_NOM_NOMBRE_UTILISATIONS").arg(window->currentEntry().display).arg(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loads, 2) << "the cancelled load does not run later";
+}

@@ -20,6 +20,8 @@
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include "support/KLWaitFor.h"
+
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
@@ -51,6 +53,12 @@ protected:
         KLProfessionsFixture::SetUp();
         w = std::make_unique<KLDicoProfessionsWindowController>(&doc());
         w->window()->show();
+        waitForDetail();
+    }
+    // The detail of the entry a search selects comes after the list's paint.
+    void waitForDetail()
+    {
+        ASSERT_TRUE(klWaitFor([this] { return !w->detailPending(); })) << "the detail of the entry";
     }
     void TearDown() override
     {
