@@ -74,3 +74,10 @@ QList<QPair<QString, qint64>> KLDicoProfessionsBrowser::professionsByBearers(int
             rows->longLongIntForColumnIndex(1) });
     return words;
 }
+
+QList<KLDictionaryColumn> KLDicoProfessionsBrowser::columns() const
+{
+    QList<KLDictionaryColumn> list = KLDictionaryBrowser::columns();
+    list.last().titleKey = QStringLiteral("KLLOC_DICOPROF_COL_PROFESSION");
+    return list;
+}

@@ -13,6 +13,8 @@ public:
     explicit KLDicoProfessionsBrowser(MyDocument *document, QObject *parent = nullptr);
 
     qint64 codeIDWithSameForm(const QString &text) const override;
+    // The icon columns, then the wording under its title.
+    QList<KLDictionaryColumn> columns() const override;
 
     // The file's professions with their bearers' counts, the most borne
     // first, at most `limit` (the word cloud).

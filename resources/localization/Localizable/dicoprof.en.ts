@@ -8,6 +8,10 @@
         <translation>Add a variant to “%1”</translation>
     </message>
     <message>
+        <source>KLLOC_DICOPROF_COL_PROFESSION</source>
+        <translation>Occupation</translation>
+    </message>
+    <message>
         <source>KLLOC_DICO_AJOUTER_VARIANTE</source>
         <translation>Add a variant…</translation>
     </message>

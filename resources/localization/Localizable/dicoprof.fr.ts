@@ -8,6 +8,10 @@
         <translation>Ajouter une variante à « %1 »</translation>
     </message>
     <message>
+        <source>KLLOC_DICOPROF_COL_PROFESSION</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
         <source>KLLOC_DICO_AJOUTER_VARIANTE</source>
         <translation>Ajouter une variante…</translation>
     </message>
