@@ -141,6 +141,12 @@ KLResult<void> KLRequeteAdresses::restoreDeletedAdresse(const KLDeletedAdresse &
     adresse.setMainDocument(document);
     if (auto saved = saveAdresse(adresse, false, KLRecord::SaveMode::Restore); !saved)
         return saved;
+    // The row comes back as it was, its stamps too, not as a new write.
+    const KLAdresse &former = deleted.adresse;
+    if (!former.dateModification().isEmpty()
+        && !updateDateCreationTable(
+            former.dateCreation(), former.dateModification(), adresse.codeID(), QStringLiteral("Adresses")))
+        return writeFailed(db, QStringLiteral("stamps of the address"));
     if (!KLRowSnapshot::restore(*this, deleted.rows) || !tx.commit())
         return writeFailed(db, QStringLiteral("links of the address"));
     if (withUndo && document->undoManager())
