@@ -127,20 +127,6 @@ std::optional<Refusal> checkPrenom(
     return std::nullopt;
 }
 
-QList<qint64> replacementTargets(
-    MyDocument &document, KLDictionnaire dictionnaire, qint64 currentID, const QList<qint64> &found)
-{
-    QList<qint64> targets;
-    for (const qint64 codeID : found) {
-        if (codeID == currentID)
-            continue;
-        const Group g = groupOf(document, dictionnaire, codeID);
-        if (g.found && g.rattachement != codeID)
-            targets << codeID;
-    }
-    return targets;
-}
-
 KLResult<void> replaceAndDelete(MyDocument &document, KLDictionnaire dictionnaire, qint64 oldID, qint64 newID)
 {
     if (dictionnaire != KLDictionnaire::Noms && dictionnaire != KLDictionnaire::Prenoms)

@@ -75,11 +75,6 @@ std::optional<Refusal> checkPrenom(
 
 // --- Replacement -------------------------------------------------------------------------
 
-// The replacement targets among the identifiers of a search: neither the
-// current entry nor any principal (the records are read from the file).
-QList<qint64> replacementTargets(
-    MyDocument &document, KLDictionnaire dictionnaire, qint64 currentID, const QList<qint64> &found);
-
 // Replaces the old entry by the new one everywhere (bearers, media links,
 // notes; the bearers' sort form or the persons' first-names texts follow)
 // and deletes the old entry, in one transaction: the old entry leaves its

@@ -5,6 +5,7 @@
 #include "Dictionnaires/KLNameDictionaryRules.h"
 
 #include "Database/Requetes/KLRequeteDictionnaires.h"
+#include "Dictionnaires/KLDicoNamesBrowsers.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLNameDictionaries.h"
@@ -197,8 +198,8 @@ TEST_F(KLNameDictionaryRulesTest, SurnameChecksRefuseEmptyAndFoldedDuplicates)
 
 TEST_F(KLNameDictionaryRulesTest, ReplacementTargetsLeaveOutTheCurrentEntryAndEveryPrincipal)
 {
-    const Ids all = search(KLDictionnaire::Noms, QString(), false, false);
-    const Ids targets = replacementTargets(doc(), KLDictionnaire::Noms, DeLaVerne, all);
+    // The candidates the surname dictionary offers, every surname searched.
+    const Ids targets = KLDicoNomsBrowser(&doc()).replaceCandidates(DeLaVerne, QString());
     EXPECT_FALSE(targets.contains(DeLaVerne));
     EXPECT_FALSE(targets.contains(Laverne));
     EXPECT_FALSE(targets.contains(Dupont));

@@ -51,8 +51,7 @@ using BearerTexts = QList<std::pair<qint64, QString>>;
 // the quote, and the blanks.
 bool endsFirstNameWord(QChar c)
 {
-    static const KLCharacterSet separators
-        = KLCharacterSet::fromCharacters(QStringLiteral(" ,(){}[]\"\u201C\u201D"));
+    static const KLCharacterSet separators = KLIndividu::separatorsForPrenoms();
     static const KLCharacterSet blanks = KLCharacterSet::whitespaceAndNewlines();
     return separators.contains(c) || blanks.contains(c);
 }
