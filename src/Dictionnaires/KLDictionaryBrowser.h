@@ -141,6 +141,9 @@ public:
     KLDictionaryEntry currentEntry() const { return loadEntry(selectedID()); }
     // The list's columns, in order.
     virtual QList<KLDictionaryColumn> columns() const;
+    // The number of uses of an entry (the in-use refusal, the replacement's
+    // question).
+    virtual qint64 usesCount(qint64 codeID) const;
     // The form a typed text is searched in (folded: upper case without
     // diacritics; surnames their key form).
     virtual QString searchForm(const QString &text) const;
@@ -211,8 +214,6 @@ protected:
     // The dictionary's move of the uses from the old entry to the new one
     // and the deletion of the old, inside the caller's transaction.
     virtual KLResult<void> replaceUses(qint64 oldID, qint64 newID) = 0;
-    // The number of uses of an entry (for the in-use refusal).
-    virtual qint64 usesCount(qint64 codeID) const;
 
 private:
     QPointer<MyDocument> m_document;

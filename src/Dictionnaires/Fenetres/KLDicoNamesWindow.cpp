@@ -76,12 +76,6 @@ bool KLDicoNamesWindow::accepted(
     return !refusal;
 }
 
-qint64 KLDicoNamesWindow::bearersCount(qint64 codeID) const
-{
-    return mainDocument() ? KLNameDictionaryRules::bearers(*mainDocument(), browser()->dictionnaire(), codeID)
-                          : 0;
-}
-
 void KLDicoNamesWindow::updateVariantCommands()
 {
     using namespace KLNameDictionaryRules;

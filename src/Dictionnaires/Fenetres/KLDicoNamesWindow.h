@@ -101,8 +101,6 @@ protected:
     // both are asked for.
     static bool accepted(
         const std::optional<KLNameDictionaryRules::Refusal> &refusal, QString *title, QString *message);
-    // The persons who bear the entry (surname bearers, first-name links).
-    qint64 bearersCount(qint64 codeID) const override;
 
     // The variant commands follow the current entry's role.
     void updateVariantCommands();

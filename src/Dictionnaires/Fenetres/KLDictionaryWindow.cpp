@@ -957,5 +957,5 @@ void KLDictionaryWindow::removeAllVariantes()
 
 qint64 KLDictionaryWindow::bearersCount(qint64 codeID) const
 {
-    return m_browser->utilisations(codeID).size();
+    return m_browser->usesCount(codeID);
 }

@@ -187,8 +187,9 @@ protected:
     // How the removal's question names the entry (professions: as shown;
     // surnames: as stored).
     virtual QString removalName(const KLDictionaryEntry &entry) const { return entry.display; }
-    // The count of bearers named in the replacement's question.
-    virtual qint64 bearersCount(qint64 codeID) const;
+    // The count of bearers named in the replacement's question: the
+    // browser's count of the entry's uses.
+    qint64 bearersCount(qint64 codeID) const;
     // The note of the current entry (null: the kind has none, or no entry).
     virtual KLNote *currentNote() { return nullptr; }
 
