@@ -25,7 +25,7 @@ KLResult<void> replaceNamed(MyDocument *document, KLDictionnaire d, qint64 oldID
 {
     if (!document)
         return klError(KLErrorCode::RecordNoDocument);
-    return KLNameDictionaryRules::replaceAndDelete(*document, d, oldID, newID);
+    return KLNameDictionaryRules::replaceUsesAndDelete(*document, d, oldID, newID);
 }
 
 } // namespace

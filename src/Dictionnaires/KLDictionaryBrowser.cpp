@@ -240,7 +240,11 @@ KLResult<void> KLDictionaryBrowser::replaceEntry(qint64 oldID, qint64 newID)
         return failure(QStringLiteral("replace %1 by %2").arg(oldID).arg(newID));
     // A principal is neither replaced nor a target: checked before the old
     // entry leaves its group, which could make either stand alone.
-    if (loadEntry(oldID).isPrincipal() || loadEntry(newID).isPrincipal())
+    const KLDictionaryEntry old = loadEntry(oldID);
+    const KLDictionaryEntry target = loadEntry(newID);
+    if (old.codeID != oldID || target.codeID != newID)
+        return failure(QStringLiteral("replace %1 by %2: no such entry").arg(oldID).arg(newID));
+    if (old.isPrincipal() || target.isPrincipal())
         return failure(QStringLiteral("replace %1 by %2: a principal").arg(oldID).arg(newID));
     // The document's lock before the connection's, as the deletions take them.
     QMutexLocker documentLock(&m_document->documentLock());

@@ -1,6 +1,5 @@
 #include "Dictionnaires/KLNameDictionaryRules.h"
 
-#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLIndividuSearch.h"
@@ -9,8 +8,6 @@
 #include "Dictionnaires/KLEntryChecks.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
-
-#include <QMutexLocker>
 
 namespace KLNameDictionaryRules
 {
@@ -29,24 +26,6 @@ Refusal refusal(const char *titre, const char *message)
 }
 
 // The entry's group value, and whether it has a row.
-struct Group {
-    bool found = false;
-    qint64 rattachement = 0;
-};
-
-Group groupOf(MyDocument &document, KLDictionnaire d, qint64 codeID)
-{
-    if (d == KLDictionnaire::Noms) {
-        KLNom nom(&document);
-        if (!KLRequeteNoms(&document).loadNom(nom, codeID))
-            return {};
-        return { true, nom.rattachement() };
-    }
-    KLPrenom prenom(&document);
-    if (!KLRequeteNoms(&document).loadPrenom(prenom, codeID))
-        return {};
-    return { true, prenom.rattachement() };
-}
 
 KLResult<void> refused(const QString &why)
 {
@@ -127,40 +106,16 @@ std::optional<Refusal> checkPrenom(
     return std::nullopt;
 }
 
-KLResult<void> replaceAndDelete(MyDocument &document, KLDictionnaire dictionnaire, qint64 oldID, qint64 newID)
+KLResult<void> replaceUsesAndDelete(
+    MyDocument &document, KLDictionnaire dictionnaire, qint64 oldID, qint64 newID)
 {
     if (dictionnaire != KLDictionnaire::Noms && dictionnaire != KLDictionnaire::Prenoms)
         return refused(QStringLiteral("not a name dictionary"));
-    if (oldID <= 0 || newID <= 0 || oldID == newID)
-        return refused(QStringLiteral("an entry replaced by itself or by none"));
-    const Group oldGroup = groupOf(document, dictionnaire, oldID);
-    const Group newGroup = groupOf(document, dictionnaire, newID);
-    if (!oldGroup.found || !newGroup.found)
-        return refused(QStringLiteral("a replaced entry or target without row"));
-    if (oldGroup.rattachement == oldID || newGroup.rattachement == newID)
-        return refused(QStringLiteral("a principal entry is neither replaced nor a target"));
-    const auto db = document.connection();
-    if (!db)
-        return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("no family file"));
-    QMutexLocker documentLock(&document.documentLock());
-    KLTransaction tx(db);
-    if (!tx)
-        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("replacement: begin"));
-    KLRequeteDictionnaires dictionnaires(&document);
-    // Out of its group first, so that the deletion dissolves nothing more.
-    if (!dictionnaires.leaveGroup(dictionnaire, oldID))
-        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("replacement: variant group"));
-    if (auto replaced = dictionnaires.replace(dictionnaire, oldID, newID); !replaced)
+    if (auto replaced = KLRequeteDictionnaires(&document).replace(dictionnaire, oldID, newID); !replaced)
         return replaced;
     KLRequeteNoms noms(&document);
     // Nobody uses the old entry any more.
-    if (auto deleted
-        = dictionnaire == KLDictionnaire::Noms ? noms.deleteNom(oldID) : noms.deletePrenom(oldID);
-        !deleted)
-        return deleted;
-    if (!tx.commit())
-        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("replacement: commit"));
-    return {};
+    return dictionnaire == KLDictionnaire::Noms ? noms.deleteNom(oldID) : noms.deletePrenom(oldID);
 }
 
 qint64 bearers(MyDocument &document, KLDictionnaire dictionnaire, qint64 codeID)

@@ -77,10 +77,9 @@ std::optional<Refusal> checkPrenom(
 
 // Replaces the old entry by the new one everywhere (bearers, media links,
 // notes; the bearers' sort form or the persons' first-names texts follow)
-// and deletes the old entry, in one transaction: the old entry leaves its
-// group first, and a failure of any step leaves the file as it was. A
-// principal entry on either side is refused.
-KLResult<void> replaceAndDelete(
+// and deletes the old entry, inside the caller's transaction, which has
+// taken the old entry out of its group and refused principals.
+KLResult<void> replaceUsesAndDelete(
     MyDocument &document, KLDictionnaire dictionnaire, qint64 oldID, qint64 newID);
 
 // How many persons bear the entry (surname: its bearers; first name: its

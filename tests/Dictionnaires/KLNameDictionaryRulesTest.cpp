@@ -57,6 +57,15 @@ TEST(KLNameDictionaryRulesFold, SurnamesTurnPunctuationIntoSpacesFirstNamesKeepI
         EXPECT_EQ(foldSearchText(c.d, QString::fromUtf8(c.typed)), QString::fromUtf8(c.folded)) << c.typed;
 }
 
+// A replacement as a name dictionary makes it: through its browser, in one
+// transaction with the old entry's leaving of its group.
+KLResult<void> replaceIn(KLDictionnaire dictionnaire, qint64 oldID, qint64 newID, MyDocument &document)
+{
+    if (dictionnaire == KLDictionnaire::Noms)
+        return KLDicoNomsBrowser(&document).replaceEntry(oldID, newID);
+    return KLDicoPrenomsBrowser(&document).replaceEntry(oldID, newID);
+}
+
 TEST_F(KLNameDictionaryRulesTest, SearchesByTextModeKindVariantsAndUse)
 {
     const auto N = KLDictionnaire::Noms;
@@ -214,7 +223,7 @@ TEST_F(KLNameDictionaryRulesTest, ReplacingASurnameMovesItsBearersAndDeletesItIn
                         "'from Dupond');")
              .arg(Dupond));
     EXPECT_EQ(bearers(doc(), KLDictionnaire::Noms, Martin), 2);
-    ASSERT_TRUE(replaceAndDelete(doc(), KLDictionnaire::Noms, Dupond, Martin).ok());
+    ASSERT_TRUE(replaceIn(KLDictionnaire::Noms, Dupond, Martin, doc()).ok());
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT() FROM Noms WHERE CodeID = %1").arg(Dupond)), 0);
     EXPECT_EQ(number(QStringLiteral("SELECT CodeNom FROM Individus WHERE CodeID = 3014")), Martin);
     EXPECT_EQ(text(QStringLiteral("SELECT NomTri FROM Individus WHERE CodeID = 3014")),
@@ -223,7 +232,7 @@ TEST_F(KLNameDictionaryRulesTest, ReplacingASurnameMovesItsBearersAndDeletesItIn
     EXPECT_EQ(rattachementNom(Dupont), 0) << "the group of two is dissolved";
     EXPECT_EQ(bearers(doc(), KLDictionnaire::Noms, Martin), 3);
     // A variant of a larger group: the group goes on.
-    ASSERT_TRUE(replaceAndDelete(doc(), KLDictionnaire::Noms, DeLaVerne, Bouvier).ok());
+    ASSERT_TRUE(replaceIn(KLDictionnaire::Noms, DeLaVerne, Bouvier, doc()).ok());
     EXPECT_EQ(rattachementNom(LaVerne), Laverne);
     EXPECT_EQ(rattachementNom(Laverne), Laverne);
     EXPECT_EQ(rattachementNom(Bouvier), 0) << "the target keeps its role";
@@ -232,7 +241,7 @@ TEST_F(KLNameDictionaryRulesTest, ReplacingASurnameMovesItsBearersAndDeletesItIn
 
 TEST_F(KLNameDictionaryRulesTest, ReplacingAFirstNameRewritesTheBearersTexts)
 {
-    ASSERT_TRUE(replaceAndDelete(doc(), KLDictionnaire::Prenoms, Jehan, Marie).ok());
+    ASSERT_TRUE(replaceIn(KLDictionnaire::Prenoms, Jehan, Marie, doc()).ok());
     EXPECT_EQ(text(QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = 3006")), "Marie");
     EXPECT_EQ(text(QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = 3014")), "Marie");
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT() FROM Prenoms WHERE CodeID = %1").arg(Jehan)), 0);
@@ -243,11 +252,11 @@ TEST_F(KLNameDictionaryRulesTest, ReplacingAFirstNameRewritesTheBearersTexts)
 TEST_F(KLNameDictionaryRulesTest, PrincipalsAreRefusedOnEitherSideAndNothingChanges)
 {
     const QStringList before = dump(familyConnection());
-    EXPECT_FALSE(replaceAndDelete(doc(), KLDictionnaire::Noms, Laverne, Martin).ok()) << "principal replaced";
-    EXPECT_FALSE(replaceAndDelete(doc(), KLDictionnaire::Noms, Martin, Dupont).ok()) << "principal target";
-    EXPECT_FALSE(replaceAndDelete(doc(), KLDictionnaire::Prenoms, Jean, Marie).ok());
-    EXPECT_FALSE(replaceAndDelete(doc(), KLDictionnaire::Noms, Martin, Martin).ok());
-    EXPECT_FALSE(replaceAndDelete(doc(), KLDictionnaire::Noms, Martin, 99999).ok());
+    EXPECT_FALSE(replaceIn(KLDictionnaire::Noms, Laverne, Martin, doc()).ok()) << "principal replaced";
+    EXPECT_FALSE(replaceIn(KLDictionnaire::Noms, Martin, Dupont, doc()).ok()) << "principal target";
+    EXPECT_FALSE(replaceIn(KLDictionnaire::Prenoms, Jean, Marie, doc()).ok());
+    EXPECT_FALSE(replaceIn(KLDictionnaire::Noms, Martin, Martin, doc()).ok());
+    EXPECT_FALSE(replaceIn(KLDictionnaire::Noms, Martin, 99999, doc()).ok());
     EXPECT_EQ(dump(familyConnection()), before);
 }
 
@@ -256,7 +265,7 @@ TEST_F(KLNameDictionaryRulesTest, AFailedDeletionRollsTheWholeReplacementBack)
     seed(QStringLiteral("CREATE TRIGGER refuseDeletion BEFORE DELETE ON Noms BEGIN SELECT RAISE(ABORT, "
                         "'refused'); END;"));
     const QStringList before = dump(familyConnection());
-    const auto result = replaceAndDelete(doc(), KLDictionnaire::Noms, Dupond, Martin);
+    const auto result = replaceIn(KLDictionnaire::Noms, Dupond, Martin, doc());
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(dump(familyConnection()), before) << "bearers, group and notes as they were";
     EXPECT_EQ(rattachementNom(Dupond), Dupont);
