@@ -27,11 +27,20 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 namespace
 {
 
 // The rows a palette shows at once.
 constexpr int kFirstRows = 30;
+
+// Every timed fill of the painted line, for its goal in milliseconds: the
+// first rows of the whole file painted within 100 ms of the click.
+std::vector<double> s_paintedFillSeconds;
+constexpr double kFillGoalSeconds = 0.1;
 
 MyDocument &document()
 {
@@ -204,7 +213,9 @@ void measurePaintedFill(benchmark::State &state)
         const QRegion painted = KLBenchProgram::settleWhen(
             [&] { return listed().size() >= first.size() && listed().mid(0, first.size()) == first; },
             "the first rows");
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        state.SetIterationTime(seconds);
+        s_paintedFillSeconds.push_back(seconds);
         if (painted.isEmpty())
             klBenchFail(QStringLiteral("the fill painted nothing"));
         KLBenchProgram::settleWhen([&] { return !palette().rechercheEnCours(); }, "the whole list");
@@ -241,7 +252,8 @@ int main(int argc, char **argv)
     KLBenchPair paintedFill;
     paintedFill.title = "individuals palette filled by name, first rows painted, 100k persons";
     paintedFill.floorTitle = "the first page's query run directly, the same widgets painted";
-    paintedFill.goal = 3;
+    // Its goal is in milliseconds (below); the ratio is shown beside it.
+    paintedFill.goal = 0;
     paintedFill.measure = measurePaintedFill;
     paintedFill.floor = measurePaintedFillFloor;
     paintedFill.repetitions = 5;
@@ -270,5 +282,14 @@ int main(int argc, char **argv)
     keystroke.floorTitle = "the same search run directly";
     keystroke.measure = [](benchmark::State &s) { measurePalette(s, true); };
     keystroke.floor = [](benchmark::State &s) { measureSearch(s, true); };
-    return klBenchRun(argc, argv, { paintedFill, paintedKeystroke, fill, keystroke });
+    const int status = klBenchRun(argc, argv, { paintedFill, paintedKeystroke, fill, keystroke });
+    if (!s_paintedFillSeconds.empty()) {
+        std::sort(s_paintedFillSeconds.begin(), s_paintedFillSeconds.end());
+        const double median = s_paintedFillSeconds.at(s_paintedFillSeconds.size() / 2);
+        std::printf("individuals palette filled by name, first rows painted: median %.1f ms over %zu fills, "
+                    "goal <= %.0f ms: %s\n",
+            median * 1000, s_paintedFillSeconds.size(), kFillGoalSeconds * 1000,
+            median <= kFillGoalSeconds ? "met" : "MISSED");
+    }
+    return status;
 }

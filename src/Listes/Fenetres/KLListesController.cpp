@@ -304,21 +304,13 @@ void KLListesController::launchAttenteWindow(bool filtresHaveChanged)
 {
     m_filtresChanges = m_filtresChanges || filtresHaveChanged;
     fermerAttente();
-    m_hudAffiche = false;
     m_hud = std::make_unique<KLHudAttenteWinController>(
         QVariantMap { { QStringLiteral("filtresHaveChanged"), filtresHaveChanged } });
     m_hud->changeLabel(loc("KLLOC_ATTENTE_LISTE"));
     m_hud->centreOver(window());
-    connect(m_hud.get(), &KLHudAttenteWinController::animationDidStop, this, [this](const QString &name) {
-        if (name == QLatin1String("KLHudAttenteDidShow"))
-            attenteAffichee();
-    });
     m_hud->showHud();
-}
-
-void KLListesController::attenteAffichee()
-{
-    m_hudAffiche = true;
+    // The search runs on the document's worker: it starts with the overlay's
+    // fade-in rather than after it, and the overlay goes when it ends.
     if (m_etat.demandeRecherche())
         lancerRecherche();
 }
@@ -347,9 +339,6 @@ void KLListesController::rechercheDidEnd(bool ok)
         lancerRecherche();
         return;
     }
-    // An overlay still fading in searches once it is up.
-    if (m_hud && !m_hudAffiche)
-        return;
     fermerAttente();
     if (KLWindow *win = window())
         win->setWindowOpacity(1);

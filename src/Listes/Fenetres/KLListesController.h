@@ -93,7 +93,6 @@ private:
     void initialState();
     void initialiseAffichageFiltres();
     QWidget *paneForCode(qint64 code);
-    void attenteAffichee();
     void lancerRecherche();
     void rechercheDidEnd(bool ok);
     // The rows taken again, the entry selected before (by default the one
@@ -133,7 +132,6 @@ private:
     bool m_filtresChanges = false;
     bool m_fermetureAcceptee = false;
     bool m_propositionOuverte = false;
-    bool m_hudAffiche = false;
     bool m_chargementFiltre = false;
 
     // --- Column chooser, presets, print and export --------------------------------------

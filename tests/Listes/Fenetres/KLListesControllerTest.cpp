@@ -138,7 +138,9 @@ TEST_F(KLListesControllerTest, TheOverlayStaysCentredInsideTheListWindow)
     EXPECT_TRUE(klWaitFor(centred)) << "after a move";
 }
 
-TEST_F(KLListesControllerTest, TheSearchStartsWhenTheOverlayHasFadedIn)
+// The search runs on the document's worker under the overlay, from its
+// fade-in on; the window shows once it has ended.
+TEST_F(KLListesControllerTest, TheSearchStartsWithTheOverlayAndTheWindowShowsItsResults)
 {
     const qint64 martin = nom(QStringLiteral("Martin"));
     personne(martin, QStringLiteral("Jean"), 1, QStringLiteral("1873"));
@@ -146,15 +148,11 @@ TEST_F(KLListesControllerTest, TheSearchStartsWhenTheOverlayHasFadedIn)
     QSignalSpy shown(c, &KLListesController::resultatsAffiches);
     c->showWindow();
 
-    // Behind the fading overlay: no search yet, the window still invisible.
+    // Behind the overlay: the search under way, the window still invisible.
     ASSERT_NE(c->panelSpinningHUD(), nullptr);
     EXPECT_EQ(c->panelSpinningHUD()->userInfo().value(QStringLiteral("filtresHaveChanged")), QVariant(true));
-    EXPECT_FALSE(c->liste()->isRechercheEnCours());
+    EXPECT_TRUE(c->liste()->isRechercheEnCours());
     EXPECT_EQ(c->window()->windowOpacity(), 0.0);
-    QSignalSpy faded(c->panelSpinningHUD(), &KLHudAttenteWinController::animationDidStop);
-    ASSERT_TRUE(faded.wait(5000));
-    EXPECT_EQ(faded.first().first().toString(), QStringLiteral("KLHudAttenteDidShow"));
-    EXPECT_TRUE(c->liste()->isRechercheEnCours() || !shown.isEmpty());
 
     ASSERT_TRUE(shown.count() > 0 || shown.wait(10000));
     EXPECT_EQ(c->panelSpinningHUD(), nullptr);
