@@ -93,7 +93,10 @@ int main(int argc, char **argv)
     KLBenchPair pair;
     pair.title = "document open as a user, to the centre person painted, 100k persons";
     pair.floorTitle = "the core's open and close of the file";
-    pair.goal = 1.5;
+    // The whole open's goal is the sum of its parts': the open within 1.5x
+    // the core's (the second line) plus the window's building within 300 ms
+    // (the third); its ratio is shown beside them.
+    pair.goal = 0;
     pair.measure = [package](benchmark::State &state) { openAsUser(state, package, OpenPart::Whole); };
     pair.floor = [package](benchmark::State &state) { openAndCloseCore(state, package); };
     pair.minTime = 0.6;
@@ -101,6 +104,7 @@ int main(int argc, char **argv)
     withoutBuilding.title = "document open as a user without the window's building, 100k persons";
     withoutBuilding.measure
         = [package](benchmark::State &state) { openAsUser(state, package, OpenPart::WithoutBuilding); };
+    withoutBuilding.goal = 1.5;
     const int status = klBenchRun(argc, argv, { pair, withoutBuilding });
     printBuildLine();
     return status;

@@ -185,6 +185,10 @@ int main(int argc, char **argv)
     KLBenchPair move = painted;
     move.title = "family core, move to a random person, data side, 100k persons";
     move.floorTitle = "the same relatives read by indexed statements";
+    // For comparison with the painted line, which holds the goal: with the
+    // main window open, a move also runs what its palettes do on it, which
+    // this floor leaves out.
+    move.goal = 0;
     move.measure = measureMove;
     move.floor = [](benchmark::State &state) { measureFloor(state, false); };
     return klBenchRun(argc, argv, { painted, move });

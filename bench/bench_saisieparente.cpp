@@ -491,7 +491,9 @@ int main(int argc, char **argv)
                         "tables are painted";
     paintedEdit.floorTitle
         = "the date written by one statement and the same rows read, the same widgets painted";
-    paintedEdit.goal = 2;
+    // An edit's goal is in milliseconds (the lines below the table); its
+    // ratio to one statement is shown beside it.
+    paintedEdit.goal = 0;
     paintedEdit.measure = measurePaintedEdit;
     paintedEdit.floor = [](benchmark::State &state) { measureEditFloor(state, shownDocument(), true); };
     paintedEdit.repetitions = 5;
@@ -511,7 +513,7 @@ int main(int argc, char **argv)
     edit.title = "grouped family entry, a child's birth date edited until the three tables are repainted, "
                  "data side";
     edit.floorTitle = "the date written by one statement and the same rows read";
-    edit.goal = 2;
+    edit.goal = 0;
     edit.measure = measureEdit;
     edit.floor = [](benchmark::State &state) { measureEditFloor(state, document(), false); };
     edit.repetitions = 5;
