@@ -58,6 +58,7 @@ class KLFusionWindow;
 class KLGestionDoublonsWindow;
 class KLListesWindow;
 class KLModeleArbreWindow;
+class KLSaisieAdresseWindow;
 class KLOptionsFichesWindow;
 class KLOptionsLivresWindow;
 class KLRechercheNumeroWindow;
@@ -1034,6 +1035,15 @@ public:
     KLDicoLieuxWindow *dicoLieuxWinController() const;
     KLDicoSourcesWindow *dicoSourcesWinController() const;
     KLDicoMediasWindow *dicoMediasWinController() const;
+
+    // --- The centre person's address (MyDocumentFenetres.cpp) --------------------
+    // Opens the address window on the centre person's address (the highest
+    // linked one) at the first fake-modal level over the main window; one
+    // at a time, nothing without an address.
+    void editAdresse();
+    // The address window ended (validated or cancelled): closed and forgotten.
+    void retourSaisieAdresse();
+    KLSaisieAdresseWindow *saisieAdresseController() const;
 
     // --- Linking relatives and kinship checks (MyDocumentLiensParente.cpp) ------
     // Roles are the new-person types: 2 father, 5 mother, 6 and 7 paternal

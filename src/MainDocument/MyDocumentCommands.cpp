@@ -35,6 +35,7 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
     onDocument(
         "afficheNotesAndShowSelectedUnion", [](MyDocument &d) { d.afficheNotesAndShowSelectedUnion(); });
     onDocument("editNote", [](MyDocument &d) { d.editNote(); });
+    onDocument("editAdresse", [](MyDocument &d) { d.editAdresse(); });
 
     // The windows the document opens; a list item's preset file, the search
     // criterion's tag and a palette name come as the argument.

@@ -5,6 +5,7 @@
 #include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteAdresses.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/KLCoherenceWindowContract.h"
 #include "MainDocument/KLDicoWindowContract.h"
@@ -14,6 +15,7 @@
 #include "MainDocument/KLListesWindowContract.h"
 #include "MainDocument/KLModeleArbreWindowContract.h"
 #include "MainDocument/KLOptionsImpressionWindowContract.h"
+#include "MainDocument/KLSaisieAdresseWindowContract.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -88,6 +90,7 @@ struct MyDocument::OpenedWindows {
     std::unique_ptr<KLDicoLieuxWindow> dicoLieuxWinController;
     std::unique_ptr<KLDicoSourcesWindow> dicoSourcesWinController;
     std::unique_ptr<KLDicoMediasWindow> dicoMediasWinController;
+    std::unique_ptr<KLSaisieAdresseWindow> saisieAdresseController;
     // The dictionaries in the order they were made, as they are asked
     // whether the document may be left.
     QList<KLDicoWindow *> dicos;
@@ -528,6 +531,40 @@ bool MyDocument::dicoRefusesLeave()
     return false;
 }
 
+// --- Address ----------------------------------------------------------------------------
+
+void MyDocument::editAdresse()
+{
+    OpenedWindows &w = openedWindows();
+    if (w.saisieAdresseController) {
+        w.saisieAdresseController->show();
+        return;
+    }
+    const std::optional<KLIndividu> &centre = navigation()->indiCentral();
+    if (!centre || centre->codeID() < 1)
+        return;
+    const qint64 adresseID = KLRequeteAdresses(this).adresseForProprietaireID(centre->codeID());
+    if (adresseID < 1)
+        return;
+    KLSaisieAdresseWindowMaker *maker = installedMaker<KLSaisieAdresseWindowMaker>();
+    if (!maker)
+        return;
+    w.saisieAdresseController = maker->make(*this, adresseID);
+    if (w.saisieAdresseController)
+        w.saisieAdresseController->openModalFirstLevel();
+}
+
+void MyDocument::retourSaisieAdresse()
+{
+    if (m_openedWindows)
+        closeAndForget(m_openedWindows->saisieAdresseController, true);
+}
+
+KLSaisieAdresseWindow *MyDocument::saisieAdresseController() const
+{
+    return openedWindows().saisieAdresseController.get();
+}
+
 // --- Palettes ----------------------------------------------------------------------------
 
 namespace
@@ -605,7 +642,8 @@ void MyDocument::closeOpenedWindows()
         windows->doublonsController, windows->winArbreController, windows->winFichesController,
         windows->winLivresController, windows->dicoNomsWinController, windows->dicoPrenomsWinController,
         windows->dicoProfessionsWinController, windows->dicoLieuxWinController,
-        windows->dicoSourcesWinController, windows->dicoMediasWinController);
+        windows->dicoSourcesWinController, windows->dicoMediasWinController,
+        windows->saisieAdresseController);
 }
 
 KLFusionWindow *MyDocument::fusionController() const

@@ -36,6 +36,8 @@ const CommandTitle kCommands[] = {
     { "paste", "KLLOC_MENU_COLLER", QKeySequence::Paste },
     { "selectAll", "KLLOC_MENU_TOUT_SELECTIONNER", QKeySequence::SelectAll },
     { "preferences", "KLLOC_MENU_PREFERENCES", QKeySequence::Preferences },
+    // The centre person's commands.
+    { "editAdresse", "KLLOC_MENU_MODIFIER_ADRESSE", QKeySequence::UnknownKey },
     { "showHomePage", "KLLOC_MENU_PAGE_ACCUEIL", QKeySequence::UnknownKey },
     { "launchPdfHelp", "KLLOC_MENU_AIDE_EN_LIGNE", QKeySequence::HelpContents },
     { "accesSiteKinloom", "KLLOC_MENU_SITE_KINLOOM", QKeySequence::UnknownKey },
@@ -102,6 +104,12 @@ const QStringList &KLAppActions::editCommands()
     static const QStringList commands { QStringLiteral("undo"), QStringLiteral("redo"), QString(),
         QStringLiteral("cut"), QStringLiteral("copy"), QStringLiteral("paste"), QStringLiteral("selectAll"),
         QString(), QStringLiteral("preferences") };
+    return commands;
+}
+
+const QStringList &KLAppActions::personCommands()
+{
+    static const QStringList commands { QStringLiteral("editAdresse") };
     return commands;
 }
 

@@ -19,6 +19,7 @@
 const char *const KLMenuFactory::fileMenuName = "menuFichier";
 const char *const KLMenuFactory::editMenuName = "menuEdition";
 const char *const KLMenuFactory::documentMenuName = "menuDocument";
+const char *const KLMenuFactory::personMenuName = "menuIndividu";
 const char *const KLMenuFactory::windowMenuName = "menuFenetre";
 const char *const KLMenuFactory::helpMenuName = "menuAide";
 
@@ -143,6 +144,7 @@ QMenuBar *KLMenuFactory::installMenuBar(QMainWindow *window)
     add(fileMenuName, "KLLOC_MENU_FICHIER", KLAppActions::fileCommands());
     add(editMenuName, "KLLOC_MENU_EDITION", KLAppActions::editCommands());
     addMenu(bar, window, documentMenuName, "KLLOC_MENU_DOCUMENT", m_actions.listActions());
+    add(personMenuName, "KLLOC_MENU_INDIVIDU", KLAppActions::personCommands());
     add(windowMenuName, "KLLOC_MENU_FENETRE", KLAppActions::windowCommands());
     add(helpMenuName, "KLLOC_MENU_AIDE", KLAppActions::helpCommands());
     window->setMenuBar(bar);

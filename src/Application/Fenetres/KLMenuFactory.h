@@ -18,7 +18,7 @@ class QMenu;
 class QMenuBar;
 
 // Makes the menu bar of every top-level window over the shared commands:
-// File, Edit, Document, Window and Help. A chosen command goes through the
+// File, Edit, Document, Person, Window and Help. A chosen command goes through the
 // command router; the Edit menu's standard commands act on the front
 // window's focused field or its undo manager. Enabling is one validation
 // pass per window, run when any of its menus is about to show and whenever
@@ -49,6 +49,7 @@ public:
     static const char *const fileMenuName;
     static const char *const editMenuName;
     static const char *const documentMenuName;
+    static const char *const personMenuName;
     static const char *const windowMenuName;
     static const char *const helpMenuName;
 

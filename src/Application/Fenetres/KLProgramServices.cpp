@@ -9,6 +9,7 @@
 #include "Dictionnaires/Fenetres/KLDicoNomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoPrenomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoProfessionsWindowController.h"
+#include "Dictionnaires/Fenetres/KLSaisieAdressesWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
@@ -199,6 +200,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieProfessionWinController::Maker, KLSaisieProfessionWindowMaker> saisieProfession;
     KLMaker<KLDicoNomsWindowController::Maker, KLDicoNomsWindowMaker> dicoNoms;
     KLMaker<KLDicoPrenomsWindowController::Maker, KLDicoPrenomsWindowMaker> dicoPrenoms;
+    KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;
