@@ -108,7 +108,7 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
         titles << action->text();
     EXPECT_EQ(titles,
         QStringList({ QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Document"),
-            QStringLiteral("Window"), QStringLiteral("Help") }));
+            QStringLiteral("Person"), QStringLiteral("Window"), QStringLiteral("Help") }));
     EXPECT_EQ(opened(KLMenuFactory::fileMenuName),
         QStringList({ QStringLiteral("New Family File…"), QStringLiteral("Open…"),
             QStringLiteral("Clear Recent Files"), QStringLiteral("-"),
@@ -132,6 +132,8 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
             QStringLiteral("Ancestry List... (off)"), QStringLiteral("Descendancy List... (off)"),
             QStringLiteral("List of Events... (off)"), QStringLiteral("Birthday List... (off)"),
             QStringLiteral("List of Unions... (off)"), QStringLiteral("Quick List... (off)") }));
+    // The centre person's commands wait for a document window.
+    EXPECT_EQ(opened(KLMenuFactory::personMenuName), QStringList { QStringLiteral("Edit Address… (off)") });
 
     KLWebAddresses::setAddressForKey(
         *defaults, QStringLiteral("LienAide"), QStringLiteral("https://help.example"));
@@ -383,7 +385,7 @@ TEST(KLAppWindowsMenus, HomePageHasTheMenuBar)
     windows.createHomePage();
     ASSERT_NE(windows.homePage(), nullptr);
     QMenuBar *bar = windows.homePage()->menuBar();
-    EXPECT_EQ(bar->actions().size(), 5);
+    EXPECT_EQ(bar->actions().size(), 6);
     EXPECT_NE(bar->findChild<QMenu *>(QLatin1String(KLMenuFactory::documentMenuName)), nullptr);
 }
 
