@@ -63,6 +63,7 @@ TEST_F(KLScreens, HomeWindowMenus)
         QMenuBar *bar = home->menuBar();
 
         for (const auto &[name, picture] : { std::pair { KLMenuFactory::fileMenuName, "menu-file" },
+                 std::pair { KLMenuFactory::personMenuName, "menu-person" },
                  std::pair { KLMenuFactory::helpMenuName, "menu-help" } }) {
             QMenu *menu = openMenu(bar, name);
             ASSERT_TRUE(klWaitFor([&] { return exposed(menu); }));
