@@ -275,6 +275,20 @@ TEST_F(KLSaisieAdressesTest, TitleBarCloseCancelsAndAnUndoneEditIsNotWritten)
     EXPECT_TRUE(dialog.isClosed());
 }
 
+// A missing text is written as the empty text, not left out of the update
+// (which would keep the stored one).
+TEST_F(KLSaisieAdressesTest, AMissingTextIsStoredEmpty)
+{
+    KLAdresseEntry entry(&familyDocument(), kMaison);
+    entry.adresse().setFax(QString());
+    entry.adresse().setEmail2(QString());
+    EXPECT_EQ(entry.validate().outcome, KLAdresseEntry::Outcome::Saved);
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT Fax || '|' || Email2 FROM Adresses WHERE CodeID = 10")),
+        QStringLiteral("|"));
+    EXPECT_TRUE(entry.adresse().fax().isEmpty() && !entry.adresse().fax().isNull());
+}
+
 // The name of an address in the duplicate alert leaves its empty parts out.
 TEST(KLAdresseEntryTest, DesignationLeavesEmptyPartsOut)
 {
