@@ -61,9 +61,13 @@ public:
     // Closes a place window left open (the owner window goes).
     void invalidate();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     MyDocument *m_document = nullptr;
     QPointer<QWidget> m_view;
+    QPointer<QWidget> m_container;
     std::unique_ptr<Ui::KLLocaliseController> m_ui;
     std::unique_ptr<KLSaisieLieuWindow> m_modalWindowController;
     std::optional<KLEvenement> m_anEvent;

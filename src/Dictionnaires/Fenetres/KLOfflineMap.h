@@ -30,7 +30,7 @@ public:
     QWidget *widget() override { return this; }
     bool isUsable() const override;
     int kind() const override { return m_kind; }
-    void setKind(int kind) override { m_kind = kind; }
+    void setKind(int kind) override;
     void centreOn(double latitude, double longitude) override;
     QPointF centre() const override;
     bool searchAndCentre(const KLPlaceParts &parts) override;
@@ -41,7 +41,8 @@ public:
     // The zoom level (a world of 256 * 2^zoom pixels) and the view's centre.
     double zoom() const { return m_zoom; }
     void setCentreAndZoom(double latitude, double longitude, double zoom);
-    // The widget point of a geographic point and back (x: longitude).
+    // The widget point of a geographic point, and the point (x latitude,
+    // y longitude) under a widget point.
     QPointF pointForCoordinates(double latitude, double longitude) const;
     QPointF coordinatesForPoint(const QPointF &point) const;
     std::optional<QPointF> marker() const { return m_marker; }
