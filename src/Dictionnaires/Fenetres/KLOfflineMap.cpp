@@ -97,7 +97,7 @@ void KLOfflineMap::setCentreAndZoom(double latitude, double longitude, double zo
     update();
 }
 
-bool KLOfflineMap::searchAndCentre(const KLPlaceParts &parts)
+bool KLOfflineMap::searchAndCentre(const KLPlaceParts &parts, bool countryFallback)
 {
     // The town in its country, as the gazetteer locates it.
     if (!parts.ville.trimmed().isEmpty()) {
@@ -113,7 +113,7 @@ bool KLOfflineMap::searchAndCentre(const KLPlaceParts &parts)
         }
     }
     // Else the whole of its country.
-    return !parts.pays.trimmed().isEmpty() && zoomToCountry(parts.pays);
+    return countryFallback && !parts.pays.trimmed().isEmpty() && zoomToCountry(parts.pays);
 }
 
 bool KLOfflineMap::zoomToCountry(const QString &pays)

@@ -33,7 +33,7 @@ public:
     void setKind(int kind) override;
     void centreOn(double latitude, double longitude) override;
     QPointF centre() const override;
-    bool searchAndCentre(const KLPlaceParts &parts) override;
+    bool searchAndCentre(const KLPlaceParts &parts, bool countryFallback = true) override;
     bool zoomToCountry(const QString &pays) override;
     void setMarker(std::optional<QPointF> latitudeLongitude) override;
     void setClickHandler(std::function<void(double latitude, double longitude)> handler) override;

@@ -103,8 +103,7 @@ void KLViewLieu::majCarteWithLieuAndSubdivision(const KLLieu &lieu, const QStrin
     if (!sub.isEmpty()) {
         KLPlaceParts subParts = parts;
         subParts.ville = sub;
-        subParts.pays.clear();
-        if (m_map->searchAndCentre(subParts))
+        if (m_map->searchAndCentre(subParts, false))
             return;
     }
     m_map->searchAndCentre(parts);
