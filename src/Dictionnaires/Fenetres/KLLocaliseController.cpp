@@ -75,10 +75,11 @@ void KLLocaliseController::loadCarteErreur(int code, QWidget *carte, QWidget *vu
     if (carte)
         carte->hide();
     if (vueCarte) {
-        if (m_view->parentWidget() != vueCarte) {
+        if (m_container != vueCarte) {
             if (m_container)
                 m_container->removeEventFilter(this);
-            m_view->setParent(vueCarte);
+            if (m_view->parentWidget() != vueCarte)
+                m_view->setParent(vueCarte);
             m_container = vueCarte;
             vueCarte->installEventFilter(this);
         }
