@@ -9,8 +9,7 @@
 #include <QEvent>
 
 KLLocaliseController::KLLocaliseController(MyDocument *document, QWidget *parent)
-    : QObject(parent)
-    , m_document(document)
+    : m_document(document)
     , m_ui(std::make_unique<Ui::KLLocaliseController>())
 {
     m_view = new QWidget(parent);
@@ -23,6 +22,7 @@ KLLocaliseController::KLLocaliseController(MyDocument *document, QWidget *parent
 KLLocaliseController::~KLLocaliseController()
 {
     invalidate();
+    delete m_view.data();
 }
 
 QWidget *KLLocaliseController::view() const

@@ -31,6 +31,7 @@ class KLLocaliseController : public QObject, public KLSaisieLieuOwner
 public:
     static constexpr int kCarteAffichee = 5;
 
+    // The view is made inside parent (and goes with this controller).
     KLLocaliseController(MyDocument *document, QWidget *parent);
     ~KLLocaliseController() override;
 

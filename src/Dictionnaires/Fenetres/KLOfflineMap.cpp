@@ -52,8 +52,9 @@ QPolygonF project(const KLMercator::View &view, const QPolygonF &ring)
 } // namespace
 
 KLOfflineMap::KLOfflineMap(QWidget *parent)
-    : KLOfflineMap(KLCarteDatabase::shared(), parent)
+    : KLOfflineMap(nullptr, parent)
 {
+    m_useShared = true;
 }
 
 KLOfflineMap::KLOfflineMap(std::shared_ptr<KLCarteDatabase> database, QWidget *parent)
@@ -67,9 +68,15 @@ KLOfflineMap::KLOfflineMap(std::shared_ptr<KLCarteDatabase> database, QWidget *p
 
 KLOfflineMap::~KLOfflineMap() = default;
 
+std::shared_ptr<KLCarteDatabase> KLOfflineMap::database() const
+{
+    return m_useShared ? KLCarteDatabase::shared() : m_database;
+}
+
 bool KLOfflineMap::isUsable() const
 {
-    return m_database && m_database->availability().ok();
+    const auto db = database();
+    return db && db->availability().ok();
 }
 
 void KLOfflineMap::setKind(int kind)
@@ -118,12 +125,13 @@ bool KLOfflineMap::searchAndCentre(const KLPlaceParts &parts, bool countryFallba
 
 bool KLOfflineMap::zoomToCountry(const QString &pays)
 {
-    if (!m_database)
+    const auto db = database();
+    if (!db)
         return false;
-    QString code = m_database->countryCodeForName(pays);
+    QString code = db->countryCodeForName(pays);
     if (code.isEmpty() && pays.trimmed().size() == 2)
         code = pays.trimmed().toUpper();
-    const std::optional<KLGeoBox> box = code.isEmpty() ? std::nullopt : m_database->countryExtent(code);
+    const std::optional<KLGeoBox> box = code.isEmpty() ? std::nullopt : db->countryExtent(code);
     if (!box || box->isEmpty())
         return false;
     double east = box->east;
@@ -170,7 +178,8 @@ void KLOfflineMap::render(QPainter &painter) const
 {
     const KLMercator::View view { m_centreWorld, m_zoom, size() };
     painter.fillRect(rect(), kSea);
-    if (!m_database)
+    const auto db = database();
+    if (!db)
         return;
 
     // The visible box, inside the projected world.
@@ -186,12 +195,12 @@ void KLOfflineMap::render(QPainter &painter) const
         // Land, its coasts and the borders between countries.
         painter.setPen(QPen(kBorder, 0.8));
         painter.setBrush(kLand);
-        for (const KLCarteRing &ring : m_database->landRings(level, box))
+        for (const KLCarteRing &ring : db->landRings(level, box))
             painter.drawPolygon(project(view, ring.points));
         // Inner divisions of the large countries.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(kStateBorder, 0.6, Qt::DashLine));
-        for (const KLCarteRing &line : m_database->borderLines(level, box))
+        for (const KLCarteRing &line : db->borderLines(level, box))
             painter.drawPolyline(project(view, line.points));
     }
 
@@ -217,7 +226,7 @@ void KLOfflineMap::render(QPainter &painter) const
         font.setPixelSize(11);
         painter.setFont(font);
         const QFontMetricsF metrics(font);
-        for (const KLCarteTown &town : m_database->towns(box, kMaxTownsDrawn)) {
+        for (const KLCarteTown &town : db->towns(box, kMaxTownsDrawn)) {
             const QPointF p = view.pixel(town.longitude, town.latitude);
             painter.setPen(Qt::NoPen);
             painter.setBrush(kTown);

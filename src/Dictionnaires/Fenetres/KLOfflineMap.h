@@ -21,7 +21,7 @@ public:
     // The zoom of centreOn and of a town found by a search.
     static constexpr double kTownZoom = 11.0;
 
-    // The map on the process's map database.
+    // The map on the process's map database, as it stands at each use.
     explicit KLOfflineMap(QWidget *parent = nullptr);
     // The map on a given database (null: none, the map is not usable).
     KLOfflineMap(std::shared_ptr<KLCarteDatabase> database, QWidget *parent);
@@ -58,6 +58,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    std::shared_ptr<KLCarteDatabase> database() const;
+
+    bool m_useShared = false;
     std::shared_ptr<KLCarteDatabase> m_database;
     int m_kind = 0;
     double m_zoom = kMinZoom;

@@ -69,7 +69,7 @@ void KLViewLieu::initialiseCarteWithMap(int kind, const std::optional<KLLieu> &p
 bool KLViewLieu::connexionKo(int ignored) const
 {
     (void)ignored;
-    return m_connexionKo;
+    return !m_map->isUsable();
 }
 
 void KLViewLieu::majCarte(const KLLieu &lieu)
