@@ -12,6 +12,7 @@
 #include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
+#include "Dictionnaires/Fenetres/KLSaisieLieuWinController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "Listes/Fenetres/KLListesController.h"
@@ -197,6 +198,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieNomWinController::Maker, KLSaisieNomWindowMaker> saisieNom;
     KLMaker<KLSaisiePrenomWinController::Maker, KLSaisiePrenomWindowMaker> saisiePrenom;
     KLMaker<KLSaisieProfessionWinController::Maker, KLSaisieProfessionWindowMaker> saisieProfession;
+    KLMaker<KLSaisieLieuWinController::Maker, KLSaisieLieuWindowMaker> saisieLieu;
     KLMaker<KLDicoNomsWindowController::Maker, KLDicoNomsWindowMaker> dicoNoms;
     KLMaker<KLDicoPrenomsWindowController::Maker, KLDicoPrenomsWindowMaker> dicoPrenoms;
 

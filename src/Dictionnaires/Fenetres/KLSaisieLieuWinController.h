@@ -84,7 +84,7 @@ public:
     // A choice in the town field.
     void completionDidChangeField(qint64 idSelectedElt) override;
 
-    using Maker = KLEntryDialogMaker<KLSaisieLieuWinController, KLSaisieLieuWindowMaker>;
+    class Maker;
 
 protected:
     KLNote &recordNote() override { return m_lieu.note(); }
@@ -155,4 +155,32 @@ private:
     bool m_replaced = false;
     bool m_coordChanged = false;
     bool m_answered = false;
+};
+
+// The handle outside openers hold: the window's calls, the place's among them.
+class KLSaisieLieuWinHandle : public KLEntryDialogHandle<KLSaisieLieuWindow>
+{
+public:
+    using KLEntryDialogHandle::KLEntryDialogHandle;
+    void setLeLieu(const KLLieu &lieu) override
+    {
+        if (auto *place = static_cast<KLSaisieLieuWinController *>(dialog()))
+            place->setLeLieu(lieu);
+    }
+    void completionDidChangeField(qint64 idSelectedElt) override
+    {
+        if (auto *place = static_cast<KLSaisieLieuWinController *>(dialog()))
+            place->completionDidChangeField(idSelectedElt);
+    }
+};
+
+// Makes the dialog for outside openers; the handle it gives closes the
+// dialog and deletes it once the event that ended it is over.
+class KLSaisieLieuWinController::Maker : public KLSaisieLieuWindowMaker
+{
+public:
+    std::unique_ptr<KLSaisieLieuWindow> make(MyDocument &document, qint64 codeIDLieu) override
+    {
+        return std::make_unique<KLSaisieLieuWinHandle>(new KLSaisieLieuWinController(document, codeIDLieu));
+    }
 };
