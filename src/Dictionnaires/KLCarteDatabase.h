@@ -41,8 +41,8 @@ struct KLCarteTown {
     QString codePays;
     double latitude = 0;
     double longitude = 0;
-    // Higher first: the towns spread evenly at each zoom and the larger ones
-    // win their area (rank 0: drawn last).
+    // Higher first: the towns of a higher rank spread evenly over the map,
+    // each lower rank fills in between (rank 0: drawn last). At most kMaxRang.
     int rang = 0;
 };
 
@@ -70,8 +70,9 @@ struct KLCarteTown {
 //   towns (id INTEGER PRIMARY KEY, nom TEXT, codePays TEXT,
 //          latitude REAL, longitude REAL, rang INTEGER)
 //       -- id: the gazetteer town's identifier
-//   towns_box USING rtree (id, minLon, maxLon, minLat, maxLat)
-//       -- each town as a point box
+//   towns_box USING rtree (id, minLon, maxLon, minLat, maxLat, minRang, maxRang)
+//       -- each town as a point box with its rank (both rank columns hold
+//       -- it), so that the towns of a box are read rank by rank
 class KLCarteDatabase
 {
 public:
@@ -81,6 +82,8 @@ public:
     static constexpr int kMaxRingPoints = 1 << 20;
     // Queries give at most this many rings.
     static constexpr int kMaxRings = 200000;
+    // The highest rank a town can have.
+    static constexpr int kMaxRang = 17;
 
     // The instance of the process, made on first use from the file shipped
     // beside the program (or in "share/kinloom").

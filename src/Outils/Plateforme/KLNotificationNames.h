@@ -24,6 +24,11 @@ inline constexpr QLatin1String KLEvenementDidUndo("KLEvenementDidUndo");
 // The internet can be reached again (no sender, no user information): views
 // drawn from it load again.
 inline constexpr QLatin1String KLReachabilityLieuChangedOK("KL_REACHABILITY_LIEU_CHANGED_OK");
+// A place's map can no longer be drawn (no sender, no user information).
+inline constexpr QLatin1String KLReachabilityLieuChangedKO("KL_REACHABILITY_LIEU_CHANGED_KO");
+// A click on the map of the place being edited: the map view as sender, user
+// information "latitude" and "longitude" (texts with six decimals).
+inline constexpr QLatin1String KLCoordChanged("coordChanged");
 
 // Synchronisation and progress of long work.
 inline constexpr QLatin1String KLSynchroStart("KLSynchroStart");
