@@ -43,7 +43,7 @@ QStringList fieldValues(const KLLieu &lieu)
 bool hasNoText(const KLLieu &lieu)
 {
     return (trimmed(lieu.ville()) + trimmed(lieu.departement()) + trimmed(lieu.codeLieu())
-               + trimmed(lieu.region()) + trimmed(lieu.pays()))
+        + trimmed(lieu.region()) + trimmed(lieu.pays()))
         .isEmpty();
 }
 

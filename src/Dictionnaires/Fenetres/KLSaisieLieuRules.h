@@ -14,7 +14,15 @@ namespace KLSaisieLieuRules
 {
 
 // The fields of the dialog by tag, and the key of each in the previews.
-enum Tag : int { Ville = 0, CodeLieu = 1, Departement = 2, Region = 3, Pays = 4, Latitude = 5, Longitude = 6 };
+enum Tag : int {
+    Ville = 0,
+    CodeLieu = 1,
+    Departement = 2,
+    Region = 3,
+    Pays = 4,
+    Latitude = 5,
+    Longitude = 6
+};
 inline constexpr int kTagCount = 7;
 QString keyOfTag(int tag);
 

@@ -1,10 +1,12 @@
 #include "Dictionnaires/Fenetres/KLSaisieLieuWinController.h"
 
 #include "Database/Requetes/KLRequeteLieux.h"
+#include "Dictionnaires/Fenetres/KLLocaliseController.h"
+#include "Dictionnaires/Fenetres/KLViewLieu.h"
 #include "Dictionnaires/KLEntryWrites.h"
 #include "MainDocument/MyDocument.h"
-#include "Outils/Controls/Completion/KLCompletionKind.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Completion/KLCompletionKind.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -22,6 +24,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -82,6 +85,11 @@ KLSaisieLieuWinController::KLSaisieLieuWinController(MyDocument &document, qint6
     m_splitPlace->addSubview(form.paneChamps);
     m_splitPlace->addSubview(form.vueCarte);
     m_splitPlace->addSubview(form.paneRecherche);
+    auto *mapLayout = new QVBoxLayout(m_vueCarte);
+    mapLayout->setContentsMargins(0, 0, 0, 0);
+    m_map = new KLViewLieu(m_vueCarte);
+    mapLayout->addWidget(m_map);
+    m_controller = std::make_unique<KLLocaliseController>(&document, m_vueCarte);
 
     // Previews show in blue placeholders.
     for (KLTextField *field : std::as_const(m_fields)) {
@@ -130,8 +138,8 @@ KLSaisieLieuWinController::KLSaisieLieuWinController(MyDocument &document, qint6
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
     center.addObserver(this, QStringLiteral("coordChanged"), nullptr,
         [this](const KLNotification &n) { handleCoordChanged(n); });
-    center.addObserver(
-        this, KLReachabilityLieuChangedOK, nullptr, [this](const KLNotification &) { connexionOkNotified(); });
+    center.addObserver(this, KLReachabilityLieuChangedOK, nullptr,
+        [this](const KLNotification &) { connexionOkNotified(); });
 
     setUpFrame(textField(Tag::Ville), kTypeViewerLieu, loc("KLLOC_SAISIELIEU_TITRE"));
     if (auto *list = dynamic_cast<KLListeCompletionController *>(completionsController()))
@@ -147,12 +155,16 @@ KLSaisieLieuWinController::KLSaisieLieuWinController(MyDocument &document, qint6
     m_splitPlace->installMinimumSizes({ { 0, 210 }, { 1, 360 }, { 2, 210 } });
     m_btnCompleter->setEnabled(false);
     m_btnRemplacer->setEnabled(false);
-    loadMap(nullptr);
+    loadMap();
     textField(Tag::Ville)->setFocus();
 }
 
 KLSaisieLieuWinController::~KLSaisieLieuWinController()
 {
+    // Closed here, while the place is still there: a close from the frame's
+    // destructor would cancel through this class's calls, already gone.
+    if (!isClosed())
+        close();
     KLNotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -160,7 +172,13 @@ KLSaisieLieuWinController::~KLSaisieLieuWinController()
 
 void KLSaisieLieuWinController::showRecord()
 {
-    const QStringList values = KLSaisieLieuRules::fieldValues(m_lieu);
+    // The place's display forms (the file's letter-case settings).
+    QStringList values = KLSaisieLieuRules::fieldValues(m_lieu);
+    values[Tag::Ville] = m_lieu.bindVille();
+    values[Tag::CodeLieu] = m_lieu.bindCodeLieu();
+    values[Tag::Departement] = m_lieu.bindDepartement();
+    values[Tag::Region] = m_lieu.bindRegion();
+    values[Tag::Pays] = m_lieu.bindPays();
     for (int tag = 0; tag < KLSaisieLieuRules::kTagCount; ++tag) {
         // A place without coordinates shows empty coordinate fields.
         const bool coordinate = tag == Tag::Latitude || tag == Tag::Longitude;
@@ -177,7 +195,7 @@ void KLSaisieLieuWinController::setLeLieu(const KLLieu &lieu)
 {
     setRecord(lieu);
     m_currentLieu = m_lieu;
-    loadMap(nullptr);
+    loadMap();
 }
 
 void KLSaisieLieuWinController::setRecord(const KLLieu &lieu)
@@ -235,7 +253,7 @@ bool KLSaisieLieuWinController::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::Leave)
             mouseExited();
     } else if (auto *field = qobject_cast<KLTextField *>(watched);
-        field && (field == m_textFieldRecherche || m_fields.values().contains(field))) {
+               field && (field == m_textFieldRecherche || m_fields.values().contains(field))) {
         if (event->type() == QEvent::FocusIn)
             fieldDidBeginEditing(field);
         else if (event->type() == QEvent::FocusOut && field != textField(Tag::Ville)
@@ -287,8 +305,8 @@ void KLSaisieLieuWinController::fieldDidEndEditing(KLTextField *field)
         setFieldText(field, text);
     const QString before = m_beginText.value(field);
     if (text != before) {
-        undoer()->registerUndoWithTarget(
-            this, [this, saisie = KLSaisie { .textField = field, .value = before }] { registerSaisie(saisie); });
+        undoer()->registerUndoWithTarget(this,
+            [this, saisie = KLSaisie { .textField = field, .value = before }] { registerSaisie(saisie); });
         m_beginText.insert(field, text);
         controlDidChange(field);
     }
@@ -524,46 +542,84 @@ void KLSaisieLieuWinController::remplacerLieu()
 
 void KLSaisieLieuWinController::handleCoordChanged(const KLNotification &notification)
 {
-    Q_UNUSED(notification)
+    // Only this dialog's own map gives its place a point.
+    if (!m_map || notification.sender != static_cast<const void *>(m_map.data()) || isClosed())
+        return;
+    for (const auto &[tag, key] :
+        { std::pair { int(Tag::Latitude), "latitude" }, std::pair { int(Tag::Longitude), "longitude" } }) {
+        KLTextField *field = textField(tag);
+        const QString text = KLSaisieLieuRules::mapCoordinateText(
+            notification.userInfo.value(QLatin1String(key)).toString());
+        checkTfield(field, text, Mode::Apply);
+        m_beginText.insert(field, field->text());
+    }
+    m_coordChanged = true;
 }
 
 void KLSaisieLieuWinController::connexionOkNotified()
 {
+    if (!m_map || isClosed())
+        return;
+    m_map->initialiseCarteWithMap(kMapKindSaisie, m_currentLieu);
+    if (m_currentLieu.latitude() != 0)
+        centreMap(m_currentLieu);
+    else
+        loadCarteErreur(3);
 }
 
 void KLSaisieLieuWinController::centreMap(const KLLieu &lieu)
 {
-    Q_UNUSED(lieu)
+    if (!m_map)
+        return;
+    loadCarteErreur(KLLocaliseController::kCarteAffichee);
+    m_map->majCarte(lieu);
 }
 
-void KLSaisieLieuWinController::loadMap(const KLLieu *lieu)
+void KLSaisieLieuWinController::loadMap()
 {
-    Q_UNUSED(lieu)
     const bool located = m_lieu.latitude() != 0 || m_lieu.longitude() != 0;
-    if (!located) {
-        setFieldText(textField(Tag::Latitude), QString());
-        setFieldText(textField(Tag::Longitude), QString());
-        const QString town = trimmed(textField(Tag::Ville)->text());
-        if (!town.isEmpty()) {
-            m_textFieldRecherche->setText(town);
-            searchFor(town);
+    if (located) {
+        if (m_map) {
+            m_map->initialiseCarteWithMap(kMapKindSaisie, m_lieu);
+            loadCarteErreur(m_map->connexionKo() ? 0 : KLLocaliseController::kCarteAffichee);
         }
+        return;
+    }
+    if (m_map) {
+        m_map->initialiseCarteWithMap(kMapKindSaisie, std::nullopt);
+        loadCarteErreur(m_map->connexionKo() ? 0 : KLLocaliseController::kCarteAffichee);
+    }
+    setFieldText(textField(Tag::Latitude), QString());
+    setFieldText(textField(Tag::Longitude), QString());
+    const QString town = trimmed(textField(Tag::Ville)->text());
+    if (!town.isEmpty()) {
+        m_textFieldRecherche->setText(town);
+        searchFor(town);
     }
 }
 
 void KLSaisieLieuWinController::loadCarteErreur(int code)
 {
-    Q_UNUSED(code)
+    if (m_controller && m_map)
+        m_controller->loadCarteErreur(code, m_map, m_vueCarte);
 }
 
 bool KLSaisieLieuWinController::mapConnexionKo() const
 {
-    return false;
+    return !m_map || m_map->connexionKo();
 }
 
 void KLSaisieLieuWinController::searchFor(const QString &text)
 {
-    Q_UNUSED(text)
+    // Until the answer comes the table lists nothing.
+    showResults({});
+    if (!m_map)
+        return;
+    QPointer<KLSaisieLieuWinController> self(this);
+    m_map->searchLieu(text, [self](const QList<KLLieu> &places) {
+        if (self && !self->isClosed())
+            self->showResults(places);
+    });
 }
 
 // --- Validation and cancel ----------------------------------------------------------------------
@@ -587,7 +643,7 @@ void KLSaisieLieuWinController::validateRecord()
     }
     KLLieu probe = m_lieu;
     v.found = KLRequeteLieux(document).codeIDLieuWithoutCreation(probe);
-    v.noteUnchanged = comparableNote(m_lieu.note().atStrNote()) == m_noteOrigine;
+    v.noteUnchanged = comparableNote(KLNoteTextView::text(textViewComment())) == m_noteOrigine;
     v.notePrivacyUnchanged = m_lieu.note().notePrivee() == m_notePrivateOrigine;
     v.coordChanged = m_coordChanged;
     v.uppercaseByUser = m_lieu.uppercaseByUser();
@@ -626,7 +682,8 @@ void KLSaisieLieuWinController::endAsDuplicate()
 {
     const qint64 codeID = m_lieu.codeID();
     if (MyDocument *document = mainDocument()) {
-        if (auto restored = KLEntryWrites::restoreLiensMedia(*document, initialLiensMedia(), codeID, temporaryID());
+        if (auto restored
+            = KLEntryWrites::restoreLiensMedia(*document, initialLiensMedia(), codeID, temporaryID());
             !restored)
             writeFailed(restored.error());
     }
@@ -667,5 +724,7 @@ void KLSaisieLieuWinController::invalidate()
     if (m_formatter)
         m_formatter->setMainDocument(nullptr);
     m_toReplace.reset();
+    if (m_controller)
+        m_controller->invalidate();
     KLEntryDialogOf::invalidate();
 }

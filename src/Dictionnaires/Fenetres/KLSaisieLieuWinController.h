@@ -2,7 +2,9 @@
 
 #include "Database/Objets DB/KLLieu.h"
 #include "Dictionnaires/Fenetres/KLEntryDialog.h"
+#include "Dictionnaires/Fenetres/KLLocaliseController.h"
 #include "Dictionnaires/Fenetres/KLSaisieLieuRules.h"
+#include "Dictionnaires/Fenetres/KLViewLieu.h"
 #include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
@@ -12,6 +14,7 @@
 #include <QMap>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 class KLSaisieFormatter;
@@ -68,6 +71,8 @@ public:
     QPushButton *btnRemplacer() const { return m_btnRemplacer; }
     QPushButton *btnRechercher() const { return m_btnRechercher; }
     QWidget *vueCarte() const { return m_vueCarte; }
+    KLViewLieu *map() const { return m_map; }
+    KLLocaliseController *localiseController() const { return m_controller.get(); }
     KLSplitView *splitPlace() const { return m_splitPlace; }
     const QList<KLLieu> &resultats() const { return m_results.resultats(); }
     KLSaisieFormatter *formatter() const { return m_formatter; }
@@ -120,7 +125,8 @@ private:
     void connexionOkNotified();
     // The map shown and centred on the place.
     void centreMap(const KLLieu &lieu);
-    void loadMap(const KLLieu *lieu);
+    // The map on the place at opening, or the search of its town.
+    void loadMap();
     void loadCarteErreur(int code);
     bool mapConnexionKo() const;
     // Ends the dialog as a cancel does for the media, then answers the owner.
@@ -142,6 +148,8 @@ private:
     QPushButton *m_btnRemplacer = nullptr;
     QPushButton *m_btnRechercher = nullptr;
     QWidget *m_vueCarte = nullptr;
+    QPointer<KLViewLieu> m_map;
+    std::unique_ptr<KLLocaliseController> m_controller;
     KLSplitView *m_splitPlace = nullptr;
     KLSaisieFormatter *m_formatter = nullptr;
     KLSaisieLieuResultsModel m_results;
