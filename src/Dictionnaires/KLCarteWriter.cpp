@@ -80,12 +80,14 @@ KLGeoBox boxOf(const QPolygonF &points)
     return { r.left(), r.top(), r.right(), r.bottom() };
 }
 
-void grow(KLGeoBox &box, const KLGeoBox &other)
+void grow(QHash<QString, KLGeoBox> &extents, const QString &code, const KLGeoBox &other)
 {
-    if (box.isEmpty()) {
-        box = other;
+    const auto it = extents.find(code);
+    if (it == extents.end()) {
+        extents.insert(code, other);
         return;
     }
+    KLGeoBox &box = *it;
     box.west = std::min(box.west, other.west);
     box.south = std::min(box.south, other.south);
     box.east = std::max(box.east, other.east);
@@ -200,7 +202,7 @@ void KLCarteWriter::addRings(int kind, const QString &codePays, const QList<QPol
         if (full.size() < 2 || full.size() > KLCarteDatabase::kMaxRingPoints)
             continue;
         if (kind == 0)
-            grow(m_extents[code], boxOf(full));
+            grow(m_extents, code, boxOf(full));
         const bool closed = full.isClosed();
         for (const KLCarteLevel level : kLevels) {
             const QPolygonF points = simplify(full, KLCarteDatabase::tolerance(level));

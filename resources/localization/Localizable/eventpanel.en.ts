@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>KLLOC_LIEU_ALERT_PAS_INTERNET</source>
-        <translation>The map cannot be shown: there is no internet connection.</translation>
+        <translation>The map cannot be shown: its map data is missing.</translation>
     </message>
     <message>
         <source>KLLOC_LIEU_GEOLOCALISER</source>

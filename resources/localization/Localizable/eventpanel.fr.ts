@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>KLLOC_LIEU_ALERT_PAS_INTERNET</source>
-        <translation>La carte ne peut pas être affichée : il n'y a pas de connexion internet.</translation>
+        <translation>La carte ne peut pas être affichée : ses données cartographiques sont absentes.</translation>
     </message>
     <message>
         <source>KLLOC_LIEU_GEOLOCALISER</source>

@@ -31,6 +31,7 @@ class KLLocaliseController : public QObject, public KLSaisieLieuOwner
 public:
     static constexpr int kCarteAffichee = 5;
 
+    // The view is made inside parent (and goes with this controller).
     KLLocaliseController(MyDocument *document, QWidget *parent);
     ~KLLocaliseController() override;
 
@@ -61,9 +62,13 @@ public:
     // Closes a place window left open (the owner window goes).
     void invalidate();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     MyDocument *m_document = nullptr;
     QPointer<QWidget> m_view;
+    QPointer<QWidget> m_container;
     std::unique_ptr<Ui::KLLocaliseController> m_ui;
     std::unique_ptr<KLSaisieLieuWindow> m_modalWindowController;
     std::optional<KLEvenement> m_anEvent;

@@ -32,9 +32,9 @@ public:
     // The point at the widget's centre.
     virtual QPointF centre() const = 0;
     // Centres the map on a place found by its names: the town in its
-    // country, else the country's extent. False when nothing is found: the
-    // map stays where it is.
-    virtual bool searchAndCentre(const KLPlaceParts &parts) = 0;
+    // country, else (unless told not to) the country's extent. False when
+    // nothing is found: the map stays where it is.
+    virtual bool searchAndCentre(const KLPlaceParts &parts, bool countryFallback = true) = 0;
     // Shows the whole country of the name or code; false when unknown.
     virtual bool zoomToCountry(const QString &pays) = 0;
     // The place's marker (none: no marker).

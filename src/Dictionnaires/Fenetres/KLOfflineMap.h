@@ -21,7 +21,7 @@ public:
     // The zoom of centreOn and of a town found by a search.
     static constexpr double kTownZoom = 11.0;
 
-    // The map on the process's map database.
+    // The map on the process's map database, as it stands at each use.
     explicit KLOfflineMap(QWidget *parent = nullptr);
     // The map on a given database (null: none, the map is not usable).
     KLOfflineMap(std::shared_ptr<KLCarteDatabase> database, QWidget *parent);
@@ -30,10 +30,10 @@ public:
     QWidget *widget() override { return this; }
     bool isUsable() const override;
     int kind() const override { return m_kind; }
-    void setKind(int kind) override { m_kind = kind; }
+    void setKind(int kind) override;
     void centreOn(double latitude, double longitude) override;
     QPointF centre() const override;
-    bool searchAndCentre(const KLPlaceParts &parts) override;
+    bool searchAndCentre(const KLPlaceParts &parts, bool countryFallback = true) override;
     bool zoomToCountry(const QString &pays) override;
     void setMarker(std::optional<QPointF> latitudeLongitude) override;
     void setClickHandler(std::function<void(double latitude, double longitude)> handler) override;
@@ -41,7 +41,8 @@ public:
     // The zoom level (a world of 256 * 2^zoom pixels) and the view's centre.
     double zoom() const { return m_zoom; }
     void setCentreAndZoom(double latitude, double longitude, double zoom);
-    // The widget point of a geographic point and back (x: longitude).
+    // The widget point of a geographic point, and the point (x latitude,
+    // y longitude) under a widget point.
     QPointF pointForCoordinates(double latitude, double longitude) const;
     QPointF coordinatesForPoint(const QPointF &point) const;
     std::optional<QPointF> marker() const { return m_marker; }
@@ -57,6 +58,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    std::shared_ptr<KLCarteDatabase> database() const;
+
+    bool m_useShared = false;
     std::shared_ptr<KLCarteDatabase> m_database;
     int m_kind = 0;
     double m_zoom = kMinZoom;

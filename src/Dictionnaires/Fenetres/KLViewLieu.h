@@ -3,7 +3,6 @@
 #include "Database/Objets DB/KLLieu.h"
 
 #include <QList>
-#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -19,7 +18,8 @@ class KLPlaceSearchService;
 // "longitude" with six decimals) and the place dictionary (kind 2). It draws
 // with the offline map; connexionKo tells the windows to show their
 // placeholder instead (the map database is missing). It also runs the place
-// search, asynchronously: a new search cancels the one before.
+// search, asynchronously: a new search cancels the one before. A resize
+// keeps the map's kind and centre.
 class KLViewLieu : public QWidget
 {
     Q_OBJECT
@@ -52,9 +52,6 @@ public:
     KLMapBackend *map() const { return m_map; }
     // The search service (the process's by default).
     void setSearchService(std::shared_ptr<KLPlaceSearchService> service);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void mapClicked(double latitude, double longitude);

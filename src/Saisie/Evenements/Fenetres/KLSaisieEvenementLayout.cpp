@@ -1,6 +1,7 @@
 #include "Saisie/Evenements/Fenetres/KLSaisieEvenementLayout.h"
 
 #include "Database/Objets DB/KLEvenement.h"
+#include "Dictionnaires/Fenetres/KLViewLieu.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
@@ -293,18 +294,13 @@ KLSaisieEvenementUi buildSaisieEvenement(QWidget *host)
         layout->setContentsMargins(0, 0, 0, 0);
     }
 
-    // The map tab: a placeholder until the map is there.
+    // The map tab: the map of the event's place, which the panel's
+    // placeholder covers when there is no map to show.
     ui.vueCarte = named(new QWidget(ui.tabViewEvent), "vueCarte");
     auto *carte = new QVBoxLayout(ui.vueCarte);
-    carte->addStretch(1);
-    ui.lieuNonLocalise = named(new QLabel(ui.vueCarte), "lieuNonLocalise");
-    ui.lieuNonLocalise->setAlignment(Qt::AlignCenter);
-    ui.lieuNonLocalise->setWordWrap(true);
-    carte->addWidget(ui.lieuNonLocalise);
-    ui.btnGeolocaliser
-        = named(new QPushButton(text("KLLOC_LIEU_GEOLOCALISER"), ui.vueCarte), "btnGeolocaliser");
-    carte->addWidget(ui.btnGeolocaliser, 0, Qt::AlignHCenter);
-    carte->addStretch(1);
+    carte->setContentsMargins(0, 0, 0, 0);
+    ui.carte = named(new KLViewLieu(ui.vueCarte), "carte");
+    carte->addWidget(ui.carte);
     ui.tabViewEvent->addTab(ui.vueCarte, text("KLLOC_SAISIE_EVENT_ONGLET_CARTE"));
 
     // Tab goes through the entry area as it reads: the date row, the place

@@ -5,6 +5,7 @@
 class KLTableView;
 class KLTextField;
 class KLView;
+class KLViewLieu;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -65,8 +66,7 @@ struct KLSaisieEvenementUi {
     QPointer<QWidget> vueTemoins;
     QPointer<QWidget> mediaViewer;
     QPointer<QWidget> vueCarte;
-    QPointer<QLabel> lieuNonLocalise;
-    QPointer<QPushButton> btnGeolocaliser;
+    QPointer<KLViewLieu> carte;
 };
 
 // Builds the layout "SaisieEvenement" inside host (which takes it whole).

@@ -3,11 +3,12 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
-#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteLiens.h"
 #include "Dates/KLDate.h"
+#include "Dictionnaires/Fenetres/KLLocaliseController.h"
+#include "Dictionnaires/Fenetres/KLViewLieu.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -23,7 +24,6 @@
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
-#include "Outils/Plateforme/KLReachability.h"
 #include "Outils/Plateforme/KLRtfReader.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEvenementLayout.h"
@@ -185,11 +185,14 @@ KLSaisieEventController::KLSaisieEventController(int typeProprietaire, MyDocumen
         note->verticalScrollBar()->setValue(note->verticalScrollBar()->minimum());
     });
 
-    // The map tab follows the internet coming back, and locates a place
-    // without coordinates.
+    // The map tab: the map of the event's place, or the placeholder that
+    // says why there is none and locates a place without coordinates.
+    m_localise = std::make_unique<KLLocaliseController>(&document, ui.vueCarte);
+    m_localise->view()->setObjectName(QStringLiteral("lieuNonLocalise"));
+    m_localise->setEventSaved([this](const KLEvenement &event) { reloadAndSelectEvent(event.codeID()); });
+    ui.carte->initialiseCarteWithMap(0, std::nullopt);
     KLNotificationCenter::defaultCenter().addObserver(
         this, KLReachabilityLieuChangedOK, nullptr, [this](const KLNotification &) { loadCarte(); });
-    connect(ui.btnGeolocaliser, &QPushButton::clicked, this, &KLSaisieEventController::localiseLieu);
 
     // Undo of an event of the person: the panel shows it again.
     KLNotificationCenter::defaultCenter().addObserver(this, KLEvenementDidUndo, nullptr,
@@ -217,10 +220,8 @@ void KLSaisieEventController::invalidate()
         m_noteWindow->closeModalFirstLevel();
         m_noteWindow.reset();
     }
-    if (std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu)) {
-        window->closeModalFirstLevel();
-        window->close();
-    }
+    if (m_localise)
+        m_localise->invalidate();
     m_temoins->invalidate();
     m_sources->invalidate();
     if (m_mediaController)
@@ -1018,56 +1019,29 @@ void KLSaisieEventController::loadCarte()
 {
     if (m_ui->tabViewEvent->currentIndex() != kOngletCarte)
         return;
-    // No map is drawn: the placeholder says why, or where the place lies.
-    QString message;
-    bool geolocate = false;
     const auto &event = m_model->currentEvent();
-    if (!KLReachability::current().isReachable()) {
-        message = text("KLLOC_LIEU_ALERT_PAS_INTERNET");
-    } else if (event && event->codeLieu() > 0) {
-        const KLLieu lieu(event->codeLieu(), m_document);
-        if (lieu.latitude() != 0 || lieu.longitude() != 0)
-            message = lieu.strLieuComplet() + QLatin1Char('\n')
-                + QStringLiteral("%1, %2").arg(lieu.latitude(), 0, 'f', 5).arg(lieu.longitude(), 0, 'f', 5);
-        else
-            geolocate = true;
-    }
-    m_ui->lieuNonLocalise->setText(message);
-    m_ui->btnGeolocaliser->setVisible(geolocate);
+    if (m_ui->carte->connexionKo(0))
+        return loadCarteErreur(0);
+    if (!event)
+        return loadCarteErreur(3);
+    m_localise->setAnEvent(event);
+    if (event->codeLieu() <= 0)
+        return loadCarteErreur(1);
+    const KLLieu lieu(event->codeLieu(), m_document);
+    if (lieu.latitude() == 0 && lieu.longitude() == 0)
+        return loadCarteErreur(2);
+    m_ui->carte->initialiseCarteWithMap(0, lieu);
+    loadCarteErreur(KLLocaliseController::kCarteAffichee);
+}
+
+void KLSaisieEventController::loadCarteErreur(int code)
+{
+    m_localise->loadCarteErreur(code, m_ui->carte, m_ui->vueCarte);
 }
 
 void KLSaisieEventController::localiseLieu()
 {
-    const auto &event = m_model->currentEvent();
-    if (!event || event->codeLieu() <= 0 || m_saisieLieu || !m_document)
-        return;
-    // The place is located in its own entry window, where there is one.
-    KLSaisieLieuWindowMaker *maker = KLSaisieLieuWindowMaker::current();
-    if (!maker) {
-        KLAppControllerServices::showUnderDevelopment();
-        return;
-    }
-    m_saisieLieu = maker->make(*m_document, event->codeLieu());
-    if (!m_saisieLieu)
-        return;
-    m_saisieLieu->setOriginOwner(this);
-    m_saisieLieu->setLeLieu(KLLieu(event->codeLieu(), m_document));
-    m_saisieLieu->centre();
-    m_saisieLieu->openModalFirstLevel();
-    m_saisieLieu->show();
-}
-
-void KLSaisieEventController::retourSaisieLieu(qint64 codeID)
-{
-    (void)codeID;
-    std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu);
-    if (!window)
-        return;
-    window->closeModalFirstLevel();
-    window->close();
-    // The place may have been given its coordinates.
-    if (m_model->bHasEvent())
-        reloadAndSelectEvent(m_model->currentEvent()->codeID());
+    m_localise->openSaisie();
 }
 
 // --- Drops ------------------------------------------------------------------------------------------

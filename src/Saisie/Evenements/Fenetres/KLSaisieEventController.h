@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainDocument/KLDocumentSubsystems.h"
-#include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Outils/Controls/Completion/Fenetres/KLListeCompletionController.h"
 #include "Outils/Controls/Fenetres/KLTableViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -22,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class KLLocaliseController;
 class KLSaisieEventColumnFit;
 class KLTableView;
 class KLTextField;
@@ -57,8 +57,7 @@ class KLSaisieEventController : public QObject,
                                 public KLTemoinsOwner,
                                 public KLSourceEventOwner,
                                 public KLEventTypesOwner,
-                                public KLNoteEventOwner,
-                                public KLSaisieLieuOwner
+                                public KLNoteEventOwner
 {
     Q_OBJECT
 public:
@@ -121,12 +120,16 @@ public:
     // The checks of a field about to end its editing (date, time); false
     // keeps it in editing after the alert.
     bool textShouldEndEditing(KLTextField *field);
-    // Shows the map tab's content for the shown event.
+    // Shows the map tab's content for the shown event: its place on the
+    // map, or the placeholder with its code (0 no map, 1 no place, 2 a
+    // place without coordinates, 3 no event).
     void loadCarte();
-    // The map tab's button for a place without coordinates: the place's
+    // The map (code 5) or the placeholder with the code.
+    void loadCarteErreur(int code);
+    // The placeholder's button for a place without coordinates: the place's
     // entry window, where the place is located.
     void localiseLieu();
-    void retourSaisieLieu(qint64 codeID) override;
+    KLLocaliseController *localiseController() const { return m_localise.get(); }
 
     // The embedded lists and the type menus.
     KLTemoinsController *temoinsController() const { return m_temoins.get(); }
@@ -215,7 +218,7 @@ private:
     std::unique_ptr<KLSourceEventController> m_sources;
     QPointer<KLEventTypesController> m_types;
     std::unique_ptr<KLNoteEventWindowController> m_noteWindow;
-    std::unique_ptr<KLSaisieLieuWindow> m_saisieLieu;
+    std::unique_ptr<KLLocaliseController> m_localise;
     // The texts of the bound fields as last shown.
     QHash<KLTextField *, QString> m_shownTexts;
     bool m_invalidated = false;

@@ -11,6 +11,10 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "Dictionnaires/Fenetres/KLLocaliseController.h"
+#include "Dictionnaires/Fenetres/KLMapBackend.h"
+#include "Dictionnaires/Fenetres/KLViewLieu.h"
+#include "Dictionnaires/KLCarteDatabase.h"
 #include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Completion/KLCompletionTimer.h"
@@ -19,7 +23,6 @@
 #include "Outils/Controls/Fenetres/KLViewAnimation.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
-#include "Outils/Plateforme/KLReachability.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/Evenements/KLSaisieEventFamily.h"
 #include "Saisie/Evenements/KLSaisieEventTableModel.h"
@@ -27,6 +30,7 @@
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
 #include "Saisie/TypesEvenements/Fenetres/KLSurchargeEventController.h"
+#include "support/KLCarteFixture.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
@@ -631,21 +635,9 @@ TEST_F(KLSaisieEventControllerTest, TheWitnessListReadsItsSelectionAgainAfterNew
     QTest::qWait(250);
 }
 
-// The map of a place is drawn from the internet; the panel's placeholder says
-// when it cannot be reached, and offers to locate a place without
+// The map tab shows the event's place on the offline map, or the
+// placeholder that says why not and offers to locate a place without
 // coordinates in the place's own window.
-class ScriptedReachability : public KLReachability
-{
-public:
-    ScriptedReachability() { m_previous = KLReachability::setCurrent(this); }
-    ~ScriptedReachability() override { KLReachability::setCurrent(m_previous); }
-    bool isReachable() override { return reachable; }
-    bool reachable = true;
-
-private:
-    KLReachability *m_previous = nullptr;
-};
-
 class LocatingWindow : public KLSaisieLieuWindow
 {
 public:
@@ -676,9 +668,9 @@ public:
     int open = 0;
 };
 
-TEST_F(KLSaisieEventControllerTest, TheMapTabSaysWhenTheInternetIsOutOfReachAndLocatesAPlace)
+TEST_F(KLSaisieEventControllerTest, TheMapTabShowsThePlaceOrSaysWhyNotAndLocatesAPlace)
 {
-    ScriptedReachability internet;
+    KLScopedCarte carte;
     KLLieu brest(&doc());
     // A town no gazetteer knows: it stays without coordinates.
     brest.setVille(QStringLiteral("Kerbiquet-sur-Rien"));
@@ -686,23 +678,38 @@ TEST_F(KLSaisieEventControllerTest, TheMapTabSaysWhenTheInternetIsOutOfReachAndL
     seed(QStringLiteral("UPDATE Evenements SET CodeLieu = %1 WHERE CodeID = %2;")
              .arg(brest.codeID())
              .arg(kDeces));
-    panel->reloadAndSelectEvent(kDeces);
-    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
-    panel->selectOngletAtIndex(4);
-    auto *message = qobject_cast<QLabel *>(panel->widgetNamed(QStringLiteral("lieuNonLocalise")));
-    auto *locate = qobject_cast<QPushButton *>(panel->widgetNamed(QStringLiteral("btnGeolocaliser")));
-    ASSERT_TRUE(message && locate);
-    EXPECT_FALSE(locate->isHidden()) << "a place without coordinates";
+    auto *map = qobject_cast<KLViewLieu *>(panel->widgetNamed(QStringLiteral("carte")));
+    ASSERT_TRUE(map);
+    KLLocaliseController *placeholder = panel->localiseController();
+    QWidget *shown = placeholder->view();
+    QPushButton *locate = placeholder->btnGeoloc();
+    QLabel *message = placeholder->messageErreur();
+    const auto state = [&] {
+        if (!shown->isVisible())
+            return map->isVisible() ? QStringLiteral("map") : QStringLiteral("nothing");
+        return QStringLiteral("placeholder%1%2")
+            .arg(message->isVisible() ? QStringLiteral(" message") : QString())
+            .arg(locate->isVisible() ? QStringLiteral(" button") : QString());
+    };
 
-    internet.reachable = false;
-    panel->loadCarte();
-    EXPECT_EQ(
-        message->text(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LIEU_ALERT_PAS_INTERNET")));
-    EXPECT_TRUE(locate->isHidden());
-    internet.reachable = true;
-    KLNotificationCenter::defaultCenter().post(KLReachabilityLieuChangedOK, nullptr);
-    EXPECT_TRUE(message->text().isEmpty());
-    EXPECT_FALSE(locate->isHidden());
+    // Nothing is done while another tab is shown.
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+    EXPECT_EQ(state(), QStringLiteral("nothing"));
+    panel->selectOngletAtIndex(4);
+    EXPECT_EQ(state(), QStringLiteral("placeholder button")) << "a place without coordinates (2)";
+    EXPECT_EQ(shown->geometry(), panel->widgetNamed(QStringLiteral("vueCarte"))->rect());
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kNaissance));
+    EXPECT_EQ(state(), QStringLiteral("placeholder")) << "an event without a place (1)";
+    panel->tableViewEvents()->clearSelection();
+    EXPECT_EQ(state(), QStringLiteral("placeholder")) << "no event (3)";
+    {
+        KLCarteDatabase::setShared(std::make_shared<KLCarteDatabase>(QString()));
+        panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kDeces));
+        EXPECT_EQ(state(), QStringLiteral("placeholder message")) << "no map (0)";
+        KLCarteDatabase::setShared(carte.shared());
+        KLNotificationCenter::defaultCenter().post(KLReachabilityLieuChangedOK, nullptr);
+        EXPECT_EQ(state(), QStringLiteral("placeholder button"));
+    }
 
     // Without the place's window: the under-development alert.
     QTest::mouseClick(locate, Qt::LeftButton);
@@ -714,14 +721,16 @@ TEST_F(KLSaisieEventControllerTest, TheMapTabSaysWhenTheInternetIsOutOfReachAndL
     QTest::mouseClick(locate, Qt::LeftButton);
     EXPECT_EQ(maker.madeFor, QList<qint64> { brest.codeID() }) << "one window at a time";
     EXPECT_EQ(LocatingWindow::shown, brest.codeID());
-    ASSERT_EQ(LocatingWindow::originOwner, panel);
-    // The window gave the place its coordinates: the tab shows them.
+    ASSERT_EQ(LocatingWindow::originOwner, placeholder);
+    // The window gave the place its coordinates: the tab shows it on the map.
     seed(QStringLiteral("UPDATE Lieux SET Latitude = 48.39, Longitude = -4.49 WHERE CodeID = %1;")
              .arg(brest.codeID()));
     LocatingWindow::originOwner->retourSaisieLieu(brest.codeID());
     EXPECT_EQ(maker.open, 0);
-    EXPECT_TRUE(message->text().contains(QStringLiteral("48.39")));
-    EXPECT_TRUE(locate->isHidden());
+    EXPECT_EQ(state(), QStringLiteral("map"));
+    EXPECT_NEAR(map->map()->centre().x(), 48.39, 1e-9);
+    EXPECT_NEAR(map->map()->centre().y(), -4.49, 1e-9);
+    EXPECT_EQ(map->kind(), 0);
     EXPECT_EQ(alerts.requests.size(), 1);
 }
 
