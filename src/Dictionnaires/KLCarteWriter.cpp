@@ -94,13 +94,14 @@ void grow(QHash<QString, KLGeoBox> &extents, const QString &code, const KLGeoBox
     box.north = std::max(box.north, other.north);
 }
 
-// Distinct points of a closed ring (its closing point not counted).
-qsizetype distinctPoints(const QPolygonF &ring)
+// Whether a simplified ring still encloses something: three points and its
+// closing one, not all on one line of latitude or longitude.
+bool enclosesArea(const QPolygonF &ring)
 {
-    QSet<QPair<double, double>> seen;
-    for (const QPointF &p : ring)
-        seen.insert({ p.x(), p.y() });
-    return seen.size();
+    if (ring.size() < 4)
+        return false;
+    const QRectF box = ring.boundingRect();
+    return box.width() > 0 && box.height() > 0;
 }
 
 class Statement
@@ -160,8 +161,9 @@ KLResult<void> KLCarteWriter::open()
                  m_path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK)
         fail(QStringLiteral("cannot create ") + m_path);
-    else if (sqlite3_exec(m_db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN", nullptr,
-                 nullptr, nullptr)
+    else if (sqlite3_exec(m_db,
+                 "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -262144; BEGIN",
+                 nullptr, nullptr, nullptr)
             != SQLITE_OK
         || sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(QStringLiteral("cannot write the schema"));
@@ -206,7 +208,7 @@ void KLCarteWriter::addRings(int kind, const QString &codePays, const QList<QPol
         const bool closed = full.isClosed();
         for (const KLCarteLevel level : kLevels) {
             const QPolygonF points = simplify(full, KLCarteDatabase::tolerance(level));
-            if (closed ? distinctPoints(points) < 3 : points.size() < 2)
+            if (closed ? !enclosesArea(points) : points.size() < 2)
                 continue;
             const QByteArray blob = encodePoints(points);
             sqlite3_reset(ring.get());
@@ -230,27 +232,32 @@ void KLCarteWriter::addRings(int kind, const QString &codePays, const QList<QPol
     }
 }
 
-void KLCarteWriter::addTown(const KLCarteTown &town)
+void KLCarteWriter::addTowns(const QList<KLCarteTown> &towns)
 {
     Statement row(m_db, "INSERT OR REPLACE INTO towns VALUES (?, ?, ?, ?, ?, ?)");
     Statement box(m_db, "INSERT OR REPLACE INTO towns_box VALUES (?, ?, ?, ?, ?, ?, ?)");
     if (!row || !box)
-        return fail(QStringLiteral("cannot add a town"));
-    sqlite3_bind_int64(row.get(), 1, town.id);
-    bindText(row.get(), 2, town.nom);
-    bindText(row.get(), 3, town.codePays.toUpper());
-    sqlite3_bind_double(row.get(), 4, town.latitude);
-    sqlite3_bind_double(row.get(), 5, town.longitude);
-    sqlite3_bind_int(row.get(), 6, town.rang);
-    sqlite3_bind_int64(box.get(), 1, town.id);
-    sqlite3_bind_double(box.get(), 2, town.longitude);
-    sqlite3_bind_double(box.get(), 3, town.longitude);
-    sqlite3_bind_double(box.get(), 4, town.latitude);
-    sqlite3_bind_double(box.get(), 5, town.latitude);
-    sqlite3_bind_int(box.get(), 6, town.rang);
-    sqlite3_bind_int(box.get(), 7, town.rang);
-    if (sqlite3_step(row.get()) != SQLITE_DONE || sqlite3_step(box.get()) != SQLITE_DONE)
-        fail(QStringLiteral("cannot add the town ") + town.nom);
+        return fail(QStringLiteral("cannot add towns"));
+    for (const KLCarteTown &town : towns) {
+        const int rang = std::clamp(town.rang, 0, KLCarteDatabase::kMaxRang);
+        sqlite3_reset(row.get());
+        sqlite3_bind_int64(row.get(), 1, town.id);
+        bindText(row.get(), 2, town.nom);
+        bindText(row.get(), 3, town.codePays.toUpper());
+        sqlite3_bind_double(row.get(), 4, town.latitude);
+        sqlite3_bind_double(row.get(), 5, town.longitude);
+        sqlite3_bind_int(row.get(), 6, rang);
+        sqlite3_reset(box.get());
+        sqlite3_bind_int64(box.get(), 1, town.id);
+        sqlite3_bind_double(box.get(), 2, town.longitude);
+        sqlite3_bind_double(box.get(), 3, town.longitude);
+        sqlite3_bind_double(box.get(), 4, town.latitude);
+        sqlite3_bind_double(box.get(), 5, town.latitude);
+        sqlite3_bind_int(box.get(), 6, rang);
+        sqlite3_bind_int(box.get(), 7, rang);
+        if (sqlite3_step(row.get()) != SQLITE_DONE || sqlite3_step(box.get()) != SQLITE_DONE)
+            return fail(QStringLiteral("cannot add the town ") + town.nom);
+    }
 }
 
 KLResult<void> KLCarteWriter::finish()
@@ -266,7 +273,8 @@ KLResult<void> KLCarteWriter::finish()
             bindText(extent.get(), 1, it.key());
             sqlite3_bind_double(extent.get(), 2, it->west);
             sqlite3_bind_double(extent.get(), 3, it->south);
-            sqlite3_bind_double(extent.get(), 4, it->east);
+            // Cut at the 180th meridian: outlines that cross it run beyond.
+            sqlite3_bind_double(extent.get(), 4, std::min(it->east, 180.0));
             sqlite3_bind_double(extent.get(), 5, it->north);
             if (sqlite3_step(extent.get()) != SQLITE_DONE)
                 fail(QStringLiteral("cannot write the extent of ") + it.key());

@@ -42,7 +42,8 @@ public:
     // level are left out of it. Land rings also grow the country's extent.
     void addLandRings(const QString &codePays, const QList<QPolygonF> &rings);
     void addBorderRings(const QString &codePays, const QList<QPolygonF> &rings);
-    void addTown(const KLCarteTown &town);
+    void addTown(const KLCarteTown &town) { addTowns({ town }); }
+    void addTowns(const QList<KLCarteTown> &towns);
     // Writes the extents and the information table and commits; the first
     // error met since open() when one was.
     KLResult<void> finish();

@@ -237,3 +237,51 @@ TEST(KLCarteWriterTest, RanksSpreadTheTownsOverTheMap)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(KLCarteDatabaseGeneratedTest, TheGeneratedMapHoldsFranceItsTownsAndThePacific)
+{
+    KLCarteDatabase db(
+        QStringLiteral(KINLOOM_REFDB_DIR "/") + QString::fromLatin1(KLCarteDatabase::fileName));
+    ASSERT_TRUE(db.availability().ok()) << db.availability().error().detail.toStdString();
+    const auto france = db.countryExtent(QStringLiteral("FR"));
+    ASSERT_TRUE(france);
+    EXPECT_NEAR(france->south, 41.3, 0.5);
+    EXPECT_NEAR(france->north, 51.1, 0.5);
+    EXPECT_NEAR(france->west, -5.1, 0.5);
+    EXPECT_NEAR(france->east, 9.6, 0.5);
+
+    // The gazetteer's country names lead to the map's codes.
+    {
+        KLScopedReferenceData reference;
+        EXPECT_EQ(db.countryCodeForName(QStringLiteral("France")), "FR");
+        EXPECT_EQ(db.countryCodeForName(QStringLiteral("Allemagne")), "DE");
+        EXPECT_EQ(db.countryCodeForName(QStringLiteral("Espagne")), "ES");
+    }
+
+    // Paris among the towns around its centre, and Paris the first.
+    const QList<KLCarteTown> near = db.towns({ 2.3022, 48.8066, 2.4022, 48.9066 }, 50);
+    ASSERT_FALSE(near.isEmpty());
+    EXPECT_TRUE(townIds(near).contains(80503));
+    EXPECT_EQ(near.first().nom, "Paris");
+    // A frame of France reads its land at the fine level and a bounded
+    // number of towns.
+    const KLGeoBox frame { -5.5, 41, 10, 51.5 };
+    EXPECT_TRUE(codes(db.landRings(KLCarteLevel::Fine, frame)).contains("FR"));
+    EXPECT_EQ(db.towns(frame, 500).size(), 500);
+    // Outlines across the 180th meridian come from both sides.
+    const QSet<QString> fiji = codes(db.landRings(KLCarteLevel::Medium, { 175, -22, -178, -12 }));
+    EXPECT_TRUE(fiji.contains("FJ"));
+    EXPECT_TRUE(codes(db.landRings(KLCarteLevel::Coarse, { -180, 60, -170, 70 })).contains("RU"));
+    for (const KLCarteRing &ring : db.landRings(KLCarteLevel::Coarse, { -180, 60, -170, 70 })) {
+        if (ring.codePays == "RU") {
+            EXPECT_LE(ring.points.boundingRect().left(), -170);
+        }
+    }
+    // Large countries have their states as border lines.
+    EXPECT_TRUE(codes(db.borderLines(KLCarteLevel::Medium, { -100, 30, -95, 35 })).contains("US"));
+}
+
+} // namespace
