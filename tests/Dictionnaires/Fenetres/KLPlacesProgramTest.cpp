@@ -22,6 +22,7 @@
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 #include "Saisie/Evenements/KLSaisieEventModel.h"
 #include "Saisie/Fenetres/KLPickLieuController.h"
+#include "support/KLCarteFixture.h"
 #include "support/KLFamilyRecords.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,8 @@ protected:
         return panel;
     }
 
+    // The small map of the tests as the program's map.
+    KLScopedCarte carte;
     qint64 jean = 0;
     qint64 quimperle = 0;
     qint64 event = 0;
@@ -187,11 +190,21 @@ TEST_F(KLPlacesProgramTest, TheGeolocateButtonOpensTheEventsPlace)
     ASSERT_TRUE(startOnJean());
     KLSaisieEventController *panel = panelOnTheEvent();
     ASSERT_TRUE(panel);
-    auto *geolocate = panel->widgetNamed(QStringLiteral("btnGeolocaliser"));
-    if (auto *button = qobject_cast<QAbstractButton *>(geolocate); button && button->isVisible())
-        QTest::mouseClick(button, Qt::LeftButton);
-    else
-        panel->localiseLieu();
+    // The map tab: the place has no coordinates, its placeholder offers to locate it.
+    panel->selectOngletAtIndex(4);
+    klEndTurn();
+    QAbstractButton *geolocate = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            for (QAbstractButton *button :
+                panel->widgetNamed(QStringLiteral("vueCarte"))->findChildren<QAbstractButton *>())
+                if (button->objectName() == QLatin1String("btnGeoloc") && button->isVisible())
+                    geolocate = button;
+            return geolocate != nullptr;
+        },
+        kWaitMs))
+        << "the geolocate button";
+    QTest::mouseClick(geolocate, Qt::LeftButton);
     KLSaisieLieuWinController *dialog = waitForPlaceDialog();
     ASSERT_TRUE(dialog) << "the place dialog";
     EXPECT_EQ(dialog->codeIdOrigine(), quimperle);

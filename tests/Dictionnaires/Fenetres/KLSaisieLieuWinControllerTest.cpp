@@ -6,6 +6,7 @@
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "support/KLCarteFixture.h"
 #include "support/KLReferenceData.h"
 
 #include <QAbstractItemModelTester>
@@ -129,6 +130,7 @@ protected:
     }
 
     KLScopedReferenceData reference;
+    KLScopedCarte carte;
     KLRecordingPlaceOwner placeOwner { owner };
     qint64 rennes = 0;
     qint64 brest = 0;
@@ -389,19 +391,27 @@ TEST_F(KLSaisieLieuTest, CompleteFillsEmptyFieldsReplaceAllSeven)
 
     QEvent enter(QEvent::Enter);
     QEvent leave(QEvent::Leave);
+    const QStringList before = texts(*dialog);
+    QStringList previews;
+    QStringList completed;
+    for (int tag = 0; tag < KLSaisieLieuRules::kTagCount; ++tag) {
+        previews << (before.at(tag).isEmpty() ? values.at(tag) : QString());
+        completed << (before.at(tag).isEmpty() ? values.at(tag) : before.at(tag));
+    }
+    ASSERT_EQ(before.at(Tag::Departement), QString()) << "the fixture leaves fields empty";
     QCoreApplication::sendEvent(dialog->btnCompleter(), &enter);
-    EXPECT_EQ(texts(*dialog).mid(0, 2), (QStringList { "Saint-Malo", "99999" }));
-    EXPECT_EQ(placeholders(*dialog).mid(2), values.mid(2)) << "previews in the empty fields only";
+    EXPECT_EQ(texts(*dialog), before);
+    EXPECT_EQ(placeholders(*dialog), previews) << "previews in the empty fields only";
     EXPECT_EQ(
         dialog->textField(Tag::Departement)->palette().color(QPalette::PlaceholderText), QColor(Qt::blue));
     QCoreApplication::sendEvent(dialog->btnCompleter(), &leave);
     EXPECT_EQ(placeholders(*dialog), QStringList(7, QString()));
-    EXPECT_EQ(texts(*dialog).mid(0, 2), (QStringList { "Saint-Malo", "99999" }));
+    EXPECT_EQ(texts(*dialog), before);
 
     QCoreApplication::sendEvent(dialog->btnCompleter(), &enter);
     dialog->completerLieu();
     QCoreApplication::sendEvent(dialog->btnCompleter(), &leave);
-    EXPECT_EQ(texts(*dialog), QStringList({ "Saint-Malo", "99999" }) + values.mid(2));
+    EXPECT_EQ(texts(*dialog), completed) << "kept after leaving";
     EXPECT_EQ(dialog->leLieu().codeID(), bare);
 
     QCoreApplication::sendEvent(dialog->btnRemplacer(), &enter);
@@ -409,10 +419,15 @@ TEST_F(KLSaisieLieuTest, CompleteFillsEmptyFieldsReplaceAllSeven)
     EXPECT_EQ(placeholders(*dialog), values);
     dialog->remplacerLieu();
     QCoreApplication::sendEvent(dialog->btnRemplacer(), &leave);
-    EXPECT_EQ(texts(*dialog), values);
+    const KLLieu &replaced = dialog->leLieu();
+    EXPECT_EQ(texts(*dialog),
+        (QStringList { replaced.bindVille(), replaced.bindCodeLieu(), replaced.bindDepartement(),
+             replaced.bindRegion(), replaced.bindPays() }
+            + values.mid(Tag::Latitude)))
+        << "the replacement's display forms";
     EXPECT_EQ(dialog->leLieu().codeID(), bare);
     dialog->validateModalWindow();
-    EXPECT_EQ(row(bare), values.join(QLatin1Char('|')));
+    EXPECT_EQ(row(bare).toStdString(), values.join(QLatin1Char('|')).toStdString());
 }
 
 } // namespace
