@@ -40,6 +40,8 @@ QString trimmed(const QString &text)
 }
 
 constexpr int kTypeViewerLieu = 7;
+// The height of the fields, map and results above the note.
+constexpr int kMinimumPlaceHeight = 330;
 // The map's kind in this dialog.
 constexpr int kMapKindSaisie = 1;
 // The formatter's kinds of the place parts.
@@ -85,6 +87,11 @@ KLSaisieLieuWinController::KLSaisieLieuWinController(MyDocument &document, qint6
     m_splitPlace->addSubview(form.paneChamps);
     m_splitPlace->addSubview(form.vueCarte);
     m_splitPlace->addSubview(form.paneRecherche);
+    // The fields, the map and the results over the note, which takes what is left.
+    m_splitPlace->setMinimumHeight(kMinimumPlaceHeight);
+    m_splitPlace->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (auto *entree = qobject_cast<QBoxLayout *>(fieldsHost()->parentWidget()->layout()))
+        entree->setStretchFactor(fieldsHost(), 3);
     auto *mapLayout = new QVBoxLayout(m_vueCarte);
     mapLayout->setContentsMargins(0, 0, 0, 0);
     m_map = new KLViewLieu(m_vueCarte);
@@ -113,6 +120,9 @@ KLSaisieLieuWinController::KLSaisieLieuWinController(MyDocument &document, qint6
     m_tableView->horizontalHeader()->setStretchLastSection(true);
     m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tableView->verticalHeader()->setDefaultSectionSize(m_tableView->fontMetrics().height() + 4);
+    m_tableView->setWordWrap(false);
+    m_tableView->setTextElideMode(Qt::ElideRight);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
