@@ -1,5 +1,7 @@
 // Pictures of a family file's main window: the family-core tab and the
-// person-entry tab with their palette columns and the event panel, the
+// person-entry tab with their palette columns and the event panel (and its
+// map tab: a birth place on the offline map, a death place without
+// coordinates under the placeholder that offers to locate it), the
 // grouped family entry tab and the dynamic-tree tab; and the family core's
 // media strip of Paul's three pictures with its bar shown, then a frame of
 // its slideshow.
@@ -10,6 +12,8 @@
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Dictionnaires/KLCarteDatabase.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLHudPanelDiaporama.h"
 #include "Medias/Fenetres/KLMediaViewer.h"
@@ -19,6 +23,7 @@
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLMediaRecords.h"
+#include "support/KLReferenceData.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +47,18 @@ void showMode(MyDocument &document, int mode)
     document.changeModeAffichageSaisieParenteByCode(mode);
 }
 
+// A place of France (no coordinates: 0, 0).
+qint64 place(MyDocument &document, const char *ville, double latitude, double longitude)
+{
+    KLLieu lieu(&document);
+    lieu.setVille(QString::fromUtf8(ville));
+    lieu.setPays(QStringLiteral("France"));
+    lieu.setLatitude(latitude);
+    lieu.setLongitude(longitude);
+    EXPECT_TRUE(lieu.saveLieu().ok());
+    return lieu.codeID();
+}
+
 TEST_F(KLScreens, MainWindow)
 {
     if (screensFolder("en").isEmpty())
@@ -56,6 +73,10 @@ TEST_F(KLScreens, MainWindow)
     ASSERT_TRUE(support.connectDbPreferencesApplication(false));
     KLAppControllerServices services;
     KLAppController controller(services, defaults);
+    // The map the build generated.
+    KLScopedReferenceData reference;
+    const auto previousMap = KLCarteDatabase::setShared(std::make_shared<KLCarteDatabase>(
+        KLScopedReferenceData::generatedPath(QString::fromLatin1(KLCarteDatabase::fileName))));
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
@@ -102,6 +123,11 @@ TEST_F(KLScreens, MainWindow)
                            "MainEventNaissanceTri = (SELECT DateTri FROM Evenements WHERE CodeID = 140), "
                            "MainEventDecesTri = (SELECT DateTri FROM Evenements WHERE CodeID = 144) "
                            "WHERE CodeID = 110;"));
+        seed(document.connection(),
+            QStringLiteral("UPDATE Evenements SET CodeLieu = %1 WHERE CodeID = 140;"
+                           "UPDATE Evenements SET CodeLieu = %2 WHERE CodeID = 144;")
+                .arg(place(document, "Saint-Malo", 48.64738, -2.00877))
+                .arg(place(document, "Kerbiquet-sur-Rien", 0, 0)));
         // Three pictures of Paul.
         const struct {
             const char *name;
@@ -138,6 +164,14 @@ TEST_F(KLScreens, MainWindow)
             = dynamic_cast<KLSaisieEventController *>(document.subsystems().saisieIndiEventCtrl.get()))
             events->EventByID(144);
         writeScreen(window, folder, QStringLiteral("main-window-person-entry"));
+        if (auto *events
+            = dynamic_cast<KLSaisieEventController *>(document.subsystems().saisieIndiEventCtrl.get())) {
+            events->selectOngletAtIndex(4);
+            writeScreen(events->view(), folder, QStringLiteral("event-map-placeholder"));
+            events->EventByID(140);
+            writeScreen(events->view(), folder, QStringLiteral("event-map"));
+            events->selectOngletAtIndex(0);
+        }
         tabs->setCurrentIndex(2);
         // The parents box unfolded, as a user opens it.
         if (auto *parents
@@ -159,6 +193,7 @@ TEST_F(KLScreens, MainWindow)
         writeScreen(window, folder, QStringLiteral("main-window-dynamic-tree"));
         document.close();
     }
+    KLCarteDatabase::setShared(previousMap);
     KLAppController::setAppSupport(nullptr);
 }
 

@@ -62,6 +62,8 @@ KLHomePageController::KLHomePageController(
     }
     d->form.popupOpenTypes->setMenu(openTypes);
     d->form.labelVersion->setText(strRevision());
+    // The credit of the offline map's data goes with the version.
+    d->form.labelVersion->setToolTip(text("KLLOC_CARTE_CREDIT"));
 
     connect(d->form.buttonRecentFiles, &QPushButton::clicked, this, &KLHomePageController::openRecentFile);
     connect(d->form.popupRecentFiles, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -19,7 +19,7 @@ public:
     static constexpr double kMinZoom = 1.0;
     static constexpr double kMaxZoom = 14.0;
     // The zoom of centreOn and of a town found by a search.
-    static constexpr double kTownZoom = 11.0;
+    static constexpr double kTownZoom = 10.0;
 
     // The map on the process's map database, as it stands at each use.
     explicit KLOfflineMap(QWidget *parent = nullptr);

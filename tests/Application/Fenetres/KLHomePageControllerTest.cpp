@@ -236,7 +236,7 @@ TEST_F(KLHomePageWindow, FormTextsAreLocalised)
         KLHomePageController page(controller.get(), defaults.get());
         QStringList texts;
         for (const QLabel *label : page.findChildren<QLabel *>())
-            texts << label->text();
+            texts << label->text() << label->toolTip();
         for (const QPushButton *button : page.findChildren<QPushButton *>())
             texts << button->text();
         texts << itemTexts(page.popupOpenTypes()) << page.popupRecentFiles()->placeholderText()
