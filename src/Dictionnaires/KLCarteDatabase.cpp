@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace
@@ -37,7 +38,8 @@ struct QueryPart {
 
 QList<KLGeoBox> splitAtAntimeridian(const KLGeoBox &box)
 {
-    if (box.isEmpty() || box.west != box.west || box.east != box.east)
+    if (std::isnan(box.west) || std::isnan(box.east) || std::isnan(box.south) || std::isnan(box.north)
+        || box.isEmpty())
         return {};
     if (!box.crossesAntimeridian())
         return { box };

@@ -104,13 +104,17 @@ public:
     const QString &path() const;
 
     // The land rings (kind 0) and state outlines (kind 1) of the level whose
-    // box meets the box, in the file's order.
+    // box meets the box, in the file's order. Rings hold no holes: an
+    // enclave (Lesotho, San Marino) is a country of its own, drawn over the
+    // one around it. Outlines that cross the 180th meridian are stored with
+    // longitudes beyond 180; a box just east of -180 gets them moved by -360.
     QList<KLCarteRing> landRings(KLCarteLevel level, const KLGeoBox &box) const;
     QList<KLCarteRing> borderLines(KLCarteLevel level, const KLGeoBox &box) const;
     // The towns inside the box, highest rank first, at most limit of them.
     QList<KLCarteTown> towns(const KLGeoBox &box, int limit) const;
-    // The box of a country's land by its code (case does not count); none
-    // for a code the map does not know.
+    // The box of a country's land by its code (case does not count), cut at
+    // the 180th meridian (Russia and Fiji reach it); none for a code the map
+    // does not know.
     std::optional<KLGeoBox> countryExtent(const QString &codePays) const;
     // The code of a country named as a place names it ("France", "FRANCE",
     // "Belgique"), through the gazetteer; empty when the gazetteer does not

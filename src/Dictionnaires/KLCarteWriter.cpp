@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -206,10 +207,13 @@ void KLCarteWriter::addRings(int kind, const QString &codePays, const QList<QPol
         if (kind == 0)
             grow(m_extents, code, boxOf(full));
         const bool closed = full.isClosed();
-        for (const KLCarteLevel level : kLevels) {
-            const QPolygonF points = simplify(full, KLCarteDatabase::tolerance(level));
+        // Finest first, each level simplified from the one before: the
+        // whole ring is walked once.
+        QPolygonF points = full;
+        for (auto level = std::rbegin(kLevels); level != std::rend(kLevels); ++level) {
+            points = simplify(points, KLCarteDatabase::tolerance(*level));
             if (closed ? !enclosesArea(points) : points.size() < 2)
-                continue;
+                break;
             const QByteArray blob = encodePoints(points);
             sqlite3_reset(ring.get());
             sqlite3_bind_int(ring.get(), 1, kind);
@@ -224,8 +228,8 @@ void KLCarteWriter::addRings(int kind, const QString &codePays, const QList<QPol
             sqlite3_bind_double(box.get(), 3, b.east);
             sqlite3_bind_double(box.get(), 4, b.south);
             sqlite3_bind_double(box.get(), 5, b.north);
-            sqlite3_bind_int(box.get(), 6, int(level));
-            sqlite3_bind_int(box.get(), 7, int(level));
+            sqlite3_bind_int(box.get(), 6, int(*level));
+            sqlite3_bind_int(box.get(), 7, int(*level));
             if (sqlite3_step(box.get()) != SQLITE_DONE)
                 return fail(QStringLiteral("cannot index a ring of ") + code);
         }

@@ -38,8 +38,9 @@ public:
     KLResult<void> open();
     void addCountry(const QString &codePays, const QString &nom);
     // The rings at full detail; each level gets them simplified at its
-    // tolerance, and rings that shrink below three distinct points at a
-    // level are left out of it. Land rings also grow the country's extent.
+    // tolerance (from the next finer level's form), and a ring that no
+    // longer encloses an area at a level is left out of it and the coarser ones. Land rings also grow the
+    // country's extent.
     void addLandRings(const QString &codePays, const QList<QPolygonF> &rings);
     void addBorderRings(const QString &codePays, const QList<QPolygonF> &rings);
     void addTown(const KLCarteTown &town) { addTowns({ town }); }

@@ -68,6 +68,7 @@ TEST_F(KLCarteDatabaseTest, RingsAreThoseThatCrossTheBoxAtTheirLevel)
         { "the Atlantic", { -30, 30, -20, 40 }, {} },
         { "across the Pacific", kPacific, {} },
         { "upside down", { -5, 49, -1, 47 }, {} },
+        { "not a number", { std::nan(""), 40, 10, 52 }, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
