@@ -1,6 +1,7 @@
 #include "Dictionnaires/KLEntryWrites.h"
 
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Objets DB/KLProfession.h"
@@ -162,6 +163,18 @@ KLResult<void> saveProfession(
             QStringLiteral("progressIndicatorStopProfessionNotification"), document);
     }
     return done;
+}
+
+KLResult<void> saveLieu(KLLieu &lieu, qint64 temporaryOwner)
+{
+    MyDocument *document = lieu.mainDocument();
+    return inTransaction(document, [&]() -> KLResult<void> {
+        if (auto saved = lieu.saveLieu(); !saved)
+            return saved;
+        if (auto saved = saveNoteOf(lieu); !saved)
+            return saved;
+        return moveTemporaryLiens(document, temporaryOwner, lieu.codeID());
+    });
 }
 
 } // namespace KLEntryWrites

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class KLLieu;
 class KLNom;
 class KLPrenom;
 class KLProfession;
@@ -49,4 +50,8 @@ KLResult<void> respellPrenom(KLPrenom &prenom, const QString &newText);
 // The document's recognition lists are forgotten.
 KLResult<void> saveProfession(
     KLProfession &profession, const QString &oldWording, bool rewrite, qint64 temporaryOwner);
+
+// The place (completed and located as KLLieu::saveLieu does) with its note;
+// the links of the temporary owner move to it.
+KLResult<void> saveLieu(KLLieu &lieu, qint64 temporaryOwner);
 } // namespace KLEntryWrites

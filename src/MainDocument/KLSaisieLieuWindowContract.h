@@ -24,6 +24,7 @@ public:
 class KLSaisieLieuWindow : public KLDocumentWindowHandle
 {
 public:
+    using OwnerType = KLSaisieLieuOwner;
     // The place to edit; for a new place, its town is the text typed in the field.
     virtual void setLeLieu(const KLLieu &lieu) = 0;
     // The object to call back when the window ends.
@@ -42,6 +43,7 @@ public:
 class KLSaisieLieuWindowMaker : public KLWindowMakerSlot<KLSaisieLieuWindowMaker>
 {
 public:
+    using WindowType = KLSaisieLieuWindow;
     static constexpr qint64 kNouveauLieu = -5;
     // The window for the document on the place of the identifier
     // (kNouveauLieu for a new place).

@@ -10,6 +10,7 @@
 #include "Dictionnaires/Fenetres/KLDicoPrenomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoProfessionsWindowController.h"
 #include "Dictionnaires/Fenetres/KLSaisieAdressesWinController.h"
+#include "Dictionnaires/Fenetres/KLSaisieLieuWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
@@ -198,6 +199,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieNomWinController::Maker, KLSaisieNomWindowMaker> saisieNom;
     KLMaker<KLSaisiePrenomWinController::Maker, KLSaisiePrenomWindowMaker> saisiePrenom;
     KLMaker<KLSaisieProfessionWinController::Maker, KLSaisieProfessionWindowMaker> saisieProfession;
+    KLMaker<KLSaisieLieuWinController::Maker, KLSaisieLieuWindowMaker> saisieLieu;
     KLMaker<KLDicoNomsWindowController::Maker, KLDicoNomsWindowMaker> dicoNoms;
     KLMaker<KLDicoPrenomsWindowController::Maker, KLDicoPrenomsWindowMaker> dicoPrenoms;
     KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;

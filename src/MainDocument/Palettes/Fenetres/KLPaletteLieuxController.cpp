@@ -199,6 +199,10 @@ void KLPaletteLieuxController::invalidate()
         m_observing = false;
     }
     m_timerRecherche->stop();
+    if (std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu)) {
+        window->closeModalFirstLevel();
+        window->close();
+    }
     // The view goes later than the rows, which the palette owns.
     if (m_tableViewLieux)
         m_tableViewLieux->setModel(nullptr);
@@ -290,8 +294,7 @@ void KLPaletteLieuxController::selectRow(int row)
 
 void KLPaletteLieuxController::addLieu()
 {
-    // The place edit window is not built yet.
-    KLAppControllerServices::showUnderDevelopment();
+    openSaisieLieu(KLSaisieLieuWindowMaker::kNouveauLieu);
 }
 
 void KLPaletteLieuxController::editLieu()
@@ -302,12 +305,36 @@ void KLPaletteLieuxController::editLieu()
     }
     if (KLFauxModal::fauxModalEnCours() || selectedCodeID() <= 0)
         return;
-    KLAppControllerServices::showUnderDevelopment();
+    openSaisieLieu(selectedCodeID());
+}
+
+void KLPaletteLieuxController::openSaisieLieu(qint64 codeID)
+{
+    MyDocument *document = m_mainDocument;
+    if (!document || m_saisieLieu || KLFauxModal::fauxModalEnCours())
+        return;
+    KLSaisieLieuWindowMaker *maker = KLSaisieLieuWindowMaker::current();
+    if (!maker) {
+        KLAppControllerServices::showUnderDevelopment();
+        return;
+    }
+    m_saisieLieu = maker->make(*document, codeID);
+    if (!m_saisieLieu)
+        return;
+    m_saisieLieu->setOriginOwner(this);
+    m_saisieLieu->centre();
+    m_saisieLieu->openModalFirstLevel();
+    m_saisieLieu->show();
 }
 
 void KLPaletteLieuxController::retourSaisieLieu(qint64 codeID)
 {
-    if (codeID < 1)
+    // Taken from its holder first, so that a call back from the close finds it gone.
+    if (std::unique_ptr<KLSaisieLieuWindow> window = std::move(m_saisieLieu)) {
+        window->closeModalFirstLevel();
+        window->close();
+    }
+    if (codeID < 1 || !m_mainDocument)
         return;
     loadListe();
     if (const int row = m_model->rowOfCodeID(codeID); row >= 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainDocument/KLSaisieLieuWindowContract.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 
@@ -7,6 +8,8 @@
 #include <QPointer>
 #include <QTableView>
 #include <QWidget>
+
+#include <memory>
 
 class KLGestionPalettes;
 struct KLNotification;
@@ -25,8 +28,8 @@ class QToolButton;
 // buttons. It reloads when its document's data change, when a place is
 // added by completion in any file, and when the centre person changes;
 // nothing while it cannot be seen or while the document's update lock is
-// on. The place edit window is not there yet: add and edit say so.
-class KLPaletteLieuxController : public KLExpandablePaletteController
+// on. Add and edit open the place edit window over the main window.
+class KLPaletteLieuxController : public KLExpandablePaletteController, public KLSaisieLieuOwner
 {
     Q_OBJECT
 public:
@@ -53,9 +56,11 @@ public:
     void deleteLieu();
     void launchGoogleMap();
     void dicoLieu();
-    // The place edit window closed on that place (0 after a cancel): the
-    // list reloads and selects it when it shows it.
-    void retourSaisieLieu(qint64 codeID);
+    // The place edit window ended on that place (0 after a cancel): it is
+    // closed, and the list reloads and selects the place when it shows it.
+    void retourSaisieLieu(qint64 codeID) override;
+    // The place edit window while it is open.
+    KLSaisieLieuWindow *saisieLieu() const { return m_saisieLieu.get(); }
 
     const QList<qint64> &arrayCodesLieux() const;
     qint64 nombreLieuxTotal() const { return m_nombreLieuxTotal; }
@@ -76,6 +81,8 @@ public:
     QTimer *timerRecherche() const { return m_timerRecherche; }
 
 private:
+    // Opens the place edit window on the place (kNouveauLieu for a new one).
+    void openSaisieLieu(qint64 codeID);
     // The layout "PaletteLieux".
     QWidget *buildPaletteLieux();
     void controlTextDidChange();
@@ -83,6 +90,7 @@ private:
     void selectRow(int row);
 
     QPointer<MyDocument> m_mainDocument;
+    std::unique_ptr<KLSaisieLieuWindow> m_saisieLieu;
     KLPaletteLieuxModel *m_model = nullptr;
     QTimer *m_timerRecherche = nullptr;
     QPointer<QTableView> m_tableViewLieux;
