@@ -75,7 +75,6 @@ QVariantMap KLLocaliseLieu::traiteLigne(const QString &line)
 QVariantMap KLLocaliseLieu::parse(const QString &line)
 {
     ++m_lookups;
-    m_forms.clear();
     m_subdivision.clear();
     QVariantMap dico;
     // An empty line is one empty part.
@@ -123,10 +122,12 @@ QVariantMap KLLocaliseLieu::parse(const QString &line)
 
 QString KLLocaliseLieu::searchForm(const QString &part) const
 {
-    auto found = m_forms.constFind(part);
-    if (found == m_forms.constEnd())
-        found = m_forms.insert(part, m_data->traiteChaine(part));
-    return *found;
+    if (const auto found = m_forms.constFind(part); found != m_forms.constEnd())
+        return *found;
+    QString form = m_data->traiteChaine(part);
+    if (m_forms.size() < kMaxCachedLines)
+        m_forms.insert(part, form);
+    return form;
 }
 
 template <typename Lookup>

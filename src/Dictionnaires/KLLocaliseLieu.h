@@ -40,7 +40,8 @@ public:
     KLLocaliseLieu(const KLLocaliseLieu &) = delete;
     KLLocaliseLieu &operator=(const KLLocaliseLieu &) = delete;
 
-    // The answers kept at most; later distinct lines are parsed every time.
+    // The answers (and the search forms of parts) kept at most; later
+    // distinct lines are parsed every time.
     static constexpr qsizetype kMaxCachedLines = 200000;
 
     // The parts of the line (virtual: tests of the import put a fake in its
@@ -74,7 +75,8 @@ public:
 
 private:
     QVariantMap parse(const QString &line);
-    // The gazetteer's search form of a part, worked out once a line.
+    // The gazetteer's search form of a part, worked out once for all lines
+    // (country and division names come back on most of them).
     QString searchForm(const QString &part) const;
     // Sets the key to the part's trimmed text when a part, walked from the
     // last, has a search form that `code` turns into a code (stored under
