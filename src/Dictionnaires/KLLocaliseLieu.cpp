@@ -236,7 +236,13 @@ void KLLocaliseLieu::localiseLeLieu(QVariantMap &dico) const
     lieu.departement = textOf(dico, kDepartement);
     lieu.region = textOf(dico, kRegion);
     lieu.pays = textOf(dico, kPays);
-    if (m_data->localiseLieu(lieu)) {
+    // The texts are the parts trimmed, whose search forms are mostly known.
+    KLPlaceParts forms;
+    forms.ville = searchForm(lieu.ville);
+    forms.departement = searchForm(lieu.departement);
+    forms.region = searchForm(lieu.region);
+    forms.pays = searchForm(lieu.pays);
+    if (m_data->localiseLieu(lieu, forms)) {
         dico.insert(kLatitude, lieu.latitude);
         dico.insert(kLongitude, lieu.longitude);
     }

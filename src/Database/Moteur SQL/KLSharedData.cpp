@@ -13,6 +13,8 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
@@ -33,8 +35,22 @@ QStringList requiredTables(KLSharedData::Base base)
 
 std::atomic<quint64> nextSerial { 1 };
 
-// Each thread's connections, by instance; they close when the thread ends.
-using Connections = std::array<std::shared_ptr<KLDatabase>, 2>;
+// Each thread's connections, by instance, with the gazetteer's lookup
+// statements prepared on them; they close when the thread ends.
+struct Connections {
+    std::array<std::shared_ptr<KLDatabase>, 2> db;
+    std::array<sqlite3_stmt *, KLSharedData::LookupSlotCount> lookups {};
+
+    Connections() = default;
+    Connections(const Connections &) = delete;
+    Connections &operator=(const Connections &) = delete;
+    // The statements go before their connection.
+    ~Connections()
+    {
+        for (sqlite3_stmt *statement : lookups)
+            sqlite3_finalize(statement);
+    }
+};
 // False once the thread's table is gone (an instance that outlives it, such
 // as the process's own at exit, then leaves it alone).
 thread_local bool threadTableAlive = true;
@@ -131,7 +147,7 @@ KLSharedData::KLSharedData(const QString &databasePath, const QString &databaseL
     Connections &mine = threadTable.connections[m_serial];
     for (int i = 0; i < 2; ++i) {
         const Base base = Base(i);
-        const QString why = checkFile(m_files[i].path, base, mine[i]);
+        const QString why = checkFile(m_files[i].path, base, mine.db[i]);
         if (why.isEmpty())
             continue;
         const QString name = QString::fromLatin1(fileNames[i]);
@@ -141,6 +157,11 @@ KLSharedData::KLSharedData(const QString &databasePath, const QString &databaseL
             = klError(KLErrorCode::ReferenceDataUnavailable, {}, name + QStringLiteral(": ") + why, { name });
     }
     m_exceptions = chargeMotsCles();
+    for (auto it = m_exceptions.cbegin(); it != m_exceptions.cend(); ++it) {
+        const QStringList words = KLStringCat::stringUCD(KLStringCat::stringByTrimmingWhiteSpace(it.value()))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        m_exceptionForms.insert(it.key(), words.join(QLatin1Char(' ')));
+    }
 }
 
 KLSharedData::~KLSharedData()
@@ -163,10 +184,51 @@ std::shared_ptr<KLDatabase> KLSharedData::connection(Base base) const
     const File &file = m_files[int(base)];
     if (file.error.isError())
         return nullptr;
-    std::shared_ptr<KLDatabase> &slot = threadTable.connections[m_serial][int(base)];
+    std::shared_ptr<KLDatabase> &slot = threadTable.connections[m_serial].db[int(base)];
     if (!slot)
         slot = openReference(file.path);
     return slot;
+}
+
+sqlite3_stmt *KLSharedData::lookupRow(
+    LookupSlot slot, const QString &sql, std::initializer_list<QStringView> values) const
+{
+    const File &file = m_files[int(Base::Lieux)];
+    if (file.error.isError())
+        return nullptr;
+    Connections &mine = threadTable.connections[m_serial];
+    std::shared_ptr<KLDatabase> &db = mine.db[int(Base::Lieux)];
+    if (!db)
+        db = openReference(file.path);
+    if (!db)
+        return nullptr;
+    sqlite3_stmt *&statement = mine.lookups[slot];
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(db->sqliteHandle(), text.constData(), int(text.size()),
+                SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
+            != SQLITE_OK) {
+            qWarning().noquote() << "DB Error:" << sqlite3_errmsg(db->sqliteHandle())
+                                 << "\n  DB Query:" << sql;
+            sqlite3_finalize(statement);
+            statement = nullptr;
+            return nullptr;
+        }
+    }
+    // The texts stay where they are until the caller resets the statement.
+    int position = 1;
+    for (const QStringView value : values) {
+        const void *utf16 = value.isEmpty() ? static_cast<const void *>(u"") : value.utf16();
+        sqlite3_bind_text16(statement, position++, utf16, int(value.size() * 2), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        return statement;
+    if (rc != SQLITE_DONE)
+        qWarning().noquote() << "Error calling sqlite3_step (" << rc << ":"
+                             << sqlite3_errmsg(db->sqliteHandle()) << ")\n  " << sql;
+    sqlite3_reset(statement);
+    return nullptr;
 }
 
 void KLSharedData::clearSqlCache()
