@@ -58,6 +58,8 @@ KLLocaliseLieu::KLLocaliseLieu(std::shared_ptr<KLSharedData> data)
     , m_motsClesDepartements { QStringLiteral("county"), QStringLiteral("co.") }
     , m_data(std::move(data))
 {
+    for (const QString &keyword : std::as_const(m_motsClesCommune))
+        m_upperMotsClesCommune << keyword.toUpper();
 }
 
 KLLocaliseLieu::~KLLocaliseLieu() = default;
@@ -83,16 +85,17 @@ QVariantMap KLLocaliseLieu::parse(const QString &line)
     m_departmtOk = false;
     m_nbreDepart = parts.size();
     QStringList rest = parts;
+    m_line.clear();
+    for (const QString &part : parts)
+        m_line.push_back({ part, trimmed(part), m_data ? searchForm(part) : QString() });
 
     // The keywords stay in the texts stored: "Town of Springfield" is the
     // town. Town keywords ignore case, county keywords do not ("Orange
     // county" is one, "Orange County" is left to the gazetteer).
-    for (const QString &part : parts) {
-        const QString text = trimmed(part);
-        const QString upper = text.toUpper();
-        for (const QString &keyword : std::as_const(m_motsClesCommune)) {
-            const QString key = keyword.toUpper();
-            if (upper.startsWith(key) || upper.endsWith(key)) {
+    for (const LinePart &linePart : std::as_const(m_line)) {
+        const QString &text = linePart.text;
+        for (const QString &key : std::as_const(m_upperMotsClesCommune)) {
+            if (hasKeyword(text, key)) {
                 dico.insert(kCommune, text);
                 removeAllTrimmed(rest, text);
                 m_communeOk = true;
@@ -130,6 +133,41 @@ QString KLLocaliseLieu::searchForm(const QString &part) const
     return form;
 }
 
+const KLLocaliseLieu::LinePart *KLLocaliseLieu::linePart(const QString &part) const
+{
+    for (const LinePart &known : m_line) {
+        if (known.part.constData() == part.constData() && known.part.size() == part.size())
+            return &known;
+    }
+    return nullptr;
+}
+
+const KLLocaliseLieu::LinePart *KLLocaliseLieu::lineText(const QString &text) const
+{
+    for (const LinePart &known : m_line) {
+        if (known.text.constData() == text.constData() && known.text.size() == text.size())
+            return &known;
+    }
+    return nullptr;
+}
+
+bool KLLocaliseLieu::hasKeyword(const QString &text, const QString &upperKeyword)
+{
+    auto ascii = [](QStringView view) {
+        for (const QChar c : view) {
+            if (c.unicode() >= 0x80)
+                return false;
+        }
+        return true;
+    };
+    // Letters A to Z compare the same in capitals and without case.
+    if (ascii(text) && ascii(upperKeyword))
+        return text.startsWith(upperKeyword, Qt::CaseInsensitive)
+            || text.endsWith(upperKeyword, Qt::CaseInsensitive);
+    const QString upper = text.toUpper();
+    return upper.startsWith(upperKeyword) || upper.endsWith(upperKeyword);
+}
+
 template <typename Lookup>
 void KLLocaliseLieu::findFromEnd(QStringList &parts, QVariantMap &dico, const QString &key,
     const QString &codeKey, bool skipEmpty, Lookup code) const
@@ -137,13 +175,14 @@ void KLLocaliseLieu::findFromEnd(QStringList &parts, QVariantMap &dico, const QS
     if (!m_data)
         return;
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
-        const QString form = searchForm(parts.at(i));
+        const LinePart *known = linePart(parts.at(i));
+        const QString form = known ? known->form : searchForm(parts.at(i));
         if (skipEmpty && form.isEmpty())
             continue;
         const std::optional<QString> found = code(form);
         if (!found)
             continue;
-        dico.insert(key, trimmed(parts.at(i)));
+        dico.insert(key, known ? known->text : trimmed(parts.at(i)));
         dico.insert(codeKey, *found);
         parts.removeAt(i);
         return;
@@ -237,11 +276,15 @@ void KLLocaliseLieu::localiseLeLieu(QVariantMap &dico) const
     lieu.region = textOf(dico, kRegion);
     lieu.pays = textOf(dico, kPays);
     // The texts are the parts trimmed, whose search forms are mostly known.
+    auto formOf = [this](const QString &text) {
+        const LinePart *known = lineText(text);
+        return known ? known->form : searchForm(text);
+    };
     KLPlaceParts forms;
-    forms.ville = searchForm(lieu.ville);
-    forms.departement = searchForm(lieu.departement);
-    forms.region = searchForm(lieu.region);
-    forms.pays = searchForm(lieu.pays);
+    forms.ville = formOf(lieu.ville);
+    forms.departement = formOf(lieu.departement);
+    forms.region = formOf(lieu.region);
+    forms.pays = formOf(lieu.pays);
     if (m_data->localiseLieu(lieu, forms)) {
         dico.insert(kLatitude, lieu.latitude);
         dico.insert(kLongitude, lieu.longitude);

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 class KLSharedData;
 
@@ -78,6 +79,20 @@ private:
     // The gazetteer's search form of a part, worked out once for all lines
     // (country and division names come back on most of them).
     QString searchForm(const QString &part) const;
+    // A part of the line being parsed, its trimmed text and its search form.
+    struct LinePart {
+        QString part;
+        QString text;
+        QString form;
+    };
+    // The part of the line being parsed that is that very string (a copy
+    // of it, sharing its characters), or that part's trimmed text; null for
+    // any other string.
+    const LinePart *linePart(const QString &part) const;
+    const LinePart *lineText(const QString &text) const;
+    // Whether the trimmed text begins or ends with the keyword, both in
+    // capitals.
+    static bool hasKeyword(const QString &text, const QString &upperKeyword);
     // Sets the key to the part's trimmed text when a part, walked from the
     // last, has a search form that `code` turns into a code (stored under
     // codeKey); that part leaves the list.
@@ -93,6 +108,8 @@ private:
     std::shared_ptr<KLSharedData> m_data;
     qint64 m_nbreDepart = 0;
 
+    QStringList m_upperMotsClesCommune;
+    std::vector<LinePart> m_line;
     mutable QHash<QString, QString> m_forms;
     QHash<QString, QVariantMap> m_answers;
     qint64 m_lookups = 0;

@@ -108,6 +108,11 @@ const std::vector<Case> &cases()
             { { "Commune", t("Town of Springfield") }, { "Region", t("Texas") }, { "codeRegion", t("TX") },
                 { "Pays", t("United States") }, { "codePays", t("US") }, { "subdivision", t("Paris") },
                 { "Latitude", 0.0 }, { "Longitude", 0.0 } } },
+        // Keywords ignore case in texts of any script.
+        { "Vieux-Ch\u00e2teau town OF, France",
+            { { "Commune", t("Vieux-Ch\u00e2teau town OF") }, { "Pays", t("France") },
+                { "codePays", t("FR") }, { "subdivision", t("") }, { "Latitude", 0.0 },
+                { "Longitude", 0.0 } } },
         { "Washington D.C., United States",
             { { "Commune", t("Washington D.C.") }, { "Pays", t("United States") }, { "codePays", t("US") },
                 { "subdivision", t("") }, { "Latitude", 0.0 }, { "Longitude", 0.0 } } },

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 namespace
@@ -40,6 +41,8 @@ std::atomic<quint64> nextSerial { 1 };
 struct Connections {
     std::array<std::shared_ptr<KLDatabase>, 2> db;
     std::array<sqlite3_stmt *, KLSharedData::LookupSlotCount> lookups {};
+    // The texts bound to each lookup, in UTF-8, until its next use.
+    std::array<std::string, KLSharedData::LookupSlotCount> bound;
 
     Connections() = default;
     Connections(const Connections &) = delete;
@@ -59,6 +62,11 @@ struct ThreadTable {
     ~ThreadTable() { threadTableAlive = false; }
 };
 thread_local ThreadTable threadTable;
+// The connections of the instance that asked last on this thread (the
+// table's entries stay where they are until their instance goes, and
+// serials are never reused).
+thread_local quint64 lastSerial = 0;
+thread_local Connections *lastConnections = nullptr;
 
 std::shared_ptr<KLDatabase> openReference(const QString &path)
 {
@@ -196,7 +204,11 @@ sqlite3_stmt *KLSharedData::lookupRow(
     const File &file = m_files[int(Base::Lieux)];
     if (file.error.isError())
         return nullptr;
-    Connections &mine = threadTable.connections[m_serial];
+    if (lastSerial != m_serial || !lastConnections) {
+        lastConnections = &threadTable.connections[m_serial];
+        lastSerial = m_serial;
+    }
+    Connections &mine = *lastConnections;
     std::shared_ptr<KLDatabase> &db = mine.db[int(Base::Lieux)];
     if (!db)
         db = openReference(file.path);
@@ -215,11 +227,30 @@ sqlite3_stmt *KLSharedData::lookupRow(
             return nullptr;
         }
     }
-    // The texts stay where they are until the caller resets the statement.
-    int position = 1;
+    // The texts in UTF-8, the file's encoding, one after the other in the
+    // slot's buffer, which stays as it is until the slot's next use.
+    std::string &bound = mine.bound[slot];
+    bound.clear();
+    std::array<qsizetype, 8> ends {};
+    size_t count = 0;
     for (const QStringView value : values) {
-        const void *utf16 = value.isEmpty() ? static_cast<const void *>(u"") : value.utf16();
-        sqlite3_bind_text16(statement, position++, utf16, int(value.size() * 2), SQLITE_STATIC);
+        bool ascii = true;
+        for (const QChar c : value)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            for (const QChar c : value)
+                bound += char(c.unicode());
+        } else {
+            const QByteArray utf8 = value.toUtf8();
+            bound.append(utf8.constData(), size_t(utf8.size()));
+        }
+        if (count < ends.size())
+            ends[count++] = qsizetype(bound.size());
+    }
+    qsizetype start = 0;
+    for (size_t i = 0; i < count; ++i) {
+        sqlite3_bind_text(statement, int(i + 1), bound.data() + start, int(ends[i] - start), SQLITE_STATIC);
+        start = ends[i];
     }
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW)
