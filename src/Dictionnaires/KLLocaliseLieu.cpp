@@ -125,12 +125,7 @@ QVariantMap KLLocaliseLieu::parse(const QString &line)
 
 QString KLLocaliseLieu::searchForm(const QString &part) const
 {
-    if (const auto found = m_forms.constFind(part); found != m_forms.constEnd())
-        return *found;
-    QString form = m_data->traiteChaine(part);
-    if (m_forms.size() < kMaxCachedLines)
-        m_forms.insert(part, form);
-    return form;
+    return m_data->traiteChaine(part);
 }
 
 const KLLocaliseLieu::LinePart *KLLocaliseLieu::linePart(const QString &part) const

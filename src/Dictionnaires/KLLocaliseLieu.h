@@ -41,8 +41,7 @@ public:
     KLLocaliseLieu(const KLLocaliseLieu &) = delete;
     KLLocaliseLieu &operator=(const KLLocaliseLieu &) = delete;
 
-    // The answers (and the search forms of parts) kept at most; later
-    // distinct lines are parsed every time.
+    // The answers kept at most; later distinct lines are parsed every time.
     static constexpr qsizetype kMaxCachedLines = 200000;
 
     // The parts of the line (virtual: tests of the import put a fake in its
@@ -76,8 +75,9 @@ public:
 
 private:
     QVariantMap parse(const QString &line);
-    // The gazetteer's search form of a part, worked out once for all lines
-    // (country and division names come back on most of them).
+    // The gazetteer's search form of a part. It is worked out again on each
+    // line: that costs less than finding it among the forms of every part
+    // of an import.
     QString searchForm(const QString &part) const;
     // A part of the line being parsed, its trimmed text and its search form.
     struct LinePart {
@@ -110,7 +110,6 @@ private:
 
     QStringList m_upperMotsClesCommune;
     std::vector<LinePart> m_line;
-    mutable QHash<QString, QString> m_forms;
     QHash<QString, QVariantMap> m_answers;
     qint64 m_lookups = 0;
 };

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <QVarLengthArray>
+
 #include <array>
 
 namespace
@@ -137,7 +139,36 @@ QString KLSharedData::traiteChaine(const QString &text) const
     // The words of the folded text (capitals and digits between spaces),
     // as supprimeMots cuts them: one-letter words dropped, replacements
     // in their folded form, joined by single spaces.
-    const QString folded = KLStringCat::stringUCD(KLStringCat::supprimeParentheses(text));
+    // Most names are ASCII: the comments are dropped and the letters
+    // folded in one pass (letters in capitals, digits kept, anything else
+    // a space), as stringUCD does them.
+    QVarLengthArray<QChar, 128> buffer;
+    bool ascii = true;
+    bool skipping = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (u == u'(') {
+            buffer.append(QLatin1Char(' '));
+            skipping = true;
+        } else if (u == u')') {
+            skipping = false;
+        } else if (!skipping) {
+            if (u >= u'a' && u <= u'z')
+                buffer.append(QChar(char16_t(u - (u'a' - u'A'))));
+            else if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+                buffer.append(c);
+            else
+                buffer.append(QLatin1Char(' '));
+        }
+    }
+    QString other;
+    if (!ascii)
+        other = KLStringCat::stringUCD(KLStringCat::supprimeParentheses(text));
+    const QStringView folded = ascii ? QStringView(buffer.constData(), buffer.size()) : QStringView(other);
     QString form;
     form.reserve(folded.size());
     auto append = [&form](QStringView words) {
