@@ -225,7 +225,8 @@ void KLLocaliseLieu::traiteReste(QStringList &parts, QVariantMap &dico)
     } else {
         const QString codeTemp = textOf(dico, kCodeTemp);
         for (const QString &part : std::as_const(parts)) {
-            const QString text = trimmed(part);
+            const LinePart *known = linePart(part);
+            const QString text = known ? known->text : trimmed(part);
             if (text.isEmpty())
                 continue;
             if (text == codeTemp)
@@ -240,7 +241,11 @@ void KLLocaliseLieu::traiteReste(QStringList &parts, QVariantMap &dico)
 
 void KLLocaliseLieu::postTraitement(QVariantMap &dico) const
 {
-    QStringList pieces = textOf(dico, kSubdivision).split(QLatin1Char(','));
+    const QString subdivision = textOf(dico, kSubdivision);
+    // Without subdivision beside a town there is nothing to move.
+    if (subdivision.isEmpty() && !textOf(dico, kCommune).isEmpty())
+        return;
+    QStringList pieces = subdivision.split(QLatin1Char(','));
     if (pieces.size() == 1 && textOf(dico, kCommune).isEmpty()) {
         dico.insert(kCommune, trimmed(pieces.first()));
         dico.insert(kSubdivision, QString());
@@ -272,6 +277,8 @@ void KLLocaliseLieu::localiseLeLieu(QVariantMap &dico) const
     lieu.pays = textOf(dico, kPays);
     // The texts are the parts trimmed, whose search forms are mostly known.
     auto formOf = [this](const QString &text) {
+        if (text.isEmpty())
+            return QStringLiteral("");
         const LinePart *known = lineText(text);
         return known ? known->form : searchForm(text);
     };

@@ -234,14 +234,20 @@ sqlite3_stmt *KLSharedData::lookupRow(
     std::array<qsizetype, 8> ends {};
     size_t count = 0;
     for (const QStringView value : values) {
+        const size_t at = bound.size();
+        bound.resize(at + size_t(value.size()));
+        char *out = bound.data() + at;
         bool ascii = true;
-        for (const QChar c : value)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
-            for (const QChar c : value)
-                bound += char(c.unicode());
-        } else {
+        for (const QChar c : value) {
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+            *out++ = char(c.unicode());
+        }
+        if (!ascii) {
             const QByteArray utf8 = value.toUtf8();
+            bound.resize(at);
             bound.append(utf8.constData(), size_t(utf8.size()));
         }
         if (count < ends.size())

@@ -136,12 +136,9 @@ QString KLSharedData::supprimeMots(const QString &text) const
 
 QString KLSharedData::traiteChaine(const QString &text) const
 {
-    // The words of the folded text (capitals and digits between spaces),
-    // as supprimeMots cuts them: one-letter words dropped, replacements
-    // in their folded form, joined by single spaces.
-    // Most names are ASCII: the comments are dropped and the letters
-    // folded in one pass (letters in capitals, digits kept, anything else
-    // a space), as stringUCD does them.
+    // The text without its comments, folded as stringUCD folds it. Most
+    // names are ASCII: for them both run in one pass (letters in capitals,
+    // digits kept, anything else a space).
     QVarLengthArray<QChar, 128> buffer;
     bool ascii = true;
     bool skipping = false;
@@ -169,6 +166,9 @@ QString KLSharedData::traiteChaine(const QString &text) const
     if (!ascii)
         other = KLStringCat::stringUCD(KLStringCat::supprimeParentheses(text));
     const QStringView folded = ascii ? QStringView(buffer.constData(), buffer.size()) : QStringView(other);
+    // The words of the folded text (capitals and digits between spaces),
+    // as supprimeMots cuts them: one-letter words dropped, replacements in
+    // their folded form, joined by single spaces.
     QString form;
     form.reserve(folded.size());
     auto append = [&form](QStringView words) {
