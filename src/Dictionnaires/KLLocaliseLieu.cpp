@@ -28,7 +28,8 @@ QString trimmed(const QString &text)
 
 QString textOf(const QVariantMap &dico, const QString &key)
 {
-    return dico.value(key).toString();
+    const auto found = dico.constFind(key);
+    return found == dico.constEnd() ? QString() : found->toString();
 }
 
 // Takes out of the list every part whose trimmed text is the given one.
