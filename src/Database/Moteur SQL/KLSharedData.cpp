@@ -13,8 +13,11 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 namespace
@@ -33,8 +36,24 @@ QStringList requiredTables(KLSharedData::Base base)
 
 std::atomic<quint64> nextSerial { 1 };
 
-// Each thread's connections, by instance; they close when the thread ends.
-using Connections = std::array<std::shared_ptr<KLDatabase>, 2>;
+// Each thread's connections, by instance, with the gazetteer's lookup
+// statements prepared on them; they close when the thread ends.
+struct Connections {
+    std::array<std::shared_ptr<KLDatabase>, 2> db;
+    std::array<sqlite3_stmt *, KLSharedData::LookupSlotCount> lookups {};
+    // The texts bound to each lookup, in UTF-8, until its next use.
+    std::array<std::string, KLSharedData::LookupSlotCount> bound;
+
+    Connections() = default;
+    Connections(const Connections &) = delete;
+    Connections &operator=(const Connections &) = delete;
+    // The statements go before their connection.
+    ~Connections()
+    {
+        for (sqlite3_stmt *statement : lookups)
+            sqlite3_finalize(statement);
+    }
+};
 // False once the thread's table is gone (an instance that outlives it, such
 // as the process's own at exit, then leaves it alone).
 thread_local bool threadTableAlive = true;
@@ -43,6 +62,11 @@ struct ThreadTable {
     ~ThreadTable() { threadTableAlive = false; }
 };
 thread_local ThreadTable threadTable;
+// The connections of the instance that asked last on this thread (the
+// table's entries stay where they are until their instance goes, and
+// serials are never reused).
+thread_local quint64 lastSerial = 0;
+thread_local Connections *lastConnections = nullptr;
 
 std::shared_ptr<KLDatabase> openReference(const QString &path)
 {
@@ -131,7 +155,7 @@ KLSharedData::KLSharedData(const QString &databasePath, const QString &databaseL
     Connections &mine = threadTable.connections[m_serial];
     for (int i = 0; i < 2; ++i) {
         const Base base = Base(i);
-        const QString why = checkFile(m_files[i].path, base, mine[i]);
+        const QString why = checkFile(m_files[i].path, base, mine.db[i]);
         if (why.isEmpty())
             continue;
         const QString name = QString::fromLatin1(fileNames[i]);
@@ -141,6 +165,11 @@ KLSharedData::KLSharedData(const QString &databasePath, const QString &databaseL
             = klError(KLErrorCode::ReferenceDataUnavailable, {}, name + QStringLiteral(": ") + why, { name });
     }
     m_exceptions = chargeMotsCles();
+    for (auto it = m_exceptions.cbegin(); it != m_exceptions.cend(); ++it) {
+        const QStringList words = KLStringCat::stringUCD(KLStringCat::stringByTrimmingWhiteSpace(it.value()))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        m_exceptionForms.insert(it.key(), words.join(QLatin1Char(' ')));
+    }
 }
 
 KLSharedData::~KLSharedData()
@@ -163,10 +192,80 @@ std::shared_ptr<KLDatabase> KLSharedData::connection(Base base) const
     const File &file = m_files[int(base)];
     if (file.error.isError())
         return nullptr;
-    std::shared_ptr<KLDatabase> &slot = threadTable.connections[m_serial][int(base)];
+    std::shared_ptr<KLDatabase> &slot = threadTable.connections[m_serial].db[int(base)];
     if (!slot)
         slot = openReference(file.path);
     return slot;
+}
+
+sqlite3_stmt *KLSharedData::lookupRow(
+    LookupSlot slot, const QString &sql, std::initializer_list<QStringView> values) const
+{
+    const File &file = m_files[int(Base::Lieux)];
+    if (file.error.isError())
+        return nullptr;
+    if (lastSerial != m_serial || !lastConnections) {
+        lastConnections = &threadTable.connections[m_serial];
+        lastSerial = m_serial;
+    }
+    Connections &mine = *lastConnections;
+    std::shared_ptr<KLDatabase> &db = mine.db[int(Base::Lieux)];
+    if (!db)
+        db = openReference(file.path);
+    if (!db)
+        return nullptr;
+    sqlite3_stmt *&statement = mine.lookups[slot];
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(db->sqliteHandle(), text.constData(), int(text.size()),
+                SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
+            != SQLITE_OK) {
+            qWarning().noquote() << "DB Error:" << sqlite3_errmsg(db->sqliteHandle())
+                                 << "\n  DB Query:" << sql;
+            sqlite3_finalize(statement);
+            statement = nullptr;
+            return nullptr;
+        }
+    }
+    // The texts in UTF-8, the file's encoding, one after the other in the
+    // slot's buffer, which stays as it is until the slot's next use.
+    std::string &bound = mine.bound[slot];
+    bound.clear();
+    std::array<qsizetype, 8> ends {};
+    size_t count = 0;
+    for (const QStringView value : values) {
+        const size_t at = bound.size();
+        bound.resize(at + size_t(value.size()));
+        char *out = bound.data() + at;
+        bool ascii = true;
+        for (const QChar c : value) {
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+            *out++ = char(c.unicode());
+        }
+        if (!ascii) {
+            const QByteArray utf8 = value.toUtf8();
+            bound.resize(at);
+            bound.append(utf8.constData(), size_t(utf8.size()));
+        }
+        if (count < ends.size())
+            ends[count++] = qsizetype(bound.size());
+    }
+    qsizetype start = 0;
+    for (size_t i = 0; i < count; ++i) {
+        sqlite3_bind_text(statement, int(i + 1), bound.data() + start, int(ends[i] - start), SQLITE_STATIC);
+        start = ends[i];
+    }
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        return statement;
+    if (rc != SQLITE_DONE)
+        qWarning().noquote() << "Error calling sqlite3_step (" << rc << ":"
+                             << sqlite3_errmsg(db->sqliteHandle()) << ")\n  " << sql;
+    sqlite3_reset(statement);
+    return nullptr;
 }
 
 void KLSharedData::clearSqlCache()

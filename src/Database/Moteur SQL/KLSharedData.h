@@ -12,11 +12,13 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
 class KLDatabase;
 class KLResultSet;
+struct sqlite3_stmt;
 
 // A first name of the reference data.
 struct KLReferencePrenom {
@@ -124,6 +126,10 @@ public:
     // when one of the four parts is not empty (a level was tried); the
     // coordinates change only when that level finds its match.
     bool localiseLieu(KLPlaceParts &lieu) const;
+    // The same for a caller that has the search forms already: forms holds
+    // traiteChaine of the place's town, department, region and country (as
+    // traiteLieuPourLoc gives them); its other fields are not read.
+    bool localiseLieu(KLPlaceParts &lieu, const KLPlaceParts &forms) const;
     // One level each. A town is located only when exactly one gazetteer town
     // matches, first with every division the place names, then with its
     // country alone; a division or country takes the first match.
@@ -200,8 +206,37 @@ private:
     // "data_Kinloom"; empty for an empty text.
     QStringList namesBeginningWith(
         const QString &text, const QString &select, const QString &column, const QString &tail) const;
-    // The first row's two coordinates, copied into the place; false without row.
-    bool copyCoordinates(KLPlaceParts &lieu, const QString &sql, const QVariantList &values) const;
+    // The localisation levels on the search forms of the place's parts.
+    void localiseCommune(KLPlaceParts &lieu, const KLPlaceParts &cleaned) const;
+    void localiseDep(KLPlaceParts &lieu, const KLPlaceParts &cleaned) const;
+    void localiseRegion(KLPlaceParts &lieu, const KLPlaceParts &cleaned) const;
+    void localisePays(KLPlaceParts &lieu, const QString &pays) const;
+
+public:
+    // The gazetteer's fixed single-row lookups (code searches and
+    // localisation), one slot each, for the statements kept per thread
+    // connection; a bit set of the conditions a lookup
+    // adds picks the slot within its group.
+    enum LookupSlot : int {
+        PaysCode,
+        RegionCode, // + 1: in a country, + 2: by name rather than code
+        DepartementCode = RegionCode + 4, // + 1: in a region, + 2: in a country
+        CommunePostcode = DepartementCode + 4, // + 1: in a country
+        CommuneLocation = CommunePostcode + 2, // + 1: region, + 2: department, + 4: country
+        DepartementLocation = CommuneLocation + 8, // + 1: region, + 2: country
+        RegionLocation = DepartementLocation + 4, // + 1: country
+        PaysLocation = RegionLocation + 2,
+        LookupSlotCount
+    };
+
+private:
+    // The statement of a lookup slot on the calling thread's gazetteer
+    // connection, prepared from sql on first use and kept until the
+    // connection closes, with the texts bound in order and stepped once.
+    // Null when the gazetteer is unusable or there is no row. The caller
+    // reads the row by column index, then resets the statement.
+    sqlite3_stmt *lookupRow(
+        LookupSlot slot, const QString &sql, std::initializer_list<QStringView> values) const;
 
     struct File {
         QString path;
@@ -211,6 +246,9 @@ private:
     // Distinguishes the instance's connections in each thread's table.
     quint64 m_serial = 0;
     QHash<QString, QString> m_exceptions;
+    // The same replacements as traiteChaine puts them in a search form
+    // (folded, their words joined by single spaces).
+    QHash<QString, QString> m_exceptionForms;
 
     mutable QMutex m_cacheLock;
     std::optional<QStringList> m_professionSharedDB;

@@ -9,32 +9,85 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <sqlite3.h>
+
+#include <QVarLengthArray>
+
+#include <array>
+
 namespace
 {
 
 using Base = KLSharedData::Base;
 
+// A row of a lookup slot (none: no row), read by column index; the
+// statement is reset when the row goes.
+class LookupRow
+{
+public:
+    explicit LookupRow(sqlite3_stmt *statement)
+        : m_statement(statement)
+    {
+    }
+    ~LookupRow()
+    {
+        if (m_statement)
+            sqlite3_reset(m_statement);
+    }
+    LookupRow(const LookupRow &) = delete;
+    LookupRow &operator=(const LookupRow &) = delete;
+
+    explicit operator bool() const { return m_statement != nullptr; }
+    // Null for NULL.
+    QString text(int column) const
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        if (!bytes)
+            return {};
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column));
+    }
+    double real(int column) const { return sqlite3_column_double(m_statement, column); }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+private:
+    sqlite3_stmt *m_statement;
+};
+
+// The texts of the statements of a group of lookup slots: the head, then
+// the condition of each bit set in the slot's variant, in bit order, then
+// the tail.
+template <size_t Variants>
+std::array<QString, Variants> statementTexts(
+    const QString &head, std::initializer_list<QString> conditions, const QString &tail)
+{
+    std::array<QString, Variants> texts;
+    for (size_t variant = 0; variant < Variants; ++variant) {
+        QString sql = head;
+        size_t bit = 0;
+        for (const QString &condition : conditions) {
+            if (variant & (size_t(1) << bit++))
+                sql += QStringLiteral(" AND ") + condition;
+        }
+        texts[variant] = sql + tail;
+    }
+    return texts;
+}
+
 // The conditions that tie a row of a table to the divisions and country the
 // place names (by their search forms). A division the place leaves empty
 // does not restrict; one it names but that cleans to nothing matches no row.
-struct Conditions {
-    QString sql;
-    QVariantList values;
-
-    void add(const QString &condition, const QString &value)
-    {
-        sql += QStringLiteral(" AND ") + condition;
-        values << value;
-    }
-};
-
 const QString regionOfTown
     = QStringLiteral("EXISTS (SELECT 1 FROM lieuxAdmin1 r WHERE r.codeLieuxAdmin1 = c.codeLieuxAdmin1 "
                      "AND r.codePays = c.codePays AND r.nomUCD = ?)");
 const QString departementOfTown = QStringLiteral(
     "EXISTS (SELECT 1 FROM lieuxAdmin2 d WHERE d.codeLieuxAdmin2 = c.codeLieuxAdmin2 "
     "AND d.codeLieuxAdmin1 = c.codeLieuxAdmin1 AND d.codePays = c.codePays AND d.nomUCD = ?)");
+const QString regionOfDepartement
+    = QStringLiteral("EXISTS (SELECT 1 FROM lieuxAdmin1 r WHERE r.codeLieuxAdmin1 = "
+                     "d.codeLieuxAdmin1 AND r.codePays = d.codePays AND r.nomUCD = ?)");
 const QString countryOf = QStringLiteral("%1.codePays IN (SELECT codePays FROM pays WHERE nomUCD = ?)");
+
+const QString limitOne = QStringLiteral(" LIMIT 1");
 
 } // namespace
 
@@ -83,10 +136,69 @@ QString KLSharedData::supprimeMots(const QString &text) const
 
 QString KLSharedData::traiteChaine(const QString &text) const
 {
-    if (KLStringCat::stringByTrimmingWhiteSpace(text).isEmpty())
+    // The text without its comments, folded as stringUCD folds it. Most
+    // names are ASCII: for them both run in one pass (letters in capitals,
+    // digits kept, anything else a space).
+    QVarLengthArray<QChar, 128> buffer;
+    bool ascii = true;
+    bool skipping = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (u == u'(') {
+            buffer.append(QLatin1Char(' '));
+            skipping = true;
+        } else if (u == u')') {
+            skipping = false;
+        } else if (!skipping) {
+            if (u >= u'a' && u <= u'z')
+                buffer.append(QChar(char16_t(u - (u'a' - u'A'))));
+            else if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+                buffer.append(c);
+            else
+                buffer.append(QLatin1Char(' '));
+        }
+    }
+    QString other;
+    if (!ascii)
+        other = KLStringCat::stringUCD(KLStringCat::supprimeParentheses(text));
+    const QStringView folded = ascii ? QStringView(buffer.constData(), buffer.size()) : QStringView(other);
+    // The words of the folded text (capitals and digits between spaces),
+    // as supprimeMots cuts them: one-letter words dropped, replacements in
+    // their folded form, joined by single spaces.
+    QString form;
+    form.reserve(folded.size());
+    auto append = [&form](QStringView words) {
+        if (words.isEmpty())
+            return;
+        if (!form.isEmpty())
+            form += QLatin1Char(' ');
+        form += words;
+    };
+    const QChar *const chars = folded.constData();
+    const qsizetype size = folded.size();
+    for (qsizetype i = 0; i < size;) {
+        if (chars[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < size && chars[i] != QLatin1Char(' '))
+            ++i;
+        if (i - start < 2)
+            continue;
+        const QString word = QString::fromRawData(chars + start, i - start);
+        if (const auto found = m_exceptionForms.constFind(word); found != m_exceptionForms.constEnd())
+            append(*found);
+        else
+            append(QStringView(chars + start, i - start));
+    }
+    if (form.isEmpty())
         return QStringLiteral("");
-    const QString words = supprimeMots(KLStringCat::supprimeParentheses(text));
-    return KLStringCat::removeDoubleSpaces(KLStringCat::stringUCD(words));
+    return form;
 }
 
 KLPlaceParts KLSharedData::traiteLieuPourLoc(const KLPlaceParts &lieu) const
@@ -116,97 +228,140 @@ bool KLSharedData::localiseLieu(KLPlaceParts &lieu) const
     return true;
 }
 
-bool KLSharedData::copyCoordinates(KLPlaceParts &lieu, const QString &sql, const QVariantList &values) const
+bool KLSharedData::localiseLieu(KLPlaceParts &lieu, const KLPlaceParts &forms) const
 {
-    bool found = false;
-    forEachRow(Base::Lieux, sql, values, [&](KLResultSet &rs) {
-        if (found)
-            return;
-        found = true;
-        lieu.latitude = rs.doubleForColumn(QStringLiteral("latitude"));
-        lieu.longitude = rs.doubleForColumn(QStringLiteral("longitude"));
-    });
-    return found;
+    if (!lieu.ville.isEmpty())
+        localiseCommune(lieu, forms);
+    else if (!lieu.departement.isEmpty())
+        localiseDep(lieu, forms);
+    else if (!lieu.region.isEmpty())
+        localiseRegion(lieu, forms);
+    else if (!lieu.pays.isEmpty())
+        localisePays(lieu, forms.pays);
+    else
+        return false;
+    return true;
 }
 
 void KLSharedData::localiseCommune(KLPlaceParts &lieu) const
 {
-    const KLPlaceParts cleaned = traiteLieuPourLoc(lieu);
-    if (cleaned.ville.isEmpty())
-        return;
-    // Exactly one town must match: first with every division and the country
-    // the place names, then with its country alone.
-    auto unique = [this, &lieu](const QString &sql, const QVariantList &values) {
-        qint64 count = 0;
-        double latitude = 0;
-        double longitude = 0;
-        forEachRow(Base::Lieux, sql, values, [&](KLResultSet &rs) {
-            count = rs.longLongIntForColumn(QStringLiteral("nbre"));
-            latitude = rs.doubleForColumn(QStringLiteral("latitude"));
-            longitude = rs.doubleForColumn(QStringLiteral("longitude"));
-        });
-        if (count != 1)
-            return false;
-        lieu.latitude = latitude;
-        lieu.longitude = longitude;
-        return true;
-    };
-    const QString head
-        = QStringLiteral("SELECT count(*) AS nbre, latitude, longitude FROM communes c WHERE c.nomUCD = ?");
-    Conditions all;
-    all.values << cleaned.ville;
-    if (!lieu.region.isEmpty())
-        all.add(regionOfTown, cleaned.region);
-    if (!lieu.departement.isEmpty())
-        all.add(departementOfTown, cleaned.departement);
-    if (!lieu.pays.isEmpty())
-        all.add(countryOf.arg(QLatin1Char('c')), cleaned.pays);
-    if (unique(head + all.sql, all.values) || cleaned.pays.isEmpty())
-        return;
-    unique(head + QStringLiteral(" AND ") + countryOf.arg(QLatin1Char('c')), { cleaned.ville, cleaned.pays });
+    localiseCommune(lieu, traiteLieuPourLoc(lieu));
 }
 
 void KLSharedData::localiseDep(KLPlaceParts &lieu) const
 {
-    const KLPlaceParts cleaned = traiteLieuPourLoc(lieu);
-    if (cleaned.departement.isEmpty())
-        return;
-    Conditions conditions;
-    conditions.values << cleaned.departement;
-    if (!lieu.region.isEmpty())
-        conditions.add(QStringLiteral("EXISTS (SELECT 1 FROM lieuxAdmin1 r WHERE r.codeLieuxAdmin1 = "
-                                      "d.codeLieuxAdmin1 AND r.codePays = d.codePays AND r.nomUCD = ?)"),
-            cleaned.region);
-    if (!lieu.pays.isEmpty())
-        conditions.add(countryOf.arg(QLatin1Char('d')), cleaned.pays);
-    copyCoordinates(lieu,
-        QStringLiteral("SELECT latitude, longitude FROM lieuxAdmin2 d WHERE d.nomUCD = ?") + conditions.sql
-            + QStringLiteral(" LIMIT 1"),
-        conditions.values);
+    localiseDep(lieu, traiteLieuPourLoc(lieu));
 }
 
 void KLSharedData::localiseRegion(KLPlaceParts &lieu) const
 {
-    const KLPlaceParts cleaned = traiteLieuPourLoc(lieu);
-    if (cleaned.region.isEmpty())
-        return;
-    Conditions conditions;
-    conditions.values << cleaned.region;
-    if (!cleaned.pays.isEmpty())
-        conditions.add(countryOf.arg(QLatin1Char('r')), cleaned.pays);
-    copyCoordinates(lieu,
-        QStringLiteral("SELECT latitude, longitude FROM lieuxAdmin1 r WHERE r.nomUCD = ?") + conditions.sql
-            + QStringLiteral(" LIMIT 1"),
-        conditions.values);
+    localiseRegion(lieu, traiteLieuPourLoc(lieu));
 }
 
 void KLSharedData::localisePays(KLPlaceParts &lieu) const
 {
-    const QString pays = traiteChaine(lieu.pays);
+    localisePays(lieu, traiteChaine(lieu.pays));
+}
+
+void KLSharedData::localiseCommune(KLPlaceParts &lieu, const KLPlaceParts &cleaned) const
+{
+    if (cleaned.ville.isEmpty())
+        return;
+    static const auto texts = statementTexts<8>(
+        QStringLiteral("SELECT count(*), latitude, longitude FROM communes c WHERE c.nomUCD = ?"),
+        { regionOfTown, departementOfTown, countryOf.arg(QLatin1Char('c')) }, QString());
+    // Exactly one town must match: first with every division and the country
+    // the place names, then with its country alone.
+    auto unique = [this, &lieu](int variant, std::initializer_list<QStringView> values) {
+        const LookupRow row(lookupRow(LookupSlot(CommuneLocation + variant), texts[size_t(variant)], values));
+        if (!row || row.integer(0) != 1)
+            return false;
+        lieu.latitude = row.real(1);
+        lieu.longitude = row.real(2);
+        return true;
+    };
+    const bool region = !lieu.region.isEmpty();
+    const bool departement = !lieu.departement.isEmpty();
+    const bool pays = !lieu.pays.isEmpty();
+    QStringView values[4] = { cleaned.ville };
+    int count = 1;
+    if (region)
+        values[count++] = cleaned.region;
+    if (departement)
+        values[count++] = cleaned.departement;
+    if (pays)
+        values[count++] = cleaned.pays;
+    const int variant = (region ? 1 : 0) | (departement ? 2 : 0) | (pays ? 4 : 0);
+    bool found = false;
+    switch (count) {
+    case 1:
+        found = unique(variant, { values[0] });
+        break;
+    case 2:
+        found = unique(variant, { values[0], values[1] });
+        break;
+    case 3:
+        found = unique(variant, { values[0], values[1], values[2] });
+        break;
+    default:
+        found = unique(variant, { values[0], values[1], values[2], values[3] });
+        break;
+    }
+    if (found || cleaned.pays.isEmpty())
+        return;
+    unique(4, { cleaned.ville, cleaned.pays });
+}
+
+void KLSharedData::localiseDep(KLPlaceParts &lieu, const KLPlaceParts &cleaned) const
+{
+    if (cleaned.departement.isEmpty())
+        return;
+    static const auto texts = statementTexts<4>(
+        QStringLiteral("SELECT latitude, longitude FROM lieuxAdmin2 d WHERE d.nomUCD = ?"),
+        { regionOfDepartement, countryOf.arg(QLatin1Char('d')) }, limitOne);
+    const bool region = !lieu.region.isEmpty();
+    const bool pays = !lieu.pays.isEmpty();
+    const int variant = (region ? 1 : 0) | (pays ? 2 : 0);
+    const LookupSlot slot = LookupSlot(DepartementLocation + variant);
+    const QString &sql = texts[size_t(variant)];
+    const LookupRow row(region && pays
+            ? lookupRow(slot, sql, { cleaned.departement, cleaned.region, cleaned.pays })
+            : region ? lookupRow(slot, sql, { cleaned.departement, cleaned.region })
+            : pays   ? lookupRow(slot, sql, { cleaned.departement, cleaned.pays })
+                     : lookupRow(slot, sql, { cleaned.departement }));
+    if (row) {
+        lieu.latitude = row.real(0);
+        lieu.longitude = row.real(1);
+    }
+}
+
+void KLSharedData::localiseRegion(KLPlaceParts &lieu, const KLPlaceParts &cleaned) const
+{
+    if (cleaned.region.isEmpty())
+        return;
+    static const auto texts = statementTexts<2>(
+        QStringLiteral("SELECT latitude, longitude FROM lieuxAdmin1 r WHERE r.nomUCD = ?"),
+        { countryOf.arg(QLatin1Char('r')) }, limitOne);
+    const LookupRow row(cleaned.pays.isEmpty()
+            ? lookupRow(RegionLocation, texts[0], { cleaned.region })
+            : lookupRow(LookupSlot(RegionLocation + 1), texts[1], { cleaned.region, cleaned.pays }));
+    if (row) {
+        lieu.latitude = row.real(0);
+        lieu.longitude = row.real(1);
+    }
+}
+
+void KLSharedData::localisePays(KLPlaceParts &lieu, const QString &pays) const
+{
     if (pays.isEmpty())
         return;
-    copyCoordinates(
-        lieu, QStringLiteral("SELECT latitude, longitude FROM pays WHERE nomUCD = ? LIMIT 1"), { pays });
+    static const QString sql
+        = QStringLiteral("SELECT latitude, longitude FROM pays WHERE nomUCD = ? LIMIT 1");
+    const LookupRow row(lookupRow(PaysLocation, sql, { pays }));
+    if (row) {
+        lieu.latitude = row.real(0);
+        lieu.longitude = row.real(1);
+    }
 }
 
 // --- Code lookups -----------------------------------------------------------------------
@@ -215,60 +370,62 @@ QString KLSharedData::cherchePays(const QString &nom) const
 {
     if (nom.size() < 3)
         return QStringLiteral("");
-    const QStringList codes
-        = texts(Base::Lieux, QStringLiteral("SELECT codePays FROM pays WHERE nomUCD = ? LIMIT 1"), { nom });
-    return codes.isEmpty() ? QStringLiteral("") : codes.first();
+    static const QString sql = QStringLiteral("SELECT codePays FROM pays WHERE nomUCD = ? LIMIT 1");
+    const LookupRow row(lookupRow(PaysCode, sql, { nom }));
+    return row ? row.text(0) : QStringLiteral("");
 }
 
 std::optional<QString> KLSharedData::chercheRegion(const QString &region, const QString &codePays) const
 {
-    QString sql = region.size() == 2
-        ? QStringLiteral("SELECT codeLieuxAdmin1 FROM lieuxAdmin1 WHERE codeLieuxAdmin1 = ?")
-        : QStringLiteral("SELECT codeLieuxAdmin1 FROM lieuxAdmin1 WHERE nomUCD = ?");
-    QVariantList values { region };
-    if (!codePays.isEmpty()) {
-        sql += QStringLiteral(" AND codePays = ?");
-        values << codePays;
-    }
-    const QStringList codes = texts(Base::Lieux, sql + QStringLiteral(" LIMIT 1"), values);
-    if (codes.isEmpty())
+    static const auto byCode = statementTexts<2>(
+        QStringLiteral("SELECT codeLieuxAdmin1 FROM lieuxAdmin1 WHERE codeLieuxAdmin1 = ?"),
+        { QStringLiteral("codePays = ?") }, limitOne);
+    static const auto byName
+        = statementTexts<2>(QStringLiteral("SELECT codeLieuxAdmin1 FROM lieuxAdmin1 WHERE nomUCD = ?"),
+            { QStringLiteral("codePays = ?") }, limitOne);
+    const bool code = region.size() == 2;
+    const int variant = codePays.isEmpty() ? 0 : 1;
+    const LookupSlot slot = LookupSlot(RegionCode + variant + (code ? 0 : 2));
+    const QString &sql = (code ? byCode : byName)[size_t(variant)];
+    const LookupRow row(
+        variant ? lookupRow(slot, sql, { region, codePays }) : lookupRow(slot, sql, { region }));
+    if (!row)
         return std::nullopt;
-    return codes.first();
+    return row.text(0);
 }
 
 std::optional<QString> KLSharedData::chercheDepartement(
     const QString &departement, const QString &codeRegion, const QString &codePays) const
 {
-    QString sql = QStringLiteral("SELECT codeLieuxAdmin2 FROM lieuxAdmin2 WHERE nomUCD = ?");
-    QVariantList values { departement };
-    if (!codeRegion.isEmpty()) {
-        sql += QStringLiteral(" AND codeLieuxAdmin1 = ?");
-        values << codeRegion;
-    }
-    if (!codePays.isEmpty()) {
-        sql += QStringLiteral(" AND codePays = ?");
-        values << codePays;
-    }
-    const QStringList codes = texts(Base::Lieux, sql + QStringLiteral(" LIMIT 1"), values);
-    if (codes.isEmpty())
+    static const auto texts
+        = statementTexts<4>(QStringLiteral("SELECT codeLieuxAdmin2 FROM lieuxAdmin2 WHERE nomUCD = ?"),
+            { QStringLiteral("codeLieuxAdmin1 = ?"), QStringLiteral("codePays = ?") }, limitOne);
+    const bool region = !codeRegion.isEmpty();
+    const bool pays = !codePays.isEmpty();
+    const int variant = (region ? 1 : 0) | (pays ? 2 : 0);
+    const LookupSlot slot = LookupSlot(DepartementCode + variant);
+    const QString &sql = texts[size_t(variant)];
+    const LookupRow row(region && pays ? lookupRow(slot, sql, { departement, codeRegion, codePays })
+            : region                   ? lookupRow(slot, sql, { departement, codeRegion })
+            : pays                     ? lookupRow(slot, sql, { departement, codePays })
+                                       : lookupRow(slot, sql, { departement }));
+    if (!row)
         return std::nullopt;
-    return codes.first();
+    return row.text(0);
 }
 
 std::optional<QString> KLSharedData::chercheCommune(const QString &commune, const QString &codePays) const
 {
-    QString sql = QStringLiteral("SELECT codePostal FROM communes WHERE nomUCD = ?");
-    QVariantList values { commune };
-    if (!codePays.isEmpty()) {
-        sql += QStringLiteral(" AND codePays = ?");
-        values << codePays;
-    }
-    std::optional<QString> postcode;
-    forEachRow(Base::Lieux, sql + QStringLiteral(" LIMIT 1"), values, [&postcode](KLResultSet &rs) {
-        const QString code = rs.stringForColumnIndex(0);
-        postcode = code.isEmpty() ? QStringLiteral("vide") : code;
-    });
-    return postcode;
+    static const auto texts
+        = statementTexts<2>(QStringLiteral("SELECT codePostal FROM communes WHERE nomUCD = ?"),
+            { QStringLiteral("codePays = ?") }, limitOne);
+    const LookupRow row(codePays.isEmpty()
+            ? lookupRow(CommunePostcode, texts[0], { commune })
+            : lookupRow(LookupSlot(CommunePostcode + 1), texts[1], { commune, codePays }));
+    if (!row)
+        return std::nullopt;
+    const QString code = row.text(0);
+    return code.isEmpty() ? QStringLiteral("vide") : code;
 }
 
 qint64 KLSharedData::searchCommune(const QString &commune) const

@@ -1,6 +1,8 @@
 // Search keys (folded and UCD forms) and the letter case of names.
 #include "Outils/Categories/KLStringCat.h"
 
+#include <array>
+
 namespace
 {
 
@@ -68,6 +70,21 @@ void appendFolded(QString &out, const QString &text, qsizetype start, qsizetype 
         out += ascii;
     else
         out += QString(units, QLatin1Char('?'));
+}
+
+// The folded forms of the characters from U+0080 to U+02FF (accented
+// Latin letters), worked out once.
+constexpr char16_t kFoldTableEnd = 0x0300;
+
+const std::array<QString, kFoldTableEnd - 0x80> &foldTable()
+{
+    static const std::array<QString, kFoldTableEnd - 0x80> table = [] {
+        std::array<QString, kFoldTableEnd - 0x80> forms;
+        for (char16_t u = 0x80; u < kFoldTableEnd; ++u)
+            appendFolded(forms[u - 0x80], QString(QChar(u)), 0, 1, u);
+        return forms;
+    }();
+    return table;
 }
 
 bool isWordDelimiter(char32_t cp)
@@ -146,6 +163,11 @@ QString upperCaseNoDiacritic(const QString &text)
         const char16_t u = text.at(i).unicode();
         if (u < 0x80) {
             out += QChar(asciiUpper(u));
+            ++i;
+            continue;
+        }
+        if (u < kFoldTableEnd) {
+            out += foldTable()[u - 0x80];
             ++i;
             continue;
         }

@@ -236,6 +236,32 @@ TEST_F(KLSharedDataTest, NamesAreCleanedIntoTheGazetteerSearchForm)
     EXPECT_EQ(data().chargeMotsCles().value(QStringLiteral("STE")), QStringLiteral("SAINTE"));
 }
 
+// The search form is the word pass of supprimeMots between the removal of
+// comments and a last folding and trimming: on the gazetteer's own names and
+// on texts with marks, symbols, surrogates and odd white space.
+TEST_F(KLSharedDataTest, SearchFormsAreTheWordPassOfTheFoldedText)
+{
+    auto composed = [this](const QString &text) {
+        if (KLStringCat::stringByTrimmingWhiteSpace(text).isEmpty())
+            return QString();
+        return KLStringCat::removeDoubleSpaces(
+            KLStringCat::stringUCD(data().supprimeMots(KLStringCat::supprimeParentheses(text))));
+    };
+    QStringList texts { QStringLiteral("St-Jean-de-Luz (Pyr\u00e9n\u00e9es) d'Olonne"),
+        QStringLiteral("\u0152uvre  Gde\tRue\u00a0Mts"), QStringLiteral("e\u0301cole \U0001F600 St"),
+        QStringLiteral("((Ste)) x) Sts  (open"), QStringLiteral("?? -- '' ,, 12 B 3"),
+        QStringLiteral("STES-Gds-ft-mT"), QStringLiteral("\u00df\u00c6\u00d8 Stra\u00dfe") };
+    for (const char *table : { "communes", "lieuxAdmin1", "lieuxAdmin2", "pays" }) {
+        auto rs = gazetteer()->executeQuery(
+            QStringLiteral("SELECT nom FROM %1 WHERE rowid % 7 = 0").arg(QLatin1String(table)));
+        while (rs && rs->next())
+            texts << rs->stringForColumnIndex(0);
+    }
+    ASSERT_GT(texts.size(), 1000);
+    for (const QString &text : std::as_const(texts))
+        ASSERT_EQ(data().traiteChaine(text), composed(text)) << text.toStdString();
+}
+
 TEST_F(KLSharedDataTest, PlacesAreLocatedAtTheMostPreciseLevelTheyName)
 {
     const KLPlaceParts paris = town(QStringLiteral("PARIS"), QStringLiteral("PARIS"));

@@ -1,5 +1,3 @@
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcomDelegate.h"
 
 KLImportGedcomDelegate::~KLImportGedcomDelegate() = default;
-
-KLLocaliseLieu::~KLLocaliseLieu() = default;

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariantMap>
 
+// The place locator an import may be given (Dictionnaires/KLLocaliseLieu.h).
+class KLLocaliseLieu;
+
 // One row of the place-order panel: the place field that the parts at its
 // position fill (0 town, 1 place code, 2 department, 3 region, 4 country,
 // 5 subdivision, 6 dropped) and those parts in the first place texts of the
@@ -57,14 +60,4 @@ private:
 // order of the preparation.
 class KLImportGedcomHeadlessDelegate : public KLImportGedcomDelegate
 {
-};
-
-// Recognises the parts of a place text against the gazetteer: a map with
-// "Commune", "codePostal", "Departement", "Region", "Pays", "Latitude",
-// "Longitude" and "subdivision" for what it recognises.
-class KLLocaliseLieu
-{
-public:
-    virtual ~KLLocaliseLieu();
-    virtual QVariantMap traiteLigne(const QString &place) = 0;
 };

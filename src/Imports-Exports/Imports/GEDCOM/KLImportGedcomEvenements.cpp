@@ -14,6 +14,7 @@
 #include "Dates/CV5Date.h"
 #include "Dates/KLDate.h"
 #include "Dates/KLGedcomDateCalendar.h"
+#include "Dictionnaires/KLLocaliseLieu.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 

@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLSharedData.h"
 #include "Database/Objets DB/KLMediaImportCandidates.h"
 #include "Database/Requetes/KLRequeteDictionnaires.h"
+#include "Dictionnaires/KLLocaliseLieu.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLMediasLocaterContract.h"
@@ -174,6 +175,9 @@ struct KLImportGedcomWindow::Private {
     QStandardItemModel rows;
     PlaceCodeDelegate *codeDelegate = nullptr;
     std::unique_ptr<Relay> relay;
+    // The import's place locator: made with it, used on its thread, and
+    // outliving it (declared before it).
+    std::unique_ptr<KLLocaliseLieu> localiseLieu;
     std::unique_ptr<KLImportGedcom> import;
     KLImportGedcomWindowState state;
     Completion done;
@@ -457,6 +461,8 @@ void KLImportGedcomWindow::prepareImport()
     if (d->import || !d->document || d->state.state() != KLImportGedcomWindowState::State::Preparing)
         return;
     d->import = std::make_unique<KLImportGedcom>(d->filePath, d->document.data(), d->relay.get());
+    d->localiseLieu = std::make_unique<KLLocaliseLieu>();
+    d->import->setLocaliseLieu(d->localiseLieu.get());
     // The document announces the change once the window has closed.
     d->import->setAnnouncesChange(false);
     progressGedcom(-2);
