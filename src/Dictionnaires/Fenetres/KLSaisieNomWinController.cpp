@@ -50,7 +50,13 @@ KLSaisieNomWinController::KLSaisieNomWinController(MyDocument &document, qint64 
     setUpFrame(m_textFieldNom, kTypeViewerNom, loc("KLLOC_DICOEDIT_TITRE_NOM"));
 }
 
-KLSaisieNomWinController::~KLSaisieNomWinController() = default;
+KLSaisieNomWinController::~KLSaisieNomWinController()
+{
+    // Closed here, while the entry is still there: a close left to the
+    // frame's destructor would cancel through this class's calls, gone by then.
+    if (!isClosed())
+        close();
+}
 
 void KLSaisieNomWinController::setLeNom(const KLNom &nom)
 {

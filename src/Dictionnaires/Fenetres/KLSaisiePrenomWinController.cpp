@@ -55,7 +55,13 @@ KLSaisiePrenomWinController::KLSaisiePrenomWinController(MyDocument &document, q
     setUpFrame(m_textFieldPrenom, kTypeViewerPrenom, loc("KLLOC_DICOEDIT_TITRE_PRENOM"));
 }
 
-KLSaisiePrenomWinController::~KLSaisiePrenomWinController() = default;
+KLSaisiePrenomWinController::~KLSaisiePrenomWinController()
+{
+    // Closed here, while the entry is still there: a close left to the
+    // frame's destructor would cancel through this class's calls, gone by then.
+    if (!isClosed())
+        close();
+}
 
 void KLSaisiePrenomWinController::showRecord()
 {

@@ -67,7 +67,13 @@ KLSaisieProfessionWinController::KLSaisieProfessionWinController(
     m_notePriv = m_notePrivButton->isChecked();
 }
 
-KLSaisieProfessionWinController::~KLSaisieProfessionWinController() = default;
+KLSaisieProfessionWinController::~KLSaisieProfessionWinController()
+{
+    // Closed here, while the entry is still there: a close left to the
+    // frame's destructor would cancel through this class's calls, gone by then.
+    if (!isClosed())
+        close();
+}
 
 void KLSaisieProfessionWinController::setLaProfession(const KLProfession &profession)
 {

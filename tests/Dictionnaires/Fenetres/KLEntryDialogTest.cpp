@@ -2,7 +2,9 @@
 
 #include "Application/KLUndoManager.h"
 #include "Dictionnaires/Fenetres/KLEntryDialogFixture.h"
+#include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
+#include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
 #include "Medias/Fenetres/KLMediaViewerController.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
@@ -162,6 +164,29 @@ TEST_F(KLEntryDialogTest, RefusedTextShowsTheFormatAlert)
     EXPECT_EQ(dialog.textFieldPrenom()->text(), QString()) << "the default button keeps the text";
     EXPECT_TRUE(owner.log.isEmpty());
     dialog.textFieldPrenom()->setValidator(nullptr);
+}
+
+// A dialog destroyed while open (its opener going first) closes as its
+// opener's close would: no call reaches the entry's dialog once it is gone,
+// and the fake-modal state ends.
+TEST_F(KLEntryDialogTest, DestroyingAnOpenDialogClosesIt)
+{
+    const qint64 nom = idOf("Noms", "Nom", QStringLiteral("Martin"));
+    const qint64 profession = idOf("Professions", "NomProfession", QStringLiteral("laboureur"));
+    ASSERT_GT(nom, 0);
+    ASSERT_GT(profession, 0);
+    const std::function<std::unique_ptr<KLEntryDialog>()> makers[] = {
+        [&] { return std::make_unique<KLSaisieNomWinController>(familyDocument(), nom); },
+        [&] { return std::make_unique<KLSaisiePrenomWinController>(familyDocument(), pierre); },
+        [&] { return std::make_unique<KLSaisieProfessionWinController>(familyDocument(), profession); },
+    };
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<KLEntryDialog> dialog = makers[i]();
+        dialog->openModalFirstLevelWithOwner(nullptr);
+        ASSERT_TRUE(KLWindowController::fauxModalEnCours()) << i;
+        dialog.reset();
+        EXPECT_FALSE(KLWindowController::fauxModalEnCours()) << i;
+    }
 }
 
 // Outside openers get the dialog through its maker; dropping the handle in

@@ -170,8 +170,8 @@ TEST_F(KLPlacesProgramTest, ThePalettesAddAndEditOpenThePlaceDialog)
         if (KLLieu(codeID, document).ville() == QLatin1String("Morlaix"))
             morlaix = codeID;
     ASSERT_GT(morlaix, 0) << "the new place is listed";
-    palette->tableViewLieux()->selectRow(int(palette->arrayCodesLieux().indexOf(morlaix)));
-    ASSERT_EQ(palette->selectedCodeID(), morlaix);
+    klEndTurn();
+    ASSERT_EQ(palette->selectedCodeID(), morlaix) << "the saved place is selected";
 
     QTest::mouseClick(palette->btnEdit(), Qt::LeftButton);
     dialog = waitForPlaceDialog();

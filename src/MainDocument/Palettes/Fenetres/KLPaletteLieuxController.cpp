@@ -230,10 +230,19 @@ void KLPaletteLieuxController::loadListe(const KLNotification *notification)
         document, m_textFieldRecherche->text(), m_popOptions->currentIndex(), centre);
     if (!found)
         qWarning("The places palette's search failed: %s", qPrintable(found.error().detail));
+    // The selected place stays selected when the new list holds it: a
+    // place just saved from its dialog is selected before the change notice
+    // reloads the list again.
+    const qint64 selected = selectedCodeID();
     m_model->setArrayCodesLieux(found ? found.value() : QList<qint64> {});
     m_nombreLieuxTotal = KLRequete(document).nbEltsInTable(QStringLiteral("Lieux"));
     updateInterface();
-    m_tableViewLieux->scrollToTop();
+    if (const int row = selected > 0 ? m_model->rowOfCodeID(selected) : -1; row >= 0) {
+        m_tableViewLieux->selectRow(row);
+        m_tableViewLieux->scrollTo(m_model->index(row, KLPaletteLieuxModel::ColumnDescription));
+    } else {
+        m_tableViewLieux->scrollToTop();
+    }
 }
 
 void KLPaletteLieuxController::controlTextDidChange()
