@@ -17,6 +17,8 @@
 
 #include <QWindow>
 
+#include <QScopeGuard>
+
 #include <optional>
 
 namespace
@@ -29,8 +31,11 @@ TEST_F(KLScreens, PlaceEntryDialog)
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
     KLScopedReferenceData reference;
     // The map the build generates, else the small map of the tests.
+    const auto previousMap = KLCarteDatabase::setShared(std::make_shared<KLCarteDatabase>(
+        KLScopedReferenceData::generatedPath(QString::fromLatin1(KLCarteDatabase::fileName))));
+    const auto restoreMap = qScopeGuard([&previousMap] { KLCarteDatabase::setShared(previousMap); });
     std::optional<KLScopedCarte> carte;
-    if (!KLCarteDatabase::shared() || !KLCarteDatabase::shared()->availability())
+    if (!KLCarteDatabase::shared()->availability())
         carte.emplace();
     ASSERT_TRUE(createFamilyDocument());
     MyDocument &document = familyDocument();

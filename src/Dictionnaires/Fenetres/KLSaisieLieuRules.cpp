@@ -124,7 +124,8 @@ int KLSaisieLieuResultsModel::columnCount(const QModelIndex &parent) const
 QVariant KLSaisieLieuResultsModel::data(const QModelIndex &index, int role) const
 {
     const KLLieu *lieu = index.isValid() ? resultAt(index.row()) : nullptr;
-    if (!lieu || role != Qt::DisplayRole)
+    // The tool tip gives the whole text that a narrow column cuts.
+    if (!lieu || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     return KLSaisieLieuRules::resultRowText(*lieu);
 }
