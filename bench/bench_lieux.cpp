@@ -5,6 +5,7 @@
 // countries bound. The texts are towns typed letter by letter from the
 // second letter on, as the completion list asks for them.
 #include "support/KLBenchEnvironment.h"
+#include "support/KLBenchGazetteer.h"
 #include "support/KLBenchRunner.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
@@ -18,7 +19,7 @@
 namespace
 {
 
-const QString kDataLieux = QStringLiteral(KINLOOM_REFDB_DIR "/dataLieuxKinloom.sqlite");
+const QString kDataLieux = KLBenchGazetteer::path();
 
 // The French default countries of completion.
 const QStringList kCountries { QStringLiteral("FR"), QStringLiteral("CA"), QStringLiteral("BE"),
@@ -27,14 +28,7 @@ const QStringList kCountries { QStringLiteral("FR"), QStringLiteral("CA"), QStri
 // The reference data the program finds, the gazetteer among it.
 KLSharedData &shared()
 {
-    static std::shared_ptr<KLSharedData> data = [] {
-        auto found = KLSharedData::sharedData();
-        if (!found->availability(KLSharedData::Base::Lieux))
-            klBenchFail(QStringLiteral("no gazetteer at ") + kDataLieux);
-        KLBenchEnvironment::instance().atExit([] { KLSharedData::setSharedData(nullptr); });
-        return found;
-    }();
-    return *data;
+    return *KLBenchGazetteer::shared();
 }
 
 // Every keystroke of a few towns, from two letters on.

@@ -6,6 +6,7 @@
 // far as each step goes) and the town's location, with the parts' search
 // forms worked out before the clock runs.
 #include "support/KLBenchEnvironment.h"
+#include "support/KLBenchGazetteer.h"
 #include "support/KLBenchRandom.h"
 #include "support/KLBenchRunner.h"
 
@@ -28,20 +29,13 @@
 namespace
 {
 
-const QString kDataLieux = QStringLiteral(KINLOOM_REFDB_DIR "/dataLieuxKinloom.sqlite");
+const QString kDataLieux = KLBenchGazetteer::path();
 constexpr int kDistinct = 20000;
 constexpr int kCopies = 5;
 
 std::shared_ptr<KLSharedData> shared()
 {
-    static std::shared_ptr<KLSharedData> data = [] {
-        auto found = KLSharedData::sharedData();
-        if (!found->availability(KLSharedData::Base::Lieux))
-            klBenchFail(QStringLiteral("no gazetteer at ") + kDataLieux);
-        KLBenchEnvironment::instance().atExit([] { KLSharedData::setSharedData(nullptr); });
-        return found;
-    }();
-    return data;
+    return KLBenchGazetteer::shared();
 }
 
 // The distinct lines: towns of six countries written as genealogy programs
