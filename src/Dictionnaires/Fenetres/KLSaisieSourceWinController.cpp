@@ -151,7 +151,7 @@ KLSaisieSourceWinController::KLSaisieSourceWinController(
 
     showRecord();
     replaceFramePanes(content, m_textViewComment1);
-    setUpFrame(m_textFieldTitreSource, 0, loc("KLLOC_SOURCE_SAISIE"));
+    setUpFrame(m_textFieldTitreSource, 0, loc("KLLOC_SAISIESOURCE_FENETRE"));
 
     KLNoteTextView::setUp(m_textViewComment2);
     KLNoteTextView::showText(m_textViewComment2, KLNotesModel::formattedText(recordNote(), true));
@@ -199,6 +199,9 @@ void KLSaisieSourceWinController::showRecord()
     m_checkBoxSourcePrivee->setChecked(m_source.sourcePrivee());
     m_checkNotePrivee1->setChecked(m_source.note().notePrivee());
     m_checkNotePrivee2->setChecked(m_source.note().notePrivee());
+    // An edit ends against what the field showed.
+    for (KLTextField *field : m_completionKinds.keys())
+        m_beginText.insert(field, field->text());
 }
 
 void KLSaisieSourceWinController::setCitation(const QString &citation)
@@ -309,7 +312,8 @@ void KLSaisieSourceWinController::undoerDidUndo(QWidget *control)
 void KLSaisieSourceWinController::changeSlider()
 {
     const int value = m_sliderCertitude->value();
-    if (float(value) == m_previousSliderValue)
+    // An undo or redo moving the slider registers its own record.
+    if (float(value) == m_previousSliderValue || undoer()->isUndoing() || undoer()->isRedoing())
         return;
     undoer()->registerUndoWithTarget(
         this, [this, saisie = KLSaisie { .slider = m_sliderCertitude, .value = m_previousSliderValue }] {
