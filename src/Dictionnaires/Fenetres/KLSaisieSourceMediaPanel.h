@@ -54,6 +54,8 @@ public:
     // Wakes the panel: the views take drops, the panel loads and opens on
     // the source's principal media, and the sliders take the views' scales.
     // The widgets belong to the dialog; dialogWindow is the dialog's window.
+    // The panel connects the widgets' signals itself (buttons, check boxes,
+    // sliders, the layouts' tabs): the dialog connects none of them.
     KLSaisieSourceMediaPanel(MyDocument &document, qint64 sourceID, const KLSaisieSourceMediaWidgets &widgets,
         QWidget *dialogWindow, QObject *parent = nullptr);
     ~KLSaisieSourceMediaPanel() override;
@@ -150,6 +152,8 @@ private:
     void onDatabaseChanged(const QVariantMap &userInfo);
     void showCurrent();
     void showPlaceholder();
+    // The missing-file band of a layout's view follows the current media.
+    void activeBandelette(int layoutIndex);
     void slidersFollowViews();
     void popZoomCursor();
     bool mouseInsideMediaView() const;
