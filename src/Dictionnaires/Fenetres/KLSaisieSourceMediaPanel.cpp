@@ -20,8 +20,8 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -29,11 +29,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -71,8 +72,8 @@ struct KLSaisieSourceMediaPanel::Widgets {
     QPointer<QCheckBox> prive[2], principal[2];
     QPointer<QLabel> counter[2];
     QPointer<QSlider> sliders[2];
-    QPointer<QAbstractButton> dicoMedias, paletteMedias;
-    QPointer<QWidget> bandHosts[2];
+    // What each band stands beside: the view's scroll area, or the view.
+    QPointer<QWidget> displays[2];
     QPointer<KLBandeletteMediaController> bands[2];
 };
 
@@ -85,35 +86,23 @@ KLSaisieSourceMediaPanel::KLSaisieSourceMediaPanel(MyDocument &document, qint64 
     , m_window(dialogWindow)
 {
     Widgets &w = *m_w;
-    w.layouts = widgets.layouts;
-    w.views[0] = widgets.vueMedia1;
-    w.views[1] = widgets.vueMedia2;
-    w.previous[0] = widgets.btnPrev1;
-    w.previous[1] = widgets.btnPrev2;
-    w.next[0] = widgets.btnNext1;
-    w.next[1] = widgets.btnNext2;
-    w.add[0] = widgets.btnAdd1;
-    w.add[1] = widgets.btnAdd2;
-    w.edit[0] = widgets.btnEdit1;
-    w.edit[1] = widgets.btnEdit2;
-    w.remove[0] = widgets.btnSupr1;
-    w.remove[1] = widgets.btnSupr2;
-    w.prive[0] = widgets.btnMediaPriveHor;
-    w.prive[1] = widgets.btnMediaPriveVert;
-    w.principal[0] = widgets.btnMediaPrincipalHor;
-    w.principal[1] = widgets.btnMediaPrincipalVert;
-    w.counter[0] = widgets.counter1;
-    w.counter[1] = widgets.counter2;
-    w.sliders[0] = widgets.sliderZoom1;
-    w.sliders[1] = widgets.sliderZoom2;
-    w.scale1[0] = widgets.btnCentP100Zoom1;
-    w.scale1[1] = widgets.btnCentP100Zoom2;
-    w.preview[0] = widgets.btnQuickLook1;
-    w.preview[1] = widgets.btnQuickLook2;
-    w.dicoMedias = widgets.btnDicoMedias;
-    w.paletteMedias = widgets.btnPaletteMedias;
-    w.bandHosts[0] = widgets.vueBandelette1;
-    w.bandHosts[1] = widgets.vueBandelette2;
+    w.layouts = widgets.tabViewTranscription;
+    const KLSaisieSourceMediaLayoutWidgets *layouts[2] = { &widgets.horizontal, &widgets.vertical };
+    for (int i = 0; i < 2; ++i) {
+        const KLSaisieSourceMediaLayoutWidgets &one = *layouts[i];
+        w.views[i] = one.vueMedia;
+        w.previous[i] = one.btnPrev;
+        w.next[i] = one.btnNext;
+        w.add[i] = one.btnAdd;
+        w.edit[i] = one.btnEdit;
+        w.remove[i] = one.btnSupr;
+        w.prive[i] = one.btnMediaPrive;
+        w.principal[i] = one.btnMediaPrincipal;
+        w.counter[i] = one.labelXxxOnXxx;
+        w.sliders[i] = one.sliderZoom;
+        w.scale1[i] = one.btnZoom100;
+        w.preview[i] = one.btnPreview;
+    }
 
     for (int i = 0; i < 2; ++i) {
         if (KLView *view = w.views[i]) {
@@ -140,22 +129,27 @@ KLSaisieSourceMediaPanel::KLSaisieSourceMediaPanel(MyDocument &document, qint64 
             connect(box, &QCheckBox::clicked, this, [this, box] { clickPrincipal(box); });
         if (QSlider *slider = w.sliders[i])
             connect(slider, &QSlider::valueChanged, this, [this, slider] { changeZoom(slider); });
-        // The missing-file band of each view, hidden until a media needs it.
-        if (QWidget *host = w.bandHosts[i]) {
-            auto *band = new KLBandeletteMediaController(&document, this);
-            if (!host->layout()) {
-                auto *layout = new QVBoxLayout(host);
-                layout->setContentsMargins(0, 0, 0, 0);
+        // The missing-file band of each view, hidden until a media needs it,
+        // placed under the view's scroll area.
+        if (KLView *view = w.views[i]) {
+            QWidget *display = view;
+            for (QWidget *up = view->parentWidget(); up; up = up->parentWidget())
+                if (qobject_cast<QScrollArea *>(up)) {
+                    display = up;
+                    break;
+                }
+            QWidget *holder = display->parentWidget();
+            auto *box = holder ? qobject_cast<QBoxLayout *>(holder->layout()) : nullptr;
+            const int at = box ? box->indexOf(display) : -1;
+            if (at >= 0) {
+                auto *band = new KLBandeletteMediaController(&document, this);
+                box->insertWidget(at + 1, band->view());
+                w.bands[i] = band;
+                w.displays[i] = display;
+                display->installEventFilter(this);
             }
-            host->layout()->addWidget(band->view());
-            w.bands[i] = band;
-            host->installEventFilter(this);
         }
     }
-    if (w.dicoMedias)
-        connect(w.dicoMedias, &QAbstractButton::clicked, this, [this] { openDicoMedias(); });
-    if (w.paletteMedias)
-        connect(w.paletteMedias, &QAbstractButton::clicked, this, [this] { showPaletteMedias(); });
     if (w.layouts)
         connect(w.layouts, &QTabWidget::currentChanged, this, [this](int index) { layoutSelected(index); });
     if (m_window)
@@ -298,7 +292,7 @@ void KLSaisieSourceMediaPanel::activeBandelette(int layoutIndex)
     if (!band)
         return;
     // The band offers to relink the current media when its file is missing.
-    QWidget *area = view ? (view->parentWidget() ? view->parentWidget() : view) : nullptr;
+    QWidget *area = m_w->displays[layoutIndex] ? m_w->displays[layoutIndex].data() : view;
     const QRectF display = area ? QRectF(area->rect()) : QRectF();
     band->useBandeletteMedia(m_leMedia ? &*m_leMedia : nullptr, display);
 }
@@ -307,7 +301,8 @@ void KLSaisieSourceMediaPanel::verifCountMedia()
 {
     const qint64 count = m_liens.size();
     const bool isImage = m_leMedia && m_leMedia->isImage();
-    const bool principal = m_mediaIndex >= 0 && m_mediaIndex < count && m_liens.at(m_mediaIndex).mediaPrincipal();
+    const bool principal
+        = m_mediaIndex >= 0 && m_mediaIndex < count && m_liens.at(m_mediaIndex).mediaPrincipal();
     const KLSourceMediaPosition::Controls shown
         = KLSourceMediaPosition::controls(m_mediaIndex, count, isImage, principal);
     const auto enable = [](const QPointer<QAbstractButton> &button, bool enabled) {
@@ -420,11 +415,12 @@ void KLSaisieSourceMediaPanel::newMedia()
         KLAlertRequest alert;
         alert.style = KLAlertRequest::Style::Informational;
         alert.messageText = localized("KLLOC_USED_LIENMEDIA_MESS");
-        alert.informativeText = localized("KLLOC_USED_LIENMEDIA_SOURCE_INFO")
-                                    .replace(QStringLiteral("%1"), media.fileName())
-                                    .replace(QStringLiteral("%2"), m_sourceTitle ? m_sourceTitle() : QString());
+        alert.informativeText
+            = localized("KLLOC_USED_LIENMEDIA_SOURCE_INFO")
+                  .replace(QStringLiteral("%1"), media.fileName())
+                  .replace(QStringLiteral("%2"), m_sourceTitle ? m_sourceTitle() : QString());
         alert.defaultButton = QStringLiteral("OK");
-        KLAlertService::open(alert, [](KLAlertButton) { });
+        KLAlertService::open(alert, [](KLAlertButton) {});
         return;
     }
     KLLienMedia lien(m_document);
@@ -491,7 +487,8 @@ void KLSaisieSourceMediaPanel::removeMedia()
     KLAlertService::open(alert, [self, lien](KLAlertButton button) {
         if (button != KLAlertButton::Default || !self || !self->m_document)
             return;
-        if (const KLResult<void> deleted = KLRequeteMedias(self->m_document).deleteLienMedia(lien, true); !deleted)
+        if (const KLResult<void> deleted = KLRequeteMedias(self->m_document).deleteLienMedia(lien, true);
+            !deleted)
             qWarning("KLSaisieSourceMediaPanel: the link could not be deleted");
         if (self->m_mediaIndex > 0)
             --self->m_mediaIndex;
@@ -623,11 +620,12 @@ bool KLSaisieSourceMediaPanel::eventFilter(QObject *watched, QEvent *event)
         // After the view noted whether the pointer is inside it.
         if (watched == m_w->views[0] || watched == m_w->views[1])
             QMetaObject::invokeMethod(
-                this, [this] { updateZoomCursor(QGuiApplication::queryKeyboardModifiers()); }, Qt::QueuedConnection);
+                this, [this] { updateZoomCursor(QGuiApplication::queryKeyboardModifiers()); },
+                Qt::QueuedConnection);
         break;
     case QEvent::Resize:
         for (int i = 0; i < 2; ++i)
-            if (watched == m_w->bandHosts[i])
+            if (watched == m_w->displays[i])
                 activeBandelette(i);
         break;
     default:
@@ -682,7 +680,8 @@ Qt::DropAction KLSaisieSourceMediaPanel::validateDropOnView(QWidget *view, const
     for (const QPointer<KLView> &own : m_w->views)
         if (own && KLViewDragAndDrop::dragComesFrom(sender, own))
             return Qt::IgnoreAction;
-    if (auto *source = qobject_cast<QWidget *>(sender->source()); source && m_window && source->window() == m_window)
+    if (auto *source = qobject_cast<QWidget *>(sender->source());
+        source && m_window && source->window() == m_window)
         return Qt::IgnoreAction;
     if (data->hasFormat(QLatin1String(KLMediaDrag::kTypeDragMedias))) {
         // Media of another family file.

@@ -75,6 +75,9 @@ public:
     // "position/count", "0/0" for none.
     const QString &counterText() const { return m_counter; }
     bool lockMaj() const { return m_lockMaj; }
+    // Set by the dialog's own changes (the note's privacy): the next reload
+    // keeps the shown image.
+    void setLockMaj(bool lock) { m_lockMaj = lock; }
     // The placeholder both views show ("NoMediaNoMan"), empty with a media.
     const QString &placeholderName() const { return m_placeholderName; }
     const QString &toolTip() const { return m_toolTip; }

@@ -60,7 +60,11 @@ struct Layout {
     QCheckBox *prive = nullptr, *principal = nullptr;
     QLabel *counter = nullptr;
     QSlider *slider = nullptr;
-    QWidget *band = nullptr;
+    KLSaisieSourceMediaLayoutWidgets widgets() const
+    {
+        return { view, slider, scale1, counter, previous, next, principal, prive, add, edit, remove,
+            preview };
+    }
 };
 
 class KLSaisieSourceMediaPanelTest : public KLShippedFamilyFileFixture
@@ -117,9 +121,8 @@ protected:
         made.counter = new QLabel;
         made.slider = new QSlider(Qt::Horizontal);
         made.slider->setRange(10, 400);
-        made.band = new QWidget;
         for (QWidget *widget :
-            std::initializer_list<QWidget *> { made.prive, made.principal, made.counter, made.slider, made.band })
+            std::initializer_list<QWidget *> { made.prive, made.principal, made.counter, made.slider })
             box->addWidget(widget);
         tabs->addTab(page, name);
         return made;
@@ -135,33 +138,9 @@ protected:
         hor = makeLayout(tabs, QStringLiteral("horizontal"));
         vert = makeLayout(tabs, QStringLiteral("vertical"));
         KLSaisieSourceMediaWidgets w;
-        w.layouts = tabs;
-        w.vueMedia1 = hor.view;
-        w.vueMedia2 = vert.view;
-        w.btnPrev1 = hor.previous;
-        w.btnNext1 = hor.next;
-        w.btnAdd1 = hor.add;
-        w.btnEdit1 = hor.edit;
-        w.btnSupr1 = hor.remove;
-        w.btnPrev2 = vert.previous;
-        w.btnNext2 = vert.next;
-        w.btnAdd2 = vert.add;
-        w.btnEdit2 = vert.edit;
-        w.btnSupr2 = vert.remove;
-        w.btnMediaPriveHor = hor.prive;
-        w.btnMediaPrincipalHor = hor.principal;
-        w.btnMediaPriveVert = vert.prive;
-        w.btnMediaPrincipalVert = vert.principal;
-        w.counter1 = hor.counter;
-        w.counter2 = vert.counter;
-        w.sliderZoom1 = hor.slider;
-        w.sliderZoom2 = vert.slider;
-        w.btnCentP100Zoom1 = hor.scale1;
-        w.btnCentP100Zoom2 = vert.scale1;
-        w.btnQuickLook1 = hor.preview;
-        w.btnQuickLook2 = vert.preview;
-        w.vueBandelette1 = hor.band;
-        w.vueBandelette2 = vert.band;
+        w.tabViewTranscription = tabs;
+        w.horizontal = hor.widgets();
+        w.vertical = vert.widgets();
         window->resize(500, 600);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -209,8 +188,8 @@ TEST_F(KLSaisieSourceMediaPanelTest, WithoutMediaOnlyAddIsEnabledAndTheFirstMedi
         EXPECT_EQ(layout->counter->text(), QStringLiteral("0/0"));
         EXPECT_TRUE(layout->view->hasImage()) << "the placeholder picture";
         EXPECT_TRUE(layout->view->toolTip().isEmpty());
-        for (QWidget *control : std::initializer_list<QWidget *> { layout->previous, layout->next, layout->edit,
-                 layout->remove, layout->prive, layout->principal })
+        for (QWidget *control : std::initializer_list<QWidget *> { layout->previous, layout->next,
+                 layout->edit, layout->remove, layout->prive, layout->principal })
             EXPECT_FALSE(control->isEnabled()) << qPrintable(control->metaObject()->className());
         EXPECT_TRUE(layout->add->isEnabled());
     }
@@ -282,7 +261,8 @@ TEST_F(KLSaisieSourceMediaPanelTest, AddingAFileAlreadyLinkedAlertsAndAddsNothin
     ASSERT_EQ(alerts.requests.size(), 1);
     const KLAlertRequest &asked = alerts.requests.first();
     EXPECT_EQ(asked.style, KLAlertRequest::Style::Informational);
-    EXPECT_EQ(asked.messageText, KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_USED_LIENMEDIA_MESS")));
+    EXPECT_EQ(
+        asked.messageText, KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_USED_LIENMEDIA_MESS")));
     EXPECT_TRUE(asked.informativeText.contains(KLMedia(linkedMedia, document).fileName()))
         << qPrintable(asked.informativeText);
     EXPECT_TRUE(asked.informativeText.contains(QStringLiteral("Registre paroissial")));
