@@ -297,6 +297,11 @@ void KLSaisieSourceMediaPanel::activeBandelette(int layoutIndex)
     band->useBandeletteMedia(m_leMedia ? &*m_leMedia : nullptr, display);
 }
 
+KLBandeletteMediaController *KLSaisieSourceMediaPanel::bandeletteController(int layoutIndex) const
+{
+    return layoutIndex >= 0 && layoutIndex < 2 ? m_w->bands[layoutIndex].data() : nullptr;
+}
+
 void KLSaisieSourceMediaPanel::verifCountMedia()
 {
     const qint64 count = m_liens.size();
@@ -439,12 +444,8 @@ void KLSaisieSourceMediaPanel::newMedia()
 
 void KLSaisieSourceMediaPanel::editMedia()
 {
-    if (!m_document)
+    if (!m_document || quickEntryInProgress())
         return;
-    if (m_document->saisieFlashEnCours()) {
-        KLAppController::saisieEnCours();
-        return;
-    }
     if (m_mediaIndex == -1 || !m_leMedia)
         return;
     if (!m_mediaModal) {
@@ -514,26 +515,24 @@ void KLSaisieSourceMediaPanel::localisation()
         m_document->locateMedia(&*m_leMedia);
 }
 
+bool KLSaisieSourceMediaPanel::quickEntryInProgress() const
+{
+    if (!m_document || !m_document->saisieFlashEnCours())
+        return false;
+    KLAppController::saisieEnCours();
+    return true;
+}
+
 void KLSaisieSourceMediaPanel::openDicoMedias()
 {
-    if (!m_document)
-        return;
-    if (m_document->saisieFlashEnCours()) {
-        KLAppController::saisieEnCours();
-        return;
-    }
-    m_document->dicoMedias();
+    if (m_document && !quickEntryInProgress())
+        m_document->dicoMedias();
 }
 
 void KLSaisieSourceMediaPanel::showPaletteMedias()
 {
-    if (!m_document)
-        return;
-    if (m_document->saisieFlashEnCours()) {
-        KLAppController::saisieEnCours();
-        return;
-    }
-    m_document->showPaletteMedias();
+    if (m_document && !quickEntryInProgress())
+        m_document->showPaletteMedias();
 }
 
 // --- Zoom ------------------------------------------------------------------------------------

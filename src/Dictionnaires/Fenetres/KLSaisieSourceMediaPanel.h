@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class KLBandeletteMediaController;
 class KLImageObjectItem;
 class KLView;
 class MyDocument;
@@ -83,6 +84,8 @@ public:
     const QString &toolTip() const { return m_toolTip; }
     // How many times the views were given a new picture.
     int imageLoadCount() const { return m_imageLoads; }
+    // The missing-file band under a layout's view (0 horizontal, 1 vertical).
+    KLBandeletteMediaController *bandeletteController(int layoutIndex) const;
     // The single-media dialog while it is open.
     KLSaisieMediaWindow *mediaModalController() const { return m_mediaModal.get(); }
 
@@ -160,6 +163,8 @@ private:
     void slidersFollowViews();
     void popZoomCursor();
     bool mouseInsideMediaView() const;
+    // During a quick entry of the document: its alert, and true.
+    bool quickEntryInProgress() const;
 
     QPointer<MyDocument> m_document;
     qint64 m_sourceID = kNewSource;

@@ -16,6 +16,7 @@
 #include "Dictionnaires/Fenetres/KLSaisieSourceMediaWidgets.h"
 #include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/Fenetres/KLBandeletteMediaController.h"
 #include "Medias/KLImageObjectItem.h"
 #include "Medias/KLMediaDrag.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -379,6 +380,52 @@ TEST_F(KLSaisieSourceMediaPanelTest, PrincipalAndPrivateCheckBoxesKeepTheImage)
     EXPECT_TRUE(vert.prive->isChecked());
     EXPECT_EQ(panel->imageLoadCount(), loads) << "the image is not drawn again";
     EXPECT_FALSE(panel->lockMaj());
+}
+
+TEST_F(KLSaisieSourceMediaPanelTest, AMediaWhoseFileIsMissingShowsTheBandUnderBothViews)
+{
+    const QString kept = picture(QStringLiteral("kept.png"));
+    const QString gone = picture(QStringLiteral("gone.png"));
+    attach(source, kept);
+    attach(source, gone);
+    ASSERT_TRUE(QFile::remove(gone));
+    makePanel(source);
+    for (int layout : { 0, 1 })
+        ASSERT_TRUE(panel->bandeletteController(layout));
+    EXPECT_TRUE(panel->bandeletteController(0)->view()->isHidden()) << "the file is where it was";
+
+    panel->nextMedia();
+    EXPECT_FALSE(panel->bandeletteController(0)->view()->isHidden());
+    EXPECT_FALSE(panel->bandeletteController(1)->view()->isHidden());
+    EXPECT_EQ(panel->bandeletteController(0)->leMedia()->codeID(), shown());
+    panel->previousMedia();
+    EXPECT_TRUE(panel->bandeletteController(1)->view()->isHidden());
+}
+
+TEST_F(KLSaisieSourceMediaPanelTest, EditOpensOneMediaWindowWhichItsAnswerCloses)
+{
+    makePanel(source);
+    panel->editMedia();
+    EXPECT_FALSE(panel->mediaModalController()) << "no media";
+
+    attach(source, picture(QStringLiteral("a.png")));
+    panel->loadMedias();
+    hor.edit->click();
+    KLSaisieMediaWindow *opened = panel->mediaModalController();
+    ASSERT_TRUE(opened);
+    vert.edit->click();
+    EXPECT_EQ(panel->mediaModalController(), opened) << "one at a time";
+
+    const bool edited = document->isDocumentEdited();
+    panel->didEditMediaWithChange(false);
+    EXPECT_FALSE(panel->mediaModalController());
+    EXPECT_EQ(document->isDocumentEdited(), edited);
+    panel->editMedia();
+    ASSERT_TRUE(panel->mediaModalController());
+    panel->didEditMediaWithChange(true);
+    EXPECT_FALSE(panel->mediaModalController());
+    EXPECT_TRUE(document->isDocumentEdited());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(KLSaisieSourceMediaPanelTest, ANewSourceLinksItsMediaToTheTemporaryOwner)
