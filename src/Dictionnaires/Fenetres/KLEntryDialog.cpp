@@ -298,7 +298,7 @@ void KLEntryDialog::cancelModalWindow()
         return;
     if (m_document) {
         if (auto restored = KLEntryWrites::restoreLiensMedia(
-                *m_document, m_initialLiensMedia, recordCodeID(), m_temporaryID);
+                *m_document, liensMediaToRestore(), recordCodeID(), m_temporaryID);
             !restored)
             writeFailed(restored.error());
         // The strip shows the links as they are now.

@@ -104,6 +104,8 @@ protected:
     virtual void validateRecord() = 0;
     // Tells the owner that the dialog was cancelled.
     virtual void answerCancel() = 0;
+    // The links a cancel writes back: by default those of the opening.
+    virtual QList<KLLienMedia> liensMediaToRestore() const { return m_initialLiensMedia; }
     // The reason the main field's text is refused, and the entry's stored text
     // that the format alert's second button puts back.
     virtual QString formatFailureReason() const = 0;

@@ -3,6 +3,7 @@
 #include "Application/KLAppController.h"
 #include "Application/KLUndoManager.h"
 #include "Database/Requetes/KLRequeteSources.h"
+#include "Dictionnaires/Fenetres/KLSaisieSourceMediaPanel.h"
 #include "Dictionnaires/KLEntryWrites.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -175,7 +176,16 @@ KLSaisieSourceWinController::~KLSaisieSourceWinController()
 
 void KLSaisieSourceWinController::setUpMediaPanel()
 {
-    // The layouts' media controls wait for their panel.
+    if (!mainDocument())
+        return;
+    m_mediaPanel = std::make_unique<KLSaisieSourceMediaPanel>(
+        *mainDocument(), recordCodeID(), m_mediaWidgets, window());
+    m_mediaPanel->setSourceTitleProvider([this] { return m_source.titre(); });
+}
+
+QList<KLLienMedia> KLSaisieSourceWinController::liensMediaToRestore() const
+{
+    return m_mediaPanel ? m_mediaPanel->initialLiensMedia() : KLEntryDialogOf::liensMediaToRestore();
 }
 
 void KLSaisieSourceWinController::showRecord()
@@ -325,9 +335,10 @@ void KLSaisieSourceWinController::changeSlider()
 
 void KLSaisieSourceWinController::changeNotePrivee(QCheckBox *box)
 {
-    // The media reload that follows the note's change keeps the shown media.
-    m_lockMaj = true;
     Q_UNUSED(box);
+    // The media reload that follows the note's change keeps the shown media.
+    if (m_mediaPanel)
+        m_mediaPanel->setLockMaj(true);
 }
 
 void KLSaisieSourceWinController::openURL()
@@ -406,6 +417,8 @@ void KLSaisieSourceWinController::validateRecord()
         return;
     }
     markChanged();
+    if (m_mediaPanel)
+        m_mediaPanel->setSourceID(m_source.codeID());
     answer(QVariantMap { { QStringLiteral("CodeID"), m_source.codeID() },
         { QStringLiteral("Citation"), KLStringCat::stringByTrimmingWhiteSpace(citation) } });
 }
@@ -423,8 +436,7 @@ void KLSaisieSourceWinController::answer(const std::optional<QVariantMap> &retou
 
 void KLSaisieSourceWinController::invalidate()
 {
-    for (KLView *view : { m_mediaWidgets.horizontal.vueMedia, m_mediaWidgets.vertical.vueMedia })
-        if (view)
-            view->invalidate();
+    if (m_mediaPanel)
+        m_mediaPanel->invalidate();
     KLEntryDialogOf::invalidate();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class KLSaisieSourceMediaPanel;
 class KLSplitView;
 class KLTextField;
 class QCheckBox;
@@ -80,6 +81,7 @@ public:
     KLSplitView *splitVertical() const { return m_splitVertical; }
     const KLSaisieSourceMediaWidgets &mediaWidgets() const { return m_mediaWidgets; }
     float previousSliderValue() const { return m_previousSliderValue; }
+    KLSaisieSourceMediaPanel *mediaPanel() const { return m_mediaPanel.get(); }
 
     // The certainty slider moved (registered for undo).
     void changeSlider();
@@ -101,6 +103,9 @@ protected:
     void controlDidChange(QWidget *control) override;
     void validateRecord() override;
     void answerCancel() override;
+    // The media panel's links as last loaded: the links changed in the
+    // dialog stay changed (they were written at once, with undo).
+    QList<KLLienMedia> liensMediaToRestore() const override;
     QString formatFailureReason() const override { return QString(); }
     QString storedText() const override { return m_source.titre(); }
     void invalidate() override;
@@ -121,8 +126,6 @@ private:
     KLSource m_source;
     QString m_citation;
     bool m_showCitation = false;
-    // A reload of the media keeps the shown media while set.
-    bool m_lockMaj = false;
     float m_previousSliderValue = 0;
     KLTextField *m_textFieldTitreSource = nullptr;
     KLTextField *m_textFieldDocument = nullptr;
@@ -152,6 +155,7 @@ private:
     KLSplitView *m_splitHorizontal = nullptr;
     KLSplitView *m_splitVertical = nullptr;
     KLSaisieSourceMediaWidgets m_mediaWidgets;
+    std::unique_ptr<KLSaisieSourceMediaPanel> m_mediaPanel;
     bool m_answered = false;
 };
 

@@ -3,6 +3,7 @@
 #include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Dictionnaires/Fenetres/KLEntryDialogFixture.h"
+#include "Dictionnaires/Fenetres/KLSaisieSourceMediaPanel.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 
 #include <QCheckBox>
@@ -204,6 +205,20 @@ TEST_F(KLSaisieSourceTest, CancelDropsTheNewSourcesMedia)
     EXPECT_EQ(sources(), before);
     EXPECT_EQ(liens(-6), QString());
     EXPECT_TRUE(dialog->isClosed());
+}
+
+// A stored source's cancel keeps the links as the media panel last loaded
+// them: they were written at once, with their undo on the document.
+TEST_F(KLSaisieSourceTest, CancelKeepsTheStoredSourcesLinksAsShown)
+{
+    attach(700, 50, registreID);
+    auto dialog = open(registreID);
+    ASSERT_TRUE(dialog->mediaPanel());
+    attach(701, 51, registreID);
+    dialog->mediaPanel()->loadMedias();
+    dialog->cancelModalWindow();
+    EXPECT_EQ(sourceOwner.log, QStringList { QStringLiteral("none") });
+    EXPECT_EQ(liens(registreID), QStringLiteral("700:50:0,701:51:0"));
 }
 
 // The certainty slider's first undo puts back the opening value, in the
