@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>KLLOC_SAISIESOURCE_TAB_HORIZONTAL</source>
-        <translation>Side by side</translation>
+        <translation>One above the other</translation>
     </message>
     <message>
         <source>KLLOC_SAISIESOURCE_TAB_VERTICAL</source>
-        <translation>One above the other</translation>
+        <translation>Side by side</translation>
     </message>
     <message>
         <source>KLLOC_SAISIESOURCE_TITRE</source>

@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>KLLOC_SAISIESOURCE_TAB_HORIZONTAL</source>
-        <translation>Côte à côte</translation>
+        <translation>L’un sous l’autre</translation>
     </message>
     <message>
         <source>KLLOC_SAISIESOURCE_TAB_VERTICAL</source>
-        <translation>L’un sous l’autre</translation>
+        <translation>Côte à côte</translation>
     </message>
     <message>
         <source>KLLOC_SAISIESOURCE_TITRE</source>

@@ -85,9 +85,15 @@ KLSaisieSourceWinController::KLSaisieSourceWinController(
     m_splitHaut->addSubview(form.paneSource);
     m_splitHaut->addSubview(form.paneDepot);
     m_splitHaut->addSubview(form.paneEtat);
+    // The split gives no height of its own: it takes that of its tallest pane.
+    m_splitHaut->setMinimumHeight(std::max({ form.paneSource->sizeHint().height(),
+        form.paneDepot->sizeHint().height(), form.paneEtat->sizeHint().height() }));
+    // "horizontal": a horizontal divider, the transcription above the media;
+    // "vertical": a vertical divider, the two side by side.
+    m_splitHorizontal->setOrientation(Qt::Vertical);
     m_splitHorizontal->addSubview(form.paneNote1);
     m_splitHorizontal->addSubview(form.paneMedia1);
-    m_splitVertical->setOrientation(Qt::Vertical);
+    m_splitVertical->setOrientation(Qt::Horizontal);
     m_splitVertical->addSubview(form.paneNote2);
     m_splitVertical->addSubview(form.paneMedia2);
 
