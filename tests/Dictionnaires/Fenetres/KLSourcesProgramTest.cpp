@@ -2,12 +2,8 @@
 // sources palette's add and edit buttons, a double click on a citation of
 // the event panel and the source picker's new-source button each open it at
 // their level, and each hears its answer. No command says it is not built yet.
-#include "Medias/Fenetres/KLMediasProgramFixture.h"
+#include "Dictionnaires/Fenetres/KLEntryDialogProgramFixture.h"
 
-#include "Application/Fenetres/KLHudAttenteWinController.h"
-#include "Application/Fenetres/KLWindow.h"
-#include "Application/Fenetres/KLWindowController.h"
-#include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRequete.h"
@@ -36,7 +32,7 @@
 namespace
 {
 
-class KLSourcesProgramTest : public KLMediasProgramFixture
+class KLSourcesProgramTest : public KLEntryDialogProgramFixture<KLSaisieSourceWinController>
 {
 protected:
     // Jean with an event citing the parish register at "f° 12"; saved and closed.
@@ -69,30 +65,6 @@ protected:
         return main;
     }
 
-    static KLSaisieSourceWinController *sourceDialog()
-    {
-        for (KLWindowController *controller : KLWindowController::openControllers())
-            if (auto *dialog = qobject_cast<KLSaisieSourceWinController *>(controller);
-                dialog && dialog->window() && dialog->window()->isVisible())
-                return dialog;
-        return nullptr;
-    }
-    KLSaisieSourceWinController *waitForSourceDialog()
-    {
-        KLSaisieSourceWinController *dialog = nullptr;
-        klWaitFor([&] { return (dialog = sourceDialog()) != nullptr; }, kWaitMs);
-        return dialog;
-    }
-    // The dialog's OK or Cancel clicked; true once it has ended.
-    bool end(KLSaisieSourceWinController *dialog, bool validate)
-    {
-        auto *button = dialog->window()->findChild<QAbstractButton *>(
-            validate ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"));
-        if (!button)
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton);
-        return klWaitFor([&] { return !sourceDialog() && !KLFauxModal::fauxModalEnCours(); }, kWaitMs);
-    }
     static void type(KLTextField *field, const QString &text)
     {
         field->setFocus();
@@ -143,14 +115,14 @@ TEST_F(KLSourcesProgramTest, ThePalettesAddAndEditOpenTheSourceDialog)
     ASSERT_TRUE(klWaitFor([&] { return palette->arrayCodesSources().size() == 1; }, kWaitMs));
 
     QTest::mouseClick(palette->btnAdd(), Qt::LeftButton);
-    KLSaisieSourceWinController *dialog = waitForSourceDialog();
+    KLSaisieSourceWinController *dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the add button opens the source dialog";
     EXPECT_EQ(dialog->laSource().codeID(), KLSaisieSourceWindowMaker::kNouvelleSource);
     EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
     EXPECT_TRUE(end(dialog, false));
 
     QTest::mouseClick(palette->btnAdd(), Qt::LeftButton);
-    dialog = waitForSourceDialog();
+    dialog = waitForDialog();
     ASSERT_TRUE(dialog);
     type(dialog->textFieldTitreSource(), QStringLiteral("Recensement 1906"));
     EXPECT_TRUE(end(dialog, true));
@@ -162,7 +134,7 @@ TEST_F(KLSourcesProgramTest, ThePalettesAddAndEditOpenTheSourceDialog)
         << "the saved source is selected";
 
     QTest::mouseClick(palette->btnEdit(), Qt::LeftButton);
-    dialog = waitForSourceDialog();
+    dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the edit button opens the selected source";
     EXPECT_EQ(dialog->laSource().codeID(), recensement);
     EXPECT_TRUE(end(dialog, true));
@@ -184,7 +156,7 @@ TEST_F(KLSourcesProgramTest, TheEventsCitationOpensItsSource)
     ASSERT_TRUE(klWaitFor([&] { return list->arrSources().size() == 1; }, kWaitMs));
     list->selectRow(0);
     panel->sourcesController()->editSource();
-    KLSaisieSourceWinController *dialog = waitForSourceDialog();
+    KLSaisieSourceWinController *dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the citation opens its source";
     EXPECT_EQ(dialog->laSource().codeID(), registreID);
     EXPECT_EQ(dialog->textFieldCitation()->text(), QStringLiteral("f° 12"));
@@ -220,7 +192,7 @@ TEST_F(KLSourcesProgramTest, ThePickersNewSourceIsCited)
     KLPickSourceController *pick = panel->sourcesController()->pickSourceWinCtrl();
     ASSERT_TRUE(pick) << "the source picker";
     QTest::mouseClick(pick->btnNewSource(), Qt::LeftButton);
-    KLSaisieSourceWinController *dialog = waitForSourceDialog();
+    KLSaisieSourceWinController *dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the picker's new source opens the source dialog";
     EXPECT_EQ(dialog->laSource().codeID(), KLSaisieSourceWindowMaker::kNouvelleSource);
     EXPECT_TRUE(dialog->textFieldCitation()->text().isEmpty());
