@@ -5,6 +5,7 @@
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Objets DB/KLProfession.h"
+#include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
@@ -174,6 +175,18 @@ KLResult<void> saveLieu(KLLieu &lieu, qint64 temporaryOwner)
         if (auto saved = saveNoteOf(lieu); !saved)
             return saved;
         return moveTemporaryLiens(document, temporaryOwner, lieu.codeID());
+    });
+}
+
+KLResult<void> saveSource(KLSource &source, qint64 temporaryOwner)
+{
+    MyDocument *document = source.mainDocument();
+    return inTransaction(document, [&]() -> KLResult<void> {
+        if (auto saved = source.saveSource(); !saved)
+            return saved;
+        if (auto saved = saveNoteOf(source); !saved)
+            return saved;
+        return moveTemporaryLiens(document, temporaryOwner, source.codeID());
     });
 }
 

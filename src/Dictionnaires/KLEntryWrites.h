@@ -7,6 +7,7 @@
 #include <QString>
 
 class KLLieu;
+class KLSource;
 class KLNom;
 class KLPrenom;
 class KLProfession;
@@ -54,4 +55,7 @@ KLResult<void> saveProfession(
 // The place (completed and located as KLLieu::saveLieu does) with its note;
 // the links of the temporary owner move to it.
 KLResult<void> saveLieu(KLLieu &lieu, qint64 temporaryOwner);
+
+// The source with its note; the links of the temporary owner move to it.
+KLResult<void> saveSource(KLSource &source, qint64 temporaryOwner);
 } // namespace KLEntryWrites

@@ -22,6 +22,7 @@
 #include "ui_SaisieEntreeDico.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -93,7 +94,7 @@ void KLEntryDialog::setUpFrame(QLineEdit *mainField, int typeViewer, const QStri
     // A new entry: links that a crash left under the temporary owner are no one's.
     if (recordCodeID() < 1 && m_temporaryID < 0 && m_document)
         KLRequeteMedias(m_document.data()).deleteLiensMediasForIdNegatif(m_temporaryID);
-    if (m_document) {
+    if (m_document && m_vueMediaViewer) {
         m_mediasController
             = std::make_unique<KLMediaViewerController>(*m_document, typeViewer, m_vueMediaViewer, true);
         m_mediasController->initInModalWindow();
@@ -107,7 +108,8 @@ void KLEntryDialog::setUpFrame(QLineEdit *mainField, int typeViewer, const QStri
     m_textViewComment->moveCursor(QTextCursor::Start);
     m_formatPanels = new KLNoteFormatPanels(m_textViewComment, window());
 
-    m_splitMain->installMinimumSizes({ { 0, kMinimumEntree }, { 1, kMinimumMedias } });
+    if (m_splitMain)
+        m_splitMain->installMinimumSizes({ { 0, kMinimumEntree }, { 1, kMinimumMedias } });
 
     m_strBeginEditing = m_mainField->text();
     m_mainField->installEventFilter(this);
@@ -119,6 +121,34 @@ void KLEntryDialog::setUpFrame(QLineEdit *mainField, int typeViewer, const QStri
     for (QCheckBox *box : window()->findChildren<QCheckBox *>())
         connect(box, &QCheckBox::clicked, this, [this, box] { changeButton(box); });
     m_mainField->setFocus();
+}
+
+void KLEntryDialog::replaceFramePanes(QWidget *content, QTextEdit *noteView)
+{
+    QWidget *central = window()->centralWidget();
+    if (auto *layout = qobject_cast<QBoxLayout *>(central->layout())) {
+        layout->removeWidget(m_splitMain);
+        layout->insertWidget(0, content, 1);
+    }
+    delete m_splitMain;
+    m_splitMain = nullptr;
+    m_fieldsHost = nullptr;
+    m_vueMediaViewer = nullptr;
+    m_btnFont = nullptr;
+    m_btnColor = nullptr;
+    m_textViewComment = noteView;
+}
+
+void KLEntryDialog::setNoteView(QTextEdit *noteView)
+{
+    if (!noteView || noteView == m_textViewComment)
+        return;
+    m_textViewComment = noteView;
+    if (m_formatPanels) {
+        m_formatPanels->hidePanels();
+        m_formatPanels->deleteLater();
+        m_formatPanels = new KLNoteFormatPanels(noteView, window());
+    }
 }
 
 void KLEntryDialog::invalidate()
@@ -268,7 +298,7 @@ void KLEntryDialog::cancelModalWindow()
         return;
     if (m_document) {
         if (auto restored = KLEntryWrites::restoreLiensMedia(
-                *m_document, m_initialLiensMedia, recordCodeID(), m_temporaryID);
+                *m_document, liensMediaToRestore(), recordCodeID(), m_temporaryID);
             !restored)
             writeFailed(restored.error());
         // The strip shows the links as they are now.

@@ -86,6 +86,13 @@ protected:
     // the panes' minimum sizes, the focus in the main field. A new entry first
     // loses the links a crash may have left under the temporary owner.
     void setUpFrame(QLineEdit *mainField, int typeViewer, const QString &title);
+    // For a kind with a layout of its own, before setUpFrame: `content` takes
+    // the place of the frame's panes (note and media strip), the note is
+    // edited in `noteView`, and the kind shows its media itself (no strip).
+    void replaceFramePanes(QWidget *content, QTextEdit *noteView);
+    // The note is edited in another view from now on (the font and colour
+    // panels follow it).
+    void setNoteView(QTextEdit *noteView);
 
     // --- What each kind gives ------------------------------------------------------
     // The entry's note, edited in the note view.
@@ -97,6 +104,8 @@ protected:
     virtual void validateRecord() = 0;
     // Tells the owner that the dialog was cancelled.
     virtual void answerCancel() = 0;
+    // The links a cancel writes back: by default those of the opening.
+    virtual QList<KLLienMedia> liensMediaToRestore() const { return m_initialLiensMedia; }
     // The reason the main field's text is refused, and the entry's stored text
     // that the format alert's second button puts back.
     virtual QString formatFailureReason() const = 0;

@@ -3,7 +3,7 @@
 // button, the new-place line of a place field's completion and the place
 // picker's new place each open it, and its OK and Cancel give the opener
 // back. No command says it is not built yet.
-#include "Medias/Fenetres/KLMediasProgramFixture.h"
+#include "Dictionnaires/Fenetres/KLEntryDialogProgramFixture.h"
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLWindow.h"
@@ -35,7 +35,7 @@
 namespace
 {
 
-class KLPlacesProgramTest : public KLMediasProgramFixture
+class KLPlacesProgramTest : public KLEntryDialogProgramFixture<KLSaisieLieuWinController>
 {
 protected:
     // Jean with an event at Quimperlé, a place without coordinates, and
@@ -72,31 +72,6 @@ protected:
         document->navigation()->loadPCWithCodeID(jean, false);
         klEndTurn();
         return main;
-    }
-
-    static KLSaisieLieuWinController *placeDialog()
-    {
-        for (KLWindowController *controller : KLWindowController::openControllers())
-            if (auto *dialog = qobject_cast<KLSaisieLieuWinController *>(controller);
-                dialog && dialog->window() && dialog->window()->isVisible())
-                return dialog;
-        return nullptr;
-    }
-    KLSaisieLieuWinController *waitForPlaceDialog()
-    {
-        KLSaisieLieuWinController *dialog = nullptr;
-        klWaitFor([&] { return (dialog = placeDialog()) != nullptr; }, kWaitMs);
-        return dialog;
-    }
-    // The dialog's OK or Cancel clicked; true once it has ended.
-    bool end(KLSaisieLieuWinController *dialog, bool validate)
-    {
-        auto *button = dialog->window()->findChild<QAbstractButton *>(
-            validate ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"));
-        if (!button)
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton);
-        return klWaitFor([&] { return !placeDialog() && !KLFauxModal::fauxModalEnCours(); }, kWaitMs);
     }
 
     KLPaletteLieuxController *placesPalette() const
@@ -152,14 +127,14 @@ TEST_F(KLPlacesProgramTest, ThePalettesAddAndEditOpenThePlaceDialog)
     ASSERT_TRUE(klWaitFor([&] { return palette->arrayCodesLieux().size() == 3; }, kWaitMs));
 
     QTest::mouseClick(palette->btnAdd(), Qt::LeftButton);
-    KLSaisieLieuWinController *dialog = waitForPlaceDialog();
+    KLSaisieLieuWinController *dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the add button opens the place dialog";
     EXPECT_EQ(dialog->codeIdOrigine(), KLSaisieLieuWindowMaker::kNouveauLieu);
     EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
     EXPECT_TRUE(end(dialog, false));
 
     QTest::mouseClick(palette->btnAdd(), Qt::LeftButton);
-    dialog = waitForPlaceDialog();
+    dialog = waitForDialog();
     ASSERT_TRUE(dialog);
     dialog->textField(KLSaisieLieuRules::Ville)->setText(QStringLiteral("Morlaix"));
     QTest::keyClick(dialog->textField(KLSaisieLieuRules::Ville), Qt::Key_Return);
@@ -174,7 +149,7 @@ TEST_F(KLPlacesProgramTest, ThePalettesAddAndEditOpenThePlaceDialog)
     ASSERT_EQ(palette->selectedCodeID(), morlaix) << "the saved place is selected";
 
     QTest::mouseClick(palette->btnEdit(), Qt::LeftButton);
-    dialog = waitForPlaceDialog();
+    dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the edit button opens the selected place";
     EXPECT_EQ(dialog->codeIdOrigine(), morlaix);
     EXPECT_TRUE(end(dialog, true));
@@ -205,7 +180,7 @@ TEST_F(KLPlacesProgramTest, TheGeolocateButtonOpensTheEventsPlace)
         kWaitMs))
         << "the geolocate button";
     QTest::mouseClick(geolocate, Qt::LeftButton);
-    KLSaisieLieuWinController *dialog = waitForPlaceDialog();
+    KLSaisieLieuWinController *dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the place dialog";
     EXPECT_EQ(dialog->codeIdOrigine(), quimperle);
     EXPECT_EQ(dialog->textField(KLSaisieLieuRules::Ville)->text(), QStringLiteral("Quimperlé"));
@@ -230,7 +205,7 @@ TEST_F(KLPlacesProgramTest, TheCompletionAndThePickerOpenANewPlace)
     QTest::keyClicks(field, QStringLiteral("Douarnenez"));
     ASSERT_TRUE(klWaitFor([&] { return list->isListVisible(); }, kWaitMs)) << "the place list";
     list->doCompletion(0);
-    KLSaisieLieuWinController *dialog = waitForPlaceDialog();
+    KLSaisieLieuWinController *dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the new-place line opens the place dialog";
     EXPECT_EQ(dialog->textField(KLSaisieLieuRules::Ville)->text(), QStringLiteral("Douarnenez"));
     EXPECT_TRUE(end(dialog, false));
@@ -252,7 +227,7 @@ TEST_F(KLPlacesProgramTest, TheCompletionAndThePickerOpenANewPlace)
         kWaitMs))
         << "the place picker";
     QTest::mouseClick(pick->btnNewLieu(), Qt::LeftButton);
-    dialog = waitForPlaceDialog();
+    dialog = waitForDialog();
     ASSERT_TRUE(dialog) << "the picker's new place opens the place dialog";
     EXPECT_EQ(dialog->codeIdOrigine(), KLSaisieLieuWindowMaker::kNouveauLieu);
     EXPECT_TRUE(end(dialog, false));
