@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -489,6 +490,9 @@ TEST_F(KLSaisieSourceMediaPanelTest, DropsOfFilesAndOfThisDocumentsMediaAreTaken
     EXPECT_EQ(validate(mediaDrag(document->fileURL().toLocalFile(), other)), Qt::CopyAction);
     EXPECT_EQ(validate(klFilesDrag({ other })), Qt::CopyAction);
     EXPECT_EQ(validate(new QMimeData), Qt::IgnoreAction);
+    QMimeData *fromDialog = klFilesDrag({ other });
+    KLViewDragAndDrop::markDragSource(fromDialog, hor.view);
+    EXPECT_EQ(validate(fromDialog), Qt::IgnoreAction) << "a drag started by the dialog";
 
     // Dropped files are linked, the last one dropped shown.
     const QString b = picture(QStringLiteral("b.png"));
@@ -553,6 +557,16 @@ TEST_F(KLSaisieSourceMediaPanelTest, TheZoomCursorFollowsAltOrCtrlOverAViewAndIs
     EXPECT_FALSE(panel->zoomCursorShown());
     ASSERT_TRUE(QApplication::overrideCursor());
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the cursor before it";
+
+    // The modifier keys reaching the dialog's window, with the state before
+    // the key as the platform gives it (the event then reports the state after).
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &press);
+    EXPECT_TRUE(panel->zoomCursorShown());
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(window.get(), &release);
+    EXPECT_FALSE(panel->zoomCursorShown());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
     // Closing the dialog pops it too.
     panel->updateZoomCursor(Qt::ControlModifier);
