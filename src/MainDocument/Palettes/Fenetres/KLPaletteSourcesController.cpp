@@ -274,6 +274,10 @@ void KLPaletteSourcesController::invalidate()
 {
     m_timer->stop();
     KLNotificationCenter::defaultCenter().removeObserver(this);
+    if (std::unique_ptr<KLSaisieSourceWindow> window = std::move(m_saisieSource)) {
+        window->closeModalFirstLevel();
+        window->close();
+    }
     KLExpandablePaletteController::invalidate();
 }
 
@@ -318,13 +322,11 @@ void KLPaletteSourcesController::updateInterface()
     m_btnDico->setEnabled(b.dico);
 }
 
-// The source edit window is not in the program yet: adding and editing say
-// so.
 void KLPaletteSourcesController::addSource()
 {
     if (KLAppController::fauxModalEnCours())
         return;
-    KLAppControllerServices::showUnderDevelopment();
+    openSaisieSource(KLSaisieSourceWindowMaker::kNouvelleSource);
 }
 
 bool KLPaletteSourcesController::refusedDuringEntry() const
@@ -341,12 +343,35 @@ void KLPaletteSourcesController::editSource()
 {
     if (refusedDuringEntry() || KLAppController::fauxModalEnCours() || selectedCodeID() == 0)
         return;
-    KLAppControllerServices::showUnderDevelopment();
+    openSaisieSource(selectedCodeID());
 }
 
-void KLPaletteSourcesController::retourSaisieSource(const QVariantMap &retour)
+void KLPaletteSourcesController::openSaisieSource(qint64 codeID)
 {
-    const qint64 codeID = retour.value(QStringLiteral("CodeID")).toLongLong();
+    MyDocument *document = m_document;
+    if (!document || m_saisieSource || KLAppController::fauxModalEnCours())
+        return;
+    KLSaisieSourceWindowMaker *maker = KLSaisieSourceWindowMaker::current();
+    if (!maker) {
+        KLAppControllerServices::showUnderDevelopment();
+        return;
+    }
+    m_saisieSource = maker->make(*document, codeID);
+    if (!m_saisieSource)
+        return;
+    m_saisieSource->setOriginOwner(this);
+    m_saisieSource->openModalFirstLevel();
+    m_saisieSource->show();
+}
+
+void KLPaletteSourcesController::retourSaisieSource(const std::optional<QVariantMap> &retour)
+{
+    // Taken from its holder first, so that a call back from the close finds it gone.
+    if (std::unique_ptr<KLSaisieSourceWindow> window = std::move(m_saisieSource)) {
+        window->closeModalFirstLevel();
+        window->close();
+    }
+    const qint64 codeID = retour ? retour->value(QStringLiteral("CodeID")).toLongLong() : 0;
     if (codeID < 1 || !palette())
         return;
     loadListe();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "MainDocument/KLSaisieSourceWindowContract.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 
 #include <QList>
 #include <QPointer>
 #include <QVariantMap>
+
+#include <memory>
+#include <optional>
 
 class KLGestionPalettes;
 class KLNotification;
@@ -24,7 +28,7 @@ class QToolButton;
 // edit, delete a source and open the sources dictionary. Its rows drag into
 // the entry windows that take a source. It reloads when the file's data or
 // the centre person change, and 0.2 s after the last keystroke.
-class KLPaletteSourcesController : public KLExpandablePaletteController
+class KLPaletteSourcesController : public KLExpandablePaletteController, public KLSaisieSourceOwner
 {
     Q_OBJECT
 public:
@@ -44,10 +48,11 @@ public:
     void editSource();
     void deleteSource();
     void dicoSource();
-    // The source edit window closed: with {"CodeID": n} after a validation,
-    // with nothing after a cancel. A saved source that the criteria list is
-    // selected.
-    void retourSaisieSource(const QVariantMap &retour);
+    // The source edit window ended: with {"CodeID": n} after a validation,
+    // with nothing after a cancel. The window is closed; a saved source
+    // that the criteria list is selected.
+    void retourSaisieSource(const std::optional<QVariantMap> &retour) override;
+    KLSaisieSourceWindow *saisieSource() const { return m_saisieSource.get(); }
     void effacerCriteres();
     void resetCriteres();
 
@@ -74,8 +79,11 @@ private:
     // During a quick entry the entry-in-progress alert, and true: the command
     // stops. True as well without a document.
     bool refusedDuringEntry() const;
+    // The source window on the source (kNouvelleSource for a new one).
+    void openSaisieSource(qint64 codeID);
 
     QPointer<MyDocument> m_document;
+    std::unique_ptr<KLSaisieSourceWindow> m_saisieSource;
     KLPaletteSourcesModel *m_model = nullptr;
     KLTableView *m_table = nullptr;
     QLineEdit *m_recherche = nullptr;

@@ -216,6 +216,7 @@ void KLSaisieEventController::invalidate()
     m_invalidated = true;
     KLNotificationCenter::defaultCenter().removeObserver(this);
     disconnect(&KLUserDefaults::standardUserDefaults(), nullptr, this, nullptr);
+    m_saisieSource.close();
     if (m_noteWindow) {
         m_noteWindow->closeModalFirstLevel();
         m_noteWindow.reset();
@@ -843,6 +844,21 @@ void KLSaisieEventController::didEditSource(const KLSourceEdit &edit)
         KLFamilyFileAlerts::show(saved.error());
     loadSources();
     enableControls();
+}
+
+void KLSaisieEventController::didDoubleClickInSourcesList(const KLCoupleSourceLien &row)
+{
+    m_saisieSource.open(
+        m_document, row.source().codeID(), row.lien().citation(), this, KLSaisieSourceOpener::Level::First);
+}
+
+void KLSaisieEventController::retourSaisieSource(const std::optional<QVariantMap> &retour)
+{
+    Q_UNUSED(retour)
+    m_saisieSource.close();
+    if (m_document)
+        KLNotificationCenter::defaultCenter().post(
+            KLDatabaseHasChanged, this, { { KLDOCUMENT_URL, m_document->fileURL() } });
 }
 
 // --- Adding and removing -------------------------------------------------------------------

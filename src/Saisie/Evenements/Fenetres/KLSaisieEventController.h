@@ -7,6 +7,7 @@
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Saisie/Evenements/KLSaisieEventModel.h"
 #include "Saisie/Notes/Fenetres/KLNoteEventWindowController.h"
+#include "Saisie/Sources/KLSaisieSourceOpener.h"
 #include "Saisie/Sources/KLSourceEventOwner.h"
 #include "Saisie/Temoins/KLTemoinsOwner.h"
 #include "Saisie/TypesEvenements/Fenetres/KLEventTypesController.h"
@@ -56,6 +57,7 @@ class KLSaisieEventController : public QObject,
                                 public KLTextFieldDelegate,
                                 public KLTemoinsOwner,
                                 public KLSourceEventOwner,
+                                public KLSaisieSourceOwner,
                                 public KLEventTypesOwner,
                                 public KLNoteEventOwner
 {
@@ -148,6 +150,11 @@ public:
     void didChooseNewSource(const KLSourceChoice &choice) override;
     void removeLienSource(qint64 codeID) override;
     void didEditSource(const KLSourceEdit &edit) override;
+    // A double click on a citation opens its source with the citation's text.
+    void didDoubleClickInSourcesList(const KLCoupleSourceLien &row) override;
+    // KLSaisieSourceOwner: the window is closed; the file's change is announced.
+    void retourSaisieSource(const std::optional<QVariantMap> &retour) override;
+    KLSaisieSourceWindow *saisieSource() const { return m_saisieSource.window(); }
     // KLEventTypesOwner
     void addEventOfType(const KLEventCoupleTypeSurcharge &entry) override
     {
@@ -218,6 +225,7 @@ private:
     std::unique_ptr<KLSourceEventController> m_sources;
     QPointer<KLEventTypesController> m_types;
     std::unique_ptr<KLNoteEventWindowController> m_noteWindow;
+    KLSaisieSourceOpener m_saisieSource;
     std::unique_ptr<KLLocaliseController> m_localise;
     // The texts of the bound fields as last shown.
     QHash<KLTextField *, QString> m_shownTexts;

@@ -223,6 +223,7 @@ void KLFlashIndiController::invalidate()
         return;
     m_invalidated = true;
     KLNotificationCenter::defaultCenter().removeObserver(this);
+    m_saisieSource.close();
     if (!m_vuePrincipale) {
         m_mainController = nullptr;
         m_document.clear();
@@ -1157,14 +1158,15 @@ void KLFlashIndiController::didEditSource(const KLSourceEdit &edit)
 
 void KLFlashIndiController::didDoubleClickInSourcesList(const KLCoupleSourceLien &row)
 {
-    Q_UNUSED(row)
-    // The source entry window is not built yet.
-    KLAppControllerServices::showUnderDevelopment();
+    // Over the quick-entry window, itself fake-modal.
+    m_saisieSource.open(
+        m_document, row.source().codeID(), row.lien().citation(), this, KLSaisieSourceOpener::Level::Second);
 }
 
-void KLFlashIndiController::retourSaisieSource(const QVariantMap &reply)
+void KLFlashIndiController::retourSaisieSource(const std::optional<QVariantMap> &reply)
 {
-    const qint64 sourceID = reply.value(QStringLiteral("CodeID")).toLongLong();
+    m_saisieSource.close();
+    const qint64 sourceID = reply ? reply->value(QStringLiteral("CodeID")).toLongLong() : 0;
     if (m_mainController && sourceID > 0)
         m_mainController->miseAJourSources(sourceID);
 }

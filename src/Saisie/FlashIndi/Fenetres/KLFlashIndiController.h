@@ -9,6 +9,7 @@
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiOwner.h"
 #include "Saisie/FlashIndi/KLFlashIndiDrop.h"
 #include "Saisie/FlashIndi/KLFlashIndiLayout.h"
+#include "Saisie/Sources/KLSaisieSourceOpener.h"
 #include "Saisie/Sources/KLSourceEventOwner.h"
 #include "Saisie/Temoins/KLTemoinsOwner.h"
 
@@ -49,6 +50,7 @@ class KLFlashIndiController : public QObject,
                               public KLViewDragAndDrop,
                               public KLTemoinsOwner,
                               public KLSourceEventOwner,
+                              public KLSaisieSourceOwner,
                               public KLCompletionHost
 {
     Q_OBJECT
@@ -186,9 +188,11 @@ public:
     void removeLienSource(qint64 codeID) override;
     void didEditSource(const KLSourceEdit &edit) override;
     void didDoubleClickInSourcesList(const KLCoupleSourceLien &row) override;
-    // The reply of the source entry window opened from a citation list: the
-    // window refreshes the citations of the source under "CodeID".
-    void retourSaisieSource(const QVariantMap &reply);
+    // The reply of the source entry window opened from a citation list (none
+    // when cancelled): the window is closed and the citations of the source
+    // under "CodeID" are refreshed.
+    void retourSaisieSource(const std::optional<QVariantMap> &reply) override;
+    KLSaisieSourceWindow *saisieSource() const { return m_saisieSource.window(); }
 
 signals:
     // The candidates filters of the window follow the surname, the first
@@ -228,6 +232,7 @@ private:
     KLTextField *fieldWidget(KLFlashIndiLayout::Field field) const;
 
     QPointer<MyDocument> m_document;
+    KLSaisieSourceOpener m_saisieSource;
     KLFlashIndiOwner *m_mainController = nullptr;
     KLIndividu m_newIndi;
     QString m_strBeginEditing;

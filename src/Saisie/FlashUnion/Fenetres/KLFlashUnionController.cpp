@@ -434,6 +434,7 @@ void KLFlashUnionController::invalidate()
         return;
     d->invalidated = true;
     qApp->removeEventFilter(this);
+    m_saisieSource.close();
     if (d->vueGauche)
         d->vueGauche->invalidate();
     if (d->vueDroite)
@@ -720,15 +721,17 @@ void KLFlashUnionController::removeLienSource(qint64 codeID)
 
 void KLFlashUnionController::didDoubleClickInSourcesList(const KLCoupleSourceLien &row)
 {
-    Q_UNUSED(row)
-    // The source editing window is not built yet: the alert says so, and the
-    // edit ends as a cancelled one.
-    KLAppControllerServices::showUnderDevelopment();
-    retourSaisieSource(std::nullopt);
+    // Over the quick-entry window, itself fake-modal; a window that cannot
+    // open ends as a cancelled edit.
+    if (!m_saisieSource.window()
+        && !m_saisieSource.open(m_document, row.source().codeID(), row.lien().citation(), this,
+            KLSaisieSourceOpener::Level::Second))
+        retourSaisieSource(std::nullopt);
 }
 
 void KLFlashUnionController::retourSaisieSource(const std::optional<QVariantMap> &retour)
 {
+    m_saisieSource.close();
     const qint64 sourceID = retour ? retour->value(QStringLiteral("CodeID")).toLongLong() : 0;
     if (m_owner)
         m_owner->miseAJourSources(sourceID);

@@ -5,6 +5,7 @@
 #include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Saisie/CreationRapide/KLFlashUnionValues.h"
+#include "Saisie/Sources/KLSaisieSourceOpener.h"
 #include "Saisie/Sources/KLSourceEventOwner.h"
 #include "Saisie/Temoins/KLTemoinsOwner.h"
 
@@ -67,7 +68,8 @@ class KLFlashUnionController : public QObject,
                                public KLCompletionHost,
                                public KLTextFieldDelegate,
                                public KLTemoinsOwner,
-                               public KLSourceEventOwner
+                               public KLSourceEventOwner,
+                               public KLSaisieSourceOwner
 {
     Q_OBJECT
 public:
@@ -160,8 +162,9 @@ public:
     void didChooseNewSource(const KLSourceChoice &choice) override;
     void removeLienSource(qint64 codeID) override;
     void didDoubleClickInSourcesList(const KLCoupleSourceLien &row) override;
-    // The source window's answer (none when cancelled).
-    void retourSaisieSource(const std::optional<QVariantMap> &retour);
+    // The source window's answer (none when cancelled); the window is closed.
+    void retourSaisieSource(const std::optional<QVariantMap> &retour) override;
+    KLSaisieSourceWindow *saisieSource() const { return m_saisieSource.window(); }
 
     // --- KLViewDelegate: a click in a column ends the editing ---------------------------------
     void didMouseDownInView(KLView *view) override;
@@ -188,6 +191,7 @@ private:
     std::unique_ptr<Impl> d;
     KLFlashUnionOwner *m_owner = nullptr;
     MyDocument *m_document = nullptr;
+    KLSaisieSourceOpener m_saisieSource;
     std::unique_ptr<KLTemoinsController> m_temoins;
     std::unique_ptr<KLSourceEventController> m_sources;
     QList<QWidget *> m_arrayTabulations;

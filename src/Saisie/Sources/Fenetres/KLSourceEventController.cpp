@@ -52,6 +52,7 @@ KLSourceEventController::KLSourceEventController(
 KLSourceEventController::~KLSourceEventController()
 {
     closePickSource();
+    m_saisieSource.close();
     // The view goes with the controller unless the owner's layout holds it.
     if (m_mainView && !m_mainView->parent())
         delete m_mainView.data();
@@ -60,6 +61,7 @@ KLSourceEventController::~KLSourceEventController()
 void KLSourceEventController::invalidate()
 {
     closePickSource();
+    m_saisieSource.close();
     m_list->invalidate();
 }
 
@@ -308,13 +310,18 @@ void KLSourceEventController::didPickSource(std::optional<qint64> codeID)
 void KLSourceEventController::didClickNewSource()
 {
     closePickSource();
-    // The source editing window is not built yet: the alert says so, and
-    // the addition ends as a cancelled one.
-    KLAppControllerServices::showUnderDevelopment();
-    retourSaisieSource(std::nullopt);
+    // A citation is being created: it has no text yet. Without the source
+    // window the addition ends as a cancelled one.
+    const auto level
+        = ownerWindowIsModal() ? KLSaisieSourceOpener::Level::Second : KLSaisieSourceOpener::Level::First;
+    if (!m_saisieSource.window()
+        && !m_saisieSource.open(
+            m_list->mainDocument(), KLSaisieSourceWindowMaker::kNouvelleSource, QString(), this, level, true))
+        m_list->retourSaisieSource(std::nullopt);
 }
 
 void KLSourceEventController::retourSaisieSource(const std::optional<QVariantMap> &retour)
 {
+    m_saisieSource.close();
     m_list->retourSaisieSource(retour);
 }

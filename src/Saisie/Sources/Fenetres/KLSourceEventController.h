@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Saisie/Sources/KLPickSourceOwner.h"
+#include "Saisie/Sources/KLSaisieSourceOpener.h"
 #include "Saisie/Sources/KLSourceEventList.h"
 #include "Saisie/Sources/KLSourceEventOwner.h"
 
@@ -31,7 +32,7 @@ class QWidget;
 // The add button opens the source picker over the list's window (second
 // fake-modal level when that window is itself fake-modal, first level
 // otherwise); a drop of a source calls addSourceByCode().
-class KLSourceEventController : public QObject, public KLPickSourceOwner
+class KLSourceEventController : public QObject, public KLPickSourceOwner, public KLSaisieSourceOwner
 {
     Q_OBJECT
 public:
@@ -86,8 +87,11 @@ public:
     // The source picker's answers (the picker is closed here).
     void didPickSource(std::optional<qint64> codeID) override;
     void didClickNewSource() override;
-    // The source editing window's answer (a dictionary, none when cancelled).
-    void retourSaisieSource(const std::optional<QVariantMap> &retour);
+    // The source editing window's answer (a dictionary, none when cancelled);
+    // the window is closed here.
+    void retourSaisieSource(const std::optional<QVariantMap> &retour) override;
+    // The open source editing window, none when closed.
+    KLSaisieSourceWindow *saisieSource() const { return m_saisieSource.window(); }
 
     // The open picker, none when closed.
     KLPickSourceController *pickSourceWinCtrl() const { return m_pickSource; }
@@ -122,5 +126,6 @@ private:
     QLineEdit *m_tfCommentaire = nullptr;
     QPointer<KLPickSourceController> m_pickSource;
     bool m_pickSourceSecondLevel = false;
+    KLSaisieSourceOpener m_saisieSource;
     bool m_syncing = false;
 };

@@ -287,15 +287,15 @@ TEST_F(KLPaletteSourcesControllerTest, OnlyItsOwnDocumentsChangesReloadAVisibleP
 
 TEST_F(KLPaletteSourcesControllerTest, ASavedSourceIsSelectedWhenTheCriteriaListIt)
 {
-    palette->retourSaisieSource({ { QStringLiteral("CodeID"), registre } });
+    palette->retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), registre } });
     EXPECT_EQ(palette->selectedCodeID(), registre);
-    palette->retourSaisieSource({ { QStringLiteral("CodeID"), recensement } }); // the first row
+    palette->retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), recensement } }); // the first row
     EXPECT_EQ(palette->selectedCodeID(), recensement);
 
     palette->tableViewSources()->clearSelection();
     palette->popOptions()->setCurrentIndex(2); // unused: the registre is not listed
     emit palette->popOptions()->activated(2);
-    palette->retourSaisieSource({ { QStringLiteral("CodeID"), registre } });
+    palette->retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), registre } });
     EXPECT_EQ(palette->selectedCodeID(), 0);
     palette->retourSaisieSource({}); // a cancel
     EXPECT_EQ(palette->selectedCodeID(), 0);

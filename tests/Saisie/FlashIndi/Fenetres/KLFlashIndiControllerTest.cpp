@@ -532,7 +532,7 @@ TEST_F(KLFlashIndiControllerTest, StoredDefaultsOutsideTheirMenusFallBackToTheFi
 TEST_F(KLFlashIndiControllerTest, TheSourceWindowsReplyRefreshesTheCitationsOfItsSource)
 {
     KLFlashIndiController &p = make();
-    p.retourSaisieSource({ { QStringLiteral("CodeID"), source } });
+    p.retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), source } });
     p.retourSaisieSource({});
     EXPECT_EQ(owner.refreshed, QList<qint64>({ source }));
 }

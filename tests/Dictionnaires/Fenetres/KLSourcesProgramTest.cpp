@@ -1,0 +1,235 @@
+// The source dialog reached in the program as the executable wires it: the
+// sources palette's add and edit buttons, a double click on a citation of
+// the event panel and the source picker's new-source button each open it at
+// their level, and each hears its answer. No command says it is not built yet.
+#include "Medias/Fenetres/KLMediasProgramFixture.h"
+
+#include "Application/Fenetres/KLHudAttenteWinController.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLFauxModal.h"
+#include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLSource.h"
+#include "Database/Requetes/KLRequete.h"
+#include "Dictionnaires/Fenetres/KLSaisieSourceWinController.h"
+#include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
+#include "MainDocument/Fenetres/MyDocumentWindowController.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLMainTabsRules.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
+#include "Saisie/Evenements/KLSaisieEventModel.h"
+#include "Saisie/Sources/Fenetres/KLPickSourceController.h"
+#include "Saisie/Sources/Fenetres/KLSourceEventController.h"
+#include "support/KLFamilyRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+class KLSourcesProgramTest : public KLMediasProgramFixture
+{
+protected:
+    // Jean with an event citing the parish register at "f° 12"; saved and closed.
+    QString family()
+    {
+        EXPECT_TRUE(createFamilyDocument(QStringLiteral("Sources")));
+        MyDocument &file = familyDocument();
+        jean = klNewPerson(file, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+        KLSource registre(&file);
+        registre.setTitre(QStringLiteral("Registre paroissial"));
+        EXPECT_TRUE(registre.saveSource().ok());
+        registreID = registre.codeID();
+        event = KLRequete(&file).nextID();
+        EXPECT_TRUE(klInsertEvent(file, event, jean, 13, QStringLiteral("1890")));
+        seed(QStringLiteral(
+            "INSERT INTO LiensSources (XrefSource, XrefProprietaire, TypeProprietaire, Citation) "
+            "VALUES (%1, %2, %3, 'f° 12')")
+                 .arg(registreID)
+                 .arg(event)
+                 .arg(KLLienSource::kProprietaireEvenement));
+        return savedAndClosed(file);
+    }
+    KLWindow *startOnJean()
+    {
+        KLWindow *main = startOn(family());
+        if (!main)
+            return nullptr;
+        document->navigation()->loadPCWithCodeID(jean, false);
+        klEndTurn();
+        return main;
+    }
+
+    static KLSaisieSourceWinController *sourceDialog()
+    {
+        for (KLWindowController *controller : KLWindowController::openControllers())
+            if (auto *dialog = qobject_cast<KLSaisieSourceWinController *>(controller);
+                dialog && dialog->window() && dialog->window()->isVisible())
+                return dialog;
+        return nullptr;
+    }
+    KLSaisieSourceWinController *waitForSourceDialog()
+    {
+        KLSaisieSourceWinController *dialog = nullptr;
+        klWaitFor([&] { return (dialog = sourceDialog()) != nullptr; }, kWaitMs);
+        return dialog;
+    }
+    // The dialog's OK or Cancel clicked; true once it has ended.
+    bool end(KLSaisieSourceWinController *dialog, bool validate)
+    {
+        auto *button = dialog->window()->findChild<QAbstractButton *>(
+            validate ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"));
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return klWaitFor([&] { return !sourceDialog() && !KLFauxModal::fauxModalEnCours(); }, kWaitMs);
+    }
+    static void type(KLTextField *field, const QString &text)
+    {
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    KLPaletteSourcesController *sourcesPalette() const
+    {
+        auto *main = dynamic_cast<MyDocumentWindowController *>(document->documentWindow());
+        auto *columns = main ? dynamic_cast<MyDocumentMainPalettes *>(main->paletteColumns()) : nullptr;
+        if (!columns || !columns->gestionPalettes())
+            return nullptr;
+        columns->gestionPalettes()->showPaletteWithName(QStringLiteral("KLLOC_PALETTE_SOURCES"), 0);
+        klEndTurn();
+        for (KLExpandablePaletteController *palette : columns->gestionPalettes()->palettesCtrl())
+            if (auto *sources = dynamic_cast<KLPaletteSourcesController *>(palette))
+                return sources;
+        return nullptr;
+    }
+    // The event panel on Jean's event, its entry tab shown.
+    KLSaisieEventController *panelOnTheEvent()
+    {
+        if (!document->navigateToMainTabItem(KLMainTabs::kOngletSaisieIndi))
+            return nullptr;
+        klEndTurn();
+        auto *panel
+            = dynamic_cast<KLSaisieEventController *>(document->subsystems().saisieIndiEventCtrl.get());
+        if (!panel)
+            return nullptr;
+        panel->model().selectRow(panel->model().rowOfEvent(event));
+        klEndTurn();
+        return panel;
+    }
+
+    qint64 jean = 0;
+    qint64 registreID = 0;
+    qint64 event = 0;
+};
+
+// The palette's add opens a new source at the first level, its edit the
+// selected one; a saved source is listed and selected.
+TEST_F(KLSourcesProgramTest, ThePalettesAddAndEditOpenTheSourceDialog)
+{
+    ASSERT_TRUE(startOnJean());
+    KLPaletteSourcesController *palette = sourcesPalette();
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(klWaitFor([&] { return palette->arrayCodesSources().size() == 1; }, kWaitMs));
+
+    QTest::mouseClick(palette->btnAdd(), Qt::LeftButton);
+    KLSaisieSourceWinController *dialog = waitForSourceDialog();
+    ASSERT_TRUE(dialog) << "the add button opens the source dialog";
+    EXPECT_EQ(dialog->laSource().codeID(), KLSaisieSourceWindowMaker::kNouvelleSource);
+    EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
+    EXPECT_TRUE(end(dialog, false));
+
+    QTest::mouseClick(palette->btnAdd(), Qt::LeftButton);
+    dialog = waitForSourceDialog();
+    ASSERT_TRUE(dialog);
+    type(dialog->textFieldTitreSource(), QStringLiteral("Recensement 1906"));
+    EXPECT_TRUE(end(dialog, true));
+    ASSERT_TRUE(klWaitFor([&] { return palette->arrayCodesSources().size() == 2; }, kWaitMs));
+    klEndTurn();
+    const qint64 recensement = palette->selectedCodeID();
+    ASSERT_GT(recensement, 0);
+    EXPECT_EQ(KLSource(recensement, document).titre(), QStringLiteral("Recensement 1906"))
+        << "the saved source is selected";
+
+    QTest::mouseClick(palette->btnEdit(), Qt::LeftButton);
+    dialog = waitForSourceDialog();
+    ASSERT_TRUE(dialog) << "the edit button opens the selected source";
+    EXPECT_EQ(dialog->laSource().codeID(), recensement);
+    EXPECT_TRUE(end(dialog, true));
+    EXPECT_EQ(palette->selectedCodeID(), recensement);
+    EXPECT_TRUE(alerts.requests.isEmpty())
+        << qPrintable(alerts.requests.isEmpty() ? QString() : alerts.requests.first().messageText);
+    expectNoUnderDevelopmentNotice();
+}
+
+// A double click on the event's citation opens its source with the
+// citation's text at the first level; the web address button opens the
+// address with "http://" in front; the answer announces the file's change.
+TEST_F(KLSourcesProgramTest, TheEventsCitationOpensItsSource)
+{
+    ASSERT_TRUE(startOnJean());
+    KLSaisieEventController *panel = panelOnTheEvent();
+    ASSERT_TRUE(panel && panel->sourcesController());
+    KLSourceEventList *list = panel->sourcesController()->list();
+    ASSERT_TRUE(klWaitFor([&] { return list->arrSources().size() == 1; }, kWaitMs));
+    list->selectRow(0);
+    panel->sourcesController()->editSource();
+    KLSaisieSourceWinController *dialog = waitForSourceDialog();
+    ASSERT_TRUE(dialog) << "the citation opens its source";
+    EXPECT_EQ(dialog->laSource().codeID(), registreID);
+    EXPECT_EQ(dialog->textFieldCitation()->text(), QStringLiteral("f° 12"));
+    EXPECT_EQ(KLFauxModal::modalWindow(), dialog->window()) << "first level";
+
+    type(dialog->textFieldUrl(), QStringLiteral("example.org"));
+    dialog->openURL();
+    ASSERT_FALSE(desktop.openedUrls.isEmpty());
+    EXPECT_EQ(desktop.openedUrls.last(), QUrl(QStringLiteral("http://example.org")));
+
+    int changes = 0;
+    QObject observer;
+    KLNotificationCenter::defaultCenter().addObserver(&observer, KLDatabaseHasChanged, nullptr,
+        [&](const KLNotification &n) { changes += n.documentURL() == document->fileURL(); });
+    dialog->textFieldCitation()->setText(QStringLiteral("f° 13"));
+    EXPECT_TRUE(end(dialog, true));
+    KLNotificationCenter::defaultCenter().removeObserver(&observer);
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(KLSource(registreID, document).url(), QStringLiteral("example.org"));
+    expectNoUnderDevelopmentNotice();
+}
+
+// The source picker's new-source button opens a new source over the event
+// panel; the saved source is cited by the event.
+TEST_F(KLSourcesProgramTest, ThePickersNewSourceIsCited)
+{
+    ASSERT_TRUE(startOnJean());
+    KLSaisieEventController *panel = panelOnTheEvent();
+    ASSERT_TRUE(panel && panel->sourcesController());
+    KLSourceEventList *list = panel->sourcesController()->list();
+    ASSERT_TRUE(klWaitFor([&] { return list->arrSources().size() == 1; }, kWaitMs));
+    panel->sourcesController()->addSource();
+    KLPickSourceController *pick = panel->sourcesController()->pickSourceWinCtrl();
+    ASSERT_TRUE(pick) << "the source picker";
+    QTest::mouseClick(pick->btnNewSource(), Qt::LeftButton);
+    KLSaisieSourceWinController *dialog = waitForSourceDialog();
+    ASSERT_TRUE(dialog) << "the picker's new source opens the source dialog";
+    EXPECT_EQ(dialog->laSource().codeID(), KLSaisieSourceWindowMaker::kNouvelleSource);
+    EXPECT_TRUE(dialog->textFieldCitation()->text().isEmpty());
+    type(dialog->textFieldTitreSource(), QStringLiteral("Minutes notariales"));
+    EXPECT_TRUE(end(dialog, true));
+    ASSERT_TRUE(klWaitFor([&] { return list->arrSources().size() == 2; }, kWaitMs))
+        << "the new source is cited";
+    EXPECT_EQ(list->arrSources().last().source().titre(), QStringLiteral("Minutes notariales"));
+    expectNoUnderDevelopmentNotice();
+}
+
+} // namespace
