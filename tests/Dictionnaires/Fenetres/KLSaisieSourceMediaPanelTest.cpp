@@ -608,6 +608,7 @@ TEST_F(KLSaisieSourceMediaPanelTest, ThePreviewShowsOneItemAboveTheDialogWhichCo
     EXPECT_EQ(panel->previewPanel(), nullptr);
     klWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 2000);
     EXPECT_EQ(QApplication::activeWindow(), window.get()) << "the dialog in front again";
+    EXPECT_EQ(preview->parentWidget(), nullptr) << "the panel is free for other clients";
 
     // The panel outlives the dialog.
     hor.preview->click();
