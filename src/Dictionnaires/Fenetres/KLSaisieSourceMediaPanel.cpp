@@ -741,7 +741,12 @@ void KLSaisieSourceMediaPanel::setPreviewPanel(KLPreviewPanel *panel)
             shared->setParent(m_window, Qt::Tool);
         return;
     }
-    if (had && m_window) {
+    // Taken back: the panel goes on without the dialog (another client may
+    // show it next), and a closed panel gives the front back to the dialog.
+    const bool closed = !shared || !shared->isVisible();
+    if (shared && m_window && shared->parentWidget() == m_window)
+        shared->setParent(nullptr, Qt::Tool);
+    if (had && closed && m_window) {
         m_window->raise();
         m_window->activateWindow();
     }

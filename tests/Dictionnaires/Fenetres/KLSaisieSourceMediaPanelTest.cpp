@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -489,6 +490,9 @@ TEST_F(KLSaisieSourceMediaPanelTest, DropsOfFilesAndOfThisDocumentsMediaAreTaken
     EXPECT_EQ(validate(mediaDrag(document->fileURL().toLocalFile(), other)), Qt::CopyAction);
     EXPECT_EQ(validate(klFilesDrag({ other })), Qt::CopyAction);
     EXPECT_EQ(validate(new QMimeData), Qt::IgnoreAction);
+    QMimeData *fromDialog = klFilesDrag({ other });
+    KLViewDragAndDrop::markDragSource(fromDialog, hor.view);
+    EXPECT_EQ(validate(fromDialog), Qt::IgnoreAction) << "a drag started by the dialog";
 
     // Dropped files are linked, the last one dropped shown.
     const QString b = picture(QStringLiteral("b.png"));
@@ -554,6 +558,16 @@ TEST_F(KLSaisieSourceMediaPanelTest, TheZoomCursorFollowsAltOrCtrlOverAViewAndIs
     ASSERT_TRUE(QApplication::overrideCursor());
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the cursor before it";
 
+    // The modifier keys reaching the dialog's window, with the state before
+    // the key as the platform gives it (the event then reports the state after).
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &press);
+    EXPECT_TRUE(panel->zoomCursorShown());
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(window.get(), &release);
+    EXPECT_FALSE(panel->zoomCursorShown());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
     // Closing the dialog pops it too.
     panel->updateZoomCursor(Qt::ControlModifier);
     EXPECT_TRUE(panel->zoomCursorShown());
@@ -594,6 +608,7 @@ TEST_F(KLSaisieSourceMediaPanelTest, ThePreviewShowsOneItemAboveTheDialogWhichCo
     EXPECT_EQ(panel->previewPanel(), nullptr);
     klWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 2000);
     EXPECT_EQ(QApplication::activeWindow(), window.get()) << "the dialog in front again";
+    EXPECT_EQ(preview->parentWidget(), nullptr) << "the panel is free for other clients";
 
     // The panel outlives the dialog.
     hor.preview->click();
