@@ -449,23 +449,15 @@ void KLSaisieMediaModalWinController::colorPanel()
 
 void KLSaisieMediaModalWinController::openEffectsWindow()
 {
-    if (!m_media)
-        return;
     // The package copy: the stored path may name a file of another machine.
-    QImageReader reader(m_media->filePathInPackage());
-    reader.setAutoTransform(true);
-    m_effects->setImage(reader.read());
-    m_effects->show();
-    m_effects->raise();
-    m_effects->activateWindow();
+    if (m_media)
+        m_effects->showFile(m_media->filePathInPackage());
 }
 
 void KLSaisieMediaModalWinController::closeWindowEffects()
 {
-    if (!m_effects)
-        return;
-    m_effects->resetEffects();
-    m_effects->hide();
+    if (m_effects)
+        m_effects->closeEffects();
 }
 
 void KLSaisieMediaModalWinController::didDoubleClickInView(KLView *view)
