@@ -1,12 +1,14 @@
 // Pictures of the owner's media window of a person with four media: two
 // pictures, a PDF document and a media whose file has gone, shown on the
-// first picture with its date and comment, then on the missing one.
+// first picture with its date and comment, then on the missing one; and
+// its effects window over a picture with sepia and brightness on.
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLMediaRecords.h"
@@ -15,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSlider>
 #include <QWindow>
 
 namespace
@@ -94,6 +98,38 @@ TEST_F(KLScreens, SaisieMediasWindow)
         }
         klEndTurn();
         writeScreen(window.window(), screensFolder(language), QStringLiteral("saisie-medias-manquant"));
+        window.close();
+    }
+}
+
+TEST_F(KLScreens, SaisieMediasEffectsWindow)
+{
+    if (screensFolder("en").isEmpty())
+        GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
+    ASSERT_TRUE(createFamilyDocument());
+    MyDocument &document = familyDocument();
+    const qint64 jean = klNewPerson(document, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+    klAttachMedia(document, jean,
+        paintedPicture(
+            root.filePath(QStringLiteral("mariage.png")), QColor(70, 110, 170), QColor(230, 200, 150)));
+    klEndTurn();
+
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        KLSaisieMediasWinController window(&document, { KLMediaOwner::Kind::Individu, jean }, 0);
+        window.window()->show();
+        window.openEffectsWindow();
+        KLMediaEffectsWindow *effects = window.windowEffects();
+        ASSERT_TRUE(effects);
+        effects->sliderSepia()->setValue(80);
+        effects->cbSepia()->setChecked(true);
+        effects->sliderBrightness()->setValue(15);
+        effects->cbBrightness()->setChecked(true);
+        ASSERT_TRUE(
+            klWaitFor([&] { return effects->windowHandle() && effects->windowHandle()->isExposed(); }));
+        klEndTurn();
+        writeScreen(effects, screensFolder(language), QStringLiteral("saisie-medias-effets"));
         window.close();
     }
 }

@@ -148,6 +148,8 @@ void KLSaisieMediasWinController::windowDidLoad()
     connect(m_ui.btnZoomMin, &QToolButton::clicked, this, &KLSaisieMediasWinController::zoomMini);
     connect(m_ui.btnZoomMax, &QToolButton::clicked, this, &KLSaisieMediasWinController::zoomMax);
     connect(m_ui.sliderZoom, &QSlider::valueChanged, this, &KLSaisieMediasWinController::changeZoom);
+    // The user's own moves of the slider end the fitting of the media.
+    connect(m_ui.sliderZoom, &QSlider::actionTriggered, this, [this] { m_keepFitted = false; });
     connect(m_ui.btnEffets, &QPushButton::clicked, this, &KLSaisieMediasWinController::openEffectsWindow);
     connect(m_ui.btnDiaporama, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickDiaporama);
     m_zoomCursor = QCursor(QPixmap(QStringLiteral(":/data/Images/curseur-Zoom.png")), 10, 10);
@@ -307,8 +309,15 @@ void KLSaisieMediasWinController::showLargeImage()
         m_ui.vueMedia->clearImage();
     else
         m_ui.vueMedia->setImage(m_largeImage);
-    // Each media opens whole in the visible area, never enlarged.
-    if (m_ui.vueMedia->hasImage()) {
+    m_keepFitted = true;
+    fitLargeImage();
+}
+
+void KLSaisieMediasWinController::fitLargeImage()
+{
+    // Each media opens whole in the visible area, never enlarged, and stays
+    // so as the area changes until the user zooms.
+    if (m_keepFitted && m_ui.vueMedia->hasImage()) {
         m_ui.vueMedia->zoomToFit();
         if (m_ui.vueMedia->scale() > 1.0)
             m_ui.vueMedia->changeZoom(1.0);
@@ -458,7 +467,13 @@ bool KLSaisieMediasWinController::eventFilter(QObject *watched, QEvent *event)
         reloadMedia(nullptr);
     if (watched == m_ui.textViewComment && event->type() == QEvent::FocusOut)
         saveComment();
+    if (m_ui.scrollView && watched == m_ui.scrollView->viewport() && event->type() == QEvent::Resize)
+        fitLargeImage();
     switch (event->type()) {
+    case QEvent::Wheel:
+        if (watched == m_ui.vueMedia)
+            m_keepFitted = false;
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         updateZoomCursor(static_cast<QKeyEvent *>(event)->modifiers());
@@ -807,17 +822,20 @@ void KLSaisieMediasWinController::didDropOnView(QWidget *view, const QDropEvent 
 
 void KLSaisieMediasWinController::changeZoom()
 {
+    m_keepFitted = false;
     m_ui.vueMedia->changeZoom(m_ui.sliderZoom->value() / 100.0, false);
 }
 
 void KLSaisieMediasWinController::zoomMini()
 {
+    m_keepFitted = false;
     m_ui.vueMedia->changeZoom(m_ui.sliderZoom->minimum() / 100.0, false);
     showZoomOnSlider(m_ui.sliderZoom->minimum() / 100.0);
 }
 
 void KLSaisieMediasWinController::zoomMax()
 {
+    m_keepFitted = false;
     m_ui.vueMedia->changeZoom(m_ui.sliderZoom->maximum() / 100.0, false);
     showZoomOnSlider(m_ui.sliderZoom->maximum() / 100.0);
 }

@@ -193,6 +193,7 @@ private:
     // Shows the model's current media and state in the controls.
     void showCurrent();
     void showLargeImage();
+    void fitLargeImage();
     // Gives the browser the model's items, the current one selected.
     void reloadBrowser();
     void browserSelectionDidChange();
@@ -232,6 +233,8 @@ private:
     bool m_reloadWhenShown = false;
     QCursor m_zoomCursor;
     bool m_zoomCursorPushed = false;
+    // The current media is fitted to the visible area until the user zooms.
+    bool m_keepFitted = true;
     // Kept for the layout's bindings; bZoomMax reads kZoomMax.
     [[maybe_unused]] double m_storedZoomMax = kZoomMax;
     QPointer<KLMediaEffectsWindow> m_effects;

@@ -56,7 +56,12 @@ TEST_F(KLSaisieMediasZoomEffectsTest, TheSliderZoomsAroundTheVisibleCentreAndFol
     EXPECT_DOUBLE_EQ(window->bZoomMax(), 4.0);
     window->setBZoomMax(9.0);
     EXPECT_DOUBLE_EQ(window->bZoomMax(), 4.0) << "the maximum reads 4 whatever was stored";
-    EXPECT_LT(ui.vueMedia->scale(), 1.0) << "the large picture opens whole";
+    // The large picture opens whole, filling the visible area's width or height.
+    klEndTurn();
+    const QSize room = ui.scrollView->viewport()->size();
+    EXPECT_LT(ui.vueMedia->scale(), 1.0);
+    EXPECT_GT(ui.vueMedia->scale(), ui.vueMedia->minimumScale());
+    EXPECT_NEAR(ui.vueMedia->scale(), qMin(room.width() / 1600.0, room.height() / 1200.0), 0.02);
     EXPECT_EQ(ui.sliderZoom->value(), std::lround(ui.vueMedia->scale() * 100));
 
     ui.sliderZoom->setValue(100);
