@@ -1,7 +1,7 @@
 // Pictures of the owner's media window of a person with four media: two
 // pictures, a PDF document and a media whose file has gone, shown on the
-// first picture with its date and comment, then on the missing one; and
-// its effects window over a picture with sepia and brightness on.
+// first picture with its date and comment, then on the missing one, and
+// its effects window over the first picture with sepia and brightness on.
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLWindow.h"
@@ -98,27 +98,8 @@ TEST_F(KLScreens, SaisieMediasWindow)
         }
         klEndTurn();
         writeScreen(window.window(), screensFolder(language), QStringLiteral("saisie-medias-manquant"));
-        window.close();
-    }
-}
-
-TEST_F(KLScreens, SaisieMediasEffectsWindow)
-{
-    if (screensFolder("en").isEmpty())
-        GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
-    ASSERT_TRUE(createFamilyDocument());
-    MyDocument &document = familyDocument();
-    const qint64 jean = klNewPerson(document, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
-    klAttachMedia(document, jean,
-        paintedPicture(
-            root.filePath(QStringLiteral("mariage.png")), QColor(70, 110, 170), QColor(230, 200, 150)));
-    klEndTurn();
-
-    for (const char *language : { "en", "fr" }) {
-        SCOPED_TRACE(language);
-        KLScopedLanguage scoped(QString::fromLatin1(language));
-        KLSaisieMediasWinController window(&document, { KLMediaOwner::Kind::Individu, jean }, 0);
-        window.window()->show();
+        // The effects window over the first picture, sepia and brightness on.
+        window.selectMediaAtIndex(0);
         window.openEffectsWindow();
         KLMediaEffectsWindow *effects = window.windowEffects();
         ASSERT_TRUE(effects);

@@ -152,7 +152,6 @@ void KLSaisieMediasWinController::windowDidLoad()
     connect(m_ui.sliderZoom, &QSlider::actionTriggered, this, [this] { m_keepFitted = false; });
     connect(m_ui.btnEffets, &QPushButton::clicked, this, &KLSaisieMediasWinController::openEffectsWindow);
     connect(m_ui.btnDiaporama, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickDiaporama);
-    m_zoomCursor = QCursor(QPixmap(QStringLiteral(":/data/Images/curseur-Zoom.png")), 10, 10);
     m_effects = new KLMediaEffectsWindow(win);
     connect(m_effects, &KLMediaEffectsWindow::closeRequested, this,
         &KLSaisieMediasWinController::closeWindowEffects);
@@ -856,23 +855,12 @@ void KLSaisieMediasWinController::showZoomOnSlider(double scale)
 
 void KLSaisieMediasWinController::updateZoomCursor(Qt::KeyboardModifiers modifiers)
 {
-    const bool zoomKey = modifiers & (Qt::AltModifier | Qt::ControlModifier);
-    if (zoomKey && m_ui.vueMedia && m_ui.vueMedia->mouseInside()) {
-        if (!m_zoomCursorPushed) {
-            QApplication::setOverrideCursor(m_zoomCursor);
-            m_zoomCursorPushed = true;
-        }
-    } else {
-        popZoomCursor();
-    }
+    m_zoomCursor.update(modifiers, m_ui.vueMedia && m_ui.vueMedia->mouseInside());
 }
 
 void KLSaisieMediasWinController::popZoomCursor()
 {
-    if (!m_zoomCursorPushed)
-        return;
-    m_zoomCursorPushed = false;
-    QApplication::restoreOverrideCursor();
+    m_zoomCursor.pop();
 }
 
 // --- Effects, opening and extracting ------------------------------------------------------------

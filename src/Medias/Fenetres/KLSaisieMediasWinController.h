@@ -8,11 +8,11 @@
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/Fenetres/KLSaisieMediaLayout.h"
+#include "Medias/Fenetres/KLZoomCursor.h"
 #include "Medias/KLSaisieMediasModel.h"
 #include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 
-#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -100,8 +100,8 @@ public:
     void zoomMax();
     double bZoomMax() const { return kZoomMax; }
     void setBZoomMax(double value) { m_storedZoomMax = value; }
-    QCursor zoomCursor() const { return m_zoomCursor; }
-    bool zoomCursorPushed() const { return m_zoomCursorPushed; }
+    QCursor zoomCursor() const { return m_zoomCursor.cursor(); }
+    bool zoomCursorPushed() const { return m_zoomCursor.pushed(); }
     void openEffectsWindow();
     // Turns the effects off (sliders kept) and hides the window.
     void closeWindowEffects();
@@ -231,8 +231,7 @@ private:
     bool m_commentEdited = false;
     // A change of the family file came while the window was hidden.
     bool m_reloadWhenShown = false;
-    QCursor m_zoomCursor;
-    bool m_zoomCursorPushed = false;
+    KLZoomCursor m_zoomCursor;
     // The current media is fitted to the visible area until the user zooms.
     bool m_keepFitted = true;
     // Kept for the layout's bindings; bZoomMax reads kZoomMax.
