@@ -50,69 +50,112 @@ float clamp01(float value)
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+// A channel of 0 to 1 back to 0 to 255, rounded to the nearest.
 int channel(float value)
 {
-    return int(std::lround(clamp01(value) * 255.0f));
+    return int(clamp01(value) * 255.0f + 0.5f);
 }
 
-float unit(int value)
+// The channels' values from 0 to 1, by their 0 to 255 values.
+struct UnitTable {
+    float of[256];
+    UnitTable()
+    {
+        for (int i = 0; i < 256; ++i)
+            of[i] = float(i) / 255.0f;
+    }
+};
+
+const UnitTable &units()
 {
-    return float(value) / 255.0f;
+    static const UnitTable table;
+    return table;
 }
 
-// Calls `change` on every pixel's red, green and blue (0 to 1) and writes
-// back what it gives, alpha untouched. `change` also gets the pixel's place.
-template <typename Change> void eachPixel(QImage &image, Change change)
+// One colour mixed with its sepia tone, each tone channel a weighted sum of
+// the three channels: the weights times every channel value are tables.
+void sepia(QImage &image, float intensity)
 {
+    static constexpr float weights[3][3]
+        = { { 0.393f, 0.769f, 0.189f }, { 0.349f, 0.686f, 0.168f }, { 0.272f, 0.534f, 0.131f } };
+    const float *unit = units().of;
+    // times[tone][source][value]
+    static float times[3][3][256];
+    static const bool made = [] {
+        const float *u = units().of;
+        for (int t = 0; t < 3; ++t)
+            for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < 256; ++i)
+                    times[t][c][i] = weights[t][c] * u[i];
+        return true;
+    }();
+    (void)made;
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            float r = unit(qRed(line[x])), g = unit(qGreen(line[x])), b = unit(qBlue(line[x]));
-            change(x, y, r, g, b);
-            line[x] = qRgba(channel(r), channel(g), channel(b), qAlpha(line[x]));
+            const QRgb pixel = line[x];
+            const int ri = qRed(pixel), gi = qGreen(pixel), bi = qBlue(pixel);
+            const float r = unit[ri], g = unit[gi], b = unit[bi];
+            const float tr = clamp01(times[0][0][ri] + times[0][1][gi] + times[0][2][bi]);
+            const float tg = clamp01(times[1][0][ri] + times[1][1][gi] + times[1][2][bi]);
+            const float tb = clamp01(times[2][0][ri] + times[2][1][gi] + times[2][2][bi]);
+            line[x] = qRgba(channel(r + (tr - r) * intensity), channel(g + (tg - g) * intensity),
+                channel(b + (tb - b) * intensity), qAlpha(pixel));
         }
     }
 }
 
-void sepia(QImage &image, float intensity)
-{
-    eachPixel(image, [&](int, int, float &r, float &g, float &b) {
-        const float tr = clamp01(0.393f * r + 0.769f * g + 0.189f * b);
-        const float tg = clamp01(0.349f * r + 0.686f * g + 0.168f * b);
-        const float tb = clamp01(0.272f * r + 0.534f * g + 0.131f * b);
-        r += (tr - r) * intensity;
-        g += (tg - g) * intensity;
-        b += (tb - b) * intensity;
-    });
-}
-
 // Unsharp masking on the luminance: the difference between a pixel's
-// luminance and the 3 x 3 weighted average around it (edges repeated) is
-// added, times the sharpness, to each channel, so that hues are kept.
+// luminance and the 3 x 3 weighted average around it (weights 1-2-1 each
+// way, edges repeated) is added, times the sharpness, to each channel, so
+// that hues are kept. The average is made in two passes (along the line,
+// then across three lines) over a ring of three lines, each line's
+// luminance read before the line is changed.
 void sharpenLuminance(QImage &image, float sharpness)
 {
     const int w = image.width(), h = image.height();
-    QList<float> luma(qsizetype(w) * h);
-    for (int y = 0; y < h; ++y) {
+    const float *unit = units().of;
+    QList<float> rows(qsizetype(w) * 6);
+    float *luma[3] = { rows.data(), rows.data() + w, rows.data() + 2 * w };
+    float *across[3] = { rows.data() + 3 * w, rows.data() + 4 * w, rows.data() + 5 * w };
+    // Line y (clamped) into ring slot y mod 3: its luminance and its sums
+    // along the line.
+    const auto readLine = [&](int y) {
+        const int slot = y % 3;
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        float *l = luma[slot];
         for (int x = 0; x < w; ++x)
-            luma[qsizetype(y) * w + x] = 0.2126f * unit(qRed(line[x])) + 0.7152f * unit(qGreen(line[x]))
-                + 0.0722f * unit(qBlue(line[x]));
-    }
-    auto at = [&](int x, int y) {
-        return luma[qsizetype(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)];
+            l[x] = 0.2126f * unit[qRed(line[x])] + 0.7152f * unit[qGreen(line[x])]
+                + 0.0722f * unit[qBlue(line[x])];
+        float *a = across[slot];
+        if (w == 1) {
+            a[0] = 4 * l[0];
+            return;
+        }
+        a[0] = 3 * l[0] + l[1];
+        for (int x = 1; x < w - 1; ++x)
+            a[x] = l[x - 1] + 2 * l[x] + l[x + 1];
+        a[w - 1] = l[w - 2] + 3 * l[w - 1];
     };
-    static constexpr float weights[3] = { 1.0f, 2.0f, 1.0f };
-    eachPixel(image, [&](int x, int y, float &r, float &g, float &b) {
-        float sum = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                sum += weights[dx + 1] * weights[dy + 1] * at(x + dx, y + dy);
-        const float detail = (at(x, y) - sum / 16.0f) * sharpness;
-        r += detail;
-        g += detail;
-        b += detail;
-    });
+    readLine(0);
+    if (h > 1)
+        readLine(1);
+    for (int y = 0; y < h; ++y) {
+        if (y + 1 < h && y + 1 >= 2)
+            readLine(y + 1);
+        const float *above = across[std::max(y - 1, 0) % 3];
+        const float *here = across[y % 3];
+        const float *below = across[std::min(y + 1, h - 1) % 3];
+        const float *l = luma[y % 3];
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const float sum = above[x] + 2 * here[x] + below[x];
+            const float detail = (l[x] - sum / 16.0f) * sharpness;
+            const QRgb pixel = line[x];
+            line[x] = qRgba(channel(unit[qRed(pixel)] + detail), channel(unit[qGreen(pixel)] + detail),
+                channel(unit[qBlue(pixel)] + detail), qAlpha(pixel));
+        }
+    }
 }
 
 // Brightness then contrast, the same curve for every channel: one table.
@@ -120,7 +163,7 @@ void brightnessAndContrast(QImage &image, float brightness, float contrast)
 {
     int table[256];
     for (int i = 0; i < 256; ++i)
-        table[i] = channel((unit(i) + brightness - 0.5f) * contrast + 0.5f);
+        table[i] = channel((units().of[i] + brightness - 0.5f) * contrast + 0.5f);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)

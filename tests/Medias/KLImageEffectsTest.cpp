@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -205,3 +206,65 @@ TEST(KLImageEffects, AlphaIsKeptThroughEveryEffect)
 }
 
 } // namespace
+
+namespace
+{
+
+// The unsharp masking worked out directly on the 3 x 3 neighbourhood, edges
+// repeated: what the fast passes must give.
+QImage directlySharpened(const QImage &image, double sharpness)
+{
+    const int w = image.width(), h = image.height();
+    const auto luma = [&](int x, int y) {
+        const QRgb p = image.pixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
+        return 0.2126 * qRed(p) / 255.0 + 0.7152 * qGreen(p) / 255.0 + 0.0722 * qBlue(p) / 255.0;
+    };
+    QImage out(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double sum = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    sum += (dx == 0 ? 2 : 1) * (dy == 0 ? 2 : 1) * luma(x + dx, y + dy);
+            const double detail = (luma(x, y) - sum / 16) * sharpness;
+            const QRgb p = image.pixel(x, y);
+            const auto channel = [&](int value) {
+                return int(std::lround(std::clamp(value / 255.0 + detail, 0.0, 1.0) * 255));
+            };
+            out.setPixel(x, y, qRgba(channel(qRed(p)), channel(qGreen(p)), channel(qBlue(p)), qAlpha(p)));
+        }
+    return out;
+}
+
+} // namespace
+
+TEST(KLImageEffects, SharpeningMatchesTheDirectNeighbourhoodOnEverySizeAndEdge)
+{
+    // One line or column, two, and sizes whose lines wrap the passes' ring
+    // more than once.
+    const QSize sizes[] = { { 1, 1 }, { 1, 5 }, { 5, 1 }, { 2, 2 }, { 3, 4 }, { 7, 6 }, { 16, 11 } };
+    for (const QSize size : sizes) {
+        QImage noisy(size, QImage::Format_ARGB32);
+        quint32 seed = 12345u + quint32(size.width() * 31 + size.height());
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noisy.setPixel(
+                    x, y, qRgba(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255, 200));
+            }
+        KLImageEffects::Settings sharp;
+        sharp.sharpen = true;
+        sharp.sharpness = 1.5;
+        const QImage fast = KLImageEffects::apply(noisy, sharp);
+        const QImage direct = directlySharpened(noisy, 1.5);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = fast.pixel(x, y), b = direct.pixel(x, y);
+                EXPECT_NEAR(qRed(a), qRed(b), 1)
+                    << size.width() << "x" << size.height() << " at " << x << "," << y;
+                EXPECT_NEAR(qGreen(a), qGreen(b), 1);
+                EXPECT_NEAR(qBlue(a), qBlue(b), 1);
+                EXPECT_EQ(qAlpha(a), 200);
+            }
+    }
+}

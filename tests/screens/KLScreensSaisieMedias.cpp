@@ -1,12 +1,14 @@
 // Pictures of the owner's media window of a person with four media: two
 // pictures, a PDF document and a media whose file has gone, shown on the
-// first picture with its date and comment, then on the missing one.
+// first picture with its date and comment, then on the missing one, and
+// its effects window over the first picture with sepia and brightness on.
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLMediaRecords.h"
@@ -15,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSlider>
 #include <QWindow>
 
 namespace
@@ -94,6 +98,19 @@ TEST_F(KLScreens, SaisieMediasWindow)
         }
         klEndTurn();
         writeScreen(window.window(), screensFolder(language), QStringLiteral("saisie-medias-manquant"));
+        // The effects window over the first picture, sepia and brightness on.
+        window.selectMediaAtIndex(0);
+        window.openEffectsWindow();
+        KLMediaEffectsWindow *effects = window.windowEffects();
+        ASSERT_TRUE(effects);
+        effects->sliderSepia()->setValue(80);
+        effects->cbSepia()->setChecked(true);
+        effects->sliderBrightness()->setValue(15);
+        effects->cbBrightness()->setChecked(true);
+        ASSERT_TRUE(
+            klWaitFor([&] { return effects->windowHandle() && effects->windowHandle()->isExposed(); }));
+        klEndTurn();
+        writeScreen(effects, screensFolder(language), QStringLiteral("saisie-medias-effets"));
         window.close();
     }
 }

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -90,6 +91,22 @@ void KLMediaEffectsWindow::setImage(const QImage &image)
     paramEffectChanged();
 }
 
+void KLMediaEffectsWindow::showFile(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    setImage(reader.read());
+    show();
+    raise();
+    activateWindow();
+}
+
+void KLMediaEffectsWindow::closeEffects()
+{
+    resetEffects();
+    hide();
+}
+
 void KLMediaEffectsWindow::resetEffects()
 {
     for (QCheckBox *box : { m_cbSepia, m_cbNettete, m_cbBrightness, m_cbContrast }) {
@@ -99,9 +116,8 @@ void KLMediaEffectsWindow::resetEffects()
     paramEffectChanged();
 }
 
-void KLMediaEffectsWindow::paramEffectChanged()
+KLImageEffects::Settings KLMediaEffectsWindow::settings() const
 {
-    // The sliders count hundredths of the effects' values.
     KLImageEffects::Settings settings;
     settings.sepia = m_cbSepia->isChecked();
     settings.sepiaIntensity = m_sliderSepia->value() / 100.0;
@@ -111,7 +127,34 @@ void KLMediaEffectsWindow::paramEffectChanged()
     settings.brightnessValue = m_sliderBrightness->value() / 100.0;
     settings.contrast = m_cbContrast->isChecked();
     settings.contrastValue = m_sliderContrast->value() / 100.0;
-    m_preview = KLImageEffects::apply(m_scaled, settings);
+    return settings;
+}
+
+QList<KLMediaEffectsWindow::Filter> KLMediaEffectsWindow::filtersFor(const KLImageEffects::Settings &settings)
+{
+    QList<Filter> filters;
+    if (settings.sepia)
+        filters.append(
+            { QStringLiteral("sepia"), { { QStringLiteral("intensity"), settings.sepiaIntensity } } });
+    if (settings.sharpen)
+        filters.append(
+            { QStringLiteral("sharpenLuminance"), { { QStringLiteral("sharpness"), settings.sharpness } } });
+    if (settings.brightness || settings.contrast) {
+        Filter colour { QStringLiteral("colorControls"), {} };
+        if (settings.brightness)
+            colour.parameters.insert(QStringLiteral("brightness"), settings.brightnessValue);
+        if (settings.contrast)
+            colour.parameters.insert(QStringLiteral("contrast"), settings.contrastValue);
+        filters.append(colour);
+    }
+    return filters;
+}
+
+void KLMediaEffectsWindow::paramEffectChanged()
+{
+    const KLImageEffects::Settings now = settings();
+    m_filters = filtersFor(now);
+    m_preview = KLImageEffects::apply(m_scaled, now);
     showImages();
     updateInterfaceEffets();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Medias/KLImageEffects.h"
+
 #include <QImage>
+#include <QList>
+#include <QMap>
 #include <QWidget>
 
 class QCheckBox;
@@ -23,6 +27,28 @@ public:
     QImage original() const { return m_original; }
     // The previewed image (the original while no effect is on).
     QImage preview() const { return m_preview; }
+
+    // One filter of the preview, by its name ("sepia", "sharpenLuminance",
+    // "colorControls"), with the settings given to it; brightness and
+    // contrast share the one colour filter.
+    struct Filter {
+        QString name;
+        QMap<QString, double> parameters;
+        bool operator==(const Filter &) const = default;
+    };
+    // The filters the settings ask for, in the order they apply; an effect
+    // that is off adds nothing and leaves its parameter out.
+    static QList<Filter> filtersFor(const KLImageEffects::Settings &settings);
+    // The filters of the preview as the controls last set them.
+    QList<Filter> contentFilters() const { return m_filters; }
+    // The settings of the controls (sliders count hundredths).
+    KLImageEffects::Settings settings() const;
+
+    // Reads the picture file (turned as it is meant to be seen), shows it
+    // and brings the window to the front.
+    void showFile(const QString &path);
+    // Turns the effects off (sliders kept) and hides the window.
+    void closeEffects();
 
     // Turns the four effects off; the preview shows the original again.
     void resetEffects();
@@ -50,6 +76,7 @@ private:
         int minimum, int maximum, int value);
 
     QImage m_original;
+    QList<Filter> m_filters;
     QImage m_preview;
     // The picture at the preview's size: the effects follow the sliders
     // on it, never on the whole file.

@@ -2,8 +2,8 @@
 
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLView.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
@@ -87,14 +89,34 @@ KLSaisieMediaUi build(QWidget *parent)
     auto *largeColumn = new QVBoxLayout(large);
     largeColumn->setContentsMargins(0, 0, 0, 0);
     ui.scrollView = named(new QScrollArea(large), "scrollView");
-    ui.scrollView->setWidgetResizable(true);
     ui.scrollView->setAlignment(Qt::AlignCenter);
-    ui.vueMedia = named(new KLImageView(ui.scrollView), "vueMedia");
-    ui.vueMedia->setAlignment(Qt::AlignCenter);
+    ui.vueMedia = named(new KLView, "vueMedia");
     ui.vueMedia->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui.vueMedia->setMinimumSize(1, 1);
+    ui.vueMedia->setMaximumScale(4.0);
+    ui.vueMedia->setMinimumScale(0.1);
+    ui.vueMedia->setMouseTracking(true);
     ui.scrollView->setWidget(ui.vueMedia);
-    largeColumn->addWidget(ui.scrollView);
+    largeColumn->addWidget(ui.scrollView, 1);
+    auto *viewBar = new QHBoxLayout;
+    ui.btnZoomMin = named(new QToolButton(large), "btnZoomMin");
+    ui.btnZoomMin->setText(QStringLiteral("\u2212"));
+    ui.btnZoomMin->setToolTip(text("KLLOC_SAISIE_MEDIA_ZOOM_MINI"));
+    ui.sliderZoom = named(new QSlider(Qt::Horizontal, large), "sliderZoom");
+    ui.sliderZoom->setRange(10, 400);
+    ui.sliderZoom->setValue(100);
+    ui.sliderZoom->setFixedWidth(140);
+    ui.btnZoomMax = named(new QToolButton(large), "btnZoomMax");
+    ui.btnZoomMax->setText(QStringLiteral("+"));
+    ui.btnZoomMax->setToolTip(text("KLLOC_SAISIE_MEDIA_ZOOM_MAXI"));
+    ui.btnEffets = named(new QPushButton(text("KLLOC_SAISIE_MEDIA_EFFETS"), large), "btnEffets");
+    ui.btnDiaporama = named(new QPushButton(text("KLLOC_MEDIASTRIP_DIAPORAMA"), large), "btnDiaporama");
+    viewBar->addWidget(ui.btnZoomMin);
+    viewBar->addWidget(ui.sliderZoom);
+    viewBar->addWidget(ui.btnZoomMax);
+    viewBar->addStretch(1);
+    viewBar->addWidget(ui.btnEffets);
+    viewBar->addWidget(ui.btnDiaporama);
+    largeColumn->addLayout(viewBar);
     ui.labelAucunMedia = named(new QLabel(text("KLLOC_MEDIAS_SAISIE_AUCUN"), large), "labelAucunMedia");
     ui.labelAucunMedia->setAlignment(Qt::AlignCenter);
     largeColumn->addWidget(ui.labelAucunMedia);

@@ -3,15 +3,17 @@
 #include <QPointer>
 
 class KLImageBrowserView;
-class KLImageView;
+class KLView;
 class KLTextField;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QSlider;
 class QSplitter;
 class QTextEdit;
+class QToolButton;
 class QWidget;
 
 // The widgets of the layout "SaisieMedia", the owner's media window: the
@@ -34,7 +36,14 @@ struct KLSaisieMediaUi {
     QPointer<QPushButton> btnTriDate;
     QPointer<QPushButton> btnTriNom;
     QPointer<QScrollArea> scrollView;
-    QPointer<KLImageView> vueMedia;
+    QPointer<KLView> vueMedia;
+    // Under the large view: the zoom (slider in hundredths of the scale,
+    // between its two buttons), the effects window and the slideshow.
+    QPointer<QToolButton> btnZoomMin;
+    QPointer<QSlider> sliderZoom;
+    QPointer<QToolButton> btnZoomMax;
+    QPointer<QPushButton> btnEffets;
+    QPointer<QPushButton> btnDiaporama;
     QPointer<QLabel> labelAucunMedia;
     QPointer<QFrame> boxSaisie;
     QPointer<QLabel> labelDate;

@@ -179,7 +179,6 @@ void KLSaisieMediaModalWinController::awake()
     m_ui->vueBandelette->layout()->addWidget(m_strip->view());
 
     showMedias(nullptr);
-    m_zoomCursor = QCursor(QPixmap(QStringLiteral(":/data/Images/curseur-Zoom.png")), 10, 10);
 }
 
 void KLSaisieMediaModalWinController::invalidate()
@@ -383,24 +382,12 @@ void KLSaisieMediaModalWinController::viewDidZoom(KLView *view, float scale)
 
 void KLSaisieMediaModalWinController::updateZoomCursor(Qt::KeyboardModifiers modifiers)
 {
-    const bool zoomKey = modifiers & (Qt::AltModifier | Qt::ControlModifier);
-    const bool inside = m_ui->vueMedia && m_ui->vueMedia->mouseInside();
-    if (zoomKey && inside) {
-        if (!m_zoomCursorPushed) {
-            QApplication::setOverrideCursor(m_zoomCursor);
-            m_zoomCursorPushed = true;
-        }
-    } else {
-        popZoomCursor();
-    }
+    m_zoomCursor.update(modifiers, m_ui->vueMedia && m_ui->vueMedia->mouseInside());
 }
 
 void KLSaisieMediaModalWinController::popZoomCursor()
 {
-    if (!m_zoomCursorPushed)
-        return;
-    m_zoomCursorPushed = false;
-    QApplication::restoreOverrideCursor();
+    m_zoomCursor.pop();
 }
 
 bool KLSaisieMediaModalWinController::eventFilter(QObject *watched, QEvent *event)
@@ -449,23 +436,15 @@ void KLSaisieMediaModalWinController::colorPanel()
 
 void KLSaisieMediaModalWinController::openEffectsWindow()
 {
-    if (!m_media)
-        return;
     // The package copy: the stored path may name a file of another machine.
-    QImageReader reader(m_media->filePathInPackage());
-    reader.setAutoTransform(true);
-    m_effects->setImage(reader.read());
-    m_effects->show();
-    m_effects->raise();
-    m_effects->activateWindow();
+    if (m_media)
+        m_effects->showFile(m_media->filePathInPackage());
 }
 
 void KLSaisieMediaModalWinController::closeWindowEffects()
 {
-    if (!m_effects)
-        return;
-    m_effects->resetEffects();
-    m_effects->hide();
+    if (m_effects)
+        m_effects->closeEffects();
 }
 
 void KLSaisieMediaModalWinController::didDoubleClickInView(KLView *view)

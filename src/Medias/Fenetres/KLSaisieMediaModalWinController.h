@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "MainDocument/KLSaisieMediaWindowContract.h"
+#include "Medias/Fenetres/KLZoomCursor.h"
 #include "Medias/KLSaisieMediaModel.h"
 #include "Outils/Controls/Fenetres/KLViewDelegate.h"
 
@@ -85,7 +86,7 @@ public:
     void setBZoomMax(double value) { m_storedZoomMax = value; }
     const QString &replacementMediaPath() const { return m_model.replacementPath(); }
     QImage imageReplacement() const { return m_imageReplacement; }
-    QCursor zoomCursor() const { return m_zoomCursor; }
+    QCursor zoomCursor() const { return m_zoomCursor.cursor(); }
 
     QLabel *tfTitreMedia() const;
     QLabel *tfNomMedia() const;
@@ -140,8 +141,7 @@ private:
     KLMediaEffectsWindow *m_effects = nullptr;
     QString m_windowTitle;
     QImage m_imageReplacement;
-    QCursor m_zoomCursor;
-    bool m_zoomCursorPushed = false;
+    KLZoomCursor m_zoomCursor;
     // The user zoomed: the media is no longer fitted to the window's room.
     bool m_userZoomed = false;
     bool m_hasMedia = false;

@@ -11,32 +11,38 @@
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/KLDate.h"
+#include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLImageBrowserView.h"
+#include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/KLImageBrowserModel.h"
 #include "Medias/KLMediaDrag.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLFileChooser.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Saisie/Notes/Fenetres/KLNoteTextView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace
 {
@@ -113,6 +119,7 @@ void KLSaisieMediasWinController::windowDidLoad()
     win->installEventFilter(this);
     m_ui.textViewComment->installEventFilter(this);
     m_ui.scrollView->viewport()->installEventFilter(this);
+    m_ui.vueMedia->installEventFilter(this);
     KLNoteTextView::setUp(m_ui.textViewComment);
 
     m_browserModel = new KLImageBrowserModel(m_ui.mediasBrowser);
@@ -120,7 +127,7 @@ void KLSaisieMediasWinController::windowDidLoad()
     connect(m_ui.mediasBrowser->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLSaisieMediasWinController::browserSelectionDidChange);
     connect(m_ui.mediasBrowser, &QAbstractItemView::doubleClicked, this,
-        [this](const QModelIndex &index) { imageBrowserCellWasDoubleClickedAtIndex(index.row()); });
+        [this](const QModelIndex &index) { editMedia(index.row()); });
     connect(m_ui.mediasBrowser, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         // A right click on any thumbnail gives the current media's menu.
         QMenu *menu = m_ui.mediasBrowser->indexAt(at).isValid() ? menuForCurrentMedia() : menuForBackground();
@@ -138,6 +145,18 @@ void KLSaisieMediasWinController::windowDidLoad()
     connect(m_ui.cbImagePrincipale, &QCheckBox::clicked, this, &KLSaisieMediasWinController::clickPrincipal);
     connect(m_ui.btnTriDate, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickTriParDate);
     connect(m_ui.btnTriNom, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickTriParNom);
+    connect(m_ui.btnZoomMin, &QToolButton::clicked, this, &KLSaisieMediasWinController::zoomMini);
+    connect(m_ui.btnZoomMax, &QToolButton::clicked, this, &KLSaisieMediasWinController::zoomMax);
+    connect(m_ui.sliderZoom, &QSlider::valueChanged, this, &KLSaisieMediasWinController::changeZoom);
+    // The user's own moves of the slider end the fitting of the media.
+    connect(m_ui.sliderZoom, &QSlider::actionTriggered, this, [this] { m_keepFitted = false; });
+    connect(m_ui.btnEffets, &QPushButton::clicked, this, &KLSaisieMediasWinController::openEffectsWindow);
+    connect(m_ui.btnDiaporama, &QPushButton::clicked, this, &KLSaisieMediasWinController::clickDiaporama);
+    m_effects = new KLMediaEffectsWindow(win);
+    connect(m_effects, &KLMediaEffectsWindow::closeRequested, this,
+        &KLSaisieMediasWinController::closeWindowEffects);
+    m_timerDiaporama.setInterval(kSlideshowInterval);
+    connect(&m_timerDiaporama, &QTimer::timeout, this, &KLSaisieMediasWinController::stepSlideshow);
 
     // Thumbnails are dragged out and take drops; so does the large view.
     m_model->setFolderTest(&KLAppController::isDirectoryNotPackageForPath);
@@ -149,6 +168,7 @@ void KLSaisieMediasWinController::windowDidLoad()
     browser->setDragDropMode(QAbstractItemView::DragDrop);
     browser->setSelectionColor(normalSelectionColor());
     m_ui.vueMedia->setADelegate(this);
+    m_ui.vueMedia->setAcceptsDrop(true);
     m_ui.vueMedia->setAcceptDrops(true);
     connect(m_ui.textViewComment, &QTextEdit::textChanged, this, [this] {
         if (!m_showing)
@@ -284,17 +304,24 @@ void KLSaisieMediasWinController::showCurrent()
 
 void KLSaisieMediasWinController::showLargeImage()
 {
-    if (m_largeImage.isNull()) {
-        m_ui.vueMedia->clear();
-        return;
+    if (m_largeImage.isNull())
+        m_ui.vueMedia->clearImage();
+    else
+        m_ui.vueMedia->setImage(m_largeImage);
+    m_keepFitted = true;
+    fitLargeImage();
+}
+
+void KLSaisieMediasWinController::fitLargeImage()
+{
+    // Each media opens whole in the visible area, never enlarged, and stays
+    // so as the area changes until the user zooms.
+    if (m_keepFitted && m_ui.vueMedia->hasImage()) {
+        m_ui.vueMedia->zoomToFit();
+        if (m_ui.vueMedia->scale() > 1.0)
+            m_ui.vueMedia->changeZoom(1.0);
     }
-    // The whole picture in the visible area, never enlarged.
-    const QSize room = m_ui.scrollView->viewport()->size();
-    QImage shown = m_largeImage;
-    if (room.width() > 0 && room.height() > 0
-        && (shown.width() > room.width() || shown.height() > room.height()))
-        shown = shown.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_ui.vueMedia->setPixmap(QPixmap::fromImage(shown));
+    showZoomOnSlider(m_ui.vueMedia->scale());
 }
 
 void KLSaisieMediasWinController::saveDate()
@@ -362,13 +389,17 @@ QMenu *KLSaisieMediasWinController::menuForBackground()
 bool KLSaisieMediasWinController::respondsToMediaAction(const QString &action) const
 {
     return action == KLMediaActions::localisation || action == KLMediaActions::newMedia
+        || action == KLMediaActions::togglePreviewPanel || action == KLMediaActions::extract1media
         || action == KLMediaActions::removeMedia || action == KLMediaActions::replaceMedia;
 }
 
 void KLSaisieMediasWinController::performMediaAction(const QString &action, const QString &mediaPath)
 {
-    Q_UNUSED(mediaPath)
-    if (action == KLMediaActions::localisation)
+    if (action == KLMediaActions::togglePreviewPanel)
+        togglePreviewPanel();
+    else if (action == KLMediaActions::extract1media)
+        extract1media(mediaPath);
+    else if (action == KLMediaActions::localisation)
         localisation();
     else if (action == KLMediaActions::newMedia)
         newMedia();
@@ -392,9 +423,7 @@ void KLSaisieMediasWinController::imageBrowserCellWasDoubleClickedAtIndex(qint64
         m_editMedia->show();
         return;
     }
-    if (index != m_model->currentMediaIndex())
-        selectMediaAtIndex(index);
-    KLMedia *media = m_model->currentMedia();
+    KLMedia *media = makeCurrent(index);
     if (!media)
         return;
     KLSaisieMediaWindowMaker *maker = KLSaisieMediaWindowMaker::current();
@@ -438,12 +467,43 @@ bool KLSaisieMediasWinController::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_ui.textViewComment && event->type() == QEvent::FocusOut)
         saveComment();
     if (m_ui.scrollView && watched == m_ui.scrollView->viewport() && event->type() == QEvent::Resize)
-        showLargeImage();
+        fitLargeImage();
+    switch (event->type()) {
+    case QEvent::Wheel:
+        if (watched == m_ui.vueMedia)
+            m_keepFitted = false;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        updateZoomCursor(static_cast<QKeyEvent *>(event)->modifiers());
+        break;
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (watched == m_ui.vueMedia)
+            updateZoomCursor(QGuiApplication::queryKeyboardModifiers());
+        break;
+    default:
+        break;
+    }
     return KLWindowController::eventFilter(watched, event);
 }
 
 void KLSaisieMediasWinController::invalidate()
 {
+    popZoomCursor();
+    stopSlideshow();
+    if (KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+        panel && panel->dataSource() == this)
+        panel->closePanel();
+    if (m_document)
+        m_document->forgetQuickLookClient(this);
+    m_previewPanel = nullptr;
+    if (m_effects) {
+        m_effects->hide();
+        m_effects->deleteLater();
+    }
+    m_effects = nullptr;
     if (m_editMedia) {
         m_editMedia->closeModalFirstLevel();
         m_editMedia->invalidate();
@@ -755,4 +815,196 @@ void KLSaisieMediasWinController::didDropOnView(QWidget *view, const QDropEvent 
         return;
     }
     reloadAfterDD(added.value());
+}
+
+// --- Zoom ---------------------------------------------------------------------------------------
+
+void KLSaisieMediasWinController::changeZoom()
+{
+    m_keepFitted = false;
+    m_ui.vueMedia->changeZoom(m_ui.sliderZoom->value() / 100.0, false);
+}
+
+void KLSaisieMediasWinController::zoomMini()
+{
+    m_keepFitted = false;
+    m_ui.vueMedia->changeZoom(m_ui.sliderZoom->minimum() / 100.0, false);
+    showZoomOnSlider(m_ui.sliderZoom->minimum() / 100.0);
+}
+
+void KLSaisieMediasWinController::zoomMax()
+{
+    m_keepFitted = false;
+    m_ui.vueMedia->changeZoom(m_ui.sliderZoom->maximum() / 100.0, false);
+    showZoomOnSlider(m_ui.sliderZoom->maximum() / 100.0);
+}
+
+void KLSaisieMediasWinController::viewDidZoom(KLView *view, float scale)
+{
+    if (view == m_ui.vueMedia)
+        showZoomOnSlider(scale);
+}
+
+void KLSaisieMediasWinController::showZoomOnSlider(double scale)
+{
+    if (!m_ui.sliderZoom)
+        return;
+    const QSignalBlocker blocker(m_ui.sliderZoom);
+    m_ui.sliderZoom->setValue(int(std::lround(scale * 100)));
+}
+
+void KLSaisieMediasWinController::updateZoomCursor(Qt::KeyboardModifiers modifiers)
+{
+    m_zoomCursor.update(modifiers, m_ui.vueMedia && m_ui.vueMedia->mouseInside());
+}
+
+void KLSaisieMediasWinController::popZoomCursor()
+{
+    m_zoomCursor.pop();
+}
+
+// --- Effects, opening and extracting ------------------------------------------------------------
+
+void KLSaisieMediasWinController::openEffectsWindow()
+{
+    // The package copy: the stored path may name a file of another machine.
+    if (KLMedia *media = m_model->currentMedia(); media && m_effects)
+        m_effects->showFile(media->filePathInPackage());
+}
+
+void KLSaisieMediasWinController::closeWindowEffects()
+{
+    if (m_effects)
+        m_effects->closeEffects();
+}
+
+KLMedia *KLSaisieMediasWinController::makeCurrent(qint64 index)
+{
+    if (index < 0 || index >= m_model->items().size() || isClosed())
+        return nullptr;
+    if (index != m_model->currentMediaIndex())
+        selectMediaAtIndex(index);
+    return m_model->currentMedia();
+}
+
+void KLSaisieMediasWinController::editMedia(qint64 index)
+{
+    KLMedia *media = makeCurrent(index);
+    if (!media)
+        return;
+    if (media->isImage())
+        togglePreviewPanel();
+    else
+        startAppToReadMedia();
+}
+
+void KLSaisieMediasWinController::didDoubleClickInView(KLView *view)
+{
+    if (view == m_ui.vueMedia)
+        startAppToReadMedia();
+}
+
+void KLSaisieMediasWinController::startAppToReadMedia()
+{
+    KLMedia *media = m_model->currentMedia();
+    if (KLAppController *application = KLAppController::shared(); media && application)
+        application->openInApp(media->filePathInPackage());
+}
+
+void KLSaisieMediasWinController::extract1media(const QString &mediaPath)
+{
+    if (KLAppController *application = KLAppController::shared(); application && !mediaPath.isEmpty())
+        application->extract1mediaWithPath(mediaPath);
+}
+
+// --- Preview and slideshow ----------------------------------------------------------------------
+
+void KLSaisieMediasWinController::togglePreviewPanel()
+{
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    stopSlideshow();
+    m_diaporama = false;
+    if (panel && panel->isVisible()) {
+        panel->closePanel();
+        return;
+    }
+    KLMedia *media = m_model->currentMedia();
+    if (!panel || !m_document || !media || !QFileInfo::exists(media->filePathInPackage()))
+        return;
+    m_currentSlideshowItem = m_model->currentMediaIndex();
+    panel->togglePreviewPanel(*m_document, this);
+}
+
+void KLSaisieMediasWinController::clickDiaporama()
+{
+    stopSlideshow();
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    if (panel && panel->isVisible()) {
+        panel->closePanel();
+        return;
+    }
+    if (!panel || !m_document || m_model->items().isEmpty())
+        return;
+    m_diaporama = true;
+    m_currentSlideshowItem = qMax<qint64>(0, m_model->currentMediaIndex());
+    panel->togglePreviewPanel(*m_document, this);
+    if (panel->dataSource() != this) {
+        m_diaporama = false;
+        return;
+    }
+    panel->showFullScreen();
+    panel->raise();
+    m_timerDiaporama.start();
+}
+
+void KLSaisieMediasWinController::stepSlideshow()
+{
+    const qint64 count = m_model->items().size();
+    if (!m_diaporama || !m_previewPanel || count == 0) {
+        stopSlideshow();
+        return;
+    }
+    m_currentSlideshowItem = (m_currentSlideshowItem + 1) % count;
+    m_previewPanel->reloadData();
+}
+
+void KLSaisieMediasWinController::stopSlideshow()
+{
+    m_timerDiaporama.stop();
+}
+
+int KLSaisieMediasWinController::numberOfPreviewItems() const
+{
+    if (m_diaporama)
+        return int(m_model->items().size());
+    return m_model->currentMedia() ? 1 : 0;
+}
+
+QString KLSaisieMediasWinController::previewItemPath(int index) const
+{
+    const QList<KLImageObjectItem> &items = m_model->items();
+    // Outside a slideshow, the one item is the current media, whatever index
+    // is asked.
+    const qint64 at = m_diaporama ? index : m_model->currentMediaIndex();
+    return at >= 0 && at < items.size() ? items.at(at).path() : QString();
+}
+
+int KLSaisieMediasWinController::currentPreviewItemIndex() const
+{
+    return m_diaporama ? int(m_currentSlideshowItem) : 0;
+}
+
+void KLSaisieMediasWinController::setPreviewPanel(KLPreviewPanel *panel)
+{
+    m_previewPanel = panel;
+    if (panel) {
+        panel->setMinimumPanelSize(MyDocument::previewPanelMinimumSize());
+        return;
+    }
+    // Control is given back: the slideshow ends.
+    m_diaporama = false;
+    stopSlideshow();
+    if (KLPreviewPanelController *shared = KLPreviewPanelController::sharedPreviewPanel();
+        shared && shared->isFullScreen())
+        shared->setWindowState(shared->windowState() & ~Qt::WindowFullScreen);
 }

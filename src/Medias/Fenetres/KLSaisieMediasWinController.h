@@ -2,15 +2,20 @@
 
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLMediaMenuTarget.h"
+#include "MainDocument/KLPreviewPanel.h"
 #include "MainDocument/KLSaisieMediaWindowContract.h"
 #include "MainDocument/KLSaisieMediasWindowContract.h"
 #include "Medias/Fenetres/KLImageBrowserView.h"
+#include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/Fenetres/KLSaisieMediaLayout.h"
+#include "Medias/Fenetres/KLZoomCursor.h"
 #include "Medias/KLSaisieMediasModel.h"
+#include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,7 +43,9 @@ class KLSaisieMediasWinController : public KLWindowController,
                                     public KLMediaMenuTarget,
                                     public KLSaisieMediaDelegate,
                                     public KLImageBrowserViewDelegate,
-                                    public KLViewDragAndDrop
+                                    public KLViewDragAndDrop,
+                                    public KLViewDelegate,
+                                    public KLPreviewPanelClient
 {
     Q_OBJECT
 public:
@@ -82,6 +89,52 @@ public:
     void removeMedia();
     // Announces a change made by a drop, then selects the media's item.
     void reloadAfterDD(qint64 mediaID);
+
+    // --- Zoom, effects, opening and extracting ---
+    // The zoom's upper limit, whatever was stored.
+    static constexpr double kZoomMax = 4.0;
+    // The slider's value (hundredths of the scale) applied around the
+    // centre of the visible area.
+    void changeZoom();
+    void zoomMini();
+    void zoomMax();
+    double bZoomMax() const { return kZoomMax; }
+    void setBZoomMax(double value) { m_storedZoomMax = value; }
+    QCursor zoomCursor() const { return m_zoomCursor.cursor(); }
+    bool zoomCursorPushed() const { return m_zoomCursor.pushed(); }
+    void openEffectsWindow();
+    // Turns the effects off (sliders kept) and hides the window.
+    void closeWindowEffects();
+    KLMediaEffectsWindow *windowEffects() const { return m_effects; }
+    // A thumbnail's double click: a picture or PDF is previewed, any other
+    // file opens in its application.
+    void editMedia(qint64 index);
+    // Opens the current media's package file in its application.
+    void startAppToReadMedia();
+    // Asks where to save a copy of the file and copies it there.
+    void extract1media(const QString &mediaPath);
+
+    // KLViewDelegate, for the large view.
+    void didDoubleClickInView(KLView *view) override;
+    void viewDidZoom(KLView *view, float scale) override;
+
+    // --- Preview and slideshow ---
+    // Shows or hides the preview of the current media.
+    void togglePreviewPanel();
+    // Starts the slideshow of every media at the selected one, or closes the
+    // panel when it is shown.
+    void clickDiaporama();
+    bool diaporama() const { return m_diaporama; }
+    qint64 currentSlideshowItem() const { return m_currentSlideshowItem; }
+    // The slideshow's own timer (each tick shows the next media).
+    const QTimer &slideshowTimer() const { return m_timerDiaporama; }
+    static constexpr int kSlideshowInterval = 3000;
+
+    // KLPreviewPanelClient
+    int numberOfPreviewItems() const override;
+    QString previewItemPath(int index) const override;
+    int currentPreviewItemIndex() const override;
+    void setPreviewPanel(KLPreviewPanel *panel) override;
 
     // KLImageBrowserViewDelegate
     bool takesRemoveMedia() const override { return true; }
@@ -140,6 +193,7 @@ private:
     // Shows the model's current media and state in the controls.
     void showCurrent();
     void showLargeImage();
+    void fitLargeImage();
     // Gives the browser the model's items, the current one selected.
     void reloadBrowser();
     void browserSelectionDidChange();
@@ -156,6 +210,14 @@ private:
     // The drag comes from this window's thumbnails.
     bool dragComesFromBrowser(const QDropEvent *event) const;
     void showError(const KLError &error);
+    // The media at the index made current; null for none.
+    KLMedia *makeCurrent(qint64 index);
+    void updateZoomCursor(Qt::KeyboardModifiers modifiers);
+    void popZoomCursor();
+    // The slider at the view's scale, without zooming again.
+    void showZoomOnSlider(double scale);
+    void stopSlideshow();
+    void stepSlideshow();
 
     QPointer<MyDocument> m_document;
     QPointer<QObject> m_aDelegate;
@@ -169,4 +231,14 @@ private:
     bool m_commentEdited = false;
     // A change of the family file came while the window was hidden.
     bool m_reloadWhenShown = false;
+    KLZoomCursor m_zoomCursor;
+    // The current media is fitted to the visible area until the user zooms.
+    bool m_keepFitted = true;
+    // Kept for the layout's bindings; bZoomMax reads kZoomMax.
+    [[maybe_unused]] double m_storedZoomMax = kZoomMax;
+    QPointer<KLMediaEffectsWindow> m_effects;
+    bool m_diaporama = false;
+    qint64 m_currentSlideshowItem = 0;
+    QTimer m_timerDiaporama;
+    KLPreviewPanel *m_previewPanel = nullptr;
 };

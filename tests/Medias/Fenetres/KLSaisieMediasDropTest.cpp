@@ -15,11 +15,13 @@
 #include "Medias/KLImageBrowserModel.h"
 #include "Medias/KLMediaDrag.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Controls/Fenetres/KLImageView.h"
+#include "Outils/Controls/Fenetres/KLView.h"
+
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLMediaRecords.h"
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +98,9 @@ protected:
         if (type == QEvent::DragEnter) {
             QDragEnterEvent event(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
             QCoreApplication::sendEvent(to, &event);
-            return event.isAccepted();
+            // The large view takes every drag in, answering with no action
+            // for one it refuses.
+            return event.isAccepted() && event.dropAction() != Qt::IgnoreAction;
         }
         if (type == QEvent::DragLeave) {
             QDragLeaveEvent event;

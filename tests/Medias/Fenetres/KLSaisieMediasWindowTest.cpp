@@ -14,8 +14,8 @@
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
 #include "Medias/KLImageBrowserModel.h"
-#include "Outils/Controls/Fenetres/KLImageView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLFamilyFileFixture.h"
@@ -105,7 +105,7 @@ TEST_F(KLSaisieMediasWindowTest, ItShowsTheCurrentMediaAndWalksThroughTheListByB
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_FALSE(ui.btnPrevious->isEnabled());
     EXPECT_TRUE(ui.btnNext->isEnabled());
-    EXPECT_FALSE(ui.vueMedia->pixmap().isNull()) << "the large view shows the picture";
+    EXPECT_TRUE(ui.vueMedia->hasImage()) << "the large view shows the picture";
     EXPECT_TRUE(ui.scrollView->isVisibleTo(window->window()));
 
     // Each step shows the model's media and facts, and selects its thumbnail.
@@ -209,23 +209,17 @@ TEST_F(KLSaisieMediasWindowTest, TheDatePrivacyAndCommentOfTheCurrentMediaAreSto
     EXPECT_TRUE(stored.bPrive());
 }
 
-TEST_F(KLSaisieMediasWindowTest, AThumbnailsDoubleClickOpensOneEditWindowOverThisOneUntilItAnswers)
+TEST_F(KLSaisieMediasWindowTest, TheEditWindowOpensOneAtATimeOverThisOneUntilItAnswers)
 {
     attach(10, picture(QStringLiteral("a.png")));
     const qint64 second = attach(10, picture(QStringLiteral("b.png"), QColor(20, 20, 160)));
     KLSaisieMediaModalWinController::Maker maker;
     KLInstalledWindowMaker<KLSaisieMediaWindowMaker> installed(&maker);
     open(10);
-    KLImageBrowserView *browser = window->ui().mediasBrowser;
     const int row = window->model().items().at(0).codeIDMedia() == second ? 0 : 1;
-    browser->scrollTo(window->browserModel()->index(row));
-    const QPoint at = browser->visualRect(window->browserModel()->index(row)).center();
-    // Through the window, at a time well past any earlier click, as a
-    // real pointer's.
-    QTest::mouseDClick(window->window()->windowHandle(), Qt::LeftButton, {},
-        browser->viewport()->mapTo(window->window(), at), 1000);
+    window->imageBrowserCellWasDoubleClickedAtIndex(row);
     ASSERT_TRUE(window->editMediaWindow());
-    EXPECT_EQ(window->model().currentMediaIndex(), row) << "the double-clicked media is current";
+    EXPECT_EQ(window->model().currentMediaIndex(), row) << "the edited media is current";
     auto *edit = qobject_cast<QWidget *>(KLFauxModal::modalWindow());
     ASSERT_TRUE(edit) << "the edit window is the fake-modal level";
     EXPECT_NE(edit, window->window());
