@@ -6,7 +6,6 @@
 #include "Application/Fenetres/KLMediaMenuBuilder.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
-#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteMedias.h"
@@ -415,41 +414,6 @@ void KLSaisieMediasWinController::localisation()
         m_document->locateMedia(media);
 }
 
-void KLSaisieMediasWinController::imageBrowserCellWasDoubleClickedAtIndex(qint64 index)
-{
-    if (index < 0 || index >= m_model->items().size() || !m_document || isClosed())
-        return;
-    if (m_editMedia) {
-        m_editMedia->show();
-        return;
-    }
-    KLMedia *media = makeCurrent(index);
-    if (!media)
-        return;
-    KLSaisieMediaWindowMaker *maker = KLSaisieMediaWindowMaker::current();
-    if (!maker) {
-        KLAppControllerServices::showUnderDevelopment();
-        return;
-    }
-    saveComment();
-    m_editMedia = maker->make(*m_document, *media, this);
-    if (!m_editMedia)
-        return;
-    m_editMedia->openModalFirstLevelWithOwner(window());
-    m_editMedia->show();
-}
-
-void KLSaisieMediasWinController::didEditMediaWithChange(bool changed)
-{
-    if (!m_editMedia)
-        return;
-    m_editMedia->closeModalFirstLevel();
-    m_editMedia->invalidate();
-    m_editMedia.reset();
-    if (changed)
-        reloadMedia(nullptr);
-}
-
 bool KLSaisieMediasWinController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window() && event->type() == QEvent::Close && !isClosed()) {
@@ -504,11 +468,6 @@ void KLSaisieMediasWinController::invalidate()
         m_effects->deleteLater();
     }
     m_effects = nullptr;
-    if (m_editMedia) {
-        m_editMedia->closeModalFirstLevel();
-        m_editMedia->invalidate();
-        m_editMedia.reset();
-    }
     saveComment();
     if (m_menu)
         m_menu->deleteLater();

@@ -3,7 +3,6 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLMediaMenuTarget.h"
 #include "MainDocument/KLPreviewPanel.h"
-#include "MainDocument/KLSaisieMediaWindowContract.h"
 #include "MainDocument/KLSaisieMediasWindowContract.h"
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/Fenetres/KLMediaEffectsWindow.h"
@@ -41,7 +40,6 @@ struct KLNotification;
 // carry their package files and the family file's path.
 class KLSaisieMediasWinController : public KLWindowController,
                                     public KLMediaMenuTarget,
-                                    public KLSaisieMediaDelegate,
                                     public KLImageBrowserViewDelegate,
                                     public KLViewDragAndDrop,
                                     public KLViewDelegate,
@@ -63,12 +61,6 @@ public:
     void clickPrevious();
     void clickNext();
     void localisation();
-    // A thumbnail's double click: the media becomes current and its edit
-    // window opens fake-modal over this one (one at a time).
-    void imageBrowserCellWasDoubleClickedAtIndex(qint64 index);
-    // The end of the edit window: it closes, and the list reloads when the
-    // media was changed.
-    void didEditMediaWithChange(bool changed) override;
     // --- Order, sorting, principal image ---
     // The browser's reordering request (see KLSaisieMediasModel::moveItems).
     bool imageBrowserMoveItemsAtIndexes(const QList<qint64> &indexes, qint64 destination);
@@ -155,9 +147,6 @@ public:
     static QColor normalSelectionColor();
     static QColor hoverSelectionColor() { return Qt::white; }
 
-    // The edit window while it is open.
-    KLSaisieMediaWindow *editMediaWindow() const { return m_editMedia.get(); }
-
     KLSaisieMediasModel &model() { return *m_model; }
     const KLSaisieMediaUi &ui() const { return m_ui; }
     KLImageBrowserModel *browserModel() const { return m_browserModel; }
@@ -225,7 +214,6 @@ private:
     KLSaisieMediaUi m_ui;
     KLImageBrowserModel *m_browserModel = nullptr;
     QPointer<QMenu> m_menu;
-    std::unique_ptr<KLSaisieMediaWindow> m_editMedia;
     QImage m_largeImage;
     bool m_showing = false;
     bool m_commentEdited = false;

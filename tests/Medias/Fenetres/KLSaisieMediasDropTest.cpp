@@ -16,18 +16,17 @@
 #include "Medias/KLMediaDrag.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLView.h"
-
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLMediaRecords.h"
-#include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -120,7 +119,7 @@ protected:
 TEST_F(KLSaisieMediasDropTest, TheSortButtonsAndThePrincipalBoxStoreWhatTheyShow)
 {
     const qint64 c = attach(QStringLiteral("c.png"));
-    const qint64 a = attach(QStringLiteral("a.png"));
+    attach(QStringLiteral("a.png"));
     attach(QStringLiteral("b.png"));
     open();
     const KLSaisieMediaUi &ui = window->ui();

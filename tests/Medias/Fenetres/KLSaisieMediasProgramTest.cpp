@@ -1,14 +1,15 @@
 // The owner's media window reached in the program as the executable wires
 // it: a double click on the picture of the family core's media strip opens
 // the window of the centre person's media, whose media menu offers to locate a missing
-// file, and whose thumbnails open the media edit window. Only the file
-// chooser and the answers to alerts are scripted.
+// file, and whose thumbnails preview their pictures. Only the file chooser
+// and the answers to alerts are scripted.
 #include "Medias/Fenetres/KLMediasProgramFixture.h"
 
 #include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLMediaRecords.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
-#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -96,18 +96,23 @@ TEST_F(KLSaisieMediasProgramTest, ADoubleClickOnTheFamilyCoresMediaStripOpensThe
         items << action->text();
     EXPECT_TRUE(items.contains(locate)) << qPrintable(items.join(u'|'));
 
-    // A double click on its thumbnail opens its edit window, made by the
-    // program's own maker, over the owner's window; its Cancel closes it.
-    medias->imageBrowserCellWasDoubleClickedAtIndex(medias->model().currentMediaIndex());
-    ASSERT_TRUE(medias->editMediaWindow());
-    auto *edit = qobject_cast<QWidget *>(KLFauxModal::modalWindow());
-    ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->objectName(), QStringLiteral("SaisieMediaModal"));
-    auto *cancel = edit->findChild<QPushButton *>(QStringLiteral("cancelModalWindow"));
-    ASSERT_TRUE(cancel);
-    QTest::mouseClick(cancel, Qt::LeftButton);
-    EXPECT_EQ(medias->editMediaWindow(), nullptr);
+    // A double click on the picture's thumbnail previews it in the
+    // program's preview panel, above the owner's window.
+    const qint64 picture = 1 - medias->model().currentMediaIndex();
+    const QModelIndex thumbnail = medias->ui().mediasBrowser->model()->index(int(picture), 0);
+    ASSERT_TRUE(thumbnail.isValid());
+    const QRect cell = medias->ui().mediasBrowser->visualRect(thumbnail);
+    ASSERT_FALSE(cell.isEmpty());
+    QWidget *viewport = medias->ui().mediasBrowser->viewport();
+    QWidget *top = medias->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, viewport->mapTo(top, cell.center()), 5000);
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(klWaitFor([&] { return panel->isVisible(); }, kWaitMs));
+    EXPECT_EQ(panel->dataSource(), medias);
+    EXPECT_EQ(panel->shownPath(), medias->model().items().at(picture).path());
     EXPECT_EQ(KLFauxModal::modalWindow(), nullptr);
+    panel->close();
     expectNoUnderDevelopmentNotice();
 
     // A second double click brings the same window back.

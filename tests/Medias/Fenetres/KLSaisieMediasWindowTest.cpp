@@ -6,13 +6,11 @@
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 
 #include "Application/Fenetres/KLWindow.h"
-#include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLImageBrowserView.h"
-#include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
 #include "Medias/KLImageBrowserModel.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -207,34 +205,6 @@ TEST_F(KLSaisieMediasWindowTest, TheDatePrivacyAndCommentOfTheCurrentMediaAreSto
     KLMedia stored(media, &doc());
     EXPECT_EQ(stored.note().atStrNote().string().trimmed(), QStringLiteral("Photo du mariage"));
     EXPECT_TRUE(stored.bPrive());
-}
-
-TEST_F(KLSaisieMediasWindowTest, TheEditWindowOpensOneAtATimeOverThisOneUntilItAnswers)
-{
-    attach(10, picture(QStringLiteral("a.png")));
-    const qint64 second = attach(10, picture(QStringLiteral("b.png"), QColor(20, 20, 160)));
-    KLSaisieMediaModalWinController::Maker maker;
-    KLInstalledWindowMaker<KLSaisieMediaWindowMaker> installed(&maker);
-    open(10);
-    const int row = window->model().items().at(0).codeIDMedia() == second ? 0 : 1;
-    window->imageBrowserCellWasDoubleClickedAtIndex(row);
-    ASSERT_TRUE(window->editMediaWindow());
-    EXPECT_EQ(window->model().currentMediaIndex(), row) << "the edited media is current";
-    auto *edit = qobject_cast<QWidget *>(KLFauxModal::modalWindow());
-    ASSERT_TRUE(edit) << "the edit window is the fake-modal level";
-    EXPECT_NE(edit, window->window());
-    EXPECT_EQ(edit->objectName(), QStringLiteral("SaisieMediaModal"));
-    KLSaisieMediaWindow *first = window->editMediaWindow();
-    window->imageBrowserCellWasDoubleClickedAtIndex(1 - row);
-    EXPECT_EQ(window->editMediaWindow(), first) << "one at a time";
-
-    // Its Cancel answers false: the level ends and the window goes.
-    auto *cancel = edit->findChild<QPushButton *>(QStringLiteral("cancelModalWindow"));
-    ASSERT_TRUE(cancel);
-    QTest::mouseClick(cancel, Qt::LeftButton);
-    EXPECT_EQ(window->editMediaWindow(), nullptr);
-    EXPECT_EQ(KLFauxModal::modalWindow(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
