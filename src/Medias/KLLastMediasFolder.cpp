@@ -1,5 +1,6 @@
 #include "Medias/KLLastMediasFolder.h"
 
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QFileInfo>
@@ -36,6 +37,18 @@ void remember(const QStringList &chosenFiles)
         return;
     KLUserDefaults::standardUserDefaults().setString(
         QUrl::fromLocalFile(QFileInfo(chosenFiles.first()).absolutePath()).toString(), kKey);
+}
+
+QStringList chooseMediaFiles(KLFileChooserRequest::Mode mode, bool packagesAsFiles)
+{
+    KLFileChooserRequest request;
+    request.mode = mode;
+    request.title = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIA_CHOISIR"));
+    request.directory = folder();
+    request.packagesAsFiles = packagesAsFiles;
+    const QStringList paths = KLFileChooser::current().choose(request);
+    remember(paths);
+    return paths;
 }
 
 } // namespace KLLastMediasFolder

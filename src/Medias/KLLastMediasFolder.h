@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outils/Plateforme/KLFileChooser.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,5 +14,8 @@ namespace KLLastMediasFolder
 QString folder();
 // Remembers the folder of the first of the files chosen.
 void remember(const QStringList &chosenFiles);
+// Asks for the media files to add (one or several, as the mode says), in
+// the folder last used, and remembers the folder of the files chosen.
+QStringList chooseMediaFiles(KLFileChooserRequest::Mode mode, bool packagesAsFiles = false);
 
 } // namespace KLLastMediasFolder

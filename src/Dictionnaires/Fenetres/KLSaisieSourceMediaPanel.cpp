@@ -178,7 +178,6 @@ KLSaisieSourceMediaPanel::KLSaisieSourceMediaPanel(MyDocument &document, qint64 
     }
 
     slidersFollowViews();
-    m_zoomCursor = QCursor(QPixmap(QStringLiteral(":/data/Images/curseur-Zoom.png")), 10, 10);
 }
 
 KLSaisieSourceMediaPanel::~KLSaisieSourceMediaPanel()
@@ -189,7 +188,7 @@ KLSaisieSourceMediaPanel::~KLSaisieSourceMediaPanel()
 void KLSaisieSourceMediaPanel::invalidate()
 {
     KLNotificationCenter::defaultCenter().removeObserver(this);
-    popZoomCursor();
+    m_zoomCursor.pop();
     if (m_mediaModal) {
         m_mediaModal->closeModalSecondLevel();
         m_mediaModal->invalidate();
@@ -395,14 +394,9 @@ void KLSaisieSourceMediaPanel::newMedia()
 {
     if (!m_document)
         return;
-    KLFileChooserRequest request;
-    request.mode = KLFileChooserRequest::Mode::OpenFile;
-    request.title = localized("KLLOC_MEDIA_CHOISIR");
-    request.directory = KLLastMediasFolder::folder();
-    const QStringList paths = KLFileChooser::current().choose(request);
+    const QStringList paths = KLLastMediasFolder::chooseMediaFiles(KLFileChooserRequest::Mode::OpenFile);
     if (paths.isEmpty() || !m_document)
         return;
-    KLLastMediasFolder::remember(paths);
     const QString path = paths.first();
 
     KLUndoManager *undo = m_document->undoManager();
@@ -584,26 +578,7 @@ bool KLSaisieSourceMediaPanel::mouseInsideMediaView() const
 
 void KLSaisieSourceMediaPanel::updateZoomCursor(Qt::KeyboardModifiers modifiers)
 {
-    const bool zoomKey = modifiers & (Qt::AltModifier | Qt::ControlModifier);
-    if (zoomKey && mouseInsideMediaView()) {
-        const QCursor *current = QApplication::overrideCursor();
-        if (!current || !(*current == m_zoomCursor)) {
-            QApplication::setOverrideCursor(m_zoomCursor);
-            ++m_zoomCursorPushed;
-        }
-    } else {
-        popZoomCursor();
-    }
-}
-
-void KLSaisieSourceMediaPanel::popZoomCursor()
-{
-    // Ours only: a cursor pushed over the zoom cursor by someone else stays.
-    while (m_zoomCursorPushed > 0 && QApplication::overrideCursor()
-        && *QApplication::overrideCursor() == m_zoomCursor) {
-        QApplication::restoreOverrideCursor();
-        --m_zoomCursorPushed;
-    }
+    m_zoomCursor.update(modifiers, mouseInsideMediaView());
 }
 
 bool KLSaisieSourceMediaPanel::eventFilter(QObject *watched, QEvent *event)

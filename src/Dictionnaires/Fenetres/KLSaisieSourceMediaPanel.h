@@ -5,6 +5,7 @@
 #include "Database/Objets DB/KLMedia.h"
 #include "MainDocument/KLPreviewPanel.h"
 #include "MainDocument/KLSaisieMediaWindowContract.h"
+#include "Medias/Fenetres/KLZoomCursor.h"
 #include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 
@@ -119,8 +120,8 @@ public:
     // The modifiers or the pointer changed: the zoom cursor follows Alt or
     // Ctrl over a media view.
     void updateZoomCursor(Qt::KeyboardModifiers modifiers);
-    bool zoomCursorShown() const { return m_zoomCursorPushed > 0; }
-    const QCursor &zoomCursor() const { return m_zoomCursor; }
+    bool zoomCursorShown() const { return m_zoomCursor.pushed(); }
+    QCursor zoomCursor() const { return m_zoomCursor.cursor(); }
 
     // --- Preview ---------------------------------------------------------------
     void togglePreviewPanel();
@@ -161,7 +162,6 @@ private:
     // The missing-file band of a layout's view follows the current media.
     void activeBandelette(int layoutIndex);
     void slidersFollowViews();
-    void popZoomCursor();
     bool mouseInsideMediaView() const;
     // During a quick entry of the document: its alert, and true.
     bool quickEntryInProgress() const;
@@ -182,7 +182,6 @@ private:
     int m_imageLoads = 0;
     std::unique_ptr<KLSaisieMediaWindow> m_mediaModal;
 
-    QCursor m_zoomCursor;
-    int m_zoomCursorPushed = 0;
+    KLZoomCursor m_zoomCursor;
     KLPreviewPanel *m_previewPanel = nullptr;
 };

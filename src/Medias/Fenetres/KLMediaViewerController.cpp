@@ -658,14 +658,9 @@ void KLMediaViewerController::newMedia()
     const qint64 owner = proprietaire();
     if (!m_document || owner == 0)
         return;
-    KLFileChooserRequest request;
-    request.mode = KLFileChooserRequest::Mode::OpenFiles;
-    request.title = localized("KLLOC_MEDIA_CHOISIR");
-    request.directory = KLLastMediasFolder::folder();
-    const QStringList paths = KLFileChooser::current().choose(request);
+    const QStringList paths = KLLastMediasFolder::chooseMediaFiles(KLFileChooserRequest::Mode::OpenFiles);
     if (paths.isEmpty() || !m_document)
         return;
-    KLLastMediasFolder::remember(paths);
 
     KLUndoManager *undo = m_document->undoManager();
     undo->beginUndoGrouping();

@@ -585,15 +585,10 @@ void KLSaisieMediasWinController::newMedia()
 {
     if (isClosed() || !m_document || m_model->owner().codeID == 0)
         return;
-    KLFileChooserRequest request;
-    request.mode = KLFileChooserRequest::Mode::OpenFiles;
-    request.title = loc("KLLOC_MEDIA_CHOISIR");
-    request.directory = KLLastMediasFolder::folder();
-    request.packagesAsFiles = true;
-    const QStringList paths = KLFileChooser::current().choose(request);
+    const QStringList paths
+        = KLLastMediasFolder::chooseMediaFiles(KLFileChooserRequest::Mode::OpenFiles, true);
     if (paths.isEmpty())
         return;
-    KLLastMediasFolder::remember(paths);
     saveComment();
     const KLResult<std::optional<KLMedia>> added = m_model->addFiles(paths);
     reloadBrowser();

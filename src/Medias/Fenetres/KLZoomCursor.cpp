@@ -14,16 +14,16 @@ void KLZoomCursor::update(Qt::KeyboardModifiers modifiers, bool mouseInside)
         pop();
         return;
     }
-    if (m_pushed)
+    if (const QCursor *shown = QApplication::overrideCursor(); shown && *shown == m_cursor)
         return;
     QApplication::setOverrideCursor(m_cursor);
-    m_pushed = true;
+    ++m_pushes;
 }
 
 void KLZoomCursor::pop()
 {
-    if (!m_pushed)
-        return;
-    m_pushed = false;
-    QApplication::restoreOverrideCursor();
+    while (m_pushes > 0 && QApplication::overrideCursor() && *QApplication::overrideCursor() == m_cursor) {
+        QApplication::restoreOverrideCursor();
+        --m_pushes;
+    }
 }

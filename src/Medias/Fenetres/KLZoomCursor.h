@@ -3,8 +3,9 @@
 #include <QCursor>
 
 // The zoom cursor of a media view: shown through an override cursor while
-// Alt or Ctrl is held with the mouse over the view, pushed once however
-// often it is asked for, and popped while it is the one shown.
+// Alt or Ctrl is held with the mouse over the view, pushed again only when
+// another cursor came over it, and popped while it is the one shown: a
+// cursor pushed over it by someone else stays.
 class KLZoomCursor
 {
 public:
@@ -17,10 +18,10 @@ public:
     // view; otherwise gives the previous cursor back.
     void update(Qt::KeyboardModifiers modifiers, bool mouseInside);
     void pop();
-    bool pushed() const { return m_pushed; }
+    bool pushed() const { return m_pushes > 0; }
     QCursor cursor() const { return m_cursor; }
 
 private:
     QCursor m_cursor;
-    bool m_pushed = false;
+    int m_pushes = 0;
 };
