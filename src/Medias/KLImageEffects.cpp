@@ -73,34 +73,42 @@ const UnitTable &units()
 }
 
 // One colour mixed with its sepia tone, each tone channel a weighted sum of
-// the three channels: the weights times every channel value are tables.
+// the three channels. All in fixed point: the weights times every channel
+// value are tables scaled by 2^10, and the mix with the tone is scaled by
+// 2^8, so that a pixel costs nine look-ups and a few integer operations.
 void sepia(QImage &image, float intensity)
 {
     static constexpr float weights[3][3]
         = { { 0.393f, 0.769f, 0.189f }, { 0.349f, 0.686f, 0.168f }, { 0.272f, 0.534f, 0.131f } };
-    const float *unit = units().of;
+    constexpr int kToneShift = 10;
+    constexpr int kMixShift = 8;
+    constexpr int kToneMax = 255 << kToneShift;
     // times[tone][source][value]
-    static float times[3][3][256];
+    static int times[3][3][256];
     static const bool made = [] {
-        const float *u = units().of;
         for (int t = 0; t < 3; ++t)
             for (int c = 0; c < 3; ++c)
                 for (int i = 0; i < 256; ++i)
-                    times[t][c][i] = weights[t][c] * u[i];
+                    times[t][c][i] = int(std::lround(double(weights[t][c]) * i * (1 << kToneShift)));
         return true;
     }();
     (void)made;
+    const int mix = int(std::lround(double(intensity) * (1 << kMixShift)));
+    const int keep = (1 << kMixShift) - mix;
+    constexpr int kRound = 1 << (kToneShift + kMixShift - 1);
+    const auto toned = [&](int value, int tone) {
+        tone = std::min(tone, kToneMax);
+        return ((value << kToneShift) * keep + tone * mix + kRound) >> (kToneShift + kMixShift);
+    };
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
-            const int ri = qRed(pixel), gi = qGreen(pixel), bi = qBlue(pixel);
-            const float r = unit[ri], g = unit[gi], b = unit[bi];
-            const float tr = clamp01(times[0][0][ri] + times[0][1][gi] + times[0][2][bi]);
-            const float tg = clamp01(times[1][0][ri] + times[1][1][gi] + times[1][2][bi]);
-            const float tb = clamp01(times[2][0][ri] + times[2][1][gi] + times[2][2][bi]);
-            line[x] = qRgba(channel(r + (tr - r) * intensity), channel(g + (tg - g) * intensity),
-                channel(b + (tb - b) * intensity), qAlpha(pixel));
+            const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+            const int tr = times[0][0][r] + times[0][1][g] + times[0][2][b];
+            const int tg = times[1][0][r] + times[1][1][g] + times[1][2][b];
+            const int tb = times[2][0][r] + times[2][1][g] + times[2][2][b];
+            line[x] = qRgba(toned(r, tr), toned(g, tg), toned(b, tb), qAlpha(pixel));
         }
     }
 }
