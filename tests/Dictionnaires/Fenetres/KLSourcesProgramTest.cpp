@@ -14,7 +14,10 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Controls/KLIndividuDrag.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
@@ -24,9 +27,6 @@
 #include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
-#include "Outils/Controls/Fenetres/KLTableView.h"
-#include "Outils/Controls/Fenetres/KLView.h"
-#include "Outils/Controls/KLIndividuDrag.h"
 #include "support/KLFamilyRecords.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +120,8 @@ protected:
         klWaitFor(
             [&] {
                 for (KLWindowController *controller : KLWindowController::openControllers())
-                    if (auto *shown = qobject_cast<KLNewIndiWindowController *>(controller);
-                        shown && shown->window() && KLFauxModal::modalWindow() == shown->window()
+                    if (auto *shown = qobject_cast<KLNewIndiWindowController *>(controller); shown
+                        && shown->window() && KLFauxModal::modalWindow() == shown->window()
                         && QTest::qWaitForWindowExposed(shown->window(), 10))
                         entry = shown;
                 return entry != nullptr;
@@ -297,7 +297,8 @@ TEST_F(KLSourcesProgramTest, TheQuickEntriesCitationsOpenTheirSourceAtTheSecondL
                 QTest::mouseClick(entry.btnCreer(), Qt::LeftButton);
                 if (!klWaitFor([&] { return entry.vueZoneUnion()->isVisible(); }, kWaitMs))
                     return Target {};
-                return Target { panel->sourcesController(), panel->vueGauche(), panel->vueGauche()->rect().center() };
+                return Target { panel->sourcesController(), panel->vueGauche(),
+                    panel->vueGauche()->rect().center() };
             } },
     };
     for (const auto &entry : entries) {
@@ -334,7 +335,8 @@ TEST_F(KLSourcesProgramTest, TheQuickEntriesCitationsOpenTheirSourceAtTheSecondL
 
         const QString titre = QStringLiteral("Registre paroissial (%1)").arg(QLatin1String(entry.name));
         type(dialog->textFieldTitreSource(), titre);
-        QTest::mouseClick(dialog->window()->findChild<QAbstractButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->window()->findChild<QAbstractButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
         ASSERT_TRUE(klWaitFor([&] { return !shownDialog() && !KLFauxModal::topWindow(); }, kWaitMs))
             << qPrintable(alerts.requests.isEmpty() ? QString() : alerts.requests.last().messageText);
         EXPECT_EQ(KLFauxModal::modalWindow(), quickWindow);
