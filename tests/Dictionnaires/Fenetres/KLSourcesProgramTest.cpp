@@ -1,7 +1,8 @@
 // The source dialog reached in the program as the executable wires it: the
 // sources palette's add and edit buttons, a double click on a citation of
-// the event panel and the source picker's new-source button each open it at
-// their level, and each hears its answer. No command says it is not built yet.
+// the event panel or of a quick-entry panel and the source picker's
+// new-source button each open it at their level, and each hears its answer.
+// No command says it is not built yet.
 #include "Dictionnaires/Fenetres/KLEntryDialogProgramFixture.h"
 
 #include "Database/Objets DB/KLLienSource.h"
@@ -13,11 +14,17 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
+#include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Controls/KLIndividuDrag.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Saisie/Evenements/Fenetres/KLSaisieEventController.h"
 #include "Saisie/Evenements/KLSaisieEventModel.h"
+#include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
+#include "Saisie/FlashUnion/Fenetres/KLFlashUnionController.h"
+#include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "support/KLFamilyRecords.h"
@@ -25,9 +32,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace
 {
@@ -98,6 +111,43 @@ protected:
         panel->model().selectRow(panel->model().rowOfEvent(event));
         klEndTurn();
         return panel;
+    }
+
+    // The quick-entry window on screen as the first level, none without one.
+    KLNewIndiWindowController *waitForQuickEntry()
+    {
+        KLNewIndiWindowController *entry = nullptr;
+        klWaitFor(
+            [&] {
+                for (KLWindowController *controller : KLWindowController::openControllers())
+                    if (auto *shown = qobject_cast<KLNewIndiWindowController *>(controller); shown
+                        && shown->window() && KLFauxModal::modalWindow() == shown->window()
+                        && QTest::qWaitForWindowExposed(shown->window(), 10))
+                        entry = shown;
+                return entry != nullptr;
+            },
+            kWaitMs);
+        return entry;
+    }
+    static void typeIn(QWidget *window, const char *name, const QString &text)
+    {
+        auto *field = window->findChild<QLineEdit *>(QLatin1String(name));
+        ASSERT_TRUE(field) << name;
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        klEndTurn();
+    }
+    // The palette's drag of a source of this file, dropped at a point of the view.
+    void dropSource(KLView *view, QPoint at)
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("KLDragPaletteSources"),
+            KLIndividuDrag::encode(QString::number(registreID), document->fileURL().toLocalFile()));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view, &drop);
+        klEndTurn();
     }
 
     qint64 jean = 0;
@@ -201,6 +251,103 @@ TEST_F(KLSourcesProgramTest, ThePickersNewSourceIsCited)
     ASSERT_TRUE(klWaitFor([&] { return list->arrSources().size() == 2; }, kWaitMs))
         << "the new source is cited";
     EXPECT_EQ(list->arrSources().last().source().titre(), QStringLiteral("Minutes notariales"));
+    expectNoUnderDevelopmentNotice();
+}
+
+// In the quick entry of a person and in that of a union, a double click on
+// a citation opens its source with the citation's text over the quick-entry
+// window, which stays the first level and is disabled meanwhile; the
+// validated dialog's source is refreshed in the panel's list.
+TEST_F(KLSourcesProgramTest, TheQuickEntriesCitationsOpenTheirSourceAtTheSecondLevel)
+{
+    ASSERT_TRUE(startOnJean());
+    // Each quick entry opened, its panel made ready for a drop, and the
+    // list of citations with the view and point a source is dropped at.
+    struct Target {
+        KLSourceEventController *list = nullptr;
+        KLView *view = nullptr;
+        QPoint at;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> open;
+        std::function<Target(KLNewIndiWindowController &)> prepare;
+    } entries[] = {
+        { "person", [this] { document->nouveauPersonnage(); },
+            [](KLNewIndiWindowController &entry) {
+                KLFlashIndiController *panel = entry.panelIndiController();
+                if (!panel)
+                    return Target {};
+                // A source is taken once the person has a surname.
+                typeIn(entry.window(), "textFieldNom", QStringLiteral("Durand"));
+                QWidget *birth = panel->rowView(QStringLiteral("vueNaissance"));
+                if (!birth)
+                    return Target {};
+                return Target { panel->naissanceSourcesController(), panel->vuePrincipale(),
+                    birth->mapTo(panel->vuePrincipale(), QPoint(birth->width() / 2, birth->height() - 4)) };
+            } },
+        { "union", [this] { document->creerUnion(nullptr); },
+            [](KLNewIndiWindowController &entry) {
+                KLFlashUnionController *panel = entry.panelUnionController();
+                if (!panel)
+                    return Target {};
+                // The union zone opens once the spouse is created.
+                typeIn(entry.window(), "textFieldNom", QStringLiteral("Durand"));
+                typeIn(entry.window(), "textFieldPrenoms", QStringLiteral("Marie"));
+                QTest::mouseClick(entry.btnCreer(), Qt::LeftButton);
+                if (!klWaitFor([&] { return entry.vueZoneUnion()->isVisible(); }, kWaitMs))
+                    return Target {};
+                return Target { panel->sourcesController(), panel->vueGauche(),
+                    panel->vueGauche()->rect().center() };
+            } },
+    };
+    for (const auto &entry : entries) {
+        SCOPED_TRACE(entry.name);
+        entry.open();
+        KLNewIndiWindowController *quick = waitForQuickEntry();
+        ASSERT_TRUE(quick) << "the quick entry opens";
+        QWidget *quickWindow = quick->window();
+        const Target target = entry.prepare(*quick);
+        ASSERT_TRUE(target.list && target.view);
+
+        dropSource(target.view, target.at);
+        KLSourceEventList *list = target.list->list();
+        ASSERT_EQ(list->arrSources().size(), 1) << "the dropped source is cited";
+        KLTableView *table = target.list->tableViewSources();
+        ASSERT_TRUE(klWaitFor([&] { return table->isVisible(); }, kWaitMs));
+        const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row);
+        QLineEdit *citation = target.list->tfCommentaire();
+        ASSERT_TRUE(citation->isEnabled());
+        citation->setFocus();
+        QTest::keyClicks(citation, QStringLiteral("f° 3"));
+        QTest::keyClick(citation, Qt::Key_Return);
+        ASSERT_EQ(list->arrSources().first().lien().citation(), QStringLiteral("f° 3"));
+
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row);
+        KLSaisieSourceWinController *dialog = waitForDialog();
+        ASSERT_TRUE(dialog) << "the double click opens the cited source";
+        EXPECT_EQ(dialog->laSource().codeID(), registreID);
+        EXPECT_EQ(dialog->textFieldCitation()->text(), QStringLiteral("f° 3"));
+        EXPECT_EQ(KLFauxModal::modalWindow(), quickWindow) << "the quick entry stays the first level";
+        EXPECT_EQ(KLFauxModal::topWindow(), dialog->window()) << "the dialog is the second level";
+        EXPECT_FALSE(quick->btnAnnuler()->isEnabled()) << "the quick entry waits for the dialog";
+
+        const QString titre = QStringLiteral("Registre paroissial (%1)").arg(QLatin1String(entry.name));
+        type(dialog->textFieldTitreSource(), titre);
+        QTest::mouseClick(
+            dialog->window()->findChild<QAbstractButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        ASSERT_TRUE(klWaitFor([&] { return !shownDialog() && !KLFauxModal::topWindow(); }, kWaitMs))
+            << qPrintable(alerts.requests.isEmpty() ? QString() : alerts.requests.last().messageText);
+        EXPECT_EQ(KLFauxModal::modalWindow(), quickWindow);
+        EXPECT_TRUE(quick->btnAnnuler()->isEnabled());
+        EXPECT_EQ(KLSource(registreID, document).titre(), titre);
+        ASSERT_EQ(list->arrSources().size(), 1);
+        EXPECT_EQ(list->arrSources().first().source().titre(), titre) << "the list shows the saved source";
+
+        QTest::mouseClick(quick->btnAnnuler(), Qt::LeftButton);
+        ASSERT_TRUE(klWaitFor([&] { return !KLFauxModal::modalWindow(); }, kWaitMs));
+    }
     expectNoUnderDevelopmentNotice();
 }
 

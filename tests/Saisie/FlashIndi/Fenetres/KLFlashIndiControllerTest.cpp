@@ -1,19 +1,22 @@
 // The person panel of the quick entry driven through its widgets: typed
 // fields read back as values, the sex lock and the sex from the first names,
-// the usual first name, the layouts by display options and the drops on
-// the event zones.
+// the usual first name, the layouts by display options, the drops on the
+// event zones and a citation's source dialog over the quick entry.
 #include "Saisie/FlashIndi/Fenetres/KLFlashIndiController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Dates/CV5DateTestSupport.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Saisie/CreationRapide/KLFlashIndiValues.h"
 #include "Saisie/FlashIndi/KLFlashIndiFixture.h"
+#include "Saisie/Sources/Fenetres/KLCitationDialogChecks.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
+#include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -529,12 +533,19 @@ TEST_F(KLFlashIndiControllerTest, StoredDefaultsOutsideTheirMenusFallBackToTheFi
         defaults.removeObjectForKey(QLatin1String(key));
 }
 
-TEST_F(KLFlashIndiControllerTest, TheSourceWindowsReplyRefreshesTheCitationsOfItsSource)
+TEST_F(KLFlashIndiControllerTest, ACitationOpensItsSourceOverTheQuickEntryAndTheAnswerRefreshesIt)
 {
+    KLScriptedAlertService alerts;
     KLFlashIndiController &p = make();
-    p.retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), source } });
-    p.retourSaisieSource({});
-    EXPECT_EQ(owner.refreshed, QList<qint64>({ source }));
+    // The quick-entry window is the first level while the test runs.
+    KLFauxModal::setModalWindow(host.get());
+    const auto endFirstLevel = qScopeGuard([] { KLFauxModal::setModalWindow(nullptr); });
+    type(p.textFieldNom(), QStringLiteral("Durand"));
+    ASSERT_TRUE(dropAt(p.rowView(QStringLiteral("vueDeces")), "KLDragPaletteSources", source, true));
+    ASSERT_NO_FATAL_FAILURE(klEditCitationOverQuickEntry(
+        *p.decesSourcesController(), host.get(), source, [&] { return p.saisieSource() != nullptr; },
+        [&] { return owner.refreshed.count(source); }));
+    EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
 TEST_F(KLFlashIndiControllerTest, TheOccupationShowsInTheFilesFormOnceLeft)

@@ -1,7 +1,8 @@
 // The union panel on real widgets in a window of its own: the values read
 // at validation, the sections and key order of the display options, the
 // date's follow-up, the union-event kind of the witness list, the place
-// through typing, completion and drops, and Tab into the person panel.
+// through typing, completion and drops, a citation's source dialog over the
+// quick entry, and Tab into the person panel.
 #include "Saisie/FlashUnion/Fenetres/KLFlashUnionController.h"
 
 #include "Application/Fenetres/KLWindow.h"
@@ -19,6 +20,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLWebAddresses.h"
 #include "Saisie/Fenetres/KLCompletionPlaceHandlerLieu.h"
+#include "Saisie/Sources/Fenetres/KLCitationDialogChecks.h"
 #include "Saisie/Sources/Fenetres/KLPickSourceController.h"
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "Saisie/Temoins/Fenetres/KLTemoinsController.h"
@@ -521,18 +523,16 @@ TEST_F(KLFlashUnionControllerTest, ADroppedPersonAlreadyWitnessIsRefusedAndAFore
     }
 }
 
-TEST_F(KLFlashUnionControllerTest, EditingACitationSaysTheSourceWindowIsNotBuiltAndRefreshesNone)
+TEST_F(KLFlashUnionControllerTest, EditingACitationOpensItsSourceOverTheQuickEntryAndTheAnswerRefreshesIt)
 {
     KLScriptedAlertService alerts;
+    window->openModalFirstLevelWithOwner(nullptr);
     drop("KLDragPaletteSources", source, path(), panel->vueGauche());
-    ASSERT_EQ(panel->sourcesController()->arrSources().size(), 1);
-    panel->didDoubleClickInSourcesList(panel->sourcesController()->arrSources().first());
-    ASSERT_TRUE(klWaitFor([&] { return !alerts.requests.isEmpty(); }));
-    EXPECT_EQ(alerts.requests.first().informativeText,
-        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
-    EXPECT_EQ(window->refreshed, QList<qint64> { 0 });
-    panel->retourSaisieSource(QVariantMap { { QStringLiteral("CodeID"), source } });
-    EXPECT_EQ(window->refreshed, (QList<qint64> { 0, source }));
+    ASSERT_NO_FATAL_FAILURE(klEditCitationOverQuickEntry(
+        *panel->sourcesController(), window->window(), source,
+        [&] { return panel->saisieSource() != nullptr; }, [&] { return window->refreshed.count(source); }));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    window->closeModalFirstLevel();
 }
 
 TEST_F(KLFlashUnionControllerTest, ThePlaceLookupTakesTheTypedTownAndSubdivision)

@@ -155,7 +155,7 @@ TEST_F(KLSourceEventControllerTest, CancelNewSourceAndClosingThePickerAddNothing
     EXPECT_FALSE(list->pickSourceWinCtrl());
     EXPECT_EQ(owner->enabled, 1);
 
-    // New source: the editing window is not there yet, its alert shows.
+    // New source with no source window installed in this test: its alert shows.
     QTest::mouseClick(list->btnAddSource(), Qt::LeftButton);
     ASSERT_TRUE(list->pickSourceWinCtrl());
     QTest::mouseClick(list->pickSourceWinCtrl()->btnNewSource(), Qt::LeftButton);
