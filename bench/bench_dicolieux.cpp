@@ -4,8 +4,8 @@
 // hyphens and apostrophes, some of them in variant groups; one place holds
 // 20,000 events. Each measure runs what the place dictionary runs, against
 // the statements it ran, taken from the connection's trace with their
-// values, prepared once and stepped to their last row in the same run, the
-// runs alternating:
+// values, prepared once, bound and stepped to their last row in the same
+// run, the runs alternating:
 //
 //   search     the text typed at each letter of "saint", in begins-with
 //              and in contains mode: folded as the dictionary folds it, the
@@ -20,6 +20,7 @@
 // 100 ms.
 //
 // Usage: bench_dicolieux [--reps=N] [--verbose] [--only=TEXT]
+#include "support/KLBenchBound.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchNames.h"
@@ -277,39 +278,125 @@ void measure(benchmark::State &state, const std::string &line, const std::functi
     }
 }
 
-// The statements the work ran on the document's connection, values in
-// place; the statements of triggers are left out.
+// A statement the work ran: its text with its parameters, and the values
+// bound to them.
+struct Ran {
+    QByteArray sql;
+    std::vector<KLBenchBound> values;
+};
+
+// The end of the quoted text that begins at i ('' inside is a quote).
+qsizetype quotedEnd(const QByteArray &text, qsizetype i)
+{
+    const char quote = text[i];
+    for (++i; i < text.size(); ++i)
+        if (text[i] == quote && !(i + 1 < text.size() && text[i + 1] == quote))
+            return i + 1;
+        else if (text[i] == quote)
+            ++i;
+    return -1;
+}
+
+// The values SQLite wrote in place of the parameters (plain "?") of the
+// text: the two texts are walked side by side, each "?" of the statement
+// matched with the literal that stands there in the expanded one.
+std::vector<KLBenchBound> boundValues(const QByteArray &sql, const QByteArray &expanded)
+{
+    std::vector<KLBenchBound> values;
+    qsizetype i = 0, j = 0;
+    while (i < sql.size() && j < expanded.size()) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const qsizetype end = quotedEnd(sql, i);
+            if (end < 0 || expanded.mid(j, end - i) != sql.mid(i, end - i))
+                break;
+            j += end - i;
+            i = end;
+        } else if (c != '?') {
+            if (expanded[j] != c)
+                break;
+            ++i;
+            ++j;
+        } else if (expanded[j] == '\'') {
+            const qsizetype end = quotedEnd(expanded, j);
+            if (end < 0)
+                break;
+            values.emplace_back(expanded.mid(j + 1, end - j - 2).replace("''", "'"));
+            j = end;
+            ++i;
+        } else if (expanded.mid(j, 2) == "x'") {
+            const qsizetype end = quotedEnd(expanded, j + 1);
+            if (end < 0)
+                break;
+            values.emplace_back(KLBenchBlob { QByteArray::fromHex(expanded.mid(j + 2, end - j - 3)) });
+            j = end;
+            ++i;
+        } else if (expanded.mid(j, 4) == "NULL") {
+            values.emplace_back(std::monostate());
+            j += 4;
+            ++i;
+        } else {
+            qsizetype end = j;
+            while (end < expanded.size() && QByteArrayView("+-.0123456789eE").contains(expanded[end]))
+                ++end;
+            const QByteArray number = expanded.mid(j, end - j);
+            bool ok = false;
+            if (number.contains('.') || number.contains('e') || number.contains('E'))
+                values.emplace_back(number.toDouble(&ok));
+            else
+                values.emplace_back(qint64(number.toLongLong(&ok)));
+            if (!ok)
+                break;
+            j = end;
+            ++i;
+        }
+    }
+    if (i != sql.size() || j != expanded.size())
+        klBenchFail(QStringLiteral("cannot read the values of ") + QString::fromUtf8(expanded));
+    return values;
+}
+
+// The statements the work ran on the document's connection; the statements
+// of triggers are left out.
 int keepStatement(unsigned type, void *context, void *statement, void *text)
 {
-    const char *sql = static_cast<const char *>(text);
-    if (type == SQLITE_TRACE_STMT && !(sql[0] == '-' && sql[1] == '-')) {
-        char *expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
-        static_cast<QList<QByteArray> *>(context)->append(QByteArray(expanded ? expanded : ""));
-        sqlite3_free(expanded);
-    }
+    const char *traced = static_cast<const char *>(text);
+    if (type != SQLITE_TRACE_STMT || (traced[0] == '-' && traced[1] == '-'))
+        return 0;
+    auto *stmt = static_cast<sqlite3_stmt *>(statement);
+    char *expanded = sqlite3_expanded_sql(stmt);
+    const QByteArray sql(sqlite3_sql(stmt));
+    static_cast<std::vector<Ran> *>(context)->push_back({ sql, boundValues(sql, QByteArray(expanded)) });
+    sqlite3_free(expanded);
     return 0;
 }
 
+// The same statements as the work's, each prepared once, its values bound
+// and stepped to its last row at each iteration.
 void rawStatements(benchmark::State &state, const std::function<qint64()> &work)
 {
     sqlite3 *db = document().connection()->sqliteHandle();
-    QList<QByteArray> ran;
+    std::vector<Ran> ran;
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, keepStatement, &ran);
     s_seen += work();
     sqlite3_trace_v2(db, 0, nullptr, nullptr);
-    if (ran.isEmpty())
+    if (ran.empty())
         klBenchFail(QStringLiteral("the work ran no statement"));
     std::vector<sqlite3_stmt *> statements;
-    for (const QByteArray &sql : ran) {
+    for (const Ran &r : ran) {
         sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, r.sql.constData(), int(r.sql.size()), &statement, nullptr) != SQLITE_OK)
             klBenchFail(QStringLiteral("cannot prepare %1: %2")
-                            .arg(QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(db))));
+                            .arg(QString::fromUtf8(r.sql), QString::fromUtf8(sqlite3_errmsg(db))));
+        if (sqlite3_bind_parameter_count(statement) != int(r.values.size()))
+            klBenchFail(QStringLiteral("the values of %1 are not all read").arg(QString::fromUtf8(r.sql)));
         statements.push_back(statement);
     }
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        for (sqlite3_stmt *statement : statements) {
+        for (size_t k = 0; k < statements.size(); ++k) {
+            sqlite3_stmt *statement = statements[k];
+            klBenchBind(statement, ran[k].values);
             const int columns = sqlite3_column_count(statement);
             while (sqlite3_step(statement) == SQLITE_ROW)
                 for (int c = 0; c < columns; ++c)
@@ -320,14 +407,13 @@ void rawStatements(benchmark::State &state, const std::function<qint64()> &work)
     }
     for (sqlite3_stmt *statement : statements)
         sqlite3_finalize(statement);
-    state.counters["statements"] = double(statements.size());
 }
 
 KLBenchPair makePair(const std::string &line, const std::string &unit, std::function<qint64()> work)
 {
     KLBenchPair p;
     p.title = line;
-    p.floorTitle = "the same statements with their values, prepared once";
+    p.floorTitle = "the same statements prepared once, their values bound";
     p.goal = kGoal;
     p.measure = [line, work](benchmark::State &state) { measure(state, line, work); };
     p.floor = [work](benchmark::State &state) { rawStatements(state, work); };
