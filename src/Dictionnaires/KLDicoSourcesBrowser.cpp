@@ -83,6 +83,19 @@ std::optional<bool> KLDicoSourcesBrowser::togglePrivee(qint64 codeID)
     return source.sourcePrivee();
 }
 
+QString KLDicoSourcesBrowser::replacementSummary(qint64 codeID) const
+{
+    if (!document() || codeID <= 0)
+        return {};
+    const KLSource source(codeID, document());
+    QString summary = source.numero();
+    if (!source.titre().isEmpty())
+        summary += QStringLiteral(" - ") + source.titre();
+    if (!source.document().isEmpty())
+        summary += QStringLiteral(" / ") + source.document();
+    return summary;
+}
+
 KLResult<void> KLDicoSourcesBrowser::deleteEntry(qint64 codeID)
 {
     return KLRequeteSources(document()).deleteSource(codeID);

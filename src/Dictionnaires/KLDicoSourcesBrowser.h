@@ -34,6 +34,11 @@ public:
     // the new flag, none when the source is gone or the save failed.
     std::optional<bool> togglePrivee(qint64 codeID);
 
+    // How the replacement sheet names the source: its number, then " - "
+    // and its title when it has one, then " / " and its document when it has
+    // one (a source with a title only reads " - " and the title).
+    QString replacementSummary(qint64 codeID) const;
+
     // --- The detail fields ------------------------------------------------------------
     // The nine detail fields, in the order the focus follows after a
     // completion (the date outside that chain).

@@ -128,6 +128,15 @@ TEST_F(KLDicoSourcesBrowserTest, ReplacementCandidatesAndTheReplacement)
     EXPECT_EQ(browser->utilisations(Recensement), (Ids { 301 }));
 }
 
+TEST_F(KLDicoSourcesBrowserTest, TheReplacementSheetNamesTheSource)
+{
+    seed(QStringLiteral("UPDATE Sources SET Numero = '12' WHERE CodeID = 5;"));
+    EXPECT_EQ(browser->replacementSummary(Registre), QStringLiteral(" - Registre paroissial / Baptêmes"));
+    EXPECT_EQ(browser->replacementSummary(Recensement), QStringLiteral(" - Recensement"));
+    EXPECT_EQ(browser->replacementSummary(Bans), QStringLiteral("12 - Bans / Mariages"));
+    EXPECT_TRUE(browser->replacementSummary(Archives).isEmpty());
+}
+
 TEST_F(KLDicoSourcesBrowserTest, UnusedRemovalKeepsASourceCitedByAPerson)
 {
     EXPECT_EQ(browser->arrayUnused(), (Ids { Archives, Bans }));

@@ -3,8 +3,8 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
-#include "Dates/KLDate.h"
 #include "Database/Objets DB/KLSource.h"
+#include "Dates/KLDate.h"
 #include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
 #include "Dictionnaires/KLDictionaryListModel.h"
 #include "Dictionnaires/KLSourceUsesModel.h"
@@ -341,7 +341,8 @@ bool KLDicoSourcesWindowController::fieldEditingFinished(Field which)
         QTimer::singleShot(200, this, [self] {
             if (!self)
                 return;
-            KLAlertService::open(KLAlertRequest::Style::Critical, self->loc(QStringLiteral("KLLOC_SOURCE_VIDE")),
+            KLAlertService::open(KLAlertRequest::Style::Critical,
+                self->loc(QStringLiteral("KLLOC_SOURCE_VIDE")),
                 self->loc(QStringLiteral("KLLOC_SOURCE_VIDE_MSG")));
         });
         QTimer::singleShot(300, this, [self] {
@@ -457,9 +458,9 @@ void KLDicoSourcesWindowController::doubleClicListeUtilisations(int row)
     MyDocument *document = mainDocument();
     if (!document)
         return;
-    // An event (object kind 4), whatever entry is in progress.
+    // An event, whatever entry is in progress.
     if (KLIndiNavigation *navigation = document->navigation())
-        navigation->navigate(KLNavigationItem(m_uses->identifierAt(row), 4));
+        navigation->navigate(KLNavigationItem(m_uses->identifierAt(row), KLNavigationItem::kTypeEvenement));
     if (KLDocumentWindow *main = document->documentWindow())
         main->bringToFront();
 }
@@ -512,7 +513,7 @@ void KLDicoSourcesWindowController::showSheetPickReplace()
     }
     KLDicoSourcesBrowser *list = sources();
     m_replaceSheet = new KLDictionaryPickSheet(
-        window(), list, loc(texts().replaceCaption).arg(current.strSourceResume()), false,
+        window(), list, loc(texts().replaceCaption).arg(list->replacementSummary(currentID)), false,
         [list, currentID](const QString &text, bool) { return list->replaceCandidates(currentID, text); },
         [this](qint64 codeID) { endReplace(codeID); });
     m_replaceSheet->openSheet();

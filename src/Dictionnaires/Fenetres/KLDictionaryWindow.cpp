@@ -541,6 +541,9 @@ void KLDictionaryWindow::loadVariantes()
 
 void KLDictionaryWindow::majStats()
 {
+    // A dictionary without a histogram has no titles either.
+    if (!m_frame.stats)
+        return;
     const QList<double> dates = m_browser->statistique(m_current.codeID);
     const KLPrepareStats stats(dates);
     m_statsSource->tranches = dates.isEmpty() ? QList<KLStatsTranche> {} : stats.arrayData();
