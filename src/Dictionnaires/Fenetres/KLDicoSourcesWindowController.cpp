@@ -161,14 +161,7 @@ KLDicoSourcesWindowController::KLDicoSourcesWindowController(MyDocument *documen
     // The uses: events, loaded as they are shown.
     m_uses = new KLSourceUsesModel(document, this);
     QTableView *uses = f.tableViewListeUtilisations;
-    uses->setModel(m_uses);
-    uses->setSelectionBehavior(QAbstractItemView::SelectRows);
-    uses->setSelectionMode(QAbstractItemView::SingleSelection);
-    uses->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    uses->verticalHeader()->hide();
-    uses->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    uses->verticalHeader()->setDefaultSectionSize(20);
-    uses->horizontalHeader()->setStretchLastSection(true);
+    setUpUsesList(uses, m_uses);
     uses->setColumnWidth(0, 80);
     uses->setColumnWidth(1, 110);
     connect(uses, &QTableView::doubleClicked, this,

@@ -5,6 +5,8 @@
 // citing event. Only printing says it is not built yet.
 #include "Dictionnaires/Fenetres/KLEntryDialogProgramFixture.h"
 
+#include "Dictionnaires/Fenetres/KLDictionaryProgramSupport.h"
+
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLSource.h"
@@ -67,20 +69,7 @@ protected:
         }
         return mainWindow;
     }
-    void choose(const char *command)
-    {
-        auto *menu = mainWindow->findChild<QMenu *>(QStringLiteral("popDictionnairesMenu"));
-        ASSERT_TRUE(menu) << "the toolbar's Dictionaries pop-up";
-        emit menu->aboutToShow();
-        QAction *item = nullptr;
-        for (QAction *action : menu->actions())
-            if (action->objectName() == QLatin1String(command))
-                item = action;
-        ASSERT_TRUE(item) << command;
-        ASSERT_TRUE(item->isEnabled()) << command;
-        item->trigger();
-        klEndTurn();
-    }
+    void choose(const char *command) { klChooseDictionary(mainWindow, command); }
     // The dictionary the document holds, once its window shows the file's sources.
     KLDicoSourcesWindowController *shownDictionary() const
     {
@@ -94,19 +83,7 @@ protected:
             kWaitMs);
         return dico;
     }
-    KLPaletteSourcesController *sourcesPalette() const
-    {
-        auto *main = dynamic_cast<MyDocumentWindowController *>(document->documentWindow());
-        auto *columns = main ? dynamic_cast<MyDocumentMainPalettes *>(main->paletteColumns()) : nullptr;
-        if (!columns || !columns->gestionPalettes())
-            return nullptr;
-        columns->gestionPalettes()->showPaletteWithName(QStringLiteral("KLLOC_PALETTE_SOURCES"), 0);
-        klEndTurn();
-        for (KLExpandablePaletteController *palette : columns->gestionPalettes()->palettesCtrl())
-            if (auto *sources = dynamic_cast<KLPaletteSourcesController *>(palette))
-                return sources;
-        return nullptr;
-    }
+    KLPaletteSourcesController *sourcesPalette() const { return klSourcesPalette(document); }
     static void doubleClickRow(QTableView *view, int row, int column)
     {
         const QPoint at = view->visualRect(view->model()->index(row, column)).center();
