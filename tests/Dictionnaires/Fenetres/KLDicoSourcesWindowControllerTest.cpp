@@ -345,11 +345,36 @@ TEST_F(KLDicoSourcesWindowControllerTest, RemovalSelectsANeighbourAndIgnoresOthe
     KLNotificationCenter::defaultCenter().post(KLDatabaseHasChanged, nullptr,
         { { KLDOCUMENT_URL, QUrl::fromLocalFile(QStringLiteral("/elsewhere/Autre.kinloom")) } });
     EXPECT_EQ(w->browser()->rowCount(), 4);
+    // Nor while the document holds its updates.
+    doc().setLockMaj(true);
+    doc().postDatabaseHasChanged(nullptr);
+    EXPECT_EQ(w->browser()->rowCount(), 4);
+    doc().setLockMaj(false);
     doc().postDatabaseHasChanged(nullptr);
     EXPECT_EQ(w->browser()->rowCount(), 5);
     EXPECT_EQ(w->currentEntry().codeID, Acte);
     // Printing is not provided.
     QTest::mouseClick(form().get<QPushButton>("btnPrint"), Qt::LeftButton);
+}
+
+TEST_F(KLDicoSourcesWindowControllerTest, TheNoteIsTheSourcesTranscription)
+{
+    select(Bans);
+    auto *note = form().get<QTextEdit>("textViewComment");
+    auto *privee = form().get<QCheckBox>("cbNotePrivee");
+    EXPECT_FALSE(privee->isEnabled());
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Bans de 1850"));
+    EXPECT_TRUE(privee->isEnabled());
+    w->changeFocus();
+    KLSource saved(Bans, &doc());
+    ASSERT_TRUE(saved.hasNote());
+    EXPECT_EQ(saved.note().atStrNote().string(), QStringLiteral("Bans de 1850"));
+    // The list's note mark follows the next search.
+    w->recherche();
+    EXPECT_FALSE(w->model()->index(w->browser()->rowOf(Bans), 0).data(Qt::DecorationRole).isNull());
+    select(Registre);
+    EXPECT_TRUE(note->toPlainText().isEmpty());
 }
 
 } // namespace
