@@ -192,6 +192,17 @@ int KLDictionaryBrowser::neighbourAfterRemoval(int row, int count)
     return count > 1 ? 1 : -1;
 }
 
+namespace
+{
+
+// Sources and media have no variant groups: there is no group to leave.
+bool hasGroups(KLDictionnaire dictionnaire)
+{
+    return dictionnaire != KLDictionnaire::Sources && dictionnaire != KLDictionnaire::Medias;
+}
+
+} // namespace
+
 KLDictionaryBrowser::Removal KLDictionaryBrowser::removeEntry(qint64 codeID)
 {
     if (!m_document || codeID <= 0 || loadEntry(codeID).codeID != codeID)
@@ -204,7 +215,7 @@ KLDictionaryBrowser::Removal KLDictionaryBrowser::removeEntry(qint64 codeID)
     KLTransaction tx(requete.connection());
     if (!tx)
         return Removal::Failed;
-    if (!requete.leaveGroup(m_kind.dictionnaire, codeID))
+    if (hasGroups(m_kind.dictionnaire) && !requete.leaveGroup(m_kind.dictionnaire, codeID))
         return Removal::Failed;
     if (!deleteEntry(codeID).ok())
         return Removal::Failed;
@@ -252,7 +263,7 @@ KLResult<void> KLDictionaryBrowser::replaceEntry(qint64 oldID, qint64 newID)
     KLTransaction tx(requete.connection());
     if (!tx)
         return failure(QStringLiteral("no transaction"));
-    if (!requete.leaveGroup(m_kind.dictionnaire, oldID))
+    if (hasGroups(m_kind.dictionnaire) && !requete.leaveGroup(m_kind.dictionnaire, oldID))
         return failure(QStringLiteral("leave group %1").arg(oldID));
     KLResult<void> moved = replaceUses(oldID, newID);
     if (!moved.ok())

@@ -158,11 +158,16 @@ QVariant KLDictionaryListModel::data(const QModelIndex &index, int role) const
         }
         return {};
     }
-    if (!icons && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
+    if (!icons && (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::CheckStateRole)) {
         const KLDictionaryEntry entry = entryAt(index.row());
         if (column.identifier.isEmpty())
-            return entry.display;
-        return entry.values.value(column.identifier);
+            return role == Qt::CheckStateRole ? QVariant() : QVariant(entry.display);
+        const QVariant value = entry.values.value(column.identifier);
+        // A flag shows as a check box, without text.
+        const bool flag = value.typeId() == QMetaType::Bool;
+        if (role == Qt::CheckStateRole)
+            return flag ? QVariant(int(value.toBool() ? Qt::Checked : Qt::Unchecked)) : QVariant();
+        return flag ? QVariant() : value;
     }
     return {};
 }

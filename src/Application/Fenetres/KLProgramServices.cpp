@@ -9,6 +9,7 @@
 #include "Dictionnaires/Fenetres/KLDicoNomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoPrenomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoProfessionsWindowController.h"
+#include "Dictionnaires/Fenetres/KLDicoSourcesWindowController.h"
 #include "Dictionnaires/Fenetres/KLSaisieAdressesWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieLieuWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieNomWinController.h"
@@ -204,6 +205,8 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieSourceWinController::Maker, KLSaisieSourceWindowMaker> saisieSource;
     KLMaker<KLDicoNomsWindowController::Maker, KLDicoNomsWindowMaker> dicoNoms;
     KLMaker<KLDicoPrenomsWindowController::Maker, KLDicoPrenomsWindowMaker> dicoPrenoms;
+    // The source dictionary.
+    KLMaker<KLDicoSourcesWindowController::Maker, KLDicoSourcesWindowMaker> dicoSources;
     KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;
 
     // The application's own windows and its controller, made last and gone first.

@@ -184,7 +184,9 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
             return texte;
         static const char *const columns[] = { "DocumentUCD", "AuteurUCD", "CoteUCD" };
         const int i = int(search.orderBy) - int(KLDictionarySearch::OrderBy::SourceDocument);
-        return t + QLatin1String(columns[i]) + dir + QStringLiteral(", ") + t + s.ordre + dir;
+        // Sources without the text come last in both directions.
+        const QString column = t + QLatin1String(columns[i]);
+        return QStringLiteral("(length(%1) = 0 OR %1 ISNULL) ASC, %1%2, %3%2").arg(column, dir, t + s.ordre);
     }
     }
     return {};

@@ -33,7 +33,8 @@ struct KLDictionarySearch {
         LieuDepartement,
         LieuRegion,
         LieuPays,
-        // Sources by one of their other search columns, then the title.
+        // Sources by one of their other search columns (those without it
+        // last), then the title.
         SourceDocument,
         SourceAuteur,
         SourceCote,

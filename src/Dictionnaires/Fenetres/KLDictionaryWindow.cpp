@@ -238,14 +238,7 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
     }
     if (QTableView *uses = m_frame.uses) {
         m_usesModel = new KLDictionaryUsesModel(m_document, this);
-        uses->setModel(m_usesModel);
-        uses->setSelectionBehavior(QAbstractItemView::SelectRows);
-        uses->setSelectionMode(QAbstractItemView::SingleSelection);
-        uses->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        uses->verticalHeader()->hide();
-        uses->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        uses->verticalHeader()->setDefaultSectionSize(20);
-        uses->horizontalHeader()->setStretchLastSection(true);
+        setUpUsesList(uses, m_usesModel);
         connect(uses, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { doubleClicListeUtilisations(index.row()); });
     }
@@ -294,6 +287,18 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
     if (m_frame.searchField)
         m_frame.searchField->setFocus();
     fillWordCloud();
+}
+
+void KLDictionaryWindow::setUpUsesList(QTableView *uses, QAbstractItemModel *model)
+{
+    uses->setModel(model);
+    uses->setSelectionBehavior(QAbstractItemView::SelectRows);
+    uses->setSelectionMode(QAbstractItemView::SingleSelection);
+    uses->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    uses->verticalHeader()->hide();
+    uses->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    uses->verticalHeader()->setDefaultSectionSize(20);
+    uses->horizontalHeader()->setStretchLastSection(true);
 }
 
 void KLDictionaryWindow::invalidate()
@@ -541,6 +546,9 @@ void KLDictionaryWindow::loadVariantes()
 
 void KLDictionaryWindow::majStats()
 {
+    // A dictionary without a histogram has no titles either.
+    if (!m_frame.stats)
+        return;
     const QList<double> dates = m_browser->statistique(m_current.codeID);
     const KLPrepareStats stats(dates);
     m_statsSource->tranches = dates.isEmpty() ? QList<KLStatsTranche> {} : stats.arrayData();

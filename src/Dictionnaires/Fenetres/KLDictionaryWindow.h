@@ -22,6 +22,7 @@ class KLViewStatsDataSource;
 class QTextEdit;
 class KLViewStats;
 class MyDocument;
+class QAbstractItemModel;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -193,6 +194,9 @@ protected:
     // The note of the current entry (null: the kind has none, or no entry).
     virtual KLNote *currentNote() { return nullptr; }
 
+    // A uses list over its model: rows selected whole, one at a time, not
+    // edited, without row numbers.
+    static void setUpUsesList(QTableView *uses, QAbstractItemModel *model);
     // Keeps the opened edit dialog until retourSaisie.
     void showEditDialog(std::unique_ptr<KLDocumentWindowHandle> dialog);
     bool isEditDialogOpen() const { return bool(m_editDialog); }

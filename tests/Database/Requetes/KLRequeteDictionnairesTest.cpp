@@ -241,3 +241,36 @@ TEST_F(KLRequeteDictionnairesTest, AReplacedEntryIsPointedAtByNothing)
 }
 
 } // namespace
+
+// The source list's other columns: filled texts in the asked direction, the
+// sources without the text after them both ways, ties by title.
+TEST_F(KLRequeteDictionnairesTest, SourcesWithoutTheSortedTextComeLast)
+{
+    seed(QStringLiteral(
+        "UPDATE Sources SET DocumentUCD = 'B', AuteurUCD = '', CoteUCD = 'Z' WHERE CodeID = 40;"
+        "UPDATE Sources SET DocumentUCD = '', AuteurUCD = 'DUPONT', CoteUCD = 'A' WHERE CodeID "
+        "= 41;"
+        "UPDATE Sources SET DocumentUCD = 'A', AuteurUCD = '', CoteUCD = '' WHERE CodeID = 42;"
+        "INSERT INTO Sources (CodeID, Titre, TitreUCD, DocumentUCD) VALUES (43, 'Bans', 'BANS', "
+        "'B');"));
+    struct Case {
+        OrderBy order;
+        bool descending;
+        Ids expected;
+    } cases[] = {
+        { OrderBy::SourceDocument, false, { 42, 43, 40, 41 } },
+        { OrderBy::SourceDocument, true, { 40, 43, 42, 41 } },
+        { OrderBy::SourceAuteur, false, { 41, 42, 43, 40 } },
+        { OrderBy::SourceAuteur, true, { 41, 40, 43, 42 } },
+        { OrderBy::SourceCote, false, { 41, 40, 42, 43 } },
+        { OrderBy::SourceCote, true, { 40, 41, 43, 42 } },
+    };
+    KLRequeteDictionnaires r = requete();
+    for (const Case &c : cases) {
+        KLDictionarySearch search;
+        search.orderBy = c.order;
+        search.descending = c.descending;
+        EXPECT_EQ(r.arrayCodeIDWithParams(KLDictionnaire::Sources, search), c.expected)
+            << int(c.order) << (c.descending ? " descending" : " ascending");
+    }
+}

@@ -7,6 +7,8 @@
 // No command says it is not built yet.
 #include "Medias/Fenetres/KLMediasProgramFixture.h"
 
+#include "Dictionnaires/Fenetres/KLDictionaryProgramSupport.h"
+
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLFauxModal.h"
@@ -99,24 +101,7 @@ protected:
         return all;
     }
 
-    // The command chosen in the toolbar's Dictionaries pop-up, its items
-    // validated as the pop-up validates them when it opens.
-    void choose(const char *command)
-    {
-        auto *menu = mainWindow->findChild<QMenu *>(QStringLiteral("popDictionnairesMenu"));
-        ASSERT_TRUE(menu) << "the toolbar's Dictionaries pop-up";
-        emit menu->aboutToShow();
-        QAction *item = menu->findChild<QAction *>(QLatin1String(command));
-        if (!item) {
-            for (QAction *action : menu->actions())
-                if (action->objectName() == QLatin1String(command))
-                    item = action;
-        }
-        ASSERT_TRUE(item) << command;
-        ASSERT_TRUE(item->isEnabled()) << command;
-        item->trigger();
-        klEndTurn();
-    }
+    void choose(const char *command) { klChooseDictionary(mainWindow, command); }
 
     // The dictionary the command made, shown; none when the command could
     // not make it (the notice says it is not built yet).

@@ -5,6 +5,8 @@
 // No command says it is not built yet.
 #include "Dictionnaires/Fenetres/KLEntryDialogProgramFixture.h"
 
+#include "Dictionnaires/Fenetres/KLDictionaryProgramSupport.h"
+
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRequete.h"
@@ -85,19 +87,7 @@ protected:
         QTest::keyClick(field, Qt::Key_Return);
     }
 
-    KLPaletteSourcesController *sourcesPalette() const
-    {
-        auto *main = dynamic_cast<MyDocumentWindowController *>(document->documentWindow());
-        auto *columns = main ? dynamic_cast<MyDocumentMainPalettes *>(main->paletteColumns()) : nullptr;
-        if (!columns || !columns->gestionPalettes())
-            return nullptr;
-        columns->gestionPalettes()->showPaletteWithName(QStringLiteral("KLLOC_PALETTE_SOURCES"), 0);
-        klEndTurn();
-        for (KLExpandablePaletteController *palette : columns->gestionPalettes()->palettesCtrl())
-            if (auto *sources = dynamic_cast<KLPaletteSourcesController *>(palette))
-                return sources;
-        return nullptr;
-    }
+    KLPaletteSourcesController *sourcesPalette() const { return klSourcesPalette(document); }
     // The event panel on Jean's event, its entry tab shown.
     KLSaisieEventController *panelOnTheEvent()
     {
