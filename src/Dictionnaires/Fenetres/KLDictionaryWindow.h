@@ -192,6 +192,9 @@ protected:
     qint64 bearersCount(qint64 codeID) const;
     // The note of the current entry (null: the kind has none, or no entry).
     virtual KLNote *currentNote() { return nullptr; }
+    // The histogram's title for n dated uses from the first year to the
+    // last (the texts' four titles with the display name).
+    virtual QString statsTitleFor(qint64 n, int first, int last) const;
 
     // Keeps the opened edit dialog until retourSaisie.
     void showEditDialog(std::unique_ptr<KLDocumentWindowHandle> dialog);
