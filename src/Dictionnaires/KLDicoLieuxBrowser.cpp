@@ -21,6 +21,8 @@ KLDicoLieuxBrowser::KLDicoLieuxBrowser(MyDocument *document, QObject *parent)
         { KLDictionnaire::Lieux, QStringLiteral("Lieux"), QStringLiteral("KLPrefsRechercheBeginDicoLieux") },
         parent)
 {
+    // By town, townless places last, until the user sorts otherwise.
+    setOrder(KLDictionarySearch::OrderBy::Ville, false);
 }
 
 KLDictionaryEntry KLDicoLieuxBrowser::entryOf(const KLLieu &lieu)

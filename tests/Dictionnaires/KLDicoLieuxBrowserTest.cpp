@@ -38,7 +38,7 @@ TEST_F(KLDicoLieuxBrowserTest, SearchesFoldTheTextAsThePlacesSearchColumns)
         bool beginsWith;
         Ids expected;
     } cases[] = {
-        { "an empty text lists all, townless first by town", QString(), false, { 5, 4, 6, 1, 2, 3 } },
+        { "an empty text lists all by town, townless last", QString(), false, { 4, 6, 1, 2, 3, 5 } },
         { "St stands for Saint", QStringLiteral("st denis"), true, { 3 } },
         { "Saint with a hyphen", QStringLiteral("Saint-Denis"), true, { 3 } },
         { "an apostrophe typed", QStringLiteral("l'isle"), true, { 4 } },
@@ -109,8 +109,8 @@ TEST_F(KLDicoLieuxBrowserTest, VariantCandidatesAreLonePlacesOtherThanTheCurrent
 {
     // Paris and Paris 1er are grouped: never offered, in either mode.
     EXPECT_EQ(browser->variantCandidates(IsleAdam, QStringLiteral("PA"), true), Ids());
-    EXPECT_EQ(browser->variantCandidates(IsleAdam, QStringLiteral("ISLE"), true), Ids());
-    EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("ISLE"), true), Ids({ 4 }));
+    EXPECT_EQ(browser->variantCandidates(IsleAdam, QStringLiteral("l'isle"), true), Ids());
+    EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("l'isle"), true), Ids({ 4 }));
     EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("DENIS"), false), Ids({ 3 }));
     EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("DENIS"), true), Ids());
     // Adding a variant to a lone place makes it a principal.

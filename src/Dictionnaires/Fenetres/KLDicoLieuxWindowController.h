@@ -106,8 +106,6 @@ public:
 
     void show() override;
     void close() override;
-    void openModalFirstLevel() override;
-    void closeModalFirstLevel() override;
     bool cancelLeave() override;
     void selectLieuWithId(qint64 codeID) override;
 
