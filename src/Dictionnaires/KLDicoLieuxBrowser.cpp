@@ -87,8 +87,8 @@ QList<KLDictionaryColumn> KLDicoLieuxBrowser::columns() const
                 O::LieuPays, 100 }
          << KLDictionaryColumn { QStringLiteral("latitude"), QStringLiteral("KLLOC_DICOLIEUX_COL_LATITUDE"),
                 O::LieuLatitude, 80 }
-         << KLDictionaryColumn { QStringLiteral("longitude"),
-                QStringLiteral("KLLOC_DICOLIEUX_COL_LONGITUDE"), O::LieuLongitude, 80 };
+         << KLDictionaryColumn { QStringLiteral("longitude"), QStringLiteral("KLLOC_DICOLIEUX_COL_LONGITUDE"),
+                O::LieuLongitude, 80 };
     return list;
 }
 

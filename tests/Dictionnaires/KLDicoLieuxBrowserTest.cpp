@@ -81,8 +81,8 @@ TEST_F(KLDicoLieuxBrowserTest, EntriesShowTheirTextsAndCoordinatesOnlyWhenSet)
 {
     const KLDictionaryEntry stDenis = browser->loadEntry(StDenis);
     EXPECT_EQ(stDenis.stored, QStringLiteral("St-Denis"));
-    EXPECT_EQ(stDenis.values.value(QStringLiteral("departement")).toString(),
-        QStringLiteral("Seine-Saint-Denis"));
+    EXPECT_EQ(
+        stDenis.values.value(QStringLiteral("departement")).toString(), QStringLiteral("Seine-Saint-Denis"));
     EXPECT_EQ(stDenis.values.value(QStringLiteral("latitude")).toString(), QString());
     EXPECT_EQ(stDenis.values.value(QStringLiteral("longitude")).toString(), QStringLiteral("2.360000"));
     EXPECT_TRUE(stDenis.hasNote);

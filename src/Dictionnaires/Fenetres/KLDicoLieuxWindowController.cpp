@@ -125,8 +125,8 @@ KLDicoLieuxWindowController::KLDicoLieuxWindowController(MyDocument *document)
         if (index == kTabCarte && browser()->selectedRow() >= 0)
             majLocalisation(KLLieu(browser()->selectedID(), mainDocument()));
     });
-    KLNotificationCenter::defaultCenter().addObserver(
-        this, KLReachabilityLieuChangedOK, nullptr, [this](const KLNotification &) { connexionOkNotified(); });
+    KLNotificationCenter::defaultCenter().addObserver(this, KLReachabilityLieuChangedOK, nullptr,
+        [this](const KLNotification &) { connexionOkNotified(); });
 
     const QList<Champ> champs = { Champ::Ville, Champ::CodeLieu, Champ::Departement, Champ::Region,
         Champ::Pays, Champ::Latitude, Champ::Longitude };
@@ -331,14 +331,16 @@ bool KLDicoLieuxWindowController::controlTextShouldEndEditing(Champ champ)
             qWarning() << "place dictionary: a coordinate was not saved:" << done.error().detail;
     } else {
         QString joined;
-        for (const Champ part : { Champ::Ville, Champ::CodeLieu, Champ::Departement, Champ::Region, Champ::Pays })
+        for (const Champ part :
+            { Champ::Ville, Champ::CodeLieu, Champ::Departement, Champ::Region, Champ::Pays })
             joined += field(part)->text();
         if (joined.isEmpty()) {
             edit->setFocus();
             QPointer<KLDicoLieuxWindowController> self(this);
             QTimer::singleShot(kRefusalDelayMs, this, [self] {
                 if (self)
-                    KLAlertService::open(KLAlertRequest::Style::Critical, self->loc(QStringLiteral("KLLOC_LIEU_VIDE")),
+                    KLAlertService::open(KLAlertRequest::Style::Critical,
+                        self->loc(QStringLiteral("KLLOC_LIEU_VIDE")),
                         self->loc(QStringLiteral("KLLOC_LIEU_VIDE_MSG")));
             });
             return false;

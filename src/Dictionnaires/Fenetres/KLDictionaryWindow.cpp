@@ -840,24 +840,24 @@ void KLDictionaryWindow::endReplace(qint64 codeID)
     const KLDictionaryEntry target = m_browser->loadEntry(codeID);
     QPointer<KLDictionaryWindow> self(this);
     const auto replace = [self, old, target](bool yes) {
-            if (!self)
-                return;
-            if (yes) {
-                KLResult<void> done = self->m_browser->replaceEntry(old.codeID, target.codeID);
-                self->afterRewrite(Rewrite::Replacement);
-                if (!done) {
-                    self->failed(done.error());
-                } else {
-                    self->markChanged();
-                    self->m_model->dropCache();
-                    self->m_browser->selectRow(self->m_browser->rowOf(target.codeID));
-                    self->recherche();
-                    self->postDatabaseChanged();
-                }
+        if (!self)
+            return;
+        if (yes) {
+            KLResult<void> done = self->m_browser->replaceEntry(old.codeID, target.codeID);
+            self->afterRewrite(Rewrite::Replacement);
+            if (!done) {
+                self->failed(done.error());
+            } else {
+                self->markChanged();
+                self->m_model->dropCache();
+                self->m_browser->selectRow(self->m_browser->rowOf(target.codeID));
+                self->recherche();
+                self->postDatabaseChanged();
             }
-            if (self->m_frame.list)
-                self->m_frame.list->setFocus();
-        };
+        }
+        if (self->m_frame.list)
+            self->m_frame.list->setFocus();
+    };
     // A kind without a question (places) replaces at once.
     if (m_texts.replaceConfirm.isEmpty()) {
         replace(true);

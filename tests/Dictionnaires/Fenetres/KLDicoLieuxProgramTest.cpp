@@ -60,7 +60,8 @@ protected:
         KLDicoLieuxWindowController *shown = nullptr;
         klWaitFor(
             [&] {
-                auto *handle = dynamic_cast<KLDicoLieuxWindowController::Handle *>(document->dicoLieuxWinController());
+                auto *handle
+                    = dynamic_cast<KLDicoLieuxWindowController::Handle *>(document->dicoLieuxWinController());
                 shown = handle ? handle->controller() : nullptr;
                 return shown && shown->window() && shown->window()->isVisible() && !shown->detailPending();
             },

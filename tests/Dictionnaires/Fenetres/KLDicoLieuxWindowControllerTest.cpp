@@ -82,9 +82,11 @@ protected:
 
 TEST_F(KLDicoLieuxWindowControllerTest, ListsEveryPlaceTownlessLastWithItsCells)
 {
-    EXPECT_EQ(w->window()->windowTitle(), doc().displayName() + QStringLiteral(" - ") + loc("KLLOC_DICO_LIEUX"));
+    EXPECT_EQ(
+        w->window()->windowTitle(), doc().displayName() + QStringLiteral(" - ") + loc("KLLOC_DICO_LIEUX"));
     EXPECT_EQ(f().counter->text(), QStringLiteral("6/6"));
-    EXPECT_EQ(w->browser()->identifiers(), (QList<qint64> { IsleAdam, Lyon, Paris, Paris1er, StDenis, Morbihan }));
+    EXPECT_EQ(
+        w->browser()->identifiers(), (QList<qint64> { IsleAdam, Lyon, Paris, Paris1er, StDenis, Morbihan }));
     EXPECT_EQ(w->leLieu().codeID(), IsleAdam);
     EXPECT_EQ(w->field(Champ::Ville)->text(), QStringLiteral("L'Isle-Adam"));
     // A latitude of 0: a single space in the field, an empty cell.
@@ -205,15 +207,18 @@ TEST_F(KLDicoLieuxWindowControllerTest, TheMapTabFollowsThePlaceOnlyWhenInFront)
 
 TEST_F(KLDicoLieuxWindowControllerTest, TheHistogramTitleNamesTheTownOrItsAbsence)
 {
-    const auto year = [](int y) { return QString::number(KLDate::sdnFromGedcom(QString::number(y), {}), 'f', 1); };
+    const auto year
+        = [](int y) { return QString::number(KLDate::sdnFromGedcom(QString::number(y), {}), 'f', 1); };
     // Two events of one year at L'Isle-Adam; a townless place without dated event.
-    seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, CodeLieu, DateTri) VALUES "
-                        "(310, 100, 6, 4, %1);"
-                        "INSERT INTO Lieux (CodeID, Ville, VilleUCD, Pays, PaysUCD) VALUES (7, '', '', 'Chile', 'CHILE');")
+    seed(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, CodeLieu, DateTri) VALUES "
+        "(310, 100, 6, 4, %1);"
+        "INSERT INTO Lieux (CodeID, Ville, VilleUCD, Pays, PaysUCD) VALUES (7, '', '', 'Chile', 'CHILE');")
              .arg(year(1880)));
     seed(QStringLiteral("UPDATE Lieux SET Ville = 'A%1', VilleUCD = 'A%1' WHERE CodeID = 6;"));
-    seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, CodeLieu, DateTri) VALUES "
-                        "(311, 100, 6, 6, %1);")
+    seed(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, CodeLieu, DateTri) VALUES "
+        "(311, 100, 6, 6, %1);")
              .arg(year(1700)));
     w->recherche();
     struct Case {
@@ -224,9 +229,11 @@ TEST_F(KLDicoLieuxWindowControllerTest, TheHistogramTitleNamesTheTownOrItsAbsenc
         { "several years", Paris, loc("KLLOC_LIEU_EVTS_LIES").arg("2", "Paris", "1850", "1900") },
         { "one event", Paris1er, loc("KLLOC_LIEU_EVT_LIE").arg("Paris 1er", "1850") },
         { "no dated event", StDenis, loc("KLLOC_LIEU_NO_EVT_LIE").arg("St-Denis") },
-        { "several of one year", IsleAdam, loc("KLLOC_LIEU_EVTS_LIES_UNE_DATE").arg("2", "L'Isle-Adam", "1880") },
+        { "several of one year", IsleAdam,
+            loc("KLLOC_LIEU_EVTS_LIES_UNE_DATE").arg("2", "L'Isle-Adam", "1880") },
         { "a town holding %1 stays", Lyon, loc("KLLOC_LIEU_EVT_LIE").arg("A%1", "1700") },
-        { "townless, one year twice", Morbihan, loc("KLLOC_LIEU_EVTS_LIES_SANS_LIEU").arg("2", "1900", "1900") },
+        { "townless, one year twice", Morbihan,
+            loc("KLLOC_LIEU_EVTS_LIES_SANS_LIEU").arg("2", "1900", "1900") },
         { "townless without dated event", 7, loc("KLLOC_LIEU_NO_EVT_LIE_SANS_LIEU") },
     };
     for (const Case &c : cases) {
