@@ -11,27 +11,10 @@ constexpr int kColumns = 3;
 }
 
 KLDicoLieuxUsesModel::KLDicoLieuxUsesModel(MyDocument *document, QObject *parent)
-    : QAbstractTableModel(parent)
+    : KLDictionaryUsesModel(document, parent)
     , m_document(document)
 {
-}
-
-void KLDicoLieuxUsesModel::setIdentifiers(const QList<qint64> &codeIDs)
-{
-    beginResetModel();
-    m_identifiers = codeIDs;
-    m_cells.clear();
-    endResetModel();
-}
-
-qint64 KLDicoLieuxUsesModel::identifierAt(int row) const
-{
-    return row >= 0 && row < m_identifiers.size() ? m_identifiers.at(row) : 0;
-}
-
-int KLDicoLieuxUsesModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_identifiers.size());
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_cells.clear(); });
 }
 
 int KLDicoLieuxUsesModel::columnCount(const QModelIndex &parent) const
@@ -45,8 +28,8 @@ void KLDicoLieuxUsesModel::readPage(int row) const
     const int last = std::min(rowCount(), first + kPageSize);
     QList<qint64> missing;
     for (int r = first; r < last; ++r)
-        if (!m_cells.contains(m_identifiers.at(r)))
-            missing << m_identifiers.at(r);
+        if (!m_cells.contains(identifierAt(r)))
+            missing << identifierAt(r);
     if (m_document && !missing.isEmpty())
         for (const KLEvenement &event : KLRequeteEvenements(m_document).loadEvenements(missing))
             m_cells.insert(event.codeID(),
@@ -61,7 +44,7 @@ QVariant KLDicoLieuxUsesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns)
         return {};
-    const qint64 codeID = m_identifiers.at(index.row());
+    const qint64 codeID = identifierAt(index.row());
     if (role == Qt::UserRole)
         return codeID;
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)

@@ -2,7 +2,6 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
-#include "Application/KLAppControllerServices.h"
 #include "Dictionnaires/Fenetres/KLLocaliseController.h"
 #include "Dictionnaires/Fenetres/KLViewLieu.h"
 #include "Dictionnaires/KLDicoLieuxBrowser.h"
@@ -421,20 +420,7 @@ void KLDicoLieuxWindowController::selectLieuWithId(qint64 codeID)
 bool KLDicoLieuxWindowController::openEditDialog(qint64 codeID, bool creation)
 {
     Q_UNUSED(creation)
-    MyDocument *document = mainDocument();
-    KLSaisieLieuWindowMaker *maker = KLSaisieLieuWindowMaker::current();
-    if (!document || !maker) {
-        KLAppControllerServices::showUnderDevelopment();
-        return false;
-    }
-    std::unique_ptr<KLSaisieLieuWindow> dialog = maker->make(*document, codeID);
-    if (!dialog)
-        return false;
-    dialog->setOriginOwner(this);
-    dialog->openModalFirstLevel();
-    dialog->show();
-    showEditDialog(std::move(dialog));
-    return true;
+    return openDialogOfMaker<KLSaisieLieuWindowMaker>(codeID, this);
 }
 
 void KLDicoLieuxWindowController::retourSaisieLieu(qint64 codeID)

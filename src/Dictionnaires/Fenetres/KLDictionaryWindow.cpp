@@ -674,6 +674,11 @@ void KLDictionaryWindow::editEntry(int row)
     openEditDialog(m_browser->selectedID(), false);
 }
 
+void KLDictionaryWindow::noEditDialogMaker()
+{
+    KLAppControllerServices::showUnderDevelopment();
+}
+
 void KLDictionaryWindow::showEditDialog(std::unique_ptr<KLDocumentWindowHandle> dialog)
 {
     m_editDialog = std::move(dialog);

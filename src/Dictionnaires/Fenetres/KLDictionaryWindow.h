@@ -198,6 +198,27 @@ protected:
 
     // Keeps the opened edit dialog until retourSaisie.
     void showEditDialog(std::unique_ptr<KLDocumentWindowHandle> dialog);
+    // Opens, as a first-level fake-modal window, the edit dialog that the
+    // installed maker makes for the identifier, the owner told of its end;
+    // without a maker, the notice that it is not built.
+    template <class Maker, class Owner> bool openDialogOfMaker(qint64 codeID, Owner *owner)
+    {
+        MyDocument *document = mainDocument();
+        Maker *maker = Maker::current();
+        if (!document || !maker) {
+            noEditDialogMaker();
+            return false;
+        }
+        auto dialog = maker->make(*document, codeID);
+        if (!dialog)
+            return false;
+        dialog->setOriginOwner(owner);
+        dialog->openModalFirstLevel();
+        dialog->show();
+        showEditDialog(std::move(dialog));
+        return true;
+    }
+    static void noEditDialogMaker();
     bool isEditDialogOpen() const { return bool(m_editDialog); }
     // Marks the document changed; posts KLDatabaseHasChanged for it.
     void markChanged();
