@@ -85,9 +85,9 @@ KLDicoLieuxWindowController::KLDicoLieuxWindowController(MyDocument *document)
     // variants, map) and over the histogram.
     Ui::DicoLieux &f = *m_form;
     f.panelListe->resize(520, 740);
-    f.panelDetail->resize(580, 250);
-    f.mainTabView->resize(580, 300);
-    f.panelStats->resize(580, 220);
+    f.panelDetail->resize(580, 330);
+    f.mainTabView->resize(580, 250);
+    f.panelStats->resize(580, 190);
     auto *palette = new KLSplitView(Qt::Vertical, content);
     palette->setObjectName(QStringLiteral("spDicoLieuxPalette01"));
     palette->resize(580, 760);
