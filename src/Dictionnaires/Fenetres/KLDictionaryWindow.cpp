@@ -557,14 +557,17 @@ void KLDictionaryWindow::majStats()
 
 QString KLDictionaryWindow::statsTitleFor(qint64 n, int first, int last) const
 {
+    // In one pass, so that a name holding "%1" stays as it is.
     const QString name = m_current.display;
+    const QString count = QString::number(n);
+    const QString from = QString::number(first);
     if (n == 0)
         return loc(m_texts.statsNone).arg(name);
     if (n == 1)
-        return loc(m_texts.statsOne).arg(name).arg(first);
+        return loc(m_texts.statsOne).arg(name, from);
     if (first == last)
-        return loc(m_texts.statsOneYear).arg(n).arg(name).arg(first);
-    return loc(m_texts.statsSeveral).arg(n).arg(name).arg(first).arg(last);
+        return loc(m_texts.statsOneYear).arg(count, name, from);
+    return loc(m_texts.statsSeveral).arg(count, name, from, QString::number(last));
 }
 
 // --- Editing in place ----------------------------------------------------------------------
