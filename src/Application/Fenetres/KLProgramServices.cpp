@@ -6,6 +6,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Dictionnaires/Fenetres/KLDicoLieuxWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoNomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoPrenomsWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoProfessionsWindowController.h"
@@ -205,8 +206,8 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieSourceWinController::Maker, KLSaisieSourceWindowMaker> saisieSource;
     KLMaker<KLDicoNomsWindowController::Maker, KLDicoNomsWindowMaker> dicoNoms;
     KLMaker<KLDicoPrenomsWindowController::Maker, KLDicoPrenomsWindowMaker> dicoPrenoms;
-    // The source dictionary.
     KLMaker<KLDicoSourcesWindowController::Maker, KLDicoSourcesWindowMaker> dicoSources;
+    KLMaker<KLDicoLieuxWindowController::Maker, KLDicoLieuxWindowMaker> dicoLieux;
     KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;
 
     // The application's own windows and its controller, made last and gone first.

@@ -175,7 +175,18 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
             return texte;
         static const char *const columns[] = { "CodeLieuUCD", "DepartementUCD", "RegionUCD", "PaysUCD" };
         const int i = int(search.orderBy) - int(KLDictionarySearch::OrderBy::LieuCode);
-        return t + QLatin1String(columns[i]) + dir + QStringLiteral(", ") + t + s.ordre + dir;
+        // Places without a value in the column come last both ways.
+        const QString column = t + QLatin1String(columns[i]);
+        return QStringLiteral("(length(%1) = 0 OR %1 ISNULL) ASC, %1%2, %3%2").arg(column, dir, t + s.ordre);
+    }
+    case KLDictionarySearch::OrderBy::LieuLatitude:
+    case KLDictionarySearch::OrderBy::LieuLongitude: {
+        if (d != KLDictionnaire::Lieux)
+            return texte;
+        const QString column = t
+            + (search.orderBy == KLDictionarySearch::OrderBy::LieuLatitude ? QStringLiteral("Latitude")
+                                                                           : QStringLiteral("Longitude"));
+        return QStringLiteral("CAST(%1 AS REAL)%2, %3%2").arg(column, dir, t + s.ordre);
     }
     case KLDictionarySearch::OrderBy::SourceDocument:
     case KLDictionarySearch::OrderBy::SourceAuteur:

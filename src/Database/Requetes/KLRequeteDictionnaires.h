@@ -38,6 +38,9 @@ struct KLDictionarySearch {
         SourceDocument,
         SourceAuteur,
         SourceCote,
+        // Places by a coordinate, as numbers, then the town.
+        LieuLatitude,
+        LieuLongitude,
     };
     // The fields of a place or source condition.
     enum ChampLieu : int {

@@ -2,7 +2,6 @@
 
 #include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
-#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLProfession.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Dictionnaires/KLDicoProfessionsBrowser.h"
@@ -166,20 +165,7 @@ void KLDicoProfessionsWindowController::retourSaisieProfession(qint64 codeID, bo
 bool KLDicoProfessionsWindowController::openEditDialog(qint64 codeID, bool creation)
 {
     Q_UNUSED(creation)
-    MyDocument *document = mainDocument();
-    KLSaisieProfessionWindowMaker *maker = KLSaisieProfessionWindowMaker::current();
-    if (!document || !maker) {
-        KLAppControllerServices::showUnderDevelopment();
-        return false;
-    }
-    std::unique_ptr<KLSaisieProfessionWindow> dialog = maker->make(*document, codeID);
-    if (!dialog)
-        return false;
-    dialog->setOriginOwner(this);
-    dialog->openModalFirstLevel();
-    dialog->show();
-    showEditDialog(std::move(dialog));
-    return true;
+    return openDialogOfMaker<KLSaisieProfessionWindowMaker>(codeID, this);
 }
 
 KLResult<void> KLDicoProfessionsWindowController::renameEntry(const QString &text)

@@ -552,16 +552,7 @@ void KLDictionaryWindow::majStats()
     const QList<double> dates = m_browser->statistique(m_current.codeID);
     const KLPrepareStats stats(dates);
     m_statsSource->tranches = dates.isEmpty() ? QList<KLStatsTranche> {} : stats.arrayData();
-    const QString name = m_current.display;
-    const qint64 n = dates.size();
-    if (n == 0)
-        m_statsTitle = loc(m_texts.statsNone).arg(name);
-    else if (n == 1)
-        m_statsTitle = loc(m_texts.statsOne).arg(name).arg(stats.anDebut());
-    else if (stats.anDebut() == stats.anFin())
-        m_statsTitle = loc(m_texts.statsOneYear).arg(n).arg(name).arg(stats.anDebut());
-    else
-        m_statsTitle = loc(m_texts.statsSeveral).arg(n).arg(name).arg(stats.anDebut()).arg(stats.anFin());
+    m_statsTitle = statsTitleFor(dates.size(), stats.anDebut(), stats.anFin());
     if (KLViewStats *view = m_frame.stats) {
         view->setTitre(m_statsTitle);
         if (m_statsSource->tranches.isEmpty())
@@ -570,6 +561,21 @@ void KLDictionaryWindow::majStats()
             view->loadStats(m_statsSource->tranches.size(), stats.arrayEchelleTemps(), stats.maxElement());
         view->update();
     }
+}
+
+QString KLDictionaryWindow::statsTitleFor(qint64 n, int first, int last) const
+{
+    // In one pass, so that a name holding "%1" stays as it is.
+    const QString name = m_current.display;
+    const QString count = QString::number(n);
+    const QString from = QString::number(first);
+    if (n == 0)
+        return loc(m_texts.statsNone).arg(name);
+    if (n == 1)
+        return loc(m_texts.statsOne).arg(name, from);
+    if (first == last)
+        return loc(m_texts.statsOneYear).arg(count, name, from);
+    return loc(m_texts.statsSeveral).arg(count, name, from, QString::number(last));
 }
 
 // --- Editing in place ----------------------------------------------------------------------
@@ -677,6 +683,11 @@ void KLDictionaryWindow::editEntry(int row)
         return;
     m_creation = false;
     openEditDialog(m_browser->selectedID(), false);
+}
+
+void KLDictionaryWindow::noEditDialogMaker()
+{
+    KLAppControllerServices::showUnderDevelopment();
 }
 
 void KLDictionaryWindow::showEditDialog(std::unique_ptr<KLDocumentWindowHandle> dialog)
@@ -844,30 +855,36 @@ void KLDictionaryWindow::endReplace(qint64 codeID)
     }
     const KLDictionaryEntry target = m_browser->loadEntry(codeID);
     QPointer<KLDictionaryWindow> self(this);
+    const auto replace = [self, old, target](bool yes) {
+        if (!self)
+            return;
+        if (yes) {
+            KLResult<void> done = self->m_browser->replaceEntry(old.codeID, target.codeID);
+            self->afterRewrite(Rewrite::Replacement);
+            if (!done) {
+                self->failed(done.error());
+            } else {
+                self->markChanged();
+                self->m_model->dropCache();
+                self->m_browser->selectRow(self->m_browser->rowOf(target.codeID));
+                self->recherche();
+                self->postDatabaseChanged();
+            }
+        }
+        if (self->m_frame.list)
+            self->m_frame.list->setFocus();
+    };
+    // A kind without a question (places) replaces at once.
+    if (m_texts.replaceConfirm.isEmpty()) {
+        replace(true);
+        return;
+    }
     const qint64 bearers = bearersCount(old.codeID);
     const QString question = loc(bearers >= 2 ? m_texts.replaceConfirmPlural : m_texts.replaceConfirm)
                                  .arg(old.display, target.display)
                                  .arg(bearers);
     KLAlertService::confirm(KLAlertRequest::Style::Warning, loc(QStringLiteral("KLLOC_DICO_REMPLACER")),
-        question, QStringLiteral("OK"), loc(QStringLiteral("KLLOC_ANNULER")), [self, old, target](bool yes) {
-            if (!self)
-                return;
-            if (yes) {
-                KLResult<void> done = self->m_browser->replaceEntry(old.codeID, target.codeID);
-                self->afterRewrite(Rewrite::Replacement);
-                if (!done) {
-                    self->failed(done.error());
-                } else {
-                    self->markChanged();
-                    self->m_model->dropCache();
-                    self->m_browser->selectRow(self->m_browser->rowOf(target.codeID));
-                    self->recherche();
-                    self->postDatabaseChanged();
-                }
-            }
-            if (self->m_frame.list)
-                self->m_frame.list->setFocus();
-        });
+        question, QStringLiteral("OK"), loc(QStringLiteral("KLLOC_ANNULER")), replace);
 }
 
 // --- Variants -------------------------------------------------------------------------------------

@@ -193,12 +193,36 @@ protected:
     qint64 bearersCount(qint64 codeID) const;
     // The note of the current entry (null: the kind has none, or no entry).
     virtual KLNote *currentNote() { return nullptr; }
+    // The histogram's title for n dated uses from the first year to the
+    // last (the texts' four titles with the display name).
+    virtual QString statsTitleFor(qint64 n, int first, int last) const;
 
     // A uses list over its model: rows selected whole, one at a time, not
     // edited, without row numbers.
     static void setUpUsesList(QTableView *uses, QAbstractItemModel *model);
     // Keeps the opened edit dialog until retourSaisie.
     void showEditDialog(std::unique_ptr<KLDocumentWindowHandle> dialog);
+    // Opens, as a first-level fake-modal window, the edit dialog that the
+    // installed maker makes for the identifier, the owner told of its end;
+    // without a maker, the notice that it is not built.
+    template <class Maker, class Owner> bool openDialogOfMaker(qint64 codeID, Owner *owner)
+    {
+        MyDocument *document = mainDocument();
+        Maker *maker = Maker::current();
+        if (!document || !maker) {
+            noEditDialogMaker();
+            return false;
+        }
+        auto dialog = maker->make(*document, codeID);
+        if (!dialog)
+            return false;
+        dialog->setOriginOwner(owner);
+        dialog->openModalFirstLevel();
+        dialog->show();
+        showEditDialog(std::move(dialog));
+        return true;
+    }
+    static void noEditDialogMaker();
     bool isEditDialogOpen() const { return bool(m_editDialog); }
     // Marks the document changed; posts KLDatabaseHasChanged for it.
     void markChanged();

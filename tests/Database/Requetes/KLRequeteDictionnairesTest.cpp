@@ -124,6 +124,37 @@ TEST_F(KLRequeteDictionnairesTest, ParameterDictionariesGiveTheirEntriesInOrder)
         EXPECT_EQ(r.arrayCodeIDWithParams(c.dictionnaire, c.params), c.expected) << c.name;
 }
 
+TEST_F(KLRequeteDictionnairesTest, PlaceColumnsSortWithEmptyTextsLastAndCoordinatesAsNumbers)
+{
+    // Latitudes whose texts would sort otherwise: 10 before 9 as text, the
+    // negative one first as a number; place 33 has no code.
+    seed(QStringLiteral("UPDATE Lieux SET Latitude = 10.5 WHERE CodeID = 30;"
+                        "UPDATE Lieux SET Latitude = 9.25, Longitude = -3 WHERE CodeID = 31;"
+                        "UPDATE Lieux SET Latitude = -1, Longitude = 2 WHERE CodeID = 32;"));
+    const QString all;
+    struct Case {
+        const char *name;
+        OrderBy orderBy;
+        bool descending;
+        Ids expected;
+    } cases[] = {
+        { "code ascending, empty last", OrderBy::LieuCode, false, { 31, 30, 32, 33 } },
+        { "code descending, empty still last", OrderBy::LieuCode, true, { 32, 30, 31, 33 } },
+        { "department, ties by town", OrderBy::LieuDepartement, false, { 33, 30, 31, 32 } },
+        { "region: all empty, by town", OrderBy::LieuRegion, false, { 33, 31, 30, 32 } },
+        { "latitude as numbers", OrderBy::LieuLatitude, false, { 32, 33, 31, 30 } },
+        { "latitude descending", OrderBy::LieuLatitude, true, { 30, 31, 33, 32 } },
+        { "longitude, ties by town", OrderBy::LieuLongitude, false, { 31, 33, 30, 32 } },
+    };
+    KLRequeteDictionnaires r = requete();
+    for (const Case &c : cases) {
+        QVariantMap params { { "OrderBy", order(c.orderBy) } };
+        if (c.descending)
+            params.insert(QStringLiteral("OrderDescending"), all);
+        EXPECT_EQ(r.arrayCodeIDWithParams(KLDictionnaire::Lieux, params), c.expected) << c.name;
+    }
+}
+
 TEST_F(KLRequeteDictionnairesTest, OrdersAndNumbersThatAreNotTheProgramsOwnAreRefused)
 {
     KLRequeteDictionnaires r = requete();

@@ -1,0 +1,144 @@
+// The place dictionary reached in the program as the executable wires it:
+// the toolbar's Dictionaries command and the places palette's dictionary
+// button open it (the button on the palette's place), a double click on an
+// event makes its person the centre person even during a quick entry, and
+// only printing says it is not built yet.
+#include "Medias/Fenetres/KLMediasProgramFixture.h"
+
+#include "Application/Fenetres/KLHudAttenteWinController.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Requetes/KLRequete.h"
+#include "Dictionnaires/Fenetres/KLDicoLieuxWindowController.h"
+#include "Dictionnaires/KLDicoLieuxUsesModel.h"
+#include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
+#include "MainDocument/Fenetres/MyDocumentWindowController.h"
+#include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLNewIndiWindowContract.h"
+#include "MainDocument/MyDocument.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteLieuxController.h"
+#include "support/KLFamilyRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+class KLDicoLieuxProgramTest : public KLMediasProgramFixture
+{
+protected:
+    // Jean and Paul, Paul's event at Brest; Morlaix unused.
+    QString family()
+    {
+        EXPECT_TRUE(createFamilyDocument(QStringLiteral("DicoLieux")));
+        MyDocument &file = familyDocument();
+        jean = klNewPerson(file, QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+        paul = klNewPerson(file, QStringLiteral("Paul"), KLIndividu::kSexeMasculin);
+        for (const char *town : { "Brest", "Morlaix" }) {
+            KLLieu lieu(&file);
+            lieu.setVille(QLatin1String(town));
+            lieu.setLocalised(true);
+            EXPECT_TRUE(lieu.saveLieu().ok());
+            (brest ? morlaix : brest) = lieu.codeID();
+        }
+        const qint64 event = KLRequete(&file).nextID();
+        EXPECT_TRUE(klInsertEvent(file, event, paul, 13, QStringLiteral("1890")));
+        seed(QStringLiteral("UPDATE Evenements SET CodeLieu = %1 WHERE CodeID = %2").arg(brest).arg(event));
+        return savedAndClosed(file);
+    }
+
+    // The window the document holds, once shown.
+    KLDicoLieuxWindowController *shownDictionary() const
+    {
+        KLDicoLieuxWindowController *shown = nullptr;
+        klWaitFor(
+            [&] {
+                auto *handle
+                    = dynamic_cast<KLDicoLieuxWindowController::Handle *>(document->dicoLieuxWinController());
+                shown = handle ? handle->controller() : nullptr;
+                return shown && shown->window() && shown->window()->isVisible() && !shown->detailPending();
+            },
+            kWaitMs);
+        return shown;
+    }
+
+    void chooseDicoLieux()
+    {
+        auto *menu = mainWindow->findChild<QMenu *>(QStringLiteral("popDictionnairesMenu"));
+        ASSERT_TRUE(menu) << "the toolbar's Dictionaries pop-up";
+        emit menu->aboutToShow();
+        QAction *item = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->objectName() == QLatin1String("dicoLieux"))
+                item = action;
+        ASSERT_TRUE(item && item->isEnabled());
+        item->trigger();
+        klEndTurn();
+    }
+
+    KLWindow *mainWindow = nullptr;
+    qint64 jean = 0, paul = 0, brest = 0, morlaix = 0;
+};
+
+TEST_F(KLDicoLieuxProgramTest, TheCommandOpensTheDictionaryAndOnlyPrintingIsNotBuilt)
+{
+    mainWindow = startOn(family());
+    ASSERT_TRUE(mainWindow);
+    chooseDicoLieux();
+    KLDicoLieuxWindowController *dico = shownDictionary();
+    ASSERT_TRUE(dico) << "the command opens the place dictionary";
+    EXPECT_EQ(dico->browser()->identifiers(), (QList<qint64> { brest, morlaix }));
+    expectNoUnderDevelopmentNotice();
+    QTest::mouseClick(dico->frame().btnPrint, Qt::LeftButton);
+    ASSERT_FALSE(alerts.requests.isEmpty());
+    EXPECT_EQ(alerts.requests.last().informativeText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
+}
+
+TEST_F(KLDicoLieuxProgramTest, ThePalettesButtonShowsItsPlaceAndAnEventMovesTheCentrePerson)
+{
+    mainWindow = startOn(family());
+    ASSERT_TRUE(mainWindow);
+    document->navigation()->loadPCWithCodeID(jean, false);
+    klEndTurn();
+    auto *main = dynamic_cast<MyDocumentWindowController *>(document->documentWindow());
+    auto *columns = main ? dynamic_cast<MyDocumentMainPalettes *>(main->paletteColumns()) : nullptr;
+    ASSERT_TRUE(columns && columns->gestionPalettes());
+    columns->gestionPalettes()->showPaletteWithName(QStringLiteral("KLLOC_PALETTE_LIEUX"), 0);
+    klEndTurn();
+    KLPaletteLieuxController *palette = nullptr;
+    for (KLExpandablePaletteController *candidate : columns->gestionPalettes()->palettesCtrl())
+        if (auto *places = dynamic_cast<KLPaletteLieuxController *>(candidate))
+            palette = places;
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(klWaitFor([&] { return palette->arrayCodesLieux().size() == 2; }, kWaitMs));
+    palette->tableViewLieux()->selectRow(int(palette->arrayCodesLieux().indexOf(morlaix)));
+    klEndTurn();
+    ASSERT_EQ(palette->selectedCodeID(), morlaix);
+    QTest::mouseClick(palette->btnDicoLieux(), Qt::LeftButton);
+    KLDicoLieuxWindowController *dico = shownDictionary();
+    ASSERT_TRUE(dico) << "the palette's button opens the place dictionary";
+    EXPECT_EQ(dico->leLieu().codeID(), morlaix);
+
+    // Brest's event, double-clicked while a quick entry is open: Paul is the centre.
+    dico->selectLieuWithId(brest);
+    ASSERT_TRUE(klWaitFor([&] { return !dico->detailPending(); }, kWaitMs));
+    ASSERT_EQ(dico->usesModel()->rowCount(), 1);
+    document->setNewIndiWinController(std::make_unique<KLNewIndiWindow>());
+    QTableView *uses = dico->tableViewListeUtilisations();
+    uses->selectRow(0);
+    dico->doubleClicListeUtilisations(0);
+    klEndTurn();
+    EXPECT_EQ(document->navigation()->indiCentralID(), paul);
+    document->setNewIndiWinController(nullptr);
+    expectNoUnderDevelopmentNotice();
+}
+
+} // namespace
