@@ -35,6 +35,8 @@
 #include "Database/Requetes/KLRequeteDictionnaires.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteLieux.h"
+#include "Dictionnaires/KLDicoLieuxBrowser.h"
+#include "Dictionnaires/KLDicoLieuxUsesModel.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -104,13 +106,6 @@ QString addedTown(int i, const QString &other)
     if (k == 19)
         return QStringLiteral("L'Isle-") + other;
     return other;
-}
-
-// The typed text in the form the place columns are searched in.
-QString searchForm(const QString &typed)
-{
-    return KLStringCat::upperCaseNoDiacritic(
-        KLLieu::formattedStringForSearch(KLStringCat::upperCaseNoDiacritic(typed)));
 }
 
 // Raises the places of the file to kPlaces and gives the first added place
@@ -200,41 +195,26 @@ MyDocument &document()
 
 // --- What the dictionary runs -----------------------------------------------------------------
 
-// The search of the place list: the text over the town, place code,
-// department, region and country, variant groups whole, by town.
-KLDictionarySearch criteria(const QString &typed, bool beginsWith)
+// The place dictionary's own browser, as the window holds it: its search
+// folds the text, lists variant groups whole and orders by town, then its
+// first page's entries come with their icons. The mode is the stored one.
+KLDicoLieuxBrowser &browser(bool beginsWith)
 {
-    using S = KLDictionarySearch;
-    S search;
-    search.texte = searchForm(typed);
-    search.typeRecherche = beginsWith ? KLStringCat::SearchBeginsWith : KLStringCat::SearchContains;
-    search.showVariantes = true;
-    search.champsLieu = S::LieuVille | S::LieuCode | S::LieuDepartement | S::LieuRegion | S::LieuPays;
-    search.orderBy = S::OrderBy::Ville;
-    return search;
+    static KLDicoLieuxBrowser places(&document());
+    if (places.beginsWith() != beginsWith)
+        places.setBeginsWith(beginsWith);
+    return places;
 }
 
-// The cells of the list's first page: town, place code, department, region
-// and country as displayed, and the coordinates when they are set.
-qint64 placeCells(const QList<qint64> &ids)
+// The cells of the list's first page: the entries' texts and icons.
+qint64 placeCells(KLDicoLieuxBrowser &places)
 {
     qint64 characters = 0;
-    for (const KLLieu &lieu : KLRequeteLieux(&document()).loadLieux(ids.mid(0, kPageRows))) {
-        for (const int format : { 4, 6, 7, 8, 9 })
-            characters += lieu.strLieuWithFormat(format, 0).size();
-        for (const double coordinate : { lieu.latitude(), lieu.longitude() })
-            characters += coordinate == 0 ? 0 : QString::asprintf("%f", coordinate).size();
+    for (const KLDictionaryEntry &entry : places.loadEntries(places.identifiers().mid(0, kPageRows))) {
+        for (const QVariant &value : entry.values)
+            characters += value.toString().size();
+        characters += entry.hasNote + entry.hasNotePrivee + entry.hasMedia + entry.hasMediaPrive;
     }
-    return characters;
-}
-
-// The cells of the uses list's first page: each event's kind, date and owner.
-qint64 useCells(const QList<qint64> &ids)
-{
-    qint64 characters = 0;
-    for (const KLEvenement &event : KLRequeteEvenements(&document()).loadEvenements(ids.mid(0, kPageRows)))
-        characters += event.strTypeAndSurcharge().size() + event.strDateCourte().size()
-            + event.strProprietaire().size();
     return characters;
 }
 
@@ -245,21 +225,27 @@ struct Typed {
 
 qint64 runSearch(const Typed &t)
 {
-    const QList<qint64> ids
-        = KLRequeteDictionnaires(&document())
-              .arrayCodeIDWithParams(KLDictionnaire::Lieux, criteria(t.text, t.beginsWith));
-    return ids.size() + placeCells(ids);
+    KLDicoLieuxBrowser &places = browser(t.beginsWith);
+    places.setSearchText(t.text);
+    places.recherche();
+    return places.rowCount() + placeCells(places);
 }
 
+// The events list of the window: the place's events in date order, then
+// the cells of its first page as the view asks for them.
 qint64 runUses()
 {
-    KLEventSearch search;
-    search.codeLieu = file().busyPlace;
-    search.orderBy = KLEventSearch::OrderBy::DateTri;
-    const QList<qint64> ids = KLRequeteEvenements(&document()).arrayCodeIDEventsWithParams(search);
+    static KLDicoLieuxBrowser &places = browser(true);
+    static KLDicoLieuxUsesModel model(&document());
+    const QList<qint64> ids = places.utilisations(file().busyPlace);
     if (ids.size() != kPlaceEvents)
         klBenchFail(QStringLiteral("the busy place has %1 events").arg(ids.size()));
-    return ids.size() + useCells(ids);
+    model.setIdentifiers(ids);
+    qint64 characters = 0;
+    for (int row = 0; row < std::min(kPageRows, model.rowCount()); ++row)
+        for (int column = 0; column < model.columnCount(); ++column)
+            characters += model.data(model.index(row, column), Qt::DisplayRole).toString().size();
+    return ids.size() + characters;
 }
 
 // --- Measures and floors ------------------------------------------------------------------
@@ -435,10 +421,10 @@ int main(int argc, char **argv)
         const QString word = QStringLiteral("saint");
         for (qsizetype n = 1; n <= word.size(); ++n) {
             const Typed typed { word.left(n), beginsWith };
-            const qint64 found
-                = KLRequeteDictionnaires(&document())
-                      .arrayCodeIDWithParams(KLDictionnaire::Lieux, criteria(typed.text, beginsWith))
-                      .size();
+            KLDicoLieuxBrowser &places = browser(beginsWith);
+            places.setSearchText(typed.text);
+            places.recherche();
+            const qint64 found = places.rowCount();
             if (found == 0)
                 klBenchFail(QStringLiteral("the search %1 finds no place").arg(typed.text));
             // St, Ste, Saint and Sainte, hyphen or blank, fold alike.

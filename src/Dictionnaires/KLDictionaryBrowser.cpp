@@ -66,6 +66,7 @@ KLDictionarySearch KLDictionaryBrowser::searchCriteria() const
     search.onlyNonUsed = m_onlyNonUsed;
     search.orderBy = m_orderBy;
     search.descending = m_descending;
+    search.emptyTextsLast = true;
     return search;
 }
 

@@ -135,6 +135,15 @@ KLSqlClause textCondition(KLDictionnaire d, const KLDictionarySearch &search, co
     }
 }
 
+// By a text column, then the entry's text; those without the column's
+// text last in both directions when asked.
+QString byColumnThenText(const QString &column, const QString &dir, const QString &text, bool emptyLast)
+{
+    if (!emptyLast)
+        return column + dir + QStringLiteral(", ") + text + dir;
+    return QStringLiteral("(length(%1) = 0 OR %1 ISNULL) ASC, %1%2, %3%2").arg(column, dir, text);
+}
+
 QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
 {
     const Shape &s = shape(d);
@@ -175,9 +184,7 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
             return texte;
         static const char *const columns[] = { "CodeLieuUCD", "DepartementUCD", "RegionUCD", "PaysUCD" };
         const int i = int(search.orderBy) - int(KLDictionarySearch::OrderBy::LieuCode);
-        // Places without a value in the column come last both ways.
-        const QString column = t + QLatin1String(columns[i]);
-        return QStringLiteral("(length(%1) = 0 OR %1 ISNULL) ASC, %1%2, %3%2").arg(column, dir, t + s.ordre);
+        return byColumnThenText(t + QLatin1String(columns[i]), dir, t + s.ordre, search.emptyTextsLast);
     }
     case KLDictionarySearch::OrderBy::LieuLatitude:
     case KLDictionarySearch::OrderBy::LieuLongitude: {
@@ -195,9 +202,7 @@ QString orderClause(KLDictionnaire d, const KLDictionarySearch &search)
             return texte;
         static const char *const columns[] = { "DocumentUCD", "AuteurUCD", "CoteUCD" };
         const int i = int(search.orderBy) - int(KLDictionarySearch::OrderBy::SourceDocument);
-        // Sources without the text come last in both directions.
-        const QString column = t + QLatin1String(columns[i]);
-        return QStringLiteral("(length(%1) = 0 OR %1 ISNULL) ASC, %1%2, %3%2").arg(column, dir, t + s.ordre);
+        return byColumnThenText(t + QLatin1String(columns[i]), dir, t + s.ordre, search.emptyTextsLast);
     }
     }
     return {};

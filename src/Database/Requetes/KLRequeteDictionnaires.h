@@ -33,8 +33,7 @@ struct KLDictionarySearch {
         LieuDepartement,
         LieuRegion,
         LieuPays,
-        // Sources by one of their other search columns (those without it
-        // last), then the title.
+        // Sources by one of their other search columns, then the title.
         SourceDocument,
         SourceAuteur,
         SourceCote,
@@ -84,6 +83,10 @@ struct KLDictionarySearch {
     MediaMatch mediaMatch = MediaMatch::FileName;
     OrderBy orderBy = OrderBy::None;
     bool descending = false;
+    // By a place's or a source's other search column: the entries without
+    // it come last in both directions (the dictionaries' lists), instead of
+    // first when ascending (the pickers' lists).
+    bool emptyTextsLast = false;
     // At most this many identifiers (bound as an integer).
     std::optional<qint64> limit;
 

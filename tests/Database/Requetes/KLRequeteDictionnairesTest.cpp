@@ -131,7 +131,6 @@ TEST_F(KLRequeteDictionnairesTest, PlaceColumnsSortWithEmptyTextsLastAndCoordina
     seed(QStringLiteral("UPDATE Lieux SET Latitude = 10.5 WHERE CodeID = 30;"
                         "UPDATE Lieux SET Latitude = 9.25, Longitude = -3 WHERE CodeID = 31;"
                         "UPDATE Lieux SET Latitude = -1, Longitude = 2 WHERE CodeID = 32;"));
-    const QString all;
     struct Case {
         const char *name;
         OrderBy orderBy;
@@ -148,11 +147,15 @@ TEST_F(KLRequeteDictionnairesTest, PlaceColumnsSortWithEmptyTextsLastAndCoordina
     };
     KLRequeteDictionnaires r = requete();
     for (const Case &c : cases) {
-        QVariantMap params { { "OrderBy", order(c.orderBy) } };
-        if (c.descending)
-            params.insert(QStringLiteral("OrderDescending"), all);
-        EXPECT_EQ(r.arrayCodeIDWithParams(KLDictionnaire::Lieux, params), c.expected) << c.name;
+        KLDictionarySearch search;
+        search.orderBy = c.orderBy;
+        search.descending = c.descending;
+        search.emptyTextsLast = true;
+        EXPECT_EQ(r.arrayCodeIDWithParams(KLDictionnaire::Lieux, search), c.expected) << c.name;
     }
+    // Without the dictionaries' rule, the places without a code come first.
+    QVariantMap params { { "OrderBy", order(OrderBy::LieuCode) } };
+    EXPECT_EQ(r.arrayCodeIDWithParams(KLDictionnaire::Lieux, params).first(), 33);
 }
 
 TEST_F(KLRequeteDictionnairesTest, OrdersAndNumbersThatAreNotTheProgramsOwnAreRefused)
@@ -301,7 +304,12 @@ TEST_F(KLRequeteDictionnairesTest, SourcesWithoutTheSortedTextComeLast)
         KLDictionarySearch search;
         search.orderBy = c.order;
         search.descending = c.descending;
+        search.emptyTextsLast = true;
         EXPECT_EQ(r.arrayCodeIDWithParams(KLDictionnaire::Sources, search), c.expected)
             << int(c.order) << (c.descending ? " descending" : " ascending");
     }
+    // The pickers' plain order: the sources without a document first.
+    KLDictionarySearch plain;
+    plain.orderBy = OrderBy::SourceDocument;
+    EXPECT_EQ(r.arrayCodeIDWithParams(KLDictionnaire::Sources, plain).first(), 41);
 }
