@@ -98,6 +98,16 @@ QString KLDicoLieuxBrowser::searchForm(const QString &text) const
         KLLieu::formattedStringForSearch(KLStringCat::upperCaseNoDiacritic(text)));
 }
 
+QList<qint64> KLDicoLieuxBrowser::variantCandidates(
+    qint64 currentID, const QString &text, bool beginsWith) const
+{
+    if (!document())
+        return {};
+    return KLRequeteDictionnaires(document())
+        .arrayCodeIDNoVariantes(
+            dictionnaire(), currentID, KLStringCat::upperCaseNoDiacritic(text), beginsWith ? 1 : 0);
+}
+
 QList<qint64> KLDicoLieuxBrowser::utilisations(qint64 codeID) const
 {
     if (!document() || codeID <= 0)

@@ -35,6 +35,9 @@ public:
         Q_UNUSED(text)
         return 0;
     }
+    // The places alone whose search columns match the text in upper case
+    // without diacritics, unfolded (St stays St).
+    QList<qint64> variantCandidates(qint64 currentID, const QString &text, bool beginsWith) const override;
     // The events held at the place, in date order.
     QList<qint64> utilisations(qint64 codeID) const override;
     // The dated events of the place; for 0 (no place selected) the dated

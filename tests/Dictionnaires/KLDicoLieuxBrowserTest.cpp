@@ -110,7 +110,10 @@ TEST_F(KLDicoLieuxBrowserTest, VariantCandidatesAreLonePlacesOtherThanTheCurrent
     // Paris and Paris 1er are grouped: never offered, in either mode.
     EXPECT_EQ(browser->variantCandidates(IsleAdam, QStringLiteral("PA"), true), Ids());
     EXPECT_EQ(browser->variantCandidates(IsleAdam, QStringLiteral("l'isle"), true), Ids());
-    EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("l'isle"), true), Ids({ 4 }));
+    // The text is only put in upper case without diacritics: the apostrophe
+    // of the typed text is not dropped as the search columns drop it.
+    EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("lisle"), true), Ids({ 4 }));
+    EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("l'isle"), true), Ids());
     EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("DENIS"), false), Ids({ 3 }));
     EXPECT_EQ(browser->variantCandidates(Lyon, QStringLiteral("DENIS"), true), Ids());
     // Adding a variant to a lone place makes it a principal.

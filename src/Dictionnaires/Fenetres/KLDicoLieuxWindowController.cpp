@@ -18,6 +18,7 @@
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Saisie/KLSaisieFormatter.h"
 
 #include "ui_DicoLieux.h"
 
@@ -60,6 +61,31 @@ bool isWrittenZero(const QString &text)
             return false;
     return true;
 }
+
+// The entry kind of the town; the other parts follow it in the order of
+// the fields.
+constexpr int kFormatterVille = 4;
+
+// The number formatter of a coordinate: a decimal comma reads as a point,
+// as the place's binding reads it, and a text on its way to a number
+// ("", "0", "0.") stands, since the check at the end of editing judges it
+// (a zero clears the coordinate): the field only refuses keystrokes that
+// make no number.
+class KLCoordinateFormatter : public KLSaisieFormatter
+{
+public:
+    using KLSaisieFormatter::KLSaisieFormatter;
+
+    Verdict isPartialStringValid(Edit &edit) override
+    {
+        Edit read = edit;
+        read.text = edit.text.trimmed();
+        if (read.text.count(QLatin1Char(',')) == 1 && !read.text.contains(QLatin1Char('.')))
+            read.text.replace(QLatin1Char(','), QLatin1Char('.'));
+        const Verdict verdict = KLSaisieFormatter::isPartialStringValid(read);
+        return verdict == Verdict::Refuse ? Verdict::Refuse : Verdict::Accept;
+    }
+};
 
 } // namespace
 
@@ -129,6 +155,19 @@ KLDicoLieuxWindowController::KLDicoLieuxWindowController(MyDocument *document)
 
     const QList<Champ> champs = { Champ::Ville, Champ::CodeLieu, Champ::Departement, Champ::Region,
         Champ::Pays, Champ::Latitude, Champ::Longitude };
+    // Each field types its part as the current place shows it: town 4,
+    // place code 5, department 6, region 7, country 8, coordinates 10.
+    for (const Champ champ : champs) {
+        const bool coordinate = champ == Champ::Latitude || champ == Champ::Longitude;
+        KLSaisieFormatter *formatter
+            = coordinate ? new KLCoordinateFormatter(this) : new KLSaisieFormatter(this);
+        formatter->setMainDocument(document);
+        formatter->setTypeSaisie(coordinate ? KLSaisieFormatter::typeNombre : kFormatterVille + int(champ));
+        formatter->setOwner(field(champ));
+        formatter->setCurrentLieu(m_lieu);
+        field(champ)->setValidator(formatter);
+        m_formatters.insert(champ, formatter);
+    }
     for (const Champ champ : champs)
         connect(field(champ), &QLineEdit::editingFinished, this,
             [this, champ] { controlTextShouldEndEditing(champ); });
@@ -142,6 +181,7 @@ KLDicoLieuxWindowController::KLDicoLieuxWindowController(MyDocument *document)
     frame.options = f.popUpOptions;
     frame.note = f.textViewComment;
     frame.notePrivee = f.cbNotePrivee;
+    frame.btnFormat = f.btnFormat;
     frame.mediaPlace = f.vueMediaViewer;
     frame.variantes = f.tableViewListeVariantes;
     frame.principal = f.strPrincipal;
@@ -243,6 +283,9 @@ void KLDicoLieuxWindowController::majLieu()
 
 void KLDicoLieuxWindowController::showFields()
 {
+    // The formatters type the parts of the place shown.
+    for (KLSaisieFormatter *formatter : std::as_const(m_formatters))
+        formatter->setCurrentLieu(m_lieu);
     const auto show = [this](Champ champ, const QString &text) {
         QLineEdit *edit = field(champ);
         const QSignalBlocker blocker(edit);
@@ -380,6 +423,13 @@ bool KLDicoLieuxWindowController::controlTextShouldEndEditing(Champ champ)
     model()->dropCache();
     recherche();
     return true;
+}
+
+QString KLDicoLieuxWindowController::replaceCaptionName(const KLDictionaryEntry &entry) const
+{
+    if (entry.codeID == m_lieu.codeID())
+        return m_lieu.strLieuComplet();
+    return entry.codeID > 0 ? KLLieu(entry.codeID, mainDocument()).strLieuComplet() : QString();
 }
 
 KLResult<void> KLDicoLieuxWindowController::renameEntry(const QString &text)

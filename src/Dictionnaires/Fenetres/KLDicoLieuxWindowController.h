@@ -4,11 +4,14 @@
 #include "Dictionnaires/Fenetres/KLDictionaryWindow.h"
 #include "MainDocument/KLSaisieLieuWindowContract.h"
 
+#include <QHash>
+
 #include <memory>
 
 class KLDicoLieuxBrowser;
 class KLDicoLieuxUsesModel;
 class KLLocaliseController;
+class KLSaisieFormatter;
 class KLViewLieu;
 class QTabWidget;
 
@@ -39,6 +42,8 @@ public:
     // The selected place, or a blank place (identifier 0).
     const KLLieu &leLieu() const { return m_lieu; }
     QLineEdit *field(Champ champ) const;
+    // The entry formatter of a detail field.
+    KLSaisieFormatter *formatter(Champ champ) const { return m_formatters.value(champ); }
     QTableView *tableViewListeUtilisations() const;
     KLDicoLieuxUsesModel *usesModel() const { return m_uses; }
     QLabel *usesCaption() const;
@@ -80,6 +85,8 @@ protected:
     // Places are edited field by field, never renamed by the frame.
     KLResult<void> renameEntry(const QString &text) override;
     QString removalName(const KLDictionaryEntry &entry) const override { return entry.stored; }
+    // The replacement names the place in full.
+    QString replaceCaptionName(const KLDictionaryEntry &entry) const override;
     KLNote *currentNote() override;
     // The town as shown, or the titles without place.
     QString statsTitleFor(qint64 n, int first, int last) const override;
@@ -92,6 +99,7 @@ private:
 
     std::unique_ptr<Ui::DicoLieux> m_form;
     KLLieu m_lieu;
+    QHash<Champ, KLSaisieFormatter *> m_formatters;
     KLDicoLieuxUsesModel *m_uses = nullptr;
     KLLocaliseController *m_localise = nullptr;
     int m_carteCode = -1;

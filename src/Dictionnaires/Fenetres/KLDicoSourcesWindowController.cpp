@@ -183,6 +183,7 @@ KLDicoSourcesWindowController::KLDicoSourcesWindowController(MyDocument *documen
     frame.onlyNonUsed = f.cbOnlyNonUsed;
     frame.note = f.textViewComment;
     frame.notePrivee = f.cbNotePrivee;
+    frame.btnFormat = f.btnFormat;
     frame.mediaPlace = f.vueMediaViewer;
     frame.usesCaption = f.txtFieldNombreUtilisations;
     frame.btnNew = f.btnNew;

@@ -19,11 +19,13 @@
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Saisie/Notes/Fenetres/KLNoteFormatPanels.h"
 #include "Saisie/Notes/Fenetres/KLNoteTextView.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -99,6 +101,8 @@ KLDictionaryWindow::~KLDictionaryWindow()
         if (m_frame.note)
             m_frame.note->removeEventFilter(this);
     }
+    if (m_formatPanels)
+        m_formatPanels->hidePanels();
     invalidate();
     // The sheet answers nobody once the window goes.
     if (m_sheet) {
@@ -221,7 +225,11 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
         KLNoteTextView::setUp(note);
         note->installEventFilter(this);
         connect(note, &QTextEdit::textChanged, this, [this] { updateNotePrivee(); });
+        m_formatPanels = new KLNoteFormatPanels(note, window());
+        m_formatPanels->setParent(this);
     }
+    if (QPushButton *button = m_frame.btnFormat)
+        connect(button, &QPushButton::clicked, this, [this] { format(); });
     if (QCheckBox *privee = m_frame.notePrivee)
         connect(privee, &QCheckBox::clicked, this, [this](bool on) {
             if (KLNote *note = currentNote()) {
@@ -695,6 +703,17 @@ void KLDictionaryWindow::showEditDialog(std::unique_ptr<KLDocumentWindowHandle> 
     m_editDialog = std::move(dialog);
 }
 
+void KLDictionaryWindow::format()
+{
+    QTextEdit *note = m_frame.note;
+    if (!note || !m_formatPanels)
+        return;
+    note->setFocus();
+    // Shown, never hidden: the command only brings the panel up.
+    if (!m_formatPanels->fontPanel() || !m_formatPanels->fontPanel()->isVisible())
+        m_formatPanels->toggleFontPanel();
+}
+
 void KLDictionaryWindow::retourSaisie(qint64 codeID, bool changed)
 {
     if (codeID > 0) {
@@ -840,7 +859,7 @@ void KLDictionaryWindow::showSheetPickReplace()
     const qint64 current = m_current.codeID;
     KLDictionaryBrowser *browser = m_browser.get();
     openSheet(new KLDictionaryPickSheet(
-        window(), browser, loc(m_texts.replaceCaption).arg(m_current.display), false,
+        window(), browser, loc(m_texts.replaceCaption).arg(replaceCaptionName(m_current)), false,
         [browser, current](const QString &text, bool) { return browser->replaceCandidates(current, text); },
         [this](qint64 codeID) { endReplace(codeID); }));
 }

@@ -17,6 +17,7 @@ struct KLNotification;
 class KLDictionaryPickSheet;
 class KLDocumentWindowHandle;
 class KLMediaViewerController;
+class KLNoteFormatPanels;
 class KLNote;
 class KLViewStatsDataSource;
 class QTextEdit;
@@ -94,6 +95,7 @@ public:
         QPushButton *btnNew = nullptr, *btnEdit = nullptr, *btnRemove = nullptr, *btnPrint = nullptr;
         QPushButton *btnReplace = nullptr, *btnAddVariante = nullptr, *btnRemoveVariante = nullptr,
                     *btnRemoveGroup = nullptr;
+        QPushButton *btnFormat = nullptr; // the note's font panel
     };
 
     KLDictionaryWindow(MyDocument *document, std::unique_ptr<KLDictionaryBrowser> browser, Texts texts);
@@ -155,6 +157,9 @@ public:
     void popUpNotification();
     // Ends the edits of the name and of the note (the media strip's zone).
     void changeFocus();
+    // The note editor takes the focus and the font panel shows.
+    void format();
+    KLNoteFormatPanels *formatPanels() const { return m_formatPanels; }
 
     // The edit dialog's end: the saved identifier (creation remembered) or
     // 0; `changed` announces the file's change.
@@ -188,6 +193,8 @@ protected:
     // How the removal's question names the entry (professions: as shown;
     // surnames: as stored).
     virtual QString removalName(const KLDictionaryEntry &entry) const { return entry.display; }
+    // How the replacement sheet's caption names the current entry.
+    virtual QString replaceCaptionName(const KLDictionaryEntry &entry) const { return entry.display; }
     // The count of bearers named in the replacement's question: the
     // browser's count of the entry's uses.
     qint64 bearersCount(qint64 codeID) const;
@@ -262,6 +269,7 @@ private:
     QMenu *m_searchMenu = nullptr;
     QList<QAction *> m_searchModes;
     QMenu *m_optionsMenu = nullptr;
+    KLNoteFormatPanels *m_formatPanels = nullptr;
     KLMediaViewerController *m_medias = nullptr;
     QPointer<KLDictionaryPickSheet> m_sheet;
     std::unique_ptr<KLDocumentWindowHandle> m_editDialog;

@@ -11,11 +11,14 @@
 #include "Dictionnaires/KLDictionaryListModel.h"
 #include "Dictionnaires/KLLieuxFixture.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Saisie/KLSaisieFormatter.h"
+#include "Saisie/Notes/Fenetres/KLNoteFormatPanels.h"
 
 #include "support/KLCarteFixture.h"
 #include "support/KLWaitFor.h"
 
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 namespace
 {
@@ -129,10 +133,11 @@ TEST_F(KLDicoLieuxWindowControllerTest, CoordinatesAndTextsAreCheckedAsEditingEn
     }
     EXPECT_TRUE(alerts.requests.isEmpty());
     EXPECT_EQ(w->field(Champ::Latitude)->text(), QString());
-    // A text is saved through the place.
+    // A text is saved through the place, as its formatter shows it.
     EXPECT_TRUE(leave(Champ::Pays, QStringLiteral("Francia")));
+    EXPECT_EQ(w->field(Champ::Pays)->text().toUpper(), QStringLiteral("FRANCIA"));
     EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT Pays FROM Lieux WHERE CodeID = 1")),
-        QStringLiteral("Francia"));
+        w->field(Champ::Pays)->text());
     // Emptying the last part of a place: refused, the alert 0.2 s later.
     select(Morbihan);
     for (const Champ part : { Champ::Ville, Champ::CodeLieu, Champ::Region, Champ::Pays })
@@ -145,6 +150,86 @@ TEST_F(KLDicoLieuxWindowControllerTest, CoordinatesAndTextsAreCheckedAsEditingEn
         QStringLiteral("Morbihan"));
     // Leaving the document is never refused.
     EXPECT_FALSE(w->cancelLeave());
+}
+
+TEST_F(KLDicoLieuxWindowControllerTest, EachFieldTypesItsPartOfTheSelectedPlace)
+{
+    const struct {
+        Champ champ;
+        int kind;
+    } kinds[] = { { Champ::Ville, 4 }, { Champ::CodeLieu, 5 }, { Champ::Departement, 6 },
+        { Champ::Region, 7 }, { Champ::Pays, 8 }, { Champ::Latitude, 10 }, { Champ::Longitude, 10 } };
+    select(Lyon);
+    for (const auto &k : kinds) {
+        KLSaisieFormatter *formatter = w->formatter(k.champ);
+        ASSERT_TRUE(formatter) << int(k.champ);
+        EXPECT_EQ(w->field(k.champ)->validator(), formatter);
+        EXPECT_EQ(formatter->typeSaisie(), k.kind) << int(k.champ);
+        EXPECT_EQ(formatter->mainDocument(), &doc());
+        ASSERT_TRUE(formatter->currentLieu());
+        EXPECT_EQ(formatter->currentLieu()->codeID(), Lyon);
+    }
+    // The current place follows the selection.
+    select(StDenis);
+    EXPECT_EQ(w->formatter(Champ::Ville)->currentLieu()->codeID(), StDenis);
+    EXPECT_EQ(w->formatter(Champ::Latitude)->currentLieu()->codeID(), StDenis);
+    // A coordinate field refuses a keystroke that makes no number, and lets
+    // a decimal comma and a zero on its way stand for the check at the end.
+    QLineEdit *latitude = w->field(Champ::Latitude);
+    for (const auto &[text, typed] : { std::pair { "0,5", true }, std::pair { "0", true },
+             std::pair { "0,000", true }, std::pair { "45.5", true }, std::pair { "north", false } }) {
+        latitude->setFocus();
+        latitude->clear();
+        QTest::keyClicks(latitude, QLatin1String(text));
+        EXPECT_EQ(latitude->text() == QLatin1String(text), typed) << text;
+    }
+    latitude->clear();
+    QTest::keyClicks(latitude, QStringLiteral("0,000"));
+    EXPECT_TRUE(latitude->hasAcceptableInput()) << "so that leaving the field runs the check";
+}
+
+TEST_F(KLDicoLieuxWindowControllerTest, FormatFocusesTheCommentAndShowsTheFontPanel)
+{
+    auto *button = w->window()->findChild<QPushButton *>(QStringLiteral("btnFormat"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(f().btnFormat, button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(w->formatPanels()->fontPanel());
+    EXPECT_TRUE(w->formatPanels()->fontPanel()->isVisible());
+    // The panel is the active window; the comment is the window's focus.
+    EXPECT_EQ(w->window()->focusWidget(), f().note);
+    // Again: the panel stays up.
+    w->format();
+    EXPECT_TRUE(w->formatPanels()->fontPanel()->isVisible());
+}
+
+TEST_F(KLDicoLieuxWindowControllerTest, TheSheetsSearchAndNameThePlaceEachTheirWay)
+{
+    const auto offered = [this](const char *text) {
+        w->sheet()->searchField()->setText(QLatin1String(text));
+        w->sheet()->recherche();
+        QList<qint64> ids;
+        for (int row = 0; row < w->sheet()->model()->rowCount(); ++row)
+            ids << w->sheet()->model()->identifierAt(row);
+        return ids;
+    };
+    // The variant sheet takes the text unfolded: St is not Saint.
+    select(Lyon);
+    QTest::mouseClick(f().btnAddVariante, Qt::LeftButton);
+    ASSERT_TRUE(w->sheet());
+    EXPECT_EQ(w->sheet()->caption()->text(), loc("KLLOC_ADD_VARIANTE").arg(QStringLiteral("Lyon")));
+    w->sheet()->setBeginsWith(true);
+    EXPECT_FALSE(offered("st").contains(StDenis));
+    EXPECT_TRUE(offered("saint").contains(StDenis));
+    w->sheet()->cancelSheet();
+    // The replacement sheet folds it, and names the place in full.
+    QTest::mouseClick(f().btnReplace, Qt::LeftButton);
+    ASSERT_TRUE(w->sheet());
+    EXPECT_EQ(w->sheet()->caption()->text(),
+        loc("KLLOC_LIEU_REMPLACEMENT_PAR_LIEU").arg(w->leLieu().strLieuComplet()));
+    EXPECT_NE(w->leLieu().strLieuComplet(), QStringLiteral("Lyon"));
+    EXPECT_TRUE(offered("st").contains(StDenis));
+    w->sheet()->cancelSheet();
 }
 
 TEST_F(KLDicoLieuxWindowControllerTest, ShowingAPlaceClearsAHidingSearch)

@@ -17,9 +17,12 @@
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
+#include "Medias/Fenetres/KLMediaViewerController.h"
+#include "Medias/KLMediaListe.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLMediaRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -155,6 +159,38 @@ TEST_F(KLDicoSourcesProgramTest, NewAndEditOpenTheSourceDialog)
     EXPECT_TRUE(list->isEnabled());
     EXPECT_EQ(dico->browser()->selectedRow(), 0);
     expectNoUnderDevelopmentNotice();
+}
+
+TEST_F(KLDicoSourcesProgramTest, TheDialogsCancelReloadsTheWindowsMediaStrip)
+{
+    ASSERT_TRUE(start());
+    choose("dicoSources");
+    KLDicoSourcesWindowController *dico = shownDictionary();
+    ASSERT_TRUE(dico);
+    dico->selectSourceById(registreID);
+    KLMediaViewerController *strip = dico->mediasController();
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(klWaitFor([&] { return strip->arrMedias() && strip->arrMedias()->count() == 0; }, kWaitMs));
+    auto *list = dico->window()->findChild<QTableView *>(QStringLiteral("tableViewListeSources"));
+    ASSERT_TRUE(list);
+    dico->window()->activateWindow();
+    QApplication::setActiveWindow(dico->window());
+    doubleClickRow(list, dico->browser()->rowOf(registreID), 2);
+    KLSaisieSourceWinController *dialog = waitForDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->laSource().codeID(), registreID);
+    // A picture attached while the dialog is open, and shown by the strip.
+    QTemporaryDir pictures;
+    klAttachMedia(*document, registreID, klPicture(pictures.filePath(QStringLiteral("acte.png"))));
+    strip->setProprietaire(registreID);
+    ASSERT_EQ(strip->arrMedias()->count(), 1);
+    // Cancel takes the dialog's changes back: the strip shows the source as it is again.
+    EXPECT_TRUE(end(dialog, false));
+    EXPECT_TRUE(KLRequeteMedias(document)
+                    .arrayCodeIDLiensMediasWithParams({ { QStringLiteral("Proprietaire"), registreID } })
+                    .isEmpty());
+    EXPECT_EQ(strip->arrMedias()->count(), 0) << "the strip is reloaded";
+    EXPECT_EQ(dico->browser()->selectedID(), registreID);
 }
 
 TEST_F(KLDicoSourcesProgramTest, AUsesDoubleClickGoesToTheCitingEventAndOnlyPrintingIsNotBuilt)
