@@ -14,7 +14,6 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Commun/GraphiquesStats/Fenetres/KLViewStats.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
-#include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -99,13 +98,7 @@ KLDicoLieuxWindowController::KLDicoLieuxWindowController(MyDocument *document)
     , m_form(std::make_unique<Ui::DicoLieux>())
     , m_lieu(document)
 {
-    auto *window = new KLWindow;
-    window->setObjectName(QStringLiteral("DicoLieux"));
-    setWindow(window);
-    auto *content = new QWidget(window);
-    m_form->setupUi(content);
-    KLFormLocalizer::localizeForm(content);
-    window->setCentralWidget(content);
+    QWidget *content = installForm(QStringLiteral("DicoLieux"), [this](QWidget *w) { m_form->setupUi(w); });
 
     // The list beside the details; the details over the tabs (uses,
     // variants, map) and over the histogram.
@@ -174,26 +167,11 @@ KLDicoLieuxWindowController::KLDicoLieuxWindowController(MyDocument *document)
     connect(f.btnLookup, &QPushButton::clicked, this, [this] { launchPlaceLookup(); });
 
     Frame frame;
-    frame.searchField = f.searchField;
+    frame.takeCommonWidgets(f);
+    frame.takeGroupWidgets(f);
     frame.list = f.tableViewListeLieux;
-    frame.counter = f.itemMenuSearch;
-    frame.onlyNonUsed = f.cbOnlyNonUsed;
-    frame.options = f.popUpOptions;
-    frame.note = f.textViewComment;
-    frame.notePrivee = f.cbNotePrivee;
     frame.btnFormat = f.btnFormat;
-    frame.mediaPlace = f.vueMediaViewer;
     frame.variantes = f.tableViewListeVariantes;
-    frame.principal = f.strPrincipal;
-    frame.stats = f.vueStats;
-    frame.btnNew = f.btnNew;
-    frame.btnEdit = f.btnEdit;
-    frame.btnRemove = f.btnRemove;
-    frame.btnPrint = f.btnPrint;
-    frame.btnReplace = f.btnReplace;
-    frame.btnAddVariante = f.btnAddVariante;
-    frame.btnRemoveVariante = f.btnRemoveVariante;
-    frame.btnRemoveGroup = f.btnRemoveGroup;
     // The fields follow the selection at once; the uses and the map follow
     // the frame's detail, which waits for the list's paint after a search.
     connect(this, &KLDictionaryWindow::currentEntryChanged, this, [this] {
@@ -209,7 +187,7 @@ KLDicoLieuxWindowController::KLDicoLieuxWindowController(MyDocument *document)
         map->initialiseCarteWithMap(kMapKind, m_lieu);
     majLieu();
 
-    window->resize(1160, 800);
+    window()->resize(1160, 800);
 }
 
 KLDicoLieuxWindowController::~KLDicoLieuxWindowController()

@@ -5,7 +5,6 @@
 #include "Dictionnaires/Fenetres/KLDictionaryWindow.h"
 #include "Dictionnaires/KLNameDictionaryRules.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
-#include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 
 #include <QWidget>
 
@@ -39,37 +38,16 @@ protected:
     // forms), its four split views, and hands the frame its widgets.
     template <class Form> void setUpForm(Form &f, const QString &name, const QString &prefix)
     {
-        auto *w = new KLWindow;
-        w->setObjectName(name);
-        setWindow(w);
-        auto *content = new QWidget(w);
-        f.setupUi(content);
-        KLFormLocalizer::localizeForm(content);
-        w->setCentralWidget(content);
-        w->resize(content->size());
+        QWidget *content = installForm(name, [&f](QWidget *w) { f.setupUi(w); });
+        window()->resize(content->size());
         assembleSplits(content, prefix, f.panelListe, f.panelDetail, f.panelUtilisations, f.panelVariantes,
             f.panelStats);
         Frame frame;
-        frame.searchField = f.searchField;
-        frame.counter = f.itemMenuSearch;
-        frame.onlyNonUsed = f.cbOnlyNonUsed;
-        frame.options = f.popUpOptions;
-        frame.note = f.textViewComment;
-        frame.notePrivee = f.cbNotePrivee;
-        frame.mediaPlace = f.vueMediaViewer;
+        frame.takeCommonWidgets(f);
+        frame.takeGroupWidgets(f);
         frame.uses = f.tableViewListeUtilisations;
         frame.usesCaption = f.txtFieldNombreUtilisations;
         frame.variantes = f.tableViewListeVariantes;
-        frame.principal = f.strPrincipal;
-        frame.stats = f.vueStats;
-        frame.btnNew = f.btnNew;
-        frame.btnEdit = f.btnEdit;
-        frame.btnRemove = f.btnRemove;
-        frame.btnPrint = f.btnPrint;
-        frame.btnReplace = f.btnReplace;
-        frame.btnAddVariante = f.btnAddVariante;
-        frame.btnRemoveVariante = f.btnRemoveVariante;
-        frame.btnRemoveGroup = f.btnRemoveGroup;
         m_pending = frame;
     }
     // The list and the name field, which the forms name after the kind;

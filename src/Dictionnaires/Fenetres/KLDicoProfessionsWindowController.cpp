@@ -8,7 +8,6 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Commun/GraphiquesStats/Fenetres/KLWordCloudTextField.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
-#include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 
 #include "ui_DicoProfessions.h"
@@ -61,14 +60,9 @@ KLDicoProfessionsWindowController::KLDicoProfessionsWindowController(MyDocument 
     : KLDictionaryWindow(document, std::make_unique<KLDicoProfessionsBrowser>(document), professionTexts())
     , m_form(std::make_unique<Ui::DicoProfessions>())
 {
-    auto *window = new KLWindow;
-    window->setObjectName(QStringLiteral("DicoProfessions"));
-    setWindow(window);
-    auto *content = new QWidget(window);
-    m_form->setupUi(content);
-    KLFormLocalizer::localizeForm(content);
-    window->setCentralWidget(content);
-    window->resize(content->size());
+    QWidget *content
+        = installForm(QStringLiteral("DicoProfessions"), [this](QWidget *w) { m_form->setupUi(w); });
+    window()->resize(content->size());
 
     // The three split views: the list beside the details; the details over
     // the uses and variants and over the histogram.
@@ -111,33 +105,18 @@ KLDicoProfessionsWindowController::KLDicoProfessionsWindowController(MyDocument 
         [this](const KLNotification &) { m_progress->hide(); });
 
     Frame frame;
-    frame.searchField = f.searchField;
+    frame.takeCommonWidgets(f);
+    frame.takeGroupWidgets(f);
     frame.list = f.tableViewListeProfessions;
-    frame.counter = f.itemMenuSearch;
-    frame.onlyNonUsed = f.cbOnlyNonUsed;
-    frame.options = f.popUpOptions;
     frame.nameField = f.textFieldProfession;
-    frame.note = f.textViewComment;
-    frame.notePrivee = f.cbNotePrivee;
-    frame.mediaPlace = f.vueMediaViewer;
     frame.uses = f.tableViewListeUtilisations;
     frame.usesCaption = f.txtFieldNombreUtilisations;
     frame.variantes = f.tableViewListVariantes;
-    frame.principal = f.strPrincipal;
-    frame.stats = f.vueStats;
-    frame.btnNew = f.btnNew;
-    frame.btnEdit = f.btnEdit;
-    frame.btnRemove = f.btnRemove;
-    frame.btnPrint = f.btnPrint;
-    frame.btnReplace = f.btnReplace;
-    frame.btnAddVariante = f.btnAddVariante;
-    frame.btnRemoveVariante = f.btnRemoveVariante;
-    frame.btnRemoveGroup = f.btnRemoveGroup;
     connect(this, &KLDictionaryWindow::currentEntryChanged, this,
         [this] { m_profession = std::make_unique<KLProfession>(currentEntry().codeID, mainDocument()); });
     setupFrame(frame);
 
-    window->resize(1120, 800);
+    window()->resize(1120, 800);
 }
 
 KLDicoProfessionsWindowController::~KLDicoProfessionsWindowController()

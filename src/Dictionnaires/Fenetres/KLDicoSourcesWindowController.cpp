@@ -15,7 +15,6 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
-#include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 #include "Outils/Plateforme/KLAlertService.h"
 
 #include "ui_DicoSources.h"
@@ -102,13 +101,7 @@ KLDicoSourcesWindowController::KLDicoSourcesWindowController(MyDocument *documen
     , m_form(std::make_unique<Ui::DicoSources>())
     , m_source(std::make_unique<KLSource>(document))
 {
-    auto *window = new KLWindow;
-    window->setObjectName(QStringLiteral("DicoSources"));
-    setWindow(window);
-    auto *content = new QWidget(window);
-    m_form->setupUi(content);
-    KLFormLocalizer::localizeForm(content);
-    window->setCentralWidget(content);
+    QWidget *content = installForm(QStringLiteral("DicoSources"), [this](QWidget *w) { m_form->setupUi(w); });
 
     // The three split views: the list beside the palette; in the palette the
     // details over the uses beside the media strip.
@@ -177,19 +170,10 @@ KLDicoSourcesWindowController::KLDicoSourcesWindowController(MyDocument *documen
     connect(f.btnReplace, &QPushButton::clicked, this, [this] { showSheetPickReplace(); });
 
     Frame frame;
-    frame.searchField = f.searchField;
+    frame.takeCommonWidgets(f);
     frame.list = f.tableViewListeSources;
-    frame.counter = f.itemMenuSearch;
-    frame.onlyNonUsed = f.cbOnlyNonUsed;
-    frame.note = f.textViewComment;
-    frame.notePrivee = f.cbNotePrivee;
     frame.btnFormat = f.btnFormat;
-    frame.mediaPlace = f.vueMediaViewer;
     frame.usesCaption = f.txtFieldNombreUtilisations;
-    frame.btnNew = f.btnNew;
-    frame.btnEdit = f.btnEdit;
-    frame.btnRemove = f.btnRemove;
-    frame.btnPrint = f.btnPrint;
     connect(browser(), &KLDictionaryBrowser::selectionChanged, this, [this] { fillFields(); });
     connect(this, &KLDictionaryWindow::currentEntryChanged, this, [this] { loadUses(); });
     setupFrame(frame);
@@ -200,7 +184,7 @@ KLDicoSourcesWindowController::KLDicoSourcesWindowController(MyDocument *documen
             togglePrivee(index.row());
     });
 
-    window->resize(1120, 760);
+    window()->resize(1120, 760);
 }
 
 KLDicoSourcesWindowController::~KLDicoSourcesWindowController()

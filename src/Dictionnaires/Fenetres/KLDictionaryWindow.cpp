@@ -16,6 +16,7 @@
 #include "Outils/Commun/GraphiquesStats/Fenetres/KLViewStats.h"
 #include "Outils/Commun/GraphiquesStats/Fenetres/KLViewStatsDataSource.h"
 #include "Outils/Commun/GraphiquesStats/KLPrepareStats.h"
+#include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -127,6 +128,18 @@ QString KLDictionaryWindow::loc(const QString &key) const
 }
 
 // --- Set-up ---------------------------------------------------------------------------
+
+QWidget *KLDictionaryWindow::installForm(const QString &name, const std::function<void(QWidget *)> &setUpUi)
+{
+    auto *window = new KLWindow;
+    window->setObjectName(name);
+    setWindow(window);
+    auto *content = new QWidget(window);
+    setUpUi(content);
+    KLFormLocalizer::localizeForm(content);
+    window->setCentralWidget(content);
+    return content;
+}
 
 void KLDictionaryWindow::setupFrame(const Frame &frame)
 {

@@ -96,6 +96,33 @@ public:
         QPushButton *btnReplace = nullptr, *btnAddVariante = nullptr, *btnRemoveVariante = nullptr,
                     *btnRemoveGroup = nullptr;
         QPushButton *btnFormat = nullptr; // the note's font panel
+
+        // The widgets every dictionary's form names alike.
+        template <class Form> void takeCommonWidgets(Form &f)
+        {
+            searchField = f.searchField;
+            counter = f.itemMenuSearch;
+            onlyNonUsed = f.cbOnlyNonUsed;
+            note = f.textViewComment;
+            notePrivee = f.cbNotePrivee;
+            mediaPlace = f.vueMediaViewer;
+            btnNew = f.btnNew;
+            btnEdit = f.btnEdit;
+            btnRemove = f.btnRemove;
+            btnPrint = f.btnPrint;
+        }
+        // Those of the dictionaries with variant groups, a histogram and
+        // the options menu.
+        template <class Form> void takeGroupWidgets(Form &f)
+        {
+            options = f.popUpOptions;
+            principal = f.strPrincipal;
+            stats = f.vueStats;
+            btnReplace = f.btnReplace;
+            btnAddVariante = f.btnAddVariante;
+            btnRemoveVariante = f.btnRemoveVariante;
+            btnRemoveGroup = f.btnRemoveGroup;
+        }
     };
 
     KLDictionaryWindow(MyDocument *document, std::unique_ptr<KLDictionaryBrowser> browser, Texts texts);
@@ -170,6 +197,9 @@ signals:
     void currentEntryChanged();
 
 protected:
+    // Makes the window, named after its form, and its content, laid out by
+    // setUpUi and localised; gives the content.
+    QWidget *installForm(const QString &name, const std::function<void(QWidget *content)> &setUpUi);
     // Wires the frame to the form's widgets; once, at the end of the
     // subclass's constructor. Runs the first search.
     void setupFrame(const Frame &frame);
