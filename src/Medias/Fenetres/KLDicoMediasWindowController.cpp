@@ -351,6 +351,7 @@ void KLDicoMediasWindowController::wire()
     });
     connect(f.textFieldDate, &QLineEdit::editingFinished, this, [this] { dateEditingFinished(); });
     KLNoteTextView::setUp(f.textViewComment);
+    f.textViewComment->setPlaceholderText(loc(QStringLiteral("KLLOC_DICO_MEDIAS_COMMENTAIRE")));
     f.textViewComment->installEventFilter(this);
     connect(f.textViewComment, &QTextEdit::cursorPositionChanged, this, [this] {
         if (!m_updating)
@@ -370,7 +371,7 @@ void KLDicoMediasWindowController::wire()
     usesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     usesTable->verticalHeader()->hide();
     usesTable->horizontalHeader()->setStretchLastSection(true);
-    usesTable->setColumnWidth(0, 110);
+    usesTable->setColumnWidth(0, 140);
     connect(usesTable, &QTableView::doubleClicked, this,
         [this](const QModelIndex &index) { doubleClicListeUtilisations(index.row()); });
 
