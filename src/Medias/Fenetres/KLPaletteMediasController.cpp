@@ -130,24 +130,26 @@ private:
 
 KLPaletteMediasController *KLPaletteMediasController::make(KLGestionPalettes *manager)
 {
-    auto *main = qobject_cast<KLGestionPalMainDoc *>(manager);
-    MyDocument *document = main && main->owner() ? main->owner()->document() : nullptr;
-    return new KLPaletteMediasController(document, manager);
+    // The main window's manager knows its document; any other gives none.
+    const auto *main = qobject_cast<KLGestionPalMainDoc *>(manager);
+    const KLMainDocPalettesOwner *owner = main ? main->owner() : nullptr;
+    return new KLPaletteMediasController(owner ? owner->document() : nullptr, manager);
 }
 
 KLPaletteMediasController::KLPaletteMediasController(MyDocument *document, KLGestionPalettes *manager)
     : KLExpandablePaletteController(paletteName, manager)
     , m_document(document)
+    , m_timer(new QTimer(this))
 {
     titre()->setText(KLStringCat::localizedStringForKey(paletteName));
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
+    // Typing reloads once the keys have paused for 0.2 s.
+    m_timer->callOnTimeout(this, [this] { loadListe(); });
     m_timer->setInterval(200);
-    connect(m_timer, &QTimer::timeout, this, [this] { loadListe(); });
+    m_timer->setSingleShot(true);
 
-    QWidget *content = buildContent();
-    setContenuBox(content);
-    loadBoxContent(content);
+    QWidget *form = buildContent();
+    setContenuBox(form);
+    loadBoxContent(form);
     auto &center = KLNotificationCenter::defaultCenter();
     center.addObserver(
         this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) { loadListe(&n); });
@@ -730,27 +732,40 @@ std::optional<QMenu *> KLPaletteMediasController::tableViewMenuForRow(KLTableVie
     return menuForIndex(row);
 }
 
+namespace
+{
+
+// The palette's answer to each media action of its menus.
+using MediaAction = void (*)(KLPaletteMediasController &palette, const QString &mediaPath);
+const QHash<QString, MediaAction> &mediaActions()
+{
+    static const QHash<QString, MediaAction> actions {
+        { KLMediaActions::togglePreviewPanel,
+            [](KLPaletteMediasController &p, const QString &) { p.togglePreviewPanel(); } },
+        { KLMediaActions::extract1media,
+            [](KLPaletteMediasController &p, const QString &path) { p.extract1media(path); } },
+        { KLMediaActions::localisation,
+            [](KLPaletteMediasController &p, const QString &) { p.localisation(); } },
+        { KLMediaActions::newMedia, [](KLPaletteMediasController &p, const QString &) { p.newMedia(); } },
+        { KLMediaActions::removeMedia,
+            [](KLPaletteMediasController &p, const QString &) { p.removeMedia(); } },
+        { KLMediaActions::replaceMedia,
+            [](KLPaletteMediasController &p, const QString &) { p.replaceMedia(); } },
+    };
+    return actions;
+}
+
+} // namespace
+
 bool KLPaletteMediasController::respondsToMediaAction(const QString &action) const
 {
-    return action == KLMediaActions::localisation || action == KLMediaActions::newMedia
-        || action == KLMediaActions::togglePreviewPanel || action == KLMediaActions::extract1media
-        || action == KLMediaActions::removeMedia || action == KLMediaActions::replaceMedia;
+    return mediaActions().contains(action);
 }
 
 void KLPaletteMediasController::performMediaAction(const QString &action, const QString &mediaPath)
 {
-    if (action == KLMediaActions::togglePreviewPanel)
-        togglePreviewPanel();
-    else if (action == KLMediaActions::extract1media)
-        extract1media(mediaPath);
-    else if (action == KLMediaActions::localisation)
-        localisation();
-    else if (action == KLMediaActions::newMedia)
-        newMedia();
-    else if (action == KLMediaActions::removeMedia)
-        removeMedia();
-    else if (action == KLMediaActions::replaceMedia)
-        replaceMedia();
+    if (const MediaAction perform = mediaActions().value(action))
+        perform(*this, mediaPath);
 }
 
 bool KLPaletteMediasController::tableViewKeyDown(KLTableView *table, QKeyEvent *event)

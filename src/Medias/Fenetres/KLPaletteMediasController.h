@@ -153,6 +153,7 @@ private:
     bool refusedDuringEntry() const;
 
     QPointer<MyDocument> m_document;
+    QTimer *m_timer = nullptr;
     std::unique_ptr<KLSaisieMediaWindow> m_edit;
     QList<qint64> m_codes;
     KLPaletteMediasModel *m_model = nullptr;
@@ -173,7 +174,6 @@ private:
     QToolButton *m_btnDelete = nullptr;
     QToolButton *m_btnDico = nullptr;
     QToolButton *m_btnEffacer = nullptr;
-    QTimer *m_timer = nullptr;
     QPointer<QMenu> m_menu;
     KLPreviewPanel *m_previewPanel = nullptr;
     bool m_searchBeginsWith = false;

@@ -9,6 +9,7 @@
 #include "Database/Objets DB/KLMedia.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
+#include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/KLImageBrowserModel.h"
@@ -322,6 +323,19 @@ TEST_F(KLPaletteMediasControllerTest, ThePreviewGivesTheSelectedMediaAndTheEditW
     EXPECT_EQ(palette->previewItemPath(0), KLMedia(pont, &doc()).filePathInPackage());
     EXPECT_TRUE(palette->previewItemPath(1).isEmpty());
     EXPECT_TRUE(palette->previewItemPath(-1).isEmpty());
+
+    // The space bar of the list shows the panel on the media, and hides it.
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    ASSERT_TRUE(panel);
+    palette->tableViewMedias()->setFocus();
+    QTest::keyClick(palette->tableViewMedias(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 2000));
+    EXPECT_EQ(panel->dataSource(), palette);
+    EXPECT_EQ(panel->shownPath(), palette->previewItemPath(0));
+    EXPECT_EQ(palette->previewPanel(), panel);
+    QTest::keyClick(palette->tableViewMedias(), Qt::Key_Space);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(palette->selectedCodeID(), pont) << "the space bar does not move the selection";
 
     // The dragged rows carry their package files and this family file.
     std::unique_ptr<QMimeData> data(palette->writeItems(palette->mediasBrowser(), { 0, 1 }));
