@@ -267,6 +267,50 @@ TEST_F(KLPaletteMediasControllerTest, DeletingAUsedMediaAsksAndItsUndoBringsTheL
     EXPECT_EQ(palette->arrayCodesMedias(), QList<qint64> { acte });
 }
 
+TEST_F(KLPaletteMediasControllerTest, AddingSelectsTheNewMediaUnlessTheCriteriaHideIt)
+{
+    loose(QStringLiteral("pont.png"));
+    reload();
+    klEndTurn();
+    int changes = 0;
+    const auto token = KLNotificationCenter::defaultCenter().addObserver(
+        KLDatabaseHasChanged, palette, [&](const KLNotification &) { ++changes; });
+
+    const QString acte = picture(QStringLiteral("acte.png"));
+    chooser.answer({ acte });
+    palette->btnAdd()->click();
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests.first().mode, KLFileChooserRequest::Mode::OpenFile);
+    ASSERT_EQ(palette->arrayCodesMedias().size(), 2);
+    EXPECT_EQ(palette->tableViewMedias()->model()->index(palette->selectedRow(), 0).data().toString(),
+        QStringLiteral("acte"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(count(QStringLiteral("LiensMedias")), QStringLiteral("0")) << "attached to nothing";
+
+    // The same file again is the same media; under the private criterion
+    // the new media is not listed: no selection, no announcement.
+    chooser.answer({ acte });
+    palette->newMedia();
+    EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("2"));
+    palette->popOptions()->setCurrentIndex(KLPaletteMediasListe::Prives);
+    emit palette->popOptions()->activated(KLPaletteMediasListe::Prives);
+    klEndTurn(); // each command is a step of its own
+    chooser.answer({ picture(QStringLiteral("ferme.png")) });
+    palette->newMedia();
+    EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("3"));
+    EXPECT_EQ(palette->selectedRow(), -1);
+    EXPECT_EQ(changes, 2);
+
+    // One undo takes the last addition away; a cancelled panel adds nothing.
+    klEndTurn();
+    doc().undoManager()->undo();
+    EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("2"));
+    chooser.answer(QStringList());
+    palette->newMedia();
+    EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("2"));
+    KLNotificationCenter::defaultCenter().removeObserver(token);
+}
+
 TEST_F(KLPaletteMediasControllerTest, DropsOnTheBrowserTakeFilesAndRefuseItsOwnAndOtherFilesMedia)
 {
     const qint64 pont = loose(QStringLiteral("pont.png"));
