@@ -5,6 +5,7 @@
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteWindowFixture.h"
 #include "Medias/Fenetres/KLPaletteMediasController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteDoubles.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
@@ -21,13 +22,6 @@
 namespace
 {
 using namespace KLScreenShots;
-
-class MediasOwner : public KLMainDocPalettesOwner
-{
-public:
-    MyDocument *document() const override { return doc; }
-    MyDocument *doc = nullptr;
-};
 
 TEST_F(KLScreens, MediasPalette)
 {
@@ -52,8 +46,8 @@ TEST_F(KLScreens, MediasPalette)
         const QString folder = root + QLatin1Char('/') + QString::fromLatin1(language);
         ASSERT_TRUE(QDir().mkpath(folder));
 
-        MediasOwner owner;
-        owner.doc = &familyDocument();
+        KLPaletteWindowOwner owner;
+        owner.m_document = &familyDocument();
         KLPaletteMakers makers;
         KLGestionPalMainDoc manager(&owner, QStringLiteral("KLMainDocPalettes"), makers);
         auto *medias = KLPaletteMediasController::make(&manager);

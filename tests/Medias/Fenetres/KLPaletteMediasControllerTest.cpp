@@ -12,6 +12,7 @@
 #include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "MainDocument/Palettes/Fenetres/KLPaletteWindowFixture.h"
 #include "Medias/KLImageBrowserModel.h"
 #include "Medias/KLMediaDrag.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -43,13 +44,6 @@
 namespace
 {
 
-class DocumentOwner : public KLMainDocPalettesOwner
-{
-public:
-    MyDocument *document() const override { return doc; }
-    MyDocument *doc = nullptr;
-};
-
 class KLPaletteMediasControllerTest : public KLShippedFamilyFileFixture
 {
 protected:
@@ -58,7 +52,7 @@ protected:
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
         seed(QStringLiteral("INSERT INTO Individus (CodeID, Prenoms, Sexe) VALUES (10, 'Anne', 110);"));
-        owner.doc = &doc();
+        owner.m_document = &doc();
         manager = std::make_unique<KLGestionPalMainDoc>(&owner, QStringLiteral("KLMainDocPalettes"), makers);
         window = std::make_unique<QWidget>();
         window->resize(220, 600);
@@ -110,7 +104,7 @@ protected:
     }
 
     KLScriptedFileChooser chooser;
-    DocumentOwner owner;
+    KLPaletteWindowOwner owner;
     KLPaletteMakers makers;
     std::unique_ptr<KLGestionPalMainDoc> manager;
     std::unique_ptr<QWidget> window;
