@@ -8,6 +8,7 @@
 #include "MainDocument/Palettes/Fenetres/KLPaletteNavigationController.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteSourcesController.h"
 #include "MainDocument/Resume/Fenetres/KLPaletteResumeController.h"
+#include "Medias/Fenetres/KLPaletteMediasController.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteMakers.h"
 
 namespace KLMainDocContentPalettes
@@ -31,6 +32,8 @@ void registerMakers(KLPaletteMakers &makers)
         [](KLGestionPalettes *m) { return KLPaletteListeIndisController::make(m); });
     makers.add(QStringLiteral("KLLOC_PALETTE_RESUME"),
         [](KLGestionPalettes *m) { return KLPaletteResumeController::make(m); });
+    makers.add(QStringLiteral("KLLOC_PALETTE_MEDIAS"),
+        [](KLGestionPalettes *m) { return KLPaletteMediasController::make(m); });
 }
 
 } // namespace KLMainDocContentPalettes

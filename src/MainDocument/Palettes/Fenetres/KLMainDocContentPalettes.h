@@ -3,7 +3,7 @@
 class KLPaletteMakers;
 
 // The content palettes of a family file's main window (individuals, links,
-// navigation, favourites, places, sources, dates, summary), registered by their
+// navigation, favourites, places, sources, dates, summary, media), registered by their
 // palette names with the makers that the window's palette manager serves.
 namespace KLMainDocContentPalettes
 {
