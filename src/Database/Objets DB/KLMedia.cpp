@@ -514,3 +514,56 @@ KLResult<void> KLMedia::setBDateSave(const QString &typed)
         m_dateGed = former;
     return saved;
 }
+
+// --- Files prepared off the GUI thread -------------------------------------------------------
+
+KLMedia::PreparedFile KLMedia::prepareFile(const QString &path)
+{
+    PreparedFile prepared;
+    prepared.path = path;
+    const QString name = KLMediaFiles::baseName(
+        KLStringCat::escapeCaracteresInterditsFichiersWindows(QFileInfo(path).fileName()));
+    prepared.fileName = name;
+    const QString extension = extensionOf(name);
+    if (name.isEmpty() || !isImageExtension(extension.toLower()) || extension == QLatin1String("pdf"))
+        return prepared;
+    // Decoded once: the package copy and the thumbnail come from the same
+    // picture. A picture that does not decode keeps its own bytes and name.
+    const QImage image = readImage(path);
+    if (image.isNull())
+        return prepared;
+    prepared.fileName = withoutExtension(name) + QStringLiteral(".jpg");
+    const auto data = createCompressedPicture(image, kPackageImageSize, kPackageImageCompression);
+    if (data && data->size() < QFileInfo(path).size())
+        prepared.packageData = *data;
+    if (const auto thumbnail = createCompressedPicture(image, kThumbnailSize, kThumbnailCompression))
+        prepared.thumbnail = *thumbnail;
+    return prepared;
+}
+
+KLResult<void> KLMedia::saveNewMediaWithUndo(const PreparedFile &prepared)
+{
+    if (!mainDocument())
+        return noDocumentError();
+    setCodeID(0);
+    setStored(false);
+    m_originalFilePath = prepared.path;
+    m_fileName = prepared.fileName.isEmpty() ? packageFileNameFor(prepared.path) : prepared.fileName;
+    _makeFileNameUCD();
+    _makeFilePathUCD();
+    m_dateTri = KLDate::sdnFromGedcom(m_dateGed, QString());
+    KLRequeteMedias requete(mainDocument());
+    if (const auto saved = requete.saveMedia(*this, true, SaveMode::Normal); !saved)
+        return saved;
+    const QString package = packagePath();
+    const bool installed = prepared.packageData.isEmpty()
+        ? isRegularFile(prepared.path)
+            && KLMediaFiles::installFile(package, codeID(), m_fileName, prepared.path)
+        : KLMediaFiles::installData(package, codeID(), m_fileName, prepared.packageData);
+    if (installed && !prepared.thumbnail.isEmpty())
+        requete.insertVignetteForMediasID(codeID(), prepared.thumbnail);
+    // A copy that could not be written is made the ordinary way.
+    if (!installed)
+        vignette();
+    return {};
+}
