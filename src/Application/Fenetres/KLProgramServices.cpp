@@ -26,6 +26,7 @@
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "MainDocument/RechercheNumero/Fenetres/KLRechercheNumeroController.h"
+#include "Medias/Fenetres/KLDicoMediasWindowController.h"
 #include "Medias/Fenetres/KLMediasLocaterController.h"
 #include "Medias/Fenetres/KLMediasSubsystemFactory.h"
 #include "Medias/Fenetres/KLSaisieMediaModalWinController.h"
@@ -208,6 +209,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLDicoPrenomsWindowController::Maker, KLDicoPrenomsWindowMaker> dicoPrenoms;
     KLMaker<KLDicoSourcesWindowController::Maker, KLDicoSourcesWindowMaker> dicoSources;
     KLMaker<KLDicoLieuxWindowController::Maker, KLDicoLieuxWindowMaker> dicoLieux;
+    KLMaker<KLDicoMediasWindowController::Maker, KLDicoMediasWindowMaker> dicoMedias;
     KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;
 
     // The application's own windows and its controller, made last and gone first.
