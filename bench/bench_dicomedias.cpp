@@ -164,7 +164,7 @@ void importedOnce()
 QList<QVariantMap> searchRows()
 {
     KLREquesterMedia requester(&document(), true);
-    requester.addColonne(KLColonne(201, true));
+    requester.addColonnes({ KLColonne(201, true), KLColonne(202, false) });
     auto rows = requester.resultRows({ { 201, true } });
     requester.free();
     if (!rows || rows.value().size() != kPictures)
