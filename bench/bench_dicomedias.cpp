@@ -14,6 +14,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLMediaFiles.h"
 #include "Database/Requetes/Requester/KLREquesterMedia.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/KLImageBrowserModel.h"
@@ -128,9 +129,9 @@ void measureImportFloor(benchmark::State &state)
             f.thumbnail = KLMedia::createCompressedPicture(
                 image, KLMedia::kThumbnailSize, KLMedia::kThumbnailCompression)
                               .value_or(QByteArray());
-            QFile copy(out + QLatin1Char('/') + QFileInfo(path).fileName());
-            if (copy.open(QIODevice::WriteOnly))
-                copy.write(f.copy);
+            // Written as a package copy is: flushed to disk, then renamed.
+            const qint64 folder = QFileInfo(path).completeBaseName().mid(6).toLongLong() + 1;
+            KLMediaFiles::installData(out, folder, QFileInfo(path).fileName(), f.copy);
             return f;
         });
         {

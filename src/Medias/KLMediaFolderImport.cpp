@@ -20,6 +20,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
+#include <vector>
 
 namespace
 {
@@ -97,6 +98,12 @@ KLMediaFolderImport::Result KLMediaFolderImport::importFiles(
         QFuture<KLMedia::PreparedFile> prepared;
     };
     std::deque<Pending> ahead;
+    struct Write {
+        qint64 codeID;
+        QFuture<bool> installed;
+    };
+    std::vector<Write> writes;
+    const QString package = m_document->packagePath();
     qsizetype next = 0;
     auto fill = [&] {
         while (next < paths.size() && qsizetype(ahead.size()) < m_lookAhead) {
@@ -142,11 +149,17 @@ KLMediaFolderImport::Result KLMediaFolderImport::importFiles(
                         KLMedia(codeID, m_document).updateMediaWithFilePath(pending.path);
                     } else {
                         KLMedia media(m_document);
-                        if (const auto saved = media.saveNewMediaWithUndo(pending.prepared.result()); saved)
+                        const KLMedia::PreparedFile prepared = pending.prepared.result();
+                        if (const auto saved = media.saveNewMediaWithUndo(prepared, false); saved) {
                             codeID = media.codeID();
-                        else
+                            // The package copy is written on the pool, beside the decoding.
+                            writes.push_back({ codeID,
+                                QtConcurrent::run(pool, &KLMedia::installPreparedFile, package, codeID,
+                                    media.fileName(), prepared) });
+                        } else {
                             qWarning().noquote() << "The media of" << pending.path
                                                  << "could not be saved:" << saved.error().detail;
+                        }
                     }
                 } else {
                     codeID = KLDicoMediasActions::createMedia(m_document, pending.path);
@@ -171,6 +184,14 @@ KLMediaFolderImport::Result KLMediaFolderImport::importFiles(
                     pending.prepared.waitForFinished();
             }
             ahead.clear();
+            // Every copy is written before the records are; a copy that
+            // failed is made the ordinary way.
+            for (Write &write : writes) {
+                write.installed.waitForFinished();
+                if (!write.installed.result())
+                    KLMedia(write.codeID, m_document).finishPreparedFile(false);
+            }
+            writes.clear();
             if (!tx.commit()) {
                 result.failed = true;
                 result.medias.clear();

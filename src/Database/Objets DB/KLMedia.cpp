@@ -541,7 +541,7 @@ KLMedia::PreparedFile KLMedia::prepareFile(const QString &path)
     return prepared;
 }
 
-KLResult<void> KLMedia::saveNewMediaWithUndo(const PreparedFile &prepared)
+KLResult<void> KLMedia::saveNewMediaWithUndo(const PreparedFile &prepared, bool install)
 {
     if (!mainDocument())
         return noDocumentError();
@@ -555,15 +555,24 @@ KLResult<void> KLMedia::saveNewMediaWithUndo(const PreparedFile &prepared)
     KLRequeteMedias requete(mainDocument());
     if (const auto saved = requete.saveMedia(*this, true, SaveMode::Normal); !saved)
         return saved;
-    const QString package = packagePath();
-    const bool installed = prepared.packageData.isEmpty()
-        ? isRegularFile(prepared.path)
-            && KLMediaFiles::installFile(package, codeID(), m_fileName, prepared.path)
-        : KLMediaFiles::installData(package, codeID(), m_fileName, prepared.packageData);
-    if (installed && !prepared.thumbnail.isEmpty())
+    if (!prepared.thumbnail.isEmpty())
         requete.insertVignetteForMediasID(codeID(), prepared.thumbnail);
-    // A copy that could not be written is made the ordinary way.
+    if (install)
+        finishPreparedFile(installPreparedFile(packagePath(), codeID(), m_fileName, prepared));
+    return {};
+}
+
+bool KLMedia::installPreparedFile(
+    const QString &packagePath, qint64 codeID, const QString &fileName, const PreparedFile &prepared)
+{
+    if (prepared.packageData.isEmpty())
+        return isRegularFile(prepared.path)
+            && KLMediaFiles::installFile(packagePath, codeID, fileName, prepared.path);
+    return KLMediaFiles::installData(packagePath, codeID, fileName, prepared.packageData);
+}
+
+void KLMedia::finishPreparedFile(bool installed)
+{
     if (!installed)
         vignette();
-    return {};
 }

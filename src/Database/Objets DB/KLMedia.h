@@ -107,8 +107,16 @@ public:
     // is touched): the same copy and thumbnail the save would make.
     static PreparedFile prepareFile(const QString &path);
     // Saves this as a new media of the prepared file with undo, then writes
-    // its package copy and its thumbnail.
-    KLResult<void> saveNewMediaWithUndo(const PreparedFile &prepared);
+    // its package copy and its thumbnail. Without installing, the copy is
+    // left to installPreparedFile (on any thread) and then to
+    // finishPreparedFile.
+    KLResult<void> saveNewMediaWithUndo(const PreparedFile &prepared, bool install = true);
+    // Writes the prepared copy into the media's folder of the package.
+    static bool installPreparedFile(
+        const QString &packagePath, qint64 codeID, const QString &fileName, const PreparedFile &prepared);
+    // After installPreparedFile: a copy that could not be written is made the
+    // ordinary way.
+    void finishPreparedFile(bool installed);
 
     // Sets the original path from a path written in a GEDCOM file: an
     // existing file's path as it is, else the path rewritten with "/"
