@@ -275,46 +275,49 @@ void KLDicoMediasWindowController::removeMedia()
     });
 }
 
+namespace
+{
+
+// The texts of a removal of every media of a kind: none, one, several.
+struct RemovalTexts {
+    const char *none;
+    const char *one;
+    const char *several;
+};
+
+} // namespace
+
 void KLDicoMediasWindowController::removeUnused()
 {
-    if (!m_document)
-        return;
-    const QList<qint64> unused = KLDicoMediasActions::unusedMedias(m_document);
-    const QString title = locOr("KLLOC_REMOVE_MEDIAS", "xxxSuppression de médias");
-    if (unused.isEmpty()) {
-        KLAlertService::open(KLAlertRequest::Style::Warning, title,
-            locOr("KLLOC_REMOVE_NO_UNUSED_MEDIAS_MSG", "xxxIl n'y a aucun média non utilisé à supprimer"));
-        return;
-    }
-    const QString text = unused.size() == 1
-        ? locOr("KLLOC_REMOVE_UNUSED_MEDIAS_ONE_MSG",
-            "xxxVoulez-vous réellement surpprimer le média “%1” qui n'est pas utilisé ?")
-              .arg(KLMedia(unused.first(), m_document).fileName())
-        : locOr("KLLOC_REMOVE_UNUSED_MEDIAS_MSG",
-            "xxxIl y a %1 médias non utilisés.\nVoulez-vous les supprimer ?")
-              .arg(unused.size());
-    confirmRemoval(title, text, unused, false);
+    if (m_document)
+        askRemoval(KLDicoMediasActions::unusedMedias(m_document), false);
 }
 
 void KLDicoMediasWindowController::removeUnfinded()
 {
-    if (!m_document)
-        return;
-    const QList<qint64> missing = KLDicoMediasActions::missingMedias(m_document);
+    if (m_document)
+        askRemoval(KLDicoMediasActions::missingMedias(m_document), true);
+}
+
+void KLDicoMediasWindowController::askRemoval(const QList<qint64> &medias, bool onlyMissing)
+{
+    static const RemovalTexts unused { "KLLOC_REMOVE_NO_UNUSED_MEDIAS_MSG",
+        "KLLOC_REMOVE_UNUSED_MEDIAS_ONE_MSG", "KLLOC_REMOVE_UNUSED_MEDIAS_MSG" };
+    static const RemovalTexts missing { "KLLOC_REMOVE_NO_UNFINDED_MEDIAS_MSG",
+        "KLLOC_REMOVE_UNFINDED_MEDIAS_ONE_MSG", "KLLOC_REMOVE_UNFINDED_MEDIAS_MSG" };
+    const RemovalTexts &keys = onlyMissing ? missing : unused;
     const QString title = locOr("KLLOC_REMOVE_MEDIAS", "xxxSuppression de médias");
-    if (missing.isEmpty()) {
+    if (medias.isEmpty()) {
         KLAlertService::open(KLAlertRequest::Style::Warning, title,
-            locOr("KLLOC_REMOVE_NO_UNFINDED_MEDIAS_MSG", "xxxIl n'y a aucun média non utilisé à supprimer"));
+            locOr(keys.none, "xxxIl n'y a aucun média non utilisé à supprimer"));
         return;
     }
-    const QString text = missing.size() == 1
-        ? locOr("KLLOC_REMOVE_UNFINDED_MEDIAS_ONE_MSG",
-            "xxxVoulez-vous réellement surpprimer le média “%1” qui n'est pas utilisé ?")
-              .arg(KLMedia(missing.first(), m_document).fileName())
-        : locOr("KLLOC_REMOVE_UNFINDED_MEDIAS_MSG",
-            "xxxIl y a %1 médias non utilisés.\nVoulez-vous les supprimer ?")
-              .arg(missing.size());
-    confirmRemoval(title, text, missing, true);
+    const QString text = medias.size() == 1
+        ? locOr(keys.one, "xxxVoulez-vous réellement surpprimer le média “%1” qui n'est pas utilisé ?")
+              .arg(KLMedia(medias.first(), m_document).fileName())
+        : locOr(keys.several, "xxxIl y a %1 médias non utilisés.\nVoulez-vous les supprimer ?")
+              .arg(medias.size());
+    confirmRemoval(title, text, medias, onlyMissing);
 }
 
 void KLDicoMediasWindowController::confirmRemoval(

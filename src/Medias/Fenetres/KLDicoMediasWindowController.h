@@ -288,7 +288,9 @@ private:
     void postChange(const void *sender);
     // Selects the listed media alone in the grid (the list follows).
     void selectInGrid(int index);
-    // Asks before removing the media, then removes them as one undo step.
+    // Tells there is none, or asks before removing the media (unused ones,
+    // or those whose copy is missing), then removes them as one undo step.
+    void askRemoval(const QList<qint64> &medias, bool onlyMissing);
     void confirmRemoval(
         const QString &title, const QString &text, const QList<qint64> &medias, bool onlyMissing);
     // Closes and drops an entry window opened from the uses, then refreshes.
