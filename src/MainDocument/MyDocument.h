@@ -72,6 +72,7 @@ class KLUnion;
 class KLIndiNavigation;
 class KLIndiNavigationWindow;
 struct KLIndividuDeletion;
+struct KLMediaDeletion;
 struct KLUnionDeletion;
 class KLCentrePersonNavigation;
 class KLIntegrityCheck;
@@ -301,10 +302,10 @@ public:
     qint64 idMediaWithMediaPath(const QString &path) const;
     // A media that was created: deleted again (its links with it).
     void undoNewMedia(const KLMedia &media);
-    // A media as it stood before a change, or deleted: saved back (a deleted
-    // media comes back without its links).
+    // A media as it stood before a change: saved back.
     void undoUpdateMedia(const KLMedia &media);
-    void undoDeleteMedia(const KLMedia &media);
+    // A media that was deleted: put back with its links and its thumbnail.
+    void undoDeleteMedia(const KLMediaDeletion &deletion);
     // A media link that was created: deleted again; changed or deleted:
     // saved back.
     void undoNewLienMedia(const KLLienMedia &lien);

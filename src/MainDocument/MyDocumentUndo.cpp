@@ -208,9 +208,10 @@ void MyDocument::undoUpdateMedia(const KLMedia &media)
     postDatabaseHasChanged(this);
 }
 
-void MyDocument::undoDeleteMedia(const KLMedia &media)
+void MyDocument::undoDeleteMedia(const KLMediaDeletion &deletion)
 {
-    undoUpdateMedia(media);
+    writeLocked(*this, "the deleted media", [&] { return KLRequeteMedias(this).undoDeleteMedia(deletion); });
+    postDatabaseHasChanged(this);
 }
 
 void MyDocument::undoNewLienMedia(const KLLienMedia &lien)

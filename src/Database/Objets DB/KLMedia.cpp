@@ -514,3 +514,65 @@ KLResult<void> KLMedia::setBDateSave(const QString &typed)
         m_dateGed = former;
     return saved;
 }
+
+// --- Files prepared off the GUI thread -------------------------------------------------------
+
+KLMedia::PreparedFile KLMedia::prepareFile(const QString &path)
+{
+    PreparedFile prepared;
+    prepared.path = path;
+    const QString name = KLMediaFiles::baseName(
+        KLStringCat::escapeCaracteresInterditsFichiersWindows(QFileInfo(path).fileName()));
+    prepared.fileName = name;
+    const QString extension = extensionOf(name);
+    if (name.isEmpty() || !isImageExtension(extension.toLower()) || extension == QLatin1String("pdf"))
+        return prepared;
+    // Decoded once: the package copy and the thumbnail come from the same
+    // picture. A picture that does not decode keeps its own bytes and name.
+    const QImage image = readImage(path);
+    if (image.isNull())
+        return prepared;
+    prepared.fileName = withoutExtension(name) + QStringLiteral(".jpg");
+    const auto data = createCompressedPicture(image, kPackageImageSize, kPackageImageCompression);
+    if (data && data->size() < QFileInfo(path).size())
+        prepared.packageData = *data;
+    if (const auto thumbnail = createCompressedPicture(image, kThumbnailSize, kThumbnailCompression))
+        prepared.thumbnail = *thumbnail;
+    return prepared;
+}
+
+KLResult<void> KLMedia::saveNewMediaWithUndo(const PreparedFile &prepared, bool install)
+{
+    if (!mainDocument())
+        return noDocumentError();
+    setCodeID(0);
+    setStored(false);
+    m_originalFilePath = prepared.path;
+    m_fileName = prepared.fileName.isEmpty() ? packageFileNameFor(prepared.path) : prepared.fileName;
+    _makeFileNameUCD();
+    _makeFilePathUCD();
+    m_dateTri = KLDate::sdnFromGedcom(m_dateGed, QString());
+    KLRequeteMedias requete(mainDocument());
+    if (const auto saved = requete.saveMedia(*this, true, SaveMode::Normal); !saved)
+        return saved;
+    if (!prepared.thumbnail.isEmpty())
+        requete.insertVignetteForMediasID(codeID(), prepared.thumbnail);
+    if (install)
+        finishPreparedFile(installPreparedFile(packagePath(), codeID(), m_fileName, prepared));
+    return {};
+}
+
+bool KLMedia::installPreparedFile(
+    const QString &packagePath, qint64 codeID, const QString &fileName, const PreparedFile &prepared)
+{
+    if (prepared.packageData.isEmpty())
+        return isRegularFile(prepared.path)
+            && KLMediaFiles::installFile(packagePath, codeID, fileName, prepared.path);
+    return KLMediaFiles::installData(packagePath, codeID, fileName, prepared.packageData);
+}
+
+void KLMedia::finishPreparedFile(bool installed)
+{
+    if (!installed)
+        vignette();
+}

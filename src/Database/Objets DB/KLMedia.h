@@ -93,6 +93,31 @@ public:
     // the chosen path (empty when cancelled), after replacing when asked.
     static QString replaceMediaWithOpenPanel(KLMedia &media, bool andSave);
 
+    // --- Files prepared off the GUI thread (a folder import) ----------------
+    // What a new media of an outside file writes into the package: the name
+    // of its copy, the copy's bytes (empty: the file is copied as it is) and
+    // the thumbnail (empty: none is stored).
+    struct PreparedFile {
+        QString path;
+        QString fileName;
+        QByteArray packageData;
+        QByteArray thumbnail;
+    };
+    // Reads the file and decodes an image once, on any thread (no document
+    // is touched): the same copy and thumbnail the save would make.
+    static PreparedFile prepareFile(const QString &path);
+    // Saves this as a new media of the prepared file with undo, then writes
+    // its package copy and its thumbnail. Without installing, the copy is
+    // left to installPreparedFile (on any thread) and then to
+    // finishPreparedFile.
+    KLResult<void> saveNewMediaWithUndo(const PreparedFile &prepared, bool install = true);
+    // Writes the prepared copy into the media's folder of the package.
+    static bool installPreparedFile(
+        const QString &packagePath, qint64 codeID, const QString &fileName, const PreparedFile &prepared);
+    // After installPreparedFile: a copy that could not be written is made the
+    // ordinary way.
+    void finishPreparedFile(bool installed);
+
     // Sets the original path from a path written in a GEDCOM file: an
     // existing file's path as it is, else the path rewritten with "/"
     // separators ("C:\Photos\a.jpg" gives "/C/Photos/a.jpg").

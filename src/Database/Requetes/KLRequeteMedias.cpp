@@ -154,24 +154,89 @@ KLResult<void> KLRequeteMedias::deleteRows(const KLRecord &before, const QString
     return {};
 }
 
+namespace
+{
+
+// The rows that go with a media, in the order in which the undo puts them
+// back (the media before its links).
+const QList<std::pair<QString, QString>> &ownedByMedia()
+{
+    static const QList<std::pair<QString, QString>> owned {
+        { QStringLiteral("Medias"), QStringLiteral("CodeID = ?1") },
+        { QStringLiteral("LiensMedias"), QStringLiteral("XrefMedia = ?1") },
+        { QStringLiteral("MediasVignette"), QStringLiteral("CodeID = ?1") },
+    };
+    return owned;
+}
+
+} // namespace
+
 KLResult<void> KLRequeteMedias::deleteMedia(qint64 codeID, bool withUndo)
 {
     MyDocument *document = mainDocument();
-    if (!document)
+    const auto db = connection();
+    if (!document || !db)
         return noDocument();
     QMutexLocker documentLock(&document->documentLock());
-    const KLMedia before(codeID, document);
-    KLUndoManager *undo = withUndo ? document->undoManager() : nullptr;
-    return deleteRows(
-        before, QStringLiteral("media"),
-        [&] {
-            return executeSQL(QStringLiteral("DELETE FROM LiensMedias WHERE XrefMedia = ?"), { id(codeID) })
-                && executeSQL(QStringLiteral("DELETE FROM Medias WHERE CodeID = ?"), { id(codeID) })
-                && executeSQL(QStringLiteral("DELETE FROM MediasVignette WHERE CodeID = ?"), { id(codeID) });
-        },
-        undo ? UndoRegistration(
-            [=] { undo->registerUndoWithTarget(document, &MyDocument::undoDeleteMedia, before); })
-             : UndoRegistration());
+    if (!isCodeIDInTable(mediasTable, codeID))
+        return klError(KLErrorCode::RecordDeleted, {}, QStringLiteral("no media %1").arg(codeID));
+    KLMediaDeletion deletion;
+    deletion.codeID = codeID;
+    const QVariantList self { id(codeID) };
+    {
+        KLTransaction tx(db);
+        if (!tx)
+            return writeFailed(db, QStringLiteral("begin"));
+        for (const auto &[table, condition] : ownedByMedia()) {
+            auto rows = KLRowSnapshot::rows(db, table, condition, self);
+            if (!rows)
+                return writeFailed(db, QStringLiteral("read ") + table);
+            deletion.deleted << *rows;
+        }
+        for (auto it = ownedByMedia().crbegin(); it != ownedByMedia().crend(); ++it) {
+            if (!executeSQL(QStringLiteral("DELETE FROM %1 WHERE %2").arg(it->first, it->second), self))
+                return writeFailed(db, QStringLiteral("delete from ") + it->first);
+        }
+        if (!tx.commit())
+            return writeFailed(db, QStringLiteral("commit"));
+    }
+    if (withUndo) {
+        if (KLUndoManager *undo = document->undoManager())
+            undo->registerUndoWithTarget(document, &MyDocument::undoDeleteMedia, deletion);
+    }
+    return {};
+}
+
+KLResult<void> KLRequeteMedias::undoDeleteMedia(const KLMediaDeletion &deletion)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!document || !db)
+        return noDocument();
+    QMutexLocker documentLock(&document->documentLock());
+    {
+        KLTransaction tx(db);
+        if (!tx)
+            return writeFailed(db, QStringLiteral("begin"));
+        if (isCodeIDInTable(mediasTable, deletion.codeID))
+            return klError(KLErrorCode::RecordWriteFailed, {},
+                QStringLiteral("the media %1 is already in the file").arg(deletion.codeID));
+        // A link whose identifier went to another row since stays out.
+        QList<KLStoredRow> rows;
+        for (const KLStoredRow &row : deletion.deleted) {
+            if (row.table == QLatin1String("LiensMedias")
+                && isCodeIDInTable(row.table, row.columns.value(QStringLiteral("CodeID")).toLongLong()))
+                continue;
+            rows << row;
+        }
+        if (!KLRowSnapshot::restore(*this, rows))
+            return writeFailed(db, QStringLiteral("put the media back"));
+        if (!tx.commit())
+            return writeFailed(db, QStringLiteral("commit"));
+    }
+    if (KLUndoManager *undo = document->undoManager())
+        undo->registerUndoWithTarget(document, &MyDocument::undoNewMedia, KLMedia(deletion.codeID, document));
+    return {};
 }
 
 KLResult<qint64> KLRequeteMedias::codeIDMedia(KLMedia &m)

@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequete.h"
+#include "Database/Requetes/KLRowSnapshot.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +17,13 @@
 class KLLienMedia;
 class KLMedia;
 class KLUndoManager;
+
+// A media as it stood when it was deleted: its row, its links and its
+// thumbnail, taken whole so that the undo puts them back as they were.
+struct KLMediaDeletion {
+    qint64 codeID = 0;
+    QList<KLStoredRow> deleted;
+};
 
 // Data access for media records, their thumbnails and their links to owners
 // (order, main image, counters), and files attached as media. Created for
@@ -44,10 +52,14 @@ public:
     KLResult<void> saveMedia(
         KLMedia &media, bool withUndo, KLRecord::SaveMode mode = KLRecord::SaveMode::Normal);
     bool loadMedia(KLMedia &media, qint64 codeID);
-    // Deletes the media's links, its row and its thumbnail; with undo the
-    // media is registered to be put back (its links are not). Its package
-    // copy is left in place.
+    // Deletes the media's links, its row and its thumbnail; with undo they
+    // are registered to be put back whole, links included. Its package copy
+    // is left in place.
     KLResult<void> deleteMedia(qint64 codeID, bool withUndo);
+    // Puts a deleted media back with its links and its thumbnail, in one
+    // transaction; refused when the identifier is in use again. Registers
+    // the media as a new one (its redo deletes it again).
+    KLResult<void> undoDeleteMedia(const KLMediaDeletion &deletion);
     // The media of exactly the record's original path, created (without
     // undo) when there is none.
     KLResult<qint64> codeIDMedia(KLMedia &media);

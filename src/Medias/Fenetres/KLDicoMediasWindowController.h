@@ -23,6 +23,7 @@
 class KLImageBrowserModel;
 class KLImageObjectItem;
 class KLMedia;
+class KLMediaMenuTarget;
 class KLTableView;
 class KLTextField;
 class MyDocument;
@@ -281,4 +282,22 @@ private:
     bool m_updating = false;
     bool m_refusing = false;
     bool m_closingSelf = false;
+
+    // --- The commands' own state (KLDicoMediasWindowCommands.cpp) -----------------------
+    // Posts "KLDatabaseHasChanged" with the document's URL.
+    void postChange(const void *sender);
+    // Selects the listed media alone in the grid (the list follows).
+    void selectInGrid(int index);
+    // Tells there is none, or asks before removing the media (unused ones,
+    // or those whose copy is missing), then removes them as one undo step.
+    void askRemoval(const QList<qint64> &medias, bool onlyMissing);
+    void confirmRemoval(
+        const QString &title, const QString &text, const QList<qint64> &medias, bool onlyMissing);
+    // Closes and drops an entry window opened from the uses, then refreshes.
+    template <typename Window> void handBack(std::unique_ptr<Window> &window);
+    QMenu *contextMenu(const QString &path, const QString &name, const QString &originalPath);
+    // The selected rows of the shown view, in list order.
+    QList<int> previewRows() const;
+    std::shared_ptr<KLMediaMenuTarget> m_menuTarget;
+    QPointer<QMenu> m_contextMenu;
 };

@@ -294,12 +294,31 @@ TEST_F(KLRequeteMediasTest, LinksUndoAndStampTheirMedia)
     ASSERT_TRUE(r.insertVignetteForMediasID(m, "thumb 2"));
     EXPECT_EQ(
         dumpTable(QStringLiteral("MediasVignette")), QStringList { QStringLiteral("%1|thumb 2").arg(m) });
+    ASSERT_TRUE(r.addLienMediaforProprietaire(owner, m).ok());
+    const qint64 other = klNewPerson(doc(), QStringLiteral("Paul"));
+    ASSERT_TRUE(r.addLienMediaforProprietaire(other, m).ok());
+    ASSERT_TRUE(r.changeImagePrincipale(m, other, false).ok());
+    klEndTurn();
+    const QStringList linksBefore = dumpTable(QStringLiteral("LiensMedias"));
+    const QStringList rowBefore = dumpTable(QStringLiteral("Medias"));
+    ASSERT_EQ(linksBefore.size(), 2);
     ASSERT_TRUE(r.deleteMedia(m, true).ok());
     klEndTurn();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM LiensMedias")), QStringLiteral("0"));
     EXPECT_FALSE(r.selectVignetteForMediasID(m));
-    undo.undo();
-    EXPECT_TRUE(KLMedia(m, &doc()).isStored());
+    EXPECT_EQ(r.deleteMedia(m, true).code(), KLErrorCode::RecordDeleted);
+    // The undo puts back the row, both links (the main image too) and the
+    // thumbnail as they were; redo and undo again go the same way.
+    for (int round = 0; round < 2; ++round) {
+        undo.undo();
+        EXPECT_EQ(dumpTable(QStringLiteral("Medias")), rowBefore) << round;
+        EXPECT_EQ(dumpTable(QStringLiteral("LiensMedias")), linksBefore) << round;
+        EXPECT_EQ(r.selectVignetteForMediasID(m).value_or(QByteArray()), QByteArray("thumb 2")) << round;
+        EXPECT_EQ(r.imagePrincipaleIDForProprietaireID(other), m) << round;
+        undo.redo();
+        EXPECT_FALSE(KLMedia(m, &doc()).isStored()) << round;
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM LiensMedias")), QStringLiteral("0")) << round;
+    }
 }
 
 TEST_F(KLRequeteMediasTest, TemporaryOwnersAndReplacedLinks)
