@@ -19,10 +19,10 @@
 namespace KLDicoMediasActions
 {
 
-qint64 createMedia(MyDocument *document, const QString &path)
+KLResult<qint64> makeMedia(MyDocument *document, const QString &path)
 {
     if (!document || path.isEmpty() || KLAppController::isDirectoryNotPackageForPath(path))
-        return 0;
+        return qint64(0);
     KLRequeteMedias requete(document);
     // A file of this document's package names its media by its folder; a
     // recorded path names the media that records it.
@@ -34,14 +34,22 @@ qint64 createMedia(MyDocument *document, const QString &path)
         return known;
     }
     if (document->isPathInPackage(path))
-        return 0;
+        return qint64(0);
     KLMedia media(document);
     media.setOriginalFilePath(path);
-    if (const auto saved = media.saveMediaWithUndo(); !saved) {
-        qWarning().noquote() << "The media of" << path << "could not be saved:" << saved.error().detail;
+    if (const auto saved = media.saveMediaWithUndo(); !saved)
+        return saved.error();
+    return media.codeID();
+}
+
+qint64 createMedia(MyDocument *document, const QString &path)
+{
+    const KLResult<qint64> made = makeMedia(document, path);
+    if (!made) {
+        qWarning().noquote() << "The media of" << path << "could not be saved:" << made.error().detail;
         return 0;
     }
-    return media.codeID();
+    return made.value();
 }
 
 QStringList extractMedias(MyDocument *document, const QList<qint64> &mediaIDs, const QString &folder)

@@ -21,6 +21,8 @@ namespace KLDicoMediasActions
 // of its "#id" folder; a file whose path a media records refreshes that
 // media (no second record); any other file becomes a new media, with undo.
 qint64 createMedia(MyDocument *document, const QString &path);
+// The same, with the failure to save a new media as its error.
+KLResult<qint64> makeMedia(MyDocument *document, const QString &path);
 
 // Copies the package files of the media into the folder under their own
 // names, in order, never over an existing file. The names of the files

@@ -1,10 +1,10 @@
 #include "Medias/KLPaletteMediasListe.h"
 
-#include "Application/KLAppController.h"
 #include "Database/Objets DB/KLMediaFiles.h"
-#include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/Requester/KLREquesterMedia.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/KLDicoMediasActions.h"
+#include "Medias/KLDicoMediasBrowser.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QFileInfo>
@@ -109,30 +109,19 @@ KLResult<Liste> load(MyDocument *document, const Criteres &criteres)
 
 QString labelNombre(qint64 shown, qint64 total)
 {
-    const QString noun = KLStringCat::localizedStringForKey(
-        total < 2 ? QStringLiteral("KLLOC_PALMEDIAS_MEDIA") : QStringLiteral("KLLOC_PALMEDIAS_MEDIA_PL"));
-    return QStringLiteral("%1/%2 %3").arg(shown).arg(total).arg(noun);
+    return KLDicoMediasBrowser::countText(shown, total);
 }
 
 KLResult<std::optional<KLMedia>> createMedia(MyDocument *document, const QString &path)
 {
     if (!document)
         return KLError { KLErrorCode::RecordNoDocument, QString(), QStringLiteral("no document"), {} };
-    if (path.isEmpty() || KLAppController::isDirectoryNotPackageForPath(path))
+    const KLResult<qint64> made = KLDicoMediasActions::makeMedia(document, path);
+    if (!made)
+        return made.error();
+    if (made.value() <= 0)
         return std::optional<KLMedia>();
-    if (const qint64 known = KLRequeteMedias(document).codeIDMediaForFile(path)) {
-        std::optional<KLMedia> media(std::in_place, known, document);
-        if (media->isStored()) {
-            // A package file is the media's own: nothing to refresh then.
-            media->updateMediaWithFilePath(path);
-            return media;
-        }
-    }
-    std::optional<KLMedia> media(std::in_place, document);
-    media->setOriginalFilePath(path);
-    if (const KLResult<void> saved = media->saveMediaWithUndo(); !saved)
-        return saved.error();
-    return media;
+    return std::optional<KLMedia>(std::in_place, made.value(), document);
 }
 
 } // namespace KLPaletteMediasListe

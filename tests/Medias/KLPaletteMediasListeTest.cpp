@@ -134,8 +134,8 @@ TEST_F(KLPaletteMediasListeTest, TenLastUsedAtMostAndTheDateSortPutsUndatedLast)
 
 TEST_F(KLPaletteMediasListeTest, TheLabelTakesItsWordFromTheFilesTotal)
 {
-    const QString singular = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALMEDIAS_MEDIA"));
-    const QString plural = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALMEDIAS_MEDIA_PL"));
+    const QString singular = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIA"));
+    const QString plural = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIA_PL"));
     EXPECT_EQ(labelNombre(0, 0), QStringLiteral("0/0 ") + singular);
     EXPECT_EQ(labelNombre(1, 1), QStringLiteral("1/1 ") + singular);
     EXPECT_EQ(labelNombre(0, 2), QStringLiteral("0/2 ") + plural);

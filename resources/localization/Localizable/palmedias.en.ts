@@ -44,14 +44,6 @@
         <translation>Missing files</translation>
     </message>
     <message>
-        <source>KLLOC_PALMEDIAS_MEDIA</source>
-        <translation>media</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALMEDIAS_MEDIA_PL</source>
-        <translation>media</translation>
-    </message>
-    <message>
         <source>KLLOC_PALMEDIAS_MODIFIER</source>
         <translation>Edit the media</translation>
     </message>

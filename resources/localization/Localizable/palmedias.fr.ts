@@ -44,14 +44,6 @@
         <translation>Fichiers absents</translation>
     </message>
     <message>
-        <source>KLLOC_PALMEDIAS_MEDIA</source>
-        <translation>média</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALMEDIAS_MEDIA_PL</source>
-        <translation>médias</translation>
-    </message>
-    <message>
         <source>KLLOC_PALMEDIAS_MODIFIER</source>
         <translation>Modifier le média</translation>
     </message>

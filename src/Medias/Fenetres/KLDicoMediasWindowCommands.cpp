@@ -102,8 +102,11 @@ private:
 class ImportProgress final : public KLProgressMonitor
 {
 public:
-    explicit ImportProgress(MyDocument *document)
+    // The cancel button of the progress window calls the target's
+    // "cancelImport".
+    ImportProgress(MyDocument *document, QObject *target)
         : m_document(document)
+        , m_target(target)
     {
     }
 
@@ -115,7 +118,9 @@ protected:
                 { QStringLiteral("title"), loc("KLLOC_AJOUT_MEDIAS_FOLDER_TITLE") },
                 { QStringLiteral("message"),
                     QStringLiteral("%1 %2").arg(stepsDone()).arg(loc("KLLOC_ATTENTE_IMPORTER_MEDIAS")) },
-                { QStringLiteral("number"), totalSteps() }, { QStringLiteral("waitTime"), 1 } });
+                { QStringLiteral("number"), totalSteps() }, { QStringLiteral("waitTime"), 1 },
+                { QStringLiteral("target"), QVariant::fromValue<QObject *>(m_target) },
+                { QStringLiteral("selector"), QByteArray("cancelImport") } });
     }
     void didEnd() override
     {
@@ -125,9 +130,16 @@ protected:
 
 private:
     MyDocument *m_document;
+    QObject *m_target;
 };
 
 } // namespace
+
+void KLDicoMediasWindowController::cancelImport()
+{
+    if (m_import)
+        m_import->cancel();
+}
 
 void KLDicoMediasWindowController::postChange(const void *sender)
 {
@@ -218,11 +230,13 @@ void KLDicoMediasWindowController::newMediasFolder()
         const QStringList paths = std::exchange(self->m_mediaArrayHUD, {});
         if (button != KLAlertButton::Default || !self->m_document)
             return;
-        ImportProgress progress(self->m_document);
+        ImportProgress progress(self->m_document, self);
+        self->m_import = &progress;
         const KLMediaFolderImport::Result imported
             = KLMediaFolderImport(self->m_document).importFiles(paths, &progress);
         if (!self)
             return;
+        self->m_import = nullptr;
         self->recherche();
         if (imported.lastMedia > 0)
             self->showAddedMedia(KLMedia(imported.lastMedia, self->m_document));

@@ -24,6 +24,7 @@ class KLImageBrowserModel;
 class KLImageObjectItem;
 class KLMedia;
 class KLMediaMenuTarget;
+class KLProgressMonitor;
 class KLTableView;
 class KLTextField;
 class MyDocument;
@@ -169,6 +170,8 @@ public:
     // --- Commands (KLDicoMediasWindowCommands.cpp) -------------------------------------
     void newMedia();
     void newMediasFolder();
+    // The progress window's cancel of a folder import under way.
+    Q_INVOKABLE void cancelImport();
     // Adds, or refreshes, the media of one file; none for a folder.
     std::optional<KLMedia> createMedia(const QString &path);
     // Selects and shows the listed media of that package path, and
@@ -269,6 +272,8 @@ private:
     QString m_bImageSize;
     QList<KLInfoElementMedia> m_arrayUtilisations;
     QStringList m_mediaArrayHUD;
+    // The folder import under way, for its cancel.
+    KLProgressMonitor *m_import = nullptr;
     KLPreviewPanel *m_previewPanel = nullptr;
     std::unique_ptr<KLSaisieMediaWindow> m_mediaModalController;
     std::unique_ptr<KLSaisieLieuWindow> m_lieuController;

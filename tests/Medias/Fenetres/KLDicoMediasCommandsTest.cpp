@@ -8,6 +8,7 @@
 #include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Requetes/KLRequeteMedias.h"
+#include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "Medias/KLDicoMediasFixture.h"
 #include "Medias/KLImageBrowserModel.h"
 #include "Medias/KLMediaDrag.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace
 {
@@ -105,6 +107,21 @@ TEST_F(KLDicoMediasCommandsTest, TheFolderImportAsksByCountAndSelectsTheLastFile
     klEndTurn();
     doc().undoManager()->undo();
     EXPECT_EQ(medias(), before);
+
+    // The progress window's cancel, as its button calls it on the first
+    // notice: the import stops before the last file.
+    int notices = 0;
+    const auto cancelling = KLNotificationCenter::defaultCenter().addObserver(
+        KLProgress, nullptr, [&](const KLNotification &n) {
+            if (notices++ == 0)
+                QMetaObject::invokeMethod(n.userInfo.value(QStringLiteral("target")).value<QObject *>(),
+                    n.userInfo.value(QStringLiteral("selector")).toByteArray().constData());
+        });
+    chooser.answer(folder);
+    w->newMediasFolder();
+    KLNotificationCenter::defaultCenter().removeObserver(cancelling);
+    EXPECT_GE(notices, 1);
+    EXPECT_LT(medias(), before + 3) << "the cancel stopped the import";
 }
 
 TEST_F(KLDicoMediasCommandsTest, AddingAKnownFileRefreshesItAndAHiddenResultSelectsNothing)
@@ -216,6 +233,32 @@ TEST_F(KLDicoMediasCommandsTest, ThePreviewGivesEachSelectedMediaItsItem)
     EXPECT_EQ(w->previewItemPath(2), QString());
     selection->clearSelection();
     EXPECT_EQ(w->numberOfPreviewItems(), 0);
+}
+
+// On the list, Space previews the selected media and Delete asks before it
+// deletes it.
+TEST_F(KLDicoMediasCommandsTest, SpacePreviewsAndDeleteAsksOnTheList)
+{
+    w->listeBrowserTabView()->setCurrentWidget(w->tableViewMedias());
+    w->selectMediaWithId(Delta);
+    ASSERT_EQ(selected(), Delta);
+    KLPreviewPanelController *panel = KLPreviewPanelController::sharedPreviewPanel();
+    ASSERT_TRUE(panel);
+    w->tableViewMedias()->setFocus();
+    QTest::keyClick(w->tableViewMedias(), Qt::Key_Space);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(w->numberOfPreviewItems(), 1);
+    QTest::keyClick(w->tableViewMedias(), Qt::Key_Space);
+    EXPECT_FALSE(panel->isVisible());
+
+    const int before = int(alerts.requests.size());
+    alerts.answer(KLAlertButton::Alternate);
+    QTest::keyClick(w->tableViewMedias(), Qt::Key_Delete);
+    ASSERT_EQ(alerts.requests.size(), before + 1) << "the deletion asks first";
+    EXPECT_TRUE(KLMedia(Delta, &doc()).isStored()) << "refused: kept";
+    alerts.answer(KLAlertButton::Default);
+    QTest::keyClick(w->tableViewMedias(), Qt::Key_Delete);
+    EXPECT_FALSE(KLMedia(Delta, &doc()).isStored());
 }
 
 TEST_F(KLDicoMediasCommandsTest, TheReplaceSheetListsTheOthersByNameAndReplacesForGood)

@@ -114,7 +114,7 @@ protected:
 
 TEST_F(KLPaletteMediasControllerTest, TheListTheBrowserAndTheLabelShowTheSameMedia)
 {
-    EXPECT_EQ(palette->textFieldNbMedias()->text(), QStringLiteral("0/0 ") + word("KLLOC_PALMEDIAS_MEDIA"));
+    EXPECT_EQ(palette->textFieldNbMedias()->text(), QStringLiteral("0/0 ") + word("KLLOC_MEDIA"));
     EXPECT_FALSE(palette->btnEdit()->isEnabled());
     EXPECT_FALSE(palette->btnDelete()->isEnabled());
     EXPECT_EQ(palette->tabMedias()->currentIndex(), 0) << "the browser shows first";
@@ -129,7 +129,7 @@ TEST_F(KLPaletteMediasControllerTest, TheListTheBrowserAndTheLabelShowTheSameMed
     EXPECT_EQ(palette->mediaPaths().at(1).codeIDMedia(), pont);
     EXPECT_EQ(palette->tableViewMedias()->model()->index(0, 0).data().toString(), QStringLiteral("acte"));
     EXPECT_EQ(
-        palette->textFieldNbMedias()->text(), QStringLiteral("2/2 ") + word("KLLOC_PALMEDIAS_MEDIA_PL"));
+        palette->textFieldNbMedias()->text(), QStringLiteral("2/2 ") + word("KLLOC_MEDIA_PL"));
 
     // A row selects its thumbnail, a thumbnail its row; a used media cannot
     // be removed by the button.
@@ -148,7 +148,7 @@ TEST_F(KLPaletteMediasControllerTest, TheListTheBrowserAndTheLabelShowTheSameMed
     emit palette->popOptions()->activated(KLPaletteMediasListe::NonUtilises);
     EXPECT_EQ(palette->arrayCodesMedias(), QList<qint64> { pont });
     EXPECT_EQ(
-        palette->textFieldNbMedias()->text(), QStringLiteral("1/2 ") + word("KLLOC_PALMEDIAS_MEDIA_PL"));
+        palette->textFieldNbMedias()->text(), QStringLiteral("1/2 ") + word("KLLOC_MEDIA_PL"));
     EXPECT_EQ(palette->selectedCodeID(), pont);
     EXPECT_EQ(browserRow(), 0);
 
