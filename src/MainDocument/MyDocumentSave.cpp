@@ -10,6 +10,7 @@
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Database/Requetes/Requester/KLSosaMaker.h"
+#include "MainDocument/KLDocumentProgress.h"
 #include "MainDocument/KLDocumentServices.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLPackageReplacement.h"
@@ -156,34 +157,6 @@ void removeMediaFolders(const QString &packagePath)
             removeEntry(entry);
     }
 }
-
-// Reports the progress of a document's long work to its progress window
-// through "KLProgress" (one notice a step) and "KLEndProgress".
-class DocumentProgress : public KLProgressMonitor
-{
-public:
-    explicit DocumentProgress(MyDocument *document)
-        : m_document(document)
-    {
-    }
-
-protected:
-    void didStep() override
-    {
-        KLNotificationCenter::defaultCenter().post(KLProgress, m_document,
-            { { QStringLiteral("mainDocument"), QVariant::fromValue<QObject *>(m_document) },
-                { QStringLiteral("title"), label() }, { QStringLiteral("number"), totalSteps() },
-                { QStringLiteral("waitTime"), 1 } });
-    }
-    void didEnd() override
-    {
-        KLNotificationCenter::defaultCenter().post(KLEndProgress, m_document,
-            { { QStringLiteral("mainDocument"), QVariant::fromValue<QObject *>(m_document) } });
-    }
-
-private:
-    MyDocument *m_document;
-};
 
 } // namespace
 
@@ -345,7 +318,7 @@ bool MyDocument::saveAsPackage(const QString &chosen, bool replacing)
     // them belongs to the records now there.
     if (replacing)
         removeMediaFolders(chosen);
-    DocumentProgress mediaProgress(this);
+    KLDocumentProgress mediaProgress(this);
     if (!copyFolderMediaFromURL(m_fileURL, QUrl::fromLocalFile(chosen), &mediaProgress)) {
         if (!mediaProgress.isCancelled())
             showSaveAlert(QStringLiteral("KLLOC_ENREGISTRER_KINLOOM_IMPOSSIBLE"),

@@ -9,6 +9,7 @@
 #include "Application/KLMediaMenuTarget.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "MainDocument/Fenetres/KLPreviewPanelController.h"
+#include "MainDocument/KLDocumentProgress.h"
 #include "MainDocument/KLMediasLocaterContract.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/KLDicoMediasActions.h"
@@ -96,41 +97,6 @@ public:
 
 private:
     KLDicoMediasWindowController &m_window;
-};
-
-// The progress of a folder import, shown by the document's progress window.
-class ImportProgress final : public KLProgressMonitor
-{
-public:
-    // The cancel button of the progress window calls the target's
-    // "cancelImport".
-    ImportProgress(MyDocument *document, QObject *target)
-        : m_document(document)
-        , m_target(target)
-    {
-    }
-
-protected:
-    void didStep() override
-    {
-        KLNotificationCenter::defaultCenter().post(KLProgress, m_document,
-            { { QStringLiteral("mainDocument"), QVariant::fromValue<QObject *>(m_document) },
-                { QStringLiteral("title"), loc("KLLOC_AJOUT_MEDIAS_FOLDER_TITLE") },
-                { QStringLiteral("message"),
-                    QStringLiteral("%1 %2").arg(stepsDone()).arg(loc("KLLOC_ATTENTE_IMPORTER_MEDIAS")) },
-                { QStringLiteral("number"), totalSteps() }, { QStringLiteral("waitTime"), 1 },
-                { QStringLiteral("target"), QVariant::fromValue<QObject *>(m_target) },
-                { QStringLiteral("selector"), QByteArray("cancelImport") } });
-    }
-    void didEnd() override
-    {
-        KLNotificationCenter::defaultCenter().post(KLEndProgress, m_document,
-            { { QStringLiteral("mainDocument"), QVariant::fromValue<QObject *>(m_document) } });
-    }
-
-private:
-    MyDocument *m_document;
-    QObject *m_target;
 };
 
 } // namespace
@@ -230,7 +196,14 @@ void KLDicoMediasWindowController::newMediasFolder()
         const QStringList paths = std::exchange(self->m_mediaArrayHUD, {});
         if (button != KLAlertButton::Default || !self->m_document)
             return;
-        ImportProgress progress(self->m_document, self);
+        // Shown by the document's progress window, whose cancel button
+        // stops the import between files.
+        KLDocumentProgress progress(self->m_document);
+        progress.setTitle(loc("KLLOC_AJOUT_MEDIAS_FOLDER_TITLE"));
+        progress.setMessage([](qint64 done) {
+            return QStringLiteral("%1 %2").arg(done).arg(loc("KLLOC_ATTENTE_IMPORTER_MEDIAS"));
+        });
+        progress.setCancel(self, "cancelImport");
         self->m_import = &progress;
         const KLMediaFolderImport::Result imported
             = KLMediaFolderImport(self->m_document).importFiles(paths, &progress);
