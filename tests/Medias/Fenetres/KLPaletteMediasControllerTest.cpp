@@ -128,8 +128,7 @@ TEST_F(KLPaletteMediasControllerTest, TheListTheBrowserAndTheLabelShowTheSameMed
     ASSERT_EQ(palette->mediaPaths().size(), 2);
     EXPECT_EQ(palette->mediaPaths().at(1).codeIDMedia(), pont);
     EXPECT_EQ(palette->tableViewMedias()->model()->index(0, 0).data().toString(), QStringLiteral("acte"));
-    EXPECT_EQ(
-        palette->textFieldNbMedias()->text(), QStringLiteral("2/2 ") + word("KLLOC_MEDIA_PL"));
+    EXPECT_EQ(palette->textFieldNbMedias()->text(), QStringLiteral("2/2 ") + word("KLLOC_MEDIA_PL"));
 
     // A row selects its thumbnail, a thumbnail its row; a used media cannot
     // be removed by the button.
@@ -147,8 +146,7 @@ TEST_F(KLPaletteMediasControllerTest, TheListTheBrowserAndTheLabelShowTheSameMed
     palette->popOptions()->setCurrentIndex(KLPaletteMediasListe::NonUtilises);
     emit palette->popOptions()->activated(KLPaletteMediasListe::NonUtilises);
     EXPECT_EQ(palette->arrayCodesMedias(), QList<qint64> { pont });
-    EXPECT_EQ(
-        palette->textFieldNbMedias()->text(), QStringLiteral("1/2 ") + word("KLLOC_MEDIA_PL"));
+    EXPECT_EQ(palette->textFieldNbMedias()->text(), QStringLiteral("1/2 ") + word("KLLOC_MEDIA_PL"));
     EXPECT_EQ(palette->selectedCodeID(), pont);
     EXPECT_EQ(browserRow(), 0);
 
