@@ -1,5 +1,6 @@
 #include "Medias/KLDicoMediasBrowser.h"
 
+#include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/Requester/KLREquesterMedia.h"
@@ -142,11 +143,9 @@ QString countText(qint64 listed, qint64 total)
 
 QString itemTitle(const QString &fileName)
 {
-    const QString name = KLMediaFiles::baseName(fileName);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0 && name.mid(dot + 1) == QLatin1String("jpg"))
-        return name.left(dot);
-    return name;
+    // The record's display name with its extension, its stored name standing
+    // for the path it came from.
+    return KLMedia::nomAffichage(KLMediaFiles::baseName(fileName), fileName, true);
 }
 
 QList<KLImageObjectItem> gridItems(

@@ -407,10 +407,14 @@ QString KLMedia::nomAffichageAvecExtension(bool avecExtension)
 {
     if (m_originalFilePath.contains(QLatin1Char(':')))
         m_originalFilePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString name
-        = withoutExtension(m_originalFilePath.mid(m_originalFilePath.lastIndexOf(QLatin1Char('/')) + 1));
-    const QString extension = extensionOf(m_fileName);
-    if (avecExtension && !m_fileName.isEmpty() && !extension.isEmpty() && extension != QLatin1String("jpg"))
+    return nomAffichage(m_originalFilePath, m_fileName, avecExtension);
+}
+
+QString KLMedia::nomAffichage(const QString &originalFilePath, const QString &fileName, bool avecExtension)
+{
+    QString name = withoutExtension(originalFilePath.mid(originalFilePath.lastIndexOf(QLatin1Char('/')) + 1));
+    const QString extension = extensionOf(fileName);
+    if (avecExtension && !fileName.isEmpty() && !extension.isEmpty() && extension != QLatin1String("jpg"))
         name += QLatin1Char('.') + extension;
     return name;
 }

@@ -127,6 +127,8 @@ public:
     // The outside file's name without extension, with the package copy's
     // extension appended when asked and it is not "jpg".
     QString nomAffichageAvecExtension(bool avecExtension);
+    // The same name from a stored path and a file name, without a record.
+    static QString nomAffichage(const QString &originalFilePath, const QString &fileName, bool avecExtension);
     QString fileNameWithoutExtension() const;
     QString fileNameWithNotFind();
     QString strNomDate() const;
