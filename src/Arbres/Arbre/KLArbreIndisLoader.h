@@ -1,11 +1,22 @@
 #pragma once
 
+#include "Database/Requetes/Requester/KLColonne.h"
+#include "Database/Requetes/Requester/KLColonneTri.h"
+#include "Database/Requetes/Requester/KLFiltre.h"
 #include "Outils/Plateforme/KLResult.h"
+
+#include <QList>
+#include <memory>
 
 #include <QElapsedTimer>
 #include <QString>
 
 class KLArbre;
+class KLArbreCaseIndividuView;
+class KLArbreGeneration;
+class KLArbreTraitView;
+class KLIndividuArbre;
+class MyDocument;
 class KLProgressMonitor;
 
 // Fills a tree with its person boxes from one search of the query engine:
@@ -44,6 +55,23 @@ public:
     static QString numPelissierParentForNumEnfant(const QString &numEnfant);
 
 private:
+    struct Row;
+    static KLResult<QList<Row>> search(MyDocument *document, const KLFiltre &filtre,
+        const QList<KLColonne> &colonnes, const QList<KLColonneTri> &tri, bool ascendance);
+    static qint64 centrePerson(MyDocument *document);
+    static int nameOrder();
+    // The union rank of a child box under its parent box: -1 unless the
+    // parent has several spouses; 0 when the child's other parent is not
+    // recorded; else the place of that parent among the recorded spouses.
+    static int unionRank(const KLArbreCaseIndividuView *parent, const KLIndividuArbre *child);
+    // A new row appended to the tree's rows.
+    KLArbreGeneration *appendGeneration(qint64 numero);
+    // A link view from owner to destination, appended to the tree's links.
+    std::shared_ptr<KLArbreTraitView> newLink(KLArbreCaseIndividuView *owner, KLArbreCaseIndividuView *destination);
+    // Tells the controller how far the load is, every hundred boxes.
+    void reportProgress(qint64 nombreLignes);
+    // Takes every box, link, row and person away from the tree.
+    void emptyTree();
     // Lets events through when 50 ms have passed since the last time;
     // true when the load is to stop.
     bool shouldStop();
