@@ -6,6 +6,7 @@
 #include "Arbres/Arbre/KLArbreCanvasHost.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreImpression.h"
+#include "Arbres/Arbre/KLArbreImplexe.h"
 #include "Arbres/Arbre/KLArbreIndisLoader.h"
 #include "Arbres/Arbre/KLArbreProtocol.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
@@ -234,7 +235,7 @@ void KLArbre::loadUnionforCase1(KLArbreCaseIndividuView *case1, KLArbreCaseIndiv
 
 QString KLArbre::nextImplexeString()
 {
-    return {};
+    return KLArbreImplexe::codeForNumber(++m_nextCodeImplexe);
 }
 
 void KLArbre::construireArbre() { }

@@ -4,6 +4,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreGeneration.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
+#include "Arbres/Arbre/KLArbreProtocol.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
