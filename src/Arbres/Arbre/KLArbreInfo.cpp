@@ -375,10 +375,11 @@ KLArbreInfo KLArbreInfo::initWithCoder(const QVariantMap &archive)
         info.m_shadow = *shadow;
         info.m_shadowWidth = archivedDouble(archive, kShadowWidth);
         info.m_shadowAngle = archivedDouble(archive, kShadowAngle);
+        info.m_shadowOpacity = info.m_shadow.couleur.alphaF();
     } else {
+        // The initial shadow, whose opacity is its colour's alpha.
         info.initShadow();
     }
-    info.m_shadowOpacity = info.m_shadow.couleur.alphaF();
     info.m_showSilhouettePhoto = archive.value(kUseSilhouettePhoto).toBool();
     info.loadSilhouettes();
     // A tree file without print factor prints at full size; a stored factor
