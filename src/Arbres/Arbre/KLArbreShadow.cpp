@@ -26,8 +26,8 @@ double boundedNumber(const QVariantMap &archive, const QString &key)
 
 QVariantMap KLArbreShadow::encodeWithCoder() const
 {
-    return { { kColour, static_cast<qulonglong>(couleur.rgba64()) }, { kBlur, blurRadius }, { kOffsetX, offset.x() },
-        { kOffsetY, offset.y() } };
+    return { { kColour, static_cast<qulonglong>(couleur.rgba64()) }, { kBlur, blurRadius },
+        { kOffsetX, offset.x() }, { kOffsetY, offset.y() } };
 }
 
 std::optional<KLArbreShadow> KLArbreShadow::initWithCoder(const QVariantMap &archive)

@@ -1,5 +1,5 @@
-#include "Application/KLAppControllerFixture.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
+#include "Application/KLAppControllerFixture.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 #include "support/KLFamilyFileFixture.h"
 
@@ -80,7 +80,8 @@ TEST(KLArbreInfo, MarginsAndFixedWidthBounds)
     info.setUsesScaleUnitSquareToSize(false);
     EXPECT_EQ(info.debugUsesScaleUnit(), QStringLiteral("Frames"));
 
-    for (const auto &[orientation, vertical] : { std::pair { 0, true }, { 1, false }, { 2, false }, { 3, true } }) {
+    for (const auto &[orientation, vertical] :
+        { std::pair { 0, true }, { 1, false }, { 2, false }, { 3, true } }) {
         info.setOrientation(orientation);
         EXPECT_EQ(info.isArbreVertical(), vertical) << orientation;
     }
@@ -96,7 +97,8 @@ TEST(KLArbreInfo, KindTestsFollowTheTreeKinds)
     info.setTypeArbre(15);
     EXPECT_TRUE(info.isArbreGraphique());
     info.setTypeArbre(19);
-    EXPECT_FALSE(info.isArbreIllimite() || info.isArbreGraphique() || info.isArbreMixte() || info.isArbreEventail());
+    EXPECT_FALSE(
+        info.isArbreIllimite() || info.isArbreGraphique() || info.isArbreMixte() || info.isArbreEventail());
 }
 
 // Each code sets its field; the frame codes drop the cached frame.
@@ -114,8 +116,8 @@ TEST(KLArbreInfo, ParameterCodesSetTheirOptionAndDropTheFrameWhenItChanges)
         { 2, true, [](const KLArbreInfo &i) { return i.imprimerLignesVides(); }, false },
         { 5, true, [](const KLArbreInfo &i) { return i.hasLargeurCasesFixe(); }, false },
         { 6, 150, [](const KLArbreInfo &i) { return i.largeurCaseFixe() == 150; }, false },
-        { 101, QStringLiteral("Baroque"), [](const KLArbreInfo &i) { return i.modeleCadreArbre() == "Baroque"; },
-            true },
+        { 101, QStringLiteral("Baroque"),
+            [](const KLArbreInfo &i) { return i.modeleCadreArbre() == "Baroque"; }, true },
         { 102, true, [](const KLArbreInfo &i) { return i.arbreHasCadre(); }, true },
         { 103, true, [](const KLArbreInfo &i) { return i.arbreHasFond(); }, true },
         { 104, 80, [](const KLArbreInfo &i) { return i.largeurCadre() == 80; }, true },
@@ -205,7 +207,8 @@ TEST(KLArbreInfo, AnArchiveReadsBackAtSinglePrecision)
     info.setShowSilhouettePhoto(true);
     info.setFacteurImpression(0.3);
     info.setImpressionAvecRecouvrement(false);
-    info.setPrintInfos(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(10, 20, 30, 40)));
+    info.setPrintInfos(
+        QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(10, 20, 30, 40)));
     // Not archived.
     info.setFilePath(QStringLiteral("/tmp/a.kax"));
     info.setShowMarque(true);
@@ -330,7 +333,8 @@ TEST_F(KLArbreInfoStored, AKindsRowIsLoadedAndSavedThroughTheApplication)
     EXPECT_TRUE(none == copy);
 
     // Only a stored 1 means zoom mode on.
-    seed(support->connexionAppBase(), QStringLiteral("UPDATE ArbreOptions SET ModeZoom = 2 WHERE TypeArbre = 6;"));
+    seed(support->connexionAppBase(),
+        QStringLiteral("UPDATE ArbreOptions SET ModeZoom = 2 WHERE TypeArbre = 6;"));
     loaded.setUsesScaleUnitSquareToSize(true);
     loaded.loadOptionsArbre(*controller);
     EXPECT_FALSE(loaded.usesScaleUnitSquareToSize());
