@@ -1,4 +1,5 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Application/KLAppControllerFixture.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 #include "support/KLFamilyFileFixture.h"
@@ -293,6 +294,98 @@ TEST(KLArbreInfo, DamagedArchiveValuesStayBounded)
     EXPECT_FALSE(read.hasShadow());
     EXPECT_DOUBLE_EQ(read.shadow().blurRadius, 4.5);
     EXPECT_FALSE(read.printInfos());
+}
+
+std::shared_ptr<KLArbreTheme> themeOfType(int type, int generations, bool lignesVides)
+{
+    auto theme = std::make_shared<KLArbreTheme>();
+    theme->setNom(QStringLiteral("Sobre"));
+    theme->setNomArbreGraphique(QStringLiteral("Chene"));
+    theme->setTypeArbre(type);
+    theme->setEspaceEntreCases(11);
+    theme->setEspaceEntreGenerations(44);
+    theme->setMargeFenetre(25);
+    theme->setImprimerLignesVides(lignesVides);
+    theme->setHasLargeurCasesFixe(true);
+    theme->setLargeurCaseFixe(140);
+    theme->setModeleCadreArbre(QStringLiteral("Baroque"));
+    theme->setArbreHasCadre(true);
+    theme->setArbreHasFond(true);
+    theme->setHasShadow(true);
+    theme->setShadowAngle(90);
+    theme->setShadowOpacity(0.5);
+    theme->setShadowWidth(1);
+    theme->setArrayGraphiqueGenerationParams(QVariantList(generations, QVariantMap()));
+    return theme;
+}
+
+TEST(KLArbreInfo, AThemeGivesItsTreeSettingsAndTheFanItsGenerations)
+{
+    KLArbreInfo info;
+    info.setEtendue({ 3, 2, 0 });
+    info.setShowMarque(true);
+    info.setFacteurImpression(2);
+    info.setCadreVectoriel(std::make_shared<KLVectorCadre>());
+    const auto theme = themeOfType(8, 7, false);
+    info.loadTheme(theme);
+    EXPECT_EQ(info.defaultTheme(), theme);
+    EXPECT_EQ(info.typeArbre(), 8);
+    EXPECT_EQ(info.espaceEntreCases(), 11);
+    EXPECT_EQ(info.espaceEntreGenerations(), 44);
+    EXPECT_EQ(info.margeFenetre(), 25);
+    EXPECT_TRUE(info.hasLargeurCasesFixe());
+    EXPECT_EQ(info.largeurCaseFixe(), 140);
+    EXPECT_EQ(info.modeleCadreArbre(), QStringLiteral("Baroque"));
+    EXPECT_TRUE(info.arbreHasCadre());
+    EXPECT_TRUE(info.arbreHasFond());
+    EXPECT_TRUE(info.hasShadow());
+    // The shadow follows the theme: blur 9, offset 4 to the right.
+    EXPECT_DOUBLE_EQ(info.shadow().blurRadius, 9);
+    EXPECT_NEAR(info.shadow().offset.x(), 4, 1e-9);
+    EXPECT_NEAR(info.shadow().offset.y(), 0, 1e-9);
+    EXPECT_NEAR(info.shadow().couleur.alphaF(), 0.5, 1e-3);
+    // A fan chart: the theme's 7 generations, empty lines kept.
+    EXPECT_EQ(info.etendue().ascendance, 7);
+    EXPECT_EQ(info.etendue().descendance, 2);
+    EXPECT_TRUE(info.imprimerLignesVides());
+    // Filters, print settings and the cached frame are untouched.
+    EXPECT_TRUE(info.showMarque());
+    EXPECT_EQ(info.facteurImpression(), 2);
+    EXPECT_TRUE(info.cadreVectoriel());
+
+    // An unlimited chart's theme leaves the extent alone.
+    KLArbreInfo other;
+    other.setEtendue({ 3, 2, 0 });
+    other.loadTheme(themeOfType(0, 7, false));
+    EXPECT_EQ(other.etendue().ascendance, 3);
+    EXPECT_FALSE(other.imprimerLignesVides());
+
+    // No theme changes nothing.
+    const KLArbreInfo before = other;
+    other.loadTheme(nullptr);
+    other.loadThemeWithURL(QUrl::fromLocalFile(QStringLiteral("/nonexistent/theme.plist")));
+    EXPECT_TRUE(other == before);
+}
+
+TEST(KLArbreInfo, OnlyTemplateAndFanChartsArchiveTheIllustratedModel)
+{
+    const QString key = QStringLiteral("KLArchiver_Arbre_NomThemeGraphique");
+    for (const auto &[type, written] :
+        { std::pair { 0, false }, { 2, true }, { 6, false }, { 8, true }, { 12, true }, { 15, true }, { 17, false },
+            { 18, true } }) {
+        SCOPED_TRACE(type);
+        KLArbreInfo info;
+        info.loadTheme(themeOfType(type, 4, false));
+        const QVariantMap archive = info.encodeWithCoder();
+        EXPECT_EQ(archive.value(QStringLiteral("KLArchiver_Arbre_NomTheme")).toString(), QStringLiteral("Sobre"));
+        EXPECT_EQ(archive.contains(key), written);
+        if (written)
+            EXPECT_EQ(archive.value(key).toString(), QStringLiteral("Chene"));
+    }
+    // A theme that can no longer be found reads back as none.
+    KLArbreInfo info;
+    info.loadTheme(themeOfType(15, 4, false));
+    EXPECT_FALSE(KLArbreInfo::initWithCoder(info.encodeWithCoder()).defaultTheme());
 }
 
 // The options stored per kind in the application database.
