@@ -5,15 +5,25 @@
 #include "Arbres/Arbre/KLArbreBuilder.h"
 #include "Arbres/Arbre/KLArbreCanvasHost.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
+#include "Arbres/Arbre/KLArbreGeneration.h"
 #include "Arbres/Arbre/KLArbreImpression.h"
-#include "Arbres/Arbre/KLArbreImplexe.h"
 #include "Arbres/Arbre/KLArbreIndisLoader.h"
 #include "Arbres/Arbre/KLArbreProtocol.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Cases/KLArbreTraitView.h"
+#include "Arbres/Cases/KLDessin.h"
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividuArbre.h"
+#include "Database/Objets DB/KLLieu.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 #include "Outils/Categories/KLLocalizer.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QElapsedTimer>
+#include <QTransform>
 #include <QtDebug>
 
 #include <algorithm>
@@ -146,7 +156,7 @@ void KLArbre::setVueArbre(KLArbreCanvasHost *vueArbre)
     if (!vueArbre)
         return;
     if (!vueArbre->isInScrollView()) {
-        qCritical("La vue représentant l'arbre n'est pas dans une scrollView");
+        qWarning("La vue représentant l'arbre n'est pas dans une scrollView");
         return;
     }
     m_vueArbre = vueArbre;
@@ -192,11 +202,22 @@ void KLArbre::setBuilder(std::unique_ptr<KLArbreBuilder> builder)
 void KLArbre::loadArbreFromDocument()
 {
     if (!m_vueArbre) {
-        qCritical("L'outlet vueArbre n'est pas connecté.");
+        qWarning("L'outlet vueArbre n'est pas connecté.");
         return;
     }
     loadCasesIndividus();
     growFrameForCases(m_arrCasesIndi.size());
+    if (!m_infos.isArbreEventail())
+        m_vueArbre->setCasesShown(casesIndiAsViews());
+    m_overlayView = m_vueArbre->installOverlay(this);
+
+    QElapsedTimer timer;
+    timer.start();
+    construireArbre();
+    centrerArbre();
+    if (m_mainController)
+        m_mainController->setTextDebugPlacement(
+            QString::asprintf("%1.2f sec", static_cast<double>(timer.nsecsElapsed()) / 1e9));
 }
 
 void KLArbre::growFrameForCases(qint64 nombreCases)
@@ -207,49 +228,209 @@ void KLArbre::growFrameForCases(qint64 nombreCases)
     m_infos.setLargeurCadre(std::min(largeur, kLargeurCadreMax));
 }
 
+QList<KLArbreCaseView *> KLArbre::casesIndiAsViews() const
+{
+    QList<KLArbreCaseView *> views;
+    views.reserve(m_arrCasesIndi.size());
+    for (const auto &caseView : m_arrCasesIndi)
+        views.append(caseView.get());
+    return views;
+}
+
 void KLArbre::loadCasesIndividus() { }
+
+void KLArbre::centrerArbre() { }
 
 std::shared_ptr<KLArbreCaseIndividuView> KLArbre::createCaseForIndiId(
     qint64 indiID, qint64 idCase, const QString &strSosa, qint64 generation)
 {
-    Q_UNUSED(indiID);
-    Q_UNUSED(idCase);
-    Q_UNUSED(strSosa);
-    Q_UNUSED(generation);
-    return nullptr;
+    // The person of the previous box of the same person, replaced below.
+    const std::shared_ptr<KLIndividuArbre> precedent = m_dicIndividus.value(indiID);
+    KLArbreCaseIndividuView *premiereCase = precedent ? firstCaseIndividuByIndiId(indiID) : nullptr;
+    const int type = m_infos.typeArbre();
+    const bool conjoints = type == kTypeDescendanceGroupe || (type == kTypeMixte && generation <= 0);
+
+    auto individu = std::make_shared<KLIndividuArbre>(
+        KLIndividuArbre::initWithCodeID(indiID, m_infos, true, conjoints, false));
+    individu->setCaseID(idCase);
+    individu->setStrSosaArbre(strSosa);
+    m_dicIndividus.insert(indiID, individu);
+    if (type == kTypeDescendanceGroupe || type == kTypeMixte) {
+        for (const KLIndividuArbre &conjoint : individu->conjoints().value_or(QList<KLIndividuArbre>()))
+            m_dicIndividus.insert(conjoint.codeID(), std::make_shared<KLIndividuArbre>(conjoint));
+    }
+
+    auto caseView = std::make_shared<KLArbreCaseIndividuView>(QRectF(), this);
+    caseView->setCaseID(idCase);
+    caseView->setMainIndi(individu);
+    caseView->setGeneration(generation);
+    if (premiereCase) {
+        marqueImplexe(premiereCase, caseView.get(), precedent.get());
+    } else {
+        individu->setSosaMultiple(false);
+        individu->setFirstImplexe(false);
+    }
+    caseView->loadCase(false);
+    return caseView;
 }
 
 void KLArbre::loadCase(
     const std::shared_ptr<KLArbreCaseIndividuView> &caseView, qint64 indiID, qint64 generation)
 {
-    Q_UNUSED(caseView);
-    Q_UNUSED(indiID);
-    Q_UNUSED(generation);
+    if (!caseView)
+        return;
+    const auto it = m_dicIndividus.constFind(indiID);
+    const std::shared_ptr<KLIndividuArbre> premier = it == m_dicIndividus.constEnd() ? nullptr : *it;
+    auto individu = std::make_shared<KLIndividuArbre>(
+        KLIndividuArbre::initWithCodeID(indiID, m_infos, true, false, true));
+    individu->setCaseID(caseView->caseID());
+    if (!premier)
+        m_dicIndividus.insert(indiID, individu);
+    caseView->setArbre(this);
+    caseView->setMainIndi(individu);
+    caseView->setGeneration(generation);
+    caseView->loadCase(false);
+    if (premier) {
+        individu->setSosaMultiple(true);
+        individu->setFirstImplexe(false);
+        premier->setSosaMultiple(true);
+        premier->setFirstImplexe(true);
+    } else {
+        individu->setSosaMultiple(false);
+        individu->setFirstImplexe(false);
+    }
 }
 
 void KLArbre::loadUnionforCase1(KLArbreCaseIndividuView *case1, KLArbreCaseIndividuView *case2)
 {
-    Q_UNUSED(case1);
-    Q_UNUSED(case2);
+    if (!case1 || !case2 || !case1->mainIndi() || !case2->mainIndi())
+        return;
+    MyDocument *document = m_infos.mainDocument();
+    if (!document)
+        return;
+    KLRequeteUnions requete(document);
+    const auto answer
+        = requete.unionIdAndTypeForIndiID(case1->mainIndi()->codeID(), case2->mainIndi()->codeID());
+    if (!answer)
+        return;
+    std::optional<KLEvenement> evenement;
+    const qint64 eventID = requete.mainEventMariageForUnionId(answer->unionID);
+    if (eventID >= 1) {
+        evenement = KLEvenement(eventID, document);
+        if (!m_infos.showPrivate() && evenement->prive())
+            evenement.reset();
+    }
+    std::optional<KLLieu> lieu;
+    if (evenement && evenement->codeLieu() > 0)
+        lieu = KLLieu(evenement->codeLieu(), document);
+    case1->loadUnion(answer->typeUnion, evenement, lieu);
+    case2->loadUnion(answer->typeUnion, evenement, lieu);
 }
 
-QString KLArbre::nextImplexeString()
+void KLArbre::construireArbre()
 {
-    return KLArbreImplexe::codeForNumber(++m_nextCodeImplexe);
+    for (const auto &generation : std::as_const(m_arrayGenerations)) {
+        for (const auto &caseView : generation->arrayCases()) {
+            const QRectF frame = caseView->tempFrame();
+            caseView->setFrame(frame);
+            caseView->setFrame100perCent(frame);
+            caseView->setUserModifiedFrame(frame);
+        }
+    }
+    refreshCasesTraits();
 }
 
-void KLArbre::construireArbre() { }
+void KLArbre::refreshCasesTraits()
+{
+    for (const auto &trait : std::as_const(m_arrCasesTrait)) {
+        trait->needsUpdateRect();
+        trait->setFrame100perCent(trait->frame());
+    }
+}
+
+QRectF KLArbre::frameApresRotationEtDeplacement(const KLArbreCaseView &caseView)
+{
+    QRectF frame = caseView.tempFrame();
+    if (caseView.frameCenterRotation() != 0) {
+        const QPointF centre = frame.center();
+        QTransform rotation;
+        rotation.translate(centre.x(), centre.y());
+        rotation.rotate(caseView.frameCenterRotation());
+        rotation.translate(-centre.x(), -centre.y());
+        frame = rotation.mapRect(frame);
+    }
+    const QSizeF deplacement = caseView.deplacementRelatif();
+    if (!deplacement.isNull()) {
+        frame.moveTopLeft(QPointF(
+            std::max(0.0, frame.x() + deplacement.width()), std::max(0.0, frame.y() + deplacement.height())));
+    }
+    return frame;
+}
 
 void KLArbre::construireArbreApresChangement(const QVariantList &changes)
 {
     Q_UNUSED(changes);
+    if (!m_infos.isArbreGraphique() && !m_infos.isArbreEventail()) {
+        for (const auto &generation : std::as_const(m_arrayGenerations)) {
+            for (const auto &caseView : generation->arrayCases()) {
+                caseView->setFrame100perCent(caseView->tempFrame());
+                caseView->setFrame(frameApresRotationEtDeplacement(*caseView));
+            }
+        }
+    }
+    refreshCasesTraits();
 }
 
-void KLArbre::autoSize() { }
+void KLArbre::autoSize()
+{
+    const bool graphique = m_infos.isArbreGraphique();
+    const bool eventail = m_infos.isArbreEventail();
+    for (const auto &generation : std::as_const(m_arrayGenerations)) {
+        for (const auto &caseView : generation->arrayCases()) {
+            if (graphique)
+                caseView->autoSizePourArbreGraphique();
+            else if (!eventail)
+                caseView->autosize();
+            // Fan sectors are sized by the fan chart itself.
+        }
+        generation->calculeHauteurMoyenne();
+        if (!graphique) {
+            for (const auto &caseView : generation->arrayCases())
+                caseView->autosizeAvecImageFond();
+        }
+    }
+}
 
 void KLArbre::calculeTailleArbreAndDisplay(bool display)
 {
-    Q_UNUSED(display);
+    double largeur = 0;
+    double hauteur = 0;
+    const QList<KLArbreCaseView *> views = m_vueArbre ? m_vueArbre->casesShown() : QList<KLArbreCaseView *>();
+    for (const KLArbreCaseView *view : views) {
+        if (!view || dynamic_cast<const KLArbreTraitView *>(view))
+            continue;
+        const QRectF frame = view->tempFrame();
+        const QSizeF deplacement = view->deplacementRelatif();
+        largeur = std::max(
+            largeur, frame.x() + frame.width() + deplacement.width() + view->offsetLargeurAvecRotation() / 2);
+        hauteur = std::max(hauteur,
+            frame.y() + frame.height() + deplacement.height() + view->offsetHauteurAvecRotation() / 2);
+    }
+    const QRectF canvas = m_vueArbre ? m_vueArbre->canvasFrame() : QRectF();
+    m_frame100PerCent = QRectF(canvas.topLeft(), QSizeF(largeur, hauteur));
+
+    if (m_impression) {
+        const QSize avant = m_impression->nbPagesImpression();
+        m_impression->calculeNombreDePagesNecessaire();
+        if (m_impression->nbPagesImpression() != avant && m_mainController)
+            m_mainController->nombrePagesChanged();
+    }
+    if (display) {
+        if (m_centrageZoom)
+            m_centrageZoom->scaleReload();
+        if (m_vueArbre)
+            m_vueArbre->setNeedsDisplay();
+    }
 }
 
 double KLArbre::espaceProportionnelGeneration(qint64 generation, bool ascendant, double espace) const
@@ -271,6 +452,14 @@ void KLArbre::creationCasesTraits(bool nouveaux)
 
 void KLArbre::loadImage()
 {
+    const KLArbreTheme *theme = m_infos.defaultTheme().get();
+    const std::optional<QString> nom = theme ? theme->strImageFondArbre() : std::nullopt;
+    if (nom && KLDessin::isModelName(*nom)) {
+        const QString dossier = KLVTL_URL::pathSubDirResourcesArbresFondArbre(m_infos.typeArbre());
+        const QImage image(dossier + QLatin1Char('/') + *nom + QStringLiteral(".jpg"));
+        if (!image.isNull())
+            m_imageFond = image;
+    }
     if (m_vueArbre)
         m_vueArbre->setNeedsDisplay();
 }
@@ -279,6 +468,8 @@ void KLArbre::loadImage()
 
 QList<KLArbreCaseView *> KLArbre::arrayCases() const
 {
+    if (m_infos.isArbreEventail())
+        return casesIndiAsViews();
     if (m_vueArbre)
         return m_vueArbre->casesShown();
     return {};
@@ -286,6 +477,12 @@ QList<KLArbreCaseView *> KLArbre::arrayCases() const
 
 KLArbreGeneration *KLArbre::generationByNumber(qint64 numGeneration) const
 {
+    KLArbreGeneration *generation = m_generationByNumber.value(numGeneration);
+    if (generation && generation->numGeneration() == numGeneration)
+        return generation;
+    if (!generation && m_generationIndexSize == m_arrayGenerations.size())
+        return nullptr;
+    reindexGenerations();
     return m_generationByNumber.value(numGeneration);
 }
 
@@ -297,12 +494,51 @@ KLIndividuArbre *KLArbre::individuById(qint64 indiID) const
 
 KLArbreCaseIndividuView *KLArbre::caseIndividuById(qint64 caseID) const
 {
+    KLArbreCaseIndividuView *caseView = m_caseById.value(caseID);
+    if (caseView && caseView->caseID() == caseID)
+        return caseView;
+    if (!caseView && m_caseIndexSize == m_arrCasesIndi.size())
+        return nullptr;
+    reindexCases();
     return m_caseById.value(caseID);
 }
 
 KLArbreCaseIndividuView *KLArbre::firstCaseIndividuByIndiId(qint64 indiID) const
 {
+    KLArbreCaseIndividuView *caseView = m_firstCaseByIndiId.value(indiID);
+    if (caseView && caseView->mainIndi() && caseView->mainIndi()->codeID() == indiID)
+        return caseView;
+    if (!caseView && m_caseIndexSize == m_arrCasesIndi.size())
+        return nullptr;
+    reindexCases();
     return m_firstCaseByIndiId.value(indiID);
+}
+
+void KLArbre::indexCase(KLArbreCaseIndividuView *caseView) const
+{
+    if (!m_caseById.contains(caseView->caseID()))
+        m_caseById.insert(caseView->caseID(), caseView);
+    if (caseView->mainIndi() && !m_firstCaseByIndiId.contains(caseView->mainIndi()->codeID()))
+        m_firstCaseByIndiId.insert(caseView->mainIndi()->codeID(), caseView);
+}
+
+void KLArbre::reindexCases() const
+{
+    m_caseById.clear();
+    m_firstCaseByIndiId.clear();
+    for (const auto &caseView : m_arrCasesIndi)
+        indexCase(caseView.get());
+    m_caseIndexSize = m_arrCasesIndi.size();
+}
+
+void KLArbre::reindexGenerations() const
+{
+    m_generationByNumber.clear();
+    for (const auto &generation : m_arrayGenerations) {
+        if (!m_generationByNumber.contains(generation->numGeneration()))
+            m_generationByNumber.insert(generation->numGeneration(), generation.get());
+    }
+    m_generationIndexSize = m_arrayGenerations.size();
 }
 
 double KLArbre::facteurAffichage() const
@@ -315,25 +551,51 @@ void KLArbre::setIndividu(qint64 indiID, const std::shared_ptr<KLIndividuArbre> 
     m_dicIndividus.insert(indiID, individu);
 }
 
-void KLArbre::setArrCasesIndi(const QList<std::shared_ptr<KLArbreCaseIndividuView>> &cases)
+void KLArbre::setArrCasesIndi(const QList<std::shared_ptr<KLArbreCaseIndividuView>> &given)
 {
+    const auto cases = given; // the list given may be this tree's own
     m_arrCasesIndi.clear();
-    m_caseById.clear();
-    m_firstCaseByIndiId.clear();
-    for (const auto &caseView : cases)
-        addCaseIndi(caseView);
+    for (const auto &caseView : cases) {
+        if (caseView)
+            m_arrCasesIndi.append(caseView);
+    }
+    reindexCases();
 }
 
 void KLArbre::addCaseIndi(const std::shared_ptr<KLArbreCaseIndividuView> &caseView)
 {
-    if (caseView)
-        m_arrCasesIndi.append(caseView);
+    if (!caseView)
+        return;
+    const bool indexed = m_caseIndexSize == m_arrCasesIndi.size();
+    m_arrCasesIndi.append(caseView);
+    if (indexed) {
+        indexCase(caseView.get());
+        m_caseIndexSize = m_arrCasesIndi.size();
+    }
 }
 
-void KLArbre::setArrayGenerations(const QList<std::shared_ptr<KLArbreGeneration>> &generations)
+void KLArbre::setArrayGenerations(const QList<std::shared_ptr<KLArbreGeneration>> &given)
 {
-    m_arrayGenerations = generations;
-    m_generationByNumber.clear();
+    const auto generations = given; // the list given may be this tree's own
+    m_arrayGenerations.clear();
+    for (const auto &generation : generations) {
+        if (generation)
+            m_arrayGenerations.append(generation);
+    }
+    reindexGenerations();
+}
+
+void KLArbre::addGeneration(const std::shared_ptr<KLArbreGeneration> &generation)
+{
+    if (!generation)
+        return;
+    const bool indexed = m_generationIndexSize == m_arrayGenerations.size();
+    m_arrayGenerations.append(generation);
+    if (indexed) {
+        if (!m_generationByNumber.contains(generation->numGeneration()))
+            m_generationByNumber.insert(generation->numGeneration(), generation.get());
+        m_generationIndexSize = m_arrayGenerations.size();
+    }
 }
 
 // --- Invalidation -------------------------------------------------------------------------
@@ -344,6 +606,12 @@ void KLArbre::invalidate()
     if (m_vueArbre)
         m_vueArbre->invalidateOverlay();
     m_overlayView = nullptr;
+    for (const auto &caseView : std::as_const(m_arrCasesIndi))
+        caseView->invalidate();
+    for (const auto &trait : std::as_const(m_arrCasesTrait))
+        trait->invalidate();
+    for (const auto &generation : std::as_const(m_arrayGenerations))
+        generation->invalidate();
     if (m_builder)
         m_builder->invalidate();
     if (m_indisLoader)

@@ -168,6 +168,7 @@ public:
     // The generation rows.
     const QList<std::shared_ptr<KLArbreGeneration>> &arrayGenerations() const { return m_arrayGenerations; }
     void setArrayGenerations(const QList<std::shared_ptr<KLArbreGeneration>> &generations);
+    void addGeneration(const std::shared_ptr<KLArbreGeneration> &generation);
 
     int preferencesNumerotation() const { return m_preferencesNumerotation; }
     void setPreferencesNumerotation(int numerotation) { m_preferencesNumerotation = numerotation; }
@@ -199,13 +200,30 @@ public:
     KLArbreBuilder *builder() const { return m_builder.get(); }
     void setBuilder(std::unique_ptr<KLArbreBuilder> builder);
 
+    // Centres the tree on its canvas.
+    virtual void centrerArbre();
+
+    // The frame a box takes after the layout: its working frame turned about
+    // its centre by its rotation, then moved by the user's displacement
+    // (coordinates kept at 0 or more).
+    static QRectF frameApresRotationEtDeplacement(const KLArbreCaseView &caseView);
+
 protected:
+    // Marks a later box of a person as an implex of its first box;
+    // precedent is the person of its previous box.
+    void marqueImplexe(
+        KLArbreCaseIndividuView *premiereCase, KLArbreCaseIndividuView *caseView, KLIndividuArbre *precedent);
     // Grows the options' frame with the number of boxes (6 mm per hundred,
     // capped at kLargeurCadreMax).
     void growFrameForCases(qint64 nombreCases);
 
 private:
     void commonInit();
+    QList<KLArbreCaseView *> casesIndiAsViews() const;
+    void refreshCasesTraits();
+    void indexCase(KLArbreCaseIndividuView *caseView) const;
+    void reindexCases() const;
+    void reindexGenerations() const;
 
     KLArbreProtocol *m_mainController = nullptr;
     KLArbreCanvasHost *m_vueArbre = nullptr;
@@ -233,8 +251,12 @@ private:
     std::unique_ptr<KLArbreBuilder> m_builder;
 
     // Look-ups by hash: box id and person code to the first box, generation
-    // number to its row.
-    QHash<qint64, KLArbreCaseIndividuView *> m_caseById;
-    QHash<qint64, KLArbreCaseIndividuView *> m_firstCaseByIndiId;
-    QHash<qint64, KLArbreGeneration *> m_generationByNumber;
+    // number to its row, read when a member is added. An entry that no
+    // longer matches (an id changed after adding) is never answered: the
+    // index is then rebuilt. The sizes tell whether every member is indexed.
+    mutable QHash<qint64, KLArbreCaseIndividuView *> m_caseById;
+    mutable QHash<qint64, KLArbreCaseIndividuView *> m_firstCaseByIndiId;
+    mutable qsizetype m_caseIndexSize = 0;
+    mutable QHash<qint64, KLArbreGeneration *> m_generationByNumber;
+    mutable qsizetype m_generationIndexSize = 0;
 };

@@ -5,6 +5,9 @@
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Outils/Categories/KLStringCatNumbering.h"
 
+// The implex marks of a tree: codes handed out in order and the link from a
+// person's later boxes to the first one.
+
 namespace KLArbreImplexe
 {
 
@@ -19,27 +22,30 @@ QString codeForNumber(qint64 n)
     return (KLStringCat::letterAtIndex(first) + KLStringCat::letterAtIndex(second)).toLower();
 }
 
-void markNewCase(KLArbre &arbre, KLArbreCaseIndividuView &first, KLArbreCaseIndividuView &newCase,
-    KLIndividuArbre &earlier)
-{
-    if (first.nextCaseImplexeId() < 1) {
-        first.setNextCaseImplexeId(newCase.caseID());
-        first.setStrImplexe(arbre.nextImplexeString());
-    }
-    newCase.setNextCaseImplexeId(first.caseID());
-    newCase.setStrImplexe(first.strImplexe());
-    if (const auto person = newCase.mainIndi())
-        flagPersons(*person, &earlier);
-}
-
-void flagPersons(KLIndividuArbre &newPerson, KLIndividuArbre *earlier)
-{
-    newPerson.setSosaMultiple(earlier != nullptr);
-    newPerson.setFirstImplexe(false);
-    if (earlier) {
-        earlier->setSosaMultiple(true);
-        earlier->setFirstImplexe(true);
-    }
-}
-
 } // namespace KLArbreImplexe
+
+QString KLArbre::nextImplexeString()
+{
+    return KLArbreImplexe::codeForNumber(++m_nextCodeImplexe);
+}
+
+void KLArbre::marqueImplexe(
+    KLArbreCaseIndividuView *premiereCase, KLArbreCaseIndividuView *caseView, KLIndividuArbre *precedent)
+{
+    if (!premiereCase || !caseView)
+        return;
+    if (premiereCase->nextCaseImplexeId() < 1) {
+        premiereCase->setNextCaseImplexeId(caseView->caseID());
+        premiereCase->setStrImplexe(nextImplexeString());
+    }
+    caseView->setNextCaseImplexeId(premiereCase->caseID());
+    caseView->setStrImplexe(premiereCase->strImplexe());
+    if (const auto individu = caseView->mainIndi()) {
+        individu->setSosaMultiple(true);
+        individu->setFirstImplexe(false);
+    }
+    if (precedent) {
+        precedent->setSosaMultiple(true);
+        precedent->setFirstImplexe(true);
+    }
+}

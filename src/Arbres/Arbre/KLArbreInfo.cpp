@@ -3,6 +3,7 @@
 #include "Application/KLAppController.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreSilhouettes.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QMarginsF>
@@ -46,6 +47,12 @@ const QString kPageOrientation = QStringLiteral("orientation");
 const QString kPageMargins = QStringLiteral("margins");
 
 const QString kShowSilhouettePref = QStringLiteral("KLPrefsArbreShowSilhouette");
+
+// Template and fan charts name their theme's illustrated model.
+bool hasThemeGraphique(int type)
+{
+    return KLArbre::isArbreGraphique(type) || KLArbre::isArbreEventail(type);
+}
 
 // Floats are archived in 32 bits, integers in 64.
 QVariant archivedFloat(double value)
@@ -239,16 +246,38 @@ void KLArbreInfo::loadTheme(const std::shared_ptr<KLArbreTheme> &theme)
     if (!theme)
         return;
     m_defaultTheme = theme;
+    m_typeArbre = theme->typeArbre();
+    m_espaceEntreCases = theme->espaceEntreCases();
+    m_espaceEntreGenerations = theme->espaceEntreGenerations();
+    m_margeFenetre = theme->margeFenetre();
+    m_imprimerLignesVides = theme->imprimerLignesVides();
+    m_hasLargeurCasesFixe = theme->hasLargeurCasesFixe();
+    m_largeurCaseFixe = theme->largeurCaseFixe();
+    m_modeleCadreArbre = theme->modeleCadreArbre();
+    m_arbreHasCadre = theme->arbreHasCadre();
+    m_arbreHasFond = theme->arbreHasFond();
+    m_hasShadow = theme->hasShadow();
+    m_shadowAngle = theme->shadowAngle();
+    m_shadowWidth = theme->shadowWidth();
+    // The shadow follows the copied values.
+    setShadowOpacity(theme->shadowOpacity());
+    changeShadowAspect(m_shadowWidth);
+    if (isArbreGraphique() || isArbreEventail()) {
+        m_etendue.ascendance = theme->arrayGraphiqueGenerationParams().size();
+        m_imprimerLignesVides = true;
+    }
 }
 
-void KLArbreInfo::loadThemeWithURL(const QString &path)
+void KLArbreInfo::loadThemeWithURL(const QUrl &url)
 {
-    Q_UNUSED(path);
+    loadTheme(KLArbreTheme::unarchiveThemeAtUrl(url));
 }
 
 void KLArbreInfo::invalidate()
 {
     m_mainDocument = nullptr;
+    if (m_defaultTheme)
+        m_defaultTheme->invalidate();
 }
 
 // --- Parameter codes ----------------------------------------------------------------------
@@ -326,7 +355,9 @@ QVariantMap KLArbreInfo::encodeWithCoder() const
 {
     QVariantMap archive;
     archive.insert(kType, static_cast<qint64>(m_typeArbre));
-    archive.insert(kNomTheme, QString());
+    archive.insert(kNomTheme, m_defaultTheme ? m_defaultTheme->nom() : QString());
+    if (hasThemeGraphique(m_typeArbre))
+        archive.insert(kNomThemeGraphique, m_defaultTheme ? m_defaultTheme->nomArbreGraphique() : QString());
     archive.insert(kMargeFenetre, archivedFloat(m_margeFenetre));
     archive.insert(kEtendue, m_etendue.encodeWithCoder());
     archive.insert(kEspaceCases, archivedFloat(m_espaceEntreCases));
@@ -356,6 +387,12 @@ KLArbreInfo KLArbreInfo::initWithCoder(const QVariantMap &archive)
     KLArbreInfo info { Zeros {} };
     info.m_usesScaleUnitSquareToSize = true;
     info.m_typeArbre = static_cast<int>(archivedInteger(archive, kType));
+    const QString nomTheme = archive.value(kNomTheme).toString();
+    std::optional<QString> nomThemeGraphique;
+    if (hasThemeGraphique(info.m_typeArbre))
+        nomThemeGraphique = archive.value(kNomThemeGraphique).toString();
+    if (!nomTheme.isEmpty())
+        info.m_defaultTheme = KLArbreTheme::themeWithName(nomTheme, info.m_typeArbre, nomThemeGraphique);
     info.m_margeFenetre = archivedDouble(archive, kMargeFenetre);
     info.m_etendue = KLArbreEtendue::initWithCoder(archive.value(kEtendue).toMap());
     info.m_espaceEntreCases = archivedDouble(archive, kEspaceCases);
@@ -375,10 +412,11 @@ KLArbreInfo KLArbreInfo::initWithCoder(const QVariantMap &archive)
         info.m_shadow = *shadow;
         info.m_shadowWidth = archivedDouble(archive, kShadowWidth);
         info.m_shadowAngle = archivedDouble(archive, kShadowAngle);
+        info.m_shadowOpacity = info.m_shadow.couleur.alphaF();
     } else {
+        // The initial shadow, whose opacity is its colour's alpha.
         info.initShadow();
     }
-    info.m_shadowOpacity = info.m_shadow.couleur.alphaF();
     info.m_showSilhouettePhoto = archive.value(kUseSilhouettePhoto).toBool();
     info.loadSilhouettes();
     // A tree file without print factor prints at full size; a stored factor

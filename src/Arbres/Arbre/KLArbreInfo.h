@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -91,7 +92,7 @@ public:
     // Copies the theme's tree settings; nothing for no theme.
     void loadTheme(const std::shared_ptr<KLArbreTheme> &theme);
     // The theme of a theme file, kept and applied; nothing when none is read.
-    void loadThemeWithURL(const QString &path);
+    void loadThemeWithURL(const QUrl &url);
     // Applies one tree parameter code; other codes change nothing.
     void changeParametreArbre(int code, const QVariant &value);
 

@@ -1,5 +1,8 @@
 #include "Arbres/Arbre/KLArbreShadow.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -9,29 +12,33 @@ const QString kBlur = QStringLiteral("blurRadius");
 const QString kOffsetX = QStringLiteral("offsetX");
 const QString kOffsetY = QStringLiteral("offsetY");
 
-// A finite number of the archive, 0 otherwise.
-double finiteNumber(const QVariantMap &archive, const QString &key)
+// Shadows beyond this size (points) come from damaged archives.
+constexpr double kLimit = 1000;
+
+// A number of the archive within the limits, 0 otherwise.
+double boundedNumber(const QVariantMap &archive, const QString &key)
 {
     bool ok = false;
     const double value = archive.value(key).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return ok && std::isfinite(value) ? qBound(-kLimit, value, kLimit) : 0;
 }
 } // namespace
 
 QVariantMap KLArbreShadow::encodeWithCoder() const
 {
-    return { { kColour, couleur.name(QColor::HexArgb) }, { kBlur, blurRadius }, { kOffsetX, offset.x() },
-        { kOffsetY, offset.y() } };
+    return { { kColour, static_cast<qulonglong>(couleur.rgba64()) }, { kBlur, blurRadius },
+        { kOffsetX, offset.x() }, { kOffsetY, offset.y() } };
 }
 
 std::optional<KLArbreShadow> KLArbreShadow::initWithCoder(const QVariantMap &archive)
 {
-    const QColor colour = QColor::fromString(archive.value(kColour).toString());
-    if (archive.isEmpty() || !colour.isValid())
+    bool ok = false;
+    const qulonglong rgba = archive.value(kColour).toULongLong(&ok);
+    if (!ok)
         return std::nullopt;
     KLArbreShadow shadow;
-    shadow.couleur = colour;
-    shadow.blurRadius = finiteNumber(archive, kBlur);
-    shadow.offset = QPointF(finiteNumber(archive, kOffsetX), finiteNumber(archive, kOffsetY));
+    shadow.couleur = QColor::fromRgba64(QRgba64::fromRgba64(rgba));
+    shadow.blurRadius = std::max(0.0, boundedNumber(archive, kBlur));
+    shadow.offset = QPointF(boundedNumber(archive, kOffsetX), boundedNumber(archive, kOffsetY));
     return shadow;
 }

@@ -16,9 +16,9 @@ struct KLArbreShadow {
 
     friend bool operator==(const KLArbreShadow &, const KLArbreShadow &) = default;
 
-    // An archive of the colour (ARGB text), the blur radius and the offset.
+    // An archive of the colour (64-bit RGBA), the blur radius and the offset.
     QVariantMap encodeWithCoder() const;
-    // The shadow of an archive written by encodeWithCoder; none when the map
-    // is empty or its colour unreadable.
+    // The shadow of an archive written by encodeWithCoder; none without a
+    // readable colour.
     static std::optional<KLArbreShadow> initWithCoder(const QVariantMap &archive);
 };
