@@ -1,0 +1,8 @@
+#include "Arbres/Arbre/KLArbreIndisLoader.h"
+
+KLArbreIndisLoader::~KLArbreIndisLoader() = default;
+
+void KLArbreIndisLoader::invalidate()
+{
+    m_arbre = nullptr;
+}
