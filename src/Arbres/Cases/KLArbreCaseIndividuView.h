@@ -84,6 +84,9 @@ public:
     QString strLigneNom() const;
 
     QSizeF tailleNecessaire() const override;
+    // With a nine-part background, the top and bottom margins of its image
+    // (taken from the drawing cache on first use); 0 otherwise.
+    double sommeMargesHauteBasseImgFond() const override;
     void autosize() override;
     void changeArbre(KLArbre *arbre) override;
     void invalidate() override;

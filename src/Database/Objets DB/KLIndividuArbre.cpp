@@ -77,7 +77,7 @@ KLIndividuArbre::KLIndividuArbre(MyDocument *document)
 KLIndividuArbre KLIndividuArbre::initWithCodeID(
     qint64 codeID, const KLArbreInfo &infos, bool loadPhoto, bool loadConjoints, bool loadSosa)
 {
-    return initWithCodeID(codeID, nullptr, infos, loadPhoto, loadConjoints, loadSosa);
+    return initWithCodeID(codeID, infos.mainDocument(), infos, loadPhoto, loadConjoints, loadSosa);
 }
 
 KLIndividuArbre KLIndividuArbre::initWithCodeID(qint64 codeID, MyDocument *document, const KLArbreInfo &infos,
