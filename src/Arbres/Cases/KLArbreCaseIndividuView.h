@@ -107,5 +107,5 @@ private:
     int m_typeUnion = 0;
     std::shared_ptr<KLEvenement> m_unionEvent;
     std::shared_ptr<KLLieu> m_unionLieu;
-    QSizeF m_tailleNecessaire;
+    QSizeF m_tailleNecessaire { 0, 0 };
 };

@@ -143,7 +143,7 @@ private:
     QRectF m_tempFrame;
     QRectF m_frame100perCent;
     QRectF m_userModifiedFrame;
-    QSizeF m_deplacementRelatif;
+    QSizeF m_deplacementRelatif { 0, 0 };
     QRectF m_archivedFrame;
     bool m_shouldArchiveFrame = false;
     bool m_selected = false;
