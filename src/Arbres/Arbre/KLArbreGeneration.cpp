@@ -1,5 +1,6 @@
 #include "Arbres/Arbre/KLArbreGeneration.h"
 
+#include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 
@@ -8,9 +9,10 @@
 namespace
 {
 
-bool arbreIsVertical(const KLArbre *)
+// Rows of no tree are measured as in a vertical tree.
+bool arbreIsVertical(const KLArbre *arbre)
 {
-    return true;
+    return !arbre || arbre->infos().isArbreVertical();
 }
 
 } // namespace

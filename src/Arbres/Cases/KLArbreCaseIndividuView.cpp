@@ -1,10 +1,14 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 
+#include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Cases/KLDessin.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
 
 #include <QFont>
 #include <QPainter>
@@ -20,10 +24,20 @@ KLArbreCaseIndividuView::~KLArbreCaseIndividuView() = default;
 
 void KLArbreCaseIndividuView::loadCase(bool)
 {
-    if (!apparence())
-        setApparence(std::make_shared<KLArbreCaseApparence>());
-    if (!contenu())
-        setContenu(std::make_shared<KLArbreCaseContenu>());
+    // The theme's settings of the box's sex, copied; the plain look without
+    // theme (or a theme that lacks them).
+    const std::shared_ptr<KLArbreTheme> theme = arbre() ? arbre()->infos().defaultTheme() : nullptr;
+    const bool femme = m_sexe == 'f';
+    std::shared_ptr<KLArbreCaseApparence> look;
+    std::shared_ptr<KLArbreCaseContenu> content;
+    if (theme) {
+        look = femme ? theme->caseApparenceFemme() : theme->caseApparenceHomme();
+        content = femme ? theme->contenuFemme() : theme->contenuHomme();
+    }
+    setApparence(
+        look ? std::make_shared<KLArbreCaseApparence>(*look) : std::make_shared<KLArbreCaseApparence>());
+    setContenu(
+        content ? std::make_shared<KLArbreCaseContenu>(*content) : std::make_shared<KLArbreCaseContenu>());
     autosize();
 }
 
@@ -61,6 +75,17 @@ QString KLArbreCaseIndividuView::strLigneNom() const
 QSizeF KLArbreCaseIndividuView::tailleNecessaire() const
 {
     return m_tailleNecessaire;
+}
+
+double KLArbreCaseIndividuView::sommeMargesHauteBasseImgFond() const
+{
+    const auto look = apparence();
+    if (!look || look->typeFond() != KLArbreCaseApparence::kTypeFondImage)
+        return 0;
+    if (!look->imageFond())
+        look->setImageFond(KLDessin::ninePartImageByName(look->modeleImageFond()));
+    const auto image = look->imageFond();
+    return image ? image->margeHaut() + image->margeBas() : 0;
 }
 
 void KLArbreCaseIndividuView::autosize()

@@ -84,6 +84,9 @@ public:
     QString strLigneNom() const;
 
     QSizeF tailleNecessaire() const override;
+    // With a nine-part background, the top and bottom margins of its image
+    // (taken from the drawing cache on first use); 0 otherwise.
+    double sommeMargesHauteBasseImgFond() const override;
     void autosize() override;
     void changeArbre(KLArbre *arbre) override;
     void invalidate() override;
@@ -104,5 +107,5 @@ private:
     int m_typeUnion = 0;
     std::shared_ptr<KLEvenement> m_unionEvent;
     std::shared_ptr<KLLieu> m_unionLieu;
-    QSizeF m_tailleNecessaire;
+    QSizeF m_tailleNecessaire { 0, 0 };
 };

@@ -1,5 +1,6 @@
 #include "Arbres/Cases/KLArbreCaseView.h"
 
+#include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
@@ -171,5 +172,5 @@ void KLArbreCaseView::drawRect(QPainter &, const QRectF &) { }
 
 bool KLArbreCaseView::isArbreVertical() const
 {
-    return true;
+    return !m_arbre || m_arbre->infos().isArbreVertical();
 }

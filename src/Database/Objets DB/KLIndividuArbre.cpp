@@ -39,13 +39,15 @@ const QString kKeyImage = QStringLiteral("KLArchiver_Arbre_IndiImage");
 // Thumbnails are small pictures: larger stored data are not decoded.
 constexpr qsizetype kMaxVignetteBytes = 16 * 1024 * 1024;
 
-template <typename Record> void encodeOptional(QVariantMap &archive, const QString &key, const std::optional<Record> &value)
+template <typename Record>
+void encodeOptional(QVariantMap &archive, const QString &key, const std::optional<Record> &value)
 {
     if (value)
         archive.insert(key, value->encodeWithCoder());
 }
 
-template <typename Record> std::optional<Record> decodeOptional(const QVariantMap &archive, const QString &key)
+template <typename Record>
+std::optional<Record> decodeOptional(const QVariantMap &archive, const QString &key)
 {
     const auto found = archive.constFind(key);
     if (found == archive.constEnd() || !found->canConvert<QVariantMap>())
@@ -75,7 +77,7 @@ KLIndividuArbre::KLIndividuArbre(MyDocument *document)
 KLIndividuArbre KLIndividuArbre::initWithCodeID(
     qint64 codeID, const KLArbreInfo &infos, bool loadPhoto, bool loadConjoints, bool loadSosa)
 {
-    return initWithCodeID(codeID, nullptr, infos, loadPhoto, loadConjoints, loadSosa);
+    return initWithCodeID(codeID, infos.mainDocument(), infos, loadPhoto, loadConjoints, loadSosa);
 }
 
 KLIndividuArbre KLIndividuArbre::initWithCodeID(qint64 codeID, MyDocument *document, const KLArbreInfo &infos,
@@ -244,9 +246,12 @@ QString KLIndividuArbre::strNomWithFormat(int format, bool withPrefixe, bool wit
     QString text;
     if (withPrefixe && !prefixe().isEmpty())
         text += prefixe() + QLatin1Char(' ');
-    KLNom nom = *m_nomArbre;
-    const QString particule = nom.particule();
-    const QString seul = nom.nomSeul();
+    // The split kept with the surname (the particle of the last split, read
+    // back from a tree file as it was written).
+    const QString &particule = m_nomArbre->particule();
+    const QString &entier = m_nomArbre->nom();
+    const QString seul
+        = !particule.isEmpty() && entier.startsWith(particule) ? entier.mid(particule.size()) : entier;
     if (particule.isEmpty()) {
         text += seul;
     } else {
