@@ -115,8 +115,8 @@ const Subjects &subjects()
         // descendant met again counts again, as its row does), until the
         // count passes the goal: the person and generations nearest to it.
         qint64 bestGap = -1;
-        for (auto it = children.cbegin(); it != children.cend() && (bestGap < 0 || bestGap * 20 > kDescendanceBoxes);
-             ++it) {
+        for (auto it = children.cbegin();
+             it != children.cend() && (bestGap < 0 || bestGap * 20 > kDescendanceBoxes); ++it) {
             if (parents.value(it.key()).first > 0 || parents.value(it.key()).second > 0)
                 continue; // the top of a line
             QList<qint64> level { it.key() };
@@ -212,7 +212,8 @@ public:
     {
         sqlite3_stmt *s = nullptr;
         if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK)
-            klBenchFail(QStringLiteral("%1: %2").arg(QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(m_db))));
+            klBenchFail(QStringLiteral("%1: %2").arg(
+                QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(m_db))));
         m_statements.push_back(s);
         return s;
     }
@@ -226,10 +227,12 @@ struct BoxFloor {
     Raw raw;
     sqlite3_stmt *person = raw.prepare(
         "SELECT i.CodeID, i.CodePere, i.CodeMere, i.CodeNom, i.Prenoms, i.Profession, i.Sexe, i.Numero, "
-        "i.Prefixe, i.Suffixe, i.Surnom, i.Confidentiel, i.Marque, i.Secondaire, i.Titre, i.CodeMainEventDeces, "
+        "i.Prefixe, i.Suffixe, i.Surnom, i.Confidentiel, i.Marque, i.Secondaire, i.Titre, "
+        "i.CodeMainEventDeces, "
         "i.CodeMainEventNaissance, p.Prenom, lp.Usuel, lm.XrefMedia, lm.MediaPrincipal, m.Private FROM "
         "Individus i LEFT JOIN LiensPrenoms lp ON i.CodeID = lp.XrefIndividu LEFT JOIN Prenoms p ON "
-        "lp.XrefPrenom = p.CodeID LEFT JOIN LiensMedias lm ON i.CodeID = lm.XrefProprietaire LEFT JOIN Medias "
+        "lp.XrefPrenom = p.CodeID LEFT JOIN LiensMedias lm ON i.CodeID = lm.XrefProprietaire LEFT JOIN "
+        "Medias "
         "m ON lm.XrefMedia = m.CodeID WHERE i.CodeID = ? ORDER BY lp.Usuel DESC, lp.CodeID DESC, "
         "lm.MediaPrincipal DESC, lm.CodeID LIMIT 1");
     sqlite3_stmt *surname = raw.prepare("SELECT * FROM Noms WHERE CodeID = ?");
@@ -238,8 +241,8 @@ struct BoxFloor {
     sqlite3_stmt *unions = raw.prepare(
         "SELECT CodeID, Epoux, Epouse, TypeUnion, (MainEventMariageTri = 0.0) hasDate FROM Unions WHERE "
         "Epoux = ?1 OR Epouse = ?1 ORDER BY hasDate, MainEventMariageTri, CodeID");
-    sqlite3_stmt *couple = raw.prepare(
-        "SELECT CodeID, TypeUnion FROM Unions WHERE (Epoux = ?1 AND Epouse = ?2) OR (Epoux = ?2 AND Epouse = ?1)");
+    sqlite3_stmt *couple = raw.prepare("SELECT CodeID, TypeUnion FROM Unions WHERE (Epoux = ?1 AND Epouse = "
+                                       "?2) OR (Epoux = ?2 AND Epouse = ?1)");
 
     // Steps through the statement for one identifier; the first row's
     // column values, read as integers.
@@ -316,15 +319,16 @@ QList<QVariantMap> searchRows(bool ascendance)
             { QStringLiteral("nombreMaxGeneration"), kAscendanceGenerations },
             { QStringLiteral("typeAscendance"), 0 } };
         requester.addFiltre(KLFiltre(100, 2, subjects().deepest, options));
-        requester.addColonnes({ KLColonne(2, true), KLColonne(1, true), KLColonne(3, true), KLColonne(4, true) });
+        requester.addColonnes(
+            { KLColonne(2, true), KLColonne(1, true), KLColonne(3, true), KLColonne(4, true) });
     } else {
         options = { { QStringLiteral("indiRacineID"), subjects().ancestor },
             { QStringLiteral("numerotationPelissier"), false },
             { QStringLiteral("nombreMaxGeneration"), subjects().descendanceGenerations },
             { QStringLiteral("typeDescendance"), 0 } };
         requester.addFiltre(KLFiltre(101, 2, subjects().ancestor, options));
-        requester.addColonnes(
-            { KLColonne(6, true), KLColonne(1, true), KLColonne(5, true), KLColonne(7, true), KLColonne(8, true) });
+        requester.addColonnes({ KLColonne(6, true), KLColonne(1, true), KLColonne(5, true),
+            KLColonne(7, true), KLColonne(8, true) });
     }
     const auto rows = ascendance ? requester.resultRows({ KLColonneTri(2, true), KLColonneTri(1, true) })
                                  : requester.resultRows({ KLColonneTri(6, true), KLColonneTri(5, true) });

@@ -63,9 +63,8 @@ QString shownNumber(const QString &number)
 
 } // namespace
 
-KLResult<QList<KLArbreIndisLoader::Row>> KLArbreIndisLoader::search(
-    MyDocument *document, const KLFiltre &filtre, const QList<KLColonne> &colonnes, const QList<KLColonneTri> &tri,
-    bool ascendance)
+KLResult<QList<KLArbreIndisLoader::Row>> KLArbreIndisLoader::search(MyDocument *document,
+    const KLFiltre &filtre, const QList<KLColonne> &colonnes, const QList<KLColonneTri> &tri, bool ascendance)
 {
     KLRequesterIndividu requester(document, true);
     requester.addFiltre(filtre);
@@ -73,11 +72,11 @@ KLResult<QList<KLArbreIndisLoader::Row>> KLArbreIndisLoader::search(
     QList<Row> rows;
     KLColonnesLigne<7> names(ascendance
             ? std::array<QString, 7> { QStringLiteral("CodeID"), QStringLiteral("GenerationAsc"),
-                  QStringLiteral("SosaNumDansAscendance"), QStringLiteral("SosaAscNum"),
-                  QStringLiteral("FirstSosaNumAsc"), QString(), QString() }
+                QStringLiteral("SosaNumDansAscendance"), QStringLiteral("SosaAscNum"),
+                QStringLiteral("FirstSosaNumAsc"), QString(), QString() }
             : std::array<QString, 7> { QStringLiteral("CodeID"), QStringLiteral("generationDesc"),
-                  QStringLiteral("codeIDDesc"), QStringLiteral("SosaNum"), QStringLiteral("firstNumDesc"),
-                  QStringLiteral("numDesc"), QStringLiteral("multipleDesc") });
+                QStringLiteral("codeIDDesc"), QStringLiteral("SosaNum"), QStringLiteral("firstNumDesc"),
+                QStringLiteral("numDesc"), QStringLiteral("multipleDesc") });
     requester.setTypedRowSink([&](const KLRequesterLigne &ligne) {
         const auto &c = names.pour(ligne);
         Row row;
@@ -141,8 +140,9 @@ std::shared_ptr<KLArbreTraitView> KLArbreIndisLoader::newLink(
     KLArbreCaseIndividuView *owner, KLArbreCaseIndividuView *destination)
 {
     const auto &theme = m_arbre->infos().defaultTheme();
-    std::shared_ptr<KLArbreTraitView> link
-        = theme && theme->caseTraitHomme() ? theme->caseTraitHomme()->copy() : std::make_shared<KLArbreTraitView>();
+    std::shared_ptr<KLArbreTraitView> link = theme && theme->caseTraitHomme()
+        ? theme->caseTraitHomme()->copy()
+        : std::make_shared<KLArbreTraitView>();
     link->setArbre(m_arbre);
     link->setCaseProprietaire(owner);
     link->setCaseDestination(destination);
@@ -277,7 +277,8 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusDescendance()
         { QStringLiteral("typeDescendance"), 0 } };
     addHiddenPersons(options, infos);
     const auto found = search(document, KLFiltre(101, 2, centre, options),
-        { KLColonne(6, true), KLColonne(1, true), KLColonne(5, true), KLColonne(7, true), KLColonne(8, true) },
+        { KLColonne(6, true), KLColonne(1, true), KLColonne(5, true), KLColonne(7, true),
+            KLColonne(8, true) },
         { KLColonneTri(6, true), KLColonneTri(5, true) }, false);
     if (!found.ok())
         return found.error();
@@ -376,4 +377,3 @@ int KLArbreIndisLoader::nameOrder()
 {
     return int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsOrderNomPrenom")));
 }
-

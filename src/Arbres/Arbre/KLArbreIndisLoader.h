@@ -34,12 +34,14 @@ class KLArbreIndisLoader
 {
 public:
     KLArbreIndisLoader() = default;
+    virtual ~KLArbreIndisLoader() = default;
     KLArbreIndisLoader(const KLArbreIndisLoader &) = delete;
     KLArbreIndisLoader &operator=(const KLArbreIndisLoader &) = delete;
 
     KLArbre *arbre() const { return m_arbre; }
     void setArbre(KLArbre *arbre) { m_arbre = arbre; }
-    void invalidate() { m_arbre = nullptr; }
+    // Drops the tree.
+    virtual void invalidate() { m_arbre = nullptr; }
 
     // Where a cancel comes from; none by default. Not owned.
     KLProgressMonitor *progress() const { return m_progress; }
@@ -67,7 +69,8 @@ private:
     // A new row appended to the tree's rows.
     KLArbreGeneration *appendGeneration(qint64 numero);
     // A link view from owner to destination, appended to the tree's links.
-    std::shared_ptr<KLArbreTraitView> newLink(KLArbreCaseIndividuView *owner, KLArbreCaseIndividuView *destination);
+    std::shared_ptr<KLArbreTraitView> newLink(
+        KLArbreCaseIndividuView *owner, KLArbreCaseIndividuView *destination);
     // Tells the controller how far the load is, every hundred boxes.
     void reportProgress(qint64 nombreLignes);
     // Takes every box, link, row and person away from the tree.

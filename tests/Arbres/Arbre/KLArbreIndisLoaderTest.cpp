@@ -130,7 +130,9 @@ protected:
             QStringList boxes;
             for (const auto &box : generation->arrayCases())
                 boxes << QStringLiteral("%1(%2)").arg(box->caseID()).arg(box->mainIndi()->codeID());
-            out << QStringLiteral("%1: %2").arg(generation->numGeneration()).arg(boxes.join(QLatin1Char(' ')));
+            out << QStringLiteral("%1: %2")
+                       .arg(generation->numGeneration())
+                       .arg(boxes.join(QLatin1Char(' ')));
         }
         return out;
     }
@@ -272,7 +274,8 @@ TEST_F(KLArbreIndisLoaderTest, ProgressAndCancel)
         addPersons({ { 1000 + i, 'f', 500 } });
     auto loaded = makeTree(17, 500).loadCasesIndividusDescendance();
     ASSERT_TRUE(loaded.ok());
-    EXPECT_EQ(controller.calls, (QList<std::pair<qint64, qint64>> { { 100, 251 }, { 200, 251 }, { 251, 251 } }));
+    EXPECT_EQ(
+        controller.calls, (QList<std::pair<qint64, qint64>> { { 100, 251 }, { 200, 251 }, { 251, 251 } }));
     EXPECT_EQ(arbre->arrCasesIndi().size(), 251);
 
     controller.calls.clear();
@@ -306,7 +309,7 @@ TEST_F(KLArbreIndisLoaderTest, RowsTooDeepToNumberAreSkipped)
 // A search that fails ends the load with its error.
 TEST_F(KLArbreIndisLoaderTest, FailedSearchIsReported)
 {
-    run(QStringLiteral("DROP TABLE Unions"));
+    run(QStringLiteral("ALTER TABLE Individus RENAME TO IndividusAilleurs"));
     auto loaded = makeTree(17, 100).loadCasesIndividusDescendance();
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.error().code, KLErrorCode::SearchFailed);
