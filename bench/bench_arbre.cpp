@@ -82,32 +82,24 @@ const Subjects &subjects()
                 if (parent > 0)
                     children[parent].append(id);
         }
-        // Generations of each person's ancestry, memoised on an explicit stack.
+        // Generations of each person's ancestry: passes over the file until
+        // nothing changes (bounded, against a person recorded as its own
+        // ancestor).
         QHash<qint64, int> depth;
-        int best = 0;
-        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-            std::vector<qint64> stack { it.key() };
-            while (!stack.empty()) {
-                const qint64 id = stack.back();
-                if (depth.contains(id)) {
-                    stack.pop_back();
-                    continue;
+        for (int pass = 0, changed = 1; changed && pass < 200; ++pass) {
+            changed = 0;
+            for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+                const int d = 1 + std::max(depth.value(it.value().first), depth.value(it.value().second));
+                if (depth.value(it.key()) != d) {
+                    depth.insert(it.key(), d);
+                    changed = 1;
                 }
-                const auto [father, mother] = parents.value(id);
-                bool ready = true;
-                for (const qint64 parent : { father, mother }) {
-                    if (parent > 0 && parents.contains(parent) && !depth.contains(parent)) {
-                        stack.push_back(parent);
-                        ready = false;
-                    }
-                }
-                if (!ready)
-                    continue;
-                depth.insert(id, 1 + std::max(depth.value(father), depth.value(mother)));
-                stack.pop_back();
             }
-            if (depth.value(it.key()) > best || (depth.value(it.key()) == best && it.key() < s.deepest)) {
-                best = depth.value(it.key());
+        }
+        int best = 0;
+        for (auto it = depth.cbegin(); it != depth.cend(); ++it) {
+            if (it.value() > best || (it.value() == best && it.key() < s.deepest)) {
+                best = it.value();
                 s.deepest = it.key();
             }
         }
