@@ -8,6 +8,7 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Requetes/Requester/KLRequesterIndividu.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
@@ -98,10 +99,30 @@ KLResult<QList<KLArbreIndisLoader::Row>> KLArbreIndisLoader::search(MyDocument *
     return rows;
 }
 
+KLArbreIndisLoader::KLArbreIndisLoader() = default;
+KLArbreIndisLoader::~KLArbreIndisLoader() = default;
+
+void KLArbreIndisLoader::beginReading(MyDocument *document)
+{
+    m_connexion = document->connection();
+    if (m_connexion)
+        m_lecture = std::make_unique<KLTransaction>(m_connexion, KLTransaction::Reading);
+    m_sinceEvents.start();
+}
+
+void KLArbreIndisLoader::endReading()
+{
+    m_lecture.reset();
+    m_connexion.reset();
+}
+
 bool KLArbreIndisLoader::shouldStop()
 {
-    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventsEveryMs) {
+    if (m_sinceEvents.elapsed() >= kEventsEveryMs) {
+        m_lecture.reset();
         KLAppController::processMessage();
+        if (m_connexion)
+            m_lecture = std::make_unique<KLTransaction>(m_connexion, KLTransaction::Reading);
         m_sinceEvents.start();
     }
     return m_progress && m_progress->isCancelled();
@@ -192,12 +213,13 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusAscendance()
         for (const auto &held : m_arbre->arrCasesIndi())
             templateCases.insert(held.get(), held);
     }
-    m_sinceEvents.invalidate();
+    beginReading(document);
     KLArbreGeneration *generation = nullptr;
     KLArbreCaseIndividuView *previous = nullptr;
     qint64 numGeneration = 0;
     for (const Row &row : rows) {
         if (shouldStop()) {
+            endReading();
             emptyTree();
             return false;
         }
@@ -236,6 +258,7 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusAscendance()
         reportProgress(nombreLignes);
     }
 
+    endReading();
     if (KLArbre::isArbreMixte(type)) {
         // The descendancy brings the centre person back.
         KLArbreGeneration *racine = m_arbre->generationByNumber(0);
@@ -288,11 +311,12 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusDescendance()
     const bool mixte = KLArbre::isArbreMixte(infos.typeArbre());
     const int ordre = nameOrder();
     QHash<QString, KLArbreCaseIndividuView *> parBoxNumber;
-    m_sinceEvents.invalidate();
+    beginReading(document);
     KLArbreGeneration *generation = nullptr;
     qint64 numGeneration = 0;
     for (const Row &row : rows) {
         if (shouldStop()) {
+            endReading();
             emptyTree();
             return false;
         }
@@ -336,6 +360,7 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusDescendance()
         generation->addCase(box);
         reportProgress(nombreLignes);
     }
+    endReading();
     if (m_arbre->mainController())
         m_arbre->mainController()->didCreateCases(nombreLignes, nombreLignes);
     return true;

@@ -15,6 +15,8 @@ class KLArbre;
 class KLArbreCaseIndividuView;
 class KLArbreGeneration;
 class KLArbreTraitView;
+class KLDatabase;
+class KLTransaction;
 class KLIndividuArbre;
 class MyDocument;
 class KLProgressMonitor;
@@ -33,8 +35,8 @@ class KLProgressMonitor;
 class KLArbreIndisLoader
 {
 public:
-    KLArbreIndisLoader() = default;
-    virtual ~KLArbreIndisLoader() = default;
+    KLArbreIndisLoader();
+    virtual ~KLArbreIndisLoader();
     KLArbreIndisLoader(const KLArbreIndisLoader &) = delete;
     KLArbreIndisLoader &operator=(const KLArbreIndisLoader &) = delete;
 
@@ -75,6 +77,10 @@ private:
     void reportProgress(qint64 nombreLignes);
     // Takes every box, link, row and person away from the tree.
     void emptyTree();
+    // The boxes read the file inside one reading transaction, ended while
+    // events are let through.
+    void beginReading(MyDocument *document);
+    void endReading();
     // Lets events through when 50 ms have passed since the last time;
     // true when the load is to stop.
     bool shouldStop();
@@ -82,4 +88,6 @@ private:
     KLArbre *m_arbre = nullptr;
     KLProgressMonitor *m_progress = nullptr;
     QElapsedTimer m_sinceEvents;
+    std::shared_ptr<KLDatabase> m_connexion;
+    std::unique_ptr<KLTransaction> m_lecture;
 };
