@@ -6,7 +6,8 @@
 // with first name and media, the surname, the main birth and death events
 // and their places, and in the descendancy the person's unions with each
 // spouse's row; in the ascendancy the union of each couple) directly on a
-// connection of its own, each statement prepared once.
+// connection of its own, each statement prepared once, in one read
+// transaction.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
@@ -200,6 +201,7 @@ public:
     Raw(const Raw &) = delete;
     Raw &operator=(const Raw &) = delete;
 
+    void exec(const char *sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
     sqlite3_stmt *prepare(const char *sql)
     {
         sqlite3_stmt *s = nullptr;
@@ -338,6 +340,8 @@ void floorTree(benchmark::State &state, bool ascendance)
         const QList<QVariantMap> rows = searchRows(ascendance);
         qint64 previousSosa = 0;
         qint64 previousPerson = 0;
+        // One read transaction, as the loader reads.
+        floor.raw.exec("BEGIN");
         for (const QVariantMap &row : rows) {
             const qint64 id = row.value(QStringLiteral("CodeID")).toLongLong();
             floor.readPerson(id);
@@ -351,6 +355,7 @@ void floorTree(benchmark::State &state, bool ascendance)
                 floor.readSpouses(id);
             }
         }
+        floor.raw.exec("COMMIT");
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         s_seen += rows.size();
     }

@@ -8,14 +8,13 @@
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
+#include "Database/Requetes/Requester/KLPedigreeFixture.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
-#include "support/KLFamilyFileFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <utility>
 
 namespace
@@ -55,20 +54,12 @@ class Progress : public KLProgressMonitor
 // of 102 and 112 a daughter of no recorded mother. 110 and 120 have 130;
 // 121 and 111 have 131; the cousins 130 and 131 married and have 140. 125
 // is the mother of 120, of no recorded father.
-class KLArbreIndisLoaderTest : public KLShippedFamilyFileFixture
+class KLArbreIndisLoaderTest : public KLPedigreeFixture
 {
 protected:
-    struct Person {
-        qint64 id;
-        char sexe;
-        qint64 pere = 0;
-        qint64 mere = 0;
-    };
-
     void SetUp() override
     {
-        KLShippedFamilyFileFixture::SetUp();
-        ASSERT_TRUE(createFamilyDocument());
+        KLPedigreeFixture::SetUp();
         familyDocument().setCentrePersonNavigation(&centre);
         addPersons({ { 100, 'm' }, { 101, 'f' }, { 102, 'f' }, { 110, 'm', 100, 101 }, { 111, 'f', 100, 102 },
             { 112, 'f', 100 }, { 120, 'f', 0, 125 }, { 121, 'm' }, { 125, 'f' }, { 130, 'm', 110, 120 },
@@ -78,6 +69,8 @@ protected:
         addUnion(152, 110, 120);
         addUnion(153, 121, 111);
         addUnion(154, 130, 131);
+        // Official unions, which the boxes of a couple show.
+        run(QStringLiteral("UPDATE Unions SET TypeUnion = 4"));
     }
     void TearDown() override
     {
@@ -85,26 +78,7 @@ protected:
             arbre->invalidate();
         arbre.reset();
         familyDocument().setCentrePersonNavigation(nullptr);
-        KLShippedFamilyFileFixture::TearDown();
-    }
-
-    void run(const QString &sql, const QVariantList &values = {})
-    {
-        EXPECT_TRUE(familyConnection()->executeUpdate(sql, values))
-            << qPrintable(sql) << ": " << qPrintable(familyConnection()->lastErrorMessage());
-    }
-    void addPersons(std::initializer_list<Person> persons)
-    {
-        for (const Person &p : persons)
-            run(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Sexe, CodePere, CodeMere, Prenoms) "
-                               "VALUES (?, 1, ?, ?, ?, ?)"),
-                { p.id, int(p.sexe), p.pere, p.mere, QStringLiteral("P%1").arg(p.id) });
-    }
-    // A union of type 4 (official union), which the boxes of a couple show.
-    void addUnion(qint64 id, qint64 epoux, qint64 epouse)
-    {
-        run(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (?, ?, ?, 4)"),
-            { id, epoux, epouse });
+        KLPedigreeFixture::TearDown();
     }
 
     // A tree of the kind around the person, with its loader.
