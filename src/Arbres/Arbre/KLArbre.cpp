@@ -33,6 +33,15 @@ namespace
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 // The frame grows by 6 mm per hundred boxes.
 constexpr double kCroissanceCadre = 6 * kPointsPerMillimetre;
+
+// Sets the implex flags of a tree person. The person's Sosa number is read
+// first: its lazy reading sets the same flag and must not undo this one.
+void setImplexeFlags(KLIndividuArbre &individu, bool multiple, bool premier)
+{
+    (void)individu.sosaMultiple();
+    individu.setSosaMultiple(multiple);
+    individu.setFirstImplexe(premier);
+}
 } // namespace
 
 // --- Kinds --------------------------------------------------------------------------------
@@ -251,7 +260,7 @@ std::shared_ptr<KLArbreCaseIndividuView> KLArbre::createCaseForIndiId(
     const bool conjoints = type == kTypeDescendanceGroupe || (type == kTypeMixte && generation <= 0);
 
     auto individu = std::make_shared<KLIndividuArbre>(
-        KLIndividuArbre::initWithCodeID(indiID, m_infos, true, conjoints, false));
+        KLIndividuArbre::initWithCodeID(indiID, m_infos.mainDocument(), m_infos, true, conjoints, false));
     individu->setCaseID(idCase);
     individu->setStrSosaArbre(strSosa);
     m_dicIndividus.insert(indiID, individu);
@@ -267,8 +276,7 @@ std::shared_ptr<KLArbreCaseIndividuView> KLArbre::createCaseForIndiId(
     if (premiereCase) {
         marqueImplexe(premiereCase, caseView.get(), precedent.get());
     } else {
-        individu->setSosaMultiple(false);
-        individu->setFirstImplexe(false);
+        setImplexeFlags(*individu, false, false);
     }
     caseView->loadCase(false);
     return caseView;
@@ -282,7 +290,7 @@ void KLArbre::loadCase(
     const auto it = m_dicIndividus.constFind(indiID);
     const std::shared_ptr<KLIndividuArbre> premier = it == m_dicIndividus.constEnd() ? nullptr : *it;
     auto individu = std::make_shared<KLIndividuArbre>(
-        KLIndividuArbre::initWithCodeID(indiID, m_infos, true, false, true));
+        KLIndividuArbre::initWithCodeID(indiID, m_infos.mainDocument(), m_infos, true, false, true));
     individu->setCaseID(caseView->caseID());
     if (!premier)
         m_dicIndividus.insert(indiID, individu);
@@ -290,15 +298,9 @@ void KLArbre::loadCase(
     caseView->setMainIndi(individu);
     caseView->setGeneration(generation);
     caseView->loadCase(false);
-    if (premier) {
-        individu->setSosaMultiple(true);
-        individu->setFirstImplexe(false);
-        premier->setSosaMultiple(true);
-        premier->setFirstImplexe(true);
-    } else {
-        individu->setSosaMultiple(false);
-        individu->setFirstImplexe(false);
-    }
+    setImplexeFlags(*individu, premier != nullptr, false);
+    if (premier)
+        setImplexeFlags(*premier, true, true);
 }
 
 void KLArbre::loadUnionforCase1(KLArbreCaseIndividuView *case1, KLArbreCaseIndividuView *case2)

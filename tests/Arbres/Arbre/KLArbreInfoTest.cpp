@@ -1,6 +1,6 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
-#include "Arbres/Cases/KLArbreTheme.h"
 #include "Application/KLAppControllerFixture.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 #include "support/KLFamilyFileFixture.h"
 
@@ -370,14 +370,14 @@ TEST(KLArbreInfo, AThemeGivesItsTreeSettingsAndTheFanItsGenerations)
 TEST(KLArbreInfo, OnlyTemplateAndFanChartsArchiveTheIllustratedModel)
 {
     const QString key = QStringLiteral("KLArchiver_Arbre_NomThemeGraphique");
-    for (const auto &[type, written] :
-        { std::pair { 0, false }, { 2, true }, { 6, false }, { 8, true }, { 12, true }, { 15, true }, { 17, false },
-            { 18, true } }) {
+    for (const auto &[type, written] : { std::pair { 0, false }, { 2, true }, { 6, false }, { 8, true },
+             { 12, true }, { 15, true }, { 17, false }, { 18, true } }) {
         SCOPED_TRACE(type);
         KLArbreInfo info;
         info.loadTheme(themeOfType(type, 4, false));
         const QVariantMap archive = info.encodeWithCoder();
-        EXPECT_EQ(archive.value(QStringLiteral("KLArchiver_Arbre_NomTheme")).toString(), QStringLiteral("Sobre"));
+        EXPECT_EQ(
+            archive.value(QStringLiteral("KLArchiver_Arbre_NomTheme")).toString(), QStringLiteral("Sobre"));
         EXPECT_EQ(archive.contains(key), written);
         if (written)
             EXPECT_EQ(archive.value(key).toString(), QStringLiteral("Chene"));

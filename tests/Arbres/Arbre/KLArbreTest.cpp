@@ -189,6 +189,26 @@ TEST(KLArbre, BuildingCopiesWorkingFramesAndReportsItsTime)
     EXPECT_TRUE(controller.timing.endsWith(QStringLiteral(" sec")));
 }
 
+TEST(KLArbre, AFanChartKeepsItsSectorsOffTheCanvas)
+{
+    KLRecordingArbreHost host;
+    PlainTree tree(nullptr, &host, infosOfType(8));
+    tree.nombreCases = 3;
+    tree.loadArbreFromDocument();
+    EXPECT_TRUE(host.cases.isEmpty());
+    ASSERT_EQ(tree.arrayCases().size(), 3);
+    EXPECT_EQ(tree.arrayCases().first(), tree.arrCasesIndi().first().get());
+
+    // Other kinds answer what the canvas shows.
+    tree.infos().setTypeArbre(0);
+    EXPECT_TRUE(tree.arrayCases().isEmpty());
+    // Without background image the canvas is still redrawn.
+    const int before = host.redisplays;
+    tree.loadImage();
+    EXPECT_EQ(host.redisplays, before + 1);
+    EXPECT_TRUE(tree.imageFond().isNull());
+}
+
 TEST(KLArbre, WithoutCanvasNothingIsBuilt)
 {
     PlainTree tree(nullptr, nullptr, infosOfType(0));
