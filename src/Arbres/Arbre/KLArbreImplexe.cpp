@@ -40,11 +40,15 @@ void KLArbre::marqueImplexe(
     }
     caseView->setNextCaseImplexeId(premiereCase->caseID());
     caseView->setStrImplexe(premiereCase->strImplexe());
+    // The Sosa number is read first: its lazy reading sets the same flag
+    // and must not undo these.
     if (const auto individu = caseView->mainIndi()) {
+        (void)individu->sosaMultiple();
         individu->setSosaMultiple(true);
         individu->setFirstImplexe(false);
     }
     if (precedent) {
+        (void)precedent->sosaMultiple();
         precedent->setSosaMultiple(true);
         precedent->setFirstImplexe(true);
     }

@@ -331,6 +331,8 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusDescendance()
             continue;
         KLIndividuArbre *person = box->mainIndi().get();
         if (person) {
+            // Read first: the lazy reading of the Sosa number sets the flag.
+            (void)person->sosaMultiple();
             person->setSosaMultiple(row.multiple);
             person->setStrFirstNum(row.strFirstNum);
             person->setStrNumDescArbre(row.numDesc);
