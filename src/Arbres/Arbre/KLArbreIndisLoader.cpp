@@ -171,12 +171,25 @@ std::shared_ptr<KLArbreTraitView> KLArbreIndisLoader::newLink(
     return link;
 }
 
+bool KLArbreIndisLoader::hasTree() const
+{
+    if (!m_arbre)
+        qWarning("KLArbreIndisLoader: no tree to load");
+    return m_arbre != nullptr;
+}
+
+bool KLArbreIndisLoader::reportEnd(qint64 nombreLignes)
+{
+    // Equal numbers: the boxes are made, placing them starts.
+    if (m_arbre->mainController())
+        m_arbre->mainController()->didCreateCases(nombreLignes, nombreLignes);
+    return true;
+}
+
 KLResult<bool> KLArbreIndisLoader::loadCasesIndividusAscendance()
 {
-    if (!m_arbre) {
-        qWarning("KLArbreIndisLoader: no tree to load");
+    if (!hasTree())
         return false;
-    }
     const KLArbreInfo &infos = m_arbre->infos();
     const int type = infos.typeArbre();
     const bool illimite = isIllimite(type);
@@ -276,17 +289,13 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusAscendance()
             m_arbre->setArrayGenerations(generations);
         }
     }
-    if (m_arbre->mainController())
-        m_arbre->mainController()->didCreateCases(nombreLignes, nombreLignes);
-    return true;
+    return reportEnd(nombreLignes);
 }
 
 KLResult<bool> KLArbreIndisLoader::loadCasesIndividusDescendance()
 {
-    if (!m_arbre) {
-        qWarning("KLArbreIndisLoader: no tree to load");
+    if (!hasTree())
         return false;
-    }
     const KLArbreInfo &infos = m_arbre->infos();
     MyDocument *document = infos.mainDocument();
     if (!document) {
@@ -363,9 +372,7 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusDescendance()
         reportProgress(nombreLignes);
     }
     endReading();
-    if (m_arbre->mainController())
-        m_arbre->mainController()->didCreateCases(nombreLignes, nombreLignes);
-    return true;
+    return reportEnd(nombreLignes);
 }
 
 int KLArbreIndisLoader::unionRank(const KLArbreCaseIndividuView *parent, const KLIndividuArbre *child)

@@ -73,6 +73,10 @@ private:
     // A link view from owner to destination, appended to the tree's links.
     std::shared_ptr<KLArbreTraitView> newLink(
         KLArbreCaseIndividuView *owner, KLArbreCaseIndividuView *destination);
+    // Logs a load without tree.
+    bool hasTree() const;
+    // The last report of a load that went through; true.
+    bool reportEnd(qint64 nombreLignes);
     // Tells the controller how far the load is, every hundred boxes.
     void reportProgress(qint64 nombreLignes);
     // Takes every box, link, row and person away from the tree.
