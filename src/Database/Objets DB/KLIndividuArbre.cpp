@@ -201,7 +201,7 @@ void KLIndividuArbre::loadUnions()
             || (spouse.secondaire() && !m_infosArbre->showSecondaire())
             || (spouse.confidentiel() && !m_infosArbre->showConfidentiel()))
             continue;
-        const qint64 eventID = unions.mainEventMariageForUnionId(row.idUnion);
+        const qint64 eventID = row.mainEventMariage;
         if (eventID >= 1) {
             spouse.setMainDocument(document);
             spouse.m_unionEvent = spouse.loadDetachedEvent(eventID);
