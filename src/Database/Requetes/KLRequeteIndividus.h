@@ -21,6 +21,7 @@ struct KLUnionArbre {
     qint64 idUnion = 0;
     qint64 idConjoint = 0;
     int typeUnion = 0;
+    qint64 mainEventMariage = 0; // 0 without a marriage event
 
     bool operator==(const KLUnionArbre &other) const = default;
 };
@@ -131,11 +132,14 @@ public:
     // --- Individuals and unions for tree charts (KLRequeteIndividusArbre.cpp) ----------
     // Fills the tree person from one query: identity columns, usual first
     // name, principal media, main events (hidden when private and private
-    // data are not shown) and, when asked, its lowest Sosa number. False,
-    // the person untouched, without a row.
+    // data are not shown) and, when asked, its lowest Sosa number as text;
+    // otherwise its Sosa number and flag for the file's root person, as
+    // KLIndividu::numSosa reads them. False, the person untouched, without
+    // a row.
     bool loadIndividuArbre(KLIndividuArbre &individu, qint64 codeID, bool showPrivate, bool loadSosa);
     // The person's unions, single-parent ones included: dated marriages
-    // first by date, then the undated.
+    // first by date, then the undated; each with its main marriage event
+    // (as KLRequeteUnions::mainEventMariageForUnionId picks it).
     QList<KLUnionArbre> unionsForIndividuArbre(qint64 codeID);
 
     // --- Searching individuals with a parameter dictionary (KLRequeteIndividusRecherche.cpp)

@@ -7,6 +7,7 @@
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 
 namespace
 {
@@ -42,6 +43,14 @@ bool KLRequeteIndividus::loadIndividuArbre(
         // A person numbered more than once (an implex) shows its lowest
         // number.
         order += QStringLiteral(", s.SosaNum");
+    } else {
+        // The person's number for the file's root person, as the person's
+        // own lazy reading finds it, read with the row rather than by two
+        // statements more for each person.
+        columns += QStringLiteral(", sd.SosaNum AS SosaDeCujus, sd.Multiple AS SosaDeCujusMultiple");
+        sources += QStringLiteral(" LEFT JOIN NumerosSosa sd ON sd.CodeIndi = i.CodeID"
+                                  " AND sd.CodeDeCujus = (SELECT Num1Sosa FROM Preferences)");
+        order += QStringLiteral(", sd.CodeID");
     }
     // Of every pair of first-name link and media link, the usual first name
     // (else the latest link) with the principal media.
@@ -89,8 +98,13 @@ bool KLRequeteIndividus::loadIndividuArbre(
         individu.setMainEventDecesID(rs->boolForColumn(QStringLiteral("PrivateDeces")) ? 0 : deces);
         individu.setMainMediaId(rs->boolForColumn(QStringLiteral("Private")) ? 0 : media);
     }
-    if (loadSosa && !rs->columnIsNull(QStringLiteral("SosaNum")))
-        individu.setStrSosaArbre(rs->stringForColumn(QStringLiteral("SosaNum")));
+    if (loadSosa) {
+        if (!rs->columnIsNull(QStringLiteral("SosaNum")))
+            individu.setStrSosaArbre(rs->stringForColumn(QStringLiteral("SosaNum")));
+    } else {
+        individu.setNumSosa(rs->longLongIntForColumn(QStringLiteral("SosaDeCujus")));
+        individu.setSosaMultiple(rs->boolForColumn(QStringLiteral("SosaDeCujusMultiple")));
+    }
     return true;
 }
 
@@ -100,17 +114,19 @@ QList<KLUnionArbre> KLRequeteIndividus::unionsForIndividuArbre(qint64 codeID)
     const auto db = connection();
     if (!db)
         return unions;
-    // Dated unions first by their marriage, then the undated ones.
-    auto rs = db->executeQuery(QStringLiteral("SELECT CodeID, Epoux, Epouse, TypeUnion, "
-                                              "(MainEventMariageTri = 0.0) hasDate FROM Unions "
-                                              "WHERE Epoux = ?1 OR Epouse = ?1 "
-                                              "ORDER BY hasDate, MainEventMariageTri, CodeID"),
-        { id(codeID) });
+    // Dated unions first by their marriage, then the undated ones; each with
+    // its main marriage event, read with it.
+    static const QString sql = QStringLiteral("SELECT u.CodeID, u.Epoux, u.Epouse, u.TypeUnion, (%1), "
+                                              "(u.MainEventMariageTri = 0.0) hasDate FROM Unions u "
+                                              "WHERE u.Epoux = ?1 OR u.Epouse = ?1 "
+                                              "ORDER BY hasDate, u.MainEventMariageTri, u.CodeID")
+                                   .arg(KLRequeteUnions::sqlMainEventMariage(QStringLiteral("u.CodeID")));
+    auto rs = db->executeQuery(sql, { id(codeID) });
     while (rs && rs->next()) {
         const qint64 epoux = rs->longLongIntForColumnIndex(1);
         const qint64 epouse = rs->longLongIntForColumnIndex(2);
         unions << KLUnionArbre { rs->longLongIntForColumnIndex(0), epoux == codeID ? epouse : epoux,
-            rs->intForColumnIndex(3) };
+            rs->intForColumnIndex(3), rs->longLongIntForColumnIndex(4) };
     }
     return unions;
 }

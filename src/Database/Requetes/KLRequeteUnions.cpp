@@ -408,13 +408,19 @@ QList<qint64> KLRequeteUnions::enfantsIdForEpoux(qint64 epoux, qint64 epouse, co
         { kNoDateSortValue, id(epoux), id(epouse) });
 }
 
+QString KLRequeteUnions::sqlMainEventMariage(const QString &unionCodeID)
+{
+    // Dated first, then types 61, 68, 69, 59, then the earliest.
+    return QStringLiteral("SELECT e.CodeID FROM Evenements e WHERE e.CodeProprietaire = %1 "
+                          "AND e.EventType IN (59,61,68,69) ORDER BY (e.DateTri = 0.0), (e.EventType != 61), "
+                          "(e.EventType != 68), (e.EventType != 69), e.DateTri, e.CodeID LIMIT 1")
+        .arg(unionCodeID);
+}
+
 qint64 KLRequeteUnions::mainEventMariageForUnionId(qint64 codeID)
 {
-    return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate, (EventType != 61) isMar, "
-                                      "(EventType != 68) isMarReli, (EventType != 69) isMain FROM Evenements "
-                                      "WHERE CodeProprietaire = ? AND EventType IN (59,61,68,69) "
-                                      "ORDER BY hasDate, isMar, isMarReli, isMain, DateTri, CodeID LIMIT 1"),
-        { id(codeID) });
+    static const QString sql = sqlMainEventMariage(QStringLiteral("?"));
+    return firstCodeID(sql, { id(codeID) });
 }
 
 qint64 KLRequeteUnions::eventFinForUnionId(qint64 codeID)

@@ -95,6 +95,10 @@ public:
     // The main union event: among types 59, 61, 68 and 69, dated first, then
     // 61, 68, 69, 59, then the earliest; 0 when none.
     qint64 mainEventMariageForUnionId(qint64 codeID);
+    // The statement that picks the union's main marriage event (its only
+    // column the event's identifier), for the union named by unionCodeID:
+    // "?" for a bound value, or a column of an outer query.
+    static QString sqlMainEventMariage(const QString &unionCodeID);
     // The event that ends the union: among types 54, 55, 65 and 67, dated
     // first, then the earliest; 0 when none.
     qint64 eventFinForUnionId(qint64 codeID);

@@ -103,7 +103,13 @@ TEST_F(KLRequeteIndividusLecturesTest, ATreePersonsUnionsComeDatedFirstWithTheir
     seed(QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion, MainEventMariageTri) VALUES "
                         "(60, 10, 11, 1, 2385000), (61, 12, 10, 2, 0), (62, 10, 13, 0, 2383000), "
                         "(63, 10, 0, 0, 0), (64, 20, 21, 0, 2380000);"));
-    const QList<KLUnionArbre> expected { { 62, 13, 0 }, { 60, 11, 1 }, { 61, 12, 2 }, { 63, 0, 0 } };
+    // Union 60: its dated religious marriage comes before its undated civil
+    // one; union 61 has an end of union only, union 64's marriage is not 10's.
+    seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri) VALUES "
+                        "(500, 60, 61, 0), (501, 60, 68, 2385000), (502, 61, 54, 2384000), "
+                        "(503, 64, 61, 2380000);"));
+    const QList<KLUnionArbre> expected { { 62, 13, 0, 0 }, { 60, 11, 1, 501 }, { 61, 12, 2, 0 },
+        { 63, 0, 0, 0 } };
     EXPECT_EQ(KLRequeteIndividus(&doc()).unionsForIndividuArbre(10), expected);
 }
 

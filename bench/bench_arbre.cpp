@@ -1,0 +1,386 @@
+// Loads of tree charts from the file of 100,000 persons through the tree
+// person loader: a grouped descendancy of about 10,000 boxes and an
+// ascendancy of 14 generations, each with its search of the query engine,
+// its boxes, rows, unions and links. The floor runs the same search and
+// then, for each of its rows, the statements a box reads (the person's row
+// with first name and media, the surname, the main birth and death events
+// and their places, and in the descendancy the person's unions with each
+// spouse's row; in the ascendancy the union of each couple) directly on a
+// connection of its own, each statement prepared once, in one read
+// transaction.
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchRunner.h"
+
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreIndisLoader.h"
+#include "Arbres/Arbre/KLArbreInfo.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Requetes/Requester/KLRequesterIndividu.h"
+#include "MainDocument/KLCentrePersonNavigation.h"
+#include "MainDocument/MyDocument.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+constexpr qint64 kAscendanceGenerations = 14;
+constexpr qint64 kDescendanceBoxes = 10000;
+
+MyDocument &document()
+{
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
+
+// The centre person of the document, as the tree window's navigation gives
+// it.
+class Centre : public KLCentrePersonNavigation
+{
+public:
+    qint64 id = 0;
+    qint64 indiCentralCodeID() const override { return id; }
+    void loadPCWithCodeID(qint64 codeID, bool) override { id = codeID; }
+    void removeIndiFromHisto(qint64, qint64) override { }
+};
+
+Centre &centre()
+{
+    static Centre c;
+    return c;
+}
+
+// --- The persons the trees are made for --------------------------------------------------------
+
+struct Subjects {
+    qint64 deepest = 0; // a person whose ancestry reaches the most generations
+    qint64 ancestor = 0; // a person with about kDescendanceBoxes descendants
+    qint64 descendanceGenerations = 0; // the generations that give them
+    qint64 descendanceBoxes = 0;
+};
+
+const Subjects &subjects()
+{
+    static const Subjects found = [] {
+        Subjects s;
+        QHash<qint64, std::pair<qint64, qint64>> parents;
+        QHash<qint64, QList<qint64>> children;
+        auto rs = document().connection()->executeQuery(
+            QStringLiteral("SELECT CodeID, CodePere, CodeMere FROM Individus"));
+        while (rs && rs->next()) {
+            const qint64 id = rs->longLongIntForColumnIndex(0);
+            const qint64 father = rs->longLongIntForColumnIndex(1);
+            const qint64 mother = rs->longLongIntForColumnIndex(2);
+            parents.insert(id, { father, mother });
+            for (const qint64 parent : { father, mother })
+                if (parent > 0)
+                    children[parent].append(id);
+        }
+        // Generations of each person's ancestry: passes over the file until
+        // nothing changes (bounded, against a person recorded as its own
+        // ancestor).
+        QHash<qint64, int> depth;
+        for (int pass = 0, changed = 1; changed && pass < 200; ++pass) {
+            changed = 0;
+            for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+                const int d = 1 + std::max(depth.value(it.value().first), depth.value(it.value().second));
+                if (depth.value(it.key()) != d) {
+                    depth.insert(it.key(), d);
+                    changed = 1;
+                }
+            }
+        }
+        int best = 0;
+        for (auto it = depth.cbegin(); it != depth.cend(); ++it) {
+            if (it.value() > best || (it.value() == best && it.key() < s.deepest)) {
+                best = it.value();
+                s.deepest = it.key();
+            }
+        }
+        // The descendancy rows of a person generation by generation (a
+        // descendant met again counts again, as its row does), until the
+        // count passes the goal: the person and generations nearest to it.
+        qint64 bestGap = -1;
+        for (auto it = children.cbegin();
+             it != children.cend() && (bestGap < 0 || bestGap * 20 > kDescendanceBoxes); ++it) {
+            if (parents.value(it.key()).first > 0 || parents.value(it.key()).second > 0)
+                continue; // the top of a line
+            QList<qint64> level { it.key() };
+            qint64 count = 1;
+            qint64 generations = 1;
+            while (!level.isEmpty() && count < kDescendanceBoxes) {
+                QList<qint64> next;
+                for (const qint64 id : std::as_const(level))
+                    next += children.value(id);
+                if (next.isEmpty())
+                    break;
+                count += next.size();
+                ++generations;
+                level = std::move(next);
+            }
+            const qint64 gap = std::abs(count - kDescendanceBoxes);
+            if (bestGap < 0 || gap < bestGap) {
+                bestGap = gap;
+                s.ancestor = it.key();
+                s.descendanceGenerations = generations;
+                s.descendanceBoxes = count;
+            }
+        }
+        if (s.deepest == 0 || s.ancestor == 0)
+            klBenchFail(QStringLiteral("the file has no lines to make trees of"));
+        if (best < kAscendanceGenerations)
+            std::fprintf(stderr, "note: the deepest ancestry has %d generations only\n", best);
+        std::fprintf(stderr, "descendancy of %lld: %lld rows over %lld generations\n",
+            static_cast<long long>(s.ancestor), static_cast<long long>(s.descendanceBoxes),
+            static_cast<long long>(s.descendanceGenerations));
+        return s;
+    }();
+    return found;
+}
+
+// --- The measures: a tree loaded through the loader -------------------------------------------------
+
+qint64 s_seen = 0;
+
+KLArbreInfo treeOptions(int type)
+{
+    KLArbreInfo infos;
+    infos.setTypeArbre(type);
+    infos.setMainDocument(&document());
+    infos.setEtendue({ kAscendanceGenerations, subjects().descendanceGenerations });
+    infos.setShowMarque(true);
+    infos.setShowSecondaire(true);
+    infos.setShowConfidentiel(true);
+    infos.setShowPrivate(true);
+    return infos;
+}
+
+void measureTree(benchmark::State &state, bool ascendance)
+{
+    document().setCentrePersonNavigation(&centre());
+    centre().id = ascendance ? subjects().deepest : subjects().ancestor;
+    for (auto _ : state) {
+        KLArbre arbre(nullptr, nullptr, treeOptions(ascendance ? 0 : 17));
+        const auto start = KLBenchClock::now();
+        const auto loaded = ascendance ? arbre.indisLoader()->loadCasesIndividusAscendance()
+                                       : arbre.indisLoader()->loadCasesIndividusDescendance();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        if (!loaded.ok())
+            klBenchFail(QStringLiteral("the load failed: ") + loaded.error().detail);
+        s_seen += arbre.arrCasesIndi().size();
+        arbre.invalidate();
+    }
+    document().setCentrePersonNavigation(nullptr);
+}
+
+// --- The floor: the same search, then each box's statements ------------------------------------
+
+class Raw
+{
+public:
+    Raw()
+    {
+        const QByteArray path = QFile::encodeName(document().workingCopyPath());
+        if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            klBenchFail(QStringLiteral("cannot open the working copy"));
+        sqlite3_exec(m_db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    }
+    ~Raw()
+    {
+        for (sqlite3_stmt *s : m_statements)
+            sqlite3_finalize(s);
+        sqlite3_close(m_db);
+    }
+    Raw(const Raw &) = delete;
+    Raw &operator=(const Raw &) = delete;
+
+    void exec(const char *sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+    sqlite3_stmt *prepare(const char *sql)
+    {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK)
+            klBenchFail(QStringLiteral("%1: %2").arg(
+                QString::fromUtf8(sql), QString::fromUtf8(sqlite3_errmsg(m_db))));
+        m_statements.push_back(s);
+        return s;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::vector<sqlite3_stmt *> m_statements;
+};
+
+struct BoxFloor {
+    Raw raw;
+    sqlite3_stmt *person = raw.prepare(
+        "SELECT i.CodeID, i.CodePere, i.CodeMere, i.CodeNom, i.Prenoms, i.Profession, i.Sexe, i.Numero, "
+        "i.Prefixe, i.Suffixe, i.Surnom, i.Confidentiel, i.Marque, i.Secondaire, i.Titre, "
+        "i.CodeMainEventDeces, "
+        "i.CodeMainEventNaissance, p.Prenom, lp.Usuel, lm.XrefMedia, lm.MediaPrincipal, m.Private FROM "
+        "Individus i LEFT JOIN LiensPrenoms lp ON i.CodeID = lp.XrefIndividu LEFT JOIN Prenoms p ON "
+        "lp.XrefPrenom = p.CodeID LEFT JOIN LiensMedias lm ON i.CodeID = lm.XrefProprietaire LEFT JOIN "
+        "Medias "
+        "m ON lm.XrefMedia = m.CodeID WHERE i.CodeID = ? ORDER BY lp.Usuel DESC, lp.CodeID DESC, "
+        "lm.MediaPrincipal DESC, lm.CodeID LIMIT 1");
+    sqlite3_stmt *surname = raw.prepare("SELECT * FROM Noms WHERE CodeID = ?");
+    sqlite3_stmt *event = raw.prepare("SELECT * FROM Evenements WHERE CodeID = ?");
+    sqlite3_stmt *place = raw.prepare("SELECT * FROM Lieux WHERE CodeID = ?");
+    sqlite3_stmt *unions = raw.prepare(
+        "SELECT CodeID, Epoux, Epouse, TypeUnion, (MainEventMariageTri = 0.0) hasDate FROM Unions WHERE "
+        "Epoux = ?1 OR Epouse = ?1 ORDER BY hasDate, MainEventMariageTri, CodeID");
+    sqlite3_stmt *couple = raw.prepare("SELECT CodeID, TypeUnion FROM Unions WHERE (Epoux = ?1 AND Epouse = "
+                                       "?2) OR (Epoux = ?2 AND Epouse = ?1)");
+
+    // Steps through the statement for one identifier; the first row's
+    // column values, read as integers.
+    std::vector<qint64> one(sqlite3_stmt *s, qint64 id, int columns)
+    {
+        std::vector<qint64> values;
+        sqlite3_bind_int64(s, 1, id);
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                values.push_back(sqlite3_column_int64(s, c));
+            const unsigned char *text = sqlite3_column_text(s, 0);
+            s_seen += text ? 1 : 0;
+        }
+        sqlite3_reset(s);
+        return values;
+    }
+    // The event and its place.
+    void readEvent(qint64 id)
+    {
+        if (id <= 0)
+            return;
+        sqlite3_bind_int64(event, 1, id);
+        qint64 lieu = 0;
+        if (sqlite3_step(event) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(event); ++c)
+                if (QByteArrayView(sqlite3_column_name(event, c)) == "CodeLieu")
+                    lieu = sqlite3_column_int64(event, c);
+        }
+        sqlite3_reset(event);
+        if (lieu > 0)
+            one(place, lieu, 1);
+    }
+    // What a box's person reads: its row, surname, main events and places.
+    qint64 readPerson(qint64 id)
+    {
+        const auto row = one(person, id, 17);
+        if (row.size() < 17)
+            return 0;
+        one(surname, row[3], 1);
+        readEvent(row[16]);
+        readEvent(row[15]);
+        return row[0];
+    }
+    // The spouses of a person of a descendancy, each read as a person.
+    void readSpouses(qint64 id)
+    {
+        sqlite3_bind_int64(unions, 1, id);
+        std::vector<qint64> spouses;
+        while (sqlite3_step(unions) == SQLITE_ROW) {
+            const qint64 epoux = sqlite3_column_int64(unions, 1);
+            spouses.push_back(epoux == id ? sqlite3_column_int64(unions, 2) : epoux);
+        }
+        sqlite3_reset(unions);
+        for (const qint64 spouse : spouses)
+            if (spouse > 0)
+                readPerson(spouse);
+    }
+    void readCouple(qint64 father, qint64 mother)
+    {
+        sqlite3_bind_int64(couple, 1, father);
+        sqlite3_bind_int64(couple, 2, mother);
+        if (sqlite3_step(couple) == SQLITE_ROW)
+            s_seen += sqlite3_column_int64(couple, 1);
+        sqlite3_reset(couple);
+    }
+};
+
+QList<QVariantMap> searchRows(bool ascendance)
+{
+    KLRequesterIndividu requester(&document(), true);
+    QVariantMap options;
+    if (ascendance) {
+        options = { { QStringLiteral("indiDeCujus"), document().deCujusID() },
+            { QStringLiteral("nombreMaxGeneration"), kAscendanceGenerations },
+            { QStringLiteral("typeAscendance"), 0 } };
+        requester.addFiltre(KLFiltre(100, 2, subjects().deepest, options));
+        requester.addColonnes(
+            { KLColonne(2, true), KLColonne(1, true), KLColonne(3, true), KLColonne(4, true) });
+    } else {
+        options = { { QStringLiteral("indiRacineID"), subjects().ancestor },
+            { QStringLiteral("numerotationPelissier"), false },
+            { QStringLiteral("nombreMaxGeneration"), subjects().descendanceGenerations },
+            { QStringLiteral("typeDescendance"), 0 } };
+        requester.addFiltre(KLFiltre(101, 2, subjects().ancestor, options));
+        requester.addColonnes({ KLColonne(6, true), KLColonne(1, true), KLColonne(5, true),
+            KLColonne(7, true), KLColonne(8, true) });
+    }
+    const auto rows = ascendance ? requester.resultRows({ KLColonneTri(2, true), KLColonneTri(1, true) })
+                                 : requester.resultRows({ KLColonneTri(6, true), KLColonneTri(5, true) });
+    requester.free();
+    if (!rows.ok())
+        klBenchFail(QStringLiteral("the search failed: ") + rows.error().detail);
+    return rows.value();
+}
+
+void floorTree(benchmark::State &state, bool ascendance)
+{
+    BoxFloor floor;
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        const QList<QVariantMap> rows = searchRows(ascendance);
+        qint64 previousSosa = 0;
+        qint64 previousPerson = 0;
+        // One read transaction, as the loader reads.
+        floor.raw.exec("BEGIN");
+        for (const QVariantMap &row : rows) {
+            const qint64 id = row.value(QStringLiteral("CodeID")).toLongLong();
+            floor.readPerson(id);
+            if (ascendance) {
+                const qint64 sosa = row.value(QStringLiteral("SosaNumDansAscendance")).toLongLong();
+                if (previousSosa % 2 == 0 && sosa == previousSosa + 1)
+                    floor.readCouple(previousPerson, id);
+                previousSosa = sosa;
+                previousPerson = id;
+            } else {
+                floor.readSpouses(id);
+            }
+        }
+        floor.raw.exec("COMMIT");
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        s_seen += rows.size();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv);
+    document();
+    subjects();
+
+    KLBenchPair descendance;
+    descendance.title = "grouped descendancy tree of about 10,000 boxes loaded, 100k persons";
+    descendance.floorTitle = "the same search, then each box's statements prepared once";
+    descendance.goal = 1.5;
+    descendance.measure = [](benchmark::State &state) { measureTree(state, false); };
+    descendance.floor = [](benchmark::State &state) { floorTree(state, false); };
+    descendance.repetitions = 5;
+    descendance.unit = "/tree";
+
+    KLBenchPair ascendance = descendance;
+    ascendance.title = "ascendancy tree of 14 generations loaded, 100k persons";
+    ascendance.measure = [](benchmark::State &state) { measureTree(state, true); };
+    ascendance.floor = [](benchmark::State &state) { floorTree(state, true); };
+    return klBenchRun(argc, argv, { descendance, ascendance });
+}

@@ -1,0 +1,262 @@
+#pragma once
+
+#include "Arbres/Arbre/KLArbreInfo.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class KLArbreBuilder;
+class KLArbreCanvasHost;
+class KLArbreCaseIndividuView;
+class KLArbreCaseOverlay;
+class KLArbreCaseView;
+class KLArbreCentrageZoom;
+class KLArbreGeneration;
+class KLArbreImpression;
+class KLArbreIndisLoader;
+class KLArbreProtocol;
+class KLArbreSelection;
+class KLArbreTraitView;
+class KLIndividuArbre;
+class KLUndoManager;
+
+// One tree chart in memory: its person boxes and link views, the generation
+// rows they belong to, the persons shown, its options, and the companions
+// that load, lay out, zoom, select and print it. It reaches the views that
+// show it through one KLArbreCanvasHost and reports to its controller
+// through KLArbreProtocol.
+//
+// The tree owns its options, its undo manager, its companions, its boxes,
+// rows and persons; they refer back to it without owning it, and invalidate
+// ends that use. The kinds of tree are subclasses that replace the virtual
+// operations.
+class KLArbre
+{
+public:
+    // Tree kinds (KLArbreInfo::typeArbre).
+    enum Type {
+        kTypeAscendanceComplet = 0,
+        kTypeAscendanceTravail = 2,
+        kTypeIllimite3 = 3,
+        kTypeMixte = 6,
+        kTypeMixte7 = 7,
+        kTypeEventail = 8,
+        kTypeEventail12 = 12,
+        kTypeIllustre = 15,
+        kTypeDescendanceGroupe = 17,
+        kTypeEventailMixte = 18,
+    };
+
+    // The frame around a tree grows by 6 mm per hundred boxes, up to this.
+    static constexpr double kLargeurCadreMax = 340.2;
+    // The margin of a paper rectangle, on every side (about 20 mm).
+    static constexpr double kMargePapier = 56.692;
+
+    // --- Kinds ---------------------------------------------------------------------
+    static bool isArbreIllimite(int type);
+    static bool isArbreGraphique(int type);
+    static bool isArbreMixte(int type);
+    static bool isArbreEventail(int type);
+    // The localisation key of the kind's window title; empty for a kind without.
+    static QString windowTitleKeyForType(int type);
+    // The kind's title with the central person's name; the name alone for a
+    // kind without title.
+    static QString arbreWindowTitleByType(int type, const QString &personnageCentral);
+    // The rectangle of a paper format in points (0 or any other value A4,
+    // 1 A3, 2 A2, 3 A1, 4 A0), landscape when orientation is not 0, inside
+    // margins of kMargePapier when asked.
+    static QRectF rectangleArbrePourFormatPapier(int format, int orientation, bool withMarges);
+
+    // The tree of a controller (not owned, may be nullptr) on a canvas (not
+    // owned, may be nullptr until setVueArbre) with its options.
+    KLArbre(KLArbreProtocol *controller, KLArbreCanvasHost *vueArbre, const KLArbreInfo &infos);
+    virtual ~KLArbre();
+    KLArbre(const KLArbre &) = delete;
+    KLArbre &operator=(const KLArbre &) = delete;
+
+    // --- Canvas ----------------------------------------------------------------------
+    // Attaches the tree to a canvas, which must lie in a scroll view.
+    void setVueArbre(KLArbreCanvasHost *vueArbre);
+    KLArbreCanvasHost *vueArbre() const { return m_vueArbre; }
+
+    // --- Building ----------------------------------------------------------------------
+    // Builds the tree from the options' family file.
+    void loadArbreFromDocument();
+    // The kind's loading; nothing here.
+    virtual void loadCasesIndividus();
+    // A new person box for a person (code, box id, shown number, generation);
+    // the caller adds it to arrCasesIndi and to its generation.
+    std::shared_ptr<KLArbreCaseIndividuView> createCaseForIndiId(
+        qint64 indiID, qint64 idCase, const QString &strSosa, qint64 generation);
+    // Fills a box that exists before loading (template and fan kinds).
+    void loadCase(const std::shared_ptr<KLArbreCaseIndividuView> &caseView, qint64 indiID, qint64 generation);
+    // Loads the union of a couple of boxes into both.
+    void loadUnionforCase1(KLArbreCaseIndividuView *case1, KLArbreCaseIndividuView *case2);
+    // The next implex code.
+    QString nextImplexeString();
+    virtual void construireArbre();
+    virtual void construireArbreApresChangement(const QVariantList &changes);
+    // Sizes every box, generation by generation.
+    void autoSize();
+    // The extent of the boxes as frame100PerCent, the page counts, and with
+    // display the zoom and a redisplay.
+    virtual void calculeTailleArbreAndDisplay(bool display);
+    // The spacing of a generation row, shrunk towards the last generation
+    // when the options ask for compression.
+    double espaceProportionnelGeneration(qint64 generation, bool ascendant, double espace) const;
+    virtual void creationCasesTraits(bool nouveaux);
+    // The theme's background image.
+    void loadImage();
+
+    // --- Look-ups --------------------------------------------------------------------
+    // The fan chart's boxes, else the boxes the canvas shows.
+    QList<KLArbreCaseView *> arrayCases() const;
+    KLArbreGeneration *generationByNumber(qint64 numGeneration) const;
+    KLIndividuArbre *individuById(qint64 indiID) const;
+    KLArbreCaseIndividuView *caseIndividuById(qint64 caseID) const;
+    KLArbreCaseIndividuView *firstCaseIndividuByIndiId(qint64 indiID) const;
+    // The zoom times the print factor.
+    double facteurAffichage() const;
+
+    // Ends the companions', boxes', rows' and views' use of the tree.
+    void invalidate();
+
+    // --- Fields --------------------------------------------------------------------
+    KLArbreProtocol *mainController() const { return m_mainController; }
+    void setMainController(KLArbreProtocol *controller) { m_mainController = controller; }
+    QRectF frame100PerCent() const { return m_frame100PerCent; }
+    void setFrame100PerCent(const QRectF &frame) { m_frame100PerCent = frame; }
+    bool isTemplate() const { return m_isTemplate; }
+    void setIsTemplate(bool isTemplate) { m_isTemplate = isTemplate; }
+
+    // The persons shown, by person code.
+    using DicIndividus = QHash<qint64, std::shared_ptr<KLIndividuArbre>>;
+    const DicIndividus &dicIndividus() const { return m_dicIndividus; }
+    void setDicIndividus(const DicIndividus &individus) { m_dicIndividus = individus; }
+    void setIndividu(qint64 indiID, const std::shared_ptr<KLIndividuArbre> &individu);
+
+    const QList<std::shared_ptr<KLArbreCaseIndividuView>> &arrDecodedCases() const
+    {
+        return m_arrDecodedCases;
+    }
+    bool unarchivingAllowed() const { return m_unarchivingAllowed; }
+    void setUnarchivingAllowed(bool allowed) { m_unarchivingAllowed = allowed; }
+
+    // The person boxes in creation order.
+    const QList<std::shared_ptr<KLArbreCaseIndividuView>> &arrCasesIndi() const { return m_arrCasesIndi; }
+    void setArrCasesIndi(const QList<std::shared_ptr<KLArbreCaseIndividuView>> &cases);
+    void addCaseIndi(const std::shared_ptr<KLArbreCaseIndividuView> &caseView);
+    // The link views.
+    const QList<std::shared_ptr<KLArbreTraitView>> &arrCasesTrait() const { return m_arrCasesTrait; }
+    void setArrCasesTrait(const QList<std::shared_ptr<KLArbreTraitView>> &traits)
+    {
+        m_arrCasesTrait = traits;
+    }
+    void addCaseTrait(const std::shared_ptr<KLArbreTraitView> &trait) { m_arrCasesTrait.append(trait); }
+
+    // The input overlay the host put over the canvas (not owned; nullptr
+    // before loading and without a window).
+    KLArbreCaseOverlay *overlayView() const { return m_overlayView; }
+    void setOverlayView(KLArbreCaseOverlay *overlay) { m_overlayView = overlay; }
+
+    // The generation rows.
+    const QList<std::shared_ptr<KLArbreGeneration>> &arrayGenerations() const { return m_arrayGenerations; }
+    void setArrayGenerations(const QList<std::shared_ptr<KLArbreGeneration>> &generations);
+    void addGeneration(const std::shared_ptr<KLArbreGeneration> &generation);
+
+    int preferencesNumerotation() const { return m_preferencesNumerotation; }
+    void setPreferencesNumerotation(int numerotation) { m_preferencesNumerotation = numerotation; }
+    bool isLoaded() const { return m_isLoaded; }
+    void setIsLoaded(bool loaded) { m_isLoaded = loaded; }
+    qint64 nextCodeImplexe() const { return m_nextCodeImplexe; }
+    void setNextCodeImplexe(qint64 code) { m_nextCodeImplexe = code; }
+    double offsetGaucheArbreTailleFixe() const { return m_offsetGaucheArbreTailleFixe; }
+    void setOffsetGaucheArbreTailleFixe(double offset) { m_offsetGaucheArbreTailleFixe = offset; }
+    double offsetHautArbreTailleFixe() const { return m_offsetHautArbreTailleFixe; }
+    void setOffsetHautArbreTailleFixe(double offset) { m_offsetHautArbreTailleFixe = offset; }
+    const QImage &imageFond() const { return m_imageFond; }
+    void setImageFond(const QImage &image) { m_imageFond = image; }
+
+    KLUndoManager *undoer() const { return m_undoer.get(); }
+    void setUndoer(std::unique_ptr<KLUndoManager> undoer);
+    KLArbreInfo &infos() { return m_infos; }
+    const KLArbreInfo &infos() const { return m_infos; }
+    void setInfos(const KLArbreInfo &infos) { m_infos = infos; }
+
+    KLArbreCentrageZoom *centrageZoom() const { return m_centrageZoom.get(); }
+    void setCentrageZoom(std::unique_ptr<KLArbreCentrageZoom> zoom);
+    KLArbreSelection *selection() const { return m_selection.get(); }
+    void setSelection(std::unique_ptr<KLArbreSelection> selection);
+    KLArbreImpression *impression() const { return m_impression.get(); }
+    void setImpression(std::unique_ptr<KLArbreImpression> impression);
+    KLArbreIndisLoader *indisLoader() const { return m_indisLoader.get(); }
+    void setIndisLoader(std::unique_ptr<KLArbreIndisLoader> loader);
+    KLArbreBuilder *builder() const { return m_builder.get(); }
+    void setBuilder(std::unique_ptr<KLArbreBuilder> builder);
+
+    // Centres the tree on its canvas.
+    virtual void centrerArbre();
+
+    // The frame a box takes after the layout: its working frame turned about
+    // its centre by its rotation, then moved by the user's displacement
+    // (coordinates kept at 0 or more).
+    static QRectF frameApresRotationEtDeplacement(const KLArbreCaseView &caseView);
+
+protected:
+    // Marks a later box of a person as an implex of its first box;
+    // precedent is the person of its previous box.
+    void marqueImplexe(
+        KLArbreCaseIndividuView *premiereCase, KLArbreCaseIndividuView *caseView, KLIndividuArbre *precedent);
+    // Grows the options' frame with the number of boxes (6 mm per hundred,
+    // capped at kLargeurCadreMax).
+    void growFrameForCases(qint64 nombreCases);
+
+private:
+    void commonInit();
+    QList<KLArbreCaseView *> casesIndiAsViews() const;
+    void refreshCasesTraits();
+    void indexCase(KLArbreCaseIndividuView *caseView) const;
+    void reindexCases() const;
+    void reindexGenerations() const;
+
+    KLArbreProtocol *m_mainController = nullptr;
+    KLArbreCanvasHost *m_vueArbre = nullptr;
+    QRectF m_frame100PerCent;
+    bool m_isTemplate = false;
+    DicIndividus m_dicIndividus;
+    QList<std::shared_ptr<KLArbreCaseIndividuView>> m_arrDecodedCases;
+    bool m_unarchivingAllowed = false;
+    QList<std::shared_ptr<KLArbreCaseIndividuView>> m_arrCasesIndi;
+    QList<std::shared_ptr<KLArbreTraitView>> m_arrCasesTrait;
+    KLArbreCaseOverlay *m_overlayView = nullptr;
+    QList<std::shared_ptr<KLArbreGeneration>> m_arrayGenerations;
+    int m_preferencesNumerotation = 0;
+    bool m_isLoaded = false;
+    qint64 m_nextCodeImplexe = 0;
+    double m_offsetGaucheArbreTailleFixe = 0;
+    double m_offsetHautArbreTailleFixe = 0;
+    QImage m_imageFond;
+    std::unique_ptr<KLUndoManager> m_undoer;
+    KLArbreInfo m_infos;
+    std::unique_ptr<KLArbreCentrageZoom> m_centrageZoom;
+    std::unique_ptr<KLArbreSelection> m_selection;
+    std::unique_ptr<KLArbreImpression> m_impression;
+    std::unique_ptr<KLArbreIndisLoader> m_indisLoader;
+    std::unique_ptr<KLArbreBuilder> m_builder;
+
+    // Look-ups by hash: box id and person code to the first box, generation
+    // number to its row, read when a member is added. An entry that no
+    // longer matches (an id changed after adding) is never answered: the
+    // index is then rebuilt. The sizes tell whether every member is indexed.
+    mutable QHash<qint64, KLArbreCaseIndividuView *> m_caseById;
+    mutable QHash<qint64, KLArbreCaseIndividuView *> m_firstCaseByIndiId;
+    mutable qsizetype m_caseIndexSize = 0;
+    mutable QHash<qint64, KLArbreGeneration *> m_generationByNumber;
+    mutable qsizetype m_generationIndexSize = 0;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+class KLArbre;
+class KLArbreCaseOverlay;
+class KLArbreCaseView;
+
+// What a tree needs of the views that show it: the canvas, the working area
+// that holds it (inside a scroll view) and the input overlay above them. The
+// tree window implements it; tests use a recording host. Coordinates are
+// points with y downwards.
+class KLArbreCanvasHost
+{
+public:
+    virtual ~KLArbreCanvasHost() = default;
+
+    // The tree the canvas shows (nullptr detaches it).
+    virtual void setArbre(KLArbre *arbre) = 0;
+    // True when the working area lies in a scroll view.
+    virtual bool isInScrollView() const = 0;
+
+    // --- Sizes -----------------------------------------------------------------
+    // The canvas's frame in working-area coordinates.
+    virtual QRectF canvasFrame() const = 0;
+    virtual void setCanvasSize(const QSizeF &size) = 0;
+    // The bounds of the working area.
+    virtual QRectF workingAreaBounds() const = 0;
+
+    // --- Boxes shown -------------------------------------------------------------
+    // The boxes the canvas shows as its own children, in order.
+    virtual QList<KLArbreCaseView *> casesShown() const = 0;
+    virtual void setCasesShown(const QList<KLArbreCaseView *> &cases) = 0;
+
+    // --- Overlay -----------------------------------------------------------------
+    // Puts a new input overlay over the whole working area, above the canvas,
+    // and answers it (nullptr where there is no window, as in tests).
+    virtual KLArbreCaseOverlay *installOverlay(KLArbre *arbre) = 0;
+
+    // --- Redisplay, scroll and scales ----------------------------------------------
+    virtual void setNeedsDisplay() = 0;
+    virtual void scrollToPoint(const QPointF &point) = 0;
+    // The scale of the canvas's unit square (the print factor) and of the
+    // working area's (the zoom).
+    virtual void setCanvasScale(double scale) = 0;
+    virtual void setWorkingAreaScale(double scale) = 0;
+
+    // --- End of use ----------------------------------------------------------------
+    virtual void invalidateOverlay() = 0;
+    virtual void invalidateCanvas() = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+class KLArbre;
+
+// The selected boxes of a tree. It refers back to its tree without owning
+// it; invalidate ends that use.
+class KLArbreSelection
+{
+public:
+    KLArbreSelection() = default;
+    virtual ~KLArbreSelection();
+
+    KLArbre *arbre() const { return m_arbre; }
+    void setArbre(KLArbre *arbre) { m_arbre = arbre; }
+
+    virtual void invalidate();
+
+private:
+    KLArbre *m_arbre = nullptr;
+};

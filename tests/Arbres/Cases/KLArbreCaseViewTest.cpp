@@ -1,0 +1,236 @@
+// Tree boxes and links: the plain look, the rotation measures, user moves,
+// the drawing cache, and the look a box takes from its tree's theme.
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreInfo.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
+#include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Cases/KLArbreTraitView.h"
+#include "Database/Objets DB/KLIndividuArbre.h"
+#include "support/KLRecordingArbreHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace
+{
+
+// The number of pixels of the image that are darker than mid-grey.
+int darkPixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
+std::shared_ptr<KLIndividuArbre> person(const QString &surname, const QString &prenoms)
+{
+    auto made = std::make_shared<KLIndividuArbre>();
+    made->setNomArbre(KLNom::initWithCoder({ { QStringLiteral("KLArchiver_Nom_Nom"), surname } }));
+    made->setPrenoms(prenoms);
+    return made;
+}
+
+TEST(KLArbreCaseViewTest, APlainBoxIs120By60AndDrawsItsNameOnOneLine)
+{
+    KLArbreCaseIndividuView box(QRectF(10, 10, 0, 0), nullptr);
+    EXPECT_EQ(box.nextCaseImplexeId(), -1);
+    EXPECT_EQ(box.numeroLit(), -1);
+    EXPECT_TRUE(box.selectable());
+    EXPECT_FALSE(box.selected());
+    box.loadCase(false);
+    ASSERT_NE(box.apparence(), nullptr);
+    ASSERT_NE(box.contenu(), nullptr);
+    EXPECT_EQ(box.tempFrame().size(), QSizeF(120, 60));
+    EXPECT_EQ(box.tailleNecessaire(), QSizeF(120, 60));
+    EXPECT_EQ(box.strLigneNom(), QString());
+
+    box.setMainIndi(person(QStringLiteral("Martin"), QStringLiteral("Jean")));
+    EXPECT_EQ(box.strLigneNom(), QStringLiteral("Martin Jean"));
+    box.setFrame(box.tempFrame());
+
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        box.drawRect(painter, QRectF(image.rect()));
+    }
+    // The border surrounds the box, the text sits in its middle band and
+    // nothing is drawn outside it.
+    EXPECT_LT(qGray(image.pixel(10, 40)), 128);
+    EXPECT_GT(darkPixels(image, QRect(128, 35, 4, 10)), 0);
+    EXPECT_GT(darkPixels(image, QRect(20, 30, 100, 20)), 20);
+    EXPECT_EQ(darkPixels(image, QRect(20, 14, 100, 10)), 0);
+    EXPECT_EQ(darkPixels(image, QRect(140, 0, 60, 100)), 0);
+
+    // A box of no size draws nothing.
+    KLArbreCaseIndividuView empty(QRectF(), nullptr);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        empty.drawRect(painter, QRectF(image.rect()));
+    }
+    EXPECT_EQ(darkPixels(image, image.rect()), 0);
+}
+
+TEST(KLArbreCaseViewTest, ALinkRunsStraightFromTheFacingSidesOfItsBoxes)
+{
+    KLArbreCaseIndividuView child(QRectF(100, 200, 120, 60), nullptr);
+    KLArbreCaseIndividuView father(QRectF(0, 0, 120, 60), nullptr);
+    KLArbreTraitView link;
+    EXPECT_EQ(link.extremites(), (std::pair<QPointF, QPointF>()));
+    link.setCaseProprietaire(&child);
+    link.setCaseDestination(&father);
+    const auto [from, to] = link.extremites();
+    // The parent stands above the child: the line leaves the child's top
+    // and reaches the parent's bottom.
+    EXPECT_EQ(from, QPointF(160, 200));
+    EXPECT_EQ(to, QPointF(60, 60));
+    link.needsUpdateRect();
+    EXPECT_TRUE(link.frame().contains(from));
+    EXPECT_TRUE(link.frame().contains(to));
+
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        link.drawRect(painter, QRectF());
+    }
+    EXPECT_LT(qGray(image.pixel(110, 130)), 128); // the middle of the line
+    EXPECT_EQ(darkPixels(image, QRect(0, 200, 90, 100)), 0);
+
+    // A copy keeps the look and joins nothing.
+    link.setEpaisseur(3);
+    link.setCouleur(Qt::red);
+    link.setTraitPere(false);
+    link.setStyleTrait(2);
+    const auto copy = link.copy();
+    EXPECT_EQ(copy->epaisseur(), 3);
+    EXPECT_EQ(copy->couleur(), QColor(Qt::red));
+    EXPECT_FALSE(copy->traitPere());
+    EXPECT_EQ(copy->styleTrait(), 2);
+    EXPECT_EQ(copy->caseProprietaire(), nullptr);
+
+    link.invalidate();
+    EXPECT_EQ(link.caseProprietaire(), nullptr);
+    EXPECT_EQ(link.caseDestination(), nullptr);
+}
+
+TEST(KLArbreCaseViewTest, RotationWidensTheBoxesBounds)
+{
+    KLArbreCaseView box(QRectF(100, 100, 120, 60));
+    box.setApparence(std::make_shared<KLArbreCaseApparence>());
+    box.calculeCoordsAvecRotation();
+    EXPECT_EQ(box.offsetLargeurAvecRotation(), 0);
+    EXPECT_EQ(box.hauteurCaseAvecRotation(), 60);
+    EXPECT_EQ(box.tempMinXIfRotated(), 100);
+    EXPECT_EQ(box.tempMaxXIfRotated(), 220);
+    EXPECT_EQ(box.minYIfRotated(), 100);
+
+    box.apparence()->setRotationAngle(90);
+    box.calculeCoordsAvecRotation();
+    EXPECT_NEAR(box.offsetLargeurAvecRotation(), -60, 1e-9);
+    EXPECT_NEAR(box.offsetHauteurAvecRotation(), 60, 1e-9);
+    EXPECT_NEAR(box.hauteurCaseAvecRotation(), 120, 1e-9);
+    EXPECT_NEAR(box.tempMinXIfRotated(), 130, 1e-9);
+    EXPECT_NEAR(box.minYIfRotated(), 70, 1e-9); // it now reaches higher up
+
+    box.setFrameCenterRotation(90);
+    const QRectF drawn = box.realRectWithRotation();
+    EXPECT_NEAR(drawn.width(), 60, 1e-9);
+    EXPECT_NEAR(drawn.height(), 120, 1e-9);
+    EXPECT_EQ(drawn.center(), box.frame().center());
+
+    // In a horizontal tree an upright box extends along x.
+    KLRecordingArbreHost host;
+    KLArbreInfo horizontal;
+    horizontal.setOrientation(2);
+    KLArbre tree(nullptr, &host, horizontal);
+    box.setArbre(&tree);
+    box.apparence()->setRotationAngle(0);
+    box.calculeCoordsAvecRotation();
+    EXPECT_EQ(box.hauteurCaseAvecRotation(), 120);
+}
+
+TEST(KLArbreCaseViewTest, MovesAddUpAndTreeCodesDropTheDrawingCache)
+{
+    KLArbreCaseView box(QRectF(0, 0, 120, 60));
+    box.moveCaseWithDeltaX(10, -5);
+    box.moveCaseWithDeltaX(2, 1);
+    EXPECT_EQ(box.frame().topLeft(), QPointF(12, -4));
+    EXPECT_EQ(box.deplacementRelatif(), QSizeF(12, -4));
+    EXPECT_TRUE(box.doesContainPointForSelection(QPointF(20, 0)));
+    EXPECT_FALSE(box.doesContainPointForSelection(QPointF(5, 0)));
+
+    auto look = std::make_shared<KLArbreCaseApparence>();
+    box.setApparence(look);
+    for (int code : { 2, 5, 6, 109, 1, 3, 108 }) {
+        look->setCadreVectoriel(KLVectorCadre());
+        box.paramsArbreDidChange(code);
+        const bool dropped = code == 2 || code == 5 || code == 6 || code == 109;
+        EXPECT_EQ(!look->cadreVectoriel().has_value(), dropped) << code;
+    }
+
+    // Without appearance nothing breaks, and invalidation lets go of it all.
+    box.invalidate();
+    EXPECT_EQ(box.apparence(), nullptr);
+    box.paramsArbreDidChange(2);
+    box.removeCache();
+    EXPECT_EQ(box.sommeMargesHauteBasseImgFond(), 0);
+}
+
+TEST(KLArbreCaseViewTest, ABoxTakesACopyOfItsSexsLookFromTheTheme)
+{
+    auto theme = std::make_shared<KLArbreTheme>();
+    auto homme = std::make_shared<KLArbreCaseApparence>();
+    homme->setCouleurFond(Qt::blue);
+    theme->setCaseApparenceHomme(homme);
+    auto contenu = std::make_shared<KLArbreCaseContenu>();
+    contenu->setFormatNom(2);
+    theme->setContenuHomme(contenu);
+    theme->completeParSexe();
+    ASSERT_NE(theme->caseApparenceFemme(), nullptr);
+    theme->caseApparenceFemme()->setCouleurFond(Qt::red);
+
+    KLRecordingArbreHost host;
+    KLArbreInfo infos;
+    infos.setDefaultTheme(theme);
+    KLArbre tree(nullptr, &host, infos);
+
+    for (const auto &[sexe, colour] :
+        { std::pair { 'm', QColor(Qt::blue) }, std::pair { 'f', QColor(Qt::red) } }) {
+        KLArbreCaseIndividuView box(QRectF(), &tree);
+        box.setSexe(sexe);
+        box.loadCase(false);
+        ASSERT_NE(box.apparence(), nullptr);
+        EXPECT_EQ(box.apparence()->couleurFond(), colour);
+        EXPECT_EQ(box.contenu()->formatNom(), 2);
+        // A copy: changing the box leaves the theme alone.
+        box.apparence()->setCouleurFond(Qt::green);
+        EXPECT_NE(theme->caseApparenceHomme()->couleurFond(), QColor(Qt::green));
+    }
+
+    // Template boxes: 1 and even identifiers are men, odd ones women.
+    KLArbreCaseIndividuView sample(QRectF(), nullptr);
+    for (const auto &[id, sexe] : { std::pair { 1, 'm' }, { 2, 'm' }, { 3, 'f' }, { 6, 'm' }, { 7, 'f' } }) {
+        sample.setCaseID(id);
+        sample.changeTemplateSexe();
+        EXPECT_EQ(sample.sexe(), sexe) << id;
+    }
+
+    // The box gives its identifier to its person.
+    auto shown = person(QStringLiteral("Martin"), QStringLiteral("Jean"));
+    sample.setMainIndi(shown);
+    sample.setCaseID(qint64(1) << 35);
+    sample.changeIndividusCaseIDPtr();
+    EXPECT_EQ(shown->caseID(), qint64(1) << 35);
+}
+
+} // namespace
