@@ -5,6 +5,7 @@
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLAttributedString.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,11 @@ protected:
             "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion, MainEventMariageTri) VALUES"
             " (60, 11, 10, 1, 2411004), (61, 12, 10, 2, 0), (62, 0, 10, 0, 0), (63, 13, 0, 0, 0);"));
         ASSERT_TRUE(KLRequeteUnions(&familyDocument()).saveOrdreUnions({ 61, 60, 62 }).ok());
+    }
+    void TearDown() override
+    {
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsOrderNomPrenom"));
+        KLShippedFamilyFileFixture::TearDown();
     }
 
     KLIndividuArbre load(qint64 id, bool showPrivate = false, bool conjoints = true)
@@ -134,7 +140,16 @@ TEST_F(KLIndividuArbreTest, DisplayStringsHoldAfterTheDocumentCloses)
     EXPECT_EQ(anne.strNomWithFormat(1, false, false), QStringLiteral("La Vallée, de"));
     EXPECT_EQ(anne.strProfessionTitre(), QStringLiteral("Tisserande - Dame"));
     EXPECT_EQ(anne.strDatesNaissanceDeces(0, false, 3), QStringLiteral("(-1900)"));
+    // With a style of symbols a lone death date goes without dash.
+    const QString symbol = anne.strDatesNaissanceDeces(0, false, 0);
+    EXPECT_TRUE(symbol.startsWith('(') && symbol.endsWith(QStringLiteral("1900)"))) << qPrintable(symbol);
+    EXPECT_FALSE(symbol.contains('-')) << qPrintable(symbol);
     EXPECT_FALSE(anne.iconSosa().isNull());
+
+    // The order of the settings puts the first names first.
+    KLUserDefaults::standardUserDefaults().setInteger(1, QStringLiteral("KLPrefsOrderNomPrenom"));
+    EXPECT_EQ(anne.strNomPrenomsWithPrefsOrder(true), QStringLiteral("Anne Claire de La Vallée"));
+    EXPECT_EQ(anne.strNomPrenomsWithPrefsOrder(false), QStringLiteral("de La Vallée Anne Claire"));
 }
 
 TEST_F(KLIndividuArbreTest, ThePersonOfAMissingIdentifierIsResetAndKeepsTheIdentifier)
