@@ -5,7 +5,8 @@
 // then, for each of its rows, the statements a box reads (the person's row
 // with first name and media, the surname, the main birth and death events
 // and their places, and in the descendancy the person's unions with each
-// spouse's row; in the ascendancy the union of each couple) directly on a
+// spouse's row and the marriage event with its place; in the ascendancy the
+// union of each couple) directly on a
 // connection of its own, each statement prepared once, in one read
 // transaction.
 #include "support/KLBenchEnvironment.h"
@@ -27,6 +28,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace
@@ -233,8 +235,13 @@ struct BoxFloor {
     sqlite3_stmt *event = raw.prepare("SELECT * FROM Evenements WHERE CodeID = ?");
     sqlite3_stmt *place = raw.prepare("SELECT * FROM Lieux WHERE CodeID = ?");
     sqlite3_stmt *unions = raw.prepare(
-        "SELECT CodeID, Epoux, Epouse, TypeUnion, (MainEventMariageTri = 0.0) hasDate FROM Unions WHERE "
-        "Epoux = ?1 OR Epouse = ?1 ORDER BY hasDate, MainEventMariageTri, CodeID");
+        "SELECT u.CodeID, u.Epoux, u.Epouse, u.TypeUnion, (SELECT e.CodeID FROM Evenements e WHERE "
+        "e.CodeProprietaire = u.CodeID AND e.EventType IN (59,61,68,69) ORDER BY (e.DateTri = 0.0), "
+        "(e.EventType != 61), (e.EventType != 68), (e.EventType != 69), e.DateTri, e.CodeID LIMIT 1), "
+        "(u.MainEventMariageTri = 0.0) hasDate FROM Unions u WHERE u.Epoux = ?1 OR u.Epouse = ?1 "
+        "ORDER BY hasDate, u.MainEventMariageTri, u.CodeID");
+    sqlite3_stmt *unionOrder = raw.prepare("SELECT idOrdreUnions FROM OrdreUnions WHERE idOrdreUnions IN "
+                                           "(SELECT value FROM json_each(?)) ORDER BY rowid");
     sqlite3_stmt *couple = raw.prepare("SELECT CodeID, TypeUnion FROM Unions WHERE (Epoux = ?1 AND Epouse = "
                                        "?2) OR (Epoux = ?2 AND Epouse = ?1)");
 
@@ -280,19 +287,36 @@ struct BoxFloor {
         readEvent(row[15]);
         return row[0];
     }
-    // The spouses of a person of a descendancy, each read as a person.
+    // The spouses of a person of a descendancy, each read as a person with
+    // the union's main marriage event and its place; the stored order of
+    // the unions of a person married more than once.
     void readSpouses(qint64 id)
     {
         sqlite3_bind_int64(unions, 1, id);
-        std::vector<qint64> spouses;
+        std::vector<std::pair<qint64, qint64>> spouses;
+        QByteArray ids = "[";
         while (sqlite3_step(unions) == SQLITE_ROW) {
             const qint64 epoux = sqlite3_column_int64(unions, 1);
-            spouses.push_back(epoux == id ? sqlite3_column_int64(unions, 2) : epoux);
+            spouses.emplace_back(
+                epoux == id ? sqlite3_column_int64(unions, 2) : epoux, sqlite3_column_int64(unions, 4));
+            if (ids.size() > 1)
+                ids += ',';
+            ids += QByteArray::number(sqlite3_column_int64(unions, 0));
         }
         sqlite3_reset(unions);
-        for (const qint64 spouse : spouses)
-            if (spouse > 0)
+        if (spouses.size() > 1) {
+            ids += ']';
+            sqlite3_bind_text(unionOrder, 1, ids.constData(), int(ids.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(unionOrder) == SQLITE_ROW)
+                s_seen += sqlite3_column_int64(unionOrder, 0);
+            sqlite3_reset(unionOrder);
+        }
+        for (const auto &[spouse, mariage] : spouses) {
+            if (spouse > 0) {
                 readPerson(spouse);
+                readEvent(mariage);
+            }
+        }
     }
     void readCouple(qint64 father, qint64 mother)
     {
