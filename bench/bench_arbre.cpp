@@ -3,12 +3,12 @@
 // ascendancy of 14 generations, each with its search of the query engine,
 // its boxes, rows, unions and links. The floor runs the same search and
 // then, for each of its rows, the statements a box reads (the person's row
-// with first name and media, the surname, the main birth and death events
-// and their places, and in the descendancy the person's unions with each
-// spouse's row and the marriage event with its place; in the ascendancy the
-// union of each couple) directly on a
-// connection of its own, each statement prepared once, in one read
-// transaction.
+// with first name, media and Sosa number, the surname, the main birth and
+// death events and their places, and in the descendancy the person's unions
+// with each spouse's row and the marriage event with its place; in the
+// ascendancy the union of each couple) directly on a connection of its own,
+// each statement prepared once, in one read transaction, every value of
+// their rows read.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
@@ -221,16 +221,30 @@ private:
 
 struct BoxFloor {
     Raw raw;
-    sqlite3_stmt *person = raw.prepare(
-        "SELECT i.CodeID, i.CodePere, i.CodeMere, i.CodeNom, i.Prenoms, i.Profession, i.Sexe, i.Numero, "
-        "i.Prefixe, i.Suffixe, i.Surnom, i.Confidentiel, i.Marque, i.Secondaire, i.Titre, "
-        "i.CodeMainEventDeces, "
-        "i.CodeMainEventNaissance, p.Prenom, lp.Usuel, lm.XrefMedia, lm.MediaPrincipal, m.Private FROM "
-        "Individus i LEFT JOIN LiensPrenoms lp ON i.CodeID = lp.XrefIndividu LEFT JOIN Prenoms p ON "
-        "lp.XrefPrenom = p.CodeID LEFT JOIN LiensMedias lm ON i.CodeID = lm.XrefProprietaire LEFT JOIN "
-        "Medias "
-        "m ON lm.XrefMedia = m.CodeID WHERE i.CodeID = ? ORDER BY lp.Usuel DESC, lp.CodeID DESC, "
-        "lm.MediaPrincipal DESC, lm.CodeID LIMIT 1");
+    // The person's row as a box reads it: with the person's number for the
+    // file's root person, or for a spouse with the lowest Sosa number.
+#define KL_PERSON_COLUMNS                                                                                    \
+    "SELECT i.CodeID, i.CodePere, i.CodeMere, i.CodeNom, i.Prenoms, i.Profession, i.Sexe, i.Numero, "        \
+    "i.Prefixe, i.Suffixe, i.Surnom, i.Confidentiel, i.Marque, i.Secondaire, i.Titre, "                      \
+    "i.CodeMainEventDeces, i.CodeMainEventNaissance, p.Prenom, lp.Usuel, lm.XrefMedia, lm.MediaPrincipal, "  \
+    "m.Private"
+#define KL_PERSON_SOURCES                                                                                    \
+    " FROM Individus i LEFT JOIN LiensPrenoms lp ON i.CodeID = lp.XrefIndividu LEFT JOIN Prenoms p ON "      \
+    "lp.XrefPrenom = p.CodeID LEFT JOIN LiensMedias lm ON i.CodeID = lm.XrefProprietaire LEFT JOIN "         \
+    "Medias m ON lm.XrefMedia = m.CodeID"
+    sqlite3_stmt *person = raw.prepare(KL_PERSON_COLUMNS
+        ", sd.SosaNum, sd.Multiple" KL_PERSON_SOURCES
+        " LEFT JOIN NumerosSosa sd ON sd.CodeIndi = i.CodeID AND sd.CodeDeCujus = (SELECT Num1Sosa FROM "
+        "Preferences) WHERE i.CodeID = ? ORDER BY lp.Usuel DESC, lp.CodeID DESC, lm.MediaPrincipal DESC, "
+        "lm.CodeID, sd.CodeID LIMIT 1");
+    sqlite3_stmt *spouse = raw.prepare(
+        KL_PERSON_COLUMNS ", s.SosaNum" KL_PERSON_SOURCES
+                          " LEFT JOIN NumerosSosa s ON i.CodeID = s.CodeIndi WHERE i.CodeID = ? "
+                          "ORDER BY lp.Usuel DESC, lp.CodeID DESC, lm.MediaPrincipal DESC, "
+                          "lm.CodeID, s.SosaNum LIMIT 1");
+#undef KL_PERSON_COLUMNS
+#undef KL_PERSON_SOURCES
+    int eventPlaceColumn = -1;
     sqlite3_stmt *surname = raw.prepare("SELECT * FROM Noms WHERE CodeID = ?");
     sqlite3_stmt *event = raw.prepare("SELECT * FROM Evenements WHERE CodeID = ?");
     sqlite3_stmt *place = raw.prepare("SELECT * FROM Lieux WHERE CodeID = ?");
@@ -246,16 +260,36 @@ struct BoxFloor {
                                        "?2) OR (Epoux = ?2 AND Epouse = ?1)");
 
     // Steps through the statement for one identifier; the first row's
-    // column values, read as integers.
-    std::vector<qint64> one(sqlite3_stmt *s, qint64 id, int columns)
+    // integer columns (0 for the others). Every value of the row is read, a
+    // text or a blob as its bytes.
+    std::vector<qint64> one(sqlite3_stmt *s, qint64 id)
     {
         std::vector<qint64> values;
         sqlite3_bind_int64(s, 1, id);
         if (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c)
-                values.push_back(sqlite3_column_int64(s, c));
-            const unsigned char *text = sqlite3_column_text(s, 0);
-            s_seen += text ? 1 : 0;
+            const int columns = sqlite3_column_count(s);
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER:
+                    values.push_back(sqlite3_column_int64(s, c));
+                    break;
+                case SQLITE_FLOAT:
+                    s_seen += sqlite3_column_double(s, c) > 0;
+                    values.push_back(0);
+                    break;
+                case SQLITE_TEXT:
+                    s_seen += sqlite3_column_text(s, c) ? sqlite3_column_bytes(s, c) : 0;
+                    values.push_back(0);
+                    break;
+                case SQLITE_BLOB:
+                    s_seen += sqlite3_column_blob(s, c) ? sqlite3_column_bytes(s, c) : 0;
+                    values.push_back(0);
+                    break;
+                default:
+                    values.push_back(0);
+                }
+            }
         }
         sqlite3_reset(s);
         return values;
@@ -265,24 +299,22 @@ struct BoxFloor {
     {
         if (id <= 0)
             return;
-        sqlite3_bind_int64(event, 1, id);
-        qint64 lieu = 0;
-        if (sqlite3_step(event) == SQLITE_ROW) {
+        if (eventPlaceColumn < 0) {
             for (int c = 0; c < sqlite3_column_count(event); ++c)
                 if (QByteArrayView(sqlite3_column_name(event, c)) == "CodeLieu")
-                    lieu = sqlite3_column_int64(event, c);
+                    eventPlaceColumn = c;
         }
-        sqlite3_reset(event);
-        if (lieu > 0)
-            one(place, lieu, 1);
+        const auto row = one(event, id);
+        if (eventPlaceColumn >= 0 && eventPlaceColumn < int(row.size()) && row[eventPlaceColumn] > 0)
+            one(place, row[eventPlaceColumn]);
     }
     // What a box's person reads: its row, surname, main events and places.
-    qint64 readPerson(qint64 id)
+    qint64 readPerson(sqlite3_stmt *s, qint64 id)
     {
-        const auto row = one(person, id, 17);
+        const auto row = one(s, id);
         if (row.size() < 17)
             return 0;
-        one(surname, row[3], 1);
+        one(surname, row[3]);
         readEvent(row[16]);
         readEvent(row[15]);
         return row[0];
@@ -311,9 +343,9 @@ struct BoxFloor {
                 s_seen += sqlite3_column_int64(unionOrder, 0);
             sqlite3_reset(unionOrder);
         }
-        for (const auto &[spouse, mariage] : spouses) {
-            if (spouse > 0) {
-                readPerson(spouse);
+        for (const auto &[other, mariage] : spouses) {
+            if (other > 0) {
+                readPerson(spouse, other);
                 readEvent(mariage);
             }
         }
@@ -368,7 +400,7 @@ void floorTree(benchmark::State &state, bool ascendance)
         floor.raw.exec("BEGIN");
         for (const QVariantMap &row : rows) {
             const qint64 id = row.value(QStringLiteral("CodeID")).toLongLong();
-            floor.readPerson(id);
+            floor.readPerson(floor.person, id);
             if (ascendance) {
                 const qint64 sosa = row.value(QStringLiteral("SosaNumDansAscendance")).toLongLong();
                 if (previousSosa % 2 == 0 && sosa == previousSosa + 1)

@@ -10,6 +10,7 @@
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/Requester/KLRequesterIndividu.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -107,11 +108,15 @@ void KLArbreIndisLoader::beginReading(MyDocument *document)
     m_connexion = document->connection();
     if (m_connexion)
         m_lecture = std::make_unique<KLTransaction>(m_connexion, KLTransaction::Reading);
+    // The display forms of first names, the same for every box of one
+    // snapshot of the file.
+    m_noms = std::make_unique<KLNameTextMemo>();
     m_sinceEvents.start();
 }
 
 void KLArbreIndisLoader::endReading()
 {
+    m_noms.reset();
     m_lecture.reset();
     m_connexion.reset();
 }
@@ -119,10 +124,14 @@ void KLArbreIndisLoader::endReading()
 bool KLArbreIndisLoader::shouldStop()
 {
     if (m_sinceEvents.elapsed() >= kEventsEveryMs) {
+        // The file and the name settings may change while events go
+        // through: the next rows read a new snapshot.
+        m_noms.reset();
         m_lecture.reset();
         KLAppController::processMessage();
         if (m_connexion)
             m_lecture = std::make_unique<KLTransaction>(m_connexion, KLTransaction::Reading);
+        m_noms = std::make_unique<KLNameTextMemo>();
         m_sinceEvents.start();
     }
     return m_progress && m_progress->isCancelled();

@@ -16,6 +16,7 @@ class KLArbreCaseIndividuView;
 class KLArbreGeneration;
 class KLArbreTraitView;
 class KLDatabase;
+class KLNameTextMemo;
 class KLTransaction;
 class KLIndividuArbre;
 class MyDocument;
@@ -94,4 +95,5 @@ private:
     QElapsedTimer m_sinceEvents;
     std::shared_ptr<KLDatabase> m_connexion;
     std::unique_ptr<KLTransaction> m_lecture;
+    std::unique_ptr<KLNameTextMemo> m_noms;
 };

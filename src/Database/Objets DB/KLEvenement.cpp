@@ -28,11 +28,23 @@ KLEvenement::KLEvenement(MyDocument *document)
 
 KLEvenement::KLEvenement(qint64 codeID, MyDocument *document)
 {
-    reset();
+    // A load gives the search setting; an event that does not load takes
+    // its default.
+    resetFields();
     initRecord(codeID, document);
+    if (!passesLoadTest(loadTest(), codeID) || !document)
+        m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
+            QStringLiteral("KLPrefsDefaultRechercheSource")));
 }
 
 void KLEvenement::reset()
+{
+    resetFields();
+    m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
+        QStringLiteral("KLPrefsDefaultRechercheSource")));
+}
+
+void KLEvenement::resetFields()
 {
     m_lazyNote.reset();
     setDateCreation(QString());
@@ -48,18 +60,20 @@ void KLEvenement::reset()
     m_jourDeLAnnee = 0;
     m_dateTri = 0;
     m_showInTypesList = true;
-    m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
-        QStringLiteral("KLPrefsDefaultRechercheSource")));
+    m_rechercheActe = 0;
     m_prive = false;
     m_date = KLDate();
 }
 
 void KLEvenement::loadEvenement(qint64 codeID)
 {
-    reset();
+    // A row found gives every field, the search setting included; only an
+    // event without a row takes the setting's default.
+    resetFields();
     setCodeID(codeID);
-    if (mainDocument())
-        KLRequeteEvenements(mainDocument()).loadEvenement(*this, codeID);
+    if (!mainDocument() || !KLRequeteEvenements(mainDocument()).loadEvenement(*this, codeID))
+        m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
+            QStringLiteral("KLPrefsDefaultRechercheSource")));
     m_date = KLDate().initWithGedcom(m_dateGed, m_timeGed);
 }
 

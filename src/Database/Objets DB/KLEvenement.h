@@ -289,6 +289,8 @@ protected:
     BoundSave boundSave() const override { return BoundSave::WillChangeThenWithUndo; }
 
 private:
+    // Every field to its reset value but the search setting, which is 0.
+    void resetFields();
     KLResult<void> save(bool withUndo, SaveMode mode);
     // The search forms, the sort value and the day of the year, from the
     // texts.

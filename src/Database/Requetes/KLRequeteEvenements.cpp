@@ -383,9 +383,9 @@ bool KLRequeteEvenements::loadEvenement(KLEvenement &e, qint64 codeID)
     const auto db = connection();
     if (!db)
         return false;
-    auto rs = db->executeQuery(
-        QStringLiteral("SELECT %1 FROM Evenements WHERE CodeID = ?").arg(evenementRowColumns(QString())),
-        { id(codeID) });
+    static const QString sql
+        = QStringLiteral("SELECT %1 FROM Evenements WHERE CodeID = ?").arg(evenementRowColumns(QString()));
+    auto rs = db->executeQuery(sql, { id(codeID) });
     if (!rs || !rs->next())
         return false;
     fillEvenement(e, *rs, 0);

@@ -16,12 +16,41 @@ using KLRecordAccess::id;
 
 } // namespace
 
-bool KLRequeteIndividus::loadIndividuArbre(
-    KLIndividuArbre &individu, qint64 codeID, bool showPrivate, bool loadSosa)
+namespace
 {
-    const auto db = connection();
-    if (!db)
-        return false;
+
+// The columns of a tree person's row, in the order of the statement.
+enum Column {
+    cCodeID,
+    cCodePere,
+    cCodeMere,
+    cCodeNom,
+    cPrenoms,
+    cProfession,
+    cSexe,
+    cNumero,
+    cPrefixe,
+    cSuffixe,
+    cSurnom,
+    cConfidentiel,
+    cMarque,
+    cSecondaire,
+    cTitre,
+    cCodeMainEventDeces,
+    cCodeMainEventNaissance,
+    cPrenom,
+    cUsuel,
+    cXrefMedia,
+    cMediaPrincipal,
+    cPrivate,
+    // Then, without the private events, their two flags; then the Sosa
+    // number, with its flag for the root person's.
+    cFirstOptional
+};
+
+// The statement of a tree person's row, for each pair of options.
+QString individuArbreSql(bool showPrivate, bool loadSosa)
+{
     QString columns = QStringLiteral(
         "i.CodeID, i.CodePere, i.CodeMere, i.CodeNom, i.Prenoms, i.Profession, i.Sexe, i.Numero, i.Prefixe, "
         "i.Suffixe, i.Surnom, i.Confidentiel, i.Marque, i.Secondaire, i.Titre, i.CodeMainEventDeces, "
@@ -54,56 +83,72 @@ bool KLRequeteIndividus::loadIndividuArbre(
     }
     // Of every pair of first-name link and media link, the usual first name
     // (else the latest link) with the principal media.
-    const QString sql
-        = QStringLiteral("SELECT %1 %2 WHERE i.CodeID = ? ORDER BY %3 LIMIT 1").arg(columns, sources, order);
-    auto rs = db->executeQuery(sql, { id(codeID) });
+    return QStringLiteral("SELECT %1 %2 WHERE i.CodeID = ? ORDER BY %3 LIMIT 1").arg(columns, sources, order);
+}
+
+} // namespace
+
+bool KLRequeteIndividus::loadIndividuArbre(
+    KLIndividuArbre &individu, qint64 codeID, bool showPrivate, bool loadSosa)
+{
+    const auto db = connection();
+    if (!db)
+        return false;
+    // Made once for each pair of options: a tree reads one row per box.
+    static const QString statements[2][2] = {
+        { individuArbreSql(false, false), individuArbreSql(false, true) },
+        { individuArbreSql(true, false), individuArbreSql(true, true) },
+    };
+    auto rs = db->executeQuery(statements[showPrivate ? 1 : 0][loadSosa ? 1 : 0], { id(codeID) });
     if (!rs || !rs->next())
         return false;
 
-    individu.setCodeID(rs->longLongIntForColumn(QStringLiteral("CodeID")));
-    individu.setCodeNom(rs->longLongIntForColumn(QStringLiteral("CodeNom")));
-    individu.setCodePere(rs->longLongIntForColumn(QStringLiteral("CodePere")));
-    individu.setCodeMere(rs->longLongIntForColumn(QStringLiteral("CodeMere")));
-    individu.setSexe(rs->longLongIntForColumn(QStringLiteral("Sexe")));
-    individu.setPrenoms(rs->stringForColumn(QStringLiteral("Prenoms")));
-    individu.setPrefixe(rs->stringForColumn(QStringLiteral("Prefixe")));
-    individu.setSuffixe(rs->stringForColumn(QStringLiteral("Suffixe")));
-    individu.setSurnom(rs->stringForColumn(QStringLiteral("Surnom")));
-    individu.setTitre(rs->stringForColumn(QStringLiteral("Titre")));
-    individu.setProfession(rs->stringForColumn(QStringLiteral("Profession")));
-    individu.setNumero(rs->stringForColumn(QStringLiteral("Numero")));
-    individu.setMarque(rs->boolForColumn(QStringLiteral("Marque")));
-    individu.setSecondaire(rs->boolForColumn(QStringLiteral("Secondaire")));
-    individu.setConfidentiel(rs->boolForColumn(QStringLiteral("Confidentiel")));
+    individu.setCodeID(rs->longLongIntForColumnIndex(cCodeID));
+    individu.setCodeNom(rs->longLongIntForColumnIndex(cCodeNom));
+    individu.setCodePere(rs->longLongIntForColumnIndex(cCodePere));
+    individu.setCodeMere(rs->longLongIntForColumnIndex(cCodeMere));
+    individu.setSexe(rs->longLongIntForColumnIndex(cSexe));
+    individu.setPrenoms(rs->stringForColumnIndex(cPrenoms));
+    individu.setPrefixe(rs->stringForColumnIndex(cPrefixe));
+    individu.setSuffixe(rs->stringForColumnIndex(cSuffixe));
+    individu.setSurnom(rs->stringForColumnIndex(cSurnom));
+    individu.setTitre(rs->stringForColumnIndex(cTitre));
+    individu.setProfession(rs->stringForColumnIndex(cProfession));
+    individu.setNumero(rs->stringForColumnIndex(cNumero));
+    individu.setMarque(rs->boolForColumnIndex(cMarque));
+    individu.setSecondaire(rs->boolForColumnIndex(cSecondaire));
+    individu.setConfidentiel(rs->boolForColumnIndex(cConfidentiel));
 
-    if (rs->columnIsNull(QStringLiteral("Prenom"))) {
+    if (rs->columnIndexIsNull(cPrenom)) {
         individu.setStrPrenomUsuelArbre(QString());
-    } else if (rs->longLongIntForColumn(QStringLiteral("Usuel")) <= 0) {
+    } else if (rs->longLongIntForColumnIndex(cUsuel) <= 0) {
         individu.setStrPrenomUsuelArbre(std::nullopt);
     } else {
         KLPrenom prenom(mainDocument());
-        prenom.setPrenom(rs->stringForColumn(QStringLiteral("Prenom")));
+        prenom.setPrenom(rs->stringForColumnIndex(cPrenom));
         individu.setStrPrenomUsuelArbre(prenom.strPrenomWithCase());
     }
 
-    const qint64 naissance = rs->longLongIntForColumn(QStringLiteral("CodeMainEventNaissance"));
-    const qint64 deces = rs->longLongIntForColumn(QStringLiteral("CodeMainEventDeces"));
-    const qint64 media = rs->longLongIntForColumn(QStringLiteral("XrefMedia"));
+    const qint64 naissance = rs->longLongIntForColumnIndex(cCodeMainEventNaissance);
+    const qint64 deces = rs->longLongIntForColumnIndex(cCodeMainEventDeces);
+    const qint64 media = rs->longLongIntForColumnIndex(cXrefMedia);
+    int next = cFirstOptional;
     if (showPrivate) {
         individu.setMainEventNaissanceID(naissance);
         individu.setMainEventDecesID(deces);
         individu.setMainMediaId(media);
     } else {
-        individu.setMainEventNaissanceID(rs->boolForColumn(QStringLiteral("PrivateNais")) ? 0 : naissance);
-        individu.setMainEventDecesID(rs->boolForColumn(QStringLiteral("PrivateDeces")) ? 0 : deces);
-        individu.setMainMediaId(rs->boolForColumn(QStringLiteral("Private")) ? 0 : media);
+        individu.setMainEventNaissanceID(rs->boolForColumnIndex(next) ? 0 : naissance);
+        individu.setMainEventDecesID(rs->boolForColumnIndex(next + 1) ? 0 : deces);
+        individu.setMainMediaId(rs->boolForColumnIndex(cPrivate) ? 0 : media);
+        next += 2;
     }
     if (loadSosa) {
-        if (!rs->columnIsNull(QStringLiteral("SosaNum")))
-            individu.setStrSosaArbre(rs->stringForColumn(QStringLiteral("SosaNum")));
+        if (!rs->columnIndexIsNull(next))
+            individu.setStrSosaArbre(rs->stringForColumnIndex(next));
     } else {
-        individu.setNumSosa(rs->longLongIntForColumn(QStringLiteral("SosaDeCujus")));
-        individu.setSosaMultiple(rs->boolForColumn(QStringLiteral("SosaDeCujusMultiple")));
+        individu.setNumSosa(rs->longLongIntForColumnIndex(next));
+        individu.setSosaMultiple(rs->boolForColumnIndex(next + 1));
     }
     return true;
 }

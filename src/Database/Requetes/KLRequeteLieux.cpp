@@ -72,19 +72,19 @@ void fillLieu(KLLieu &lieu, const KLResultSet &rs)
 {
     // The texts are bound as they are when saved and read back as
     // stored: a doubled quote is part of the name.
-    auto text = [&rs](const char *column) { return rs.stringForColumn(QString::fromLatin1(column)); };
-    lieu.setCodeLieu(text("CodeLieu"));
-    lieu.setVille(text("Ville"));
-    lieu.setDepartement(text("Departement"));
-    lieu.setRegion(text("Region"));
-    lieu.setPays(text("Pays"));
+    auto text = [&rs](const QString &column) { return rs.stringForColumn(column); };
+    lieu.setCodeLieu(text(QStringLiteral("CodeLieu")));
+    lieu.setVille(text(QStringLiteral("Ville")));
+    lieu.setDepartement(text(QStringLiteral("Departement")));
+    lieu.setRegion(text(QStringLiteral("Region")));
+    lieu.setPays(text(QStringLiteral("Pays")));
     lieu.setLatitude(rs.doubleForColumn(QStringLiteral("Latitude")));
     lieu.setLongitude(rs.doubleForColumn(QStringLiteral("Longitude")));
-    lieu.setCodeLieuUCD(text("CodeLieuUCD"));
-    lieu.setVilleUCD(text("VilleUCD"));
-    lieu.setDepartementUCD(text("DepartementUCD"));
-    lieu.setRegionUCD(text("RegionUCD"));
-    lieu.setPaysUCD(text("PaysUCD"));
+    lieu.setCodeLieuUCD(text(QStringLiteral("CodeLieuUCD")));
+    lieu.setVilleUCD(text(QStringLiteral("VilleUCD")));
+    lieu.setDepartementUCD(text(QStringLiteral("DepartementUCD")));
+    lieu.setRegionUCD(text(QStringLiteral("RegionUCD")));
+    lieu.setPaysUCD(text(QStringLiteral("PaysUCD")));
     lieu.setRattachement(rs.longLongIntForColumn(QStringLiteral("Rattachement")));
     lieu.setUppercaseByUser(rs.boolForColumn(QStringLiteral("UppercaseByUser")));
 }

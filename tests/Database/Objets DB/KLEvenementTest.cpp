@@ -64,6 +64,22 @@ TEST_F(KLEvenementRecord, ResetLoadAndTheValuesComputedAtEachSave)
     EXPECT_EQ(fresh.rechercheActe(), 1) << "the user's default search status";
     EXPECT_TRUE(fresh.showInTypesList());
     EXPECT_FALSE(fresh.isStored());
+    {
+        // A stored event keeps its own search status; an identifier
+        // without a row, loaded or reloaded, takes the default.
+        KLEvenement stored(&doc());
+        stored.setCodeProprietaire(klNewPerson(doc(), QStringLiteral("Luc")));
+        stored.setEventType(7);
+        stored.setRechercheActe(2);
+        ASSERT_TRUE(stored.saveEvenement().ok());
+        KLEvenement reloaded(stored.codeID(), &doc());
+        EXPECT_EQ(reloaded.rechercheActe(), 2);
+        EXPECT_EQ(KLEvenement(999999, &doc()).rechercheActe(), 1);
+        reloaded.loadEvenement(999999);
+        EXPECT_EQ(reloaded.rechercheActe(), 1);
+        reloaded.loadEvenement(stored.codeID());
+        EXPECT_EQ(reloaded.rechercheActe(), 2);
+    }
 
     struct Case {
         QString date;
