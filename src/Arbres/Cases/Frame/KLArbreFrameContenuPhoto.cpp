@@ -40,8 +40,17 @@ KLArbreFrameContenuPhoto::KLArbreFrameContenuPhoto(const KLArbreFrameContenuPhot
 
 KLArbreFrameContenuPhoto &KLArbreFrameContenuPhoto::operator=(const KLArbreFrameContenuPhoto &other)
 {
-    if (this != &other)
-        *this = KLArbreFrameContenuPhoto(other);
+    if (this == &other)
+        return *this;
+    m_caseContenu = other.m_caseContenu;
+    m_mediaID = 0;
+    m_photo = other.m_photo;
+    m_silhouette = QImage();
+    m_photoFrame = other.m_photoFrame;
+    m_photoAvecCadre = QImage();
+    m_cadreCompose = false;
+    m_framePhotoBordureCadre = QRectF();
+    m_sexe = other.m_sexe;
     return *this;
 }
 
