@@ -2,6 +2,7 @@
 // damaged archives), and the built-in model lists and menus.
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 
+#include "Arbres/Cases/KLDessin.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
 #include "support/KLTestSupport.h"
@@ -282,6 +283,21 @@ TEST(KLArbreCaseApparence, BuiltInModelsAreListedByDisplayTextInEitherLanguage)
                   { QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b") })
                   .size(),
         3);
+}
+
+TEST(KLArbreCaseApparence, EveryBuiltInBackgroundIsANinePartModelOfTheResources)
+{
+    KLDessin::invalidateClass();
+    for (const QString &name : KLArbreCaseApparence::modelesImageCaseDisponibles(0)) {
+        SCOPED_TRACE(name.toStdString());
+        const auto image = KLDessin::ninePartImageByName(name);
+        for (const QImage &part :
+            { image->imgHautGauche(), image->imgHautDroit(), image->imgBasDroit(), image->imgBasGauche(),
+                image->imgHaut(), image->imgDroite(), image->imgBas(), image->imgGauche(), image->imgFond() })
+            EXPECT_FALSE(part.isNull());
+        EXPECT_GT(image->margeHaut(), 0);
+    }
+    KLDessin::invalidateClass();
 }
 
 TEST(KLArbreCaseApparence, MutatedArchivesDecodeWithoutHarm)
