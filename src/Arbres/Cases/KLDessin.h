@@ -147,9 +147,11 @@ public:
     bool parseParams(const QString &path);
     // One element start, names compared in any case, the value from the
     // attribute "value" (0 when missing or no number): with a photo frame
-    // being read, the eight window fractions ("pourcentageOffsetGaucheMasque
-    // Vertical" …); with a nine-part image being read, "margeGauche",
-    // "margeDroite", "margeHaut" and "margeBas" set that margin of the image.
+    // being read, the eight window fractions named like their fields
+    // ("pourcentageOffsetGaucheMasqueVertical" …); with a nine-part image
+    // being read, "margeGauche", "margeDroite", "margeHaut" and "margeBas"
+    // set that margin of the image. Other elements, and every element while
+    // nothing is being read, change nothing.
     void parserDidStartElement(const QString &elementName, const QXmlStreamAttributes &attributes);
 
 private:

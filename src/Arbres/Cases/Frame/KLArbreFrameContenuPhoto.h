@@ -55,8 +55,9 @@ public:
     // Drops the composed picture: the box content's frame model changed.
     void modeleCadreChanged();
 
-    // The box content that says how the photo is framed and leads to the
-    // tree's options; a link, not owned.
+    // The box content that says how the photo is framed (typeCadrePhoto,
+    // modeleCadrePhoto, the line's colour and width) and leads to the tree's
+    // options (arbre()->infos(): silhouettes); a link, not owned.
     void setCaseContenu(KLArbreCaseContenu *contenu) { m_caseContenu = contenu; }
     KLArbreCaseContenu *caseContenu() const { return m_caseContenu; }
     void invalidate() { }
