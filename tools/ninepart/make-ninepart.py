@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the nine-part box background "Ivoire" and writes its nine PNG parts
-and its Params.xml into a model folder.
+and its Params.xml into a model folder; with --builtin, draws the built-in
+background models of box appearances the same way, each in its own colours,
+into the box background folder.
 
 The whole background is drawn once at its natural size (a rounded ivory
 panel with a gold edge and a thin inner line), supersampled for smooth
@@ -8,7 +10,9 @@ edges, then cut into four corners, four edges and a centre. Edges and centre
 are flat along the direction they are stretched in, so any size looks alike.
 
 Usage: tools/ninepart/make-ninepart.py [FOLDER]
+       tools/ninepart/make-ninepart.py --builtin [ROOT]
   FOLDER  default: resources/data/Arbres/Modeles/FondCase/Ivoire
+  ROOT    default: resources/data/Arbres/Modeles/FondCase
 """
 
 import os
@@ -41,20 +45,30 @@ def rounded_distance(x, y, inset, radius):
     return outside + min(max(qx, qy), 0.0) - radius
 
 
-def colour_at(x, y):
+# The built-in models: ground, edge and inner-line colours, corner radius.
+BUILTIN = {
+    "KLLOC_ARBRE_FOND_CASE_PARCHEMIN_QZ": ((243, 229, 193), (128, 88, 44), (186, 150, 96), 14.0),
+    "KLLOC_ARBRE_FOND_CASE_MODERNE": ((250, 251, 253), (52, 84, 128), (150, 172, 204), 4.0),
+    "KLLOC_ARBRE_FOND_CASE_NATURE": ((236, 244, 222), (74, 116, 56), (150, 184, 120), 14.0),
+    "KLLOC_ARBRE_FOND_CASE_PAPIER": ((255, 255, 251), (160, 160, 160), (214, 214, 214), 2.0),
+    "KLLOC_ARBRE_FOND_CASE_ETIQUETTE": ((255, 250, 236), (150, 42, 42), (212, 150, 140), 10.0),
+}
+
+
+def colour_at(x, y, ground=IVORY, edge=GOLD, line=PALE_GOLD, radius=RADIUS):
     """The colour (r, g, b, a) of one sample point."""
-    d = rounded_distance(x, y, 0.5, RADIUS)
+    d = rounded_distance(x, y, 0.5, radius)
     if d > 0:
         return (0, 0, 0, 0)
     if d > -EDGE:
-        return GOLD + (255,)
-    inner = rounded_distance(x, y, INNER_INSET, RADIUS - INNER_INSET + 0.5)
+        return edge + (255,)
+    inner = rounded_distance(x, y, INNER_INSET, max(radius - INNER_INSET, 0.0) + 0.5)
     if abs(inner) < INNER_WIDTH / 2:
-        return PALE_GOLD + (255,)
-    return IVORY + (255,)
+        return line + (255,)
+    return ground + (255,)
 
 
-def render():
+def render(**colours):
     pixels = []
     for py in range(SIZE):
         row = []
@@ -62,7 +76,7 @@ def render():
             acc = [0, 0, 0, 0]
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    r, g, b, a = colour_at(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
+                    r, g, b, a = colour_at(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES, **colours)
                     acc[0] += r * a
                     acc[1] += g * a
                     acc[2] += b * a
@@ -97,12 +111,9 @@ def crop(pixels, x, y, width, height):
     return [row[x : x + width] for row in pixels[y : y + height]]
 
 
-def main():
-    root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        root, "resources", "data", "Arbres", "Modeles", "FondCase", "Ivoire")
+def write_model(folder, **colours):
     os.makedirs(folder, exist_ok=True)
-    pixels = render()
+    pixels = render(**colours)
     c, m = CORNER, MIDDLE
     parts = {
         "HautGauche": (0, 0, c, c),
@@ -125,6 +136,17 @@ def main():
         for side in ("margeGauche", "margeDroite", "margeHaut", "margeBas"):
             out.write(f'    <{side} value="{margin}"/>\n')
         out.write("</params>\n")
+
+
+def main():
+    root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+    backgrounds = os.path.join(root, "resources", "data", "Arbres", "Modeles", "FondCase")
+    if len(sys.argv) > 1 and sys.argv[1] == "--builtin":
+        folder = sys.argv[2] if len(sys.argv) > 2 else backgrounds
+        for name, (ground, edge, line, radius) in BUILTIN.items():
+            write_model(os.path.join(folder, name), ground=ground, edge=edge, line=line, radius=radius)
+        return
+    write_model(sys.argv[1] if len(sys.argv) > 1 else os.path.join(backgrounds, "Ivoire"))
 
 
 if __name__ == "__main__":

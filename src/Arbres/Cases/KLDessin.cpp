@@ -4,11 +4,14 @@
 #include "Outils/Commun/Dessin/Vectoriel/KLParamsReader.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 
 #include <optional>
 
+const QString KLDessin::kTypeCreationCadrePhoto = QStringLiteral("KLDESSIN_TYPE_CREATION_CADRE_PHOTO");
 const QString KLDessin::kTypeCreationNinePartImage = QStringLiteral("KLDESSIN_TYPE_CREATION_NINE_PART_IMAGE");
 
 namespace
@@ -27,12 +30,31 @@ std::optional<Caches> &caches()
 
 QImage loadPart(const QString &folder, const QString &name)
 {
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    QImageReader reader(path);
-    QImage image;
-    if (reader.canRead())
-        reader.read(&image);
+    return KLDessin::loadPicture(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString cadrePhotoFolder(const QString &cadre)
+{
+    return KLVTL_URL::pathResourcesRoot() + QStringLiteral("/CadresPhoto/") + cadre;
+}
+
+QImage transparentImage(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     return image;
+}
+
+// Draws the picture over the whole of the target with the operator; a
+// missing picture counts as a transparent one, so that the operator still
+// applies to what is below.
+void drawWhole(QPainter &painter, const QImage &picture, const QRectF &target, QPainter::CompositionMode mode)
+{
+    painter.setCompositionMode(mode);
+    if (picture.isNull())
+        painter.drawImage(target, transparentImage(target.size().toSize()));
+    else
+        painter.drawImage(target, picture);
 }
 
 double ratio(double numerator, double denominator)
@@ -55,8 +77,151 @@ void KLDessin::invalidateClass()
 
 bool KLDessin::isModelName(const QString &name)
 {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QImage KLDessin::loadPicture(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    reader.setAllocationLimit(kMaxPictureAllocationMB);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return {};
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
+QRectF KLDessin::drawingRectForSize(const QSizeF &size, const QRectF &rect)
+{
+    if (size.isEmpty() || rect.isEmpty())
+        return {};
+    const double p = size.width() / size.height();
+    const double r = rect.width() / rect.height();
+    if (r > p) {
+        const double width = rect.height() * p;
+        return QRectF(rect.x() + (rect.width() - width) / 2, rect.y(), width, rect.height());
+    }
+    const double height = rect.width() / p;
+    return QRectF(rect.x(), rect.y() + (rect.height() - height) / 2, rect.width(), height);
+}
+
+QRectF KLDessin::drawingRectForCroppedPhotoOfSize(const QSizeF &photo, const QRectF &window)
+{
+    if (photo.isEmpty() || window.isEmpty())
+        return {};
+    const double r = window.width() / window.height();
+    const double p = photo.width() / photo.height();
+    QRectF source(0, 0, photo.width(), photo.height());
+    if (p < r) {
+        source.setWidth(photo.height() * r);
+        source.moveLeft((photo.width() - source.width()) / 2);
+    } else {
+        source.setHeight(photo.width() / r);
+        source.moveTop((photo.height() - source.height()) / 2);
+    }
+    return source;
+}
+
+KLDessin::CadrePhoto KLDessin::cadrePhotoParamsForImage(
+    const QImage &photo, const QString &cadre, const QRectF &coords, int forme)
+{
+    if (!isModelName(cadre)) {
+        qWarning("KLDessin: no photo frame model named \"%s\"", qUtf8Printable(cadre));
+        return {};
+    }
+    return cadrePhotoParamsForImageInFolder(photo, cadrePhotoFolder(cadre), coords, forme);
+}
+
+KLDessin::CadrePhoto KLDessin::cadrePhotoParamsForImageInFolder(
+    const QImage &photo, const QString &folder, const QRectF &coords, int forme)
+{
+    // A square photo counts as landscape.
+    if (forme == kFormatSelonPhoto)
+        forme = !photo.isNull() && photo.width() < photo.height() ? kFormatPortrait : kFormatPaysage;
+    const bool paysage = forme == kFormatPaysage;
+    const QString base = folder + (paysage ? QStringLiteral("/Horizontal") : QStringLiteral("/Vertical"));
+    const QImage frame = loadPicture(base + QStringLiteral(".png"));
+    if (frame.isNull())
+        return {};
+    CadrePhoto result;
+    result.drawingRect = drawingRectForSize(frame.deviceIndependentSize(), coords);
+    const QImage mask = loadPicture(base + QStringLiteral("Mask.png"));
+    if (mask.isNull())
+        return result;
+    const QImage background = loadPicture(base + QStringLiteral("Fond.png"));
+
+    KLDessin params;
+    params.setTypeCreationEnCours(kTypeCreationCadrePhoto);
+    params.parseParams(folder + QStringLiteral("/Params.xml"));
+
+    const QSize working = mask.size();
+    const double pw = working.width();
+    const double ph = working.height();
+    const QRectF window = paysage
+        ? QRectF(pw * params.pourcentageOffsetGaucheMasqueHorizontal(),
+            ph * params.pourcentageOffsetBasMasqueHorizontal(),
+            pw * params.pourcentageLargeurMasqueHorizontal(),
+            ph * params.pourcentageHauteurMasqueHorizontal())
+        : QRectF(pw * params.pourcentageOffsetGaucheMasqueVertical(),
+            ph * params.pourcentageOffsetBasMasqueVertical(), pw * params.pourcentageLargeurMasqueVertical(),
+            ph * params.pourcentageHauteurMasqueVertical());
+    const QRectF whole(QPointF(0, 0), QSizeF(working));
+
+    // The photo, whole, scaled into the window (y downwards from the top).
+    QImage photoLayer = transparentImage(working);
+    const QRectF source = drawingRectForCroppedPhotoOfSize(photo.size(), window);
+    if (!source.isNull()) {
+        const double sx = window.width() / source.width();
+        const double sy = window.height() / source.height();
+        const QRectF target(window.x() - source.x() * sx, window.y() - source.y() * sy, photo.width() * sx,
+            photo.height() * sy);
+        QPainter painter(&photoLayer);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, photo);
+    }
+
+    // The photo kept where the mask is opaque, weighted by its alpha.
+    QImage masked = transparentImage(working);
+    {
+        QPainter painter(&masked);
+        drawWhole(painter, mask, whole, QPainter::CompositionMode_SourceOver);
+        drawWhole(painter, photoLayer, whole, QPainter::CompositionMode_SourceIn);
+    }
+
+    QImage composed = transparentImage(working);
+    {
+        QPainter painter(&composed);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawWhole(painter, masked, whole, QPainter::CompositionMode_SourceOver);
+        drawWhole(painter, background, whole, QPainter::CompositionMode_DestinationAtop);
+        drawWhole(painter, frame, whole, QPainter::CompositionMode_SourceOver);
+    }
+    result.image = composed;
+    return result;
+}
+
+QImage KLDessin::previewPourCadrePhoto(const QString &cadre, int format)
+{
+    if (!isModelName(cadre))
+        return {};
+    const QString name = format == kFormatPaysage ? QStringLiteral("Horizontal")
+        : format == kFormatPortrait               ? QStringLiteral("Vertical")
+                                                  : QStringLiteral("Square");
+    const QImage picture
+        = loadPicture(cadrePhotoFolder(cadre) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (picture.isNull() || cadre != QLatin1String("Cadre_Palmettes"))
+        return picture;
+    QImage preview(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    preview.setDevicePixelRatio(picture.devicePixelRatio());
+    preview.fill(QColor::fromRgbF(0.88f, 0.88f, 0.88f, 1));
+    QPainter painter(&preview);
+    painter.drawImage(QPointF(0, 0), picture);
+    return preview;
 }
 
 KLVectorCadre KLDessin::cadreVectorielByName(const QString &name)
@@ -107,6 +272,13 @@ std::shared_ptr<KLNinePartsBitmapImage> KLDessin::loadNinePartImageFromFolder(co
     const double cornerWidth = image->imgHautGauche().width();
     const double width = image->imgHaut().width() + 2 * cornerWidth;
     const double height = image->imgGauche().height() + 2.0 * image->imgHautGauche().height();
+    // Without the pictures that give its proportions there is no model to
+    // draw nor margins to keep.
+    if (width <= 0 || height <= 0) {
+        auto none = std::make_shared<KLNinePartsBitmapImage>();
+        none->setTailleReelle(QSizeF(0, 0));
+        return none;
+    }
     image->setRatioAngleLargeurImage(ratio(cornerWidth, width));
     // The corner's width over the height, as the corners are square once drawn.
     image->setRatioAngleHauteurImage(ratio(cornerWidth, height));
@@ -136,18 +308,40 @@ bool KLDessin::parseParams(const QString &path)
 
 void KLDessin::parserDidStartElement(const QString &elementName, const QXmlStreamAttributes &attributes)
 {
-    if (m_typeCreationEnCours != kTypeCreationNinePartImage || !m_currentNinePartImage)
-        return;
-    const double value = KLParamsReader::floatValue(attributes.value(QStringLiteral("value")));
     const auto is = [&elementName](const char *name) {
         return elementName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
+    const auto value = [&attributes] {
+        return double(KLParamsReader::floatValue(attributes.value(QStringLiteral("value"))));
+    };
+    if (m_typeCreationEnCours == kTypeCreationCadrePhoto) {
+        if (is("pourcentageOffsetGaucheMasqueVertical"))
+            m_offsetGaucheVertical = value();
+        else if (is("pourcentageLargeurMasqueVertical"))
+            m_largeurVertical = value();
+        else if (is("pourcentageOffsetBasMasqueVertical"))
+            m_offsetBasVertical = value();
+        else if (is("pourcentageHauteurMasqueVertical"))
+            m_hauteurVertical = value();
+        else if (is("pourcentageOffsetGaucheMasqueHorizontal"))
+            m_offsetGaucheHorizontal = value();
+        else if (is("pourcentageLargeurMasqueHorizontal"))
+            m_largeurHorizontal = value();
+        else if (is("pourcentageOffsetBasMasqueHorizontal"))
+            m_offsetBasHorizontal = value();
+        else if (is("pourcentageHauteurMasqueHorizontal"))
+            m_hauteurHorizontal = value();
+        return;
+    }
+    if (m_typeCreationEnCours != kTypeCreationNinePartImage || !m_currentNinePartImage)
+        return;
+    const double number = value();
     if (is("margeGauche"))
-        m_currentNinePartImage->setMargeGauche(value);
+        m_currentNinePartImage->setMargeGauche(number);
     else if (is("margeDroite"))
-        m_currentNinePartImage->setMargeDroite(value);
+        m_currentNinePartImage->setMargeDroite(number);
     else if (is("margeHaut"))
-        m_currentNinePartImage->setMargeHaut(value);
+        m_currentNinePartImage->setMargeHaut(number);
     else if (is("margeBas"))
-        m_currentNinePartImage->setMargeBas(value);
+        m_currentNinePartImage->setMargeBas(number);
 }

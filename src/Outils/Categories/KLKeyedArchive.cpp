@@ -3,14 +3,28 @@
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLPropertyList.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QSet>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+// Builds read objects for the reader below.
+struct KLKeyedArchiveAccess {
+    static KLKeyedArchive make(const QString &className, QVariantMap values)
+    {
+        KLKeyedArchive archive;
+        archive.m_className = className;
+        archive.m_values = std::move(values);
+        return archive;
+    }
+};
 
 namespace
 {
@@ -22,9 +36,37 @@ const QString kNull = QStringLiteral("$null");
 const QString kColorSeparator = QStringLiteral("|");
 constexpr qint64 kArchiveVersion = 100000;
 
+const QString kClassKey = QStringLiteral("$class");
+const QString kClassNameKey = QStringLiteral("$classname");
+const QString kClassesKey = QStringLiteral("$classes");
+constexpr int kMaxClassNameLength = 256;
+constexpr int kMaxFontFamilyLength = 256;
+constexpr double kMaxFontSize = 4096;
+
 KLError unreadable(const QString &why)
 {
     return klError(KLErrorCode::FileOpenFailed, {}, why);
+}
+
+// The class names the form gives its own strings, arrays and dictionaries:
+// an object of one of them is read as that value, never as a named object.
+bool isFormClassName(const QString &name)
+{
+    static const QSet<QString> names { QStringLiteral("NSString"), QStringLiteral("NSMutableString"),
+        QStringLiteral("NSArray"), QStringLiteral("NSMutableArray"), QStringLiteral("NSDictionary"),
+        QStringLiteral("NSMutableDictionary"), QStringLiteral("NSObject") };
+    return names.contains(name);
+}
+
+bool isObjectClassName(const QString &name)
+{
+    return !name.isEmpty() && name.size() <= kMaxClassNameLength && !name.startsWith(QLatin1Char('$'))
+        && !isFormClassName(name);
+}
+
+bool isArchive(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<KLKeyedArchive>();
 }
 
 // --- Writing: values into the object table ----------------------------------------------------
@@ -40,6 +82,8 @@ public:
     {
         if (depth > KLKeyedArchive::kMaxDepth)
             return fail(QStringLiteral("values nested too deeply"));
+        if (isArchive(value))
+            return object(value.value<KLKeyedArchive>(), depth, out);
         Node primitive;
         if (primitiveNode(value, primitive)) {
             out = inlinePrimitives ? primitive : Node::uid(add(std::move(primitive)));
@@ -72,7 +116,7 @@ public:
                 if (!reference(item, depth + 1, false, items.items.back()))
                     return false;
             }
-            array.entries.emplace_back(QStringLiteral("$class"),
+            array.entries.emplace_back(kClassKey,
                 classReference(
                     QStringLiteral("NSArray"), { QStringLiteral("NSArray"), QStringLiteral("NSObject") }));
             array.entries.emplace_back(QStringLiteral("NS.objects"), std::move(items));
@@ -94,7 +138,7 @@ public:
                     || !reference(it.value(), depth + 1, false, objects.items.back()))
                     return false;
             }
-            dictionary.entries.emplace_back(QStringLiteral("$class"),
+            dictionary.entries.emplace_back(kClassKey,
                 classReference(QStringLiteral("NSDictionary"),
                     { QStringLiteral("NSDictionary"), QStringLiteral("NSObject") }));
             dictionary.entries.emplace_back(QStringLiteral("NS.keys"), std::move(keys));
@@ -106,6 +150,31 @@ public:
             return fail(QStringLiteral("a value of a kind the archive cannot hold: ")
                 + QString::fromLatin1(value.metaType().name()));
         }
+    }
+
+    // An object of a named class: its keys, numbers and booleans inline,
+    // then "$class".
+    bool object(const KLKeyedArchive &archive, int depth, Node &out)
+    {
+        const QString name = archive.className();
+        if (!isObjectClassName(name))
+            return fail(name.isEmpty()
+                    ? QStringLiteral("an object without a class name")
+                    : QStringLiteral("an object of a class name the form reserves: ") + name);
+        Node node;
+        node.type = Type::Dictionary;
+        const QVariantMap &values = archive.values();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            if (it.key().startsWith(QLatin1Char('$')))
+                return fail(QStringLiteral("an object key that begins with \"$\": ") + it.key());
+            Node member;
+            if (!reference(it.value(), depth + 1, true, member))
+                return false;
+            node.entries.emplace_back(it.key(), std::move(member));
+        }
+        node.entries.emplace_back(kClassKey, classReference(name, { name, QStringLiteral("NSObject") }));
+        out = Node::uid(add(std::move(node)));
+        return true;
     }
 
     Node objectsNode()
@@ -160,8 +229,8 @@ private:
             list.type = Type::Array;
             for (const QString &each : classes)
                 list.items.push_back(Node::string(each));
-            description.entries.emplace_back(QStringLiteral("$classes"), std::move(list));
-            description.entries.emplace_back(QStringLiteral("$classname"), Node::string(name));
+            description.entries.emplace_back(kClassesKey, std::move(list));
+            description.entries.emplace_back(kClassNameKey, Node::string(name));
             found = m_classes.insert(name, add(std::move(description)));
         }
         return Node::uid(*found);
@@ -185,8 +254,9 @@ private:
 class Decoder
 {
 public:
-    explicit Decoder(const std::vector<Node> &objects)
+    Decoder(const std::vector<Node> &objects, const QStringList &acceptedClasses)
         : m_objects(objects)
+        , m_acceptedClasses(acceptedClasses)
     {
     }
 
@@ -241,10 +311,50 @@ private:
         }
     }
 
+    // The name of the class description an object's "$class" names; empty
+    // when the reference or the description is not sound.
+    QString className(const Node &reference) const
+    {
+        if (reference.type != Type::Uid || reference.integer <= 0
+            || reference.integer >= qint64(m_objects.size()))
+            return {};
+        const Node &description = m_objects[std::size_t(reference.integer)];
+        const Node *name = description.find(kClassNameKey);
+        if (description.type != Type::Dictionary || !name || name->type != Type::String)
+            return {};
+        return name->text;
+    }
+
+    bool namedObject(const Node &node, const QString &name, int depth, QVariant &out)
+    {
+        if (!isObjectClassName(name) || !m_acceptedClasses.contains(name))
+            return fail(QStringLiteral("an object of a class the reader does not accept: ")
+                + name.left(kMaxClassNameLength));
+        QVariantMap values;
+        for (const auto &[key, member] : node.entries) {
+            if (key == kClassKey)
+                continue;
+            QVariant element;
+            if (!value(member, depth + 1, element))
+                return false;
+            if (element.isValid())
+                values.insert(key, element);
+        }
+        out = QVariant::fromValue(KLKeyedArchiveAccess::make(name, std::move(values)));
+        return true;
+    }
+
     bool object(const Node &node, int depth, QVariant &out)
     {
         if (node.type != Type::Dictionary)
             return plain(node, out);
+        if (const Node *classReference = node.find(kClassKey)) {
+            const QString name = className(*classReference);
+            if (name.isEmpty())
+                return fail(QStringLiteral("a class reference that names no class"));
+            if (!isFormClassName(name))
+                return namedObject(node, name, depth, out);
+        }
         if (const Node *string = node.find(QStringLiteral("NS.string"))) {
             if (string->type != Type::String)
                 return fail(QStringLiteral("a string object without its text"));
@@ -291,6 +401,7 @@ private:
     }
 
     const std::vector<Node> &m_objects;
+    const QStringList &m_acceptedClasses;
     QSet<qint64> m_visiting;
     int m_values = 0;
     QString m_error;
@@ -317,7 +428,7 @@ void KLKeyedArchive::encodeStringList(const QString &key, const QStringList &val
 
 void KLKeyedArchive::encodeColor(const QString &key, const QColor &color)
 {
-    m_values.insert(key, KLColorCat::strRedGreenBlueAlphaWithSeparator(color, kColorSeparator));
+    m_values.insert(key, colorToValue(color));
 }
 
 KLResult<QByteArray> KLKeyedArchive::toXml() const
@@ -358,7 +469,7 @@ KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
 
 // --- Reading ----------------------------------------------------------------------------------
 
-KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml)
+KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml, const QStringList &acceptedClasses)
 {
     if (xml.size() > kMaxFileBytes)
         return unreadable(QStringLiteral("the archive is too large"));
@@ -382,7 +493,7 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml)
         return unreadable(QStringLiteral("a keyed archive without its top"));
 
     KLKeyedArchive archive;
-    Decoder decoder(objects->items);
+    Decoder decoder(objects->items, acceptedClasses);
     for (const auto &[key, node] : top->entries) {
         QVariant value;
         if (!decoder.value(node, 1, value))
@@ -394,7 +505,7 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml)
     return archive;
 }
 
-KLResult<KLKeyedArchive> KLKeyedArchive::readFile(const QString &path)
+KLResult<KLKeyedArchive> KLKeyedArchive::readFile(const QString &path, const QStringList &acceptedClasses)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
@@ -411,7 +522,7 @@ KLResult<KLKeyedArchive> KLKeyedArchive::readFile(const QString &path)
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes)
         return refuse(QStringLiteral("the archive is too large"));
-    KLResult<KLKeyedArchive> archive = fromXml(bytes);
+    KLResult<KLKeyedArchive> archive = fromXml(bytes, acceptedClasses);
     if (!archive)
         return refuse(archive.error().detail);
     return archive;
@@ -443,7 +554,7 @@ KLKeyedArchive::Kind KLKeyedArchive::kindForKey(const QString &key) const
     case QMetaType::QByteArray:
         return Kind::Data;
     default:
-        return Kind::Absent;
+        return isArchive(*found) ? Kind::Object : Kind::Absent;
     }
 }
 
@@ -470,11 +581,23 @@ std::optional<double> KLKeyedArchive::decodeReal(const QString &key) const
 {
     switch (kindForKey(key)) {
     case Kind::Real:
-    case Kind::Integer:
-        return m_values.value(key).toDouble();
+    case Kind::Integer: {
+        const double real = m_values.value(key).toDouble();
+        if (!std::isfinite(real))
+            return std::nullopt;
+        return real;
+    }
     default:
         return std::nullopt;
     }
+}
+
+std::optional<float> KLKeyedArchive::decodeFloat(const QString &key) const
+{
+    const std::optional<double> real = decodeReal(key);
+    if (!real || std::abs(*real) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(*real);
 }
 
 std::optional<bool> KLKeyedArchive::decodeBool(const QString &key) const
@@ -511,11 +634,151 @@ std::optional<QStringList> KLKeyedArchive::decodeStringList(const QString &key) 
 
 std::optional<QColor> KLKeyedArchive::decodeColor(const QString &key) const
 {
-    const std::optional<QString> text = decodeString(key);
-    if (!text)
+    return colorFromValue(value(key));
+}
+
+// --- Objects ----------------------------------------------------------------------------------
+
+void KLKeyedArchive::encodeObject(const QString &key, const KLKeyedArchive &object)
+{
+    m_values.insert(key, QVariant::fromValue(object));
+}
+
+void KLKeyedArchive::encodeObjectArray(const QString &key, const QList<KLKeyedArchive> &objects)
+{
+    QVariantList list;
+    list.reserve(objects.size());
+    for (const KLKeyedArchive &object : objects)
+        list.append(QVariant::fromValue(object));
+    m_values.insert(key, list);
+}
+
+std::optional<KLKeyedArchive> KLKeyedArchive::decodeObject(
+    const QString &key, const QStringList &acceptedClasses) const
+{
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd() || !isArchive(*found))
         return std::nullopt;
-    const QColor color = KLColorCat::colorWithStrRedGreenBlueAlpha(*text, kColorSeparator);
+    KLKeyedArchive object = found->value<KLKeyedArchive>();
+    if (!acceptedClasses.contains(object.className()))
+        return std::nullopt;
+    return object;
+}
+
+std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
+    const QString &key, const QStringList &acceptedClasses) const
+{
+    if (kindForKey(key) != Kind::Array)
+        return std::nullopt;
+    const QVariantList items = m_values.value(key).toList();
+    if (items.size() > kMaxObjectArrayCount)
+        return std::nullopt;
+    QList<KLKeyedArchive> objects;
+    for (const QVariant &item : items) {
+        if (!isArchive(item))
+            continue;
+        KLKeyedArchive object = item.value<KLKeyedArchive>();
+        if (acceptedClasses.contains(object.className()))
+            objects.append(std::move(object));
+    }
+    return objects;
+}
+
+bool operator==(const KLKeyedArchive &a, const KLKeyedArchive &b)
+{
+    return a.m_className == b.m_className && a.m_values == b.m_values;
+}
+
+// --- Plain-value forms ------------------------------------------------------------------------
+
+QVariant KLKeyedArchive::fontToValue(const QFont &font)
+{
+    return QVariantMap { { QStringLiteral("NSName"), font.family() },
+        { QStringLiteral("NSSize"), font.pointSizeF() }, { QStringLiteral("Weight"), qint64(font.weight()) },
+        { QStringLiteral("Italic"), font.italic() }, { QStringLiteral("Underline"), font.underline() },
+        { QStringLiteral("StrikeOut"), font.strikeOut() } };
+}
+
+std::optional<QFont> KLKeyedArchive::fontFromValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QVariantMap map = value.toMap();
+    const QVariant family = map.value(QStringLiteral("NSName"));
+    const QVariant size = map.value(QStringLiteral("NSSize"));
+    if (family.typeId() != QMetaType::QString || family.toString().isEmpty()
+        || family.toString().size() > kMaxFontFamilyLength)
+        return std::nullopt;
+    if (size.typeId() != QMetaType::Double && size.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    const double points = size.toDouble();
+    if (!std::isfinite(points) || points <= 0 || points > kMaxFontSize)
+        return std::nullopt;
+    QFont font(family.toString());
+    font.setPointSizeF(points);
+    const QVariant weight = map.value(QStringLiteral("Weight"));
+    if (weight.isValid()) {
+        if (weight.typeId() != QMetaType::LongLong || weight.toLongLong() < 1 || weight.toLongLong() > 1000)
+            return std::nullopt;
+        font.setWeight(QFont::Weight(weight.toInt()));
+    }
+    const auto flag = [&map](const char *key) {
+        const QVariant v = map.value(QLatin1String(key));
+        return v.typeId() == QMetaType::Bool && v.toBool();
+    };
+    font.setItalic(flag("Italic"));
+    font.setUnderline(flag("Underline"));
+    font.setStrikeOut(flag("StrikeOut"));
+    return font;
+}
+
+QVariant KLKeyedArchive::colorToValue(const QColor &color)
+{
+    return KLColorCat::strRedGreenBlueAlphaWithSeparator(color, kColorSeparator);
+}
+
+std::optional<QColor> KLKeyedArchive::colorFromValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QColor color = KLColorCat::colorWithStrRedGreenBlueAlpha(value.toString(), kColorSeparator);
     if (!color.isValid())
         return std::nullopt;
     return color;
+}
+
+QVariant KLKeyedArchive::imageToValue(const QImage &image)
+{
+    QByteArray data;
+    if (image.isNull())
+        return data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        data.clear();
+    return data;
+}
+
+std::optional<QImage> KLKeyedArchive::imageFromValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    QByteArray data = value.toByteArray();
+    if (data.isEmpty())
+        return QImage();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg")
+        return std::nullopt;
+    reader.setAllocationLimit(kMaxImageAllocationMB);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
+        return std::nullopt;
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return std::nullopt;
+    return image;
 }

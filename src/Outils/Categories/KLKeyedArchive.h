@@ -4,6 +4,10 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,11 +28,22 @@
 // trip an int and a 64-bit integer both come back as a 64-bit integer, a
 // float and a double as a double.
 //
+// An archive can itself be an object of a named class (className), nested
+// under a key of another archive, in an array or as a dictionary value (a
+// QVariant holding a KLKeyedArchive). It is written as the keyed-archive form
+// writes objects: its own keys and a "$class" reference to a description with
+// "$classname" and "$classes". A model file whose root is such an object
+// keeps it under the top-level key "root". Fonts, colours and pictures have
+// plain-value forms (fontToValue, colorToValue, imageToValue) to put inside
+// dictionaries and arrays.
+//
 // Reading is for untrusted files: only regular files of at most 4 MB are
 // read; nesting is bounded to 32 levels, the object table and the values
 // reached through references are bounded in number, and every reference must
 // lie inside the object table and never lead back to itself. Anything else
-// makes the archive unreadable: an error, never an assertion.
+// makes the archive unreadable: an error, never an assertion. Objects of
+// named classes are read only when the reader names their class among those
+// it accepts; an object of any other class makes the text unreadable too.
 class KLKeyedArchive
 {
 public:
@@ -36,8 +51,34 @@ public:
     static constexpr int kMaxDepth = 32;
     static constexpr int kMaxObjects = 100000;
     static constexpr int kMaxValues = 100000;
+    // Longest array of objects decodeObjectArray hands back.
+    static constexpr int kMaxObjectArrayCount = 10000;
+    // Bounds of a picture read back (imageFromValue): pixels on a side and
+    // the memory its decoding may take.
+    static constexpr int kMaxImageSide = 16384;
+    static constexpr int kMaxImageAllocationMB = 256;
 
-    enum class Kind { Absent, Integer, Real, Bool, String, Array, Dictionary, Data };
+    enum class Kind { Absent, Integer, Real, Bool, String, Array, Dictionary, Data, Object };
+
+    // --- Objects of named classes ---------------------------------------------------------
+    // The class of the archive when it is nested as an object; empty for an
+    // archive that is only a file's top. A class name is not empty, does not
+    // begin with "$" and is not one of the names the form uses for its own
+    // strings, arrays and dictionaries ("NSString", "NSArray", "NSDictionary",
+    // their mutable forms, "NSObject"); writing an object of another name fails.
+    QString className() const { return m_className; }
+    void setClassName(const QString &name) { m_className = name; }
+    // A nested object under a key; its keys may not begin with "$".
+    void encodeObject(const QString &key, const KLKeyedArchive &object);
+    void encodeObjectArray(const QString &key, const QList<KLKeyedArchive> &objects);
+    // The nested object of the key: none when absent, of another kind, or of
+    // a class that is not among the accepted ones.
+    std::optional<KLKeyedArchive> decodeObject(const QString &key, const QStringList &acceptedClasses) const;
+    // The objects of an array: none when absent, not an array, or longer than
+    // kMaxObjectArrayCount; elements that are not objects of an accepted
+    // class are skipped.
+    std::optional<QList<KLKeyedArchive>> decodeObjectArray(
+        const QString &key, const QStringList &acceptedClasses) const;
 
     // --- Writing --------------------------------------------------------------------------
     void encodeInt(const QString &key, int value) { m_values.insert(key, qint64(value)); }
@@ -53,6 +94,7 @@ public:
     void encodeDictionary(const QString &key, const QVariantMap &value) { m_values.insert(key, value); }
     void encodeData(const QString &key, const QByteArray &value) { m_values.insert(key, value); }
     void encodeColor(const QString &key, const QColor &color);
+    void encodeFont(const QString &key, const QFont &font) { m_values.insert(key, fontToValue(font)); }
     void remove(const QString &key) { m_values.remove(key); }
 
     // The text of the archive; an error (ExportWriteFailed, detail: why) when
@@ -64,18 +106,19 @@ public:
 
     // --- Reading --------------------------------------------------------------------------
     // The archive of a text; FileOpenFailed (detail: why) when it is not a
-    // sound keyed archive within the bounds.
-    static KLResult<KLKeyedArchive> fromXml(const QByteArray &xml);
+    // sound keyed archive within the bounds, or holds an object of a class
+    // that is not among the accepted ones.
+    static KLResult<KLKeyedArchive> fromXml(const QByteArray &xml, const QStringList &acceptedClasses = {});
     // The archive of a file; FileOpenFailed (argument: the file name, detail:
     // why) for anything but a readable regular file within the size bound
     // holding a sound archive.
-    static KLResult<KLKeyedArchive> readFile(const QString &path);
+    static KLResult<KLKeyedArchive> readFile(const QString &path, const QStringList &acceptedClasses = {});
 
     QStringList keys() const { return m_values.keys(); }
     bool contains(const QString &key) const { return m_values.contains(key); }
     Kind kindForKey(const QString &key) const;
     // The value as read (qint64, double, bool, QString, QVariantList,
-    // QVariantMap, QByteArray); invalid when absent.
+    // QVariantMap, QByteArray, KLKeyedArchive); invalid when absent.
     QVariant value(const QString &key) const { return m_values.value(key); }
     const QVariantMap &values() const { return m_values; }
 
@@ -83,7 +126,10 @@ public:
     // integer reads as a real and a boolean as the integer 0 or 1; a real
     // reads as an integer only when it is whole and in range.
     std::optional<qint64> decodeInteger(const QString &key) const;
+    // Reals that are not finite read as missing.
     std::optional<double> decodeReal(const QString &key) const;
+    // The real at single precision; none as well when out of the float range.
+    std::optional<float> decodeFloat(const QString &key) const;
     std::optional<bool> decodeBool(const QString &key) const;
     std::optional<QString> decodeString(const QString &key) const;
     // An array of strings only.
@@ -91,7 +137,31 @@ public:
     // The colour of a colour text; none when absent or when the text is not
     // four numbers joined by "|".
     std::optional<QColor> decodeColor(const QString &key) const;
+    std::optional<QFont> decodeFont(const QString &key) const { return fontFromValue(value(key)); }
+
+    // --- Plain-value forms ----------------------------------------------------------------
+    // A font as a dictionary: "NSName" (family), "NSSize" (points), "Weight",
+    // "Italic", "Underline", "StrikeOut". Read back only with a family of at
+    // most 256 characters, a size above 0 and at most 4096 points, and a
+    // weight from 1 to 1000.
+    static QVariant fontToValue(const QFont &font);
+    static std::optional<QFont> fontFromValue(const QVariant &value);
+    // A colour as the colour text "r|g|b|a".
+    static QVariant colorToValue(const QColor &color);
+    static std::optional<QColor> colorFromValue(const QVariant &value);
+    // A picture as PNG data; a null picture as empty data. Read back only
+    // from PNG or JPEG data within kMaxImageSide and kMaxImageAllocationMB.
+    static QVariant imageToValue(const QImage &image);
+    static std::optional<QImage> imageFromValue(const QVariant &value);
+
+    // Same class and same values.
+    friend bool operator==(const KLKeyedArchive &a, const KLKeyedArchive &b);
 
 private:
+    friend struct KLKeyedArchiveAccess;
+
     QVariantMap m_values;
+    QString m_className;
 };
+
+Q_DECLARE_METATYPE(KLKeyedArchive)
