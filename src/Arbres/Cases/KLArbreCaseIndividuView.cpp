@@ -36,8 +36,7 @@ void KLArbreCaseIndividuView::loadCase(bool)
     }
     setApparence(
         look ? std::make_shared<KLArbreCaseApparence>(*look) : std::make_shared<KLArbreCaseApparence>());
-    setContenu(
-        content ? std::make_shared<KLArbreCaseContenu>(*content) : std::make_shared<KLArbreCaseContenu>());
+    setContenu(content ? content->copy() : std::make_shared<KLArbreCaseContenu>());
     autosize();
 }
 
