@@ -36,6 +36,9 @@ void KLArbreCaseIndividuView::loadCase(bool)
     }
     setApparence(
         look ? std::make_shared<KLArbreCaseApparence>(*look) : std::make_shared<KLArbreCaseApparence>());
+    // The box's former copy is cut from its lists before it goes.
+    if (contenu())
+        contenu()->invalidate();
     setContenu(content ? content->copy() : std::make_shared<KLArbreCaseContenu>());
     autosize();
 }

@@ -94,6 +94,8 @@ void KLArbreFrameContenu::clone(const KLArbreFrameContenu &other)
 {
     m_frameType = other.m_frameType;
     m_caseContenu = other.m_caseContenu;
+    if (m_contenuPhoto)
+        m_contenuPhoto->setCaseContenu(m_caseContenu.get());
     const QList<int> codes = other.m_arrChampsVisibles;
     m_arrChampsVisibles = codes;
     changeAndOrderChampsWithArray(codes);
@@ -186,13 +188,15 @@ QString KLArbreFrameContenu::description() const
 void KLArbreFrameContenu::setCaseContenu(const std::shared_ptr<KLArbreCaseContenu> &caseContenu)
 {
     m_caseContenu = caseContenu;
+    // The photo's link does not keep the content alive: it follows the
+    // list's, so that it never outlives it.
+    if (m_contenuPhoto)
+        m_contenuPhoto->setCaseContenu(caseContenu.get());
     if (!caseContenu)
         return;
     for (const auto &champ : std::as_const(m_dicChamps))
         if (champ)
             champ->setCaseContenu(caseContenu);
-    if (m_contenuPhoto)
-        m_contenuPhoto->setCaseContenu(caseContenu.get());
 }
 
 void KLArbreFrameContenu::updateCalculatedAttributes()

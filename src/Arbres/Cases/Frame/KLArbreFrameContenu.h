@@ -44,8 +44,8 @@ public:
     // codes and of the photo, linked to the same box content.
     std::shared_ptr<KLArbreFrameContenu> copy() const;
     // Takes the other list's kind, box content (kept without handing it
-    // down) and visible codes; fields of codes that stay visible keep their
-    // own style and text, new ones get the defaults.
+    // down to the fields; the photo follows it) and visible codes; fields of codes that stay visible keep
+    // their own style and text, new ones get the defaults.
     void clone(const KLArbreFrameContenu &other);
     // Cuts the links of every field, empties the fields, drops the photo and
     // the box content. The visible codes stay.
@@ -64,7 +64,8 @@ public:
 
     // --- Link and recomputation ------------------------------------------------------
     // Stores the link; a box content is handed to every field (which
-    // recomputes itself) and to the photo. Clearing it clears only the list's.
+    // recomputes itself). Clearing it leaves the fields' links. The photo's
+    // link, which does not own the content, always follows the list's.
     void setCaseContenu(const std::shared_ptr<KLArbreCaseContenu> &caseContenu);
     const std::shared_ptr<KLArbreCaseContenu> &caseContenu() const { return m_caseContenu; }
     void updateCalculatedAttributes();

@@ -233,6 +233,7 @@ TEST(KLArbreFrameContenuTest, CopiesClonesAndTeardown)
     EXPECT_EQ(copy->champWithType(9)->caseContenu(), c.contenu);
     ASSERT_NE(copy->contenuPhoto(), nullptr);
     EXPECT_NE(copy->contenuPhoto(), c.liste().contenuPhoto());
+    EXPECT_EQ(copy->contenuPhoto()->caseContenu(), c.contenu.get());
 
     // A clone takes the kind, link and codes, not the styles or texts.
     KLArbreFrameContenu clone(1);
@@ -241,6 +242,12 @@ TEST(KLArbreFrameContenuTest, CopiesClonesAndTeardown)
     EXPECT_EQ(clone.arrChampsVisibles(), Codes({ 3, 9 }));
     EXPECT_EQ(clone.champWithType(9)->texteStringValue(), QString());
     EXPECT_EQ(clone.caseContenu(), c.contenu);
+    EXPECT_EQ(clone.contenuPhoto()->caseContenu(), c.contenu.get()) << "the photo follows the list's link";
+    // Clearing the link keeps the fields' links but not the photo's, which
+    // would not keep the content alive.
+    clone.setCaseContenu(nullptr);
+    EXPECT_EQ(clone.champWithType(9)->caseContenu(), c.contenu);
+    EXPECT_EQ(clone.contenuPhoto()->caseContenu(), nullptr);
     clone.invalidate();
 
     const auto field = copy->champWithType(9);
