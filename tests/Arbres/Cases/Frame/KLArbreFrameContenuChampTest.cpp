@@ -340,11 +340,17 @@ TEST(KLArbreFrameContenuChampTest, SeparatorsLabelsAndDescriptions)
     Champ champ;
     champ.setTypeChamp(11);
     champ.changeTexte(QStringLiteral("1900 Lyon"));
-    EXPECT_EQ(champ.labelForEdition(), QStringLiteral("xxxKLLOC_ARBRE_CHAMP_LABEL_11"));
+    EXPECT_EQ(champ.labelForEdition(), QStringLiteral("Date and place of birth"));
     EXPECT_EQ(champ.description(),
         QStringLiteral("KLArbreFrameContenuChamp  --> texte : 1900 Lyon, type : 11 = eFieldNaisDateLieu"));
+    // Every code of the table is named, those of combined fields too.
+    for (const int code : { 5, 14, 16, 52, 53, 102, 105 }) {
+        champ.setTypeChamp(code);
+        EXPECT_FALSE(champ.description().endsWith(QStringLiteral("Non trouvé !!!"))) << code;
+    }
     champ.setTypeChamp(42);
     EXPECT_TRUE(champ.description().endsWith(QStringLiteral("type : 42 = Non trouvé !!!")));
+    EXPECT_EQ(champ.labelForEdition(), QStringLiteral("xxxKLLOC_ARBRE_CHAMP_LABEL_42"));
 }
 
 // --- Archive ---------------------------------------------------------------------------------
