@@ -114,7 +114,7 @@ void KLArbreCaseContenu::nouveauContenuIndividu()
     if (m_contenuIndividu)
         m_contenuIndividu->invalidate();
     m_contenuIndividu = std::make_shared<KLArbreFrameContenu>(KLArbreFrameView::kTypeFrameIndividu);
-    m_contenuIndividu->setCaseContenu(shared_from_this());
+    m_contenuIndividu->setCaseContenu(weak_from_this().lock());
 }
 
 void KLArbreCaseContenu::copyReglagesFrom(const KLArbreCaseContenu &other)
@@ -172,7 +172,7 @@ void KLArbreCaseContenu::clone(const KLArbreCaseContenu &other)
         if (!m_contenuIndividu)
             m_contenuIndividu = std::make_shared<KLArbreFrameContenu>(KLArbreFrameView::kTypeFrameIndividu);
         m_contenuIndividu->clone(*other.m_contenuIndividu);
-        m_contenuIndividu->setCaseContenu(shared_from_this());
+        m_contenuIndividu->setCaseContenu(weak_from_this().lock());
     } else {
         nouveauContenuIndividu();
     }
@@ -281,7 +281,10 @@ std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::initWithCoder(const KLKe
 void KLArbreCaseContenu::separeContenusIndi(std::shared_ptr<KLArbreCaseContenu> &indi,
     std::shared_ptr<KLArbreCaseContenu> &union_, bool caseDescendanceGroupe)
 {
-    const auto self = shared_from_this();
+    // Only a shared content can take a place.
+    const auto self = weak_from_this().lock();
+    if (!self)
+        return;
     // A content that leaves its place is cut from its lists, unless it is
     // this one.
     const auto drop = [this](std::shared_ptr<KLArbreCaseContenu> &place) {

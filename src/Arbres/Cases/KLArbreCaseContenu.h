@@ -18,7 +18,8 @@ class KLKeyedArchive;
 // A content is shared (std::shared_ptr) by its box, the box's text frames and
 // their fields, which keep it alive; its reference to the tree is not owning.
 // invalidate cuts its links (and those of its person list) before it is
-// dropped, which the box does when it is torn down.
+// dropped, which the box does when it is torn down. A content not held by a
+// std::shared_ptr gives its lists no back reference and cannot be split.
 class KLArbreCaseContenu : public std::enable_shared_from_this<KLArbreCaseContenu>
 {
 public:

@@ -193,6 +193,19 @@ TEST(KLArbreCaseContenuTest, ACloneTakesTheSettingsInPlaceKeepingItsListTreeAndS
     EXPECT_EQ(box->sexe(), 'm');
     ASSERT_NE(box->contenuUnionExtended(), nullptr);
     EXPECT_NE(box->contenuUnionExtended(), model->contenuUnionExtended());
+
+    // A content that no shared pointer holds clones without a back reference
+    // and is not split.
+    Contenu alone;
+    alone.clone(*model);
+    ASSERT_NE(alone.contenuIndividu(), nullptr);
+    EXPECT_EQ(alone.contenuIndividu()->arrChampsVisibles(), Codes({ 9, 3 }));
+    EXPECT_EQ(alone.contenuIndividu()->caseContenu(), nullptr);
+    std::shared_ptr<Contenu> personne;
+    std::shared_ptr<Contenu> union_;
+    alone.separeContenusIndi(personne, union_, false);
+    EXPECT_EQ(personne, nullptr);
+    alone.invalidate();
 }
 
 struct SplitCase {
