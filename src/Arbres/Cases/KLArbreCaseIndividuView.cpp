@@ -36,8 +36,10 @@ void KLArbreCaseIndividuView::loadCase(bool)
     }
     setApparence(
         look ? std::make_shared<KLArbreCaseApparence>(*look) : std::make_shared<KLArbreCaseApparence>());
-    setContenu(
-        content ? std::make_shared<KLArbreCaseContenu>(*content) : std::make_shared<KLArbreCaseContenu>());
+    // The box's former copy is cut from its lists before it goes.
+    if (contenu())
+        contenu()->invalidate();
+    setContenu(content ? content->copy() : std::make_shared<KLArbreCaseContenu>());
     autosize();
 }
 

@@ -36,7 +36,12 @@ KLArbreCaseView::KLArbreCaseView(const QRectF &frame)
 {
 }
 
-KLArbreCaseView::~KLArbreCaseView() = default;
+KLArbreCaseView::~KLArbreCaseView()
+{
+    // The box's own content and its field lists refer to each other until cut.
+    if (m_contenu)
+        m_contenu->invalidate();
+}
 
 void KLArbreCaseView::changeArbre(KLArbre *arbre)
 {
@@ -165,6 +170,8 @@ void KLArbreCaseView::invalidate()
     m_caseTrait.reset();
     m_arbre = nullptr;
     m_apparence.reset();
+    if (m_contenu)
+        m_contenu->invalidate();
     m_contenu.reset();
 }
 

@@ -6,7 +6,13 @@
 #include "Arbres/Cases/KLArbreTraitView.h"
 
 KLArbreTheme::KLArbreTheme() = default;
-KLArbreTheme::~KLArbreTheme() = default;
+KLArbreTheme::~KLArbreTheme()
+{
+    // The contents and their field lists refer to each other until cut.
+    for (const auto &contenu : { m_contenuHomme, m_contenuFemme })
+        if (contenu)
+            contenu->invalidate();
+}
 
 std::shared_ptr<KLArbreTheme> KLArbreTheme::themeWithName(
     const QString &, int, const std::optional<QString> &)
@@ -26,9 +32,9 @@ void KLArbreTheme::completeParSexe()
     if (!m_caseApparenceHomme && m_caseApparenceFemme)
         m_caseApparenceHomme = std::make_shared<KLArbreCaseApparence>(*m_caseApparenceFemme);
     if (!m_contenuFemme && m_contenuHomme)
-        m_contenuFemme = std::make_shared<KLArbreCaseContenu>(*m_contenuHomme);
+        m_contenuFemme = m_contenuHomme->copy();
     if (!m_contenuHomme && m_contenuFemme)
-        m_contenuHomme = std::make_shared<KLArbreCaseContenu>(*m_contenuFemme);
+        m_contenuHomme = m_contenuFemme->copy();
     if (!m_caseTraitFemme && m_caseTraitHomme) {
         m_caseTraitFemme = m_caseTraitHomme->copy();
         m_caseTraitFemme->setTraitPere(false);
