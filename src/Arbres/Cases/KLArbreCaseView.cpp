@@ -29,6 +29,8 @@ bool isTurned(double degrees)
 
 } // namespace
 
+const QString KLArbreCaseView::kClassName = QStringLiteral("KLArbreCaseView");
+
 KLArbreCaseView::KLArbreCaseView(const QRectF &frame)
     : m_frame(frame)
     , m_tempFrame(frame)
@@ -83,6 +85,16 @@ double KLArbreCaseView::tempMaxXAvecRotationEtTailleRelative() const
 double KLArbreCaseView::minYIfRotated() const
 {
     return m_tempFrame.y() - m_offsetHauteurAvecRotation / 2;
+}
+
+double KLArbreCaseView::maxYIfRotated() const
+{
+    return m_tempFrame.bottom() + m_offsetHauteurAvecRotation / 2;
+}
+
+QPointF KLArbreCaseView::pointAttache(int, bool) const
+{
+    return m_frame.center();
 }
 
 QRectF KLArbreCaseView::realRectWithRotation() const
@@ -176,6 +188,10 @@ void KLArbreCaseView::invalidate()
 }
 
 void KLArbreCaseView::drawRect(QPainter &, const QRectF &) { }
+
+void KLArbreCaseView::encodeWithCoder(KLKeyedArchive &) const { }
+
+void KLArbreCaseView::initWithCoder(const KLKeyedArchive &) { }
 
 bool KLArbreCaseView::isArbreVertical() const
 {

@@ -11,6 +11,7 @@ class KLArbre;
 class KLArbreCaseApparence;
 class KLArbreCaseContenu;
 class KLArbreTraitView;
+class KLKeyedArchive;
 class QPainter;
 
 // The base of every element of a tree chart that the canvas shows: person
@@ -26,6 +27,15 @@ public:
     virtual ~KLArbreCaseView();
     KLArbreCaseView(const KLArbreCaseView &) = delete;
     KLArbreCaseView &operator=(const KLArbreCaseView &) = delete;
+
+    // --- Archive -----------------------------------------------------------------
+    // The class a box is archived as; subclasses archive as their own class.
+    static const QString kClassName; // "KLArbreCaseView"
+    virtual QString className() const { return kClassName; }
+    // Writes the box's keys into the archive (subclasses add theirs).
+    virtual void encodeWithCoder(KLKeyedArchive &archive) const;
+    // Reads the box's keys; a missing or damaged key leaves its default.
+    virtual void initWithCoder(const KLKeyedArchive &archive);
 
     // --- Frames ------------------------------------------------------------------
     QRectF frame() const { return m_frame; }
@@ -89,8 +99,14 @@ public:
     double tempMinXIfRotated() const;
     double tempMaxXIfRotated() const;
     double tempMaxXAvecRotationEtTailleRelative() const;
-    // The topmost y of the rotated outline.
+    // The top and the bottom of the box as drawn, rotation included.
     double minYIfRotated() const;
+    double maxYIfRotated() const;
+    // Where a link line attaches to the box, in canvas coordinates: 0 left,
+    // 1 top, 2 right, 3 bottom (middles), 4 lower left and 5 lower right (20
+    // points above the bottom), 6 top left, 7 bottom left; turned with the
+    // box's rotation, the sides following it on a quarter turn when asked.
+    QPointF pointAttache(int cote, bool autoRotate) const;
     // The rectangle that encloses the element as drawn, rotation included.
     virtual QRectF realRectWithRotation() const;
     // Sum of the top and bottom margins of the background image, in points.

@@ -5,7 +5,19 @@
 
 #include <cmath>
 
+const QString KLArbreTraitView::kClassName = QStringLiteral("KLArbreTraitView");
+
 KLArbreTraitView::KLArbreTraitView() = default;
+
+void KLArbreTraitView::encodeWithCoder(KLKeyedArchive &archive) const
+{
+    KLArbreCaseView::encodeWithCoder(archive);
+}
+
+void KLArbreTraitView::initWithCoder(const KLKeyedArchive &archive)
+{
+    KLArbreCaseView::initWithCoder(archive);
+}
 
 std::shared_ptr<KLArbreTraitView> KLArbreTraitView::copy() const
 {

@@ -40,6 +40,12 @@ public:
     // without two boxes.
     std::pair<QPointF, QPointF> extremites() const;
 
+    static const QString kClassName; // "KLArbreTraitView"
+    QString className() const override { return kClassName; }
+    // The link's look: type, style, colour and thickness, nothing of the box.
+    void encodeWithCoder(KLKeyedArchive &archive) const override;
+    void initWithCoder(const KLKeyedArchive &archive) override;
+
     void invalidate() override;
     // Draws the line between the boxes; the rectangle is ignored.
     void drawRect(QPainter &painter, const QRectF &dirtyRect) override;

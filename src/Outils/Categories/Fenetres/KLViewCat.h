@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outils/Categories/KLViewFrame.h"
+
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -9,10 +11,6 @@
 // Helpers on views.
 namespace KLViewCat
 {
-
-// The centre of a frame (origin, size) turned by a rotation in degrees about
-// its origin, in the coordinates of the frame's parent.
-QPointF centreFrame(const QRectF &frame, double frameRotation);
 
 // The centre of a view's frame in its parent.
 QPointF centreFrame(const QWidget *view);
