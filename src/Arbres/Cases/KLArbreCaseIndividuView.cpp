@@ -15,9 +15,11 @@
 #include <QPen>
 
 KLArbreCaseIndividuView::KLArbreCaseIndividuView(const QRectF &frame, KLArbre *arbre)
-    : KLArbreCaseView(frame)
+    : KLArbreCaseView(frame, arbre)
 {
-    setArbre(arbre);
+    // Sizing starts from the frame the box is made with.
+    setTempFrame(frame);
+    setFrame100perCent(frame);
 }
 
 KLArbreCaseIndividuView::~KLArbreCaseIndividuView() = default;

@@ -1,16 +1,25 @@
 #pragma once
 
+#include "Arbres/Cases/KLArbreDrawContext.h"
+#include "Arbres/Cases/KLArbreMouseEvent.h"
+
+#include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class KLArbre;
 class KLArbreCaseApparence;
 class KLArbreCaseContenu;
+class KLArbreFrameView;
 class KLArbreTraitView;
+class KLBezierPath;
 class KLKeyedArchive;
 class QPainter;
 
@@ -20,22 +29,59 @@ class QPainter;
 // layout computes on its working frame (tempFrame); the tree copies the
 // working frames into the frames when the layout is done. A box refers
 // back to its tree without owning it.
+//
+// A box owns its appearance, its text frames and its link view; it shares
+// its content with its text frames. invalidate cuts every reference before
+// the box is dropped.
 class KLArbreCaseView
 {
 public:
-    explicit KLArbreCaseView(const QRectF &frame = QRectF());
+    // Where a right click released on the element goes.
+    enum class MouseRoute {
+        // The canvas's own handling, as if the element were not there.
+        NextResponder,
+        // To the canvas as its own right click.
+        Canvas,
+        // The element opened its context menu.
+        Handled,
+    };
+
+    // A box with its frame on the canvas, selectable, unselected, belonging
+    // to the tree (not owned, may be nullptr); every other field is zero,
+    // none or false until sizing, layout or the subclass fills it.
+    explicit KLArbreCaseView(const QRectF &frame = QRectF(), KLArbre *arbre = nullptr);
     virtual ~KLArbreCaseView();
     KLArbreCaseView(const KLArbreCaseView &) = delete;
     KLArbreCaseView &operator=(const KLArbreCaseView &) = delete;
+
+    // A new element of the same class with the frame, rotation, selection,
+    // tree, preview flag, full-size, working and archived frames, background
+    // margins, copies of the appearance and the content, and a copy of each
+    // text frame pointing to the content copy. The copy is not selectable
+    // and has no move, relative size, link view or cache until its creator
+    // gives them. Subclasses copy their own fields after copyBaseTo.
+    virtual std::shared_ptr<KLArbreCaseView> copyWithZone() const;
+    // Hook to fill the box from the tree's data; nothing here.
+    virtual void loadCase(bool withCache);
 
     // --- Archive -----------------------------------------------------------------
     // The class a box is archived as; subclasses archive as their own class.
     static const QString kClassName; // "KLArbreCaseView"
     virtual QString className() const { return kClassName; }
-    // Writes the box's keys into the archive (subclasses add theirs).
+    // Every class a box's archive may hold, for the readers of tree files and
+    // themes (the frames of the subclasses add theirs).
+    static QStringList classesArchivees();
+    // Writes the box's keys into the archive (subclasses add theirs). A box
+    // that archives its frame (a template box of a theme) writes its view
+    // frame and archived frame first.
     virtual void encodeWithCoder(KLKeyedArchive &archive) const;
-    // Reads the box's keys; a missing or damaged key leaves its default.
+    // Reads the box's keys into a box just made; a missing or damaged key
+    // leaves its default, a damaged object reads as none.
     virtual void initWithCoder(const KLKeyedArchive &archive);
+    // The text frame classes a box reads back and a new frame of one of
+    // them (none for another name); the base box reads none.
+    virtual QStringList archivedFrameClasses() const;
+    virtual std::shared_ptr<KLArbreFrameView> newFrameOfClass(const QString &className) const;
 
     // --- Frames ------------------------------------------------------------------
     QRectF frame() const { return m_frame; }
@@ -67,25 +113,50 @@ public:
     bool isContextualMenuVisible() const { return m_contextualMenuVisible; }
     void setContextualMenuVisible(bool value) { m_contextualMenuVisible = value; }
 
+    // --- Preview -------------------------------------------------------------------
+    // The box is drawn in a theme or content preview; both setters pass the
+    // state on to every text frame.
+    virtual bool isPreview() const { return m_isPreview; }
+    virtual void setIsPreview(bool value);
+    virtual double previewZoomFactor() const { return m_previewZoomFactor; }
+    virtual void setPreviewZoomFactor(double value);
+
     // --- Companions ------------------------------------------------------------
-    // The tree the element belongs to; not owned.
+    // The tree the element belongs to; not owned. The setter gives it to
+    // every text frame as well, not to the content.
     KLArbre *arbre() const { return m_arbre; }
-    void setArbre(KLArbre *arbre) { m_arbre = arbre; }
-    // Attaches the element (and what it shows) to a tree.
+    virtual void setArbre(KLArbre *arbre);
+    // Moves the element to a tree: its content and text frames take it,
+    // and the content reloads each frame.
     virtual void changeArbre(KLArbre *arbre);
+    // The appearance is kept as given (callers hand the box its own).
     std::shared_ptr<KLArbreCaseApparence> apparence() const { return m_apparence; }
     void setApparence(const std::shared_ptr<KLArbreCaseApparence> &value) { m_apparence = value; }
+    // The content, shared with the text frames.
     std::shared_ptr<KLArbreCaseContenu> contenu() const { return m_contenu; }
     void setContenu(const std::shared_ptr<KLArbreCaseContenu> &value) { m_contenu = value; }
-    // The link view the box carries, or none.
-    std::shared_ptr<KLArbreTraitView> caseTrait() const { return m_caseTrait; }
-    void setCaseTrait(const std::shared_ptr<KLArbreTraitView> &value) { m_caseTrait = value; }
+    // The link view the box carries, or none; kept as given, not copied.
+    virtual std::shared_ptr<KLArbreTraitView> caseTrait() const { return m_caseTrait; }
+    virtual void setCaseTrait(const std::shared_ptr<KLArbreTraitView> &value) { m_caseTrait = value; }
+    // The text frames in drawing order (a person box: its person frame
+    // first). The setter keeps a list of its own of the given frames.
+    const QList<std::shared_ptr<KLArbreFrameView>> &arrayFrames() const { return m_arrayFrames; }
+    void setArrayFrames(const QList<std::shared_ptr<KLArbreFrameView>> &frames) { m_arrayFrames = frames; }
 
     // --- Measures --------------------------------------------------------------
-    // The size the content needs.
+    // The size the whole box needs, written by its sizing.
     virtual QSizeF tailleNecessaire() const;
+    void setTailleNecessaire(const QSizeF &size) { m_tailleNecessaire = size; }
+    // The size its text frames need, written by its sizing.
+    QSizeF tailleNecessaireFrames() const { return m_tailleNecessaireFrames; }
+    void setTailleNecessaireFrames(const QSizeF &size) { m_tailleNecessaireFrames = size; }
     // The relative enlargement in points, added to width and height.
     virtual double tailleRelative() const;
+    void setTailleRelative(double value) { m_tailleRelative = value; }
+    // The width of the frame of a nine-part background image.
+    double largeurCadreImageFond() const { return m_largeurCadreImageFond; }
+    void setLargeurCadreImageFond(double value) { m_largeurCadreImageFond = value; }
+    void setSommeMargesHauteBasseImgFond(double value) { m_sommeMargesHauteBasseImgFond = value; }
     // Sets the working frame (a person box fits its content into it).
     virtual void adjustTempFrameWithNewFrame(const QRectF &frame);
     // The extent along the generation axis (working-frame height in a
@@ -126,10 +197,31 @@ public:
     // Sizes the element: the base copies the frame into the working frame.
     virtual void autosize();
     virtual void autosizeAvecImageFond();
-    // Whether a point of the canvas hits the element.
+    // Whether a point of the canvas selects the element. On a template tree
+    // shown to the user (not in the designer) an empty person box is never
+    // hit, and a box is hit only 14 points inside its edges (12 inside the
+    // turned rectangle of a box at 270 degrees).
     virtual bool doesContainPointForSelection(const QPointF &point) const;
-    // Moves the frame and records the move as the user's.
+    // A right click released on the element: with Alt held it goes to the
+    // canvas; otherwise the box marks its menu visible, asks to be redrawn
+    // and shows its menu. Links let the canvas handle it.
+    virtual MouseRoute rightMouseUp(const KLArbreMouseEvent &event);
+    // Hook for the box's context menu; nothing here.
+    virtual void showMenuContextuelForEvent(const KLArbreMouseEvent &event);
+    // Asks the canvas to redraw.
+    void setNeedsDisplay();
+    // Moves the frame and records the move as the user's: the accumulated
+    // move and the origin of userModifiedFrame; the working frame stays.
     virtual void moveCaseWithDeltaX(double deltaX, double deltaY);
+    // Has the link view recompute its frame, and with propagate the link
+    // view of the box at its other end.
+    virtual void updateCaseTraits(bool propagate);
+    // The line drawn where a text is missing: one segment of the text
+    // length (at most the total length) at the origin's height, starting at
+    // the origin's x for left alignment, or measured from 0 for the right (1)
+    // and centred (2) alignments; line width textSize / 1.5.
+    static KLBezierPath replacementLineForTextSize(
+        double textSize, double totalLength, double textLength, unsigned alignement, const QPointF &origin);
     // Applies a box parameter {"typeParam", "newValue"}; returns the inverse
     // record {"typeParam", "newValue": the former value} (the caller adds
     // the box), empty for a code the element does not know.
@@ -145,13 +237,34 @@ public:
     virtual void invalidate();
 
     // Draws the element with the painter in canvas coordinates; the
-    // rectangle is the part to redraw.
+    // rectangle is the part to redraw. The base box draws its text frames
+    // once its tree is loaded, nothing before.
     virtual void drawRect(QPainter &painter, const QRectF &dirtyRect);
+    // Draws in the given context, which drawContext answers while drawRect
+    // runs.
+    void drawRectInContext(QPainter &painter, const QRectF &dirtyRect, const KLArbreDrawContext &context);
+    // The context of the drawing under way: the given one inside
+    // drawRectInContext, else a screen drawing with the box's preview state
+    // and its tree's factors.
+    KLArbreDrawContext drawContext() const;
+    // Draws every text frame in order, each in its own coordinates.
+    virtual void drawFrames(QPainter &painter);
+    bool isFlipped() const { return true; }
+
+    // --- Cached rendering (fan boxes build and use it) -----------------------------------
+    const QImage &cachePDF() const { return m_cachePDF; }
+    void setCachePDF(const QImage &image) { m_cachePDF = image; }
+    bool usesCache() const { return m_usesCache; }
+    void setUsesCache(bool value) { m_usesCache = value; }
+    bool creationCacheEnCours() const { return m_creationCacheEnCours; }
+    void setCreationCacheEnCours(bool value) { m_creationCacheEnCours = value; }
 
 protected:
     // Whether the tree the element belongs to is vertical (true without
     // tree).
     bool isArbreVertical() const;
+    // What copyWithZone carries, for the subclasses' copies.
+    void copyBaseTo(KLArbreCaseView &copy) const;
 
 private:
     QRectF m_frame;
@@ -174,4 +287,17 @@ private:
     double m_offsetHauteurAvecRotation = 0;
     double m_moyenneHauteurCases = 0;
     double m_hauteurGenerationApproximative = 0;
+    QSizeF m_tailleNecessaireFrames { 0, 0 };
+    QSizeF m_tailleNecessaire { 0, 0 };
+    double m_tailleRelative = 0;
+    double m_largeurCadreImageFond = 0;
+    double m_sommeMargesHauteBasseImgFond = 0;
+    QList<std::shared_ptr<KLArbreFrameView>> m_arrayFrames;
+    bool m_isPreview = false;
+    double m_previewZoomFactor = 0;
+    QImage m_cachePDF;
+    bool m_usesCache = false;
+    bool m_creationCacheEnCours = false;
+    // The context of the drawing under way, inside drawRectInContext.
+    std::optional<KLArbreDrawContext> m_drawContext;
 };

@@ -126,6 +126,7 @@ TEST(KLArbreCaseViewTest, ALinkRunsStraightFromTheFacingSidesOfItsBoxes)
 TEST(KLArbreCaseViewTest, RotationWidensTheBoxesBounds)
 {
     KLArbreCaseView box(QRectF(100, 100, 120, 60));
+    box.setTempFrame(box.frame());
     box.setApparence(std::make_shared<KLArbreCaseApparence>());
     box.calculeCoordsAvecRotation();
     EXPECT_EQ(box.offsetLargeurAvecRotation(), 0);

@@ -53,6 +53,12 @@ public:
     virtual void updateAfterChange() { }
     // True for the person frame and the frames made from it.
     virtual bool isFrameIndividu() const { return false; }
+    // The class the frame is archived as inside its box; each kind of frame
+    // names its own.
+    virtual QString className() const { return QStringLiteral("KLArbreFrameView"); }
+    // The height of the text before layout, for the boxes of fixed width; 0
+    // for a frame that does not estimate it.
+    virtual double hauteurApproximative() const { return 0; }
 
     // --- Box content -------------------------------------------------------------------
     // Stores the link; replacing an earlier link updates the frame.
