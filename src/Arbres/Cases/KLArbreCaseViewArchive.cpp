@@ -13,8 +13,8 @@
 namespace
 {
 
-const QString kKeyViewFrame = QStringLiteral("NSFrame");
-const QString kKeyViewRotation = QStringLiteral("NSFrameRotation");
+// The view's own archive: its frame on the canvas.
+const QString kKeyViewFrame = QStringLiteral("KLArchiver_Arbre_CaseViewFrame");
 const QString kKeyArchivedFrame = QStringLiteral("KLArchiver_Arbre_CaseArchivedFrame");
 const QString kKeyArchiveFrame = QStringLiteral("KLArchiver_Arbre_CaseArchiveFrame");
 const QString kKeySelectable = QStringLiteral("KLArchiver_Arbre_CaseSelectable");
@@ -106,9 +106,8 @@ std::shared_ptr<KLArbreFrameView> KLArbreCaseView::newFrameOfClass(const QString
 void KLArbreCaseView::encodeWithCoder(KLKeyedArchive &archive) const
 {
     if (m_shouldArchiveFrame) {
-        // The view's own keys, then the template's stored frame.
+        // The view's own frame, then the template's stored frame.
         archive.encodeString(kKeyViewFrame, rectToText(m_frame));
-        archive.encodeDouble(kKeyViewRotation, m_frameCenterRotation);
         archive.encodeString(kKeyArchivedFrame, rectToText(m_archivedFrame));
         archive.encodeBool(kKeyArchiveFrame, true);
     }
@@ -143,7 +142,6 @@ void KLArbreCaseView::initWithCoder(const KLKeyedArchive &archive)
         // A template box: its view frame, and the stored frame as its layout
         // frame (the view frame where the stored one does not read).
         m_frame = rectFromText(archive.decodeString(kKeyViewFrame)).value_or(QRectF());
-        m_frameCenterRotation = archive.decodeReal(kKeyViewRotation).value_or(0);
         m_tempFrame = rectFromText(archive.decodeString(kKeyArchivedFrame)).value_or(m_frame);
         m_archivedFrame = m_tempFrame;
     }
