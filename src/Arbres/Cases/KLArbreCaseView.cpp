@@ -380,8 +380,10 @@ KLArbreDrawContext KLArbreCaseView::drawContext() const
     context.preview = m_isPreview;
     context.previewZoomFactor = m_previewZoomFactor;
     if (m_arbre) {
-        context.displayFactor = m_arbre->facteurAffichage();
-        context.printFactor = m_arbre->infos().facteurImpression();
+        // A tree whose print settings are not made yet draws at full size.
+        const auto positive = [](double value) { return std::isfinite(value) && value > 0 ? value : 1.0; };
+        context.displayFactor = positive(m_arbre->facteurAffichage());
+        context.printFactor = positive(m_arbre->infos().facteurImpression());
     }
     return context;
 }

@@ -415,6 +415,12 @@ TEST(KLArbreCaseViewBaseTest, FramesAreDrawnOnceTheTreeIsLoadedInTheGivenContext
     EXPECT_TRUE(box.drawContext().toScreen);
     EXPECT_EQ(frame->draws, 2);
     box.invalidate();
+
+    // Factors a tree has not set yet count as full size.
+    KLArbre plain(nullptr, &host, KLArbreInfo());
+    TestBox onPlain(QRectF(), &plain);
+    EXPECT_EQ(onPlain.drawContext().printFactor, 1);
+    EXPECT_EQ(onPlain.drawContext().displayFactor, 1);
 }
 
 // --- Archive ---------------------------------------------------------------------------
