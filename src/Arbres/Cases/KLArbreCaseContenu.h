@@ -206,7 +206,8 @@ public:
     static const QString kExtensionPreview; // "pdf"
     // The name the save panel proposes when none is suggested.
     static const QString kNomModeleParDefaut; // "Contenu1"
-    // Model and preview files larger than this are not read.
+    // Preview files larger than this are not read (model files keep the
+    // keyed archive's own bound).
     static constexpr qint64 kMaxTaillePreview = 4 * 1024 * 1024;
     // Not empty, not beginning with ".", without "/", "\\" or NUL, at most
     // 255 bytes in UTF-8.

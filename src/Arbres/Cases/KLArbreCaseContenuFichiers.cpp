@@ -43,7 +43,7 @@ const QString kErreurEnregistrement = QStringLiteral("KLLOC_ARBRE_CONTENU_ENREGI
 // The largest side, in pixels, of a preview picture read back.
 constexpr int kMaxPreviewSide = 4096;
 
-QString folderOfUrl(const QUrl &url)
+QString localPathOf(const QUrl &url)
 {
     return url.isLocalFile() ? QDir::cleanPath(url.toLocalFile()) : QString();
 }
@@ -213,7 +213,7 @@ std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::unarchiveContenuAtUrl(co
 {
     if (url.scheme() == QLatin1String("qrc"))
         return unarchiveAtPath(QLatin1Char(':') + url.path());
-    return unarchiveAtPath(folderOfUrl(url));
+    return unarchiveAtPath(localPathOf(url));
 }
 
 std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::caseContenuWithName(const QString &nom, int typeArbre)
@@ -224,7 +224,7 @@ std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::caseContenuWithName(cons
         nom, kExtensionModele, KLVTL_URL::pathSubDirResourcesArbresContenusForType(typeArbre, 0));
     if (auto contenu = unarchiveAtPath(builtin))
         return contenu;
-    const QString folder = folderOfUrl(KLVTL_URL::urlDirUserArbresContenus(typeArbre));
+    const QString folder = localPathOf(KLVTL_URL::urlDirUserArbresContenus(typeArbre));
     if (folder.isEmpty())
         return nullptr;
     return unarchiveAtPath(folder + QLatin1Char('/') + QStringLiteral("%1.%2").arg(nom, kExtensionModele));
@@ -238,7 +238,7 @@ QImage KLArbreCaseContenu::contenuPreviewWithName(const QString &nom, int typeAr
         nom, kExtensionPreview, KLVTL_URL::pathSubDirResourcesArbresContenusForType(typeArbre, 1));
     if (!builtin.isEmpty())
         return previewAtPath(builtin);
-    const QString folder = folderOfUrl(KLVTL_URL::urlDirUserArbresContenus(typeArbre));
+    const QString folder = localPathOf(KLVTL_URL::urlDirUserArbresContenus(typeArbre));
     if (folder.isEmpty())
         return {};
     return previewAtPath(folder + QLatin1Char('/') + QStringLiteral("%1.pdf").arg(nom));
@@ -247,7 +247,7 @@ QImage KLArbreCaseContenu::contenuPreviewWithName(const QString &nom, int typeAr
 QStringList KLArbreCaseContenu::modelesContenusDisponiblesForType(int typeArbre)
 {
     QStringList names = modelNamesIn(builtinFolder(typeArbre, 0));
-    const QStringList user = modelNamesIn(folderOfUrl(KLVTL_URL::urlDirUserArbresContenus(typeArbre)));
+    const QStringList user = modelNamesIn(localPathOf(KLVTL_URL::urlDirUserArbresContenus(typeArbre)));
     if (!user.isEmpty()) {
         names.append(QString());
         names.append(user);
@@ -290,7 +290,7 @@ KLResult<QString> KLArbreCaseContenu::archiveContenu(
     request.title = KLStringCat::localizedStringForKey(kTitrePanneauEnregistrer);
     request.fileName = nomSuggere.isEmpty() ? kNomModeleParDefaut : nomSuggere;
     request.nameFilters = QStringList { KLStringCat::localizedStringForKey(kFiltrePanneauEnregistrer) };
-    request.directory = folderOfUrl(KLVTL_URL::urlDirUserArbresContenus(typeArbre));
+    request.directory = localPathOf(KLVTL_URL::urlDirUserArbresContenus(typeArbre));
     const QString chosen = KLFileChooser::chooseOne(request);
     if (chosen.isEmpty())
         return QString();
