@@ -4,6 +4,7 @@
 // keep the former files, hostile names and files, and the photo frames.
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "KLContenusIntegres.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -22,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -424,19 +426,32 @@ TEST_F(ContenuFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFiles)
     }
 }
 
-TEST_F(ContenuFichiersTest, EveryBuiltinModelLoadsAndHasAPreviewInEachLanguage)
+TEST_F(ContenuFichiersTest, TheBuiltinModelsAreWhatTheGeneratorWritesAndEachHasItsPreviews)
 {
     for (const int type : { 0, 6, 17 }) {
-        for (const QString &name : Contenu::modelesContenusDisponiblesForType(type)) {
-            SCOPED_TRACE(QStringLiteral("%1 %2").arg(type).arg(name).toStdString());
-            const auto c = keep(Contenu::caseContenuWithName(name, type));
+        QStringList expected;
+        for (const KLContenuIntegre &modele : contenusIntegres()) {
+            if (!modele.types.contains(type))
+                continue;
+            expected.append(modele.nom);
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(type).arg(modele.nom).toStdString());
+            const KLResult<QByteArray> xml = archiveContenuIntegre(modele);
+            ASSERT_TRUE(xml.ok());
+            const QString path = KLVTL_URL::pathForResource(modele.nom, QStringLiteral("plist"),
+                KLVTL_URL::pathSubDirResourcesArbresContenusForType(type, 0));
+            EXPECT_EQ(bytesOf(path), xml.value()) << "run tools/contenus again";
+
+            const auto c = keep(Contenu::caseContenuWithName(modele.nom, type));
             ASSERT_TRUE(c);
-            EXPECT_EQ(c->nomCaseContenu(), name);
-            EXPECT_FALSE(Contenu::contenuPreviewWithName(name, type).isNull());
+            EXPECT_EQ(c->nomCaseContenu(), modele.nom);
+            EXPECT_EQ(c->contenuIndividu()->arrChampsVisibles(), modele.champs);
+            EXPECT_NE(KLStringCat::localizedStringForKey(modele.nom), QStringLiteral("xxx") + modele.nom);
+            EXPECT_FALSE(Contenu::contenuPreviewWithName(modele.nom, type).isNull());
             KLScopedLanguage french(QStringLiteral("fr"));
-            EXPECT_FALSE(Contenu::contenuPreviewWithName(name, type).isNull());
-            EXPECT_NE(KLStringCat::localizedStringForKey(name), QStringLiteral("xxx") + name);
+            EXPECT_FALSE(Contenu::contenuPreviewWithName(modele.nom, type).isNull());
         }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Contenu::modelesContenusDisponiblesForType(type), expected) << type;
     }
 }
 
