@@ -144,6 +144,41 @@ TEST(KLArbreCaseViewBaseTest, TemplateBoxesAreHitOnlyWellInsideTheirEdges)
     EXPECT_FALSE(empty.doesContainPointForSelection(QPointF(300, 150)));
 }
 
+TEST(KLArbreCaseViewBaseTest, TurnedTemplateBoxesAreHitInTheirTurnedRectangleAt270Only)
+{
+    KLRecordingArbreHost host;
+    KLArbreInfo infos;
+    infos.setTypeArbre(KLArbre::kTypeIllustre);
+    KLArbre tree(nullptr, &host, infos);
+
+    const auto turned = [&](double angle) {
+        auto box = std::make_unique<KLArbreCaseIndividuView>(QRectF(100, 300, 200, 100), &tree);
+        box->setMainIndi(std::make_shared<KLIndividuArbre>());
+        box->setApparence(std::make_shared<KLArbreCaseApparence>());
+        box->apparence()->setRotationAngle(angle);
+        box->setFrameCenterRotation(angle);
+        box->calculeCoordsAvecRotation();
+        return box;
+    };
+
+    // At 270 degrees the box stands upright on (150, 250, 100, 200) about its
+    // centre, and is hit 12 points inside that rectangle.
+    const auto upright = turned(270);
+    for (const auto &[point, hit] : { std::pair { QPointF(200, 350), true }, { QPointF(163, 263), true },
+             { QPointF(237, 437), true }, { QPointF(158, 350), false }, { QPointF(200, 258), false },
+             { QPointF(200, 445), false }, { QPointF(120, 350), false }, { QPointF(280, 320), false } }) {
+        EXPECT_EQ(upright->doesContainPointForSelection(point), hit) << point.x() << "," << point.y();
+    }
+
+    // At 90 and 180 degrees the whole frame hits, margins included.
+    for (double angle : { 90.0, 180.0 }) {
+        const auto box = turned(angle);
+        EXPECT_TRUE(box->doesContainPointForSelection(QPointF(102, 302))) << angle;
+        EXPECT_TRUE(box->doesContainPointForSelection(QPointF(298, 398))) << angle;
+        EXPECT_FALSE(box->doesContainPointForSelection(QPointF(302, 350))) << angle;
+    }
+}
+
 // --- Mouse and moves ---------------------------------------------------------------------------
 
 TEST(KLArbreCaseViewBaseTest, ARightClickOpensTheMenuUnlessAltSendsItToTheCanvas)
