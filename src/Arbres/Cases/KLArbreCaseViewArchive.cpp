@@ -113,7 +113,9 @@ void KLArbreCaseView::encodeWithCoder(KLKeyedArchive &archive) const
     }
     archive.encodeBool(kKeySelectable, m_selectable);
     archive.encodeString(kKeyDeplacementRelatif, sizeToText(m_deplacementRelatif));
-    archive.encodeFloat(kKeyLargeurRelative, float(m_tailleRelative));
+    // A size beyond single precision would make the whole file unwritable.
+    const float tailleRelative = float(m_tailleRelative);
+    archive.encodeFloat(kKeyLargeurRelative, std::isfinite(tailleRelative) ? tailleRelative : 0.0F);
     if (m_apparence)
         archive.encodeObject(kKeyApparence, m_apparence->encodeWithCoder());
     if (m_contenu)

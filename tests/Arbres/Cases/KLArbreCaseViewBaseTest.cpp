@@ -517,12 +517,15 @@ TEST(KLArbreCaseViewBaseTest, ABoxReadBackHasItsSettingsAndWaitsForTheLayout)
     EXPECT_EQ(read->archivedFrame(), QRectF());
     EXPECT_FALSE(read->shouldArchiveFrame());
 
-    // An unselectable box without companions stays so.
+    // An unselectable box without companions stays so; a relative size
+    // beyond single precision is written as none.
     TestBox bare;
     bare.setSelectable(false);
+    bare.setTailleRelative(1e300);
     const auto readBare = roundTrip(bare);
     ASSERT_NE(readBare, nullptr);
     EXPECT_FALSE(readBare->selectable());
+    EXPECT_EQ(readBare->tailleRelative(), 0);
     EXPECT_EQ(readBare->apparence(), nullptr);
     EXPECT_EQ(readBare->contenu(), nullptr);
     EXPECT_TRUE(readBare->arrayFrames().isEmpty());
