@@ -247,7 +247,9 @@ public:
     // drawRectInContext, else a screen drawing with the box's preview state
     // and its tree's factors.
     KLArbreDrawContext drawContext() const;
-    // Draws every text frame in order, each in its own coordinates.
+    // Draws every text frame in order, each in its own coordinates: the
+    // painter is moved to the frame's corner inside the upright box (a
+    // drawing that turns the box turns the painter first).
     virtual void drawFrames(QPainter &painter);
     bool isFlipped() const { return true; }
 
