@@ -24,6 +24,8 @@ public:
     double canvasScale = 1;
     double workingAreaScale = 1;
     int redisplays = 0;
+    // The (target, source) rectangles of each renderCanvas call.
+    QList<std::pair<QRectF, QRectF>> rendered;
     std::function<void(const QString &)> observer;
 
     QStringList calls() const { return m_calls; }
@@ -52,6 +54,11 @@ public:
     {
         record(QStringLiteral("installOverlay"));
         return nullptr;
+    }
+    void renderCanvas(QPainter &, const QRectF &target, const QRectF &source) override
+    {
+        rendered.append({ target, source });
+        record(QStringLiteral("renderCanvas"));
     }
     void setNeedsDisplay() override
     {

@@ -8,6 +8,7 @@
 class KLArbre;
 class KLArbreCaseOverlay;
 class KLArbreCaseView;
+class QPainter;
 
 // What a tree needs of the views that show it: the canvas, the working area
 // that holds it (inside a scroll view) and the input overlay above them. The
@@ -47,6 +48,12 @@ public:
     // working area's (the zoom).
     virtual void setCanvasScale(double scale) = 0;
     virtual void setWorkingAreaScale(double scale) = 0;
+
+    // --- Printing ------------------------------------------------------------------
+    // Draws the part of the canvas given in canvas coordinates into the
+    // target rectangle of the painter, as it prints (nothing that only the
+    // screen shows), leaving the live view as it was.
+    virtual void renderCanvas(QPainter &painter, const QRectF &target, const QRectF &source) = 0;
 
     // --- End of use ----------------------------------------------------------------
     virtual void invalidateOverlay() = 0;

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Outils/Controls/KLMenuItemDescription.h"
+#include "Outils/Plateforme/KLResult.h"
+
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -186,6 +192,61 @@ public:
 
     // The dark grey of a photo's line border.
     static QColor couleurBordureLignePhotoParDefaut();
+
+    // --- Content models (KLArbreCaseContenuFichiers.cpp) ------------------------------
+    // A content model is a pair of files named after the model: "<name>.plist",
+    // a keyed archive whose root ("root") is a content, and "<name>.pdf", its
+    // preview. Built-in models lie in the resources and are named by
+    // localisation keys; the user's lie in the user's contents folder of the
+    // tree kind. A name is one plain file name (isNomModeleValide); any other
+    // gives no model. Lists of names hold the built-in names first, then, when
+    // the user has models, a null entry standing for the separator, then the
+    // user's names.
+    static const QString kExtensionModele; // "plist"
+    static const QString kExtensionPreview; // "pdf"
+    // The name the save panel proposes when none is suggested.
+    static const QString kNomModeleParDefaut; // "Contenu1"
+    // Preview files larger than this are not read (model files keep the
+    // keyed archive's own bound).
+    static constexpr qint64 kMaxTaillePreview = 4 * 1024 * 1024;
+    // Not empty, not beginning with ".", without "/", "\\" or NUL, at most
+    // 255 bytes in UTF-8.
+    static bool isNomModeleValide(const QString &nom);
+    // The built-in model of that name for the tree kind, else the user's; none
+    // when neither can be read.
+    static std::shared_ptr<KLArbreCaseContenu> caseContenuWithName(const QString &nom, int typeArbre);
+    // The preview of the model: the built-in one when there is such a
+    // resource, else the user's; a null picture when there is none.
+    static QImage contenuPreviewWithName(const QString &nom, int typeArbre);
+    // The built-in names ordered by the names themselves, then the separator
+    // and the user's names in the same order when there are any.
+    static QStringList modelesContenusDisponiblesForType(int typeArbre);
+    // One item per entry of that list (a separator item for the separator),
+    // the name as represented object; a built-in name is shown by its
+    // localised text, a user's name as it stands, unless it also names a
+    // built-in model.
+    static KLMenuDescription menuModelesContenusDisponiblesForType(int typeArbre);
+    static QString titreMenuModelesContenus();
+    // The photo-frame models, ordered by their display texts.
+    static QStringList modelesCadresPhotoDisponibles();
+    static KLMenuDescription menuCadresPhotoDisponibles();
+    static QString titreMenuCadresPhoto();
+    // Asks the user where to save this content as a model, starting in the
+    // user's contents folder of the tree kind, and writes the model and its
+    // preview (the given PDF data, or dataPreview when it is empty). Answers
+    // the path of the preview, or an empty path when the user cancels.
+    // Nothing is removed before writing: a folder in the place of either
+    // file, or a failed write, is an error (ExportWriteFailed, argument: the
+    // file name) and leaves the former files as they were. The content takes
+    // the model's name only once it is written.
+    KLResult<QString> archiveContenu(const QString &nomSuggere, const QByteArray &preview, int typeArbre);
+    // The content of a model file (a local file or a "qrc" resource): none
+    // when the file is missing, not a bounded regular file, not a keyed
+    // archive, or its root is not a content.
+    static std::shared_ptr<KLArbreCaseContenu> unarchiveContenuAtUrl(const QUrl &url);
+    // The preview of this content as a one-page PDF: a plain box with the
+    // labels of its person fields, one line each, in their fonts and colours.
+    QByteArray dataPreview() const;
 
 private:
     struct Bare {

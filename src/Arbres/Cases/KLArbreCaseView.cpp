@@ -10,25 +10,6 @@
 
 #include <cmath>
 
-namespace
-{
-
-// The size of a w × h rectangle turned by the angle, in degrees.
-QSizeF rotatedSize(const QSizeF &size, double degrees)
-{
-    const double radians = qDegreesToRadians(degrees);
-    const double c = std::abs(std::cos(radians));
-    const double s = std::abs(std::sin(radians));
-    return { size.width() * c + size.height() * s, size.width() * s + size.height() * c };
-}
-
-bool isTurned(double degrees)
-{
-    return std::isfinite(degrees) && std::fmod(degrees, 360.0) != 0.0;
-}
-
-} // namespace
-
 const QString KLArbreCaseView::kClassName = QStringLiteral("KLArbreCaseView");
 
 KLArbreCaseView::KLArbreCaseView(const QRectF &frame)
@@ -67,65 +48,9 @@ void KLArbreCaseView::adjustTempFrameWithNewFrame(const QRectF &frame)
     m_tempFrame = frame;
 }
 
-double KLArbreCaseView::tempMinXIfRotated() const
-{
-    return m_tempFrame.x() - m_offsetLargeurAvecRotation / 2;
-}
-
-double KLArbreCaseView::tempMaxXIfRotated() const
-{
-    return m_tempFrame.x() + m_tempFrame.width() + m_offsetLargeurAvecRotation / 2;
-}
-
-double KLArbreCaseView::tempMaxXAvecRotationEtTailleRelative() const
-{
-    return tempMaxXIfRotated() + tailleRelative();
-}
-
-double KLArbreCaseView::minYIfRotated() const
-{
-    return m_tempFrame.y() - m_offsetHauteurAvecRotation / 2;
-}
-
-double KLArbreCaseView::maxYIfRotated() const
-{
-    return m_tempFrame.bottom() + m_offsetHauteurAvecRotation / 2;
-}
-
-QPointF KLArbreCaseView::pointAttache(int, bool) const
-{
-    return m_frame.center();
-}
-
-QRectF KLArbreCaseView::realRectWithRotation() const
-{
-    if (!isTurned(m_frameCenterRotation))
-        return m_frame;
-    const QSizeF size = rotatedSize(m_frame.size(), m_frameCenterRotation);
-    QRectF rect(QPointF(), size);
-    rect.moveCenter(m_frame.center());
-    return rect;
-}
-
 double KLArbreCaseView::sommeMargesHauteBasseImgFond() const
 {
     return 0;
-}
-
-void KLArbreCaseView::calculeCoordsAvecRotation()
-{
-    const double angle = m_apparence ? m_apparence->rotationAngle() : 0;
-    const QSizeF size = m_tempFrame.size();
-    if (!isTurned(angle)) {
-        m_offsetLargeurAvecRotation = 0;
-        m_offsetHauteurAvecRotation = 0;
-        m_hauteurCaseAvecRotation = isArbreVertical() ? size.height() : size.width();
-        return;
-    }
-    const QSizeF turned = rotatedSize(size, angle);
-    m_offsetLargeurAvecRotation = turned.width() - size.width();
-    m_offsetHauteurAvecRotation = turned.height() - size.height();
-    m_hauteurCaseAvecRotation = turned.height();
 }
 
 double KLArbreCaseView::calculeHauteurApproximativePourCasesFixes() const

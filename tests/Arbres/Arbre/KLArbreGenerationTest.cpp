@@ -176,6 +176,7 @@ TEST(KLArbreGenerationTest, RowMeasuresComeFromTheWorkingFrames)
     auto turned = box(4, QRectF(0, 0, 120, 60));
     turned->setApparence(std::make_shared<KLArbreCaseApparence>());
     turned->apparence()->setRotationAngle(90);
+    turned->setFrameCenterRotation(90);
     turned->calculeCoordsAvecRotation();
     row.addCase(turned);
     EXPECT_NEAR(row.hauteurCaseMaxiAvecRotation(nullptr), 120, 1e-9);

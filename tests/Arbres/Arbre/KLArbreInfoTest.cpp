@@ -1,5 +1,6 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Application/KLAppControllerFixture.h"
+#include "Arbres/Cases/KLArbreGenerationParams.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 #include "support/KLFamilyFileFixture.h"
@@ -315,7 +316,10 @@ std::shared_ptr<KLArbreTheme> themeOfType(int type, int generations, bool lignes
     theme->setShadowAngle(90);
     theme->setShadowOpacity(0.5);
     theme->setShadowWidth(1);
-    theme->setArrayGraphiqueGenerationParams(QVariantList(generations, QVariantMap()));
+    QList<std::shared_ptr<KLArbreGenerationParams>> params;
+    for (int i = 0; i < generations; ++i)
+        params.append(std::make_shared<KLArbreGenerationParams>());
+    theme->setArrayGraphiqueGenerationParams(params);
     return theme;
 }
 

@@ -248,6 +248,7 @@ TEST(KLArbre, SizeCountsRotationAndDisplacement)
     auto apparence = std::make_shared<KLArbreCaseApparence>();
     apparence->setRotationAngle(90);
     turned->setApparence(apparence);
+    turned->setFrameCenterRotation(90);
     turned->calculeCoordsAvecRotation();
     host.cases = { plain.get(), moved.get(), turned.get() };
 

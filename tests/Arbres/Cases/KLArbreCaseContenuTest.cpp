@@ -581,7 +581,10 @@ TEST(KLArbreCaseContenuTest, AContentGoesOnceItsLinksAreCutOrItsOwnerGoes)
     std::weak_ptr<Contenu> themeContent;
     {
         auto theme = std::make_shared<KLArbreTheme>();
-        theme->setContenuHomme(Contenu::initWithDefaultValues());
+        // The theme keeps a copy: the content given is the caller's to cut.
+        const auto given = Contenu::initWithDefaultValues();
+        theme->setContenuHomme(given);
+        given->invalidate();
         theme->completeParSexe();
         themeContent = theme->contenuFemme();
         KLRecordingArbreHost host;

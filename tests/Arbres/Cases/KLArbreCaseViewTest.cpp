@@ -79,42 +79,6 @@ TEST(KLArbreCaseViewTest, APlainBoxIs120By60AndDrawsItsNameOnOneLine)
     EXPECT_EQ(darkPixels(image, image.rect()), 0);
 }
 
-TEST(KLArbreCaseViewTest, RotationWidensTheBoxesBounds)
-{
-    KLArbreCaseView box(QRectF(100, 100, 120, 60));
-    box.setApparence(std::make_shared<KLArbreCaseApparence>());
-    box.calculeCoordsAvecRotation();
-    EXPECT_EQ(box.offsetLargeurAvecRotation(), 0);
-    EXPECT_EQ(box.hauteurCaseAvecRotation(), 60);
-    EXPECT_EQ(box.tempMinXIfRotated(), 100);
-    EXPECT_EQ(box.tempMaxXIfRotated(), 220);
-    EXPECT_EQ(box.minYIfRotated(), 100);
-
-    box.apparence()->setRotationAngle(90);
-    box.calculeCoordsAvecRotation();
-    EXPECT_NEAR(box.offsetLargeurAvecRotation(), -60, 1e-9);
-    EXPECT_NEAR(box.offsetHauteurAvecRotation(), 60, 1e-9);
-    EXPECT_NEAR(box.hauteurCaseAvecRotation(), 120, 1e-9);
-    EXPECT_NEAR(box.tempMinXIfRotated(), 130, 1e-9);
-    EXPECT_NEAR(box.minYIfRotated(), 70, 1e-9); // it now reaches higher up
-
-    box.setFrameCenterRotation(90);
-    const QRectF drawn = box.realRectWithRotation();
-    EXPECT_NEAR(drawn.width(), 60, 1e-9);
-    EXPECT_NEAR(drawn.height(), 120, 1e-9);
-    EXPECT_EQ(drawn.center(), box.frame().center());
-
-    // In a horizontal tree an upright box extends along x.
-    KLRecordingArbreHost host;
-    KLArbreInfo horizontal;
-    horizontal.setOrientation(2);
-    KLArbre tree(nullptr, &host, horizontal);
-    box.setArbre(&tree);
-    box.apparence()->setRotationAngle(0);
-    box.calculeCoordsAvecRotation();
-    EXPECT_EQ(box.hauteurCaseAvecRotation(), 120);
-}
-
 TEST(KLArbreCaseViewTest, MovesAddUpAndTreeCodesDropTheDrawingCache)
 {
     KLArbreCaseView box(QRectF(0, 0, 120, 60));

@@ -372,7 +372,7 @@ TEST(KLArbreTraitViewTest, NearnessOfTheBoxesFollowsTheZoom)
 
 TEST(KLArbreTraitViewTest, RotatedChildrenChooseTheirAttachPoint)
 {
-    // The child's frame (0, 200, 120, 60) turned about its origin, and its
+    // The child's frame (0, 200, 120, 60) turned about its centre, and its
     // turned attach points: the top-right corner (code 7), the right side (2)
     // and the top side (1).
     struct Case {
@@ -382,8 +382,8 @@ TEST(KLArbreTraitViewTest, RotatedChildrenChooseTheirAttachPoint)
         QPointF fin;
         bool turnsAbove;
     };
-    const QPointF corner330(98.7987, 159.1244), right330(106.7987, 172.9808);
-    const QPointF corner300(65.1244, 115.2013), right300(78.9808, 123.2013), top300(42.1244, 155.0385);
+    const QPointF corner330(91.8372, 193.1436), right330(99.8372, 207.0);
+    const QPointF corner300(69.1436, 182.1628), right300(83.0, 190.1628), top300(46.1436, 222.0);
     const Case cases[] = {
         // Left of a parent whose bottom lies to the right of the child's right
         // side: into the right side.
