@@ -393,6 +393,9 @@ TEST(KLArbreTraitViewTest, RotatedChildrenChooseTheirAttachPoint)
         // Grouped descendance, right of the parent: by the angle alone, the
         // turn still 15 points above.
         { 17, 300, { -200, -200, 120, 60 }, corner300, true },
+        // The same child in another tree: the top side that faces up once
+        // the box is turned (here where the turned right side is).
+        { 0, 300, { -200, -200, 120, 60 }, right300, true },
         { 17, 280, { -200, -200, 120, 60 }, QPointF(), true },
         { 17, 355, { -200, -200, 120, 60 }, QPointF(), true },
         { 17, 200, { -200, -200, 120, 60 }, QPointF(), true },
