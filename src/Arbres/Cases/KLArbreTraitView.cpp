@@ -51,6 +51,16 @@ int intOr0(const KLKeyedArchive &archive, const QString &key)
     return value && *value >= INT_MIN && *value <= INT_MAX ? int(*value) : 0;
 }
 
+// A rotation brought into [0, 360) degrees; one that is not a number counts
+// as none.
+double degresNormalises(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0;
+    const double angle = std::fmod(degrees, 360.0);
+    return angle < 0 ? angle + 360.0 : angle;
+}
+
 // A leg's length as the corner radius rule counts it: whole points.
 double longueurJambe(double difference)
 {
@@ -206,7 +216,7 @@ std::optional<KLArbreTraitView::Points> KLArbreTraitView::linkPoints() const
 
     int cote = kCoteHaut;
     bool autoRotate = true;
-    const double rotation = owner.frameCenterRotation();
+    const double rotation = degresNormalises(owner.frameCenterRotation());
     if (rotation != 0) {
         const QPointF p7 = owner.pointAttache(kCoteCoinBas, false);
         const QPointF p1 = owner.pointAttache(kCoteHaut, true);

@@ -399,6 +399,8 @@ TEST(KLArbreTraitViewTest, RotatedChildrenChooseTheirAttachPoint)
         { 17, 280, { -200, -200, 120, 60 }, QPointF(), true },
         { 17, 355, { -200, -200, 120, 60 }, QPointF(), true },
         { 17, 200, { -200, -200, 120, 60 }, QPointF(), true },
+        // A turn written below 0 is the same turn.
+        { 17, -60, { -200, -200, 120, 60 }, corner300, true },
     };
     for (const Case &c : cases) {
         auto chart = chartOf(0, c.type);
