@@ -18,6 +18,9 @@ public:
     // The zoom (1 = 100 %).
     double scale() const { return m_scale; }
     void setScale(double scale) { m_scale = scale; }
+    // The zoom factor when the canvas zooms by resizing its boxes (1 = 100 %).
+    double zoomFactor() const { return m_zoomFactor; }
+    void setZoomFactor(double factor) { m_zoomFactor = factor; }
     // Applies the zoom to the working area again.
     void scaleReload();
 
@@ -27,4 +30,5 @@ private:
     KLArbre *m_arbre = nullptr;
     KLArbreCanvasHost *m_vueArbre = nullptr;
     double m_scale = 1;
+    double m_zoomFactor = 1;
 };

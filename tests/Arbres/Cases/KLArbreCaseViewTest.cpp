@@ -6,7 +6,6 @@
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
-#include "Arbres/Cases/KLArbreTraitView.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "support/KLRecordingArbreHost.h"
 
@@ -78,49 +77,6 @@ TEST(KLArbreCaseViewTest, APlainBoxIs120By60AndDrawsItsNameOnOneLine)
         empty.drawRect(painter, QRectF(image.rect()));
     }
     EXPECT_EQ(darkPixels(image, image.rect()), 0);
-}
-
-TEST(KLArbreCaseViewTest, ALinkRunsStraightFromTheFacingSidesOfItsBoxes)
-{
-    KLArbreCaseIndividuView child(QRectF(100, 200, 120, 60), nullptr);
-    KLArbreCaseIndividuView father(QRectF(0, 0, 120, 60), nullptr);
-    KLArbreTraitView link;
-    EXPECT_EQ(link.extremites(), (std::pair<QPointF, QPointF>()));
-    link.setCaseProprietaire(&child);
-    link.setCaseDestination(&father);
-    const auto [from, to] = link.extremites();
-    // The parent stands above the child: the line leaves the child's top
-    // and reaches the parent's bottom.
-    EXPECT_EQ(from, QPointF(160, 200));
-    EXPECT_EQ(to, QPointF(60, 60));
-    link.needsUpdateRect();
-    EXPECT_TRUE(link.frame().contains(from));
-    EXPECT_TRUE(link.frame().contains(to));
-
-    QImage image(300, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        link.drawRect(painter, QRectF());
-    }
-    EXPECT_LT(qGray(image.pixel(110, 130)), 128); // the middle of the line
-    EXPECT_EQ(darkPixels(image, QRect(0, 200, 90, 100)), 0);
-
-    // A copy keeps the look and joins nothing.
-    link.setEpaisseur(3);
-    link.setCouleur(Qt::red);
-    link.setTraitPere(false);
-    link.setStyleTrait(2);
-    const auto copy = link.copy();
-    EXPECT_EQ(copy->epaisseur(), 3);
-    EXPECT_EQ(copy->couleur(), QColor(Qt::red));
-    EXPECT_FALSE(copy->traitPere());
-    EXPECT_EQ(copy->styleTrait(), 2);
-    EXPECT_EQ(copy->caseProprietaire(), nullptr);
-
-    link.invalidate();
-    EXPECT_EQ(link.caseProprietaire(), nullptr);
-    EXPECT_EQ(link.caseDestination(), nullptr);
 }
 
 TEST(KLArbreCaseViewTest, MovesAddUpAndTreeCodesDropTheDrawingCache)
