@@ -143,6 +143,9 @@ QStringList KLArbreTheme::classesArchivees()
     QStringList classes { kClassName, KLArbreGenerationParams::kClassName, KLArbreCaseApparence::kClassName,
         KLArbreTraitView::kClassName, KLArbreCaseView::kClassName, kClassCaseIndividu };
     classes += KLArbreCaseContenu::classesArchivees();
+    // What the template boxes archive of their own.
+    classes += KLArbreCaseView::classesArchivees();
+    classes.removeDuplicates();
     return classes;
 }
 

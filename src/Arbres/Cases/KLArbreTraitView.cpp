@@ -99,13 +99,7 @@ std::shared_ptr<KLArbreTraitView> KLArbreTraitView::copy() const
     auto trait = std::make_shared<KLArbreTraitView>();
     // What every box copy carries; a link has no appearance, content or
     // frames of its own.
-    trait->setFrame(frame());
-    trait->setFrameCenterRotation(frameCenterRotation());
-    trait->setSelected(selected());
-    trait->setArbre(arbre());
-    trait->setFrame100perCent(frame100perCent());
-    trait->setTempFrame(tempFrame());
-    trait->setArchivedFrame(archivedFrame());
+    copyBaseTo(*trait);
 
     trait->m_positionParent = m_positionParent;
     trait->m_epaisseur = m_epaisseur;
@@ -114,6 +108,11 @@ std::shared_ptr<KLArbreTraitView> KLArbreTraitView::copy() const
     trait->m_styleTrait = m_styleTrait;
     trait->m_traitPere = m_traitPere;
     return trait;
+}
+
+std::shared_ptr<KLArbreCaseView> KLArbreTraitView::copyWithZone() const
+{
+    return copy();
 }
 
 void KLArbreTraitView::changeTraitWithTrait(const KLArbreTraitView &trait)

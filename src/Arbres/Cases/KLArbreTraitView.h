@@ -80,6 +80,7 @@ public:
     // A new link of the same tree, frames, look and parent flag, joining no
     // boxes.
     std::shared_ptr<KLArbreTraitView> copy() const;
+    std::shared_ptr<KLArbreCaseView> copyWithZone() const override;
     // Takes the other link's thickness, type, style and colour.
     void changeTraitWithTrait(const KLArbreTraitView &trait);
 

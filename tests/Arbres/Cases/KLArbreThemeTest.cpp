@@ -99,6 +99,14 @@ std::shared_ptr<KLArbreTheme> changedTheme(int type)
     theme->setContenuFemme(contenuFemme);
     contenuHomme->invalidate();
     contenuFemme->invalidate();
+    auto traitHomme = std::make_shared<KLArbreTraitView>();
+    traitHomme->setTypeTrait(2);
+    traitHomme->setEpaisseur(2.5);
+    theme->setCaseTraitHomme(traitHomme);
+    auto traitFemme = std::make_shared<KLArbreTraitView>();
+    traitFemme->setStyleTrait(3);
+    traitFemme->setCouleur(Qt::darkGreen);
+    theme->setCaseTraitFemme(traitFemme);
     theme->setSensLectureArbreGraphique(1);
     theme->setTaillePapierArbresGraphiques(3);
     theme->setOrientationPapierArbresGraphiques(1);
@@ -209,6 +217,11 @@ TEST(KLArbreThemeTest, UnlimitedThemesKeepTheirArchivedSettingsButNotMarginNorLo
         ASSERT_NE(read->caseTraitFemme(), nullptr);
         EXPECT_EQ(read->caseTraitHomme()->className(), KLArbreTraitView::kClassName);
         EXPECT_NE(read->caseTraitHomme(), read->caseTraitFemme());
+        // The link models keep their look.
+        EXPECT_EQ(read->caseTraitHomme()->typeTrait(), 2);
+        EXPECT_EQ(read->caseTraitHomme()->epaisseur(), double(2.5f));
+        EXPECT_EQ(read->caseTraitFemme()->styleTrait(), 3);
+        EXPECT_EQ(read->caseTraitFemme()->couleur(), QColor(Qt::darkGreen));
         EXPECT_EQ(read->nomContenuHomme(), QStringLiteral("Condense"));
         EXPECT_EQ(read->nomContenuFemme(), QStringLiteral("Complet"));
         ASSERT_NE(read->contenuHomme(), nullptr);
@@ -306,8 +319,12 @@ TEST(KLArbreThemeTest, ATemplateThemeKeepsItsReadingDirectionAndItsBoxesSelectab
                                                         QRectF(10, 20, 100, 50)),
         std::make_shared<KLArbreCaseIndividuView>(QRectF(10, 90, 100, 50), nullptr),
         std::make_shared<KLArbreCaseView>(QRectF(10, 160, 100, 50)) };
-    for (const auto &box : boxes)
+    for (const auto &box : boxes) {
         box->setSelectable(false);
+        // As the designer saves them: each with its frame.
+        box->setShouldArchiveFrame(true);
+        box->setArchivedFrame(box->frame().translated(-10, -20));
+    }
     written->setArrayCasesGraphiques(boxes);
     const KLKeyedArchive archive = written->encodeWithCoder();
     for (const char *absent : { "KLArchiver_ArbreEventail_AngleAscendance",
@@ -332,6 +349,7 @@ TEST(KLArbreThemeTest, ATemplateThemeKeepsItsReadingDirectionAndItsBoxesSelectab
         EXPECT_NE(readBoxes[i], boxes[i]);
         EXPECT_EQ(readBoxes[i]->className(), boxes[i]->className());
         EXPECT_TRUE(readBoxes[i]->selectable());
+        EXPECT_EQ(readBoxes[i]->archivedFrame(), boxes[i]->archivedFrame());
     }
 
     // Without boxes, none come back.
