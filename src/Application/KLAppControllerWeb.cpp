@@ -5,6 +5,7 @@
 #include "Application/KLAppController.h"
 
 #include "Application/KLMediaContextMenu.h"
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLDesktopServices.h"
@@ -138,7 +139,7 @@ bool copyThroughTemporary(const QString &source, const QString &target)
             return false;
         }
     }
-    if (!out.commit()) {
+    if (!KLFileHandleCat::commitSaveFile(out)) {
         qWarning() << "extract: copy to" << target << "failed" << out.errorString();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLFileChooser.h"
@@ -327,9 +328,9 @@ KLResult<QString> KLArbreCaseContenu::archiveContenu(
         return writeError(path, modelFile.errorString());
     if (!previewFile.open(QIODevice::WriteOnly) || previewFile.write(pdf) != pdf.size())
         return writeError(previewPath, previewFile.errorString());
-    if (!modelFile.commit())
+    if (!KLFileHandleCat::commitSaveFile(modelFile))
         return writeError(path, modelFile.errorString());
-    if (!previewFile.commit())
+    if (!KLFileHandleCat::commitSaveFile(previewFile))
         return writeError(previewPath, previewFile.errorString());
     m_nomCaseContenu = nom;
     return previewPath;

@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLAppDatabaseCheck.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -143,7 +144,7 @@ bool KLAppSupport::copyTemplate() const
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return KLFileHandleCat::commitSaveFile(out);
 }
 
 QString KLAppSupport::putDamagedDatabaseAside() const

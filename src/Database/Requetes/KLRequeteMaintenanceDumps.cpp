@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLStringCatFileNames.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -191,7 +192,7 @@ KLResult<void> KLRequeteMaintenance::Synchronize()
     if (db->hadError())
         return writeFailed(db, QStringLiteral("revision log"));
     // The log is emptied only once the file is in place.
-    if (!file->commit())
+    if (!KLFileHandleCat::commitSaveFile(*file))
         return dumpFailed(file->errorString());
     if (!executeSQL(QStringLiteral("DELETE FROM Transactions"))
         || !executeSQL(QStringLiteral("UPDATE Preferences SET LastRevision = LastRevision + 1"))
@@ -282,7 +283,7 @@ KLResult<bool> KLRequeteMaintenance::firstSynchronize(bool json)
         return db->hadError() ? writeFailed(db, QStringLiteral("rows of the dump"))
                               : dumpFailed(file->errorString());
     }
-    if (!file->commit())
+    if (!KLFileHandleCat::commitSaveFile(*file))
         return dumpFailed(file->errorString());
     return true;
 }

@@ -35,7 +35,19 @@ bool copyFileFromPath(const QString &sourcePath, const QString &destinationPath,
         if (delegate)
             delegate->didCopyDataOfLength(length);
     }
-    return destination.commit();
+    return commitSaveFile(destination);
+}
+
+bool commitSaveFile(QSaveFile &file)
+{
+    if (!file.isOpen())
+        return file.commit();
+    if (!file.flush()) {
+        file.cancelWriting();
+        (void)file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)

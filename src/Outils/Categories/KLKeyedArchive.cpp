@@ -1,6 +1,7 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 
 #include "Outils/Categories/KLColorCat.h"
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLPropertyList.h"
 
 #include <QBuffer>
@@ -462,7 +463,8 @@ KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
         return error;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml.value()) != xml.value().size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml.value()) != xml.value().size()
+        || !KLFileHandleCat::commitSaveFile(file))
         return klError(KLErrorCode::ExportWriteFailed, {}, file.errorString(), { name });
     return {};
 }

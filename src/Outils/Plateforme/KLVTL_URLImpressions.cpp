@@ -1,6 +1,7 @@
 // The prints folder: chosen once by the user, remembered in the Bookmarks folder.
 #include "Outils/Plateforme/KLVTL_URL.h"
 
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLFileChooser.h"
@@ -53,7 +54,7 @@ bool writeBookmark(const QString &file, const QString &folder)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(folder.toUtf8());
-    return f.commit();
+    return KLFileHandleCat::commitSaveFile(f);
 }
 
 } // namespace

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace
 {
@@ -94,3 +100,48 @@ TEST(KLFileHandleCat, AFailedCopyLeavesTheDestination)
 }
 
 } // namespace
+
+// A save whose buffered bytes cannot all be written (a full disk, here a file
+// size limit that binds whoever runs the tests) keeps the former file; the
+// plain commit of QSaveFile would put the cut file in its place.
+TEST(KLFileHandleCat, ASaveThatCannotBeFlushedKeepsTheFormerFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("family.txt"));
+    {
+        QFile former(path);
+        ASSERT_TRUE(former.open(QIODevice::WriteOnly));
+        former.write("former contents");
+    }
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit low = limit;
+    low.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+    QSaveFile save(path);
+    const bool opened = save.open(QIODevice::WriteOnly);
+    const qint64 written = save.write(QByteArray(1000, 'x'));
+    const bool committed = KLFileHandleCat::commitSaveFile(save);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(written, 1000); // held in the buffer
+    EXPECT_FALSE(committed);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("former contents"));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("family.txt") });
+
+    // Within the limit, the save goes through.
+    QSaveFile ok(path);
+    ASSERT_TRUE(ok.open(QIODevice::WriteOnly));
+    ok.write("new");
+    EXPECT_TRUE(KLFileHandleCat::commitSaveFile(ok));
+    QFile replaced(path);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+    EXPECT_EQ(replaced.readAll(), QByteArray("new"));
+}

@@ -7,6 +7,7 @@
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLEightBitCharset.h"
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLStringCatEncodings.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
@@ -537,7 +538,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::fermeGedcom()
         file.cancelWriting();
         return folder.error();
     }
-    if (isCancelled() || !file.commit()) {
+    if (isCancelled() || !KLFileHandleCat::commitSaveFile(file)) {
         const QString why = file.errorString();
         if (!folder.value().isEmpty())
             QDir(folder.value()).removeRecursively();

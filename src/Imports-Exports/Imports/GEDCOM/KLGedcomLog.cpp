@@ -1,5 +1,6 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomLog.h"
 
+#include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
@@ -39,5 +40,5 @@ bool KLGedcomLogFile::write(const KLGedcomLog &log, const QString &path)
     for (const KLGedcomLogEntry &entry : log)
         text += entry.text() + QLatin1Char('\n');
     const QByteArray bytes = text.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return file.write(bytes) == bytes.size() && KLFileHandleCat::commitSaveFile(file);
 }
