@@ -36,8 +36,7 @@ void KLArbreCaseIndividuView::loadCase(bool)
         look = femme ? theme->caseApparenceFemme() : theme->caseApparenceHomme();
         content = femme ? theme->contenuFemme() : theme->contenuHomme();
     }
-    setApparence(
-        look ? std::make_shared<KLArbreCaseApparence>(*look) : std::make_shared<KLArbreCaseApparence>());
+    setApparence(look ? look : std::make_shared<KLArbreCaseApparence>());
     // The box's former copy is cut from its lists before it goes.
     if (contenu())
         contenu()->invalidate();

@@ -85,6 +85,25 @@ void KLArbreCaseView::copyBaseTo(KLArbreCaseView &copy) const
     copy.m_arrayFrames = frames;
 }
 
+void KLArbreCaseView::setApparence(const std::shared_ptr<KLArbreCaseApparence> &value)
+{
+    m_apparence = value ? value->copyWithZone() : nullptr;
+}
+
+void KLArbreCaseView::setArrayFrames(const QList<std::shared_ptr<KLArbreFrameView>> &frames)
+{
+    QList<std::shared_ptr<KLArbreFrameView>> copies;
+    copies.reserve(frames.size());
+    for (const auto &frame : frames) {
+        auto copy = frame ? frame->copy() : nullptr;
+        if (!copy)
+            continue;
+        copy->setCaseContenu(m_contenu);
+        copies.append(copy);
+    }
+    m_arrayFrames = copies;
+}
+
 void KLArbreCaseView::loadCase(bool) { }
 
 void KLArbreCaseView::setArbre(KLArbre *arbre)

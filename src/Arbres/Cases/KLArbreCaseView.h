@@ -129,9 +129,10 @@ public:
     // Moves the element to a tree: its content and text frames take it,
     // and the content reloads each frame.
     virtual void changeArbre(KLArbre *arbre);
-    // The appearance is kept as given (callers hand the box its own).
+    // The box keeps a copy of the appearance it is given (without its
+    // caches), so that changing one box never changes another or its theme.
     std::shared_ptr<KLArbreCaseApparence> apparence() const { return m_apparence; }
-    void setApparence(const std::shared_ptr<KLArbreCaseApparence> &value) { m_apparence = value; }
+    void setApparence(const std::shared_ptr<KLArbreCaseApparence> &value);
     // The content, shared with the text frames.
     std::shared_ptr<KLArbreCaseContenu> contenu() const { return m_contenu; }
     void setContenu(const std::shared_ptr<KLArbreCaseContenu> &value) { m_contenu = value; }
@@ -139,9 +140,10 @@ public:
     virtual std::shared_ptr<KLArbreTraitView> caseTrait() const { return m_caseTrait; }
     virtual void setCaseTrait(const std::shared_ptr<KLArbreTraitView> &value) { m_caseTrait = value; }
     // The text frames in drawing order (a person box: its person frame
-    // first). The setter keeps a list of its own of the given frames.
+    // first). The setter keeps copies of the given frames, each sharing the
+    // box's content.
     const QList<std::shared_ptr<KLArbreFrameView>> &arrayFrames() const { return m_arrayFrames; }
-    void setArrayFrames(const QList<std::shared_ptr<KLArbreFrameView>> &frames) { m_arrayFrames = frames; }
+    void setArrayFrames(const QList<std::shared_ptr<KLArbreFrameView>> &frames);
 
     // --- Measures --------------------------------------------------------------
     // The size the whole box needs, written by its sizing.

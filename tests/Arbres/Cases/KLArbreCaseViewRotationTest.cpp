@@ -163,6 +163,13 @@ TEST(KLArbreCaseViewRotation, TurnedBoxesWidenTheRowsTheyStandIn)
     EXPECT_NEAR(box.tempMinXIfRotated(), 55, 1e-9);
     EXPECT_NEAR(box.tempMaxXIfRotated(), 115, 1e-9);
 
+    // The user's relative size adds to the right edge: 10 + 100 + 5.
+    KLArbreCaseView sized(QRectF(10, 0, 100, 40));
+    sized.setTempFrame(QRectF(10, 0, 100, 40));
+    sized.setTailleRelative(5);
+    sized.calculeCoordsAvecRotation();
+    EXPECT_EQ(sized.tempMaxXAvecRotationEtTailleRelative(), 115);
+
     // Any angle: the rectangle that encloses the turned box.
     for (double angle : { 30.0, 120.0, 200.0, 300.0, -60.0, 400.0 }) {
         box.setFrameCenterRotation(angle);

@@ -89,8 +89,12 @@ TEST(KLArbreCaseViewTest, MovesAddUpAndTreeCodesDropTheDrawingCache)
     EXPECT_TRUE(box.doesContainPointForSelection(QPointF(20, 0)));
     EXPECT_FALSE(box.doesContainPointForSelection(QPointF(5, 0)));
 
-    auto look = std::make_shared<KLArbreCaseApparence>();
-    box.setApparence(look);
+    // The box keeps a copy of the look it is given.
+    auto given = std::make_shared<KLArbreCaseApparence>();
+    box.setApparence(given);
+    ASSERT_NE(box.apparence(), nullptr);
+    EXPECT_NE(box.apparence(), given);
+    const auto look = box.apparence();
     for (int code : { 2, 5, 6, 109, 1, 3, 108 }) {
         look->setCadreVectoriel(KLVectorCadre());
         box.paramsArbreDidChange(code);
