@@ -362,6 +362,11 @@ TEST(KLArbreImpression, SettingsInForceAreTheChartsThenTheKindsThenTheDefault)
     EXPECT_EQ(chart.impression()->printInfoEnVigueur(), stored);
     EXPECT_EQ(chart.impression()->pageWidth(), 1000);
     EXPECT_FALSE(chart.infos().printInfos());
+    // A page still starts where it would without the overlap and reaches
+    // 15 printed points, 30 canvas units here, into its neighbour.
+    chart.impression()->setNbPagesImpression({ 2, 1 });
+    chart.host.frame = QRectF(15, 15, 2000, 1400);
+    EXPECT_EQ(chart.impression()->pageRectForPrinterAtIndex(2), QRectF(1000, 0, 1030, 1430));
 
     chart.infos().setPrintInfos(named(QPageSize::A4));
     chart.impression()->loadPrintInfo();
