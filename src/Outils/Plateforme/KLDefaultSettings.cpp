@@ -96,6 +96,10 @@ void addWindowsAndTrees(Table &t)
     t.integer("KLPrefsArbreAscendanceOrdreNomPrenoms", 0);
     t.flag("KLPrefsArbreAvecRecouvrement", true);
     t.flag("KLPrefsArbreAfficherPages", true);
+    // The print settings of trees per kind, as archive texts; none at first.
+    t.text("KLPrefsArbreAscendancePrintInfo", "");
+    t.text("KLPrefsArbreGraphiquePrintInfo", "");
+    t.text("KLPrefsArbreAutresPrintInfo", "");
     t.integer("KLArbrePaletteCaseMainTabView", 0);
     t.integer("KLArbrePaletteArbreMainTabView", 0);
     t.integer("KLModeleArbreWindowTypeArbre", 1);

@@ -41,7 +41,7 @@ std::unique_ptr<KLUserDefaults> storeIn(
 TEST(KLDefaultSettings, EveryKeyWithItsTypeAndValue)
 {
     const QVariantMap d = KLDefaultSettings::defaultsForLanguage(QStringLiteral("en"));
-    EXPECT_EQ(d.size(), 189);
+    EXPECT_EQ(d.size(), 192);
 
     const QVariant cases[][2] = {
         { QStringLiteral("KLImpGedImportImages"), true },
@@ -57,6 +57,7 @@ TEST(KLDefaultSettings, EveryKeyWithItsTypeAndValue)
         { QStringLiteral("KLAppFontName"), QStringLiteral("Lucida Grande") },
         { QStringLiteral("KLPrefsMediaDicoZoom"), 0.5f },
         { QStringLiteral("KLModeleArbreWindowTypeArbre"), 1 },
+        { QStringLiteral("KLPrefsArbreGraphiquePrintInfo"), QString() },
         { QStringLiteral("NSInitialToolTipDelay"), 300 },
         { QStringLiteral("KLAppAnimationDuration"), 250 },
         { QStringLiteral("KLPrefsNumeroUtilisateur"), false },
@@ -109,7 +110,7 @@ TEST(KLDefaultSettings, LanguageDependentValues)
     const Case cases[] = { { "fr", 0, 0, 2, "FR" }, { "en", 1, 1, 1, "AU" }, { "de", 1, 0, 1, "AU" } };
     for (const Case &c : cases) {
         const QVariantMap d = KLDefaultSettings::defaultsForLanguage(QLatin1String(c.language));
-        EXPECT_EQ(d.size(), 189);
+        EXPECT_EQ(d.size(), 192);
         EXPECT_EQ(d.value(QStringLiteral("KLJourMoisAnnee")), QVariant(c.jourMoisAnnee)) << c.language;
         EXPECT_EQ(d.value(QStringLiteral("ImpGedcomPrenom")), QVariant(c.gedcomPrenom)) << c.language;
         EXPECT_EQ(d.value(QStringLiteral("KLPrefsCaseRegion")), QVariant(c.caseRegion)) << c.language;
