@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <cmath>
+
 KLArbreCaseItem::KLArbreCaseItem(KLArbreCaseView *caseView, KLArbreMainView *canvas)
     : QGraphicsItem(canvas)
     , m_caseView(caseView)
@@ -24,12 +26,13 @@ QRectF KLArbreCaseItem::boundsOfCase() const
     const auto look = m_caseView->apparence();
     // The border and the shadow may reach beyond the box.
     const double marge = 2 + (look ? std::max(0.0, look->largeurBordure()) : 1);
-    const double rotation = m_caseView->frameCenterRotation();
+    const double rotation
+        = std::isfinite(m_caseView->frameCenterRotation()) ? m_caseView->frameCenterRotation() : 0;
     QRectF rect = m_caseView->frame();
     if (rotation != 0) {
         QTransform turn;
         turn.translate(rect.center().x(), rect.center().y());
-        turn.rotate(-rotation);
+        turn.rotate(rotation);
         turn.translate(-rect.center().x(), -rect.center().y());
         rect = turn.mapRect(rect);
     }
@@ -50,14 +53,15 @@ void KLArbreCaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     if (!m_caseView || !m_canvas->arbre() || !m_canvas->arbre()->isLoaded())
         return;
     QRectF dirty = option ? option->exposedRect : m_bounds;
-    const double rotation = m_caseView->frameCenterRotation();
+    const double rotation
+        = std::isfinite(m_caseView->frameCenterRotation()) ? m_caseView->frameCenterRotation() : 0;
     painter->save();
     if (rotation != 0) {
-        // Turned anticlockwise on screen, as the box's angle reads.
+        // Turned clockwise on the canvas, y downwards, as the box's angle reads.
         const QPointF centre = m_caseView->frame().center();
         QTransform turn;
         turn.translate(centre.x(), centre.y());
-        turn.rotate(-rotation);
+        turn.rotate(rotation);
         turn.translate(-centre.x(), -centre.y());
         painter->setTransform(turn, true);
         dirty = turn.inverted().mapRect(dirty);

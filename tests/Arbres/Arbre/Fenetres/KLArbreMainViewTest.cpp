@@ -159,6 +159,20 @@ TEST_F(KLArbreMainViewTest, WhitePaperIsPaintedOnScreenOnlyAndNothingBeforeLoadi
     EXPECT_EQ(onScreen(image, QPointF(100, 40)), kFond);
 }
 
+TEST_F(KLArbreMainViewTest, ATurnedBoxIsDrawnTurnedClockwiseAboutItsCentre)
+{
+    makeTree(KLArbre::kTypeAscendanceComplet);
+    haut->setFrame(QRectF(50, 80, 100, 10));
+    haut->setFrameCenterRotation(30);
+    view.setNeedsDisplay();
+    const QImage image = screen();
+    // The right end goes down and the left end up.
+    EXPECT_EQ(onScreen(image, QPointF(140, 85 + 23)), kFond);
+    EXPECT_EQ(onScreen(image, QPointF(60, 85 - 23)), kFond);
+    EXPECT_EQ(onScreen(image, QPointF(140, 85 - 23)), QColor(Qt::white));
+    EXPECT_EQ(onScreen(image, QPointF(60, 85)), QColor(Qt::white));
+}
+
 TEST_F(KLArbreMainViewTest, APartOfTheCanvasIsPrintedIntoItsTarget)
 {
     makeTree(KLArbre::kTypeAscendanceComplet);
