@@ -71,11 +71,12 @@ void KLArbreMainView::drawArbreIllimite(QPainter &painter, const QRectF &dirtyRe
                 construction.rect, construction.largeur, construction.avecCadre, construction.avecFond);
             ++m_cadresConstruits;
             m_derniereConstruction = construction;
-            if (cadre)
-                infos.setCadreVectoriel(std::make_shared<KLVectorCadre>(std::move(*cadre)));
+            // Without a model name an empty frame is kept: it draws nothing and
+            // is not asked for again at every drawing.
+            infos.setCadreVectoriel(cadre ? std::make_shared<KLVectorCadre>(std::move(*cadre))
+                                          : std::make_shared<KLVectorCadre>());
         }
-        if (infos.cadreVectoriel())
-            infos.cadreVectoriel()->drawCadre(painter);
+        infos.cadreVectoriel()->drawCadre(painter);
     }
 
     m_traitsDessines = 0;

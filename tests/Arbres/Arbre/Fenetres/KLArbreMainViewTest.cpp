@@ -61,7 +61,8 @@ protected:
         trait->setEpaisseur(4);
         trait->needsUpdateRect();
         tree->addCaseTrait(trait);
-        view.setCasesShown({ haut.get(), bas.get() });
+        if (!tree->infos().isArbreEventail())
+            view.setCasesShown({ haut.get(), bas.get() });
         tree->setIsLoaded(loaded);
         tree->centrageZoom()->scale_Reset();
     }
@@ -228,6 +229,20 @@ TEST_F(KLArbreMainViewTest, TheFrameIsBuiltAroundTheCanvasOnceUntilDropped)
     }
 }
 
+TEST_F(KLArbreMainViewTest, AFrameWithoutModelIsAskedForOnce)
+{
+    makeTree(KLArbre::kTypeAscendanceComplet);
+    tree->infos().setArbreHasCadre(true);
+    tree->infos().setLargeurCadre(10);
+    const int before = view.canvas()->nombreCadresConstruits();
+    QImage image = screen();
+    image = screen();
+    EXPECT_EQ(view.canvas()->nombreCadresConstruits(), before + 1);
+    EXPECT_TRUE(tree->infos().cadreVectoriel());
+    EXPECT_EQ(onScreen(image, QPointF(100, 40)), kFond);
+    EXPECT_EQ(onScreen(image, QPointF(5, 5)), QColor(Qt::white));
+}
+
 TEST_F(KLArbreMainViewTest, OnlyTheLinksThatMeetTheDirtyRectangleAreDrawn)
 {
     makeTree(KLArbre::kTypeAscendanceComplet);
@@ -257,6 +272,22 @@ TEST_F(KLArbreMainViewTest, OnlyTheLinksThatMeetTheDirtyRectangleAreDrawn)
     // Printing the whole canvas draws them all.
     printed();
     EXPECT_EQ(view.canvas()->nombreTraitsDessines(), 11);
+}
+
+TEST_F(KLArbreMainViewTest, TheFanChartDrawsTheSectorsThatMeetTheDirtyRectangle)
+{
+    makeTree(KLArbre::kTypeEventail);
+    tree->impression()->setNbPagesImpression(QSize(3, 1));
+    addBox(QRectF(1500, 20, 100, 40));
+    tree->centrageZoom()->scale_reload();
+    EXPECT_TRUE(view.casesShown().isEmpty());
+    const QImage image = screen();
+    EXPECT_EQ(view.canvas()->nombreSecteursDessines(), 2);
+    EXPECT_EQ(onScreen(image, QPointF(100, 40)), kFond);
+    // A fan chart draws no links.
+    EXPECT_EQ(onScreen(image, QPointF(100, 110)), QColor(Qt::white));
+    printed();
+    EXPECT_EQ(view.canvas()->nombreSecteursDessines(), 3);
 }
 
 TEST_F(KLArbreMainViewTest, AMissingPictureIsAskedForOncePerTree)
