@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QtGlobal>
 
 class KLArbre;
 class KLArbreCaseOverlay;
@@ -30,6 +31,14 @@ public:
     virtual void setCanvasSize(const QSizeF &size) = 0;
     // The bounds of the working area.
     virtual QRectF workingAreaBounds() const = 0;
+    // The frame of the working area in the scroll view's points (zoom
+    // applied); it starts at the scroll view's origin.
+    virtual void setWorkingAreaSize(const QSizeF &size) { Q_UNUSED(size); }
+    // The part of the working area the scroll view shows, in working-area
+    // coordinates.
+    virtual QRectF visibleRect() const { return workingAreaBounds(); }
+    // The size of the scroll view's content area, in points on screen.
+    virtual QSizeF visibleSize() const { return visibleRect().size(); }
 
     // --- Boxes shown -------------------------------------------------------------
     // The boxes the canvas shows as its own children, in order.
@@ -44,6 +53,16 @@ public:
     // --- Redisplay, scroll and scales ----------------------------------------------
     virtual void setNeedsDisplay() = 0;
     virtual void scrollToPoint(const QPointF &point) = 0;
+    // Glides so that the working-area point becomes the visible area's
+    // top-left corner, in a time (seconds) and along a timing curve (the two
+    // inner control points of a cubic Bézier from (0, 0) to (1, 1)).
+    virtual void glideToPoint(const QPointF &point, double duration, const QPointF &c1, const QPointF &c2)
+    {
+        Q_UNUSED(duration);
+        Q_UNUSED(c1);
+        Q_UNUSED(c2);
+        scrollToPoint(point);
+    }
     // The scale of the canvas's unit square (the print factor) and of the
     // working area's (the zoom).
     virtual void setCanvasScale(double scale) = 0;

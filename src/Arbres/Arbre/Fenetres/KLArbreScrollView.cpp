@@ -1,0 +1,234 @@
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
+
+#include "Arbres/Arbre/Fenetres/KLArbreCaseItem.h"
+#include "Arbres/Arbre/Fenetres/KLArbreMainView.h"
+#include "Arbres/Arbre/Fenetres/KLArbreOverlayItem.h"
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreCentrageZoom.h"
+
+#include <QEasingCurve>
+#include <QGraphicsScene>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace
+{
+
+// One notch of a wheel (an angle of 120 eighths of a degree) is a delta of 10.
+constexpr double kAngleParUniteMolette = 12;
+
+} // namespace
+
+KLArbreScrollView::KLArbreScrollView(QWidget *parent)
+    : QGraphicsView(parent)
+    , m_scene(new QGraphicsScene(this))
+    , m_canvas(new KLArbreMainView)
+    , m_overlay(new KLArbreOverlayItem)
+{
+    setScene(m_scene);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setBackgroundBrush(palette().window());
+    m_scene->addItem(m_canvas);
+    m_scene->addItem(m_overlay);
+    m_canvas->setPos(KLArbreCentrageZoom::kMarge, KLArbreCentrageZoom::kMarge);
+    m_scene->setSceneRect(QRectF(0, 0, 1, 1));
+}
+
+KLArbreScrollView::~KLArbreScrollView()
+{
+    if (m_glide)
+        m_glide->stop();
+    clearCaseItems();
+}
+
+QPointF KLArbreScrollView::scrollPosition() const
+{
+    return visibleRect().topLeft();
+}
+
+// --- Canvas host ------------------------------------------------------------------------
+
+void KLArbreScrollView::setArbre(KLArbre *arbre)
+{
+    m_arbre = arbre;
+    m_canvas->setArbre(arbre);
+    if (!arbre)
+        clearCaseItems();
+}
+
+QRectF KLArbreScrollView::canvasFrame() const
+{
+    return QRectF(m_canvas->pos(), m_canvasSize);
+}
+
+void KLArbreScrollView::setCanvasSize(const QSizeF &size)
+{
+    m_canvasSize = size;
+    updateCanvasBounds();
+}
+
+void KLArbreScrollView::updateCanvasBounds()
+{
+    const double scale = m_canvasScale > 0 ? m_canvasScale : 1;
+    m_canvas->setTaille(m_canvasSize / scale);
+}
+
+QRectF KLArbreScrollView::workingAreaBounds() const
+{
+    return m_scene->sceneRect();
+}
+
+void KLArbreScrollView::setWorkingAreaSize(const QSizeF &size)
+{
+    const double zoom = m_zoom > 0 ? m_zoom : 1;
+    const QRectF bounds(0, 0, size.width() / zoom, size.height() / zoom);
+    m_scene->setSceneRect(bounds);
+    m_overlay->setRect(bounds);
+}
+
+QRectF KLArbreScrollView::visibleRect() const
+{
+    const double zoom = m_zoom > 0 ? m_zoom : 1;
+    return QRectF(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()) / zoom,
+        QSizeF(viewport()->size()) / zoom);
+}
+
+QSizeF KLArbreScrollView::visibleSize() const
+{
+    return QSizeF(viewport()->size());
+}
+
+void KLArbreScrollView::clearCaseItems()
+{
+    qDeleteAll(m_caseItems);
+    m_caseItems.clear();
+    m_cases.clear();
+}
+
+void KLArbreScrollView::setCasesShown(const QList<KLArbreCaseView *> &cases)
+{
+    clearCaseItems();
+    m_cases = cases;
+    m_caseItems.reserve(cases.size());
+    for (KLArbreCaseView *caseView : cases)
+        m_caseItems.append(new KLArbreCaseItem(caseView, m_canvas));
+}
+
+KLArbreCaseOverlay *KLArbreScrollView::installOverlay(KLArbre *)
+{
+    m_overlay->setRect(m_scene->sceneRect());
+    return nullptr;
+}
+
+void KLArbreScrollView::setNeedsDisplay()
+{
+    // A picture loaded while painting asks for a redisplay: the painting in
+    // progress already shows it.
+    if (m_canvas->isPainting())
+        return;
+    for (KLArbreCaseItem *item : std::as_const(m_caseItems))
+        item->refreshGeometry();
+    m_canvas->update();
+    viewport()->update();
+}
+
+void KLArbreScrollView::scrollToPoint(const QPointF &point)
+{
+    if (m_glide)
+        m_glide->stop();
+    horizontalScrollBar()->setValue(int(std::lround(point.x() * m_zoom)));
+    verticalScrollBar()->setValue(int(std::lround(point.y() * m_zoom)));
+}
+
+void KLArbreScrollView::glideToPoint(
+    const QPointF &point, double duration, const QPointF &c1, const QPointF &c2)
+{
+    if (m_glide)
+        m_glide->stop();
+    const int millisecondes = int(std::lround(std::max(0.0, duration * m_glideDurationScale) * 1000));
+    if (millisecondes <= 0) {
+        scrollToPoint(point);
+        return;
+    }
+    auto *glide = new QVariantAnimation(this);
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(c1, c2, QPointF(1, 1));
+    glide->setEasingCurve(curve);
+    glide->setDuration(millisecondes);
+    glide->setStartValue(scrollPosition());
+    glide->setEndValue(point);
+    connect(glide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        const QPointF p = value.toPointF();
+        horizontalScrollBar()->setValue(int(std::lround(p.x() * m_zoom)));
+        verticalScrollBar()->setValue(int(std::lround(p.y() * m_zoom)));
+    });
+    m_glide = glide;
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void KLArbreScrollView::setCanvasScale(double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    m_canvasScale = scale;
+    m_canvas->setScale(scale);
+    updateCanvasBounds();
+}
+
+void KLArbreScrollView::setWorkingAreaScale(double scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    m_zoom = scale;
+    setTransform(QTransform::fromScale(scale, scale));
+}
+
+void KLArbreScrollView::renderCanvas(QPainter &painter, const QRectF &target, const QRectF &source)
+{
+    const bool overlayVisible = m_overlay->isVisible();
+    m_overlay->setVisible(false);
+    m_canvas->setPrinting(true);
+    m_scene->render(&painter, target, m_canvas->mapRectToScene(source), Qt::IgnoreAspectRatio);
+    m_canvas->setPrinting(false);
+    m_overlay->setVisible(overlayVisible);
+}
+
+void KLArbreScrollView::invalidateOverlay()
+{
+    m_overlay->setRect(QRectF());
+}
+
+void KLArbreScrollView::invalidateCanvas()
+{
+    clearCaseItems();
+    m_canvas->invalidate();
+}
+
+// --- Events ------------------------------------------------------------------------------
+
+void KLArbreScrollView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_arbre && m_arbre->centrageZoom())
+        m_arbre->centrageZoom()->scrollViewFrameChanged();
+}
+
+void KLArbreScrollView::wheelEvent(QWheelEvent *event)
+{
+    KLArbreCentrageZoom *zoom = m_arbre ? m_arbre->centrageZoom() : nullptr;
+    if (zoom && event->modifiers().testFlag(Qt::AltModifier)) {
+        // Some platforms turn the wheel sideways while Alt is held.
+        const QPoint angle = event->angleDelta();
+        const double delta = (angle.y() != 0 ? angle.y() : angle.x()) / kAngleParUniteMolette;
+        if (delta != 0) {
+            zoom->scale_ScrollWheel(event->position(), delta, event->modifiers());
+            event->accept();
+            return;
+        }
+    }
+    QGraphicsView::wheelEvent(event);
+}
