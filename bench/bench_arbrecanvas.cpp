@@ -29,13 +29,15 @@ namespace
 {
 
 // Gives the tree's own print settings a printable page of that size in
-// points, without margins.
+// points, without margins, on one page.
 void setPrintablePage(KLArbre &tree, const QSizeF &size)
 {
     tree.infos().setPrintInfos(
         QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
             QPageLayout::Portrait, QMarginsF()));
     tree.impression()->loadPrintInfo();
+    // One page, until the test asks for more.
+    tree.impression()->setNbPagesImpression(QSize(1, 1));
 }
 
 constexpr int kColonnes = 40;

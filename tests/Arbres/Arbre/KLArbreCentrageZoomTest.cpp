@@ -296,10 +296,10 @@ TEST(KLArbreImpressionPages, PagesRunRowByRowInCanvasCoordinates)
     // With overlap each page is 15 points larger and starts where it would.
     tree.infos().setImpressionAvecRecouvrement(true);
     EXPECT_EQ(tree.impression()->pageRectForPrinterAtIndex(4), QRectF(500, 500, 515, 515));
-    // A print factor of 0 divides by nothing.
+    // A print factor of 0 divides by nothing: there is no page to print.
     tree.infos().setFacteurImpression(0);
     tree.infos().setImpressionAvecRecouvrement(false);
-    EXPECT_EQ(tree.impression()->pageRectForPrinterAtIndex(1), QRectF(0, 0, 500, 500));
+    EXPECT_EQ(tree.impression()->pageRectForPrinterAtIndex(1), QRectF());
 }
 
 } // namespace
