@@ -30,6 +30,9 @@ public:
     virtual void setCanvasSize(const QSizeF &size) = 0;
     // The bounds of the working area.
     virtual QRectF workingAreaBounds() const = 0;
+    // The part of the working area the scroll view shows; empty where
+    // nothing is shown.
+    virtual QRectF visibleRect() const { return {}; }
 
     // --- Boxes shown -------------------------------------------------------------
     // The boxes the canvas shows as its own children, in order.
