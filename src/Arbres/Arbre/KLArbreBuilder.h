@@ -119,6 +119,8 @@ private:
         const KLArbreCaseIndividuView *pere, const KLArbreCaseIndividuView *mere);
     // The least row coordinate of a box: the margin for the first box of a
     // row, else clear of the box before it (rotated edge when asked).
+    // Pushes a box clear of the box before it in its row.
+    void pousserApres(const KLArbreCaseIndividuView *before, KLArbreCaseIndividuView *box) const;
     double debutMinimal(
         const KLArbreGeneration *row, const KLArbreCaseIndividuView *caseView, bool rotation) const;
 

@@ -10,6 +10,8 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace
@@ -143,19 +145,45 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
     if (n < 2 || !racine || racine->arrayCases().isEmpty())
         return;
     const bool vertical = isVertical();
+    // Moving a child moves every box after it in its row and all their
+    // descendants. Both are deferred, so that a row is walked once per
+    // level: the boxes of the children's row past `applied` owe the running
+    // shift `pending`, and a moved box owes its move to its descendants
+    // (`owed`), which are paid row by row once every level is centred. The
+    // rows the centring reads at a level owe nothing from earlier levels.
+    QHash<const KLArbreCaseIndividuView *, double> owed;
+    const auto shift = [&](KLArbreCaseIndividuView *box, double d) {
+        moveAlong(box, vertical, d);
+        if (!box->casesEnfants().isEmpty())
+            owed[box] += d;
+    };
     for (qint64 k = 2 - n; k <= 0; ++k) {
         KLArbreGeneration *rowP = generation(k);
         KLArbreGeneration *rowC = generation(k - 1);
         if (!rowP || !rowC)
             continue;
         const auto parents = rowP->arrayCases();
+        const auto enfantsRow = rowC->arrayCases();
+        qsizetype applied = 0;
+        double pending = 0;
+        // What a child box at an index still owes of the running shift.
+        const auto current = [&](qsizetype index) { return index >= applied ? pending : 0.0; };
         for (qsizetype ip = 0; ip < parents.size(); ++ip) {
             KLArbreCaseIndividuView *p = parents.at(ip).get();
+            // A parent moved right pushes the boxes after it in its row:
+            // each is pushed when it is reached, clear of the box before it
+            // as that box stands then.
+            if (ip > 0)
+                pousserApres(parents.at(ip - 1).get(), p);
             const auto &enfants = p->casesEnfants();
             if (enfants.isEmpty() || !enfants.first() || !enfants.last())
                 continue;
             KLArbreCaseIndividuView *f = enfants.first();
             KLArbreCaseIndividuView *t = enfants.last();
+            const qsizetype fi = rowC->indexOfCase(f);
+            const qsizetype ti = rowC->indexOfCase(t);
+            const double decalageF = fi >= 0 ? current(fi) : 0.0;
+            const double decalageT = ti >= 0 ? current(ti) : 0.0;
             const QRectF pf = p->tempFrame();
             const QRectF cf = f->tempFrame();
             const double milieu = coord(pf, vertical) + longueur(pf, vertical) / 2;
@@ -163,21 +191,52 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
             if (enfants.size() == 1) {
                 target = milieu - longueur(cf, vertical) / 2;
             } else {
-                const double finF = vertical ? f->tempMaxXAvecRotationEtTailleRelative() : cf.bottom();
-                target = milieu - (debut(t, vertical) - finF) / 2 - longueur(cf, vertical);
+                const double finF
+                    = (vertical ? f->tempMaxXAvecRotationEtTailleRelative() : cf.bottom()) + decalageF;
+                target = milieu - (debut(t, vertical) + decalageT - finF) / 2 - longueur(cf, vertical);
             }
-            const double d = target - coord(cf, vertical);
+            const double d = target - (coord(cf, vertical) + decalageF);
             if (d > 1) {
-                const qsizetype from = rowC->indexOfCase(f);
-                if (from < 0)
+                if (fi < 0)
                     continue;
-                const auto enfantsRow = rowC->arrayCases();
-                for (qsizetype ic = from; ic < enfantsRow.size(); ++ic)
-                    decaleDescendanceForCaseDESC(enfantsRow.at(ic).get(), k - 1, true, d);
+                if (fi < applied) {
+                    // Boxes already paid up: they move at once.
+                    for (qsizetype ic = fi; ic < applied; ++ic)
+                        shift(enfantsRow.at(ic).get(), d);
+                } else {
+                    // Pay the boxes before f what they owe; from f on the
+                    // running shift grows.
+                    if (pending != 0) {
+                        for (qsizetype ic = applied; ic < fi; ++ic)
+                            shift(enfantsRow.at(ic).get(), pending);
+                    }
+                    applied = fi;
+                }
+                pending += d;
             } else if (d < -1) {
                 moveAlong(p, vertical, -d);
-                if (ip + 1 < parents.size())
-                    checkPositionNoRecursifFromIndexDESC(ip + 1, rowP);
+            }
+        }
+        if (pending != 0) {
+            for (qsizetype ic = applied; ic < enfantsRow.size(); ++ic)
+                shift(enfantsRow.at(ic).get(), pending);
+        }
+    }
+    if (owed.isEmpty())
+        return;
+    // The descendants' moves, from the root's row down.
+    for (qint64 k = 0; k >= 1 - n; --k) {
+        KLArbreGeneration *row = generation(k);
+        if (!row)
+            continue;
+        for (const auto &box : row->arrayCases()) {
+            const auto found = owed.constFind(box.get());
+            if (found == owed.constEnd() || found.value() == 0)
+                continue;
+            const double d = found.value();
+            for (KLArbreCaseIndividuView *enfant : box->casesEnfants()) {
+                if (enfant && enfant != box.get())
+                    shift(enfant, d);
             }
         }
     }
@@ -223,6 +282,22 @@ void KLArbreBuilder::checkPositionNoRecursifFromIndexDESC(qsizetype index, KLArb
         // The next box keeps clear of this one whether it moved or not.
         e = std::max(e, fin(box, vertical) + s);
     }
+}
+
+void KLArbreBuilder::pousserApres(const KLArbreCaseIndividuView *before, KLArbreCaseIndividuView *box) const
+{
+    const bool vertical = isVertical();
+    const QRectF fb = before->tempFrame();
+    const double e = vertical ? fb.x() + fb.width() + espaceCases() + before->offsetLargeurAvecRotation() / 2
+                              : fb.bottom() + espaceCases();
+    QRectF frame = box->tempFrame();
+    if (coord(frame, vertical) >= e)
+        return;
+    if (vertical)
+        frame.moveLeft(e + box->offsetLargeurAvecRotation() / 2);
+    else
+        frame.moveTop(e);
+    box->setTempFrame(frame);
 }
 
 void KLArbreBuilder::passeRecentrageEnfantsPerdusDESC()
