@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -147,43 +148,67 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
     const bool vertical = isVertical();
     // Moving a child moves every box after it in its row and all their
     // descendants. Both are deferred, so that a row is walked once per
-    // level: the boxes of the children's row past `applied` owe the running
-    // shift `pending`, and a moved box owes its move to its descendants
-    // (`owed`), which are paid row by row once every level is centred. The
-    // rows the centring reads at a level owe nothing from earlier levels.
+    // level: the moves of the children's row are kept as shifts from an
+    // index on (a Fenwick tree answers what a box owes so far), and a moved
+    // box owes its move to its descendants (`owed`), which are paid row by
+    // row once every level is centred. The rows the centring reads at a
+    // level owe nothing from earlier levels.
     QHash<const KLArbreCaseIndividuView *, double> owed;
+    owed.reserve(m_arbre->arrCasesIndi().size());
     const auto shift = [&](KLArbreCaseIndividuView *box, double d) {
         moveAlong(box, vertical, d);
         if (!box->casesEnfants().isEmpty())
             owed[box] += d;
     };
+    std::vector<double> fenwick;
     for (qint64 k = 2 - n; k <= 0; ++k) {
         KLArbreGeneration *rowP = generation(k);
         KLArbreGeneration *rowC = generation(k - 1);
         if (!rowP || !rowC)
             continue;
-        const auto parents = rowP->arrayCases();
-        const auto enfantsRow = rowC->arrayCases();
-        qsizetype applied = 0;
-        double pending = 0;
-        // What a child box at an index still owes of the running shift.
-        const auto current = [&](qsizetype index) { return index >= applied ? pending : 0.0; };
-        for (qsizetype ip = 0; ip < parents.size(); ++ip) {
-            KLArbreCaseIndividuView *p = parents.at(ip).get();
+        const auto &parents = rowP->arrayCases();
+        const auto &enfantsRow = rowC->arrayCases();
+        const qsizetype size = enfantsRow.size();
+        fenwick.assign(static_cast<size_t>(size) + 1, 0.0);
+        bool moved = false;
+        const auto owes = [&](qsizetype index) {
+            double sum = 0;
+            for (qsizetype i = index + 1; i > 0; i -= i & -i)
+                sum += fenwick[static_cast<size_t>(i)];
+            return sum;
+        };
+        const auto moveFrom = [&](qsizetype index, double d) {
+            for (qsizetype i = index + 1; i <= size; i += i & -i)
+                fenwick[static_cast<size_t>(i)] += d;
+            moved = true;
+        };
+        // Children follow their parents' order in a row as the loader makes
+        // it: where a parent's first child lies is guessed from the last
+        // one of the parent before, and looked up when the guess fails.
+        qsizetype suivant = 0;
+        const auto indexIn = [&](const KLArbreCaseIndividuView *box, qsizetype guess) {
+            if (guess >= 0 && guess < size && enfantsRow.at(guess).get() == box)
+                return guess;
+            return rowC->indexOfCase(box);
+        };
+        KLArbreCaseIndividuView *before = nullptr;
+        for (const auto &parent : parents) {
+            KLArbreCaseIndividuView *p = parent.get();
             // A parent moved right pushes the boxes after it in its row:
             // each is pushed when it is reached, clear of the box before it
             // as that box stands then.
-            if (ip > 0)
-                pousserApres(parents.at(ip - 1).get(), p);
+            if (before)
+                pousserApres(before, p);
+            before = p;
             const auto &enfants = p->casesEnfants();
             if (enfants.isEmpty() || !enfants.first() || !enfants.last())
                 continue;
             KLArbreCaseIndividuView *f = enfants.first();
             KLArbreCaseIndividuView *t = enfants.last();
-            const qsizetype fi = rowC->indexOfCase(f);
-            const qsizetype ti = rowC->indexOfCase(t);
-            const double decalageF = fi >= 0 ? current(fi) : 0.0;
-            const double decalageT = ti >= 0 ? current(ti) : 0.0;
+            const qsizetype fi = indexIn(f, suivant);
+            const qsizetype ti = enfants.size() == 1 ? fi : indexIn(t, fi + enfants.size() - 1);
+            suivant = (ti >= 0 ? ti : fi) + 1;
+            const double decalageF = fi >= 0 && moved ? owes(fi) : 0.0;
             const QRectF pf = p->tempFrame();
             const QRectF cf = f->tempFrame();
             const double milieu = coord(pf, vertical) + longueur(pf, vertical) / 2;
@@ -191,35 +216,25 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
             if (enfants.size() == 1) {
                 target = milieu - longueur(cf, vertical) / 2;
             } else {
+                const double decalageT = ti >= 0 && moved ? owes(ti) : 0.0;
                 const double finF
                     = (vertical ? f->tempMaxXAvecRotationEtTailleRelative() : cf.bottom()) + decalageF;
                 target = milieu - (debut(t, vertical) + decalageT - finF) / 2 - longueur(cf, vertical);
             }
             const double d = target - (coord(cf, vertical) + decalageF);
             if (d > 1) {
-                if (fi < 0)
-                    continue;
-                if (fi < applied) {
-                    // Boxes already paid up: they move at once.
-                    for (qsizetype ic = fi; ic < applied; ++ic)
-                        shift(enfantsRow.at(ic).get(), d);
-                } else {
-                    // Pay the boxes before f what they owe; from f on the
-                    // running shift grows.
-                    if (pending != 0) {
-                        for (qsizetype ic = applied; ic < fi; ++ic)
-                            shift(enfantsRow.at(ic).get(), pending);
-                    }
-                    applied = fi;
-                }
-                pending += d;
+                if (fi >= 0)
+                    moveFrom(fi, d);
             } else if (d < -1) {
                 moveAlong(p, vertical, -d);
             }
         }
-        if (pending != 0) {
-            for (qsizetype ic = applied; ic < enfantsRow.size(); ++ic)
-                shift(enfantsRow.at(ic).get(), pending);
+        if (moved) {
+            for (qsizetype ic = 0; ic < size; ++ic) {
+                const double sum = owes(ic);
+                if (sum != 0)
+                    shift(enfantsRow.at(ic).get(), sum);
+            }
         }
     }
     if (owed.isEmpty())
