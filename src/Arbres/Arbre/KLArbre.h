@@ -73,6 +73,12 @@ public:
     // margins of kMargePapier when asked.
     static QRectF rectangleArbrePourFormatPapier(int format, int orientation, bool withMarges);
 
+    // A new tree of the class of the options' kind: 0 the unlimited
+    // ascendancy, 17 the grouped descendancy, 6 the mixed tree; none for
+    // any other kind.
+    static std::unique_ptr<KLArbre> arbreForType(
+        KLArbreProtocol *controller, KLArbreCanvasHost *vueArbre, const KLArbreInfo &infos);
+
     // The tree of a controller (not owned, may be nullptr) on a canvas (not
     // owned, may be nullptr until setVueArbre) with its options.
     KLArbre(KLArbreProtocol *controller, KLArbreCanvasHost *vueArbre, const KLArbreInfo &infos);

@@ -60,6 +60,13 @@ KLArbreCaseIndividuView *KLArbreGeneration::caseMereWithEnfantId(qint64 enfantID
 
 qsizetype KLArbreGeneration::indexOfCase(const KLArbreCaseIndividuView *box) const
 {
+    // The index recorded under the box's identifier answers at once when it
+    // still points at the box; otherwise the row is walked.
+    if (box) {
+        const auto found = m_dicIndexesCasesById.constFind(box->caseID());
+        if (found != m_dicIndexesCasesById.constEnd() && caseAtIndex(found.value()) == box)
+            return found.value();
+    }
     for (qsizetype i = 0; i < m_arrayCases.size(); ++i)
         if (m_arrayCases.at(i).get() == box)
             return i;

@@ -1,0 +1,67 @@
+#include "Arbres/Arbre/KLArbreAscendance.h"
+
+#include "Arbres/Arbre/KLArbreBuilder.h"
+#include "Arbres/Arbre/KLArbreCanvasHost.h"
+#include "Arbres/Arbre/KLArbreCentrageZoom.h"
+#include "Arbres/Arbre/KLArbreIndisLoader.h"
+
+void KLArbreAscendance::loadCasesIndividus()
+{
+    if (indisLoader())
+        indisLoader()->loadCasesIndividusAscendance();
+}
+
+void KLArbreAscendanceComplet::loadCasesIndividus()
+{
+    KLArbreAscendance::loadCasesIndividus();
+    if (builder())
+        builder()->creationCasesTraitsAscendance(true);
+}
+
+void KLArbreAscendanceComplet::construireArbre()
+{
+    if (builder())
+        builder()->construireArbreAscendance();
+    KLArbre::construireArbre();
+}
+
+QPointF KLArbreAscendanceComplet::centreApresCroissance(
+    const QPointF &ancienCentre, const QSizeF &avant, const QSizeF &apres)
+{
+    return { ancienCentre.x() - avant.width() + apres.width(),
+        ancienCentre.y() - avant.height() + apres.height() };
+}
+
+void KLArbreAscendanceComplet::construireArbreApresChangement(const QVariantList &changes)
+{
+    const QRectF visible = rectangleVisible();
+    const QPointF centre = visible.topLeft() + QPointF(visible.width() / 2, visible.height() / 2);
+    const QSizeF avant = frame100PerCent().size();
+
+    const QList<KLArbreCaseIndividuView *> cases = KLArbreBuilder::casesFromChangements(changes);
+    if (builder())
+        builder()->construireArbreAscendanceApresChangement(&cases);
+    KLArbre::construireArbreApresChangement({});
+
+    const QRectF canvas = vueArbre() ? vueArbre()->canvasFrame() : QRectF();
+    if (canvas == QRectF()) {
+        if (centrageZoom())
+            centrageZoom()->scaleReload();
+    } else {
+        zoomByFactorAndCentrePoint(1.0, centreApresCroissance(centre, avant, frame100PerCent().size()));
+    }
+}
+
+QRectF KLArbreAscendanceComplet::rectangleVisible() const
+{
+    return vueArbre() ? vueArbre()->visibleRect() : QRectF();
+}
+
+void KLArbreAscendanceComplet::zoomByFactorAndCentrePoint(double facteur, const QPointF &centre)
+{
+    Q_UNUSED(facteur);
+    Q_UNUSED(centre);
+    // The zoom keeps its scale (a factor of 1) and applies it again.
+    if (centrageZoom())
+        centrageZoom()->scaleReload();
+}
