@@ -146,10 +146,16 @@ void floorPainter(benchmark::State &state)
             QPainter painter(&image);
             const double scale = image.width() / c.size.width();
             painter.scale(scale, scale);
+            // The same elbows the links draw: down from the parent, across
+            // at the centre's height, down to the child.
             for (const auto &trait : c.tree->arrCasesTrait()) {
-                const auto [a, b] = trait->extremites();
+                const auto points = trait->linkPoints();
+                if (!points)
+                    continue;
+                const QPointF elbow[4] = { points->debut, QPointF(points->debut.x(), points->centre.y()),
+                    QPointF(points->fin.x(), points->centre.y()), points->fin };
                 painter.setPen(QPen(Qt::black, 1));
-                painter.drawLine(a, b);
+                painter.drawPolyline(elbow, 4);
             }
             QFont font(QStringLiteral("DejaVu Sans"));
             font.setPointSizeF(10);

@@ -1,21 +1,25 @@
-// The printing of a tree: a chart of 2,000 boxes (40 across, 50 down, each
-// a framed rectangle with a name and a link to a box of the row above)
-// printed onto 20 A4 pages of a PDF file through the tree's printing object,
-// which asks the canvas to render each page's part of the chart, against
-// drawing the same rectangles, lines and names straight into the same PDF
-// pages, page by page, with the same transforms and the same culling.
-//
-// No tree canvas is built in this benchmark: the chart is drawn by a small
-// canvas host of its own that paints the boxes' frames, links and names.
+// The printing of a tree: a chart of 2,000 person boxes (40 across, 50 down,
+// each with a name and a link to a box of the row above) printed onto 20 A4
+// pages of a PDF file through the tree's printing object, which has the
+// tree's own canvas (its scroll view's scene: canvas, box items, links)
+// render each page's part of the chart, against drawing the same rectangles,
+// elbow lines and names straight into the same PDF pages, page by page, with
+// the same transforms and the same culling.
 #include "support/KLBenchEnvironment.h"
+#include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
 
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
-#include "Arbres/Arbre/KLArbreCanvasHost.h"
+#include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreImpression.h"
+#include "Arbres/Arbre/KLArbrePrintInfo.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTraitView.h"
+#include "Database/Objets DB/KLIndividuArbre.h"
+#include "Database/Objets DB/KLNom.h"
 
-#include <QGuiApplication>
-#include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -29,55 +33,79 @@ namespace
 
 constexpr int kColonnes = 40;
 constexpr int kLignes = 50;
+constexpr double kLargeur = 110;
+constexpr double kHauteur = 50;
 constexpr double kPasX = 130;
 constexpr double kPasY = 120;
 constexpr double kFacteur = 0.537;
 constexpr int kPages = 20;
+const QColor kFond(250, 240, 200);
 
-struct Boite {
-    QRectF rect;
-    QString nom;
-    QLineF lien;
-};
-
-const std::vector<Boite> &chart()
-{
-    static const std::vector<Boite> boites = [] {
-        std::vector<Boite> list;
-        list.reserve(kColonnes * kLignes);
-        for (int r = 0; r < kLignes; ++r) {
-            for (int c = 0; c < kColonnes; ++c) {
-                const QRectF rect(c * kPasX + 10, r * kPasY + 10, 110, 50);
-                QLineF lien;
-                if (r > 0) {
-                    const QRectF parent((c / 2) * kPasX + 10, (r - 1) * kPasY + 10, 110, 50);
-                    lien = QLineF(QPointF(rect.center().x(), rect.top()),
-                        QPointF(parent.center().x(), parent.bottom()));
+struct Fixture {
+    Fixture()
+    {
+        KLArbreInfo infos;
+        infos.setTypeArbre(KLArbre::kTypeAscendanceComplet);
+        infos.setFacteurImpression(kFacteur);
+        // Boxes and links only: no frame or background round the chart.
+        infos.setArbreHasCadre(false);
+        infos.setArbreHasFond(false);
+        infos.setImpressionAvecRecouvrement(false);
+        infos.setPrintInfos(KLArbrePrintInfo::defaultPrintInfo().layout);
+        tree = std::make_unique<KLArbre>(nullptr, nullptr, infos);
+        tree->setVueArbre(&view);
+        auto look = std::make_shared<KLArbreCaseApparence>();
+        look->setTypeFond(KLArbreCaseApparence::kTypeFondCouleur);
+        look->setCouleurFond(kFond);
+        QList<KLArbreCaseView *> shown;
+        for (int row = 0; row < kLignes; ++row) {
+            for (int col = 0; col < kColonnes; ++col) {
+                const QRectF frame(col * kPasX + 10, row * kPasY + 10, kLargeur, kHauteur);
+                auto box = std::make_shared<KLArbreCaseIndividuView>(frame, tree.get());
+                box->setFrame(frame);
+                box->setApparence(look);
+                auto person = std::make_shared<KLIndividuArbre>();
+                KLNom nom;
+                nom.setNom(QStringLiteral("DUPONT"));
+                person->setNomArbre(nom);
+                person->setPrenoms(QStringLiteral("Jean %1").arg(row * kColonnes + col + 1));
+                box->setMainIndi(person);
+                tree->addCaseIndi(box);
+                boxes.append(box);
+                shown.append(box.get());
+                if (row > 0) {
+                    auto trait = std::make_shared<KLArbreTraitView>();
+                    trait->setCaseProprietaire(box.get());
+                    trait->setCaseDestination(boxes[(row - 1) * kColonnes + col / 2].get());
+                    trait->needsUpdateRect();
+                    tree->addCaseTrait(trait);
                 }
-                list.push_back({ rect, QStringLiteral("DUPONT Jean %1").arg(r * kColonnes + c + 1), lien });
             }
         }
-        return list;
-    }();
-    return boites;
-}
-
-// Draws the boxes and links that meet a part of the chart.
-void drawChart(QPainter &painter, const QRectF &source)
-{
-    painter.setPen(QPen(Qt::black, 1));
-    QFont font = painter.font();
-    font.setPointSizeF(9);
-    painter.setFont(font);
-    for (const Boite &b : chart()) {
-        if (!b.lien.isNull()
-            && QRectF(b.lien.p1(), b.lien.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(source))
-            painter.drawLine(b.lien);
-        if (!b.rect.intersects(source))
-            continue;
-        painter.drawRect(b.rect);
-        painter.drawText(b.rect, Qt::AlignCenter, b.nom);
+        view.setCasesShown(shown);
+        tree->setFrame100PerCent(QRectF(0, 0, kColonnes * kPasX, kLignes * kPasY));
+        tree->impression()->calculeNombreDePagesNecessaire();
+        const QSize grid = tree->impression()->nbPagesImpression();
+        if (grid.width() * grid.height() != kPages)
+            klBenchFail(QStringLiteral("the chart is not on 20 pages"));
+        tree->setIsLoaded(true);
+        tree->centrageZoom()->scale_Reset();
+        for (const auto &box : boxes)
+            names.append(box->strLigneNom());
     }
+    ~Fixture() { tree->invalidate(); }
+
+    KLArbreScrollView view;
+    std::unique_ptr<KLArbre> tree;
+    QList<std::shared_ptr<KLArbreCaseIndividuView>> boxes;
+    QStringList names;
+    QTemporaryDir dir;
+};
+
+Fixture &fixture()
+{
+    static Fixture *f = new Fixture;
+    return *f;
 }
 
 // Maps a part of the chart onto a target rectangle, clipped to it.
@@ -89,63 +117,36 @@ void mapSource(QPainter &painter, const QRectF &target, const QRectF &source)
     painter.translate(-source.topLeft());
 }
 
-class BenchCanvas : public KLArbreCanvasHost
+// Draws the boxes and links that meet a part of the chart.
+void drawChart(QPainter &painter, const QRectF &source)
 {
-public:
-    void setArbre(KLArbre *) override { }
-    bool isInScrollView() const override { return true; }
-    QRectF canvasFrame() const override { return frame; }
-    void setCanvasSize(const QSizeF &size) override { frame.setSize(size); }
-    QRectF workingAreaBounds() const override { return frame; }
-    QList<KLArbreCaseView *> casesShown() const override { return {}; }
-    void setCasesShown(const QList<KLArbreCaseView *> &) override { }
-    KLArbreCaseOverlay *installOverlay(KLArbre *) override { return nullptr; }
-    void setNeedsDisplay() override { }
-    void scrollToPoint(const QPointF &) override { }
-    void setCanvasScale(double) override { }
-    void setWorkingAreaScale(double) override { }
-    void renderCanvas(QPainter &painter, const QRectF &target, const QRectF &source) override
-    {
-        painter.save();
-        mapSource(painter, target, source);
-        drawChart(painter, source);
-        painter.restore();
+    Fixture &f = fixture();
+    painter.setPen(QPen(Qt::black, 1));
+    for (const auto &trait : f.tree->arrCasesTrait()) {
+        if (!trait->frame().adjusted(-1, -1, 1, 1).intersects(source))
+            continue;
+        const auto points = trait->linkPoints();
+        if (!points)
+            continue;
+        const QPointF elbow[4] = { points->debut, QPointF(points->debut.x(), points->centre.y()),
+            QPointF(points->fin.x(), points->centre.y()), points->fin };
+        painter.drawPolyline(elbow, 4);
     }
-    void invalidateOverlay() override { }
-    void invalidateCanvas() override { }
-
-    QRectF frame;
-};
-
-struct Fixture {
-    Fixture()
-    {
-        KLArbreInfo infos;
-        infos.setTypeArbre(KLArbre::kTypeAscendanceComplet);
-        infos.setFacteurImpression(kFacteur);
-        infos.setArbreHasCadre(false);
-        infos.setImpressionAvecRecouvrement(false);
-        infos.setPrintInfos(KLArbrePrintInfo::defaultPrintInfo().layout);
-        tree = std::make_unique<KLArbre>(nullptr, &canvas, infos);
-        tree->setFrame100PerCent(QRectF(0, 0, kColonnes * kPasX, kLignes * kPasY));
-        tree->impression()->calculeNombreDePagesNecessaire();
-        const QSize grid = tree->impression()->nbPagesImpression();
-        if (grid.width() * grid.height() != kPages)
-            klBenchFail(QStringLiteral("the chart is not on 20 pages"));
-        canvas.frame = QRectF(
-            QPointF(15, 15), tree->impression()->printedDocumentScreenSizeUsingFacteurImpression(false));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(10);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < f.boxes.size(); ++i) {
+        const QRectF box = f.boxes[i]->frame();
+        if (!box.intersects(source))
+            continue;
+        painter.setBrush(kFond);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(box);
+        painter.setPen(Qt::black);
+        const QString line
+            = painter.fontMetrics().elidedText(f.names[i], Qt::ElideRight, int(box.width() - 8));
+        painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, line);
     }
-    ~Fixture() { tree->invalidate(); }
-
-    BenchCanvas canvas;
-    std::unique_ptr<KLArbre> tree;
-    QTemporaryDir dir;
-};
-
-Fixture &fixture()
-{
-    static Fixture f;
-    return f;
 }
 
 void measurePrinting(benchmark::State &state)
@@ -200,13 +201,7 @@ void floorDirectDrawing(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    KLBenchEnvironment environment(
-        argc, argv, [](int &count, char **values) -> std::unique_ptr<QCoreApplication> {
-            return std::make_unique<QGuiApplication>(count, values);
-        });
-    chart();
+    KLBenchEnvironment environment(argc, argv, KLBenchProgram::application());
     fixture();
 
     KLBenchPair pair;
@@ -219,5 +214,7 @@ int main(int argc, char **argv)
     pair.iterations = 1;
     pair.unitsPerIteration = kPages;
     pair.unit = "/page";
-    return klBenchRun(argc, argv, { pair });
+    const int status = klBenchRun(argc, argv, { pair });
+    std::fflush(stdout);
+    return status;
 }

@@ -9,6 +9,7 @@
 #include <QEasingCurve>
 #include <QGraphicsScene>
 #include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -192,9 +193,38 @@ void KLArbreScrollView::renderCanvas(QPainter &painter, const QRectF &target, co
     const bool overlayVisible = m_overlay->isVisible();
     m_overlay->setVisible(false);
     m_canvas->setPrinting(true);
-    m_scene->render(&painter, target, m_canvas->mapRectToScene(source), Qt::IgnoreAspectRatio);
+    renderSceneRect(painter, target, m_canvas->mapRectToScene(source));
     m_canvas->setPrinting(false);
     m_overlay->setVisible(overlayVisible);
+}
+
+void KLArbreScrollView::renderSceneRect(
+    QPainter &painter, const QRectF &target, const QRectF &sceneSource) const
+{
+    if (target.isEmpty() || sceneSource.isEmpty())
+        return;
+    // QGraphicsScene::render draws the whole tree of items under each top
+    // item it finds, so that a page would draw every box of the chart; each
+    // item that meets the part is drawn here, bottom first, with its part.
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / sceneSource.width(), target.height() / sceneSource.height());
+    painter.translate(-sceneSource.topLeft());
+    const QList<QGraphicsItem *> items
+        = m_scene->items(sceneSource, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (!item->isVisible())
+            continue;
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->mapRectFromScene(sceneSource) & item->boundingRect();
+        option.rect = item->boundingRect().toAlignedRect();
+        painter.save();
+        painter.setTransform(item->sceneTransform(), true);
+        item->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    painter.restore();
 }
 
 void KLArbreScrollView::invalidateOverlay()

@@ -59,6 +59,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Draws the items that meet a rectangle of the scene into the target.
+    void renderSceneRect(QPainter &painter, const QRectF &target, const QRectF &sceneSource) const;
     void updateCanvasBounds();
     void clearCaseItems();
 
