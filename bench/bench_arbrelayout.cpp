@@ -42,12 +42,9 @@ struct Chart {
     qint64 boxes() const { return arbre->arrCasesIndi().size(); }
 };
 
-Chart load(bool ascendance)
+// An empty chart of the kind with the spacings of the measures.
+Chart makeChart(bool ascendance, KLArbreInfo infos)
 {
-    const Subjects &s = subjects();
-    document().setCentrePersonNavigation(&centre());
-    centre().id = ascendance ? s.deepest : s.ancestor;
-    KLArbreInfo infos = treeOptions(ascendance ? 0 : 17);
     infos.setMargeFenetre(kMarge);
     infos.setEspaceEntreCases(kEspaceCases);
     infos.setEspaceEntreGenerations(kEspaceGenerations);
@@ -57,6 +54,15 @@ Chart load(bool ascendance)
         chart.arbre = std::make_unique<KLArbreAscendanceComplet>(nullptr, nullptr, infos);
     else
         chart.arbre = std::make_unique<KLArbreDescendanceGroupe>(nullptr, nullptr, infos);
+    return chart;
+}
+
+Chart load(bool ascendance)
+{
+    const Subjects &s = subjects();
+    document().setCentrePersonNavigation(&centre());
+    centre().id = ascendance ? s.deepest : s.ancestor;
+    Chart chart = makeChart(ascendance, treeOptions(ascendance ? 0 : 17));
     const auto loaded = ascendance ? chart.arbre->indisLoader()->loadCasesIndividusAscendance()
                                    : chart.arbre->indisLoader()->loadCasesIndividusDescendance();
     if (!loaded.ok())
@@ -76,15 +82,7 @@ Chart generate(bool ascendance, qint64 nombre)
 {
     KLArbreInfo infos;
     infos.setTypeArbre(ascendance ? 0 : 17);
-    infos.setMargeFenetre(kMarge);
-    infos.setEspaceEntreCases(kEspaceCases);
-    infos.setEspaceEntreGenerations(kEspaceGenerations);
-    Chart chart;
-    chart.ascendance = ascendance;
-    if (ascendance)
-        chart.arbre = std::make_unique<KLArbreAscendanceComplet>(nullptr, nullptr, infos);
-    else
-        chart.arbre = std::make_unique<KLArbreDescendanceGroupe>(nullptr, nullptr, infos);
+    Chart chart = makeChart(ascendance, infos);
     KLArbre *arbre = chart.arbre.get();
     quint32 state = 12345;
     const auto random = [&state](quint32 bound) {
