@@ -3,8 +3,10 @@
 // generations, each laid out by the tree builder (rows sorted, boxes sized,
 // the first pass, the centring) against the plainest layout of the same
 // boxes: each row's boxes side by side, the rows one under the other. The
-// builder's growth is measured too: each chart against a chart of about
-// half its boxes (one generation less).
+// file's ascendancies are a few hundred boxes deep at most, so an
+// ascendancy of 10,000 boxes is generated too, through the tree's own
+// classes. The builder's growth is measured on generated charts: 10,000
+// boxes against 5,000 of the same shape.
 #include "support/KLBenchArbres.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchRunner.h"
@@ -40,15 +42,9 @@ struct Chart {
     qint64 boxes() const { return arbre->arrCasesIndi().size(); }
 };
 
-Chart load(bool ascendance, bool half)
+// An empty chart of the kind with the spacings of the measures.
+Chart makeChart(bool ascendance, KLArbreInfo infos)
 {
-    const Subjects &s = subjects();
-    document().setCentrePersonNavigation(&centre());
-    centre().id = ascendance ? s.deepest : s.ancestor;
-    KLArbreInfo infos = ascendance
-        ? treeOptions(0, half ? kAscendanceGenerations - 1 : kAscendanceGenerations)
-        : treeOptions(
-            17, kAscendanceGenerations, half ? s.descendanceGenerations - 1 : s.descendanceGenerations);
     infos.setMargeFenetre(kMarge);
     infos.setEspaceEntreCases(kEspaceCases);
     infos.setEspaceEntreGenerations(kEspaceGenerations);
@@ -58,22 +54,93 @@ Chart load(bool ascendance, bool half)
         chart.arbre = std::make_unique<KLArbreAscendanceComplet>(nullptr, nullptr, infos);
     else
         chart.arbre = std::make_unique<KLArbreDescendanceGroupe>(nullptr, nullptr, infos);
+    return chart;
+}
+
+Chart load(bool ascendance)
+{
+    const Subjects &s = subjects();
+    document().setCentrePersonNavigation(&centre());
+    centre().id = ascendance ? s.deepest : s.ancestor;
+    Chart chart = makeChart(ascendance, treeOptions(ascendance ? 0 : 17));
     const auto loaded = ascendance ? chart.arbre->indisLoader()->loadCasesIndividusAscendance()
                                    : chart.arbre->indisLoader()->loadCasesIndividusDescendance();
     if (!loaded.ok())
         klBenchFail(QStringLiteral("the load failed: ") + loaded.error().detail);
     document().setCentrePersonNavigation(nullptr);
-    std::fprintf(stderr, "%s%s: %lld boxes in %lld rows\n", ascendance ? "ascendancy" : "descendancy",
-        half ? " (one generation less)" : "", static_cast<long long>(chart.boxes()),
+    std::fprintf(stderr, "%s loaded: %lld boxes in %lld rows\n", ascendance ? "ascendancy" : "descendancy",
+        static_cast<long long>(chart.boxes()),
         static_cast<long long>(chart.arbre->arrayGenerations().size()));
     return chart;
 }
 
-Chart &chart(bool ascendance, bool half)
+// A chart of the given number of boxes made through the tree's classes:
+// an ascendancy whose parents are each known three times in four, or a
+// descendancy of 0 to 3 children a box (the first box of a row always has
+// one), the plain boxes sizing themselves.
+Chart generate(bool ascendance, qint64 nombre)
 {
-    static Chart charts[2][2]
-        = { { load(false, false), load(false, true) }, { load(true, false), load(true, true) } };
-    return charts[ascendance][half];
+    KLArbreInfo infos;
+    infos.setTypeArbre(ascendance ? 0 : 17);
+    Chart chart = makeChart(ascendance, infos);
+    KLArbre *arbre = chart.arbre.get();
+    quint32 state = 12345;
+    const auto random = [&state](quint32 bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % bound;
+    };
+    QList<std::shared_ptr<KLArbreGeneration>> rows;
+    const auto newBox = [&](qint64 id, qint64 g) {
+        auto box = std::make_shared<KLArbreCaseIndividuView>(QRectF(), arbre);
+        box->setCaseID(id);
+        box->setGeneration(g);
+        rows.last()->addCase(box);
+        arbre->addCaseIndi(box);
+        return box.get();
+    };
+    const auto newRow = [&](qint64 g) {
+        rows.append(std::make_shared<KLArbreGeneration>());
+        rows.last()->setNumGeneration(g);
+    };
+    newRow(0);
+    QList<KLArbreCaseIndividuView *> row { newBox(1, 0) };
+    qint64 count = 1;
+    qint64 nextId = -1;
+    for (qint64 g = 1; count < nombre && !row.isEmpty(); ++g) {
+        newRow(ascendance ? g : -g);
+        QList<KLArbreCaseIndividuView *> next;
+        for (KLArbreCaseIndividuView *box : std::as_const(row)) {
+            if (ascendance) {
+                for (const qint64 id : { 2 * box->caseID(), 2 * box->caseID() + 1 }) {
+                    if (count < nombre && random(4) < 3) {
+                        next << newBox(id, g);
+                        ++count;
+                    }
+                }
+            } else {
+                const quint32 enfants = box == row.first() ? 1 + random(3) : random(4);
+                for (quint32 i = 0; i < enfants && count < nombre; ++i) {
+                    KLArbreCaseIndividuView *child = newBox(nextId--, -g);
+                    box->addCaseEnfant(child);
+                    next << child;
+                    ++count;
+                }
+            }
+        }
+        row = next;
+    }
+    arbre->setArrayGenerations(rows);
+    std::fprintf(stderr, "%s generated: %lld boxes in %lld rows\n", ascendance ? "ascendancy" : "descendancy",
+        static_cast<long long>(chart.boxes()), static_cast<long long>(rows.size()));
+    return chart;
+}
+
+// The charts: [0] loaded, [1] generated of 10,000 boxes, [2] of 5,000.
+Chart &chart(bool ascendance, int which)
+{
+    static Chart charts[2][3] = { { load(false), generate(false, 10000), generate(false, 5000) },
+        { load(true), generate(true, 10000), generate(true, 5000) } };
+    return charts[ascendance][which];
 }
 
 void layOut(Chart &c)
@@ -84,9 +151,9 @@ void layOut(Chart &c)
         c.arbre->builder()->construireArbreDescendance();
 }
 
-void measureLayout(benchmark::State &state, bool ascendance, bool half)
+void measureLayout(benchmark::State &state, bool ascendance, int which)
 {
-    Chart &c = chart(ascendance, half);
+    Chart &c = chart(ascendance, which);
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
         layOut(c);
@@ -97,9 +164,9 @@ void measureLayout(benchmark::State &state, bool ascendance, bool half)
 
 // The floor: every row's boxes side by side from the margin, the rows one
 // under the other, each as high as its highest box.
-void floorLayout(benchmark::State &state, bool ascendance)
+void floorLayout(benchmark::State &state, bool ascendance, int which)
 {
-    Chart &c = chart(ascendance, false);
+    Chart &c = chart(ascendance, which);
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
         double y = kMarge;
@@ -127,39 +194,44 @@ int main(int argc, char **argv)
     KLBenchEnvironment environment(argc, argv);
     document();
     for (const bool ascendance : { false, true })
-        for (const bool half : { false, true })
-            chart(ascendance, half);
+        for (const int which : { 0, 1, 2 })
+            chart(ascendance, which);
 
     KLBenchPair descendance;
     descendance.title = "grouped descendancy of about 10,000 boxes laid out, 100k persons";
     descendance.floorTitle = "each row packed side by side, rows one under the other";
     descendance.goal = 20;
-    descendance.measure = [](benchmark::State &state) { measureLayout(state, false, false); };
-    descendance.floor = [](benchmark::State &state) { floorLayout(state, false); };
+    descendance.measure = [](benchmark::State &state) { measureLayout(state, false, 0); };
+    descendance.floor = [](benchmark::State &state) { floorLayout(state, false, 0); };
     descendance.unit = "/tree";
 
     KLBenchPair ascendance = descendance;
     ascendance.title = "ascendancy of 14 generations laid out, 100k persons";
-    ascendance.measure = [](benchmark::State &state) { measureLayout(state, true, false); };
-    ascendance.floor = [](benchmark::State &state) { floorLayout(state, true); };
+    ascendance.measure = [](benchmark::State &state) { measureLayout(state, true, 0); };
+    ascendance.floor = [](benchmark::State &state) { floorLayout(state, true, 0); };
+
+    KLBenchPair ascendanceGenerated = descendance;
+    ascendanceGenerated.title = "generated ascendancy of 10,000 boxes laid out";
+    ascendanceGenerated.measure = [](benchmark::State &state) { measureLayout(state, true, 1); };
+    ascendanceGenerated.floor = [](benchmark::State &state) { floorLayout(state, true, 1); };
 
     KLBenchPair descendanceGrowth = descendance;
-    descendanceGrowth.title = "grouped descendancy laid out, against one generation less";
-    descendanceGrowth.floorTitle = "the same layout of the smaller chart";
+    descendanceGrowth.title = "generated grouped descendancy of 10,000 boxes laid out";
+    descendanceGrowth.floorTitle = "the same layout of 5,000 boxes";
     descendanceGrowth.goal = 2.5;
-    descendanceGrowth.floor = [](benchmark::State &state) { measureLayout(state, false, true); };
+    descendanceGrowth.measure = [](benchmark::State &state) { measureLayout(state, false, 1); };
+    descendanceGrowth.floor = [](benchmark::State &state) { measureLayout(state, false, 2); };
 
-    KLBenchPair ascendanceGrowth = ascendance;
-    ascendanceGrowth.title = "ascendancy laid out, against one generation less";
-    ascendanceGrowth.floorTitle = "the same layout of the smaller chart";
-    ascendanceGrowth.goal = 2.5;
-    ascendanceGrowth.floor = [](benchmark::State &state) { measureLayout(state, true, true); };
+    KLBenchPair ascendanceGrowth = descendanceGrowth;
+    ascendanceGrowth.title = "generated ascendancy of 10,000 boxes laid out";
+    ascendanceGrowth.measure = [](benchmark::State &state) { measureLayout(state, true, 1); };
+    ascendanceGrowth.floor = [](benchmark::State &state) { measureLayout(state, true, 2); };
 
-    const int status
-        = klBenchRun(argc, argv, { descendance, ascendance, descendanceGrowth, ascendanceGrowth });
+    const int status = klBenchRun(
+        argc, argv, { descendance, ascendance, ascendanceGenerated, descendanceGrowth, ascendanceGrowth });
     for (const bool a : { false, true })
-        for (const bool h : { false, true })
-            chart(a, h).arbre->invalidate();
+        for (const int which : { 0, 1, 2 })
+            chart(a, which).arbre->invalidate();
     std::fprintf(stderr, "%lld\n", static_cast<long long>(s_seen % 10));
     return status;
 }

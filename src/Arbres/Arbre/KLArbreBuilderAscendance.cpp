@@ -9,9 +9,8 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -271,29 +270,26 @@ void KLArbreBuilder::decaleAscendanceForCaseASC(qint64 caseID, bool decaleX, qin
     const double dx = alongX ? decalage : 0;
     const double dy = alongX ? 0 : decalage;
     const qint64 n = nombreGenerations();
-    QList<qint64> ids { caseID };
-    for (qint64 k = g; k < n && !ids.isEmpty(); ++k) {
-        KLArbreGeneration *row = generation(k);
-        if (!row)
-            break;
-        KLArbreGeneration *next = generation(k + 1);
-        QList<qint64> suivants;
-        for (const qint64 j : std::as_const(ids)) {
-            KLArbreCaseIndividuView *box = row->caseByID(j);
-            if (!box)
-                continue;
+    KLArbreGeneration *row = g < n ? generation(g) : nullptr;
+    KLArbreCaseIndividuView *first = row ? row->caseByID(caseID) : nullptr;
+    if (!first)
+        return;
+    // The boxes of the ascendancy row by row, each found once.
+    std::vector<KLArbreCaseIndividuView *> current { first };
+    std::vector<KLArbreCaseIndividuView *> suivants;
+    for (qint64 k = g; k < n && !current.empty(); ++k) {
+        KLArbreGeneration *next = k + 1 < n ? generation(k + 1) : nullptr;
+        suivants.clear();
+        for (KLArbreCaseIndividuView *box : current) {
             moveBy(box, dx, dy);
             if (!next)
                 continue;
-            qint64 pere = 0;
-            if (__builtin_mul_overflow(j, qint64(2), &pere) || pere == std::numeric_limits<qint64>::max())
-                continue;
-            if (next->caseByID(pere))
-                suivants.append(pere);
-            if (next->caseByID(pere + 1))
-                suivants.append(pere + 1);
+            if (KLArbreCaseIndividuView *pere = next->casePereWithEnfantId(box->caseID()))
+                suivants.push_back(pere);
+            if (KLArbreCaseIndividuView *mere = next->caseMereWithEnfantId(box->caseID()))
+                suivants.push_back(mere);
         }
-        ids = std::move(suivants);
+        std::swap(current, suivants);
     }
 }
 

@@ -150,16 +150,25 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
     // descendants. Both are deferred, so that a row is walked once per
     // level: the moves of the children's row are kept as shifts from an
     // index on (a Fenwick tree answers what a box owes so far), and a moved
-    // box owes its move to its descendants (`owed`), which are paid row by
-    // row once every level is centred. The rows the centring reads at a
-    // level owe nothing from earlier levels.
-    QHash<const KLArbreCaseIndividuView *, double> owed;
-    owed.reserve(m_arbre->arrCasesIndi().size());
-    const auto shift = [&](KLArbreCaseIndividuView *box, double d) {
-        moveAlong(box, vertical, d);
-        if (!box->casesEnfants().isEmpty())
-            owed[box] += d;
+    // box owes its move to its descendants (`owed`, by row and position),
+    // which are paid row by row once every level is centred. The rows the
+    // centring reads at a level owe nothing from earlier levels.
+    std::vector<std::vector<double>> owed(static_cast<size_t>(n) + 1);
+    bool owes = false;
+    const auto owedOf = [&](qint64 numero, qsizetype index, qsizetype size) -> double & {
+        std::vector<double> &row = owed[static_cast<size_t>(std::min<qint64>(-numero, n))];
+        if (row.size() < static_cast<size_t>(size))
+            row.resize(static_cast<size_t>(size), 0.0);
+        return row[static_cast<size_t>(index)];
     };
+    // Where a box lies in a row: guessed from the order of the row, looked
+    // up when the guess fails.
+    const auto indexIn
+        = [](const KLArbreGeneration *row, const KLArbreCaseIndividuView *box, qsizetype guess) {
+              if (guess >= 0 && guess < row->arrayCases().size() && row->arrayCases().at(guess).get() == box)
+                  return guess;
+              return row->indexOfCase(box);
+          };
     std::vector<double> fenwick;
     for (qint64 k = 2 - n; k <= 0; ++k) {
         KLArbreGeneration *rowP = generation(k);
@@ -171,7 +180,7 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
         const qsizetype size = enfantsRow.size();
         fenwick.assign(static_cast<size_t>(size) + 1, 0.0);
         bool moved = false;
-        const auto owes = [&](qsizetype index) {
+        const auto sumTo = [&](qsizetype index) {
             double sum = 0;
             for (qsizetype i = index + 1; i > 0; i -= i & -i)
                 sum += fenwick[static_cast<size_t>(i)];
@@ -186,11 +195,6 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
         // it: where a parent's first child lies is guessed from the last
         // one of the parent before, and looked up when the guess fails.
         qsizetype suivant = 0;
-        const auto indexIn = [&](const KLArbreCaseIndividuView *box, qsizetype guess) {
-            if (guess >= 0 && guess < size && enfantsRow.at(guess).get() == box)
-                return guess;
-            return rowC->indexOfCase(box);
-        };
         KLArbreCaseIndividuView *before = nullptr;
         for (const auto &parent : parents) {
             KLArbreCaseIndividuView *p = parent.get();
@@ -205,10 +209,10 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
                 continue;
             KLArbreCaseIndividuView *f = enfants.first();
             KLArbreCaseIndividuView *t = enfants.last();
-            const qsizetype fi = indexIn(f, suivant);
-            const qsizetype ti = enfants.size() == 1 ? fi : indexIn(t, fi + enfants.size() - 1);
+            const qsizetype fi = indexIn(rowC, f, suivant);
+            const qsizetype ti = enfants.size() == 1 ? fi : indexIn(rowC, t, fi + enfants.size() - 1);
             suivant = (ti >= 0 ? ti : fi) + 1;
-            const double decalageF = fi >= 0 && moved ? owes(fi) : 0.0;
+            const double decalageF = fi >= 0 && moved ? sumTo(fi) : 0.0;
             const QRectF pf = p->tempFrame();
             const QRectF cf = f->tempFrame();
             const double milieu = coord(pf, vertical) + longueur(pf, vertical) / 2;
@@ -216,7 +220,7 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
             if (enfants.size() == 1) {
                 target = milieu - longueur(cf, vertical) / 2;
             } else {
-                const double decalageT = ti >= 0 && moved ? owes(ti) : 0.0;
+                const double decalageT = ti >= 0 && moved ? sumTo(ti) : 0.0;
                 const double finF
                     = (vertical ? f->tempMaxXAvecRotationEtTailleRelative() : cf.bottom()) + decalageF;
                 target = milieu - (debut(t, vertical) + decalageT - finF) / 2 - longueur(cf, vertical);
@@ -231,27 +235,51 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
         }
         if (moved) {
             for (qsizetype ic = 0; ic < size; ++ic) {
-                const double sum = owes(ic);
-                if (sum != 0)
-                    shift(enfantsRow.at(ic).get(), sum);
+                const double sum = sumTo(ic);
+                if (sum == 0)
+                    continue;
+                KLArbreCaseIndividuView *box = enfantsRow.at(ic).get();
+                moveAlong(box, vertical, sum);
+                if (!box->casesEnfants().isEmpty()) {
+                    owedOf(k - 1, ic, size) += sum;
+                    owes = true;
+                }
             }
         }
     }
-    if (owed.isEmpty())
+    if (!owes)
         return;
     // The descendants' moves, from the root's row down.
-    for (qint64 k = 0; k >= 1 - n; --k) {
+    for (qint64 k = 0; k > 1 - n; --k) {
         KLArbreGeneration *row = generation(k);
-        if (!row)
+        KLArbreGeneration *below = generation(k - 1);
+        const std::vector<double> &dus = owed[static_cast<size_t>(-k)];
+        if (!row || !below || dus.empty())
             continue;
-        for (const auto &box : row->arrayCases()) {
-            const auto found = owed.constFind(box.get());
-            if (found == owed.constEnd() || found.value() == 0)
+        const auto &boxes = row->arrayCases();
+        const qsizetype sizeBelow = below->arrayCases().size();
+        qsizetype suivant = 0;
+        for (qsizetype i = 0; i < boxes.size() && static_cast<size_t>(i) < dus.size(); ++i) {
+            const auto &enfants = boxes.at(i)->casesEnfants();
+            const double d = dus[static_cast<size_t>(i)];
+            if (d == 0) {
+                suivant += enfants.size();
                 continue;
-            const double d = found.value();
-            for (KLArbreCaseIndividuView *enfant : box->casesEnfants()) {
-                if (enfant && enfant != box.get())
-                    shift(enfant, d);
+            }
+            for (KLArbreCaseIndividuView *enfant : enfants) {
+                if (!enfant || enfant == boxes.at(i).get())
+                    continue;
+                const qsizetype j = indexIn(below, enfant, suivant);
+                if (j < 0) {
+                    // A child outside the row below moves with its own
+                    // descendants at once.
+                    decaleDescendanceForCaseDESC(enfant, k - 1, true, d);
+                    continue;
+                }
+                moveAlong(enfant, vertical, d);
+                if (!enfant->casesEnfants().isEmpty())
+                    owedOf(k - 1, j, sizeBelow) += d;
+                suivant = j + 1;
             }
         }
     }
