@@ -59,9 +59,10 @@ QRectF KLArbreAscendanceComplet::rectangleVisible() const
 
 void KLArbreAscendanceComplet::zoomByFactorAndCentrePoint(double facteur, const QPointF &centre)
 {
-    Q_UNUSED(facteur);
-    Q_UNUSED(centre);
-    // The zoom keeps its scale (a factor of 1) and applies it again.
-    if (centrageZoom())
-        centrageZoom()->scaleReload();
+    KLArbreCentrageZoom *zoom = centrageZoom();
+    if (!zoom)
+        return;
+    // The point shows where the visible centre was.
+    zoom->scale_CenteredPointInArbre();
+    zoom->scale_ZoomByFactor(facteur, centre);
 }
