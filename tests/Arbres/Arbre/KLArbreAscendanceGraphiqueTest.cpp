@@ -262,6 +262,32 @@ TEST(KLArbreAscendanceGraphique, OrientationMovesBoxesWithoutResizing)
     arbre.invalidate();
 }
 
+// After a change only the changed boxes size themselves again; every box
+// goes back to its stored place on the page.
+TEST(KLArbreAscendanceGraphique, ChangeResizesOnlyChangedBoxes)
+{
+    KLRecordingArbreHost host;
+    auto theme = themeAvecModele(2);
+    KLArbreAscendanceGraphique arbre(nullptr, &host, optionsFor(2, theme, 2), false);
+    QList<std::shared_ptr<KLArbreCaseIndividuView>> boxes;
+    auto row = std::make_shared<KLArbreGeneration>();
+    for (const auto &view : *theme->arrayCasesGraphiques()) {
+        boxes << std::dynamic_pointer_cast<KLArbreCaseIndividuView>(view);
+        boxes.last()->setTempFrame(QRectF(400, 400, 90, 45));
+        row->addCase(boxes.last());
+        host.cases << view.get();
+    }
+    arbre.setArrCasesIndi(boxes);
+    arbre.setArrayGenerations({ row });
+    arbre.construireArbreApresChangement({ QVariant::fromValue(boxes[1].get()) });
+    const QPointF offset(arbre.offsetGaucheArbreTailleFixe(), arbre.offsetHautArbreTailleFixe());
+    EXPECT_EQ(boxes[1]->tempFrame(), QRectF(boxes[1]->archivedFrame().topLeft() + offset, QSizeF(60, 30)));
+    for (const qsizetype i : { 0, 2 })
+        EXPECT_EQ(
+            boxes[i]->tempFrame(), QRectF(boxes[i]->archivedFrame().topLeft() + offset, QSizeF(90, 45)));
+    arbre.invalidate();
+}
+
 using CentrePerson = KLFixedCentrePerson;
 
 // 100 is a great-grandparent of 140 twice: 110 and 111 are his children
