@@ -74,8 +74,8 @@ public:
     static QRectF rectangleArbrePourFormatPapier(int format, int orientation, bool withMarges);
 
     // A new tree of the class of the options' kind: 0 the unlimited
-    // ascendancy, 17 the grouped descendancy, 6 the mixed tree; none for
-    // any other kind.
+    // ascendancy, 2 and 15 the ascendancy on a template, 17 the grouped
+    // descendancy, 6 the mixed tree; none for any other kind.
     static std::unique_ptr<KLArbre> arbreForType(
         KLArbreProtocol *controller, KLArbreCanvasHost *vueArbre, const KLArbreInfo &infos);
 

@@ -3,6 +3,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 
 #include "Arbres/Arbre/KLArbreAscendance.h"
+#include "Arbres/Arbre/KLArbreAscendanceGraphique.h"
 #include "Arbres/Arbre/KLArbreDescendance.h"
 #include "Arbres/Arbre/KLArbreMixte.h"
 
@@ -12,6 +13,9 @@ std::unique_ptr<KLArbre> KLArbre::arbreForType(
     switch (infos.typeArbre()) {
     case kTypeAscendanceComplet:
         return std::make_unique<KLArbreAscendanceComplet>(controller, vueArbre, infos);
+    case kTypeAscendanceTravail:
+    case kTypeIllustre:
+        return std::make_unique<KLArbreAscendanceGraphique>(controller, vueArbre, infos, false);
     case kTypeDescendanceGroupe:
         return std::make_unique<KLArbreDescendanceGroupe>(controller, vueArbre, infos);
     case kTypeMixte:

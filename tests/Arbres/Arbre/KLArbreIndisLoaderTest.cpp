@@ -13,6 +13,8 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 
+#include "support/KLArbreTestPersons.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -20,15 +22,7 @@
 namespace
 {
 
-// The centre person of a document without window.
-class CentrePerson : public KLCentrePersonNavigation
-{
-public:
-    qint64 id = 0;
-    qint64 indiCentralCodeID() const override { return id; }
-    void loadPCWithCodeID(qint64 codeID, bool) override { id = codeID; }
-    void removeIndiFromHisto(qint64, qint64) override { }
-};
+using CentrePerson = KLFixedCentrePerson;
 
 // A controller that keeps the progress it hears, and may cancel the load
 // when a count is reached.
@@ -114,11 +108,7 @@ protected:
     // The boxes of a person, in creation order.
     QList<KLArbreCaseIndividuView *> boxesOfPerson(qint64 person) const
     {
-        QList<KLArbreCaseIndividuView *> out;
-        for (const auto &box : arbre->arrCasesIndi())
-            if (box->mainIndi() && box->mainIndi()->codeID() == person)
-                out << box.get();
-        return out;
+        return klBoxesOfPerson(*arbre, person);
     }
 
     CentrePerson centre;

@@ -9,6 +9,8 @@
 #include "MainDocument/MyDocument.h"
 #include "support/KLRecordingArbreHost.h"
 
+#include "support/KLArbreTestPersons.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -195,15 +197,7 @@ TEST(KLArbreKinds, ChangeListKeepsBoxes)
     EXPECT_EQ(cases, (QList<KLArbreCaseIndividuView *> { &box, &box }));
 }
 
-// The centre person of a document without window.
-class CentrePerson : public KLCentrePersonNavigation
-{
-public:
-    qint64 id = 0;
-    qint64 indiCentralCodeID() const override { return id; }
-    void loadPCWithCodeID(qint64 codeID, bool) override { id = codeID; }
-    void removeIndiFromHisto(qint64, qint64) override { }
-};
+using CentrePerson = KLFixedCentrePerson;
 
 // 100 and 101 are the parents of 110, who has 130 with 120.
 class KLArbreKindsLoadTest : public KLPedigreeFixture
