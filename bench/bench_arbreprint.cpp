@@ -178,6 +178,8 @@ void floorDirectDrawing(benchmark::State &state)
         const auto start = KLBenchClock::now();
         {
             QPdfWriter writer(path);
+            // In points, as the tree prints.
+            writer.setResolution(72);
             writer.setPageLayout(layout);
             QPainter painter(&writer);
             const double sx = writer.logicalDpiX() / 72.0;

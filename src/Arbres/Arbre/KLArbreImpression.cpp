@@ -10,6 +10,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -564,6 +565,14 @@ int KLArbreImpression::printPages(QPagedPaintDevice &device, qint64 first, qint6
         return 0;
 
     device.setPageLayout(m_printInfo.layout);
+    // The chart's units are points: a PDF is written in points too, so that
+    // the boxes' fonts, which take their size in points from the device's
+    // resolution, keep on paper the size they have in the chart (at 1,200
+    // dots per inch under a painter scaled to points they came out 16 times
+    // too large and were cut to nothing). Printers are set so by the print
+    // dialog's caller.
+    if (auto *writer = dynamic_cast<QPdfWriter *>(&device))
+        writer->setResolution(72);
     QPainter painter;
     if (!painter.begin(&device))
         return 0;

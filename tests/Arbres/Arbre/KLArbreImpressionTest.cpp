@@ -614,6 +614,16 @@ public:
         for (const QRectF &quarter : { QRectF(0, 0, 500, 700), QRectF(500, 0, 500, 700),
                  QRectF(0, 700, 500, 700), QRectF(500, 700, 500, 700) })
             painter.fillRect(quarter, colourAt(quarter.center()));
+        // A name in each quarter, fitted to its box as the boxes fit theirs.
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(12);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        for (const QRectF &box : { QRectF(150, 300, 200, 40), QRectF(650, 300, 200, 40),
+                 QRectF(150, 1000, 200, 40), QRectF(650, 1000, 200, 40) })
+            painter.drawText(box, Qt::AlignCenter,
+                painter.fontMetrics().elidedText(
+                    QStringLiteral("Dupont Jean"), Qt::ElideRight, int(box.width())));
         painter.restore();
     }
 };
@@ -659,6 +669,10 @@ TEST(KLArbreImpression, PrintsEveryPageOfTheGridToPdfAndLeavesTheViewAlone)
     ASSERT_FALSE(info.isEmpty());
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+536 x 736 pts"))));
+
+    // The names print whole, at the size they have in the chart.
+    const QString text = run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }).value_or(QString());
+    EXPECT_EQ(text.count(QStringLiteral("Dupont Jean")), 4) << qPrintable(text);
 
     // Each page shows its quarter, page 2 the upper right one.
     const QString prefix = chart.dir.filePath(QStringLiteral("page"));

@@ -49,6 +49,8 @@ QDialog *KLArbreImpressionController::print(KLArbre &arbre, QWidget *window)
     if (pages <= 0)
         return nullptr;
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    // The chart prints in points (see KLArbreImpression::printPages).
+    printer->setResolution(72);
     printer->setPageLayout(impression->printInfoEnVigueur().layout);
     printer->setFromTo(1, pages);
     auto *dialog = new QPrintDialog(printer.get(), window);
