@@ -3,12 +3,13 @@
 // generations, each laid out by the tree builder (rows sorted, boxes sized,
 // the first pass, the centring) against the plainest layout of the same
 // boxes: each row's boxes side by side, the rows one under the other. The
-// file's ascendancies are a few hundred boxes deep at most, so an
-// ascendancy of 10,000 boxes is generated too, through the tree's own
-// classes. The builder's growth is measured on generated charts: 10,000
-// boxes against 5,000 of the same shape.
+// file's ascendancies are a few hundred boxes at most, so a copy of the file
+// has 10,000 of its persons linked into one deep line, whose ascendancy is
+// loaded too. The builder's growth is measured on charts made through the
+// tree's own classes: 10,000 boxes against 5,000 of the same shape.
 #include "support/KLBenchArbres.h"
 #include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
 
 #include "Arbres/Arbre/KLArbre.h"
@@ -18,6 +19,8 @@
 #include "Arbres/Arbre/KLArbreGeneration.h"
 #include "Arbres/Arbre/KLArbreIndisLoader.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/MyDocument.h"
 
 #include <algorithm>
@@ -74,6 +77,72 @@ Chart load(bool ascendance)
     return chart;
 }
 
+// The parents' choice of the made charts: each parent known three times in
+// four.
+struct Hasard {
+    quint32 state = 12345;
+    quint32 operator()(quint32 bound)
+    {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % bound;
+    }
+};
+
+// A copy of the file in which the first persons make one line of ancestors
+// of about 10,000 persons: person k's parents are persons 2k and 2k + 1 of
+// the line where the line has them (each known three times in four), none
+// past the line. Its ascendancy is loaded as the tree window would.
+Chart loadDeepAscendance()
+{
+    MyDocument &copie = KLBenchFamily::openedScratchCopy(KLBenchFamily::kLarge);
+    std::vector<qint64> persons;
+    auto rs
+        = copie.connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Individus ORDER BY CodeID"));
+    while (rs && rs->next())
+        persons.push_back(rs->longLongIntForColumnIndex(0));
+    rs.reset();
+    Hasard random;
+    // Sosa numbers of the line, row by row, each given the next person.
+    QHash<qint64, qint64> personOf { { 1, persons.at(0) } };
+    QList<qint64> row { 1 };
+    size_t next = 1;
+    while (!row.isEmpty() && next < persons.size() && personOf.size() < kDescendanceBoxes) {
+        QList<qint64> parents;
+        for (const qint64 sosa : std::as_const(row)) {
+            for (const qint64 parent : { 2 * sosa, 2 * sosa + 1 }) {
+                if (random(4) < 3 && next < persons.size() && personOf.size() < kDescendanceBoxes) {
+                    personOf.insert(parent, persons.at(next++));
+                    parents << parent;
+                }
+            }
+        }
+        row = parents;
+    }
+    auto connection = copie.connection();
+    connection->beginTransaction();
+    for (auto it = personOf.cbegin(); it != personOf.cend(); ++it) {
+        if (!connection->executeUpdate(
+                QStringLiteral("UPDATE Individus SET CodePere = ?, CodeMere = ? WHERE CodeID = ?"),
+                { personOf.value(2 * it.key()), personOf.value(2 * it.key() + 1), it.value() }))
+            klBenchFail(QStringLiteral("the line of ancestors could not be written"));
+    }
+    connection->commit();
+
+    copie.setCentrePersonNavigation(&centre());
+    centre().id = persons.at(0);
+    KLArbreInfo infos = treeOptions(0, 0);
+    infos.setMainDocument(&copie);
+    Chart chart = makeChart(true, infos);
+    const auto loaded = chart.arbre->indisLoader()->loadCasesIndividusAscendance();
+    if (!loaded.ok())
+        klBenchFail(QStringLiteral("the load failed: ") + loaded.error().detail);
+    copie.setCentrePersonNavigation(nullptr);
+    std::fprintf(stderr, "deep ascendancy loaded: %lld boxes in %lld rows\n",
+        static_cast<long long>(chart.boxes()),
+        static_cast<long long>(chart.arbre->arrayGenerations().size()));
+    return chart;
+}
+
 // A chart of the given number of boxes made through the tree's classes:
 // an ascendancy whose parents are each known three times in four, or a
 // descendancy of 0 to 3 children a box (the first box of a row always has
@@ -84,11 +153,7 @@ Chart generate(bool ascendance, qint64 nombre)
     infos.setTypeArbre(ascendance ? 0 : 17);
     Chart chart = makeChart(ascendance, infos);
     KLArbre *arbre = chart.arbre.get();
-    quint32 state = 12345;
-    const auto random = [&state](quint32 bound) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 16) % bound;
-    };
+    Hasard random;
     QList<std::shared_ptr<KLArbreGeneration>> rows;
     const auto newBox = [&](qint64 id, qint64 g) {
         auto box = std::make_shared<KLArbreCaseIndividuView>(QRectF(), arbre);
@@ -135,11 +200,12 @@ Chart generate(bool ascendance, qint64 nombre)
     return chart;
 }
 
-// The charts: [0] loaded, [1] generated of 10,000 boxes, [2] of 5,000.
+// The charts: [0] loaded, [1] made of 10,000 boxes, [2] of 5,000, [3] the
+// deep ascendancy loaded (the descendancy has none).
 Chart &chart(bool ascendance, int which)
 {
-    static Chart charts[2][3] = { { load(false), generate(false, 10000), generate(false, 5000) },
-        { load(true), generate(true, 10000), generate(true, 5000) } };
+    static Chart charts[2][4] = { { load(false), generate(false, 10000), generate(false, 5000), Chart() },
+        { load(true), generate(true, 10000), generate(true, 5000), loadDeepAscendance() } };
     return charts[ascendance][which];
 }
 
@@ -193,9 +259,7 @@ int main(int argc, char **argv)
 {
     KLBenchEnvironment environment(argc, argv);
     document();
-    for (const bool ascendance : { false, true })
-        for (const int which : { 0, 1, 2 })
-            chart(ascendance, which);
+    chart(false, 0);
 
     KLBenchPair descendance;
     descendance.title = "grouped descendancy of about 10,000 boxes laid out, 100k persons";
@@ -205,33 +269,44 @@ int main(int argc, char **argv)
     descendance.floor = [](benchmark::State &state) { floorLayout(state, false, 0); };
     descendance.unit = "/tree";
 
+    KLBenchPair ascendanceDeep = descendance;
+    ascendanceDeep.title = "ascendancy of about 10,000 boxes laid out, 100k persons";
+    ascendanceDeep.measure = [](benchmark::State &state) { measureLayout(state, true, 3); };
+    ascendanceDeep.floor = [](benchmark::State &state) { floorLayout(state, true, 3); };
+
+    // The file's own ascendancies are too small for the ratio to be more
+    // than the fixed costs of a layout; and the made charts' boxes lie
+    // packed in memory as no loaded chart's do.
     KLBenchPair ascendance = descendance;
-    ascendance.title = "ascendancy of 14 generations laid out, 100k persons";
+    ascendance.title = "ascendancy of 14 generations (a few hundred boxes) laid out, 100k persons";
+    ascendance.goal = 0;
     ascendance.measure = [](benchmark::State &state) { measureLayout(state, true, 0); };
     ascendance.floor = [](benchmark::State &state) { floorLayout(state, true, 0); };
 
-    KLBenchPair ascendanceGenerated = descendance;
-    ascendanceGenerated.title = "generated ascendancy of 10,000 boxes laid out";
+    KLBenchPair ascendanceGenerated = ascendance;
+    ascendanceGenerated.title = "made ascendancy of 10,000 boxes laid out";
     ascendanceGenerated.measure = [](benchmark::State &state) { measureLayout(state, true, 1); };
     ascendanceGenerated.floor = [](benchmark::State &state) { floorLayout(state, true, 1); };
 
     KLBenchPair descendanceGrowth = descendance;
-    descendanceGrowth.title = "generated grouped descendancy of 10,000 boxes laid out";
+    descendanceGrowth.title = "made grouped descendancy of 10,000 boxes laid out";
     descendanceGrowth.floorTitle = "the same layout of 5,000 boxes";
     descendanceGrowth.goal = 2.5;
     descendanceGrowth.measure = [](benchmark::State &state) { measureLayout(state, false, 1); };
     descendanceGrowth.floor = [](benchmark::State &state) { measureLayout(state, false, 2); };
 
     KLBenchPair ascendanceGrowth = descendanceGrowth;
-    ascendanceGrowth.title = "generated ascendancy of 10,000 boxes laid out";
+    ascendanceGrowth.title = "made ascendancy of 10,000 boxes laid out";
     ascendanceGrowth.measure = [](benchmark::State &state) { measureLayout(state, true, 1); };
     ascendanceGrowth.floor = [](benchmark::State &state) { measureLayout(state, true, 2); };
 
-    const int status = klBenchRun(
-        argc, argv, { descendance, ascendance, ascendanceGenerated, descendanceGrowth, ascendanceGrowth });
+    const int status = klBenchRun(argc, argv,
+        { descendance, ascendanceDeep, ascendance, ascendanceGenerated, descendanceGrowth,
+            ascendanceGrowth });
     for (const bool a : { false, true })
-        for (const int which : { 0, 1, 2 })
-            chart(a, which).arbre->invalidate();
+        for (const int which : { 0, 1, 2, 3 })
+            if (chart(a, which).arbre)
+                chart(a, which).arbre->invalidate();
     std::fprintf(stderr, "%lld\n", static_cast<long long>(s_seen % 10));
     return status;
 }

@@ -387,17 +387,25 @@ void KLArbre::autoSize()
 {
     const bool graphique = m_infos.isArbreGraphique();
     const bool eventail = m_infos.isArbreEventail();
+    // Two passes a row: the boxes size themselves, their heights summed;
+    // then each takes the row's average and fits its background image.
     for (const auto &generation : std::as_const(m_arrayGenerations)) {
-        for (const auto &caseView : generation->arrayCases()) {
+        const auto &cases = generation->arrayCases();
+        if (cases.isEmpty())
+            continue;
+        double total = 0;
+        for (const auto &caseView : cases) {
             if (graphique)
                 caseView->autoSizePourArbreGraphique();
             else if (!eventail)
                 caseView->autosize();
             // Fan sectors are sized by the fan chart itself.
+            total += caseView->tempFrame().height();
         }
-        generation->calculeHauteurMoyenne();
-        if (!graphique) {
-            for (const auto &caseView : generation->arrayCases())
+        const double moyenne = total / double(cases.size());
+        for (const auto &caseView : cases) {
+            caseView->setMoyenneHauteurCases(moyenne);
+            if (!graphique)
                 caseView->autosizeAvecImageFond();
         }
     }

@@ -46,10 +46,6 @@ public:
     void positionnementCasesAscendantASC();
     // Centres every box of the root's ascendancy on its parents.
     void centrerEnfantAscendantsASC();
-    // Centres the ascendancy of a box of row generation; minPos is the
-    // lowest row coordinate the next box without parents may take.
-    void centrerEnfantAscRecursiveASC(KLArbreCaseIndividuView *caseView, qint64 generation, double &minPos);
-    void centrerEnfantAscRecursiveCompressionASC(KLArbreCaseIndividuView *caseView, qint64 generation);
     // Moves the box caseID of row generation with all its ancestors by
     // decalage, along the row axis with decaleX, else along the generation
     // axis.
@@ -109,20 +105,6 @@ private:
     // The middle of a box's two parents along the row axis (one parent: its
     // middle; none: 0).
     double centreParents(const KLArbreCaseIndividuView *pere, const KLArbreCaseIndividuView *mere) const;
-    // The parents of a box of row g in row g + 1; false when the box lies
-    // past the last row. sansParents: no parent is there to follow.
-    bool parentsASC(const KLArbreCaseIndividuView *caseView, qint64 g, KLArbreCaseIndividuView *&pere,
-        KLArbreCaseIndividuView *&mere, bool &sansParents) const;
-    // Puts a box on the middle of its parents, then clear of the box before
-    // it in its row (its ascendancy with it).
-    void centrerSurParentsASC(KLArbreCaseIndividuView *caseView, qint64 g,
-        const KLArbreCaseIndividuView *pere, const KLArbreCaseIndividuView *mere);
-    // The least row coordinate of a box: the margin for the first box of a
-    // row, else clear of the box before it (rotated edge when asked).
-    // Pushes a box clear of the box before it in its row.
-    void pousserApres(const KLArbreCaseIndividuView *before, KLArbreCaseIndividuView *box) const;
-    double debutMinimal(
-        const KLArbreGeneration *row, const KLArbreCaseIndividuView *caseView, bool rotation) const;
 
     KLArbre *m_arbre = nullptr;
     KLArbreInfo *m_infos = nullptr;

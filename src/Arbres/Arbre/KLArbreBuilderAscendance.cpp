@@ -15,15 +15,6 @@
 namespace
 {
 
-// The box before the given one in its row, or none for the first.
-KLArbreCaseIndividuView *previousInRow(const KLArbreGeneration *row, const KLArbreCaseIndividuView *box)
-{
-    if (!row)
-        return nullptr;
-    const qsizetype index = row->indexOfCase(box);
-    return index > 0 ? row->caseAtIndex(index - 1) : nullptr;
-}
-
 void moveBy(KLArbreCaseIndividuView *box, double dx, double dy)
 {
     box->setTempFrame(box->tempFrame().translated(dx, dy));
@@ -35,9 +26,15 @@ void KLArbreBuilder::construireArbreAscendance()
 {
     if (!takeInfos())
         return;
+    // The rows oldest first; the loader's rows already are.
     auto rows = m_arbre->arrayGenerations();
-    KLArbreGeneration::sortGenerations(rows);
-    m_arbre->setArrayGenerations(rows);
+    const bool ordered = std::is_sorted(rows.cbegin(), rows.cend(), [](const auto &a, const auto &b) {
+        return a && b && a->compare(*b) < 0;
+    }) && std::none_of(rows.cbegin(), rows.cend(), [](const auto &row) { return !row; });
+    if (!ordered) {
+        KLArbreGeneration::sortGenerations(rows);
+        m_arbre->setArrayGenerations(rows);
+    }
     preparerCasesFixes();
     m_arbre->autoSize();
     positionnementCasesAscendantASC();
@@ -102,13 +99,15 @@ void KLArbreBuilder::positionnementCasesAscendantASC()
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const auto &row = rows.at(r);
         const double hmax = row->hauteurCaseMaxi(m_arbre);
+        const bool ascendant = row->numGeneration() >= 0;
         double u = m;
+        double hrot = 0;
         for (const auto &box : row->arrayCases()) {
             QRectF frame = box->tempFrame();
             frame.moveLeft(0);
             // Every box of an ascendancy row takes the row's largest extent
             // along the generation axis.
-            if (row->numGeneration() >= 0) {
+            if (ascendant) {
                 if (vertical)
                     frame.setHeight(hmax);
                 else
@@ -117,8 +116,8 @@ void KLArbreBuilder::positionnementCasesAscendantASC()
             box->adjustTempFrameWithNewFrame(frame);
             // The rotated extents follow the frame the box now has.
             box->calculeCoordsAvecRotation();
+            hrot = std::max(hrot, box->hauteurCaseAvecRotation());
         }
-        const double hrot = row->hauteurCaseMaxiAvecRotation(m_arbre);
         const double delta = (hrot - hmax) / 2;
         if (placer) {
             for (const auto &box : row->arrayCases()) {
@@ -144,6 +143,256 @@ void KLArbreBuilder::positionnementCasesAscendantASC()
     }
 }
 
+namespace
+{
+
+// The ascendancy rows by number, 0 the root's, with each box's parents as
+// positions in the row above and a copy of what the centring reads of each
+// box along the row axis: the centring walks the tree by position on these
+// copies, never looks a box up, and writes the boxes back once.
+class AscendanceParPositions
+{
+public:
+    struct Entree {
+        KLArbreCaseIndividuView *box;
+        // Along the row axis: the frame's start and length, the rotated
+        // width's excess (vertical trees only) and the relative size.
+        double pos;
+        double len;
+        double offL;
+        double relative;
+        // Positions of the box's father and mother in the next row; -1 none.
+        qint32 pere;
+        qint32 mere;
+    };
+    struct Row {
+        bool present = false;
+        std::vector<Entree> entrees;
+    };
+
+    AscendanceParPositions(const KLArbre &arbre, qint64 n, bool vertical)
+        : m_rows(static_cast<size_t>(n))
+        , m_vertical(vertical)
+    {
+        // From the oldest row down, so that each row finds its parents in
+        // the row read just before it.
+        std::vector<qint64> parentIds;
+        std::vector<qint64> ids;
+        bool parentsRising = true;
+        const KLArbreGeneration *parents = nullptr;
+        for (qint64 g = n - 1; g >= 0; --g) {
+            const KLArbreGeneration *row = arbre.generationByNumber(g);
+            Row &r = m_rows[static_cast<size_t>(g)];
+            r.present = row != nullptr;
+            ids.clear();
+            bool rising = true;
+            if (row) {
+                const auto &cases = row->arrayCases();
+                r.entrees.resize(static_cast<size_t>(cases.size()));
+                ids.resize(static_cast<size_t>(cases.size()));
+                for (qsizetype i = 0; i < cases.size(); ++i) {
+                    KLArbreCaseIndividuView *box = cases.at(i).get();
+                    const qint64 id = box->caseID();
+                    if (i > 0 && id <= ids[static_cast<size_t>(i - 1)])
+                        rising = false;
+                    ids[static_cast<size_t>(i)] = id;
+                    const QRectF frame = box->tempFrame();
+                    Entree &entree = r.entrees[static_cast<size_t>(i)];
+                    entree.box = box;
+                    entree.pos = vertical ? frame.x() : frame.y();
+                    entree.len = vertical ? frame.width() : frame.height();
+                    entree.offL = vertical ? box->offsetLargeurAvecRotation() : 0.0;
+                    entree.relative = vertical ? box->tailleRelative() : 0.0;
+                    entree.pere = -1;
+                    entree.mere = -1;
+                }
+                if (g + 1 < n && parents && !parentIds.empty())
+                    findParents(r, ids, rising, parentIds, parentsRising, parents);
+            }
+            std::swap(parentIds, ids);
+            parentsRising = rising;
+            parents = row;
+        }
+    }
+
+    qint64 size() const { return static_cast<qint64>(m_rows.size()); }
+    Row &row(qint64 g) { return m_rows[static_cast<size_t>(g)]; }
+
+    // Gives every box the start its copy ended at.
+    void ecrire() const
+    {
+        for (const Row &r : m_rows) {
+            for (const Entree &entree : r.entrees)
+                entree.box->setTempDebutLigne(entree.pos, m_vertical);
+        }
+    }
+
+private:
+    // Parents' identifiers in rising order (as the loader makes them) are
+    // walked once for rising children's, searched for others; any other
+    // order is looked up in the row's index, which takes the last box of an
+    // identifier.
+    static void findParents(Row &r, const std::vector<qint64> &ids, bool rising,
+        const std::vector<qint64> &parentIds, bool parentsRising, const KLArbreGeneration *parents)
+    {
+        const size_t end = parentIds.size();
+        if (parentsRising && rising) {
+            size_t cursor = 0;
+            for (size_t i = 0; i < ids.size() && cursor < end; ++i) {
+                qint64 pere = 0;
+                if (__builtin_mul_overflow(ids[i], qint64(2), &pere))
+                    break; // every later identifier is higher still
+                while (cursor < end && parentIds[cursor] < pere)
+                    ++cursor;
+                if (cursor < end && parentIds[cursor] == pere)
+                    r.entrees[i].pere = static_cast<qint32>(cursor++);
+                // 2n + 1 cannot overflow where 2n did not: 2n is even.
+                if (cursor < end && parentIds[cursor] == pere + 1)
+                    r.entrees[i].mere = static_cast<qint32>(cursor++);
+            }
+            return;
+        }
+        const auto find = [&](qint64 id) -> qint32 {
+            if (!parentsRising)
+                return static_cast<qint32>(parents->indexOfCaseID(id));
+            const auto it = std::lower_bound(parentIds.begin(), parentIds.end(), id);
+            return it != parentIds.end() && *it == id ? static_cast<qint32>(it - parentIds.begin()) : -1;
+        };
+        for (size_t i = 0; i < ids.size(); ++i) {
+            qint64 pere = 0;
+            if (__builtin_mul_overflow(ids[i], qint64(2), &pere))
+                continue;
+            r.entrees[i].pere = find(pere);
+            r.entrees[i].mere = find(pere + 1);
+        }
+    }
+
+    std::vector<Row> m_rows;
+    bool m_vertical;
+};
+
+// The centring of every box on its parents, from the oldest ancestors down
+// each branch, on the copies of the rows.
+class CentrageAscendance
+{
+public:
+    using Entree = AscendanceParPositions::Entree;
+
+    CentrageAscendance(AscendanceParPositions &rows, bool vertical, double marge, double espace)
+        : m_rows(rows)
+        , m_vertical(vertical)
+        , m_marge(marge)
+        , m_espace(espace)
+    {
+    }
+
+    // minPos: the lowest row coordinate the next box without parents may
+    // take; none under compression.
+    void centrer(qint64 g, qint32 i, double *minPos)
+    {
+        const qint64 n = m_rows.size();
+        if (g >= n)
+            return;
+        auto &r = m_rows.row(g).entrees;
+        Entree &b = r[static_cast<size_t>(i)];
+        const bool last = g + 1 == n;
+        const qint32 pere = last ? -1 : b.pere;
+        const qint32 mere = last ? -1 : b.mere;
+        if (last || (m_rows.row(g + 1).present && pere < 0 && mere < 0)) {
+            const double e = debutMinimal(r, i, true);
+            if (minPos) {
+                // In a horizontal tree too the box keeps clear of the box
+                // before it, which its own parents may have pushed past the
+                // running position.
+                b.pos = std::max(*minPos, e) + b.offL / 2;
+                *minPos = b.pos + b.len + b.offL / 2 + m_espace;
+            } else if (m_vertical) {
+                b.pos = e + b.offL / 2;
+            } else {
+                // The place the first pass packed it at, unless the box
+                // before it has been pushed over it.
+                b.pos = std::max(b.pos, e);
+            }
+            return;
+        }
+        if (pere >= 0)
+            centrer(g + 1, pere, minPos);
+        if (mere >= 0)
+            centrer(g + 1, mere, minPos);
+        centrerSurParents(g, i, pere, mere);
+    }
+
+private:
+    // The least row coordinate of a box: the margin for the first box of a
+    // row, else clear of the box before it (its rotated edge when asked).
+    double debutMinimal(const std::vector<Entree> &r, qint32 i, bool rotation) const
+    {
+        if (i <= 0)
+            return m_marge;
+        const Entree &before = r[static_cast<size_t>(i - 1)];
+        const double fin = before.pos + before.len;
+        return (rotation ? fin + before.offL / 2 : fin) + m_espace;
+    }
+
+    // Puts a box on the middle of its parents, then clear of the box before
+    // it in its row (its ascendancy with it).
+    void centrerSurParents(qint64 g, qint32 i, qint32 ip, qint32 im)
+    {
+        auto &r = m_rows.row(g).entrees;
+        Entree &b = r[static_cast<size_t>(i)];
+        double c = 0;
+        if (ip >= 0 || im >= 0) {
+            const auto &p = m_rows.row(g + 1).entrees;
+            if (ip >= 0 && im >= 0) {
+                const Entree &f = p[static_cast<size_t>(ip)];
+                const Entree &m = p[static_cast<size_t>(im)];
+                c = m_vertical ? (f.pos + f.len + f.offL / 2 + f.relative + (m.pos - m.offL / 2)) / 2
+                               : (f.pos + f.len + m.pos) / 2;
+            } else {
+                const Entree &parent = p[static_cast<size_t>(ip >= 0 ? ip : im)];
+                c = parent.pos + parent.len / 2;
+            }
+        }
+        b.pos = m_vertical ? c - b.len / 2 - b.relative / 2 : c - b.len / 2;
+
+        const double e = debutMinimal(r, i, false);
+        if (e > b.pos)
+            decaler(g, i, e - b.pos);
+    }
+
+    // Moves a box with all its ancestors along the row axis, row by row.
+    void decaler(qint64 g, qint32 i, double decalage)
+    {
+        const qint64 n = m_rows.size();
+        m_current.assign(1, i);
+        for (qint64 k = g; k < n && !m_current.empty(); ++k) {
+            auto &r = m_rows.row(k).entrees;
+            const bool next = k + 1 < n;
+            m_suivants.clear();
+            for (const qint32 j : m_current) {
+                Entree &entree = r[static_cast<size_t>(j)];
+                entree.pos += decalage;
+                if (!next)
+                    continue;
+                if (entree.pere >= 0)
+                    m_suivants.push_back(entree.pere);
+                if (entree.mere >= 0)
+                    m_suivants.push_back(entree.mere);
+            }
+            std::swap(m_current, m_suivants);
+        }
+    }
+
+    AscendanceParPositions &m_rows;
+    const bool m_vertical;
+    const double m_marge;
+    const double m_espace;
+    std::vector<qint32> m_current;
+    std::vector<qint32> m_suivants;
+};
+
+} // namespace
+
 void KLArbreBuilder::centrerEnfantAscendantsASC()
 {
     if (!m_arbre || !m_infos)
@@ -151,114 +400,12 @@ void KLArbreBuilder::centrerEnfantAscendantsASC()
     KLArbreGeneration *racine = generation(0);
     if (m_arbre->arrayGenerations().isEmpty() || !racine || racine->arrayCases().isEmpty())
         return;
-    KLArbreCaseIndividuView *root = racine->arrayCases().first().get();
-    if (m_infos->compression() == 1) {
-        centrerEnfantAscRecursiveCompressionASC(root, 0);
-    } else {
-        double p = marge();
-        centrerEnfantAscRecursiveASC(root, 0, p);
-    }
-}
-
-bool KLArbreBuilder::parentsASC(const KLArbreCaseIndividuView *b, qint64 g, KLArbreCaseIndividuView *&pere,
-    KLArbreCaseIndividuView *&mere, bool &sansParents) const
-{
-    const qint64 n = nombreGenerations();
-    if (!b || !m_infos || g + 1 > n)
-        return false;
-    KLArbreGeneration *parents = generation(g + 1);
-    pere = parents ? parents->casePereWithEnfantId(b->caseID()) : nullptr;
-    mere = parents ? parents->caseMereWithEnfantId(b->caseID()) : nullptr;
-    sansParents = g + 1 == n || (parents && !pere && !mere);
-    return true;
-}
-
-double KLArbreBuilder::debutMinimal(
-    const KLArbreGeneration *row, const KLArbreCaseIndividuView *b, bool rotation) const
-{
-    const KLArbreCaseIndividuView *before = previousInRow(row, b);
-    if (!before)
-        return marge();
-    const QRectF fb = before->tempFrame();
-    if (!isVertical())
-        return fb.y() + fb.height() + espaceCases();
-    return (rotation ? before->tempMaxXIfRotated() : fb.x() + fb.width()) + espaceCases();
-}
-
-void KLArbreBuilder::centrerSurParentsASC(KLArbreCaseIndividuView *b, qint64 g,
-    const KLArbreCaseIndividuView *pere, const KLArbreCaseIndividuView *mere)
-{
-    QRectF frame = b->tempFrame();
-    const double c = centreParents(pere, mere);
-    if (isVertical())
-        frame.moveLeft(c - frame.width() / 2 - b->tailleRelative() / 2);
-    else
-        frame.moveTop(c - frame.height() / 2);
-    b->setTempFrame(frame);
-
-    const double e = debutMinimal(generation(g), b, false);
-    const double coord = isVertical() ? frame.x() : frame.y();
-    if (e > coord)
-        decaleAscendanceForCaseASC(b->caseID(), true, g, e - coord);
-}
-
-void KLArbreBuilder::centrerEnfantAscRecursiveASC(KLArbreCaseIndividuView *b, qint64 g, double &minPos)
-{
-    KLArbreCaseIndividuView *pere = nullptr;
-    KLArbreCaseIndividuView *mere = nullptr;
-    bool sansParents = false;
-    if (!parentsASC(b, g, pere, mere, sansParents))
-        return;
-    if (sansParents) {
-        // In a horizontal tree too the box keeps clear of the box before
-        // it, which its own parents may have pushed past the running
-        // position.
-        const double e = debutMinimal(generation(g), b, true);
-        QRectF frame = b->tempFrame();
-        if (isVertical()) {
-            const double offL = b->offsetLargeurAvecRotation();
-            frame.moveLeft(std::max(minPos, e) + offL / 2);
-            b->setTempFrame(frame);
-            minPos = frame.x() + frame.width() + offL / 2 + espaceCases();
-        } else {
-            frame.moveTop(std::max(minPos, e));
-            b->setTempFrame(frame);
-            minPos = frame.y() + frame.height() + espaceCases();
-        }
-        return;
-    }
-    if (pere)
-        centrerEnfantAscRecursiveASC(pere, g + 1, minPos);
-    if (mere)
-        centrerEnfantAscRecursiveASC(mere, g + 1, minPos);
-    centrerSurParentsASC(b, g, pere, mere);
-}
-
-void KLArbreBuilder::centrerEnfantAscRecursiveCompressionASC(KLArbreCaseIndividuView *b, qint64 g)
-{
-    KLArbreCaseIndividuView *pere = nullptr;
-    KLArbreCaseIndividuView *mere = nullptr;
-    bool sansParents = false;
-    if (!parentsASC(b, g, pere, mere, sansParents))
-        return;
-    if (sansParents) {
-        const double e = debutMinimal(generation(g), b, true);
-        QRectF frame = b->tempFrame();
-        if (isVertical()) {
-            frame.moveLeft(e + b->offsetLargeurAvecRotation() / 2);
-        } else {
-            // The place the first pass packed it at, unless the box before
-            // it has been pushed over it.
-            frame.moveTop(std::max(frame.y(), e));
-        }
-        b->setTempFrame(frame);
-        return;
-    }
-    if (pere)
-        centrerEnfantAscRecursiveCompressionASC(pere, g + 1);
-    if (mere)
-        centrerEnfantAscRecursiveCompressionASC(mere, g + 1);
-    centrerSurParentsASC(b, g, pere, mere);
+    const bool vertical = isVertical();
+    AscendanceParPositions rows(*m_arbre, nombreGenerations(), vertical);
+    CentrageAscendance centrage(rows, vertical, marge(), espaceCases());
+    double p = marge();
+    centrage.centrer(0, 0, m_infos->compression() == 1 ? nullptr : &p);
+    rows.ecrire();
 }
 
 void KLArbreBuilder::decaleAscendanceForCaseASC(qint64 caseID, bool decaleX, qint64 g, double decalage)

@@ -21,13 +21,8 @@ namespace
 // How far a childless child may stay left of its parent's left edge.
 constexpr double kRetourEnfantSansDescendance = 80;
 
-// The box's extent along the row axis: its rotated edges in a vertical
-// tree, its top and bottom in a horizontal one.
-double debut(const KLArbreCaseIndividuView *box, bool vertical)
-{
-    return vertical ? box->tempMinXIfRotated() : box->tempFrame().top();
-}
-
+// The end of a box along the row axis: its rotated edge in a vertical tree,
+// its bottom in a horizontal one.
 double fin(const KLArbreCaseIndividuView *box, bool vertical)
 {
     return vertical ? box->tempMaxXIfRotated() : box->tempFrame().bottom();
@@ -41,11 +36,6 @@ double coord(const QRectF &frame, bool vertical)
 double longueur(const QRectF &frame, bool vertical)
 {
     return vertical ? frame.width() : frame.height();
-}
-
-void moveAlong(KLArbreCaseIndividuView *box, bool vertical, double d)
-{
-    box->setTempFrame(box->tempFrame().translated(vertical ? d : 0, vertical ? 0 : d));
 }
 
 } // namespace
@@ -100,16 +90,18 @@ void KLArbreBuilder::positionnementCasesDescendantsDESC()
         const auto &row = rows.at(r);
         if (row->numGeneration() > 0)
             continue;
-        for (const auto &box : row->arrayCases()) {
-            QRectF frame = box->tempFrame();
-            frame.moveLeft(0);
-            box->adjustTempFrameWithNewFrame(frame);
-            // The rotated extents follow the frame the box now has.
-            box->calculeCoordsAvecRotation();
-        }
-        const double hrot = row->hauteurCaseMaxiAvecRotation(m_arbre);
+        // One walk of the row: each box takes its frame at the row's start,
+        // its rotated extents follow it, then it is packed after the box
+        // before it. The row's extent only places the next row.
+        double hrot = 0;
         double u = m;
         for (const auto &box : row->arrayCases()) {
+            QRectF start = box->tempFrame();
+            start.moveLeft(0);
+            box->adjustTempFrameWithNewFrame(start);
+            // The rotated extents follow the frame the box now has.
+            box->calculeCoordsAvecRotation();
+            hrot = std::max(hrot, box->hauteurCaseAvecRotation());
             QRectF frame = box->tempFrame();
             if (vertical) {
                 const double offL = box->offsetLargeurAvecRotation();
@@ -137,6 +129,48 @@ void KLArbreBuilder::centrerParentSurEnfantsDESC()
         centrageParentsLineaireParGenerationsDESC();
 }
 
+namespace
+{
+
+// A child of a box as the centring finds it: its position in the row below,
+// -1 when it is not there, -2 when it is left out (none, or the box itself).
+struct Enfant {
+    KLArbreCaseIndividuView *box;
+    qint32 index;
+};
+
+// What the centring reads of a box along the row axis, as a copy: the
+// start and length of its frame and the rotated width's excess (vertical
+// trees only); and where its children lie.
+struct Entree {
+    KLArbreCaseIndividuView *box;
+    double pos;
+    // The start the box had; a box back at it is not written again.
+    double depart;
+    double len;
+    double offL;
+    // Positions in the row below of the first and last children (-1 not
+    // there), whether both are given, and the box's children in the row's
+    // list of children.
+    qint32 premier;
+    qint32 dernier;
+    qint32 nombreEnfants;
+    bool enfantsDonnes;
+    qint32 debutEnfants;
+    qint32 finEnfants;
+};
+
+// A row of the descendancy as the centring works on it: its boxes' copies,
+// their children, and what each box owes its descendants.
+struct LigneDescendance {
+    KLArbreGeneration *row = nullptr;
+    std::vector<Entree> entrees;
+    std::vector<Enfant> enfants;
+    std::vector<double> dus;
+};
+
+} // namespace
+
 void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
 {
     if (!m_arbre || !m_infos)
@@ -146,21 +180,7 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
     if (n < 2 || !racine || racine->arrayCases().isEmpty())
         return;
     const bool vertical = isVertical();
-    // Moving a child moves every box after it in its row and all their
-    // descendants. Both are deferred, so that a row is walked once per
-    // level: the moves of the children's row are kept as shifts from an
-    // index on (a Fenwick tree answers what a box owes so far), and a moved
-    // box owes its move to its descendants (`owed`, by row and position),
-    // which are paid row by row once every level is centred. The rows the
-    // centring reads at a level owe nothing from earlier levels.
-    std::vector<std::vector<double>> owed(static_cast<size_t>(n) + 1);
-    bool owes = false;
-    const auto owedOf = [&](qint64 numero, qsizetype index, qsizetype size) -> double & {
-        std::vector<double> &row = owed[static_cast<size_t>(std::min<qint64>(-numero, n))];
-        if (row.size() < static_cast<size_t>(size))
-            row.resize(static_cast<size_t>(size), 0.0);
-        return row[static_cast<size_t>(index)];
-    };
+    const double s = espaceCases();
     // Where a box lies in a row: guessed from the order of the row, looked
     // up when the guess fails.
     const auto indexIn
@@ -169,120 +189,229 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
                   return guess;
               return row->indexOfCase(box);
           };
-    std::vector<double> fenwick;
-    for (qint64 k = 2 - n; k <= 0; ++k) {
-        KLArbreGeneration *rowP = generation(k);
-        KLArbreGeneration *rowC = generation(k - 1);
-        if (!rowP || !rowC)
+
+    // The rows 0 down to 1 - n, each box read once. Children follow their
+    // parents' order in a row as the loader makes it, so each is guessed to
+    // lie after the last one found.
+    std::vector<LigneDescendance> lignes(static_cast<size_t>(n));
+    for (qint64 r = 0; r < n; ++r)
+        lignes[static_cast<size_t>(r)].row = generation(-r);
+    for (qint64 r = 0; r < n; ++r) {
+        LigneDescendance &ligne = lignes[static_cast<size_t>(r)];
+        if (!ligne.row)
             continue;
-        const auto &parents = rowP->arrayCases();
-        const auto &enfantsRow = rowC->arrayCases();
-        const qsizetype size = enfantsRow.size();
-        fenwick.assign(static_cast<size_t>(size) + 1, 0.0);
+        const KLArbreGeneration *below = r + 1 < n ? lignes[static_cast<size_t>(r + 1)].row : nullptr;
+        const auto &cases = ligne.row->arrayCases();
+        ligne.entrees.resize(static_cast<size_t>(cases.size()));
+        ligne.dus.assign(static_cast<size_t>(cases.size()), 0.0);
+        qsizetype suivant = 0;
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            KLArbreCaseIndividuView *box = cases.at(i).get();
+            Entree &e = ligne.entrees[static_cast<size_t>(i)];
+            const QRectF frame = box->tempFrame();
+            e.box = box;
+            e.pos = coord(frame, vertical);
+            e.depart = e.pos;
+            e.len = longueur(frame, vertical);
+            e.offL = vertical ? box->offsetLargeurAvecRotation() : 0.0;
+            const auto &enfants = box->casesEnfants();
+            e.nombreEnfants = static_cast<qint32>(enfants.size());
+            e.enfantsDonnes = !enfants.isEmpty() && enfants.first() && enfants.last();
+            e.premier = -1;
+            e.dernier = -1;
+            e.debutEnfants = static_cast<qint32>(ligne.enfants.size());
+            if (below && e.enfantsDonnes) {
+                const qsizetype fi = indexIn(below, enfants.first(), suivant);
+                const qsizetype ti
+                    = enfants.size() == 1 ? fi : indexIn(below, enfants.last(), fi + enfants.size() - 1);
+                e.premier = static_cast<qint32>(fi);
+                e.dernier = static_cast<qint32>(ti);
+            }
+            qsizetype guess = e.premier >= 0 ? e.premier : suivant;
+            for (KLArbreCaseIndividuView *enfant : enfants) {
+                if (!enfant || enfant == box) {
+                    ligne.enfants.push_back({ enfant, -2 });
+                    continue;
+                }
+                const qsizetype j = below ? indexIn(below, enfant, guess) : -1;
+                ligne.enfants.push_back({ enfant, static_cast<qint32>(j) });
+                if (j >= 0)
+                    guess = j + 1;
+            }
+            e.finEnfants = static_cast<qint32>(ligne.enfants.size());
+            if (e.enfantsDonnes)
+                suivant = (e.dernier >= 0 ? e.dernier : e.premier) + 1;
+        }
+    }
+
+    // Moving a child moves every box after it in its row and all their
+    // descendants. Both are deferred, so that a row is walked once per
+    // level: the moves of the children's row are kept as shifts from an
+    // index on, and a moved box owes its move to its descendants, which are
+    // paid row by row once every level is centred. The rows the centring
+    // reads at a level owe nothing from earlier levels.
+    bool owes = false;
+    std::vector<double> fenwick;
+    std::vector<double> deltas;
+    for (qint64 r = n - 2; r >= 0; --r) {
+        LigneDescendance &ligneP = lignes[static_cast<size_t>(r)];
+        LigneDescendance &ligneC = lignes[static_cast<size_t>(r + 1)];
+        if (!ligneP.row || !ligneC.row)
+            continue;
+        std::vector<Entree> &parents = ligneP.entrees;
+        std::vector<Entree> &enfantsRow = ligneC.entrees;
+        const auto size = static_cast<qsizetype>(enfantsRow.size());
+        // The shifts of the children's row from an index on: their sum up to
+        // a box is what the box owes. Shifts come at rising indices as long
+        // as children follow their parents' order, so the running total
+        // answers; a Fenwick tree, filled from the first shift that comes
+        // back, answers otherwise.
+        deltas.assign(static_cast<size_t>(size), 0.0);
         bool moved = false;
+        bool desordre = false;
+        double total = 0;
+        qsizetype dernier = -1;
+        const auto enDesordre = [&] {
+            desordre = true;
+            fenwick.assign(static_cast<size_t>(size) + 1, 0.0);
+            for (qsizetype j = 0; j < size; ++j) {
+                const double v = deltas[static_cast<size_t>(j)];
+                if (v == 0)
+                    continue;
+                for (qsizetype i = j + 1; i <= size; i += i & -i)
+                    fenwick[static_cast<size_t>(i)] += v;
+            }
+        };
         const auto sumTo = [&](qsizetype index) {
+            if (!desordre) {
+                if (index >= dernier)
+                    return total;
+                enDesordre();
+            }
             double sum = 0;
             for (qsizetype i = index + 1; i > 0; i -= i & -i)
                 sum += fenwick[static_cast<size_t>(i)];
             return sum;
         };
         const auto moveFrom = [&](qsizetype index, double d) {
-            for (qsizetype i = index + 1; i <= size; i += i & -i)
-                fenwick[static_cast<size_t>(i)] += d;
+            if (!desordre && index < dernier)
+                enDesordre();
+            if (desordre) {
+                for (qsizetype i = index + 1; i <= size; i += i & -i)
+                    fenwick[static_cast<size_t>(i)] += d;
+            }
+            deltas[static_cast<size_t>(index)] += d;
+            total += d;
+            dernier = std::max(dernier, index);
             moved = true;
         };
-        // Children follow their parents' order in a row as the loader makes
-        // it: where a parent's first child lies is guessed from the last
-        // one of the parent before, and looked up when the guess fails.
-        qsizetype suivant = 0;
-        KLArbreCaseIndividuView *before = nullptr;
-        for (const auto &parent : parents) {
-            KLArbreCaseIndividuView *p = parent.get();
+        // A child outside the row below is read from its box.
+        const auto copie = [&](const Enfant &enfant, qint32 index) {
+            if (index >= 0)
+                return enfantsRow[static_cast<size_t>(index)];
+            Entree e {};
+            const QRectF frame = enfant.box->tempFrame();
+            e.pos = coord(frame, vertical);
+            e.len = longueur(frame, vertical);
+            e.box = enfant.box;
+            e.offL = vertical ? enfant.box->offsetLargeurAvecRotation() : 0.0;
+            return e;
+        };
+        for (size_t pi = 0; pi < parents.size(); ++pi) {
+            Entree &p = parents[pi];
             // A parent moved right pushes the boxes after it in its row:
             // each is pushed when it is reached, clear of the box before it
             // as that box stands then.
-            if (before)
-                pousserApres(before, p);
-            before = p;
-            const auto &enfants = p->casesEnfants();
-            if (enfants.isEmpty() || !enfants.first() || !enfants.last())
+            if (pi > 0) {
+                const Entree &before = parents[pi - 1];
+                const double e
+                    = vertical ? before.pos + before.len + s + before.offL / 2 : before.pos + before.len + s;
+                if (p.pos < e)
+                    p.pos = vertical ? e + p.offL / 2 : e;
+            }
+            if (!p.enfantsDonnes)
                 continue;
-            KLArbreCaseIndividuView *f = enfants.first();
-            KLArbreCaseIndividuView *t = enfants.last();
-            const qsizetype fi = indexIn(rowC, f, suivant);
-            const qsizetype ti = enfants.size() == 1 ? fi : indexIn(rowC, t, fi + enfants.size() - 1);
-            suivant = (ti >= 0 ? ti : fi) + 1;
+            const qsizetype fi = p.premier;
+            const qsizetype ti = p.dernier;
+            const Enfant &premier = ligneP.enfants[static_cast<size_t>(p.debutEnfants)];
+            const Enfant &ultime = ligneP.enfants[static_cast<size_t>(p.finEnfants - 1)];
+            const Entree f = copie(premier, p.premier);
             const double decalageF = fi >= 0 && moved ? sumTo(fi) : 0.0;
-            const QRectF pf = p->tempFrame();
-            const QRectF cf = f->tempFrame();
-            const double milieu = coord(pf, vertical) + longueur(pf, vertical) / 2;
+            const double milieu = p.pos + p.len / 2;
             double target = 0;
-            if (enfants.size() == 1) {
-                target = milieu - longueur(cf, vertical) / 2;
+            if (p.nombreEnfants == 1) {
+                target = milieu - f.len / 2;
             } else {
+                const Entree t = copie(ultime, p.dernier);
                 const double decalageT = ti >= 0 && moved ? sumTo(ti) : 0.0;
                 const double finF
-                    = (vertical ? f->tempMaxXAvecRotationEtTailleRelative() : cf.bottom()) + decalageF;
-                target = milieu - (debut(t, vertical) + decalageT - finF) / 2 - longueur(cf, vertical);
+                    = (vertical ? f.pos + f.len + f.offL / 2 + f.box->tailleRelative() : f.pos + f.len)
+                    + decalageF;
+                const double debutT = vertical ? t.pos - t.offL / 2 : t.pos;
+                target = milieu - (debutT + decalageT - finF) / 2 - f.len;
             }
-            const double d = target - (coord(cf, vertical) + decalageF);
+            const double d = target - (f.pos + decalageF);
             if (d > 1) {
                 if (fi >= 0)
                     moveFrom(fi, d);
             } else if (d < -1) {
-                moveAlong(p, vertical, -d);
+                p.pos += -d;
             }
         }
         if (moved) {
+            double sum = 0;
             for (qsizetype ic = 0; ic < size; ++ic) {
-                const double sum = sumTo(ic);
+                sum += deltas[static_cast<size_t>(ic)];
                 if (sum == 0)
                     continue;
-                KLArbreCaseIndividuView *box = enfantsRow.at(ic).get();
-                moveAlong(box, vertical, sum);
-                if (!box->casesEnfants().isEmpty()) {
-                    owedOf(k - 1, ic, size) += sum;
+                Entree &box = enfantsRow[static_cast<size_t>(ic)];
+                box.pos += sum;
+                if (box.nombreEnfants > 0) {
+                    ligneC.dus[static_cast<size_t>(ic)] += sum;
                     owes = true;
                 }
             }
         }
     }
-    if (!owes)
-        return;
-    // The descendants' moves, from the root's row down.
-    for (qint64 k = 0; k > 1 - n; --k) {
-        KLArbreGeneration *row = generation(k);
-        KLArbreGeneration *below = generation(k - 1);
-        const std::vector<double> &dus = owed[static_cast<size_t>(-k)];
-        if (!row || !below || dus.empty())
-            continue;
-        const auto &boxes = row->arrayCases();
-        const qsizetype sizeBelow = below->arrayCases().size();
-        qsizetype suivant = 0;
-        for (qsizetype i = 0; i < boxes.size() && static_cast<size_t>(i) < dus.size(); ++i) {
-            const auto &enfants = boxes.at(i)->casesEnfants();
-            const double d = dus[static_cast<size_t>(i)];
-            if (d == 0) {
-                suivant += enfants.size();
+
+    // The descendants' moves, from the root's row down; a child outside the
+    // row below moves with its own descendants once the copies are back.
+    std::vector<std::pair<Enfant, double>> horsRang;
+    if (owes) {
+        for (qint64 r = 0; r + 1 < n; ++r) {
+            LigneDescendance &ligne = lignes[static_cast<size_t>(r)];
+            LigneDescendance &below = lignes[static_cast<size_t>(r + 1)];
+            if (!ligne.row || !below.row)
                 continue;
-            }
-            for (KLArbreCaseIndividuView *enfant : enfants) {
-                if (!enfant || enfant == boxes.at(i).get())
+            for (size_t i = 0; i < ligne.entrees.size(); ++i) {
+                const double d = ligne.dus[i];
+                if (d == 0)
                     continue;
-                const qsizetype j = indexIn(below, enfant, suivant);
-                if (j < 0) {
-                    // A child outside the row below moves with its own
-                    // descendants at once.
-                    decaleDescendanceForCaseDESC(enfant, k - 1, true, d);
-                    continue;
+                const Entree &e = ligne.entrees[i];
+                for (qint32 c = e.debutEnfants; c < e.finEnfants; ++c) {
+                    const Enfant &enfant = ligne.enfants[static_cast<size_t>(c)];
+                    if (enfant.index == -2)
+                        continue;
+                    if (enfant.index < 0) {
+                        horsRang.push_back({ enfant, d });
+                        continue;
+                    }
+                    Entree &child = below.entrees[static_cast<size_t>(enfant.index)];
+                    child.pos += d;
+                    if (child.nombreEnfants > 0)
+                        below.dus[static_cast<size_t>(enfant.index)] += d;
                 }
-                moveAlong(enfant, vertical, d);
-                if (!enfant->casesEnfants().isEmpty())
-                    owedOf(k - 1, j, sizeBelow) += d;
-                suivant = j + 1;
             }
         }
     }
+    for (const LigneDescendance &ligne : lignes) {
+        for (const Entree &e : ligne.entrees) {
+            if (e.pos != e.depart)
+                e.box->setTempDebutLigne(e.pos, vertical);
+        }
+    }
+    for (const auto &[enfant, d] : horsRang)
+        decaleDescendanceForCaseDESC(enfant.box, enfant.box->generation(), true, d);
 }
 
 void KLArbreBuilder::decaleDescendanceForCaseDESC(
@@ -325,22 +454,6 @@ void KLArbreBuilder::checkPositionNoRecursifFromIndexDESC(qsizetype index, KLArb
         // The next box keeps clear of this one whether it moved or not.
         e = std::max(e, fin(box, vertical) + s);
     }
-}
-
-void KLArbreBuilder::pousserApres(const KLArbreCaseIndividuView *before, KLArbreCaseIndividuView *box) const
-{
-    const bool vertical = isVertical();
-    const QRectF fb = before->tempFrame();
-    const double e = vertical ? fb.x() + fb.width() + espaceCases() + before->offsetLargeurAvecRotation() / 2
-                              : fb.bottom() + espaceCases();
-    QRectF frame = box->tempFrame();
-    if (coord(frame, vertical) >= e)
-        return;
-    if (vertical)
-        frame.moveLeft(e + box->offsetLargeurAvecRotation() / 2);
-    else
-        frame.moveTop(e);
-    box->setTempFrame(frame);
 }
 
 void KLArbreBuilder::passeRecentrageEnfantsPerdusDESC()

@@ -41,6 +41,15 @@ KLArbreCaseIndividuView *KLArbreGeneration::caseByID(qint64 caseID) const
     return caseAtIndex(found.value());
 }
 
+qsizetype KLArbreGeneration::indexOfCaseID(qint64 caseID) const
+{
+    const auto found = m_dicIndexesCasesById.constFind(caseID);
+    if (found == m_dicIndexesCasesById.constEnd() || found.value() < 0
+        || found.value() >= m_arrayCases.size())
+        return -1;
+    return found.value();
+}
+
 KLArbreCaseIndividuView *KLArbreGeneration::casePereWithEnfantId(qint64 enfantID) const
 {
     qint64 pere = 0;
@@ -105,7 +114,7 @@ double KLArbreGeneration::hauteurCaseMaxi(const KLArbre *arbre) const
     for (const auto &box : m_arrayCases) {
         const QSizeF needed = box->tailleNecessaire();
         double extent = vertical ? needed.height() : needed.width();
-        const auto look = box->apparence();
+        const KLArbreCaseApparence *look = box->apparenceLue();
         if (vertical && look && look->typeFond() == KLArbreCaseApparence::kTypeFondImage)
             extent += box->sommeMargesHauteBasseImgFond();
         maxi = std::max(maxi, extent);

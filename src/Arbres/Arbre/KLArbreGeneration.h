@@ -32,6 +32,9 @@ public:
     // The box recorded under the identifier; none when not recorded or out
     // of the row.
     KLArbreCaseIndividuView *caseByID(qint64 caseID) const;
+    // The position recorded under the identifier; -1 when not recorded or
+    // out of the row.
+    qsizetype indexOfCaseID(qint64 caseID) const;
     // In the parents' row: the father (2n) and mother (2n + 1) of child n;
     // none when the product leaves the 64-bit range.
     KLArbreCaseIndividuView *casePereWithEnfantId(qint64 enfantID) const;

@@ -77,7 +77,7 @@ QString KLArbreCaseIndividuView::strLigneNom() const
 
 QSizeF KLArbreCaseIndividuView::tailleNecessaire() const
 {
-    return m_tailleNecessaire;
+    return KLArbreCaseView::tailleNecessaire();
 }
 
 double KLArbreCaseIndividuView::sommeMargesHauteBasseImgFond() const
@@ -96,7 +96,7 @@ void KLArbreCaseIndividuView::autosize()
     const double extra = tailleRelative();
     const QSizeF size(kLargeurParDefaut + extra, kHauteurParDefaut + extra);
     setTempFrame(QRectF(tempFrame().topLeft(), size));
-    m_tailleNecessaire = size;
+    setTailleNecessaire(size);
 }
 
 void KLArbreCaseIndividuView::changeArbre(KLArbre *arbre)

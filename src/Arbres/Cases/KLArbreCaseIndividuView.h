@@ -93,13 +93,15 @@ public:
     void drawRect(QPainter &painter, const QRectF &dirtyRect) override;
 
 private:
+    // First, what the layout reads of every box.
     qint64 m_caseID = 0;
+    QList<KLArbreCaseIndividuView *> m_casesEnfants;
+
     std::shared_ptr<KLIndividuArbre> m_mainIndi;
     qint64 m_generation = 0;
     int m_sexe = 'm';
     qint64 m_nextCaseImplexeId = -1;
     QString m_strImplexe;
-    QList<KLArbreCaseIndividuView *> m_casesEnfants;
     QList<qint64> m_serializedCasesEnfantIds;
     int m_numeroLit = -1;
     bool m_drawCaseId = false;
@@ -107,5 +109,4 @@ private:
     int m_typeUnion = 0;
     std::shared_ptr<KLEvenement> m_unionEvent;
     std::shared_ptr<KLLieu> m_unionLieu;
-    QSizeF m_tailleNecessaire { 0, 0 };
 };

@@ -38,8 +38,8 @@ bool liesIn(const QPointF &point, const QRectF &rect)
 const QString KLArbreCaseView::kClassName = QStringLiteral("KLArbreCaseView");
 
 KLArbreCaseView::KLArbreCaseView(const QRectF &frame, KLArbre *arbre)
-    : m_frame(frame)
-    , m_arbre(arbre)
+    : m_arbre(arbre)
+    , m_frame(frame)
 {
 }
 

@@ -92,6 +92,15 @@ public:
     // The frame the layout computes on; no other effect.
     QRectF tempFrame() const { return m_tempFrame; }
     void setTempFrame(const QRectF &frame) { m_tempFrame = frame; }
+    // Moves the working frame along the row axis to start at debut: its x in
+    // a vertical tree, its y in a horizontal one.
+    void setTempDebutLigne(double debut, bool vertical)
+    {
+        if (vertical)
+            m_tempFrame.moveLeft(debut);
+        else
+            m_tempFrame.moveTop(debut);
+    }
     QRectF frame100perCent() const { return m_frame100perCent; }
     void setFrame100perCent(const QRectF &frame) { m_frame100perCent = frame; }
     QRectF userModifiedFrame() const { return m_userModifiedFrame; }
@@ -132,6 +141,8 @@ public:
     // The box keeps a copy of the appearance it is given (without its
     // caches), so that changing one box never changes another or its theme.
     std::shared_ptr<KLArbreCaseApparence> apparence() const { return m_apparence; }
+    // The look without taking a share of it, for the layout's passes.
+    const KLArbreCaseApparence *apparenceLue() const { return m_apparence.get(); }
     void setApparence(const std::shared_ptr<KLArbreCaseApparence> &value);
     // The content, shared with the text frames.
     std::shared_ptr<KLArbreCaseContenu> contenu() const { return m_contenu; }
@@ -271,9 +282,21 @@ protected:
     void copyBaseTo(KLArbreCaseView &copy) const;
 
 private:
-    QRectF m_frame;
-    double m_frameCenterRotation = 0;
+    // What the layout reads and writes of every box, side by side and first,
+    // next to the table of the box's operations, so that a pass over a row
+    // touches little memory per box.
     QRectF m_tempFrame;
+    double m_frameCenterRotation = 0;
+    double m_hauteurCaseAvecRotation = 0;
+    double m_offsetLargeurAvecRotation = 0;
+    double m_offsetHauteurAvecRotation = 0;
+    double m_tailleRelative = 0;
+    QSizeF m_tailleNecessaire { 0, 0 };
+    double m_moyenneHauteurCases = 0;
+    KLArbre *m_arbre = nullptr;
+    std::shared_ptr<KLArbreCaseApparence> m_apparence;
+
+    QRectF m_frame;
     QRectF m_frame100perCent;
     QRectF m_userModifiedFrame;
     QSizeF m_deplacementRelatif { 0, 0 };
@@ -282,18 +305,10 @@ private:
     bool m_selected = false;
     bool m_selectable = true;
     bool m_contextualMenuVisible = false;
-    KLArbre *m_arbre = nullptr;
-    std::shared_ptr<KLArbreCaseApparence> m_apparence;
     std::shared_ptr<KLArbreCaseContenu> m_contenu;
     std::shared_ptr<KLArbreTraitView> m_caseTrait;
-    double m_hauteurCaseAvecRotation = 0;
-    double m_offsetLargeurAvecRotation = 0;
-    double m_offsetHauteurAvecRotation = 0;
-    double m_moyenneHauteurCases = 0;
     double m_hauteurGenerationApproximative = 0;
     QSizeF m_tailleNecessaireFrames { 0, 0 };
-    QSizeF m_tailleNecessaire { 0, 0 };
-    double m_tailleRelative = 0;
     double m_largeurCadreImageFond = 0;
     double m_sommeMargesHauteBasseImgFond = 0;
     QList<std::shared_ptr<KLArbreFrameView>> m_arrayFrames;

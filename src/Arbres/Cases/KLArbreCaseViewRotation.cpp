@@ -22,7 +22,7 @@ namespace
 // counts as no rotation.
 double normalisedDegrees(double degrees)
 {
-    if (!std::isfinite(degrees))
+    if (degrees == 0 || !std::isfinite(degrees))
         return 0;
     double angle = std::fmod(degrees, 360.0);
     if (angle < 0)

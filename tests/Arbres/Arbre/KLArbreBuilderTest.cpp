@@ -203,6 +203,28 @@ TEST(KLArbreBuilderAscendance, HorizontalTighteningKeepsTheRoot)
     EXPECT_LE(after[1].bottom() + kS, after[3].top());
 }
 
+// Rows not in rising identifier order still find every box's parents: the
+// father's row given mother first, and a row of children given out of order
+// over parents in order. Each child lies on the middle of its parents.
+TEST(KLArbreBuilderAscendance, RowsOutOfOrderFindTheirParents)
+{
+    for (const int compression : { 0, 1 }) {
+        SCOPED_TRACE(compression);
+        Layout t(0, 0, compression);
+        t.box(0, 1);
+        t.box(1, 3);
+        t.box(1, 2);
+        for (const qint64 id : { 4, 5, 6, 7 })
+            t.box(2, id, 60);
+        t.finish();
+        t.builder().construireArbreAscendance();
+        const auto middle = [&](qint64 id) { return middleX(t.frame(id)); };
+        EXPECT_NEAR(middle(1), (t.frame(2).right() + t.frame(3).left()) / 2, kEps);
+        EXPECT_NEAR(middle(2), (t.frame(4).right() + t.frame(5).left()) / 2, kEps);
+        EXPECT_NEAR(middle(3), (t.frame(6).right() + t.frame(7).left()) / 2, kEps);
+    }
+}
+
 // Orientation 3 is placed by no first pass: every frame stays.
 TEST(KLArbreBuilderAscendance, Orientation3LeavesFrames)
 {
@@ -502,6 +524,32 @@ TEST(KLArbreBuilderDescendance, CentringMovesWhicheverIsLeft)
         EXPECT_DOUBLE_EQ(d2->tempFrame().x(), e2->tempFrame().x());
         EXPECT_DOUBLE_EQ(e2->tempFrame().x(), e1->tempFrame().right() + kS);
     }
+}
+
+// Children given in another order than their parents: B's child lies before
+// A's. A wants its child moved right, then B wants its own, first in the
+// row, moved right: that move carries every box after it, A's child too.
+TEST(KLArbreBuilderDescendance, ChildrenOutOfTheirParentsOrder)
+{
+    Layout t(17);
+    KLFixedBox *r = t.box(0, 1);
+    KLFixedBox *z = t.box(-1, -1, 200);
+    KLFixedBox *a = t.box(-1, -2);
+    KLFixedBox *b = t.box(-1, -3);
+    KLFixedBox *b1 = t.box(-2, -4);
+    KLFixedBox *a1 = t.box(-2, -5);
+    r->setCasesEnfants({ z, a, b });
+    a->setCasesEnfants({ a1 });
+    b->setCasesEnfants({ b1 });
+    t.finish();
+    t.builder().construireArbreDescendance();
+    EXPECT_DOUBLE_EQ(z->tempFrame().x(), kM);
+    EXPECT_DOUBLE_EQ(a->tempFrame().x(), 230);
+    EXPECT_DOUBLE_EQ(b->tempFrame().x(), 340);
+    EXPECT_DOUBLE_EQ(b1->tempFrame().x(), 340);
+    EXPECT_DOUBLE_EQ(a1->tempFrame().x(), 550);
+    // The root over the span of its children.
+    EXPECT_DOUBLE_EQ(r->tempFrame().x(), 230);
 }
 
 // A child within a point of its place under its parent stays.
