@@ -210,6 +210,38 @@ TEST_F(KLArbreFrameIndividuTest, TheNameOrderPlacesTheFirstNamesAndABlankCarryin
     }
 }
 
+TEST_F(KLArbreFrameIndividuTest, NamesTakeTheContentsNameAndFirstNameFormats)
+{
+    KLNom nom;
+    nom.setNom(QStringLiteral("de La Vallée"));
+    nom.separeNomParticule();
+    personne->setNomArbre(nom);
+    personne->setPrefixe(QStringLiteral("Dr"));
+    personne->setPrenoms(QStringLiteral("Anne Claire"));
+    personne->setStrPrenomUsuelArbre(QStringLiteral("Claire"));
+    personne->setSurnom(QStringLiteral("Nanou"));
+    contenu->setFormatNom(1);
+    contenu->setShowPrefixe(true);
+    contenu->setFormatPrenom(2);
+    load();
+    EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("Dr La Vallée, de"));
+    EXPECT_EQ(text(Champ::eFieldNumeroNom), QStringLiteral("4 - A12 - Dr La Vallée, de"));
+    EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Dr La Vallée, de Claire"));
+    EXPECT_EQ(text(Champ::eFieldPrenoms), QStringLiteral("Claire")) << "the usual first name alone";
+
+    contenu->setShowSurnom(true);
+    contenu->setFormatPrenom(0);
+    load();
+    const QString prenoms = text(Champ::eFieldPrenoms);
+    EXPECT_TRUE(prenoms.startsWith(QStringLiteral("Anne Claire "))) << prenoms.toStdString();
+    EXPECT_TRUE(prenoms.contains(QStringLiteral("Nanou"))) << prenoms.toStdString();
+
+    // A spouse not named has the label of its sex as surname.
+    personne->setNomArbre(std::nullopt);
+    load();
+    EXPECT_EQ(text(Champ::eFieldNom), label("KLLOC_ARBRE_CONJOINT_NON_CITE_HOMME"));
+}
+
 TEST_F(KLArbreFrameIndividuTest, ConfidentialTreatmentsHideDetailsFirstNamesAndThePicture)
 {
     marier();
@@ -401,6 +433,27 @@ TEST_F(KLArbreFrameIndividuTest, DatesAndPlacesJoinWithTheSubdivisionFirstWhenSh
     personne->setDecesLieu(std::nullopt);
     load();
     EXPECT_EQ(text(Champ::eFieldDecesDateLieu), QString());
+}
+
+TEST_F(KLArbreFrameIndividuTest, DatesTakeTheContentsDateFormatAndSymbols)
+{
+    personne->setNaissanceEvent(event(100, 4, QStringLiteral("12 MAR 1870")));
+    marier();
+    load();
+    EXPECT_EQ(text(Champ::eFieldNaisDate), QStringLiteral("1870"));
+    contenu->setFormatDate(1);
+    load();
+    const QString longue = text(Champ::eFieldNaisDate);
+    EXPECT_TRUE(longue.contains(QStringLiteral("12")) && longue.contains(QStringLiteral("1870")))
+        << longue.toStdString();
+    contenu->setFormatDate(9);
+    contenu->setFormatIntitule(0);
+    load();
+    for (const int code : { Champ::eFieldNaisDate, Champ::eFieldUnionDate, Champ::eFieldDecesDate }) {
+        const QString date = text(code);
+        EXPECT_GT(date.size(), 4) << code << " has the symbol of its event: " << date.toStdString();
+        EXPECT_TRUE(date.endsWith(QStringLiteral("0"))) << date.toStdString();
+    }
 }
 
 TEST_F(KLArbreFrameIndividuTest, APersonWithoutDatesHasTheBareDateFormsAndEmptyLifeDates)
