@@ -276,6 +276,51 @@ TEST_F(KLTextBlockTest, StyledRunsKeepTheirFormatsAcrossAWrap)
     EXPECT_EQ(count(QRectF(marie + 1, h, width, h), isRed), 0);
 }
 
+TEST_F(KLTextBlockTest, ShortensAStyledLineWithItsFormats)
+{
+    QTextCharFormat plain;
+    plain.setFont(font);
+    QTextCharFormat large = plain;
+    large.setFontWeight(QFont::Bold);
+    large.setFontPointSize(18);
+    KLAttributedString text(QStringLiteral("Jean "), plain);
+    text.append(QStringLiteral("Pierre Marie Dupont"), large);
+
+    const KLFontMetricsMeasurer measurer;
+    const qreal width = measurer.widthOfAttributedString(text.left(12)) + 1; // "Jean Pierre "
+    KLTextBlock block;
+    block.setText(text);
+    block.setSize(QSizeF(width, 2 * lineHeight())); // one line of the large font
+    ASSERT_EQ(block.lineCount(), 1);
+    const QString shown = block.lineText(0);
+    ASSERT_TRUE(shown.startsWith(QStringLiteral("Jean P")) && shown.endsWith(kEllipsis))
+        << shown.toStdString();
+    // Large up to the ellipsis, which is large too.
+    KLAttributedString expected = text.left(shown.size() - 1);
+    expected.append(kEllipsis, large);
+    EXPECT_NEAR(block.lineRect(0).width(), measurer.widthOfAttributedString(expected), 0.05);
+    EXPECT_LE(block.lineRect(0).width(), width + 0.05);
+}
+
+TEST_F(KLTextBlockTest, MeasuresForItsPaintDevice)
+{
+    // Printed trees work at 72 dots per inch, where a point is one unit.
+    QImage page(100, 100, QImage::Format_ARGB32);
+    page.setDotsPerMeterX(2835);
+    page.setDotsPerMeterY(2835);
+    const QFontMetricsF onPage(font, &page);
+    ASSERT_GT(std::abs(onPage.height() - lineHeight()), 1);
+
+    const QString text = QStringLiteral("Jean Dupont");
+    KLTextBlock block(&page);
+    block.setText(text, font);
+    block.setSize(QSizeF(onPage.horizontalAdvance(text), onPage.height()));
+    ASSERT_EQ(block.lineCount(), 1);
+    EXPECT_EQ(block.lineText(0), text);
+    EXPECT_NEAR(block.size().width(), onPage.horizontalAdvance(text), 0.05);
+    EXPECT_NEAR(block.size().height(), onPage.height(), 0.05);
+}
+
 TEST_F(KLTextBlockTest, AlignsEachLineInTheWidth)
 {
     const QString text = QStringLiteral("Jean Pierre Marie Dupont");
