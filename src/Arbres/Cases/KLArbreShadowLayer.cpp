@@ -465,6 +465,19 @@ void KLArbreShadowLayer::drawRectShadow(
     layer.end();
 }
 
+std::optional<KLArbreShadow> KLArbreShadowLayer::boxShadow(
+    bool hasShadow, const KLArbreShadow &shadow, double facteurAffichage, bool scaledToDisplay)
+{
+    if (!hasShadow || !std::isfinite(facteurAffichage) || facteurAffichage <= kMinimumDetailFactor)
+        return std::nullopt;
+    KLArbreShadow copy = shadow;
+    if (scaledToDisplay) {
+        copy.offset *= facteurAffichage;
+        copy.blurRadius *= facteurAffichage;
+    }
+    return copy;
+}
+
 int KLArbreShadowLayer::ninePatchCacheCount()
 {
     PatchCache &cache = patchCache();

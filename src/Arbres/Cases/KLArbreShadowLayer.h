@@ -81,6 +81,15 @@ public:
     static void drawRectShadow(
         QPainter *painter, const QRectF &rect, double cornerRadius, const KLArbreShadow &shadow);
 
+    // The shadow that a box casts at the tree's display factor: none when the
+    // tree has no shadow, or at a factor of kMinimumDetailFactor and below,
+    // where boxes draw no details; the shadow's offset and blur radius scaled
+    // by the factor when the box is scaled to the display (on screen, outside
+    // previews), its own values otherwise (previews, print).
+    static constexpr double kMinimumDetailFactor = 0.05;
+    static std::optional<KLArbreShadow> boxShadow(
+        bool hasShadow, const KLArbreShadow &shadow, double facteurAffichage, bool scaledToDisplay);
+
     // The number of nine-patches cached, and the emptying of the cache.
     static int ninePatchCacheCount();
     static void invalidateNinePatchCache();

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPdfWriter>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -456,6 +458,63 @@ TEST_F(KLArbreShadowLayerTest, HugeBlursAndRectanglesAreBounded)
     EXPECT_EQ(image.pixel(100, 70), qRgba(255, 0, 0, 255));
     EXPECT_EQ(image.pixel(100, 130), qRgba(0, 0, 0, 255));
     EXPECT_EQ(alphaAt(image, 100, 170), 0);
+}
+
+TEST_F(KLArbreShadowLayerTest, BoxShadowFollowsTheDisplayFactor)
+{
+    const KLArbreShadow shadow = shadowOf(6, QPointF(4, 8), QColor(0, 0, 0, 190));
+    struct Case {
+        const char *name;
+        bool hasShadow;
+        double factor;
+        bool scaled;
+        std::optional<KLArbreShadow> expected;
+    };
+    const Case cases[] = {
+        { "no shadow in the tree", false, 1, true, std::nullopt },
+        { "factor 0.04, no details", true, 0.04, true, std::nullopt },
+        { "factor 0.05, no details", true, 0.05, false, std::nullopt },
+        { "factor not a number", true, std::numeric_limits<double>::quiet_NaN(), true, std::nullopt },
+        { "factor 0.06 on screen", true, 0.06, true,
+            shadowOf(0.36, QPointF(0.24, 0.48), QColor(0, 0, 0, 190)) },
+        { "zoomed in on screen", true, 2, true, shadowOf(12, QPointF(8, 16), QColor(0, 0, 0, 190)) },
+        { "preview or print", true, 2, false, shadow },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = KLArbreShadowLayer::boxShadow(c.hasShadow, shadow, c.factor, c.scaled);
+        ASSERT_EQ(result.has_value(), c.expected.has_value());
+        if (result) {
+            EXPECT_EQ(result->couleur, c.expected->couleur);
+            EXPECT_DOUBLE_EQ(result->blurRadius, c.expected->blurRadius);
+            EXPECT_DOUBLE_EQ(result->offset.x(), c.expected->offset.x());
+            EXPECT_DOUBLE_EQ(result->offset.y(), c.expected->offset.y());
+        }
+    }
+}
+
+TEST_F(KLArbreShadowLayerTest, PrintedShadowsAreMadeAtPrintResolution)
+{
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        ASSERT_TRUE(painter.isActive());
+        const KLArbreShadow shadow = shadowOf(4, QPointF(3, 3));
+        const QRectF box(50, 50, 120, 60);
+        {
+            KLArbreShadowLayer layer(&painter, KLArbreShadowLayer::deviceRectForRect(&painter, box), shadow);
+            EXPECT_TRUE(layer.isOffscreen());
+            filledBox(box, 0, Qt::red)(*layer.painter());
+        }
+        // Stretched nine-patch pixels would print coarse: printed boxes take
+        // the layer.
+        KLArbreShadowLayer::drawRectShadow(&painter, box.translated(0, 100), 6, shadow);
+        EXPECT_EQ(KLArbreShadowLayer::ninePatchCacheCount(), 0);
+    }
+    EXPECT_TRUE(buffer.data().startsWith("%PDF"));
 }
 
 TEST_F(KLArbreShadowLayerTest, InactivePainterDrawsNothing)
