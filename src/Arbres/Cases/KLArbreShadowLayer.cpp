@@ -381,6 +381,11 @@ void KLArbreShadowLayer::begin(const QRectF &deviceRect)
     }
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(m_scale);
+    if (const QPaintDevice *device = m_target->device()) {
+        // Fonts take the size they have on the device.
+        image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    }
     m_layerRect = rect;
     m_image = std::move(image);
 
@@ -409,12 +414,18 @@ void KLArbreShadowLayer::end()
     if (m_ended)
         return;
     m_ended = true;
+    if (m_layerPainter) {
+        m_layerPainter->end();
+        m_layerPainter.reset();
+    }
+    if (!m_target->isActive()) {
+        m_image.reset(); // the painter was ended first: nothing to draw on
+        return;
+    }
     if (!m_image) {
         m_target->restore();
         return;
     }
-    m_layerPainter->end();
-    m_layerPainter.reset();
 
     const Blur blur = blurForPixels(blurPixels(m_shadow.blurRadius, m_scale));
     QImage shadow = shadowOfImage(*m_image, blur, m_shadow.couleur);

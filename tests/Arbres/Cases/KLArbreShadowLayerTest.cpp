@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -98,6 +99,11 @@ Content decoratedBox(const QRectF &box)
         painter.setPen(QPen(QColor(0, 120, 0, 140), 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(-1.5, -1.5, 1.5, 1.5), 6, 6);
+        QFont font = painter.font();
+        font.setPointSize(11);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Kinloom"));
     };
 }
 
@@ -202,6 +208,7 @@ struct ContentCase {
     const char *name;
     QTransform transform;
     double ratio;
+    int dpi = 96;
 };
 
 TEST_F(KLArbreShadowLayerTest, ContentIsDrawnOverTheShadowUnchanged)
@@ -212,14 +219,19 @@ TEST_F(KLArbreShadowLayerTest, ContentIsDrawnOverTheShadowUnchanged)
         { "moved and scaled", QTransform::fromTranslate(13.5, 7.25).scale(1.5, 1.25), 1 },
         { "rotated", QTransform::fromTranslate(40, 10).rotate(20), 1 },
         { "pixel ratio 2", QTransform::fromTranslate(3, 4), 2 },
+        { "72 dots per inch", QTransform(), 1, 72 },
     };
     for (const ContentCase &c : cases) {
         SCOPED_TRACE(c.name);
         // The shadow falls far below, clear of the content.
         const KLArbreShadow shadow = shadowOf(4, QPointF(0, 150));
         QImage direct = canvas(200, 260, Qt::white, c.ratio);
+        direct.setDotsPerMeterX(qRound(c.dpi / 0.0254));
+        direct.setDotsPerMeterY(qRound(c.dpi / 0.0254));
         paintDirectly(direct, decoratedBox(box), c.transform);
         QImage layered = canvas(200, 260, Qt::white, c.ratio);
+        layered.setDotsPerMeterX(direct.dotsPerMeterX());
+        layered.setDotsPerMeterY(direct.dotsPerMeterY());
         paintThroughLayer(layered, box, shadow, decoratedBox(box), c.transform);
 
         const int top = int(130 * c.ratio);
@@ -519,6 +531,12 @@ TEST_F(KLArbreShadowLayerTest, PrintedShadowsAreMadeAtPrintResolution)
 
 TEST_F(KLArbreShadowLayerTest, InactivePainterDrawsNothing)
 {
+    {
+        QImage image = canvas(40, 40);
+        QPainter active(&image);
+        KLArbreShadowLayer layer(&active, QRectF(0, 0, 10, 10), shadowOf(3, QPointF(1, 1)));
+        active.end(); // before the layer: its end has nothing to draw on
+    }
     QPainter painter;
     KLArbreShadowLayer layer(&painter, QRectF(0, 0, 10, 10), shadowOf(3, QPointF(1, 1)));
     EXPECT_FALSE(layer.isOffscreen());
