@@ -29,9 +29,10 @@
 //
 // Sound forms: a blur radius of zero or less (or not a number) casts a sharp
 // shadow; a blur beyond kMaxBlurPixels device pixels is bounded to it; a
-// shadow without a colour, with a transparent colour or a non-finite offset,
-// an empty rectangle, or a rectangle that lies wholly off the device, casts
-// nothing, and then the layer paints straight on the painter. The picture
+// shadow without a colour, with a transparent colour, or with an offset not
+// finite or beyond any device (over a million units), an empty rectangle, or
+// a rectangle that lies wholly off the device, casts nothing, and then the
+// layer paints straight on the painter. The picture
 // covers only the part of the rectangle that can show on the device, and has
 // at most kMaxLayerPixels pixels (a larger one is made at a lower
 // resolution).
