@@ -383,28 +383,32 @@ QString KLArbreFrameContenuChamp::labelForEdition() const
     return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ARBRE_CHAMP_LABEL_%1").arg(m_typeChamp));
 }
 
+QSizeF KLArbreFrameContenuChamp::tailleTexte(
+    const Texte &texte, const std::optional<KLArbreChampAttributs> &attributs)
+{
+    if (const auto *plain = std::get_if<QString>(&texte)) {
+        if (plain->isEmpty())
+            return QSizeF(0, 0);
+        const QFontMetricsF metrics(attributs ? attributs->policeDessin() : QFont());
+        return QSizeF(metrics.horizontalAdvance(*plain), metrics.height());
+    }
+    const auto &attributed = std::get<KLAttributedString>(texte);
+    if (attributed.isEmpty())
+        return QSizeF(0, 0);
+    double height = 0;
+    qsizetype covered = 0;
+    for (const QTextLayout::FormatRange &range : attributed.formats()) {
+        height = std::max(height, QFontMetricsF(range.format.font()).height());
+        covered += range.length;
+    }
+    if (covered < attributed.length())
+        height = std::max(height, QFontMetricsF(QFont()).height());
+    return QSizeF(KLTextMeasurer::standard().widthOfAttributedString(attributed), height);
+}
+
 QSizeF KLArbreFrameContenuChamp::champTexteSize()
 {
-    QSizeF size(0, 0);
-    if (const auto *plain = std::get_if<QString>(&m_texte)) {
-        if (!plain->isEmpty()) {
-            const QFontMetricsF metrics(m_attributs ? m_attributs->policeDessin() : QFont());
-            size = QSizeF(metrics.horizontalAdvance(*plain), metrics.height());
-        }
-    } else {
-        const auto &attributed = std::get<KLAttributedString>(m_texte);
-        if (!attributed.isEmpty()) {
-            double height = 0;
-            qsizetype covered = 0;
-            for (const QTextLayout::FormatRange &range : attributed.formats()) {
-                height = std::max(height, QFontMetricsF(range.format.font()).height());
-                covered += range.length;
-            }
-            if (covered < attributed.length())
-                height = std::max(height, QFontMetricsF(QFont()).height());
-            size = QSizeF(KLTextMeasurer::standard().widthOfAttributedString(attributed), height);
-        }
-    }
+    const QSizeF size = tailleTexte(m_texte, m_attributs);
     m_longueurTexte = size.width();
     return size;
 }

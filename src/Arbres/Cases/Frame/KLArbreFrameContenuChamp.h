@@ -144,6 +144,10 @@ public:
     // attributes, an attributed string with its own; zero for an empty
     // text. Keeps the width in longueurTexte.
     QSizeF champTexteSize();
+    // The size of a text drawn on one line: a plain string measured with the
+    // attributes' font (the application's font without attributes), an
+    // attributed string with its own; zero for an empty text.
+    static QSizeF tailleTexte(const Texte &texte, const std::optional<KLArbreChampAttributs> &attributs);
     // The undo action of the override flag: a field that is not overridden
     // takes the text back; the flag is then inverted.
     void undoModified(const Texte &texte);

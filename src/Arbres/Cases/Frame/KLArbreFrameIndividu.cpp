@@ -73,13 +73,6 @@ void KLArbreFrameIndividu::invalidate()
     m_individu.reset();
 }
 
-QSizeF KLArbreFrameIndividu::calculTailleNecessaire(double)
-{
-    // The texts are laid out and measured by the frame's layout pass, which
-    // does not run here yet.
-    return QSizeF();
-}
-
 // --- Archive -------------------------------------------------------------------------------
 
 void KLArbreFrameIndividu::encodeWithCoder(KLKeyedArchive &archive) const

@@ -3,6 +3,7 @@
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/Frame/KLArbreFrameView.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -65,12 +66,68 @@ public:
     KLArbreFrameContenuChamp::Texte _textForField(const KLArbreFrameContenuChamp &champ) const;
     void updateAfterChange() override { loadTextes(); }
 
-    // The measuring of the frame's texts is not done here yet: an empty size.
-    QSizeF calculTailleNecessaire(double largeur) override;
     bool isFrameIndividu() const override { return true; }
     // True for the frames of a box's spouses, whose masking differs.
     virtual bool isFrameConjoint() const { return false; }
     QString className() const override { return kClassName; }
+
+    // --- Measuring and fitting (KLArbreFrameIndividuLayout.cpp) -------------------------
+    // Every pass reads the visible fields in their order. A separator takes
+    // room only when a later field has a text. Measuring stores every size
+    // the drawing needs (sizeChamp, the split lines and their sizes, the
+    // photo rectangle): drawing reads them and never measures. The split
+    // lines of a plain field carry no attributes: they are drawn with the
+    // field's own.
+
+    // Sets the line-spacing factor the first time it is needed: 0.8 in a
+    // template tree, 0.88 in any other (and without a tree). A factor already
+    // set stays.
+    void _loadFacteurInterligne();
+    // The height of the texts before layout, for trees of fixed box widths:
+    // natural heights (the factor not applied), twice for a field wider than
+    // 0.8 of the fixed width, 15 for a separator that takes room. Keeps the
+    // widest natural width in largeurMaxChamp.
+    double hauteurApproximative() const override;
+    // Measures every field and returns the size the frame needs, the width
+    // correction of the box added to the width limit: the fixed box width
+    // less 10, or else the widest field kept between 80 and 350. A field
+    // wider than the limit is cut at the last space whose first line fits
+    // and drawn on two lines (when empty lines are printed it keeps one line,
+    // cut to the limit); one that cannot be cut keeps one line at the limit,
+    // its height not spaced. Without fixed widths the needed width is the
+    // limit; with them the widest field. The photo's room is added. The
+    // width is kept in largeurNecessaire. A limit of 0 or less cuts nothing;
+    // no size is negative.
+    QSizeF calculTailleNecessaire(double correction) override;
+    // After the box has given the frame its rectangle: every field takes the
+    // text width (a leading separator the full width, over a side photo) and
+    // the photo its rectangle. The flag is true when the box's fill is a
+    // nine-part background image, whose margins stand for the frame's own.
+    void adjustChampsSize(bool imageFond);
+    // The template-tree form: the fields are fitted to the rectangle the
+    // theme gave, without cutting, and the photo placed in it.
+    void calculeTailleChampsPourArbreGraphique();
+    // True when the box content shows a photo and the person has a picture
+    // or the content's tree shows silhouettes.
+    bool hasPhoto() const;
+
+    // --- Attributes of split lines --------------------------------------------------
+    // The stored two-line parts of attributed fields take the attributes of
+    // the first character of their field's recomputed text. Plain parts are
+    // drawn with the field's attributes and need nothing.
+    void _updateAttributesForLines();
+    // The base change, then the split lines follow when update is true.
+    void changeCouleurPolice(const QColor &couleur, bool update) override;
+    // The base change, then the split lines follow.
+    void changeAlignement() override;
+
+    // --- Marriage-rank bullet of spouse frames --------------------------------------
+    // A spouse frame that shows its marriage rank answers true: its fitting
+    // keeps 20 points at the left for the bullet. A person frame shows none.
+    virtual bool showNumeroLit() const { return false; }
+    // Places the bullet beside a leading separator of a height; a spouse
+    // frame that shows its rank overrides it. Nothing for a person frame.
+    virtual void positionnePuce(bool /*imageFond*/, double /*hauteurSeparateur*/) { }
 
     // --- Plain accessors ----------------------------------------------------------------
     const std::shared_ptr<KLIndividuArbre> &individu() const { return m_individu; }
@@ -96,6 +153,13 @@ protected:
 
 private:
     const KLArbreInfo *infos() const;
+    // The visible fields in their order (none where a code has no field).
+    QList<std::shared_ptr<KLArbreFrameContenuChamp>> champsVisibles() const;
+    // For each visible field: true for a separator followed by a field with text.
+    static QList<bool> separateursAffiches(const QList<std::shared_ptr<KLArbreFrameContenuChamp>> &champs);
+    // Cuts a field too wide for the limit into two lines, or keeps it on one
+    // line at the limit; returns its size.
+    QSizeF tailleSurDeuxLignes(KLArbreFrameContenuChamp &champ, const QSizeF &naturelle, double limite) const;
     bool isMasqueConfidentiel() const;
 
     QString _textNumero() const;
@@ -128,6 +192,7 @@ private:
     bool m_hidePrenoms = false;
     bool m_hideChamp = false;
     bool m_hideConjoint = false;
-    double m_largeurMaxChamp = 0;
+    // Kept by every measuring pass, the approximate height included.
+    mutable double m_largeurMaxChamp = 0;
     double m_facteurInterligne = 0;
 };

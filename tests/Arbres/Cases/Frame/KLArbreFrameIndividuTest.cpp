@@ -607,7 +607,6 @@ TEST_F(KLArbreFrameIndividuTest, ACopySharesThePersonAndStartsItsFlagsAfresh)
     EXPECT_EQ(made->facteurInterligne(), 0);
     EXPECT_EQ(made->className(), QStringLiteral("KLArbreFrameIndividu"));
     EXPECT_TRUE(made->isFrameIndividu());
-    EXPECT_EQ(made->calculTailleNecessaire(100), QSizeF());
     made->invalidate();
 }
 
