@@ -2,11 +2,13 @@
 
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/Frame/KLArbreFrameView.h"
+#include "Outils/Categories/KLTextBlock.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class KLArbreInfo;
 class KLIndividuArbre;
@@ -111,6 +113,24 @@ public:
     // or the content's tree shows silhouettes.
     bool hasPhoto() const;
 
+    // --- Drawing (KLArbreFrameIndividuDraw.cpp) ----------------------------------------
+    // Draws the photo (clipped to the frame), the separators that take room
+    // and the texts in the rectangles measuring and fitting left, from the
+    // first line's top down. The box hands the painter moved to the frame's
+    // corner; the drawing moves it back to the box's corner, where the
+    // frame's rectangle, the photo rectangle and the text column lie.
+    // Outside unlimited trees the texts are clipped to the frame.
+    //
+    // Each visible field keeps the laid-out texts it is drawn from (one, or
+    // one per split line). Every drawing hands them the field's current text,
+    // attributes and size; a text block lays out again only when one of
+    // these changed, so a drawing after an unchanged one measures nothing.
+    void drawRect(QPainter &painter, const QRectF &dirtyRect) override;
+    // The text block a visible field was last drawn from: line 0 for a field
+    // on one line or the first of two lines, line 1 for the second; none for
+    // a field not drawn with text.
+    const KLTextBlock *texteDessine(qsizetype index, int ligne) const;
+
     // --- Attributes of split lines --------------------------------------------------
     // The stored two-line parts of attributed fields take the attributes of
     // the first character of their field's recomputed text. Plain parts are
@@ -195,4 +215,14 @@ private:
     // Kept by every measuring pass, the approximate height included.
     mutable double m_largeurMaxChamp = 0;
     double m_facteurInterligne = 0;
+
+    // The laid-out texts of a visible field, by its place in the field list.
+    struct TextesChamp {
+        const KLArbreFrameContenuChamp *champ = nullptr;
+        KLTextBlock un;
+        KLTextBlock deux;
+        // Which blocks the last drawing used.
+        int lignes = 0;
+    };
+    std::vector<TextesChamp> m_textes;
 };
