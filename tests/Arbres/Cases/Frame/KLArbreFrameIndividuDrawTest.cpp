@@ -2,6 +2,7 @@
 // elided and two-line fields, the photo's room, the small first field of
 // template trees, and drawings that measure nothing once laid out.
 #include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/Frame/KLArbreChampAttributs.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
@@ -369,6 +370,87 @@ TEST_F(KLArbreFrameIndividuDrawTest, TextsAreClippedToTheFrameExceptInUnlimitedT
         else
             EXPECT_LE(ink.right(), 34);
     }
+}
+
+TEST_F(KLArbreFrameIndividuDrawTest, TheTextColumnFollowsTheZoomAndTheMarriageRankBullet)
+{
+    // A spouse frame that shows its marriage rank, as far as drawing goes.
+    class BulletFrame : public KLArbreFrameIndividu
+    {
+    public:
+        using KLArbreFrameIndividu::KLArbreFrameIndividu;
+        bool showNumeroLit() const override { return true; }
+    };
+    montrer({ { 3, QStringLiteral("Martin") } });
+    mesurer();
+    dessiner();
+    const QRect reference = encre(image, nonBlanc);
+    ASSERT_FALSE(reference.isNull());
+
+    struct Case {
+        bool uniteEchelle;
+        double zoom;
+        bool puce;
+        QPoint decalage;
+    };
+    // With the zoom, the column (14 from the box's edge) and the first line's
+    // top (the frame's, 4 down) are scaled; a canvas that scales its unit
+    // square has them unscaled.
+    const Case cases[] = {
+        { false, 2, false, QPoint(14, 4) },
+        { true, 2, false, QPoint(0, 0) },
+        { true, 1, true, QPoint(20, 0) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.uniteEchelle << " " << c.zoom << " " << c.puce);
+        arbre.infos().setUsesScaleUnitSquareToSize(c.uniteEchelle);
+        arbre.centrageZoom()->setZoomFactor(c.zoom);
+        BulletFrame avecPuce(QRectF(), personne);
+        KLArbreFrameIndividu &dessine = c.puce ? avecPuce : *frame;
+        avecPuce.setArbre(&arbre);
+        avecPuce.setCaseContenu(contenu);
+        avecPuce.setContenu(liste);
+        avecPuce.setFacteurInterligne(kF);
+        avecPuce.setFrame(QRectF(4, 4, frame->frame().width() + 40, frame->frame().height() + 20));
+        // Wide and high enough for the moved text.
+        dessine.setFrame(QRectF(4, 4, frame->frame().width() + 40, frame->frame().height() + 20));
+        image = vierge();
+        QPainter painter(&image);
+        painter.translate(dessine.frame().topLeft());
+        dessine.drawRect(painter, QRectF());
+        painter.end();
+        EXPECT_EQ(encre(image, nonBlanc).topLeft(), reference.topLeft() + c.decalage);
+        avecPuce.setContenu(nullptr);
+    }
+}
+
+TEST_F(KLArbreFrameIndividuDrawTest, APhotoAtTheTopComesAfterALeadingSeparatorAndBeforeTheFirstText)
+{
+    photo(1, 30);
+    montrer({ { 100, QString() }, { 3, QStringLiteral("Martin") } });
+    champ(100).setPointSize(0);
+    champ(100).changeAttribut(KLArbreChampAttributs::kColorAttributeName, QColor(Qt::red));
+    mesurer();
+    dessiner();
+    const double h = 15 * kF;
+    const QRect rouge = encre(image, rougeatre);
+    ASSERT_FALSE(rouge.isNull());
+    EXPECT_NEAR(rouge.center().y(), 4 + std::floor(h / 2), 1);
+    // The first separator spans the frame's full width, centred in it.
+    const double pleine = frame->frame().width() - 10;
+    EXPECT_NEAR(rouge.left(), 4 + (frame->frame().width() - pleine) / 2, 1);
+
+    // The photo keeps its place at the top, under the separator's line.
+    const QRectF cadre = liste->contenuPhoto()->photoFrame();
+    EXPECT_DOUBLE_EQ(cadre.y(), 4 + champ(100).sizeChamp().height() - 5);
+    EXPECT_FALSE(encre(image, bleuatre).isNull());
+
+    // The text, below the photo's room.
+    const QRectF texte = rectangleLigne(14, 4 + h + 30, champ(3).sizeChamp());
+    const int sousPhoto = static_cast<int>(std::ceil(cadre.bottom())) + 1;
+    const QRect noir = encre(
+        image, [](QRgb p) { return qGray(p) < 128; }, QRect(0, sousPhoto, image.width(), image.height()));
+    expectInside(noir, texte);
 }
 
 } // namespace
