@@ -1,6 +1,8 @@
 // The person frame's drawing: texts in their rectangles, separator lines,
 // elided and two-line fields, the photo's room, the small first field of
 // template trees, and drawings that measure nothing once laid out.
+#include "KLArbreFrameIndividuFixture.h"
+
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
@@ -25,8 +27,6 @@
 
 namespace
 {
-
-using Champ = KLArbreFrameContenuChamp;
 
 constexpr double kF = 0.88;
 
@@ -58,56 +58,20 @@ bool bleuatre(QRgb pixel)
     return qBlue(pixel) > qRed(pixel) + 40 && qBlue(pixel) > qGreen(pixel) + 40;
 }
 
-// A frame of Jean Martin (with a blue picture) over a field list of its
-// own, in a box content of 11-point black "DejaVu Sans", drawn the way the
-// box draws it: the painter moved to the frame's corner.
-class KLArbreFrameIndividuDrawTest : public ::testing::Test
+// The fixture's frame drawn the way the box draws it: the painter moved to
+// the frame's corner.
+class KLArbreFrameIndividuDrawTest : public KLArbreFrameIndividuFixture
 {
 protected:
     void SetUp() override
     {
-        contenu->setNomPolice(QStringLiteral("DejaVu Sans"));
-        contenu->setTailleRelativePolice(1);
-        contenu->setCouleurPolice(Qt::black);
-        contenu->setArbre(&arbre);
+        KLArbreFrameIndividuFixture::SetUp();
         arbre.infos().setUsesScaleUnitSquareToSize(true);
-        personne->setCodeID(10);
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::blue);
-        personne->setImagePrincipale(picture);
-        liste->setCaseContenu(contenu);
         // What loading the frame hands the photo.
         liste->contenuPhoto()->setPhoto(picture);
         liste->contenuPhoto()->setCaseContenu(contenu.get());
-        frame->setArbre(&arbre);
-        frame->setCaseContenu(contenu);
-        frame->setContenu(liste);
-        police = liste->champWithType(3)->attributsChamp()->policeDessin();
-        ASSERT_EQ(police.family(), QStringLiteral("DejaVu Sans"));
-    }
-    void TearDown() override
-    {
-        frame->invalidate();
-        contenu->invalidate();
     }
 
-    void montrer(const QList<std::pair<int, Champ::Texte>> &champs)
-    {
-        QList<int> codes;
-        for (const auto &[code, texte] : champs)
-            codes.append(code);
-        liste->changeAndOrderChampsWithArray(codes);
-        for (const auto &[code, texte] : champs)
-            liste->champWithType(code)->setTexte(texte);
-    }
-    Champ &champ(int code) const { return *liste->champWithType(code); }
-    double largeur(const QString &texte) const { return QFontMetricsF(police).horizontalAdvance(texte); }
-    void photo(int position, double taille)
-    {
-        contenu->setHasPhoto(true);
-        contenu->setPositionPhoto(position);
-        contenu->setTaillePhoto(taille);
-    }
     // Measures, gives the frame a rectangle at (4, 4) large enough, fits.
     void mesurer(double plusLarge = 30, double plusHaut = 10)
     {
@@ -143,13 +107,6 @@ protected:
         EXPECT_LE(ink.bottom(), std::ceil(rect.bottom()));
     }
 
-    KLRecordingArbreHost host;
-    KLArbre arbre { nullptr, &host, KLArbreInfo() };
-    std::shared_ptr<KLArbreCaseContenu> contenu = std::make_shared<KLArbreCaseContenu>();
-    std::shared_ptr<KLArbreFrameContenu> liste = std::make_shared<KLArbreFrameContenu>(0);
-    std::shared_ptr<KLIndividuArbre> personne = std::make_shared<KLIndividuArbre>();
-    std::shared_ptr<KLArbreFrameIndividu> frame = std::make_shared<KLArbreFrameIndividu>(QRectF(), personne);
-    QFont police;
     QImage image = vierge();
 };
 

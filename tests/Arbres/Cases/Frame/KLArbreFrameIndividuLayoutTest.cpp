@@ -2,6 +2,8 @@
 // and the needed size, the cut of too-long fields into two lines, empty lines
 // and separators, the photo's room and rectangle, template trees, the
 // approximate height and the attributes of split lines.
+#include "KLArbreFrameIndividuFixture.h"
+
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
@@ -21,8 +23,6 @@
 
 namespace
 {
-
-using Champ = KLArbreFrameContenuChamp;
 
 constexpr double kF = 0.88;
 constexpr double kFGraphique = 0.8;
@@ -46,49 +46,16 @@ public:
     QList<std::pair<bool, double>> puces;
 };
 
-// A frame of Jean Martin (with a picture) over a field list of its own, in a
-// box content of 11-point "DejaVu Sans"; the texts are set on the fields
-// directly.
-class KLArbreFrameIndividuLayoutTest : public ::testing::Test
+// The fixture's frame, its person a man.
+class KLArbreFrameIndividuLayoutTest : public KLArbreFrameIndividuFixture
 {
 protected:
     void SetUp() override
     {
-        contenu->setNomPolice(QStringLiteral("DejaVu Sans"));
-        contenu->setTailleRelativePolice(1);
-        contenu->setCouleurPolice(Qt::black);
-        contenu->setArbre(&arbre);
-        personne->setCodeID(10);
+        KLArbreFrameIndividuFixture::SetUp();
         personne->setSexe(KLIndividu::kSexeMasculin);
-        QImage picture(4, 4, QImage::Format_RGB32);
-        picture.fill(Qt::blue);
-        personne->setImagePrincipale(picture);
-        liste->setCaseContenu(contenu);
-        frame->setArbre(&arbre);
-        frame->setCaseContenu(contenu);
-        frame->setContenu(liste);
-        police = liste->champWithType(3)->attributsChamp()->policeDessin();
-        ASSERT_EQ(police.family(), QStringLiteral("DejaVu Sans"));
-    }
-    void TearDown() override
-    {
-        frame->invalidate();
-        contenu->invalidate();
     }
 
-    // The fields of the codes, in this order, with their texts.
-    void montrer(const QList<std::pair<int, Champ::Texte>> &champs)
-    {
-        QList<int> codes;
-        for (const auto &[code, texte] : champs)
-            codes.append(code);
-        liste->changeAndOrderChampsWithArray(codes);
-        for (const auto &[code, texte] : champs)
-            liste->champWithType(code)->setTexte(texte);
-    }
-    Champ &champ(int code) const { return *liste->champWithType(code); }
-    QFontMetricsF metrics() const { return QFontMetricsF(police); }
-    double largeur(const QString &texte) const { return metrics().horizontalAdvance(texte); }
     double ligne() const { return metrics().height(); }
     // Words joined until the text is wider than a width.
     QString texteDePlusDe(double minimum) const
@@ -97,12 +64,6 @@ protected:
         for (qsizetype i = 1; largeur(texte) <= minimum; ++i)
             texte += QLatin1Char(' ') + kMots.at(i % kMots.size());
         return texte;
-    }
-    void photo(int position, double taille)
-    {
-        contenu->setHasPhoto(true);
-        contenu->setPositionPhoto(position);
-        contenu->setTaillePhoto(taille);
     }
     QRectF photoFrame() const { return liste->contenuPhoto()->photoFrame(); }
 
@@ -123,15 +84,6 @@ protected:
         EXPECT_DOUBLE_EQ(cut.sizeChamp().width(), std::max(largeur(un), std::min(largeur(deux), limite)));
         EXPECT_DOUBLE_EQ(cut.sizeChamp().height(), 2 * ligne() * kF);
     }
-
-    KLRecordingArbreHost host;
-    KLArbre arbre { nullptr, &host, KLArbreInfo() };
-    std::shared_ptr<KLArbreCaseContenu> contenu = std::make_shared<KLArbreCaseContenu>();
-    std::shared_ptr<KLArbreFrameContenu> liste = std::make_shared<KLArbreFrameContenu>(0);
-    std::shared_ptr<KLIndividuArbre> personne = std::make_shared<KLIndividuArbre>();
-    std::shared_ptr<KLArbreFrameIndividu> frame = std::make_shared<KLArbreFrameIndividu>(QRectF(), personne);
-    // The fields' font.
-    QFont police;
 };
 
 TEST_F(KLArbreFrameIndividuLayoutTest, TheLineSpacingIsSetOnceByTheKindOfTree)
