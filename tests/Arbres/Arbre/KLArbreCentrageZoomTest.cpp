@@ -4,6 +4,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreImpression.h"
 #include "Arbres/Arbre/KLArbreProtocol.h"
+#include "support/KLArbrePrintablePage.h"
 #include "support/KLRecordingArbreHost.h"
 
 #include <QPageLayout>
@@ -11,16 +12,6 @@
 
 namespace
 {
-
-// Gives the tree's own print settings a printable page of that size in
-// points, without margins.
-void setPrintablePage(KLArbre &tree, const QSizeF &size)
-{
-    tree.infos().setPrintInfos(
-        QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF()));
-    tree.impression()->loadPrintInfo();
-}
 
 // A scroll view of a fixed size on screen: it shows the working area from
 // the scroll point at the zoom it was given.

@@ -10,6 +10,7 @@
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
+#include "support/KLArbrePrintablePage.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -21,18 +22,6 @@
 
 namespace
 {
-
-// Gives the tree's own print settings a printable page of that size in
-// points, without margins, on one page.
-void setPrintablePage(KLArbre &tree, const QSizeF &size)
-{
-    tree.infos().setPrintInfos(
-        QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF()));
-    tree.impression()->loadPrintInfo();
-    // One page, until the test asks for more.
-    tree.impression()->setNbPagesImpression(QSize(1, 1));
-}
 
 const QColor kFond(200, 40, 40);
 const QColor kTrait(30, 30, 220);
@@ -64,6 +53,8 @@ protected:
         infos.setImpressionAvecRecouvrement(false);
         tree = std::make_unique<KLArbre>(nullptr, nullptr, infos);
         setPrintablePage(*tree, QSizeF(600, 500));
+        // One page, until the test asks for more.
+        tree->impression()->setNbPagesImpression(QSize(1, 1));
         tree->setVueArbre(&view);
         haut = addBox(QRectF(50, 20, 100, 40));
         bas = addBox(QRectF(50, 160, 100, 40));
