@@ -11,5 +11,13 @@
         <source>KLLOC_ARBRE_CONJOINT_NON_CITE_HOMME</source>
         <translation>Husband not named</translation>
     </message>
+    <message>
+        <source>KLLOC_ARBRE_PUCE_IMPLEXE_GOTO_NEXT</source>
+        <translation>Go to the next box of this person</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_PUCE_IMPLEXE_GOTO_ORIGINE</source>
+        <translation>Go back to the first box of this person</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,13 @@
         <source>KLLOC_ARBRE_CONJOINT_NON_CITE_HOMME</source>
         <translation>Époux non cité</translation>
     </message>
+    <message>
+        <source>KLLOC_ARBRE_PUCE_IMPLEXE_GOTO_NEXT</source>
+        <translation>Aller à la case suivante de cette personne</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_PUCE_IMPLEXE_GOTO_ORIGINE</source>
+        <translation>Revenir à la première case de cette personne</translation>
+    </message>
 </context>
 </TS>

@@ -269,6 +269,30 @@ QVariantMap KLArbreCaseView::changeParametre(const QVariantMap &)
     return {};
 }
 
+void KLArbreCaseView::changeContenusFrameFromContenuCase(const KLArbreCaseContenu *contenu)
+{
+    if (!m_contenu || !contenu)
+        return;
+    m_contenu->changeContenusFrameFromContenuCase(contenu);
+    for (const auto &frame : std::as_const(m_arrayFrames)) {
+        if (frame)
+            frame->updateAfterChange();
+    }
+}
+
+void KLArbreCaseView::changeCaseContenu(const KLArbreCaseContenu &contenu)
+{
+    if (!m_contenu)
+        return;
+    m_contenu->clone(contenu);
+    for (const auto &frame : std::as_const(m_arrayFrames)) {
+        if (frame)
+            frame->updateAfterChange();
+    }
+}
+
+void KLArbreCaseView::changeAttribut(const QString &, const QVariant &, const QList<int> &) { }
+
 void KLArbreCaseView::paramsArbreDidChange(int code)
 {
     if (m_apparence && (code == 2 || code == 5 || code == 6 || code == 109))

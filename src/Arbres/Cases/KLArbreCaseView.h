@@ -85,7 +85,8 @@ public:
 
     // --- Frames ------------------------------------------------------------------
     QRectF frame() const { return m_frame; }
-    void setFrame(const QRectF &frame) { m_frame = frame; }
+    // Sets the frame; a person box adds its implex button and rotation.
+    virtual void setFrame(const QRectF &frame) { m_frame = frame; }
     // Rotation about the frame's centre, in degrees.
     double frameCenterRotation() const { return m_frameCenterRotation; }
     void setFrameCenterRotation(double degrees) { m_frameCenterRotation = degrees; }
@@ -239,6 +240,16 @@ public:
     // record {"typeParam", "newValue": the former value} (the caller adds
     // the box), empty for a code the element does not know.
     virtual QVariantMap changeParametre(const QVariantMap &change);
+    // --- Content changes ---------------------------------------------------------
+    // Applies a content model: the box content takes over its settings and
+    // lists and each text frame refreshes.
+    virtual void changeContenusFrameFromContenuCase(const KLArbreCaseContenu *contenu);
+    // The box content becomes a clone of the given one and each text frame
+    // refreshes.
+    virtual void changeCaseContenu(const KLArbreCaseContenu &contenu);
+    // Changes an attribute of the listed fields; nothing here (a person box
+    // changes its person frame's).
+    virtual void changeAttribut(const QString &attribut, const QVariant &value, const QList<int> &champs);
     // A tree parameter changed: codes 2, 5, 6 and 109 drop the drawing
     // cache of the appearance.
     virtual void paramsArbreDidChange(int code);
@@ -280,6 +291,12 @@ protected:
     bool isArbreVertical() const;
     // What copyWithZone carries, for the subclasses' copies.
     void copyBaseTo(KLArbreCaseView &copy) const;
+    // Keeps the given frames themselves (a person box's frames, each with
+    // its own content already given).
+    void setArrayFramesOwned(const QList<std::shared_ptr<KLArbreFrameView>> &frames)
+    {
+        m_arrayFrames = frames;
+    }
 
 private:
     // What the layout reads and writes of every box, side by side and first,

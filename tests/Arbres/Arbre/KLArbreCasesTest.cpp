@@ -95,11 +95,11 @@ TEST_F(KLArbreCases, AUnionGivesBothBoxesItsTypeEventAndPlace)
         for (const auto &box : { jean, anne }) {
             EXPECT_EQ(box->typeUnionAffichee(), 2);
             // The marriage is private: shown with its place only when asked.
-            EXPECT_EQ(box->unionEvent() != nullptr, showPrivate);
-            EXPECT_EQ(box->unionLieu() != nullptr, showPrivate);
+            EXPECT_EQ(box->mainIndi()->unionEvent().has_value(), showPrivate);
+            EXPECT_EQ(box->mainIndi()->unionLieu().has_value(), showPrivate);
             if (showPrivate) {
-                EXPECT_EQ(box->unionEvent()->codeID(), 700);
-                EXPECT_EQ(box->unionLieu()->codeID(), 951);
+                EXPECT_EQ(box->mainIndi()->unionEvent()->codeID(), 700);
+                EXPECT_EQ(box->mainIndi()->unionLieu()->codeID(), 951);
             }
         }
     }
@@ -110,12 +110,12 @@ TEST_F(KLArbreCases, AUnionGivesBothBoxesItsTypeEventAndPlace)
     const auto paul = tree->createCaseForIndiId(4, 1, QString(), 0);
     tree->loadUnionforCase1(jean.get(), lise.get());
     EXPECT_EQ(jean->typeUnionAffichee(), 1);
-    ASSERT_TRUE(jean->unionEvent());
-    EXPECT_EQ(jean->unionEvent()->codeID(), 701);
-    EXPECT_FALSE(jean->unionLieu());
+    ASSERT_TRUE(jean->mainIndi()->unionEvent());
+    EXPECT_EQ(jean->mainIndi()->unionEvent()->codeID(), 701);
+    EXPECT_FALSE(jean->mainIndi()->unionLieu());
     tree->loadUnionforCase1(paul.get(), lise.get());
     EXPECT_EQ(paul->typeUnionAffichee(), 0);
-    EXPECT_FALSE(paul->unionEvent());
+    EXPECT_FALSE(paul->mainIndi()->unionEvent());
     tree->loadUnionforCase1(nullptr, lise.get());
 }
 

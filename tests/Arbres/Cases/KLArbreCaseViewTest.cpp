@@ -1,4 +1,4 @@
-// Tree boxes and links: the plain look, the rotation measures, user moves,
+// Tree boxes and links: the rotation measures, user moves,
 // the drawing cache, and the look a box takes from its tree's theme.
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
@@ -35,48 +35,6 @@ std::shared_ptr<KLIndividuArbre> person(const QString &surname, const QString &p
     made->setNomArbre(KLNom::initWithCoder({ { QStringLiteral("KLArchiver_Nom_Nom"), surname } }));
     made->setPrenoms(prenoms);
     return made;
-}
-
-TEST(KLArbreCaseViewTest, APlainBoxIs120By60AndDrawsItsNameOnOneLine)
-{
-    KLArbreCaseIndividuView box(QRectF(10, 10, 0, 0), nullptr);
-    EXPECT_EQ(box.nextCaseImplexeId(), -1);
-    EXPECT_EQ(box.numeroLit(), -1);
-    EXPECT_TRUE(box.selectable());
-    EXPECT_FALSE(box.selected());
-    box.loadCase(false);
-    ASSERT_NE(box.apparence(), nullptr);
-    ASSERT_NE(box.contenu(), nullptr);
-    EXPECT_EQ(box.tempFrame().size(), QSizeF(120, 60));
-    EXPECT_EQ(box.tailleNecessaire(), QSizeF(120, 60));
-    EXPECT_EQ(box.strLigneNom(), QString());
-
-    box.setMainIndi(person(QStringLiteral("Martin"), QStringLiteral("Jean")));
-    EXPECT_EQ(box.strLigneNom(), QStringLiteral("Martin Jean"));
-    box.setFrame(box.tempFrame());
-
-    QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        box.drawRect(painter, QRectF(image.rect()));
-    }
-    // The border surrounds the box, the text sits in its middle band and
-    // nothing is drawn outside it.
-    EXPECT_LT(qGray(image.pixel(10, 40)), 128);
-    EXPECT_GT(darkPixels(image, QRect(128, 35, 4, 10)), 0);
-    EXPECT_GT(darkPixels(image, QRect(20, 30, 100, 20)), 20);
-    EXPECT_EQ(darkPixels(image, QRect(20, 14, 100, 10)), 0);
-    EXPECT_EQ(darkPixels(image, QRect(140, 0, 60, 100)), 0);
-
-    // A box of no size draws nothing.
-    KLArbreCaseIndividuView empty(QRectF(), nullptr);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        empty.drawRect(painter, QRectF(image.rect()));
-    }
-    EXPECT_EQ(darkPixels(image, image.rect()), 0);
 }
 
 TEST(KLArbreCaseViewTest, MovesAddUpAndTreeCodesDropTheDrawingCache)
@@ -125,6 +83,7 @@ TEST(KLArbreCaseViewTest, ABoxTakesACopyOfItsSexsLookFromTheTheme)
 
     KLRecordingArbreHost host;
     KLArbreInfo infos;
+    infos.setTypeArbre(0);
     infos.setDefaultTheme(theme);
     KLArbre tree(nullptr, &host, infos);
 

@@ -1,0 +1,261 @@
+// How a person box sizes itself from its text frames and fits them into the
+// frame the layout gives it.
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreInfo.h"
+#include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
+#include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLDessin.h"
+#include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// The margins a nine-part background adds around the texts, from the width
+// of its frame: top, bottom, left and right.
+struct MargesImage {
+    double haut = 0;
+    double bas = 0;
+    double gauche = 0;
+    double droite = 0;
+};
+
+// A model name that finds no image counts as an image whose margins and
+// ratios are all 0.
+MargesImage margesImage(const KLNinePartsBitmapImage *image, double largeurCadre)
+{
+    MargesImage m;
+    if (image) {
+        m.haut = largeurCadre * image->ratioMargeHautAngle();
+        m.bas = largeurCadre * image->ratioMargeBasAngle();
+        m.gauche = largeurCadre * image->ratioMargeGaucheAngle();
+        m.droite = largeurCadre * image->ratioMargeDroiteAngle();
+    }
+    m.gauche += KLArbreCaseIndividuView::kExtraMargeImage;
+    m.droite += KLArbreCaseIndividuView::kExtraMargeImage;
+    return m;
+}
+
+double positif(double value)
+{
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+
+} // namespace
+
+namespace
+{
+
+// The nine-part image of a box whose fill is one, else none.
+std::shared_ptr<const KLNinePartsBitmapImage> imageNeufParties(const KLArbreCaseApparence *look)
+{
+    if (!look || look->typeFond() != KLArbreCaseApparence::kTypeFondImage)
+        return nullptr;
+    return KLDessin::ninePartImageByName(look->modeleImageFond());
+}
+
+bool isNeufParties(const KLArbreCaseApparence *look)
+{
+    return look && look->typeFond() == KLArbreCaseApparence::kTypeFondImage;
+}
+
+} // namespace
+
+void KLArbreCaseIndividuView::autosize()
+{
+    const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
+    if (infos && infos->isArbreGraphique()) {
+        autoSizePourArbreGraphique();
+        return;
+    }
+    setTempFrame(frame());
+    const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
+    const KLArbreCaseApparence *look = apparenceLue();
+    const bool neufParties = isNeufParties(look);
+
+    double allocation = 0;
+    if (largeurFixe && !infos->imprimerLignesVides() && neufParties) {
+        if (const auto image = imageNeufParties(look))
+            allocation
+                = hauteurGenerationApproximative() * (image->margeGauche() + image->margeDroite()) / 100;
+    }
+
+    const auto &frames = arrayFrames();
+    const qsizetype n = frames.size();
+    double largeur = 0;
+    double hauteur = 0;
+    for (const auto &frame : frames) {
+        if (!frame)
+            continue;
+        const bool estIndi = frame.get() == frameIndi().get();
+        const auto *texte = dynamic_cast<const KLArbreFrameIndividu *>(frame.get());
+        double photo = 0;
+        if (largeurFixe && texte && texte->hasPhoto() && contenu() && contenu()->photoOnSide())
+            photo = contenu()->taillePhoto();
+        QSizeF needed = frame->calculTailleNecessaire(tailleRelative() - photo - allocation);
+        double w = positif(needed.width());
+        double h = positif(needed.height());
+        if (!neufParties)
+            w += 2 * kEspaceFrames;
+        if (n > 1) {
+            h += kEspaceFrames;
+            if (estIndi)
+                h += kEspaceFrames;
+        }
+        frame->setFrame(QRectF(0, 0, w, h));
+        largeur = std::max(largeur, w);
+        hauteur += h;
+    }
+    if (largeurFixe)
+        largeur = positif(infos->largeurCaseFixe() + tailleRelative());
+    setTailleNecessaireFrames(QSizeF(largeur, hauteur));
+    const QSizeF size(largeur + 2 * kMargeCase, hauteur + 2 * kMargeCase + (n <= 1 ? kExtraUneFrame : 0));
+    setTempFrame(QRectF(tempFrame().topLeft(), size));
+    setTailleNecessaire(size);
+}
+
+void KLArbreCaseIndividuView::_calculeLargeurCadrePourImageFond()
+{
+    const double h = moyenneHauteurCases();
+    if (h > 250) {
+        setLargeurCadreImageFond(30);
+        return;
+    }
+    const double c = 30 * h / 250 * 1.2;
+    setLargeurCadreImageFond(std::clamp(std::isfinite(c) ? c : 10.0, 10.0, 30.0));
+}
+
+void KLArbreCaseIndividuView::autosizeAvecImageFond()
+{
+    const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
+    const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
+    const KLArbreCaseApparence *look = apparenceLue();
+    const bool neufParties = isNeufParties(look);
+
+    MargesImage m;
+    if (neufParties) {
+        _calculeLargeurCadrePourImageFond();
+        const auto image = imageNeufParties(look);
+        m = margesImage(image.get(), largeurCadreImageFond());
+        setSommeMargesHauteBasseImgFond(m.haut + m.bas);
+        QRectF temp = tempFrame();
+        if (!largeurFixe)
+            temp.setWidth(temp.width() + m.gauche + m.droite);
+        temp.setHeight(temp.height() + m.haut + m.bas);
+        setTempFrame(temp);
+    }
+
+    double y = kMargeCase + m.haut;
+    const auto &frames = arrayFrames();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const auto &frame = frames.at(i);
+        if (!frame)
+            continue;
+        const double h = frame->frame().height();
+        frame->setFrame(QRectF(kMargeCase + m.gauche, y, tailleNecessaireFrames().width(), h));
+        if (neufParties) {
+            frame->setLeftMargin(m.gauche);
+            frame->setTopMargin(m.haut);
+            frame->setBottomMargin(m.bas);
+            frame->setRightMargin(m.droite);
+        } else {
+            frame->setLeftMargin(kEspaceFrames);
+            frame->setTopMargin(i == 0 ? kEspaceFrames : 0);
+            frame->setBottomMargin(0);
+            frame->setRightMargin(kEspaceFrames);
+        }
+        y += h;
+    }
+}
+
+void KLArbreCaseIndividuView::autoSizePourArbreGraphique()
+{
+    const QSizeF size = frame().size();
+    setTailleNecessaire(size);
+    if (!frameIndi())
+        return;
+    frameIndi()->setLeftMargin(0);
+    frameIndi()->setTopMargin(0);
+    frameIndi()->setRightMargin(0);
+    frameIndi()->setBottomMargin(0);
+    frameIndi()->setFrame(QRectF(kMargeCase, kMargeCase, positif(size.width() - 2 * kMargeCase),
+        positif(size.height() - 2 * kMargeCase)));
+    frameIndi()->calculeTailleChampsPourArbreGraphique();
+}
+
+void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
+{
+    setTempFrame(nouveau);
+    calculeCoordsAvecRotation();
+
+    const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
+    const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
+    const KLArbreCaseApparence *look = apparenceLue();
+    const bool neufParties = isNeufParties(look);
+    const auto image = imageNeufParties(look);
+    const QRectF inner(kMargeCase, kMargeCase, positif(nouveau.width() - 2 * kMargeCase),
+        positif(nouveau.height() - 2 * kMargeCase));
+
+    const auto &frames = arrayFrames();
+    const qsizetype n = frames.size();
+    double y = 0;
+    for (const auto &frame : frames) {
+        if (!frame)
+            continue;
+        const bool estIndi = frame.get() == frameIndi().get();
+        QRectF r = frame->frame();
+        if (neufParties) {
+            const MargesImage m = margesImage(image.get(), largeurCadreImageFond());
+            r.moveLeft(inner.x() + m.gauche);
+            r.moveTop(kMargeCase + m.haut);
+            if (n == 1)
+                r.setHeight(positif(inner.height() - (m.haut + m.bas)));
+            if (largeurFixe || !estIndi)
+                r.setWidth(positif(inner.width() - m.gauche - m.droite));
+            else
+                r.setWidth(positif(frame->largeurNecessaire()));
+            frame->setLeftMargin(m.gauche);
+            frame->setTopMargin(0);
+            frame->setRightMargin(m.droite);
+            frame->setBottomMargin(m.bas);
+            if (!largeurFixe) {
+                double v = r.width() + m.gauche + m.droite + 2 * kMargeCase;
+                const auto *texte = dynamic_cast<const KLArbreFrameIndividu *>(frame.get());
+                if (estIndi && texte && texte->hasPhoto() && contenu() && contenu()->photoOnSide()) {
+                    r.setWidth(r.width() + contenu()->taillePhoto());
+                    v += contenu()->taillePhoto();
+                }
+                if (estIndi && v != tempFrame().width()) {
+                    QRectF temp = tempFrame();
+                    temp.setWidth(v);
+                    setTempFrame(temp);
+                }
+            }
+        } else {
+            r.moveLeft(inner.x());
+            r.setWidth(inner.width());
+            if (n == 1)
+                r.setHeight(positif(nouveau.height() - kMargeCase - frame->bottomMargin() - r.y()));
+        }
+        if (!estIndi)
+            r.moveTop(y);
+        frame->setFrame(r);
+        y = r.y() + r.height();
+        if (auto *texte = dynamic_cast<KLArbreFrameIndividu *>(frame.get()))
+            texte->adjustChampsSize(neufParties);
+    }
+}
+
+void KLArbreCaseIndividuView::setFrame(const QRectF &rect)
+{
+    KLArbreCaseView::setFrame(rect);
+    if (m_nextCaseImplexeId >= 1 && !m_btnImplexe)
+        _addPuceImplexe();
+    const KLArbreCaseApparence *look = apparenceLue();
+    if (look && frameCenterRotation() != look->rotationAngle())
+        setFrameCenterRotation(look->rotationAngle());
+}
