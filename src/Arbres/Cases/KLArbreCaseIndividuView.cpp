@@ -16,6 +16,8 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 
 const QString KLArbreCaseIndividuView::kClassName = QStringLiteral("KLArbreCaseIndividuView");
 
@@ -39,8 +41,29 @@ constexpr qint64 kTypeNaissance = 4;
 constexpr qint64 kTypeDeces = 12;
 constexpr qint64 kTypeMariageCivil = 61;
 
-// The sample picture of previews.
-const QString kImageExemple = QStringLiteral(":/Arbres/exemple-portrait.png");
+// The sample picture of previews: a painted bust in sepia tones, like an
+// old portrait photograph.
+QImage imageExemple()
+{
+    static const QImage image = [] {
+        QImage made(96, 120, QImage::Format_RGB32);
+        QPainter painter(&made);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fond(0, 0, 0, made.height());
+        fond.setColorAt(0, QColor(226, 211, 186));
+        fond.setColorAt(1, QColor(168, 142, 108));
+        painter.fillRect(made.rect(), fond);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(92, 72, 52));
+        painter.drawEllipse(QRectF(8, 78, 80, 70));
+        painter.setBrush(QColor(204, 178, 146));
+        painter.drawEllipse(QRectF(30, 24, 36, 46));
+        painter.setBrush(QColor(70, 54, 40));
+        painter.drawChord(QRectF(29, 20, 38, 30), 0, 180 * 16);
+        return made;
+    }();
+    return image;
+}
 
 } // namespace
 
@@ -56,8 +79,21 @@ KLArbreCaseIndividuView::KLArbreCaseIndividuView(const QRectF &frame, KLArbre *a
 
 KLArbreCaseIndividuView::~KLArbreCaseIndividuView()
 {
+    invalidateContenusConjoints();
     if (m_contenuUnion)
         m_contenuUnion->invalidate();
+}
+
+void KLArbreCaseIndividuView::invalidateContenusConjoints()
+{
+    // Each spouse frame holds its own copy of the union content, whose field
+    // lists refer back to it until cut.
+    const auto &frames = arrayFrames();
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        const auto &frame = frames.at(i);
+        if (frame && frame->caseContenu() && frame->caseContenu() != contenu())
+            frame->caseContenu()->invalidate();
+    }
 }
 
 int KLArbreCaseIndividuView::typeArbre() const
@@ -143,6 +179,7 @@ void KLArbreCaseIndividuView::encodeWithCoder(KLKeyedArchive &archive) const
 
 void KLArbreCaseIndividuView::initWithCoder(const KLKeyedArchive &archive)
 {
+    invalidateContenusConjoints();
     KLArbreCaseView::initWithCoder(archive);
     const auto &frames = arrayFrames();
     m_frameIndi
@@ -186,6 +223,7 @@ void KLArbreCaseIndividuView::initWithCoder(const KLKeyedArchive &archive)
 
 void KLArbreCaseIndividuView::loadCase(bool)
 {
+    invalidateContenusConjoints();
     if (m_mainIndi)
         m_sexe = m_mainIndi->sexe();
     _loadApparenceContenu();
@@ -383,7 +421,7 @@ void KLArbreCaseIndividuView::loadExempleDeVarnelleAvecPhoto(bool avecPhoto)
     m_mainIndi = personne;
 
     if (avecPhoto) {
-        personne->setImagePrincipale(QImage(kImageExemple));
+        personne->setImagePrincipale(imageExemple());
     } else {
         personne->setImagePrincipale(QImage());
         contenu()->setHasPhoto(false);
@@ -400,6 +438,7 @@ void KLArbreCaseIndividuView::loadExempleDeVarnelleAvecPhoto(bool avecPhoto)
 
 void KLArbreCaseIndividuView::invalidate()
 {
+    invalidateContenusConjoints();
     KLArbreCaseView::invalidate();
     m_mainIndi.reset();
     if (m_contenuUnion)

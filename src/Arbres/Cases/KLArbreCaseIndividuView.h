@@ -218,6 +218,8 @@ public:
 private:
     // The tree's kind, 0 without tree.
     int typeArbre() const;
+    // Cuts the union contents the spouse frames hold.
+    void invalidateContenusConjoints();
 
     // First, what the layout reads of every box.
     qint64 m_caseID = 0;
