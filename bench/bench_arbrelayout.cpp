@@ -23,6 +23,8 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/MyDocument.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -257,7 +259,9 @@ void floorLayout(benchmark::State &state, bool ascendance, int which)
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
+    // Boxes measure their texts: fonts need a GUI application.
+    KLBenchEnvironment environment(argc, argv,
+        [](int &count, char **values) { return std::make_unique<QGuiApplication>(count, values); });
     document();
     chart(false, 0);
 

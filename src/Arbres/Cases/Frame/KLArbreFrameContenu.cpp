@@ -66,6 +66,7 @@ void KLArbreFrameContenu::initChamps()
 {
     m_dicChamps.clear();
     m_arrChampsVisibles.clear();
+    m_visibles.reset();
     if (m_frameType != 0)
         return;
     for (const int code :
@@ -74,6 +75,7 @@ void KLArbreFrameContenu::initChamps()
         champ->setTypeChamp(code);
         m_dicChamps.insert(code, champ);
         m_arrChampsVisibles.append(code);
+        m_visibles.reset();
     }
 }
 
@@ -98,6 +100,7 @@ void KLArbreFrameContenu::clone(const KLArbreFrameContenu &other)
         m_contenuPhoto->setCaseContenu(m_caseContenu.get());
     const QList<int> codes = other.m_arrChampsVisibles;
     m_arrChampsVisibles = codes;
+    m_visibles.reset();
     changeAndOrderChampsWithArray(codes);
     updateCalculatedAttributes();
 }
@@ -108,6 +111,7 @@ void KLArbreFrameContenu::invalidate()
         if (champ)
             champ->invalidate();
     m_dicChamps.clear();
+    m_visibles.reset();
     if (m_contenuPhoto)
         m_contenuPhoto->invalidate();
     m_contenuPhoto.reset();
@@ -241,6 +245,18 @@ std::shared_ptr<KLArbreFrameContenuChamp> KLArbreFrameContenu::champWithType(int
     return m_dicChamps.value(code);
 }
 
+const QList<std::shared_ptr<KLArbreFrameContenuChamp>> &KLArbreFrameContenu::champsVisibles() const
+{
+    if (!m_visibles) {
+        QList<std::shared_ptr<KLArbreFrameContenuChamp>> champs;
+        champs.reserve(m_arrChampsVisibles.size());
+        for (const int code : m_arrChampsVisibles)
+            champs.append(m_dicChamps.value(code));
+        m_visibles = std::move(champs);
+    }
+    return *m_visibles;
+}
+
 std::shared_ptr<KLArbreFrameContenuChamp> KLArbreFrameContenu::champAtIndex(qsizetype index) const
 {
     if (index < 0 || index >= m_arrChampsVisibles.size())
@@ -273,6 +289,7 @@ std::shared_ptr<KLArbreFrameContenuChamp> KLArbreFrameContenu::champAvecStyle(in
 void KLArbreFrameContenu::changeAndOrderChampsWithArray(const QList<int> &codes)
 {
     m_arrChampsVisibles = codes;
+    m_visibles.reset();
     Champs champs;
     for (const int code : codes) {
         if (champs.contains(code))
@@ -281,11 +298,13 @@ void KLArbreFrameContenu::changeAndOrderChampsWithArray(const QList<int> &codes)
         champs.insert(code, champ ? champ : nouveauChamp(code));
     }
     m_dicChamps = champs;
+    m_visibles.reset();
 }
 
 void KLArbreFrameContenu::changeContenusFrameFromContenuFrame(const KLArbreFrameContenu &other)
 {
     m_arrChampsVisibles = other.m_arrChampsVisibles;
+    m_visibles.reset();
     Champs champs;
     for (auto it = other.m_dicChamps.cbegin(); it != other.m_dicChamps.cend(); ++it) {
         const auto &source = it.value();
@@ -303,6 +322,7 @@ void KLArbreFrameContenu::changeContenusFrameFromContenuFrame(const KLArbreFrame
         champs.insert(it.key(), champ);
     }
     m_dicChamps = champs;
+    m_visibles.reset();
 }
 
 void KLArbreFrameContenu::changeContenu(const KLArbreFrameContenu &other)
@@ -361,6 +381,7 @@ void KLArbreFrameContenu::changeOrdreNomPrenoms(int ordre)
     const bool numeroPrenoms = m_arrChampsVisibles.contains(Champ::eFieldNumeroPrenoms);
     if (!numeroNom && !numeroPrenoms) {
         m_arrChampsVisibles.swapItemsAt(n, p);
+        m_visibles.reset();
         return;
     }
     // The number stays where it was and leads the part that now stands there.
@@ -383,6 +404,7 @@ void KLArbreFrameContenu::changeOrdreNomPrenoms(int ordre)
     }
     m_arrChampsVisibles[n] = codeN;
     m_arrChampsVisibles[p] = codeP;
+    m_visibles.reset();
     for (auto it = m_dicChamps.begin(); it != m_dicChamps.end();) {
         if (m_arrChampsVisibles.contains(it.key())) {
             ++it;

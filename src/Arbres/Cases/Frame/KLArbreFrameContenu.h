@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class KLArbreCaseContenu;
 class KLArbreFrameContenuChamp;
@@ -81,11 +82,22 @@ public:
     std::shared_ptr<KLArbreFrameContenuChamp> champAtIndex(qsizetype index) const;
     qsizetype nombreChamps() const { return m_arrChampsVisibles.size(); }
     const Champs &dicChamps() const { return m_dicChamps; }
-    void setDicChamps(const Champs &champs) { m_dicChamps = champs; }
+    void setDicChamps(const Champs &champs)
+    {
+        m_dicChamps = champs;
+        m_visibles.reset();
+    }
     const QList<int> &arrChampsVisibles() const { return m_arrChampsVisibles; }
-    void setArrChampsVisibles(const QList<int> &codes) { m_arrChampsVisibles = codes; }
+    void setArrChampsVisibles(const QList<int> &codes)
+    {
+        m_arrChampsVisibles = codes;
+        m_visibles.reset();
+    }
     // Replaces the visible codes without touching the fields.
-    void setArrChamps(const QList<int> &codes) { m_arrChampsVisibles = codes; }
+    void setArrChamps(const QList<int> &codes) { setArrChampsVisibles(codes); }
+    // The fields of the visible codes in their order (none where a code has
+    // no field), kept until the codes or the fields change.
+    const QList<std::shared_ptr<KLArbreFrameContenuChamp>> &champsVisibles() const;
     int frameType() const { return m_frameType; }
     void setFrameType(int frameType) { m_frameType = frameType; }
     const std::shared_ptr<KLArbreFrameContenuPhoto> &contenuPhoto() const { return m_contenuPhoto; }
@@ -128,6 +140,8 @@ private:
 
     int m_frameType = 0;
     QList<int> m_arrChampsVisibles;
+    // The fields of the visible codes, made on first use after a change.
+    mutable std::optional<QList<std::shared_ptr<KLArbreFrameContenuChamp>>> m_visibles;
     Champs m_dicChamps;
     std::shared_ptr<KLArbreCaseContenu> m_caseContenu;
     std::shared_ptr<KLArbreFrameContenuPhoto> m_contenuPhoto;

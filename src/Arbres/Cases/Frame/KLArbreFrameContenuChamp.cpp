@@ -408,9 +408,10 @@ QSizeF KLArbreFrameContenuChamp::tailleTexte(
 
 QSizeF KLArbreFrameContenuChamp::champTexteSize()
 {
-    const QSizeF size = tailleTexte(m_texte, m_attributs);
-    m_longueurTexte = size.width();
-    return size;
+    if (!m_tailleMesuree || m_tailleMesuree->texte != m_texte || m_tailleMesuree->attributs != m_attributs)
+        m_tailleMesuree = TailleMesuree { m_texte, m_attributs, tailleTexte(m_texte, m_attributs) };
+    m_longueurTexte = m_tailleMesuree->taille.width();
+    return m_tailleMesuree->taille;
 }
 
 void KLArbreFrameContenuChamp::undoModified(const Texte &texte)

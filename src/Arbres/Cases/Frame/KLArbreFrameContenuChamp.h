@@ -216,5 +216,13 @@ private:
     QSizeF m_sizeLineTwo;
     QSizeF m_sizeChamp;
     double m_longueurTexte = 0;
+    // The last natural size measured, with the text and attributes it was
+    // measured for: a box sized again without a change measures nothing.
+    struct TailleMesuree {
+        Texte texte;
+        std::optional<KLArbreChampAttributs> attributs;
+        QSizeF taille;
+    };
+    std::optional<TailleMesuree> m_tailleMesuree;
     double m_angleRad = 0;
 };

@@ -60,12 +60,8 @@ double hauteurSeparateur(const Champ &champ)
 
 QList<std::shared_ptr<Champ>> KLArbreFrameIndividu::champsVisibles() const
 {
-    QList<std::shared_ptr<Champ>> champs;
-    if (!contenu())
-        return champs;
-    for (qsizetype i = 0; i < contenu()->nombreChamps(); ++i)
-        champs.append(contenu()->champAtIndex(i));
-    return champs;
+    // Shared with the field list, which keeps it until its fields change.
+    return contenu() ? contenu()->champsVisibles() : QList<std::shared_ptr<Champ>>();
 }
 
 QList<bool> KLArbreFrameIndividu::separateursAffiches(const QList<std::shared_ptr<Champ>> &champs)
