@@ -379,6 +379,8 @@ void KLArbreCaseIndividuView::_drawBordure(QPainter &painter)
     if (look->typeBordure() != KLArbreCaseApparence::kTypeBordureLigne)
         return;
     const double w = look->largeurBordure();
+    if (!look->couleurBordure().isValid() || !std::isfinite(w) || w < 0)
+        return;
     const QRectF rect = m_frameInnerCase.adjusted(-w / 2, -w / 2, w / 2, w / 2);
     QPainterPath path;
     if (look->typeLigneBordure() == KLArbreCaseApparence::kTypeLigneCarree)
@@ -449,6 +451,8 @@ void KLArbreCaseIndividuView::_drawSelection(QPainter &painter)
         pen.setDashOffset(0);
         pen.setColor(m_drawBordureWhenSelected ? m_couleurSelectionCreation : gris(0.2));
     }
+    if (!isContextualMenuVisible() && m_drawBordureWhenSelected && !m_couleurSelectionCreation.isValid())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen);

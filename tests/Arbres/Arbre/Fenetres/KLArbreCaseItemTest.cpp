@@ -14,6 +14,7 @@
 #include "support/KLArbrePrintablePage.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,33 @@ TEST_F(KLArbreCaseItemTest, TheButtonTurnsWithItsBox)
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onViewport(QPointF(100, 71)));
     ASSERT_EQ(recorded->visited.size(), 1);
     EXPECT_EQ(recorded->visited.first(), suivante.get());
+}
+
+TEST_F(KLArbreCaseItemTest, ASelectedBoxShowsItsOutlineOnScreenOnly)
+{
+    origine->setSelected(true);
+    view.setNeedsDisplay();
+    // The outline's pixels down the box's left edge, on screen and printed.
+    const auto outlined = [](const QImage &image, const QPointF &top, double scale) {
+        int count = 0;
+        for (int y = 0; y < 40; ++y) {
+            const QColor pixel = image.pixelColor((top + QPointF(0, y)).toPoint() * scale);
+            count += std::abs(pixel.red() - 51) < 30 && pixel.red() == pixel.blue();
+        }
+        return count;
+    };
+    const QImage screen = view.viewport()->grab().toImage();
+    const QPoint corner = onViewport(QPointF(50, 30));
+    EXPECT_GT(outlined(screen, corner, 1), 5);
+
+    const QRectF source(QPointF(0, 0), view.canvasFrame().size());
+    QImage printed(source.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    printed.fill(Qt::white);
+    {
+        QPainter painter(&printed);
+        view.renderCanvas(painter, source, source);
+    }
+    EXPECT_EQ(outlined(printed, QPointF(50, 30), 1), 0);
 }
 
 } // namespace
