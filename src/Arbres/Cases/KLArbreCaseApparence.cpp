@@ -158,6 +158,7 @@ void KLArbreCaseApparence::removeCache()
 {
     m_cadreVectoriel.reset();
     m_imageFond.reset();
+    m_imageFondComposee = QImage();
 }
 
 KLKeyedArchive KLArbreCaseApparence::encodeWithCoder()

@@ -5,6 +5,7 @@
 #include "Outils/Controls/KLMenuItemDescription.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -126,7 +127,11 @@ public:
     void setCadreVectoriel(const std::optional<KLVectorCadre> &value) { m_cadreVectoriel = value; }
     std::shared_ptr<const KLNinePartsBitmapImage> imageFond() const { return m_imageFond; }
     void setImageFond(const std::shared_ptr<const KLNinePartsBitmapImage> &value) { m_imageFond = value; }
-    // Drops the cached vector frame and background image.
+    // The background picture composed from imageFond for the box, at the
+    // size its largest zoom needs; a null image until composed.
+    const QImage &imageFondComposee() const { return m_imageFondComposee; }
+    void setImageFondComposee(const QImage &image) { m_imageFondComposee = image; }
+    // Drops the cached vector frame and background images.
     void removeCache();
 
 private:
@@ -147,4 +152,5 @@ private:
     double m_decalageAxe = 0;
     std::optional<KLVectorCadre> m_cadreVectoriel;
     std::shared_ptr<const KLNinePartsBitmapImage> m_imageFond;
+    QImage m_imageFondComposee;
 };

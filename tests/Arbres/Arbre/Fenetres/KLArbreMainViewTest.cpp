@@ -167,15 +167,16 @@ TEST_F(KLArbreMainViewTest, WhitePaperIsPaintedOnScreenOnlyAndNothingBeforeLoadi
 TEST_F(KLArbreMainViewTest, ATurnedBoxIsDrawnTurnedClockwiseAboutItsCentre)
 {
     makeTree(KLArbre::kTypeAscendanceComplet);
-    haut->setFrame(QRectF(50, 80, 100, 10));
+    // Centred on (100, 85); its fill lies 14 points inside, 132 by 12.
+    haut->setFrame(QRectF(20, 65, 160, 40));
     haut->setFrameCenterRotation(30);
     view.setNeedsDisplay();
     const QImage image = screen();
     // The right end goes down and the left end up.
-    EXPECT_EQ(onScreen(image, QPointF(140, 85 + 23)), kFond);
-    EXPECT_EQ(onScreen(image, QPointF(60, 85 - 23)), kFond);
-    EXPECT_EQ(onScreen(image, QPointF(140, 85 - 23)), QColor(Qt::white));
-    EXPECT_EQ(onScreen(image, QPointF(60, 85)), QColor(Qt::white));
+    EXPECT_EQ(onScreen(image, QPointF(143, 85 + 25)), kFond);
+    EXPECT_EQ(onScreen(image, QPointF(57, 85 - 25)), kFond);
+    EXPECT_EQ(onScreen(image, QPointF(143, 85 - 25)), QColor(Qt::white));
+    EXPECT_EQ(onScreen(image, QPointF(57, 85)), QColor(Qt::white));
 }
 
 TEST_F(KLArbreMainViewTest, APartOfTheCanvasIsPrintedIntoItsTarget)
