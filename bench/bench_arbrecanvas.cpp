@@ -4,6 +4,7 @@
 // scene (canvas, box items, links) as it prints, against the same
 // rectangles, lines and names drawn straight with QPainter into the same
 // image.
+#include "support/KLBenchBoxes.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
@@ -47,6 +48,7 @@ constexpr double kHauteur = 60;
 constexpr double kPasX = 150;
 constexpr double kPasY = 110;
 constexpr int kLargeurImage = 2000;
+const QColor kFond(250, 240, 200);
 
 struct Chart {
     KLArbreScrollView view;
@@ -67,22 +69,18 @@ Chart &chart()
         c->tree = std::make_unique<KLArbre>(nullptr, nullptr, infos);
         setPrintablePage(*c->tree, c->size);
         c->tree->setVueArbre(&c->view);
-        auto look = std::make_shared<KLArbreCaseApparence>();
-        look->setTypeFond(KLArbreCaseApparence::kTypeFondCouleur);
-        look->setCouleurFond(QColor(250, 240, 200));
         QList<KLArbreCaseView *> shown;
         for (int row = 0; row < kRangees; ++row) {
             for (int col = 0; col < kColonnes; ++col) {
                 const QRectF frame(15 + col * kPasX, 25 + row * kPasY, kLargeur, kHauteur);
                 auto box = std::make_shared<KLArbreCaseIndividuView>(frame, c->tree.get());
-                box->setFrame(frame);
-                box->setApparence(look);
                 auto person = std::make_shared<KLIndividuArbre>();
                 KLNom nom;
                 nom.setNom(QStringLiteral("Lefebvre-%1").arg(col));
                 person->setNomArbre(nom);
                 person->setPrenoms(QStringLiteral("Jean %1").arg(row));
                 box->setMainIndi(person);
+                KLBenchBoxes::loadFixedBox(*box, frame, kFond);
                 c->tree->addCaseIndi(box);
                 c->boxes.append(box);
                 shown.append(box.get());
@@ -136,9 +134,6 @@ void measureCanvas(benchmark::State &state)
 void floorPainter(benchmark::State &state)
 {
     Chart &c = chart();
-    QList<QString> names;
-    for (const auto &box : c.boxes)
-        names.append(box->strLigneNom());
     for (auto _ : state) {
         QImage image = blankImage();
         const auto start = KLBenchClock::now();
@@ -157,19 +152,8 @@ void floorPainter(benchmark::State &state)
                 painter.setPen(QPen(Qt::black, 1));
                 painter.drawPolyline(elbow, 4);
             }
-            QFont font(QStringLiteral("DejaVu Sans"));
-            font.setPointSizeF(10);
-            for (qsizetype i = 0; i < c.boxes.size(); ++i) {
-                const QRectF box = c.boxes[i]->frame();
-                painter.setBrush(QColor(250, 240, 200));
-                painter.setPen(QPen(Qt::black, 1));
-                painter.drawRect(box);
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                const QString line
-                    = painter.fontMetrics().elidedText(names[i], Qt::ElideRight, int(box.width() - 8));
-                painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, line);
-            }
+            for (const auto &box : c.boxes)
+                KLBenchBoxes::drawPlainBox(painter, *box, kFond);
         }
         const auto end = KLBenchClock::now();
         g_pixels += image.pixel(image.width() / 2, image.height() / 2);

@@ -5,6 +5,7 @@
 // render each page's part of the chart, against drawing the same rectangles,
 // elbow lines and names straight into the same PDF pages, page by page, with
 // the same transforms and the same culling.
+#include "support/KLBenchBoxes.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchProgram.h"
 #include "support/KLBenchRunner.h"
@@ -54,22 +55,18 @@ struct Fixture {
         infos.setPrintInfos(KLArbrePrintInfo::defaultPrintInfo().layout);
         tree = std::make_unique<KLArbre>(nullptr, nullptr, infos);
         tree->setVueArbre(&view);
-        auto look = std::make_shared<KLArbreCaseApparence>();
-        look->setTypeFond(KLArbreCaseApparence::kTypeFondCouleur);
-        look->setCouleurFond(kFond);
         QList<KLArbreCaseView *> shown;
         for (int row = 0; row < kLignes; ++row) {
             for (int col = 0; col < kColonnes; ++col) {
                 const QRectF frame(col * kPasX + 10, row * kPasY + 10, kLargeur, kHauteur);
                 auto box = std::make_shared<KLArbreCaseIndividuView>(frame, tree.get());
-                box->setFrame(frame);
-                box->setApparence(look);
                 auto person = std::make_shared<KLIndividuArbre>();
                 KLNom nom;
                 nom.setNom(QStringLiteral("DUPONT"));
                 person->setNomArbre(nom);
                 person->setPrenoms(QStringLiteral("Jean %1").arg(row * kColonnes + col + 1));
                 box->setMainIndi(person);
+                KLBenchBoxes::loadFixedBox(*box, frame, kFond);
                 tree->addCaseIndi(box);
                 boxes.append(box);
                 shown.append(box.get());
@@ -90,15 +87,12 @@ struct Fixture {
             klBenchFail(QStringLiteral("the chart is not on 20 pages"));
         tree->setIsLoaded(true);
         tree->centrageZoom()->scale_Reset();
-        for (const auto &box : boxes)
-            names.append(box->strLigneNom());
     }
     ~Fixture() { tree->invalidate(); }
 
     KLArbreScrollView view;
     std::unique_ptr<KLArbre> tree;
     QList<std::shared_ptr<KLArbreCaseIndividuView>> boxes;
-    QStringList names;
     QTemporaryDir dir;
 };
 
@@ -132,20 +126,9 @@ void drawChart(QPainter &painter, const QRectF &source)
             QPointF(points->fin.x(), points->centre.y()), points->fin };
         painter.drawPolyline(elbow, 4);
     }
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(10);
-    painter.setFont(font);
-    for (qsizetype i = 0; i < f.boxes.size(); ++i) {
-        const QRectF box = f.boxes[i]->frame();
-        if (!box.intersects(source))
-            continue;
-        painter.setBrush(kFond);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(box);
-        painter.setPen(Qt::black);
-        const QString line
-            = painter.fontMetrics().elidedText(f.names[i], Qt::ElideRight, int(box.width() - 8));
-        painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, line);
+    for (const auto &box : f.boxes) {
+        if (box->frame().intersects(source))
+            KLBenchBoxes::drawPlainBox(painter, *box, kFond);
     }
 }
 

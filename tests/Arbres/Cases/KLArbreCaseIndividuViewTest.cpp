@@ -13,6 +13,7 @@
 #include "Arbres/Cases/KLArbreGenerationParams.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLDessin.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Outils/Categories/KLKeyedArchive.h"
@@ -22,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -666,6 +671,90 @@ TEST_F(KLArbreCaseIndividuSizingTest, TheImplexButtonIsMadeOnceWhenTheFrameIsSet
     box.setApparence(look);
     box.setFrame(QRectF(10, 10, 140, 80));
     EXPECT_EQ(box.frameCenterRotation(), 90);
+}
+
+} // namespace
+
+namespace
+{
+
+KLEvenement unionEvent(qint64 id, const QString &date)
+{
+    KLEvenement made(id, nullptr);
+    made.setEventType(61);
+    made.setCodeProprietaire(id);
+    made.setDateGed(date);
+    return made;
+}
+
+TEST_F(KLArbreCaseIndividuViewTest, AGroupedDescendancyBoxOfThreeSpousesLooksAsReviewed)
+{
+    auto theme = sexedTheme();
+    const auto designed = contentOf({ Champ::eFieldNomPrenoms, Champ::eFieldNaisDateLieu,
+        Champ::eFieldSeparationUnion, Champ::eFieldUnionDateParentheseNomPrenoms });
+    theme->setContenuHomme(designed);
+    designed->invalidate();
+    useTree(17, theme);
+    tree->infos().setFacteurImpression(1);
+    tree->infos().setUsesScaleUnitSquareToSize(true);
+
+    auto jean = person(10, 'm', QStringLiteral("Martin"));
+    KLEvenement naissance(11, nullptr);
+    naissance.setEventType(4);
+    naissance.setCodeProprietaire(10);
+    naissance.setDateGed(QStringLiteral("12 MAR 1852"));
+    jean->setNaissanceEvent(naissance);
+    QList<KLIndividuArbre> spouses;
+    const QList<std::pair<QString, QString>> who { { QStringLiteral("Dupont"), QStringLiteral("4 JUN 1875") },
+        { QStringLiteral("Durand"), QStringLiteral("9 SEP 1881") },
+        { QStringLiteral("Lemaire"), QStringLiteral("2 FEB 1890") } };
+    for (qsizetype i = 0; i < who.size(); ++i) {
+        KLIndividuArbre made = spouse(21 + i, who.at(i).first);
+        made.setPrenoms(QStringLiteral("Marie"));
+        made.setUnionEvent(unionEvent(31 + i, who.at(i).second));
+        spouses << made;
+    }
+    jean->setConjoints(spouses);
+    const auto box = loaded(jean);
+    ASSERT_EQ(box->arrayFrames().size(), 4);
+    box->autosize();
+    box->autosizeAvecImageFond();
+    box->setFrame(QRectF(QPointF(6, 6), box->tempFrame().size()));
+    tree->setIsLoaded(true);
+
+    QImage image(int(box->frame().width()) + 12, int(box->frame().height()) + 12, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        box->drawRect(painter, box->frame());
+    }
+    const QString dir = QStringLiteral(KINLOOM_TEST_DATA_DIR "/Arbres/Cases/data/");
+    const QString path = dir + QStringLiteral("case-trois-conjoints.png");
+    if (qEnvironmentVariableIsSet("KINLOOM_WRITE_GOLDEN")) {
+        ASSERT_TRUE(image.save(path));
+        GTEST_SKIP() << "wrote " << path.toStdString();
+    }
+    QImage golden(path);
+    ASSERT_FALSE(golden.isNull()) << path.toStdString();
+    golden = golden.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(golden.size(), image.size());
+    // Antialiasing may round a little differently from one rasteriser to the
+    // next: a pixel differs when a channel moves by more than 48, and a few
+    // such pixels are let through.
+    int inked = 0;
+    int different = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = golden.pixel(x, y);
+            inked += qGray(b) < 200;
+            different += std::abs(qRed(a) - qRed(b)) > 48 || std::abs(qGreen(a) - qGreen(b)) > 48
+                || std::abs(qBlue(a) - qBlue(b)) > 48;
+        }
+    }
+    EXPECT_GT(inked, 300);
+    EXPECT_LE(different, inked / 50) << "pixels off the picture: " << different;
 }
 
 } // namespace
