@@ -277,7 +277,9 @@ void KLArbreCaseIndividuView::_loadApparenceContenu()
         setApparence(femme ? theme->caseApparenceFemme() : theme->caseApparenceHomme());
         const auto source = femme ? theme->contenuFemme() : theme->contenuHomme();
         if (source) {
-            std::shared_ptr<KLArbreCaseContenu> indi = source->copy();
+            // The copy that splits itself becomes the person part; the union
+            // part is a second copy cut to the codes after the divider.
+            std::shared_ptr<KLArbreCaseContenu> indi;
             std::shared_ptr<KLArbreCaseContenu> union_ = source->copy();
             source->copy()->separeContenusIndi(indi, union_, isCaseDescendanceGroupe());
             setContenu(indi);
@@ -466,7 +468,7 @@ void KLArbreCaseIndividuView::changeContenusFrameFromContenuCase(const KLArbreCa
             m_frameIndi->updateAfterChange();
         return;
     }
-    std::shared_ptr<KLArbreCaseContenu> indi = modele->copy();
+    std::shared_ptr<KLArbreCaseContenu> indi;
     std::shared_ptr<KLArbreCaseContenu> union_ = modele->copy();
     modele->copy()->separeContenusIndi(indi, union_, isCaseDescendanceGroupe());
     for (const auto &frame : arrayFrames()) {
