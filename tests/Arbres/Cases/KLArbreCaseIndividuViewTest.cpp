@@ -19,6 +19,7 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
+#include "support/KLGoldenImage.h"
 #include "support/KLRecordingArbreHost.h"
 
 #include <gtest/gtest.h>
@@ -729,32 +730,8 @@ TEST_F(KLArbreCaseIndividuViewTest, AGroupedDescendancyBoxOfThreeSpousesLooksAsR
         painter.setRenderHint(QPainter::Antialiasing);
         box->drawRect(painter, box->frame());
     }
-    const QString dir = QStringLiteral(KINLOOM_TEST_DATA_DIR "/Arbres/Cases/data/");
-    const QString path = dir + QStringLiteral("case-trois-conjoints.png");
-    if (qEnvironmentVariableIsSet("KINLOOM_WRITE_GOLDEN")) {
-        ASSERT_TRUE(image.save(path));
-        GTEST_SKIP() << "wrote " << path.toStdString();
-    }
-    QImage golden(path);
-    ASSERT_FALSE(golden.isNull()) << path.toStdString();
-    golden = golden.convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(golden.size(), image.size());
-    // Antialiasing may round a little differently from one rasteriser to the
-    // next: a pixel differs when a channel moves by more than 48, and a few
-    // such pixels are let through.
-    int inked = 0;
-    int different = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb a = image.pixel(x, y);
-            const QRgb b = golden.pixel(x, y);
-            inked += qGray(b) < 200;
-            different += std::abs(qRed(a) - qRed(b)) > 48 || std::abs(qGreen(a) - qGreen(b)) > 48
-                || std::abs(qBlue(a) - qBlue(b)) > 48;
-        }
-    }
-    EXPECT_GT(inked, 300);
-    EXPECT_LE(different, inked / 50) << "pixels off the picture: " << different;
+    KL_EXPECT_LOOKS_AS_REVIEWED(
+        image, QStringLiteral(KINLOOM_TEST_DATA_DIR "/Arbres/Cases/data/case-trois-conjoints.png"), 300);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Arbres/Cases/KLArbreTraitView.h"
+#include "support/KLGoldenImage.h"
 
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
@@ -681,35 +682,7 @@ TEST(KLArbreTraitViewTest, AHorizontalChartMatchesItsPicture)
         toFather->drawRect(painter, QRectF());
         toMother->drawRect(painter, QRectF());
     }
-    const QString path = kGoldenDir + QStringLiteral("traits-horizontal.png");
-    if (qEnvironmentVariableIsSet("KINLOOM_WRITE_GOLDEN")) {
-        QDir().mkpath(kGoldenDir);
-        ASSERT_TRUE(image.save(path));
-        GTEST_SKIP() << "wrote " << path.toStdString();
-    }
-    QImage golden(path);
-    ASSERT_FALSE(golden.isNull()) << path.toStdString();
-    golden = golden.convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(golden.size(), image.size());
-
-    // Antialiasing may round a little differently from one rasteriser to the
-    // next: a pixel differs when a channel moves by more than 48, and a few
-    // such pixels are let through.
-    int inked = 0;
-    int different = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb a = image.pixel(x, y);
-            const QRgb b = golden.pixel(x, y);
-            if (qGray(b) < 200)
-                ++inked;
-            if (std::abs(qRed(a) - qRed(b)) > 48 || std::abs(qGreen(a) - qGreen(b)) > 48
-                || std::abs(qBlue(a) - qBlue(b)) > 48)
-                ++different;
-        }
-    }
-    EXPECT_GT(inked, 300);
-    EXPECT_LE(different, inked / 50) << "pixels off the picture: " << different;
+    KL_EXPECT_LOOKS_AS_REVIEWED(image, kGoldenDir + QStringLiteral("traits-horizontal.png"), 300);
 }
 
 TEST(KLArbreTraitViewTest, ThereAreNoNamedLinkModels)
