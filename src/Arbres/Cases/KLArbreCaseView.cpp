@@ -291,6 +291,29 @@ void KLArbreCaseView::changeCaseContenu(const KLArbreCaseContenu &contenu)
     }
 }
 
+void KLArbreCaseView::changeCouleurPolice(const QColor &couleur)
+{
+    for (const auto &frame : std::as_const(m_arrayFrames)) {
+        if (!frame)
+            continue;
+        if (frame->caseContenu())
+            frame->caseContenu()->changeCouleurPolice(couleur);
+        frame->changeCouleurPolice(couleur, true);
+    }
+}
+
+void KLArbreCaseView::changeAlignement(quint64 alignement)
+{
+    for (const auto &frame : std::as_const(m_arrayFrames)) {
+        if (!frame)
+            continue;
+        if (frame->caseContenu())
+            frame->caseContenu()->changeAlignement(alignement);
+        frame->changeAlignement();
+        frame->updateAfterChange();
+    }
+}
+
 void KLArbreCaseView::changeAttribut(const QString &, const QVariant &, const QList<int> &) { }
 
 void KLArbreCaseView::paramsArbreDidChange(int code)

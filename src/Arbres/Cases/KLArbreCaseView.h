@@ -3,6 +3,7 @@
 #include "Arbres/Cases/KLArbreDrawContext.h"
 #include "Arbres/Cases/KLArbreMouseEvent.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -247,6 +248,12 @@ public:
     // The box content becomes a clone of the given one and each text frame
     // refreshes.
     virtual void changeCaseContenu(const KLArbreCaseContenu &contenu);
+    // Each frame's content takes the text colour and the frame redraws its
+    // texts in it (a fan box redraws its sector).
+    virtual void changeCouleurPolice(const QColor &couleur);
+    // Each frame's content takes the alignment code, the frame aligns its
+    // fields and refreshes (a fan box redraws its sector).
+    virtual void changeAlignement(quint64 alignement);
     // Changes an attribute of the listed fields; nothing here (a person box
     // changes its person frame's).
     virtual void changeAttribut(const QString &attribut, const QVariant &value, const QList<int> &champs);
