@@ -43,5 +43,13 @@
         <source>Vintage</source>
         <translation>Vintage</translation>
     </message>
+    <message>
+        <source>Gabarit</source>
+        <translation>Gabarit</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "support/KLLoggedWarnings.h"
 #include "support/KLTestSupport.h"
 
+#include "Arbres/Cases/KLArbreCaseApparence.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -393,14 +395,47 @@ TEST(KLVectorCadreModels, AFolderMissingPartsOrParametersStillGivesAModel)
 
 TEST(KLVectorCadreModels, TheMenuListsTheModelFoldersUnderTheirTitles)
 {
-    EXPECT_EQ(KLVectorCadre::cadresVectorielsDisponibles(),
-        QStringList({ QStringLiteral("Ficelle"), QStringLiteral("PhotoDentelle") }));
+    const QStringList models { QStringLiteral("Bleu"), QStringLiteral("Ethnique"), QStringLiteral("Ficelle"),
+        QStringLiteral("Gabarit"), QStringLiteral("Marron"), QStringLiteral("Palmettes_Bleu"),
+        QStringLiteral("PhotoDentelle"), QStringLiteral("Rococo"), QStringLiteral("Stuc"),
+        QStringLiteral("Test"), QStringLiteral("Vert"), QStringLiteral("Vintage") };
+    EXPECT_EQ(KLVectorCadre::cadresVectorielsDisponibles(), models);
     const KLMenuDescription menu = KLVectorCadre::menuCadresVectorielsDisponibles();
-    ASSERT_EQ(menu.size(), 2);
-    EXPECT_EQ(menu.at(0).title, QStringLiteral("Twine"));
-    EXPECT_EQ(menu.at(0).representedObject, QStringLiteral("Ficelle"));
-    EXPECT_EQ(menu.at(1).title, QStringLiteral("Photo lace"));
-    EXPECT_EQ(menu.at(1).representedObject, QStringLiteral("PhotoDentelle"));
+    ASSERT_EQ(menu.size(), models.size());
+    EXPECT_EQ(menu.at(2).title, QStringLiteral("Twine"));
+    EXPECT_EQ(menu.at(2).representedObject, QStringLiteral("Ficelle"));
+    EXPECT_EQ(menu.at(6).title, QStringLiteral("Photo lace"));
+    EXPECT_EQ(menu.at(6).representedObject, QStringLiteral("PhotoDentelle"));
+    for (const auto &item : menu)
+        EXPECT_FALSE(item.title.startsWith(QStringLiteral("xxx"))) << item.representedObject.toStdString();
+}
+
+// Every model a box border names, and the two the drawing falls back to,
+// draws a frame on its four sides and in its four corners.
+TEST(KLVectorCadreModels, EveryBuiltInModelDrawsAllAroundItsRectangle)
+{
+    QStringList names = KLArbreCaseApparence::modelesCadresCaseDisponibles();
+    names << QStringLiteral("Test") << QStringLiteral("Gabarit");
+    for (const QString &name : std::as_const(names)) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage preview = KLVectorCadre::previewForCadreVectoriel(name, QRectF(0, 0, 120, 80));
+        ASSERT_EQ(preview.size(), QSize(240, 160));
+        // The band is the outer 25 points of the preview.
+        const auto inkIn = [&preview](const QRect &area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += preview.pixelColor(x, y).alpha() > 100;
+            return count;
+        };
+        for (const QRect &side :
+            { QRect(100, 0, 40, 25), QRect(100, 135, 40, 25), QRect(0, 60, 25, 40), QRect(215, 60, 25, 40),
+                QRect(0, 0, 25, 25), QRect(215, 0, 25, 25), QRect(0, 135, 25, 25), QRect(215, 135, 25, 25) })
+            EXPECT_GT(inkIn(side), 20) << side.x() << "," << side.y();
+        // Nothing inside the band.
+        EXPECT_EQ(inkIn(QRect(40, 40, 160, 80)), 0);
+                + QStringLiteral(".png"));
+    }
 }
 
 TEST(KLVectorCadreModels, APreviewIsTwiceTheRectangleWithTheFrameOnItsBorder)
