@@ -434,7 +434,6 @@ TEST(KLVectorCadreModels, EveryBuiltInModelDrawsAllAroundItsRectangle)
             EXPECT_GT(inkIn(side), 20) << side.x() << "," << side.y();
         // Nothing inside the band.
         EXPECT_EQ(inkIn(QRect(40, 40, 160, 80)), 0);
-                + QStringLiteral(".png"));
     }
 }
 
