@@ -244,8 +244,8 @@ public:
     // when the file is missing, not a bounded regular file, not a keyed
     // archive, or its root is not a content.
     static std::shared_ptr<KLArbreCaseContenu> unarchiveContenuAtUrl(const QUrl &url);
-    // The preview of this content as a one-page PDF: a plain box with the
-    // labels of its person fields, one line each, in their fonts and colours.
+    // The preview of this content as a one-page PDF: the sample person in a
+    // plain box showing a copy of this content, drawn as printed.
     QByteArray dataPreview() const;
 
 private:

@@ -1,11 +1,14 @@
 // The content models of tree boxes as files: where they are looked up, how
 // they are listed, read and saved with their preview, and the photo-frame
 // models a content can take.
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/Frame/KLArbreChampAttributs.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -179,29 +182,6 @@ bool isReplaceable(const QString &path)
     return !info.exists() ? !info.isSymLink() : info.isFile();
 }
 
-// One line of a preview: a text, or a rule for separators.
-struct PreviewLine {
-    QString text;
-    QFont font;
-    QColor colour;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    bool rule = false;
-    double height = 0;
-    double width = 0;
-};
-
-Qt::Alignment alignmentOfCode(quint64 code)
-{
-    switch (code) {
-    case 1:
-        return Qt::AlignRight;
-    case 2:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
 } // namespace
 
 bool KLArbreCaseContenu::isNomModeleValide(const QString &nom)
@@ -338,94 +318,51 @@ KLResult<QString> KLArbreCaseContenu::archiveContenu(
 
 QByteArray KLArbreCaseContenu::dataPreview() const
 {
-    constexpr double kMarge = 14;
-    constexpr double kPadding = 8;
-    constexpr double kLargeurMin = 120;
-    constexpr double kHauteurRegle = 7;
+    // The sample person in a plain box of an ascendancy, shown with a copy
+    // of this content, drawn as printed.
+    KLArbreInfo infos;
+    infos.setTypeArbre(KLArbre::kTypeAscendanceComplet);
+    infos.setFacteurImpression(1);
+    infos.setUsesScaleUnitSquareToSize(true);
+    KLArbre arbre(nullptr, nullptr, infos);
+    arbre.setIsLoaded(true);
+    KLArbreCaseIndividuView box(QRectF(), &arbre);
+    box.setSexe(KLArbreCaseIndividuView::kSexeHomme);
+    auto look = std::make_shared<KLArbreCaseApparence>();
+    look->setTypeFond(KLArbreCaseApparence::kTypeFondCouleur);
+    look->setCouleurFond(Qt::white);
+    look->setTypeBordure(KLArbreCaseApparence::kTypeBordureLigne);
+    look->setTypeLigneBordure(KLArbreCaseApparence::kTypeLigneArrondie);
+    look->setLargeurBordure(1);
+    look->setCouleurBordure(QColor(90, 90, 90));
+    box.setApparence(look);
+    box.setContenu(copy());
+    box.loadExempleDeVarnelleAvecPhoto(m_hasPhoto);
+    box.autosizeAvecImageFond();
+    box.setFrame(QRectF(QPointF(), box.tempFrame().size()));
 
     QByteArray data;
     QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return {};
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    writer.setCreator(QStringLiteral("Kinloom"));
-
-    const QColor couleur = m_couleurPolice.isValid() ? m_couleurPolice : QColor(Qt::black);
-    const double taille = m_tailleRelativePolice > 0 ? m_tailleRelativePolice : 1.0;
-    const double interligne = m_facteurInterligne > 0 ? m_facteurInterligne : 1.0;
-    QList<PreviewLine> lines;
-    if (m_contenuIndividu) {
-        for (const int code : m_contenuIndividu->arrChampsVisibles()) {
-            PreviewLine line;
-            line.colour = couleur;
-            if (KLArbreFrameContenuChamp::isSeparatorType(code)
-                || code == KLArbreFrameContenuChamp::eFieldSeparationUnion) {
-                line.rule = true;
-                line.height = kHauteurRegle;
-                lines.append(line);
-                continue;
-            }
-            const auto champ = m_contenuIndividu->champWithType(code);
-            std::optional<KLArbreChampAttributs> attributs;
-            if (champ)
-                attributs = champ->attributsChamp();
-            if (attributs && attributs->police) {
-                line.font = attributs->policeDessin();
-            } else {
-                line.font = QFont(m_nomPolice);
-                line.font.setPointSizeF(11 * taille);
-                if (champ && champ->gras())
-                    line.font.setBold(true);
-            }
-            if (attributs && attributs->couleur && attributs->couleur->isValid())
-                line.colour = *attributs->couleur;
-            line.alignment = attributs && attributs->alignement ? attributs->alignementQt()
-                                                                : alignmentOfCode(m_alignement);
-            line.text
-                = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ARBRE_CHAMP_LABEL_%1").arg(code));
-            const QFontMetricsF metrics(line.font, &writer);
-            line.width = metrics.horizontalAdvance(line.text);
-            line.height = metrics.height() * interligne;
-            lines.append(line);
-        }
-    }
-    double largeur = kLargeurMin;
-    double hauteur = 2 * kPadding;
-    for (const PreviewLine &line : std::as_const(lines)) {
-        largeur = std::max(largeur, line.width + 2 * kPadding);
-        hauteur += line.height;
-    }
-    hauteur = std::max(hauteur, 2 * kPadding + 12);
-
-    const QSizeF page(largeur + 2 * kMarge, hauteur + 2 * kMarge);
-    writer.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return {};
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(kMarge, kMarge, largeur, hauteur);
-    painter.setPen(QPen(QColor(90, 90, 90), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(box);
-    double y = box.top() + kPadding;
-    const double gauche = box.left() + kPadding;
-    const double utile = largeur - 2 * kPadding;
-    for (const PreviewLine &line : std::as_const(lines)) {
-        if (line.rule) {
-            painter.setPen(QPen(line.colour, 0.5));
-            painter.drawLine(
-                QPointF(gauche, y + line.height / 2), QPointF(gauche + utile, y + line.height / 2));
+    if (buffer.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Kinloom"));
+        writer.setPageSize(QPageSize(box.frame().size(), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            KLArbreDrawContext context;
+            context.toScreen = false;
+            context.preview = true;
+            box.drawRectInContext(painter, box.frame(), context);
+            painter.end();
         } else {
-            painter.setPen(line.colour);
-            painter.setFont(line.font);
-            painter.drawText(
-                QRectF(gauche, y, utile, line.height), line.alignment | Qt::AlignVCenter, line.text);
+            data.clear();
         }
-        y += line.height;
+        buffer.close();
     }
-    painter.end();
-    buffer.close();
+    box.invalidate();
+    arbre.invalidate();
     return data;
 }

@@ -3,6 +3,8 @@
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Dates/CV5Date.h"
+#include "Dates/KLDate.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLLocalizer.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -61,6 +63,7 @@ KLResult<void> ecrireContenusIntegres(const QString &dossier)
 {
     const QString root = QDir::cleanPath(dossier) + QLatin1Char('/');
     const QString langue = KLLocalizer::instance().language();
+    const int ordre = CV5Date::OrdreJourMois();
     KLResult<void> result;
     for (const KLContenuIntegre &modele : contenusIntegres()) {
         const KLResult<QByteArray> xml = archiveContenuIntegre(modele);
@@ -76,6 +79,9 @@ KLResult<void> ecrireContenusIntegres(const QString &dossier)
                 if (!result)
                     break;
                 KLLocalizer::instance().setLanguage(language);
+                // The sample's dates in the order of the language's defaults:
+                // the day first in French, the month first in English.
+                KLDate::initDateWithOrder(language == QLatin1String("fr") ? 1 : 2);
                 result = writeBytes(root + KLVTL_URL::pathSubDirResourcesArbresContenusForType(type, 1)
                         + fichier + KLArbreCaseContenu::kExtensionPreview,
                     contenu->dataPreview());
@@ -88,5 +94,6 @@ KLResult<void> ecrireContenusIntegres(const QString &dossier)
             break;
     }
     KLLocalizer::instance().setLanguage(langue);
+    KLDate::initDateWithOrder(ordre);
     return result;
 }
