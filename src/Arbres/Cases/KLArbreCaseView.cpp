@@ -264,68 +264,10 @@ KLBezierPath KLArbreCaseView::replacementLineForTextSize(
     return line;
 }
 
-QVariantMap KLArbreCaseView::changeParametre(const QVariantMap &)
-{
-    return {};
-}
-
-void KLArbreCaseView::changeContenusFrameFromContenuCase(const KLArbreCaseContenu *contenu)
-{
-    if (!m_contenu || !contenu)
-        return;
-    m_contenu->changeContenusFrameFromContenuCase(contenu);
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
-        if (frame)
-            frame->updateAfterChange();
-    }
-}
-
-void KLArbreCaseView::changeCaseContenu(const KLArbreCaseContenu &contenu)
-{
-    if (!m_contenu)
-        return;
-    m_contenu->clone(contenu);
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
-        if (frame)
-            frame->updateAfterChange();
-    }
-}
-
-void KLArbreCaseView::changeCouleurPolice(const QColor &couleur)
-{
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
-        if (!frame)
-            continue;
-        if (frame->caseContenu())
-            frame->caseContenu()->changeCouleurPolice(couleur);
-        frame->changeCouleurPolice(couleur, true);
-    }
-}
-
-void KLArbreCaseView::changeAlignement(quint64 alignement)
-{
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
-        if (!frame)
-            continue;
-        if (frame->caseContenu())
-            frame->caseContenu()->changeAlignement(alignement);
-        frame->changeAlignement();
-        frame->updateAfterChange();
-    }
-}
-
-void KLArbreCaseView::changeAttribut(const QString &, const QVariant &, const QList<int> &) { }
-
 void KLArbreCaseView::paramsArbreDidChange(int code)
 {
     if (m_apparence && (code == 2 || code == 5 || code == 6 || code == 109))
         m_apparence->removeCache();
-}
-
-void KLArbreCaseView::changeOrdreNomPrenoms(int ordre)
-{
-    if (m_contenu)
-        m_contenu->setOrdreNomPrenoms(ordre);
 }
 
 void KLArbreCaseView::removeCache()

@@ -237,10 +237,51 @@ public:
     // and centred (2) alignments; line width textSize / 1.5.
     static KLBezierPath replacementLineForTextSize(
         double textSize, double totalLength, double textLength, unsigned alignement, const QPointF &origin);
-    // Applies a box parameter {"typeParam", "newValue"}; returns the inverse
-    // record {"typeParam", "newValue": the former value} (the caller adds
-    // the box), empty for a code the element does not know.
+    // --- Box parameters -----------------------------------------------------------
+    // The keys of a parameter change and of the record it answers.
+    static const QString kCleCaseView; // "caseView"
+    static const QString kCleTypeParam; // "typeParam"
+    static const QString kCleNewValue; // "newValue"
+    // Applies a parameter change {"typeParam": code, "newValue": value}
+    // through the change operation of its code (0 relative size, 1 to 7 fill,
+    // 50 to 55 border, 100 rotation, 200 to 212 text formats, 230 content
+    // model by name, 240 to 243 font, 270 to 276 photo, 300 to 303 link) and
+    // answers the inverse record {"caseView": this box (see caseViewOfRecord),
+    // "typeParam": the code as given, "newValue": the former value}; applying
+    // the record to the box restores that value. Floats are read and recorded
+    // in single precision. A code the box does not know changes nothing and
+    // its record has no "newValue"; a change without "typeParam" changes
+    // nothing and answers only {"caseView"}. Afterwards a box holding a cached
+    // rendering drops it (removeCache). Nothing is re-sized or redrawn.
     virtual QVariantMap changeParametre(const QVariantMap &change);
+    // The box a record names under "caseView" (stored as a KLArbreCaseView
+    // pointer, not owned), or nullptr.
+    static KLArbreCaseView *caseViewOfRecord(const QVariantMap &record);
+
+    // Grows userModifiedFrame's width and height by the difference with the
+    // former relative size, then keeps the new one (points).
+    virtual void changeTailleRelative(double taille);
+
+    // --- Appearance changes ---------------------------------------------------------
+    // Each sets the field of the box's appearance (nothing without one).
+    virtual void changeTypeFond(int type);
+    virtual void changeCouleurFond(const QColor &couleur);
+    virtual void changeCouleurGradientUn(const QColor &couleur);
+    virtual void changeCouleurGradientDeux(const QColor &couleur);
+    virtual void intervertirCouleursGradient();
+    virtual void changeAngleGradient(double angle);
+    // Also drops the background image built from the former model.
+    virtual void changeModeleImageFond(const QString &modele);
+    virtual void changeTypeBordure(int type);
+    virtual void changeTypeLigneBordure(int type);
+    virtual void changeCouleurBordure(const QColor &couleur);
+    virtual void changeLargeurBordure(double largeur);
+    virtual void changeModeleCadre(const QString &modele);
+    virtual void changeLargeurCadre(double largeur);
+    // The appearance's angle, the box turned about its centre by it, then
+    // the rotation figures recomputed.
+    virtual void changeRotationAngle(double angle);
+
     // --- Content changes ---------------------------------------------------------
     // Applies a content model: the box content takes over its settings and
     // lists and each text frame refreshes.
@@ -248,20 +289,60 @@ public:
     // The box content becomes a clone of the given one and each text frame
     // refreshes.
     virtual void changeCaseContenu(const KLArbreCaseContenu &contenu);
+    // Each frame's content takes the font, then the frame's fields take it
+    // and the frame refreshes.
+    virtual void changePolice(const QString &nomPolice);
+    virtual void changeTailleRelativePolice(double taille);
     // Each frame's content takes the text colour and the frame redraws its
     // texts in it (a fan box redraws its sector).
     virtual void changeCouleurPolice(const QColor &couleur);
     // Each frame's content takes the alignment code, the frame aligns its
     // fields and refreshes (a fan box redraws its sector).
     virtual void changeAlignement(quint64 alignement);
+    virtual void changeFacteurInterligne(double facteur);
+    // Surname and first-names order: each frame's content and field list
+    // take it and the frame refreshes.
+    virtual void changeOrdreNomPrenoms(int ordre);
+    // The text formats: each frame's content takes the format, which its
+    // field list recomputes, then the frame refreshes. The suffix switch is
+    // set on the box content itself first.
+    virtual void changeFormatNoms(int format);
+    virtual void changeShowPrefixe(bool show);
+    virtual void changeShowSuffixe(bool show);
+    virtual void changeFormatPrenoms(int format);
+    virtual void changeShowSurnom(bool show);
+    virtual void changeShowNumero(bool show);
+    virtual void changeFormatIntitules(int format);
+    virtual void changeFormatLieux(int format);
+    virtual void changeShowSubdivision(bool show);
+    virtual void changeFormatDates(int format);
+    virtual void changeDatesGregorien(bool gregorien);
+    // The photo: the box content, then each frame's content, take the
+    // setting; the first four refresh the frames, the last three do not.
+    virtual void changeHasPhoto(bool hasPhoto);
+    virtual void changePositionPhoto(int position);
+    virtual void changeTaillePhoto(double taille);
+    virtual void changeTypeBordurePhoto(int type);
+    virtual void changeCouleurBordureLignePhoto(const QColor &couleur);
+    virtual void changeLargeurBordureLignePhoto(double largeur);
+    virtual void changeModeleCadrePhoto(const QString &modele);
     // Changes an attribute of the listed fields; nothing here (a person box
     // changes its person frame's).
     virtual void changeAttribut(const QString &attribut, const QVariant &value, const QList<int> &champs);
+    // The box content's person list shows these field codes in this order;
+    // the tree kind is not used.
+    virtual void changeAndOrderChampsWithArray(const QList<int> &codes, int type);
+
+    // --- Link changes ------------------------------------------------------------
+    // Each sets the field of the box's link view (nothing without one).
+    virtual void changeTypeTrait(int type);
+    virtual void changeStyleTrait(int style);
+    virtual void changeLargeurTraits(double epaisseur);
+    virtual void changeCouleurTraits(const QColor &couleur);
+
     // A tree parameter changed: codes 2, 5, 6 and 109 drop the drawing
     // cache of the appearance.
     virtual void paramsArbreDidChange(int code);
-    // Surname and first-names order for the texts of the box.
-    virtual void changeOrdreNomPrenoms(int ordre);
     // Drops the cached drawing.
     virtual void removeCache();
     // Releases tree, appearance, content and link view.
