@@ -9,6 +9,7 @@
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreModeleFichiers.h"
 #include "Outils/Categories/KLFileHandleCat.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -37,6 +38,10 @@ const QString KLArbreCaseContenu::kNomModeleParDefaut = QStringLiteral("Contenu1
 namespace
 {
 
+using KLArbreModeleFichiers::isReplaceable;
+using KLArbreModeleFichiers::localPathOf;
+using KLArbreModeleFichiers::menuOfList;
+
 const QString kKeyRoot = QStringLiteral("root");
 const QString kTitreMenuContenus = QStringLiteral("KLLOC_ARBRE_MENU_CONTENUS");
 const QString kTitreMenuCadresPhoto = QStringLiteral("KLLOC_ARBRE_MENU_CADRES_PHOTO");
@@ -46,11 +51,6 @@ const QString kErreurEnregistrement = QStringLiteral("KLLOC_ARBRE_CONTENU_ENREGI
 
 // The largest side, in pixels, of a preview picture read back.
 constexpr int kMaxPreviewSide = 4096;
-
-QString localPathOf(const QUrl &url)
-{
-    return url.isLocalFile() ? QDir::cleanPath(url.toLocalFile()) : QString();
-}
 
 QString builtinFolder(int typeArbre, int typeRes)
 {
@@ -84,21 +84,10 @@ void sortNames(QStringList &names)
     });
 }
 
-// The models of a folder: its visible files of extension exactly "plist", by
-// file name without the extension.
+// The models of a folder in their order.
 QStringList modelNamesIn(const QString &folder)
 {
-    if (folder.isEmpty())
-        return {};
-    QStringList names;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isHidden() || entry.suffix() != KLArbreCaseContenu::kExtensionModele)
-            continue;
-        const QString name = entry.completeBaseName();
-        if (KLArbreCaseContenu::isNomModeleValide(name) && !names.contains(name))
-            names.append(name);
-    }
+    QStringList names = KLArbreModeleFichiers::nomsModelesDans(folder, KLArbreCaseContenu::kExtensionModele);
     sortNames(names);
     return names;
 }
@@ -149,52 +138,22 @@ QImage previewAtPath(const QString &path)
     return reader.read();
 }
 
-KLMenuDescription menuOfList(const QStringList &names)
-{
-    const qsizetype separator = names.indexOf(QString());
-    KLMenuDescription menu;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString &name = names.at(i);
-        if (name.isNull()) {
-            menu.append(KLMenuItemDescription::separator());
-            continue;
-        }
-        KLMenuItemDescription item;
-        const bool builtin = separator < 0 || names.indexOf(name) < separator;
-        item.title = builtin ? KLStringCat::localizedStringForKey(name) : name;
-        item.representedObject = name;
-        menu.append(item);
-    }
-    return menu;
-}
-
 KLError writeError(const QString &path, const QString &detail)
 {
     return klError(
         KLErrorCode::ExportWriteFailed, kErreurEnregistrement, detail, { QFileInfo(path).fileName() });
 }
 
-// The place of a file to be written holds nothing, or a file that can be
-// replaced (a link is followed).
-bool isReplaceable(const QString &path)
-{
-    const QFileInfo info(path);
-    return !info.exists() ? !info.isSymLink() : info.isFile();
-}
-
 } // namespace
 
 bool KLArbreCaseContenu::isNomModeleValide(const QString &nom)
 {
-    return !nom.isEmpty() && !nom.startsWith(QLatin1Char('.')) && !nom.contains(QLatin1Char('/'))
-        && !nom.contains(QLatin1Char('\\')) && !nom.contains(QChar(0)) && nom.toUtf8().size() <= 255;
+    return KLArbreModeleFichiers::isNomFichierValide(nom);
 }
 
 std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::unarchiveContenuAtUrl(const QUrl &url)
 {
-    if (url.scheme() == QLatin1String("qrc"))
-        return unarchiveAtPath(QLatin1Char(':') + url.path());
-    return unarchiveAtPath(localPathOf(url));
+    return unarchiveAtPath(KLArbreModeleFichiers::readablePathOf(url));
 }
 
 std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::caseContenuWithName(const QString &nom, int typeArbre)

@@ -357,17 +357,6 @@ void KLArbreTheme::readGraphique(const KLKeyedArchive &archive)
 
 // --- Files ---------------------------------------------------------------------------------
 
-std::shared_ptr<KLArbreTheme> KLArbreTheme::themeWithName(
-    const QString &, int, const std::optional<QString> &)
-{
-    return nullptr;
-}
-
-std::shared_ptr<KLArbreTheme> KLArbreTheme::unarchiveThemeAtUrl(const QUrl &)
-{
-    return nullptr;
-}
-
 void KLArbreTheme::completeParSexe()
 {
     if (!m_caseApparenceFemme && m_caseApparenceHomme)

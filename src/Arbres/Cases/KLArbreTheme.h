@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Outils/Controls/KLMenuItemDescription.h"
+#include "Outils/Plateforme/KLResult.h"
+
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,15 +66,84 @@ public:
     // gives what its reading says (see the source), never a failure.
     static std::shared_ptr<KLArbreTheme> initWithCoder(const KLKeyedArchive &archive);
 
-    // --- Files -----------------------------------------------------------------------
+    // --- Files (KLArbreThemeFichiers.cpp) --------------------------------------------
+    // Theme files are keyed archives (extension "plist") whose root object is
+    // a theme; the file's name without extension is the theme's name. The
+    // built-in themes of a type lie among the resources, those that come in
+    // variants in a sub-folder named after their group; the user's lie in
+    // the user's themes folder of the type. Built-in names are localisation
+    // keys, shown by their texts; a user theme is shown by its name.
+    static const QString kExtensionTheme; // "plist"
+    static const QString kExtensionPreview; // "png"
+    // The name no theme may be saved under.
+    static const QString kNomReserve; // "Nouveau"
+    // Between the group and the variant in the name of a theme to save.
+    static const QString kSeparateurGroupe; // "$$"
+    // The largest preview file read.
+    static constexpr qint64 kMaxTaillePreview = 8 * 1024 * 1024;
+    // The largest side, in pixels, of a preview read.
+    static constexpr int kMaxCotePreview = 8192;
+
+    // A theme name or a group is one file name (see KLArbreModeleFichiers).
+    static bool isNomThemeValide(const QString &nom);
+
     // The theme of the name for a tree type, read from the application's
     // themes (in the sub-folder when given), else, without sub-folder, from
-    // the user's themes; none when neither has it.
+    // the user's themes; none when neither has it, or when the name or the
+    // sub-folder is not a single file name.
     static std::shared_ptr<KLArbreTheme> themeWithName(
         const QString &name, int type, const std::optional<QString> &subDirectory);
-    // The theme of a theme file, its missing per-sex settings taken from the
-    // other sex; none when there is no file.
+    // The theme names of a type: the built-in ones (of the sub-folder when
+    // given) ordered by their texts; without sub-folder, when the user has
+    // themes of the type, a separator entry (a null text) and the user's
+    // names ordered by themselves. Files whose extension is not exactly
+    // "plist" and hidden files are left out.
+    static QStringList themesDisponibles(int type, const std::optional<QString> &subDirectory);
+    // The menu of that list without sub-folder; a user theme named as a
+    // built-in one shows the built-in text.
+    static KLMenuDescription menuThemesDisponibles(int type);
+    static QString titreMenuThemes();
+    // The order of theme names: their upper-case forms without diacritics,
+    // then the locale's order with digits compared by value ("2" before
+    // "10"), then the texts themselves.
+    static bool precedeDansLOrdreDesThemes(const QString &a, const QString &b);
+
+    // The picture of a whole tree in the theme: the built-in preview, else
+    // for a user theme the "png" of its name in the user's themes folder of
+    // the type; none when neither gives a picture.
+    static QImage themePreviewWithName(const QString &name, int type);
+    // The same, or the placeholder picture when there is none.
+    static QImage themePreviewOuSubstitut(const QString &name, int type);
+    // The picture that stands for a theme without preview.
+    static QImage themePreviewSubstitut();
+    // The picture of one box in a built-in theme ("<name>_CASE"); none when
+    // missing.
+    static QImage themeCasePreviewWithName(const QString &name, int type);
+
+    // The names of the background pictures ("jpg") of a type's charts, in
+    // the order of the resources, and their menu (titled by the names).
+    static QStringList imagesFondArbreDisponibles(int type);
+    static KLMenuDescription menuImagesFondArbreDisponibles(int type);
+    static QString titreMenuImagesFond();
+
+    // The theme of a theme file (or resource): a bounded regular file whose
+    // root object is a theme; none for anything else. Missing appearances
+    // and contents are replaced by new ones with their defaults; the link
+    // models are left as read.
     static std::shared_ptr<KLArbreTheme> unarchiveThemeAtUrl(const QUrl &url);
+
+    // Saves the theme in the user's themes folder of its type and returns
+    // the path written. With ask, the save panel proposes the name ("Theme
+    // 1" in the user's language for none) and the chosen file is the target;
+    // else the target is the name with extension "plist" in that folder. A
+    // name "group $$ variant" saves the variant in the target's folder with
+    // the group as nomArbreGraphique, both trimmed. The theme takes the new
+    // names only once written. An empty path (nothing written, names kept)
+    // for a cancel, a missing folder and the reserved name (refused with an
+    // alert that does not wait); an error (ExportWriteFailed) when the name
+    // is not a file name or the file cannot be written.
+    KLResult<QString> archiveTheme(const QString &nom, bool confirmation);
+
     // Completes the missing per-sex settings from the other sex.
     void completeParSexe();
 
