@@ -8,6 +8,7 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLFileSizeLimit.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -21,10 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <algorithm>
 #include <functional>
@@ -366,32 +364,6 @@ TEST_F(ContenuFichiersTest, ACancelWritesNothing)
     EXPECT_TRUE(QDir(userFolder(0)).isEmpty());
 }
 
-// Lowers the largest file the process may write to a few bytes, so that any
-// write fails as on a full disk, whoever runs the tests; restoreFileSize puts
-// the former limit back.
-std::optional<rlimit> g_fileSizeLimit;
-
-bool limitFileSize()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit {};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return false;
-    rlimit low = limit;
-    low.rlim_cur = 16;
-    if (setrlimit(RLIMIT_FSIZE, &low) != 0)
-        return false;
-    g_fileSizeLimit = limit;
-    return true;
-}
-
-void restoreFileSize()
-{
-    if (g_fileSizeLimit)
-        setrlimit(RLIMIT_FSIZE, &*g_fileSizeLimit);
-    g_fileSizeLimit.reset();
-}
-
 TEST_F(ContenuFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFiles)
 {
     struct Case {
@@ -421,7 +393,7 @@ TEST_F(ContenuFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFiles)
                 return ::access(QFile::encodeName(folder).constData(), W_OK) != 0;
             },
             "Famille.plist" },
-        { "a disk that fills up", [](const QString &) { return limitFileSize(); }, "Famille.plist" },
+        { "a disk that fills up", [](const QString &) { return klLimitFileSize(); }, "Famille.plist" },
         { "a folder that has gone", [](const QString &) { return true; }, "Parti/Famille.plist" },
         { "a hidden name", [](const QString &) { return true; }, ".plist" },
     };
@@ -443,7 +415,7 @@ TEST_F(ContenuFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFiles)
         chooser.answer(folder + QLatin1Char('/') + QString::fromLatin1(test.chosen));
         const auto c = contenu({ 3 });
         const KLResult<QString> saved = c->archiveContenu(QString(), QByteArray(), 0);
-        restoreFileSize();
+        klRestoreFileSize();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         EXPECT_EQ(saved.code(), KLErrorCode::ExportWriteFailed);

@@ -8,6 +8,7 @@
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLFileSizeLimit.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -23,10 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <functional>
 #include <memory>
@@ -510,31 +508,6 @@ TEST_F(ThemeFichiersTest, TheReservedNameAndACancelWriteNothingAndKeepTheNames)
     EXPECT_EQ(alerts.requests.first().informativeText, QString::fromUtf8("Choisissez un nom différent"));
 }
 
-// Lowers the largest file the process may write to a few bytes, so that any
-// write fails as on a full disk, whoever runs the tests.
-std::optional<rlimit> g_fileSizeLimit;
-
-bool limitFileSize()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit {};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return false;
-    rlimit low = limit;
-    low.rlim_cur = 16;
-    if (setrlimit(RLIMIT_FSIZE, &low) != 0)
-        return false;
-    g_fileSizeLimit = limit;
-    return true;
-}
-
-void restoreFileSize()
-{
-    if (g_fileSizeLimit)
-        setrlimit(RLIMIT_FSIZE, &*g_fileSizeLimit);
-    g_fileSizeLimit.reset();
-}
-
 TEST_F(ThemeFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFileAndTheNames)
 {
     const QString folder = userFolder(0);
@@ -554,7 +527,7 @@ TEST_F(ThemeFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFileAndTheNames)
                 return ::access(QFile::encodeName(folder).constData(), W_OK) != 0;
             },
             "Famille" },
-        { "a disk that fills up", [] { return limitFileSize(); }, "Famille" },
+        { "a disk that fills up", [] { return klLimitFileSize(); }, "Famille" },
         { "a folder in the place of the file",
             [folder] { return QDir(folder).mkdir(QStringLiteral("Dossier.plist")); }, "Dossier" },
         { "a name going up", [] { return true; }, "../x" },
@@ -580,7 +553,7 @@ TEST_F(ThemeFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFileAndTheNames)
         t->setNom(QStringLiteral("Avant"));
 
         const KLResult<QString> saved = t->archiveTheme(QString::fromUtf8(c.nom), false);
-        restoreFileSize();
+        klRestoreFileSize();
         writable();
 
         EXPECT_EQ(saved.code(), KLErrorCode::ExportWriteFailed);
