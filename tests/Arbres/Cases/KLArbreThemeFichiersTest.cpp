@@ -9,6 +9,7 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFileSizeLimit.h"
+#include "support/KLMenuTexts.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLTestSupport.h"
 
@@ -174,23 +175,6 @@ protected:
     QByteArray m_previous;
     QList<std::shared_ptr<Theme>> m_made;
 };
-
-QStringList titlesOf(const KLMenuDescription &menu)
-{
-    QStringList titles;
-    for (const KLMenuItemDescription &item : menu)
-        titles.append(
-            item.kind == KLMenuItemDescription::Kind::Separator ? QStringLiteral("---") : item.title);
-    return titles;
-}
-
-QStringList objectsOf(const KLMenuDescription &menu)
-{
-    QStringList objects;
-    for (const KLMenuItemDescription &item : menu)
-        objects.append(item.representedObject);
-    return objects;
-}
 
 TEST_F(ThemeFichiersTest, FindsBuiltinThemesBeforeTheUsersAndGroupsAmongTheBuiltinsOnly)
 {
