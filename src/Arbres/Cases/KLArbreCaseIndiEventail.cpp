@@ -252,6 +252,14 @@ void KLArbreCaseIndiEventail::drawWithCache(QPainter &painter)
     painter.restore();
 }
 
+void KLArbreCaseIndiEventail::drawWithCacheInContext(QPainter &painter, const KLArbreDrawContext &context)
+{
+    const std::optional<KLArbreDrawContext> outer = drawContextEnCours();
+    setDrawContextEnCours(context);
+    drawWithCache(painter);
+    setDrawContextEnCours(outer);
+}
+
 void KLArbreCaseIndiEventail::drawRect(QPainter &painter, const QRectF &)
 {
     KLArbre *tree = arbre();

@@ -57,6 +57,8 @@ public:
     // directly; the screen otherwise replays the cached picture, recorded
     // first when there is none.
     void drawWithCache(QPainter &painter);
+    // The same in the given context (printing, export, previews).
+    void drawWithCacheInContext(QPainter &painter, const KLArbreDrawContext &context);
     // Fill, border, then the text frame clipped to the sector; no shadow
     // layer and no selection.
     void drawRect(QPainter &painter, const QRectF &dirtyRect) override;

@@ -25,7 +25,8 @@ void appendArc(QPainterPath &path, const QPointF &centre, double rayon, double a
 {
     const double r = std::max(0.0, rayon);
     const QPointF depart = pointOnCircle(centre, r, angleDebut);
-    if (path.elementCount() == 0)
+    // A path holding nothing but a start point starts at the arc.
+    if (path.isEmpty())
         path.moveTo(depart);
     // The painter path's angles grow counter-clockwise on screen.
     double balayage = angleFin - angleDebut;

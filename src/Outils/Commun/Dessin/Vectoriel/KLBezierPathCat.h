@@ -15,7 +15,7 @@ void addLineFromPoint(QPainterPath &path, const QPointF &from, const QPointF &to
 // other (degrees, 0 to the right and growing clockwise on screen, y
 // downwards): clockwise from start to end when the flag is set, else
 // counter-clockwise. The path joins the arc's start with a line from its
-// current point (an empty path starts there). A negative radius counts as 0.
+// current point (a path with no segment yet starts at the arc). A negative radius counts as 0.
 void appendArc(QPainterPath &path, const QPointF &centre, double rayon, double angleDebut, double angleFin,
     bool sensHoraire);
 
