@@ -389,10 +389,13 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
     const double f = facteurInterligne();
     const double span = m_angleFin - m_angleDebut;
     const double a0 = rad(m_angleDebut);
+    const double finRad = rad(m_angleFin);
     const double o = m_isFramePC ? 0 : (m_rayonExterieur - m_rayonInterieur - m_hauteurTotaleChamps) / 2;
     double r = m_rayonExterieur - o;
     const bool petit = isTextePetit();
     const double z = zoomCourant();
+    const QTransform base = painter.transform();
+    painter.save();
 
     for (const auto &champ : champs()) {
         const QSizeF taille = champ->sizeChamp();
@@ -444,8 +447,20 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
                 std::get<KLAttributedString>(champ->texte()), W);
             m_layout->setFont(attributs ? attributs->policeDessin() : QFont());
         }
+        // Glyphs turned on the circle are drawn from their outlines: without
+        // hinting, as the design metrics lay them out.
+        QFont policeLayout = m_layout->font();
+        policeLayout.setHintingPreference(QFont::PreferNoHinting);
+        m_layout->setFont(policeLayout);
+        QList<QTextLayout::FormatRange> formats = texte.formats();
+        for (auto &format : formats) {
+            if (format.format.hasProperty(QTextFormat::FontHintingPreference)
+                || format.format.hasProperty(QTextFormat::FontFamilies)
+                || format.format.hasProperty(QTextFormat::FontPointSize))
+                format.format.setFontHintingPreference(QFont::PreferNoHinting);
+        }
         m_layout->setText(texte.string());
-        m_layout->setFormats(texte.formats());
+        m_layout->setFormats(formats);
         QTextOption option;
         option.setUseDesignMetrics(true);
         option.setWrapMode(QTextOption::NoWrap);
@@ -458,6 +473,8 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
         if (!ligne.isValid())
             continue;
         const QSizeF utilise(ligne.naturalTextWidth(), ligne.height());
+        // No glyph is wider than its line is high, italics aside.
+        const double hauteurGlyphe = 1.5 * utilise.height();
 
         double A = a0;
         const quint64 a = alignementDe(*champ);
@@ -482,9 +499,13 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
                 ? plage.format.foreground().color()
                 : QColor(Qt::black);
             const QList<QGlyphRun> runs = m_layout->glyphRuns(plage.start, plage.length);
+            if (runs.isEmpty())
+                continue;
+            painter.setPen(couleur);
             for (const QGlyphRun &run : runs) {
                 const QList<quint32> glyphes = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();
+                QGlyphRun seul = run;
                 for (qsizetype i = 0; i < glyphes.size() && i < positions.size(); ++i) {
                     const double lx = positions.at(i).x();
                     const double ly = positions.at(i).y();
@@ -492,17 +513,24 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
                     if (rayon <= 0)
                         continue;
                     const double theta = A + lx / rayon;
-                    QGlyphRun seul = run;
+                    // A glyph wholly past either end of the sector would be
+                    // clipped away: it is not drawn at all.
+                    if (theta > finRad || theta + hauteurGlyphe / rayon < a0)
+                        continue;
+                    // The glyph alone, turned upright on the circle through
+                    // its own baseline point.
                     seul.setGlyphIndexes({ glyphes.at(i) });
-                    seul.setPositions({ positions.at(i) });
-                    painter.save();
-                    painter.setPen(couleur);
-                    painter.translate(surCercle(m_centerPoint, rayon, theta));
-                    painter.rotate(deg(theta - 3 * kPi / 2));
-                    painter.drawGlyphRun(QPointF(-lx, -ly), seul);
-                    painter.restore();
+                    seul.setPositions({ QPointF(0, 0) });
+                    QTransform transform = base;
+                    transform.translate(m_centerPoint.x() + rayon * std::cos(theta),
+                        m_centerPoint.y() + rayon * std::sin(theta));
+                    transform.rotate(deg(theta - 3 * kPi / 2));
+                    painter.setTransform(transform);
+                    painter.drawGlyphRun(QPointF(0, 0), seul);
                 }
             }
+            painter.setTransform(base);
         }
     }
+    painter.restore();
 }
