@@ -330,7 +330,11 @@ void KLArbreCaseIndiEventail::drawFrames(QPainter &painter)
     const bool ecran = drawContext().toScreen;
     dessinerEtape(painter, [&] {
         painter.save();
-        painter.setClipPath(m_bezierPath, Qt::IntersectClip);
+        // Text along the arc clips the glyphs that cross the sector's edge
+        // itself; the other modes are clipped here.
+        texte->setCheminSecteur(m_bezierPath, m_rayonInterieur, m_rayonExterieur);
+        if (texte->modeTexte() != KLArbreFrameIndiEventail::kModePeripherique)
+            painter.setClipPath(m_bezierPath, Qt::IntersectClip);
         painter.setRenderHint(QPainter::Antialiasing);
         texte->setDessinEcran(ecran);
         texte->drawRect(painter, QRectF());

@@ -294,4 +294,32 @@ TEST_F(KLArbreCaseIndiEventailTest, CopyAndArchiveKeepTheClassNotTheSector)
     relue.invalidate();
 }
 
+TEST_F(KLArbreCaseIndiEventailTest, ArcTextOfANarrowSectorStaysInsideIt)
+{
+    const QPointF c(200, 300);
+    KLArbreCaseIndiEventail &box = secteur(8, 3, c, 268, 273, 120, 190);
+    box.changeModeDessinTexte(KLArbreFrameIndiEventail::kModePeripherique);
+    // Text only: no fill, no border.
+    box.apparence()->setTypeFond(0);
+    box.apparence()->setTypeBordure(0);
+    ASSERT_EQ(box.frameEventail()->modeTexte(), KLArbreFrameIndiEventail::kModePeripherique);
+    const QImage image = dessiner([&](QPainter &p) { box.drawRect(p, QRectF()); });
+    QPainterPath marge = box.bezierPath();
+    marge.setFillRule(Qt::WindingFill);
+    int dedans = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 160)
+                continue;
+            const QPointF centre(x + 0.5, y + 0.5);
+            // Antialiased edges may reach a pixel out.
+            const bool pres = marge.contains(centre) || marge.contains(centre + QPointF(1, 0))
+                || marge.contains(centre - QPointF(1, 0)) || marge.contains(centre + QPointF(0, 1))
+                || marge.contains(centre - QPointF(0, 1));
+            EXPECT_TRUE(pres) << x << "," << y;
+            dedans += pres;
+        }
+    EXPECT_GT(dedans, 10);
+}
+
 } // namespace

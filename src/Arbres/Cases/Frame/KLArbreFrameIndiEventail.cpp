@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -506,6 +507,10 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
                 const QList<quint32> glyphes = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();
                 QGlyphRun seul = run;
+                const QRawFont police = run.rawFont();
+                const QList<QPointF> avances = police.advancesForGlyphIndexes(glyphes);
+                const double ascent = police.ascent();
+                const double descent = police.descent();
                 for (qsizetype i = 0; i < glyphes.size() && i < positions.size(); ++i) {
                     const double lx = positions.at(i).x();
                     const double ly = positions.at(i).y();
@@ -521,12 +526,28 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
                     // its own baseline point.
                     seul.setGlyphIndexes({ glyphes.at(i) });
                     seul.setPositions({ QPointF(0, 0) });
+                    // A glyph wholly inside the sector needs no clip; one
+                    // that crosses its edge is clipped to it alone.
+                    const double avance = i < avances.size() ? avances.at(i).x() : hauteurGlyphe;
+                    const bool dedans = m_cheminSecteur.isEmpty()
+                        || (theta >= a0 && theta + avance / rayon <= finRad
+                            && rayon + ascent <= m_rayonSecteurExterieur
+                            && rayon - descent >= m_rayonSecteurInterieur);
+                    if (!dedans) {
+                        painter.setTransform(base);
+                        painter.save();
+                        painter.setClipPath(m_cheminSecteur, Qt::IntersectClip);
+                    }
                     QTransform transform = base;
                     transform.translate(m_centerPoint.x() + rayon * std::cos(theta),
                         m_centerPoint.y() + rayon * std::sin(theta));
                     transform.rotate(deg(theta - 3 * kPi / 2));
                     painter.setTransform(transform);
                     painter.drawGlyphRun(QPointF(0, 0), seul);
+                    if (!dedans) {
+                        painter.restore();
+                        painter.setTransform(base);
+                    }
                 }
             }
             painter.setTransform(base);

@@ -2,6 +2,7 @@
 
 #include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
 
+#include <QPainterPath>
 #include <QPointF>
 
 #include <memory>
@@ -67,6 +68,16 @@ public:
     // the frame): printing and export always draw the texts.
     bool dessinEcran() const { return m_dessinEcran; }
     void setDessinEcran(bool value) { m_dessinEcran = value; }
+    // The outline the text must stay in (the box's sector) and the radii of
+    // that sector. Drawing along the arc clips only the glyphs that cross
+    // it; the other modes are clipped by the box.
+    void setCheminSecteur(const QPainterPath &chemin, double rayonInterieur, double rayonExterieur)
+    {
+        m_cheminSecteur = chemin;
+        m_rayonSecteurInterieur = rayonInterieur;
+        m_rayonSecteurExterieur = rayonExterieur;
+    }
+    const QPainterPath &cheminSecteur() const { return m_cheminSecteur; }
     // The tree's current zoom: the scale, or the zoom factor when the tree
     // zooms by resizing its views; 1 without tree.
     double zoomCourant() const;
@@ -117,5 +128,8 @@ private:
     double m_largeurInterieureDisponible = 0;
     double m_largeurExterieureDisponible = 0;
     bool m_dessinEcran = true;
+    QPainterPath m_cheminSecteur;
+    double m_rayonSecteurInterieur = 0;
+    double m_rayonSecteurExterieur = 0;
     std::unique_ptr<QTextLayout> m_layout;
 };
