@@ -397,6 +397,7 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
     const double z = zoomCourant();
     const QTransform base = painter.transform();
     painter.save();
+    bool clipPose = false;
 
     for (const auto &champ : champs()) {
         const QSizeF taille = champ->sizeChamp();
@@ -526,17 +527,18 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
                     // its own baseline point.
                     seul.setGlyphIndexes({ glyphes.at(i) });
                     seul.setPositions({ QPointF(0, 0) });
-                    // A glyph wholly inside the sector needs no clip; one
-                    // that crosses its edge is clipped to it alone.
+                    // Glyphs wholly inside the sector need no clip.
                     const double avance = i < avances.size() ? avances.at(i).x() : hauteurGlyphe;
                     const bool dedans = m_cheminSecteur.isEmpty()
                         || (theta >= a0 && theta + avance / rayon <= finRad
                             && rayon + ascent <= m_rayonSecteurExterieur
                             && rayon - descent >= m_rayonSecteurInterieur);
-                    if (!dedans) {
+                    if (!dedans && !clipPose) {
+                        // From the first glyph that crosses the edge on,
+                        // the drawing keeps to the sector.
                         painter.setTransform(base);
-                        painter.save();
                         painter.setClipPath(m_cheminSecteur, Qt::IntersectClip);
+                        clipPose = true;
                     }
                     QTransform transform = base;
                     transform.translate(m_centerPoint.x() + rayon * std::cos(theta),
@@ -544,10 +546,6 @@ void KLArbreFrameIndiEventail::_drawTextePeripherique(QPainter &painter)
                     transform.rotate(deg(theta - 3 * kPi / 2));
                     painter.setTransform(transform);
                     painter.drawGlyphRun(QPointF(0, 0), seul);
-                    if (!dedans) {
-                        painter.restore();
-                        painter.setTransform(base);
-                    }
                 }
             }
             painter.setTransform(base);
