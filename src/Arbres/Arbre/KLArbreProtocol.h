@@ -29,6 +29,9 @@ public:
     }
     virtual void nombrePagesChanged() { }
     virtual void undoerArbreDidUndoOrRedo() { }
+    // After a branch offset of a fan chart, or its undo or redo: the window
+    // refreshes its command states.
+    virtual void didDecaleBranche() { }
     // The time the building took, as a text ("0.42 sec"), for the tree
     // window's diagnostic field.
     virtual void setTextDebugPlacement(const QString &text) { Q_UNUSED(text); }

@@ -5,6 +5,7 @@
 #include "Arbres/Arbre/KLArbreAscendance.h"
 #include "Arbres/Arbre/KLArbreAscendanceGraphique.h"
 #include "Arbres/Arbre/KLArbreDescendance.h"
+#include "Arbres/Arbre/KLArbreEventail.h"
 #include "Arbres/Arbre/KLArbreMixte.h"
 
 std::unique_ptr<KLArbre> KLArbre::arbreForType(
@@ -20,6 +21,10 @@ std::unique_ptr<KLArbre> KLArbre::arbreForType(
         return std::make_unique<KLArbreDescendanceGroupe>(controller, vueArbre, infos);
     case kTypeMixte:
         return std::make_unique<KLArbreMixteGroupe>(controller, vueArbre, infos);
+    case kTypeEventail:
+    case kTypeEventail12:
+    case kTypeEventailMixte:
+        return std::make_unique<KLArbreEventail>(controller, vueArbre, infos, false);
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/Frame/KLArbreFrameConjoint.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
+#include "Arbres/Cases/Frame/KLArbreFrameIndiEventail.h"
 #include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
@@ -117,32 +118,47 @@ int KLArbreCaseIndividuView::typeUnionAffichee() const
 std::shared_ptr<KLArbreCaseView> KLArbreCaseIndividuView::copyWithZone() const
 {
     auto copy = std::make_shared<KLArbreCaseIndividuView>();
-    copyBaseTo(*copy);
-    // The plain initialiser of a copy leaves rank and implex link at 0.
-    copy->m_numeroLit = 0;
-    copy->m_nextCaseImplexeId = 0;
-    copy->setIndiId(m_indiId);
-    copy->setGeneration(m_generation);
-    copy->setCaseID(m_caseID);
-    copy->setSexe(m_sexe);
-    const auto &frames = copy->arrayFrames();
-    copy->m_frameIndi
-        = frames.isEmpty() ? nullptr : std::dynamic_pointer_cast<KLArbreFrameIndividu>(frames.first());
-    copy->m_contenuUnion = m_contenuUnion ? m_contenuUnion->copy() : nullptr;
+    copyIndividuTo(*copy);
     return copy;
+}
+
+void KLArbreCaseIndividuView::copyIndividuTo(KLArbreCaseIndividuView &copy) const
+{
+    copyBaseTo(copy);
+    // The plain initialiser of a copy leaves rank and implex link at 0.
+    copy.m_numeroLit = 0;
+    copy.m_nextCaseImplexeId = 0;
+    copy.setIndiId(m_indiId);
+    copy.setGeneration(m_generation);
+    copy.setCaseID(m_caseID);
+    copy.setSexe(m_sexe);
+    const auto &frames = copy.arrayFrames();
+    copy.m_frameIndi
+        = frames.isEmpty() ? nullptr : std::dynamic_pointer_cast<KLArbreFrameIndividu>(frames.first());
+    copy.m_contenuUnion = m_contenuUnion ? m_contenuUnion->copy() : nullptr;
+}
+
+std::shared_ptr<KLArbreFrameIndividu> KLArbreCaseIndividuView::nouvelleFrameIndividu(
+    const QRectF &frame, const std::shared_ptr<KLIndividuArbre> &individu) const
+{
+    if (arbre() && arbre()->infos().isArbreEventail())
+        return std::make_shared<KLArbreFrameIndiEventail>(frame, individu);
+    return std::make_shared<KLArbreFrameIndividu>(frame, individu);
 }
 
 QStringList KLArbreCaseIndividuView::classesArchivees()
 {
     QStringList classes = KLArbreCaseView::classesArchivees();
-    classes << kClassName << KLArbreFrameIndividu::kClassName << KLArbreFrameConjoint::kClassName;
+    classes << kClassName << KLArbreFrameIndividu::kClassName << KLArbreFrameConjoint::kClassName
+            << KLArbreFrameIndiEventail::kClassName;
     classes.removeDuplicates();
     return classes;
 }
 
 QStringList KLArbreCaseIndividuView::archivedFrameClasses() const
 {
-    return { KLArbreFrameIndividu::kClassName, KLArbreFrameConjoint::kClassName };
+    return { KLArbreFrameIndividu::kClassName, KLArbreFrameConjoint::kClassName,
+        KLArbreFrameIndiEventail::kClassName };
 }
 
 std::shared_ptr<KLArbreFrameView> KLArbreCaseIndividuView::newFrameOfClass(const QString &className) const
@@ -151,6 +167,8 @@ std::shared_ptr<KLArbreFrameView> KLArbreCaseIndividuView::newFrameOfClass(const
         return std::make_shared<KLArbreFrameIndividu>();
     if (className == KLArbreFrameConjoint::kClassName)
         return std::make_shared<KLArbreFrameConjoint>();
+    if (className == KLArbreFrameIndiEventail::kClassName)
+        return std::make_shared<KLArbreFrameIndiEventail>();
     return nullptr;
 }
 
@@ -230,9 +248,9 @@ void KLArbreCaseIndividuView::loadCase(bool)
 
     const QRectF bounds = QRectF(QPointF(), frame().size())
                               .adjusted(kRetraitFrame, kRetraitFrame, -kRetraitFrame, -kRetraitFrame);
-    // Fan trees will have a text frame of their own; until then they use
-    // the person frame.
-    m_frameIndi = std::make_shared<KLArbreFrameIndividu>(bounds, m_mainIndi);
+    // Fan trees set their texts in a sector: their person frame is a fan
+    // text frame.
+    m_frameIndi = nouvelleFrameIndividu(bounds, m_mainIndi);
     m_frameIndi->setArbre(arbre());
     m_frameIndi->setCaseContenu(contenu());
     if (contenu())
@@ -361,7 +379,7 @@ void KLArbreCaseIndividuView::loadExempleDeVarnelleAvecPhoto(bool avecPhoto)
     const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
     if (!contenu())
         setContenu(KLArbreCaseContenu::initWithDefaultValues());
-    auto texte = std::make_shared<KLArbreFrameIndividu>(QRectF(0, 0, 40, 40));
+    auto texte = nouvelleFrameIndividu(QRectF(0, 0, 40, 40), nullptr);
     texte->setArbre(arbre());
     texte->setTypeFrame(KLArbreFrameView::kTypeFrameIndividu);
     texte->setContenu(contenu()->contenuIndividu());

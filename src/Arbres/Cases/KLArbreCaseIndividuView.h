@@ -133,9 +133,10 @@ public:
     // Draws the box: shadow, fill and border, selection, texts, marriage
     // rank, implex bullet and box id.
     void drawRect(QPainter &painter, const QRectF &dirtyRect) override;
-    void _drawFondCase(QPainter &painter);
-    void _drawBordure(QPainter &painter);
-    void _drawSelection(QPainter &painter);
+    // Fill, border and selection of the box; a fan box draws its sector.
+    virtual void _drawFondCase(QPainter &painter);
+    virtual void _drawBordure(QPainter &painter);
+    virtual void _drawSelection(QPainter &painter);
     // Creates the implex button once, when the box has an implex link.
     void _addPuceImplexe();
     void _drawBoutonImplexe(QPainter &painter);
@@ -214,6 +215,16 @@ public:
 
     // The union shown in the box's union texts (kept on the person).
     int typeUnionAffichee() const;
+
+protected:
+    // What copyWithZone carries, for the subclasses' copies.
+    void copyIndividuTo(KLArbreCaseIndividuView &copy) const;
+    void setFacteurAffichage(double value) { m_facteurAffichage = value; }
+    void setShouldUseSaturatedColor(bool value) { m_shouldUseSaturatedColor = value; }
+    // A new person text frame of the class the tree kind wants: the fan
+    // text frame in fan trees.
+    std::shared_ptr<KLArbreFrameIndividu> nouvelleFrameIndividu(
+        const QRectF &frame, const std::shared_ptr<KLIndividuArbre> &individu) const;
 
 private:
     // The tree's kind, 0 without tree.

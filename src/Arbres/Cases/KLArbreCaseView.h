@@ -374,6 +374,10 @@ public:
     void setCreationCacheEnCours(bool value) { m_creationCacheEnCours = value; }
 
 protected:
+    // The context set for the drawing under way (none outside one), and its
+    // replacement, for the subclasses' own drawing entries.
+    const std::optional<KLArbreDrawContext> &drawContextEnCours() const { return m_drawContext; }
+    void setDrawContextEnCours(const std::optional<KLArbreDrawContext> &context) { m_drawContext = context; }
     // Whether the tree the element belongs to is vertical (true without
     // tree).
     bool isArbreVertical() const;

@@ -2,6 +2,7 @@
 
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreImpression.h"
+#include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
@@ -101,12 +102,21 @@ void KLArbreMainView::drawArbreEventail(QPainter &painter, const QRectF &dirtyRe
     if (m_arbre->infos().arbreHasFond())
         drawImageFond(painter);
     m_secteursDessines = 0;
+    QList<KLArbreCaseIndiEventail *> dessines;
     for (const auto &secteur : m_arbre->arrCasesIndi()) {
         if (!secteur->realRectWithRotation().intersects(dirtyRect))
             continue;
-        secteur->drawRect(painter, dirtyRect);
+        if (auto *eventail = dynamic_cast<KLArbreCaseIndiEventail *>(secteur.get())) {
+            eventail->drawWithCache(painter);
+            dessines.append(eventail);
+        } else {
+            secteur->drawRect(painter, dirtyRect);
+        }
         ++m_secteursDessines;
     }
+    // The selection outlines lie over every sector.
+    for (KLArbreCaseIndiEventail *eventail : std::as_const(dessines))
+        eventail->drawSelection(painter);
 }
 
 void KLArbreMainView::drawImageFond(QPainter &painter)
