@@ -1,6 +1,5 @@
 #include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 
-#include "Application/KLAppController.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCanvasHost.h"
 #include "Arbres/Arbre/KLArbreEventail.h"
@@ -33,16 +32,6 @@ QPointF direction(double degres)
 {
     const double a = degres * kPi / 180;
     return { std::cos(a), std::sin(a) };
-}
-
-QColor couleurSelectionClicDroit()
-{
-    if (const KLAppController *controller = KLAppController::shared()) {
-        const QColor couleur = controller->selectionClicDroitColor();
-        if (couleur.isValid())
-            return couleur;
-    }
-    return QColor(69, 140, 230);
 }
 
 } // namespace

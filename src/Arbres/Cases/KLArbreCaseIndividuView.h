@@ -140,6 +140,9 @@ public:
     // Creates the implex button once, when the box has an implex link.
     void _addPuceImplexe();
     void _drawBoutonImplexe(QPainter &painter);
+    // The colour of the outline of a box whose context menu is open: the
+    // interface's context-click colour, also without an application.
+    static QColor couleurSelectionClicDroit();
     // The implex button's action: selects and centres the box of
     // nextCaseImplexeId; nothing when the tree has no such box.
     void didClickOnButtonImplexe();

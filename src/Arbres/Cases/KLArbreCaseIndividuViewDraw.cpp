@@ -93,8 +93,9 @@ double facteurPositif(double value)
     return std::isfinite(value) && value > 0 ? value : 1.0;
 }
 
-// The context-click colour of the interface, also without an application.
-QColor couleurSelectionClicDroit()
+} // namespace
+
+QColor KLArbreCaseIndividuView::couleurSelectionClicDroit()
 {
     if (const KLAppController *controller = KLAppController::shared()) {
         const QColor couleur = controller->selectionClicDroitColor();
@@ -103,8 +104,6 @@ QColor couleurSelectionClicDroit()
     }
     return QColor(69, 140, 230);
 }
-
-} // namespace
 
 void KLArbreCaseIndividuView::initialize()
 {
