@@ -107,14 +107,21 @@ void KLArbreMainView::drawArbreEventail(QPainter &painter, const QRectF &dirtyRe
         if (!secteur->realRectWithRotation().intersects(dirtyRect))
             continue;
         if (auto *eventail = dynamic_cast<KLArbreCaseIndiEventail *>(secteur.get())) {
-            eventail->drawWithCache(painter);
-            dessines.append(eventail);
+            if (m_printing) {
+                // Printed sectors are drawn as print, from no screen cache.
+                KLArbreDrawContext context = eventail->drawContext();
+                context.toScreen = false;
+                eventail->drawWithCacheInContext(painter, context);
+            } else {
+                eventail->drawWithCache(painter);
+                dessines.append(eventail);
+            }
         } else {
             secteur->drawRect(painter, dirtyRect);
         }
         ++m_secteursDessines;
     }
-    // The selection outlines lie over every sector.
+    // The selection outlines lie over every sector; printing shows none.
     for (KLArbreCaseIndiEventail *eventail : std::as_const(dessines))
         eventail->drawSelection(painter);
 }

@@ -7,7 +7,10 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreImpression.h"
+#include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
+#include "Arbres/Cases/Frame/KLArbreFrameIndiEventail.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
+#include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "support/KLArbrePrintablePage.h"
@@ -371,6 +374,44 @@ TEST_F(KLArbreMainViewTest, TheWheelWithAltZoomsAndTheGlideScrolls)
     QSignalSpy finished(view.glideAnimation(), &QAbstractAnimation::finished);
     ASSERT_TRUE(finished.wait(2000));
     EXPECT_NEAR(view.visibleRect().center().x(), 15 + haut->frame().center().x(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+// A fan chart's canvas draws its sectors from their cached pictures on
+// screen, with the selection over them, and as print when it prints: no
+// picture recorded and no selection.
+TEST_F(KLArbreMainViewTest, APrintedFanChartDrawsItsSectorsAsPrintWithoutSelection)
+{
+    makeTree(KLArbre::kTypeEventail);
+    auto sector = std::make_shared<KLArbreCaseIndiEventail>(QRectF(), tree.get());
+    sector->setCaseID(2);
+    sector->setGeneration(1);
+    sector->loadExempleDeVarnelleAvecPhoto(false);
+    sector->loadCase(false);
+    // Surname and first names, large enough to be read on screen.
+    if (!sector->frameIndi()->contenu()) {
+        auto liste = std::make_shared<KLArbreFrameContenu>(0);
+        liste->setCaseContenu(sector->contenu());
+        sector->frameIndi()->setContenu(liste);
+    }
+    sector->frameIndi()->contenu()->changeAndOrderChampsWithArray({ 3, 4 });
+    sector->frameIndi()->loadTextes();
+    sector->calculeQuartierFromCenterPoint(QPointF(300, 300), 190, 350, 100, 170);
+    sector->apparence()->setTypeFond(KLArbreCaseApparence::kTypeFondCouleur);
+    sector->apparence()->setCouleurFond(kFond);
+    sector->setSelected(true);
+    tree->addCaseIndi(sector);
+    tree->centrageZoom()->scale_reload();
+
+    printed();
+    EXPECT_FALSE(sector->hasCachePicture());
+    screen();
+    EXPECT_TRUE(sector->hasCachePicture());
+    sector->invalidate();
 }
 
 } // namespace
