@@ -23,7 +23,6 @@
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNom.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -268,8 +267,7 @@ void floorBoxes(benchmark::State &state, double f)
 int main(int argc, char **argv)
 {
     // Boxes measure their texts: fonts need a GUI application.
-    KLBenchEnvironment environment(argc, argv,
-        [](int &count, char **values) { return std::make_unique<QGuiApplication>(count, values); });
+    KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
     chart(false);
     chart(true);
     std::fprintf(

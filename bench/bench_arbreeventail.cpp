@@ -15,7 +15,6 @@
 #include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -132,8 +131,7 @@ void floorFan(benchmark::State &state)
 int main(int argc, char **argv)
 {
     // Sectors lay their texts out: fonts need a GUI application.
-    KLBenchEnvironment environment(argc, argv,
-        [](int &count, char **values) { return std::make_unique<QGuiApplication>(count, values); });
+    KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
     std::fprintf(
         stderr, "%lld sectors laid out\n", static_cast<long long>(fan().tree->arrCasesIndi().size()));
 

@@ -23,8 +23,6 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/MyDocument.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -260,8 +258,7 @@ void floorLayout(benchmark::State &state, bool ascendance, int which)
 int main(int argc, char **argv)
 {
     // Boxes measure their texts: fonts need a GUI application.
-    KLBenchEnvironment environment(argc, argv,
-        [](int &count, char **values) { return std::make_unique<QGuiApplication>(count, values); });
+    KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
     document();
     chart(false, 0);
 

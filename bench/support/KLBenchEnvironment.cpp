@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -136,4 +137,11 @@ void KLBenchEnvironment::setTimeZoneForChildren(bool set)
 void KLBenchEnvironment::atExit(std::function<void()> cleanup)
 {
     m_cleanups.push_back(std::move(cleanup));
+}
+
+KLBenchEnvironment::ApplicationMaker KLBenchEnvironment::guiApplication()
+{
+    return [](int &argc, char **argv) -> std::unique_ptr<QCoreApplication> {
+        return std::make_unique<QGuiApplication>(argc, argv);
+    };
 }

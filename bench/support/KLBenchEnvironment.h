@@ -26,6 +26,9 @@ public:
     KLBenchEnvironment &operator=(const KLBenchEnvironment &) = delete;
 
     static KLBenchEnvironment &instance();
+    // A maker of a plain QGuiApplication, for the benchmarks whose work
+    // measures or draws text without the program's windows.
+    static ApplicationMaker guiApplication();
 
     // The cache of generated family files: KINLOOM_BENCH_DATA when set, else
     // the "data" folder of the benchmarks' build folder.

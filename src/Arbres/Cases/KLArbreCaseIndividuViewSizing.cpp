@@ -45,11 +45,6 @@ double positif(double value)
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
-} // namespace
-
-namespace
-{
-
 // The nine-part image of a box whose fill is one, else none.
 std::shared_ptr<const KLNinePartsBitmapImage> imageNeufParties(const KLArbreCaseApparence *look)
 {
@@ -196,7 +191,9 @@ void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
     const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
     const KLArbreCaseApparence *look = apparenceLue();
     const bool neufParties = isNeufParties(look);
-    const auto image = imageNeufParties(look);
+    // The frame width of the background is not computed again here.
+    const MargesImage m
+        = neufParties ? margesImage(imageNeufParties(look).get(), largeurCadreImageFond()) : MargesImage();
     const QRectF inner(kMargeCase, kMargeCase, positif(nouveau.width() - 2 * kMargeCase),
         positif(nouveau.height() - 2 * kMargeCase));
 
@@ -209,7 +206,6 @@ void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
         const bool estIndi = frame.get() == frameIndi().get();
         QRectF r = frame->frame();
         if (neufParties) {
-            const MargesImage m = margesImage(image.get(), largeurCadreImageFond());
             r.moveLeft(inner.x() + m.gauche);
             r.moveTop(kMargeCase + m.haut);
             if (n == 1)
