@@ -465,8 +465,9 @@ void KLArbre::loadImage()
     const KLArbreTheme *theme = m_infos.defaultTheme().get();
     const std::optional<QString> nom = theme ? theme->strImageFondArbre() : std::nullopt;
     if (nom && KLDessin::isModelName(*nom)) {
-        const QString dossier = KLVTL_URL::pathSubDirResourcesArbresFondArbre(m_infos.typeArbre());
-        const QImage image(dossier + QLatin1Char('/') + *nom + QStringLiteral(".jpg"));
+        const QString path = KLVTL_URL::pathForResource(
+            *nom, QStringLiteral("jpg"), KLVTL_URL::pathSubDirResourcesArbresFondArbre(m_infos.typeArbre()));
+        const QImage image = path.isEmpty() ? QImage() : KLDessin::loadPicture(path);
         if (!image.isNull())
             m_imageFond = image;
     }

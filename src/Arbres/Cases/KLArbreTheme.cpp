@@ -143,8 +143,8 @@ QStringList KLArbreTheme::classesArchivees()
     QStringList classes { kClassName, KLArbreGenerationParams::kClassName, KLArbreCaseApparence::kClassName,
         KLArbreTraitView::kClassName, KLArbreCaseView::kClassName, kClassCaseIndividu };
     classes += KLArbreCaseContenu::classesArchivees();
-    // What the template boxes archive of their own.
-    classes += KLArbreCaseView::classesArchivees();
+    // What the template boxes archive of their own, their text frames among it.
+    classes += KLArbreCaseIndividuView::classesArchivees();
     classes.removeDuplicates();
     return classes;
 }

@@ -3,7 +3,9 @@
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLDessin.h"
+#include "Outils/Categories/KLLocalizer.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
+#include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,34 @@ TEST(KLArbreModelesIntegres, EveryBoxBackgroundModelHasItsNineParts)
         const QImage composed = image->compositeImageWithSize(QSizeF(160, 90), 12);
         // Rounded corners may leave a few pixels clear.
         EXPECT_GT(opaquePixels(composed), 160 * 90 * 9 / 10);
+    }
+}
+
+// Every model name a box look, a content or a frame can name is shown by a
+// text of its own in both languages, and the frames the trees name without
+// listing them exist.
+TEST(KLArbreModelesIntegres, EveryModelNameHasATextInBothLanguages)
+{
+    QStringList names = KLArbreCaseApparence::modelesCadresCaseDisponibles();
+    names += KLArbreCaseApparence::modelesImageCaseDisponibles(0);
+    names += KLArbreCaseContenu::modelesCadresPhotoDisponibles();
+    for (const int type : { 0, 6, 17 })
+        names += KLArbreCaseContenu::modelesContenusDisponiblesForType(type);
+    names << QStringLiteral("Test") << QStringLiteral("Gabarit");
+    names.removeDuplicates();
+    EXPECT_GE(names.size(), 26);
+    for (const QString &name : std::as_const(names)) {
+        SCOPED_TRACE(name.toStdString());
+        for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+            const QString text = KLLocalizer::textInLanguage(KLLocalizer::tableLocalizable(), name, language);
+            EXPECT_FALSE(text.isEmpty()) << language.toStdString();
+            if (name.startsWith(QLatin1String("KLLOC_")))
+                EXPECT_NE(text, name) << language.toStdString();
+        }
+    }
+    for (const QString &frame : { QStringLiteral("Test"), QStringLiteral("Gabarit") }) {
+        SCOPED_TRACE(frame.toStdString());
+        EXPECT_TRUE(KLVectorCadre::cadreVectoriel(frame, QRectF(0, 0, 200, 120), 10, true, true));
     }
 }
 

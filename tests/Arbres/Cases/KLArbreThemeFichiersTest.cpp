@@ -39,6 +39,10 @@ using Theme = KLArbreTheme;
 const QString kCondense = QStringLiteral("KLLOC_ARBRE_CONTENU_CONDENSE"); // "Condensed"
 const QString kComplet = QStringLiteral("KLLOC_ARBRE_CONTENU_COMPLET"); // "Full"
 const QString kNoms = QStringLiteral("KLLOC_ARBRE_CONTENU_NOMS"); // "Names only"
+// The themes the program ships for complete ascendancies.
+const QString kClassique = QStringLiteral("KLLOC_ARBRE_THEME_CLASSIQUE"); // "Classic"
+const QString kModerne = QStringLiteral("KLLOC_ARBRE_THEME_MODERNE"); // "Modern"
+const QString kParchemin = QStringLiteral("KLLOC_ARBRE_THEME_PARCHEMIN"); // "Parchment"
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -222,10 +226,11 @@ TEST_F(ThemeFichiersTest, ListsBuiltinsByTextThenTheUsersThemesInNumericOrderAft
     builtins.add(themesFolder(2, 0) + "/Simple.plist", themeFile(2, 8));
     ASSERT_TRUE(builtins.install());
 
-    // Ordered by their texts (Condensed, Full, Names only), not their keys.
-    const QStringList builtin { kCondense, kComplet, kNoms };
+    // Ordered by their texts, not their keys, among the shipped ones.
+    const QStringList builtin { kClassique, kCondense, kComplet, kModerne, kNoms, kParchemin };
     EXPECT_EQ(Theme::themesDisponibles(0, std::nullopt), builtin);
-    EXPECT_EQ(titlesOf(Theme::menuThemesDisponibles(0)), (QStringList { "Condensed", "Full", "Names only" }));
+    EXPECT_EQ(titlesOf(Theme::menuThemesDisponibles(0)),
+        (QStringList { "Classic", "Condensed", "Full", "Modern", "Names only", "Parchment" }));
 
     const QString folder = userFolder(0);
     for (const char *name : { "Thème 10", "zèbre", "thème 2", "Élan", "arbre", "KLLOC_ARBRE_CONTENU_NOMS" })
@@ -239,15 +244,15 @@ TEST_F(ThemeFichiersTest, ListsBuiltinsByTextThenTheUsersThemesInNumericOrderAft
         QString::fromUtf8("Thème 10"), QString::fromUtf8("zèbre") };
     const QStringList listed = Theme::themesDisponibles(0, std::nullopt);
     EXPECT_EQ(listed, builtin + QStringList { QString() } + user);
-    ASSERT_EQ(listed.size(), 10);
-    EXPECT_TRUE(listed.at(3).isNull());
+    ASSERT_EQ(listed.size(), 13);
+    EXPECT_TRUE(listed.at(6).isNull());
 
     // A user theme named as a built-in one shows the built-in text.
     const KLMenuDescription menu = Theme::menuThemesDisponibles(0);
     EXPECT_EQ(titlesOf(menu),
-        (QStringList { "Condensed", "Full", "Names only", "---", "arbre", QString::fromUtf8("Élan"),
-            "Names only", QString::fromUtf8("thème 2"), QString::fromUtf8("Thème 10"),
-            QString::fromUtf8("zèbre") }));
+        (QStringList { "Classic", "Condensed", "Full", "Modern", "Names only", "Parchment", "---", "arbre",
+            QString::fromUtf8("Élan"), "Names only", QString::fromUtf8("thème 2"),
+            QString::fromUtf8("Thème 10"), QString::fromUtf8("zèbre") }));
     EXPECT_EQ(objectsOf(menu), builtin + QStringList { QString() } + user);
     EXPECT_EQ(Theme::titreMenuThemes(), "Themes");
 
@@ -255,10 +260,11 @@ TEST_F(ThemeFichiersTest, ListsBuiltinsByTextThenTheUsersThemesInNumericOrderAft
     // group's themes are not listed.
     writeBytes(userFolder(2) + "/Perso.plist", themeFile(2, 8));
     EXPECT_EQ(Theme::themesDisponibles(2, QStringLiteral("Famille")), (QStringList { "A3", "A4" }));
-    EXPECT_EQ(Theme::themesDisponibles(2, std::nullopt), (QStringList { "Simple", QString(), "Perso" }));
+    EXPECT_EQ(Theme::themesDisponibles(2, std::nullopt),
+        (QStringList { "KLLOC_ARBRE_TRAVAIL_SOBRE", "Simple", QString(), "Perso" }));
     EXPECT_TRUE(Theme::themesDisponibles(2, QStringLiteral("Absent")).isEmpty());
     // A type whose user folder holds no theme has no separator.
-    EXPECT_TRUE(Theme::themesDisponibles(17, std::nullopt).isEmpty());
+    EXPECT_EQ(Theme::themesDisponibles(17, std::nullopt), (QStringList { kClassique, kModerne }));
 
     KLScopedLanguage french(QStringLiteral("fr"));
     EXPECT_EQ(Theme::titreMenuThemes(), QString::fromUtf8("Thèmes"));
@@ -316,8 +322,9 @@ TEST_F(ThemeFichiersTest, PreviewsComeFromTheResourcesElseFromTheUsersFolderOfTh
     EXPECT_EQ(Theme::themePreviewOuSubstitut("Perso", 17).size(), QSize(40, 30));
 
     // Background pictures: the "jpg" resources of the type, titled by name.
-    EXPECT_EQ(Theme::imagesFondArbreDisponibles(15), QStringList { "Parchemin" });
-    EXPECT_EQ(titlesOf(Theme::menuImagesFondArbreDisponibles(15)), QStringList { "Parchemin" });
+    EXPECT_EQ(Theme::imagesFondArbreDisponibles(15), (QStringList { "Azur", "Parchemin", "Sepia" }));
+    EXPECT_EQ(
+        titlesOf(Theme::menuImagesFondArbreDisponibles(15)), (QStringList { "Azur", "Parchemin", "Sepia" }));
     EXPECT_TRUE(Theme::imagesFondArbreDisponibles(2).isEmpty());
     EXPECT_EQ(Theme::titreMenuImagesFond(), "Background images");
 }
@@ -567,7 +574,7 @@ TEST_F(ThemeFichiersTest, WithoutAUserFolderNothingIsSavedOrListed)
     ASSERT_TRUE(saved.ok());
     EXPECT_TRUE(saved.value().isEmpty());
     EXPECT_TRUE(chooser.requests.isEmpty());
-    EXPECT_TRUE(Theme::themesDisponibles(0, std::nullopt).isEmpty());
+    EXPECT_EQ(Theme::themesDisponibles(0, std::nullopt), (QStringList { kClassique, kModerne, kParchemin }));
     EXPECT_FALSE(Theme::themeWithName("Famille", 0, std::nullopt));
 }
 
