@@ -1,7 +1,8 @@
 // A fan chart of 10 generations (1,023 sectors) whose texts are bent along
 // their arcs, drawn on screen: first while every sector records its
-// picture, then from the pictures, against filling and stroking the same
-// 1,023 sector outlines with plain QPainter calls.
+// picture and makes its image at the screen's scale, then from those cached
+// images, against filling and stroking the same 1,023 sector outlines with
+// plain QPainter calls.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchRunner.h"
 
@@ -138,8 +139,8 @@ int main(int argc, char **argv)
     std::vector<KLBenchPair> pairs;
     for (const bool premier : { true, false }) {
         KLBenchPair pair;
-        pair.title = premier ? "10-generation arc-text fan, first draw (pictures recorded)"
-                             : "10-generation arc-text fan, drawn from its pictures";
+        pair.title = premier ? "10-generation arc-text fan, first draw (pictures and images made)"
+                             : "10-generation arc-text fan, drawn from its cached images";
         pair.floorTitle = "the same 1,023 sector outlines filled and stroked with plain QPainter calls";
         pair.goal = premier ? 0 : 2;
         pair.measure = [premier](benchmark::State &state) { measureFan(state, premier); };

@@ -12,9 +12,11 @@
 #include "Outils/Commun/Dessin/Vectoriel/KLBezierPathCat.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
+#include <atomic>
 #include <cmath>
 
 const QString KLArbreCaseIndiEventail::kClassName = QStringLiteral("KLArbreCaseIndiEventail");
@@ -27,6 +29,12 @@ const QString kKeyModeTexte = QStringLiteral("KLArchiver_Arbre_CaseEventail_Mode
 constexpr double kPi = 3.141592653589793;
 // The selection outline's corners lie this far out, diagonally.
 constexpr double kDecalageCoin = 4;
+
+// The pixels held by every sector's cached image.
+std::atomic<qint64> s_pixelsRasters { 0 };
+// How far, in device pixels, an image's corner may have moved within its
+// pixel and the image still be used.
+constexpr double kToleranceFraction = 1.0 / 256;
 
 QPointF direction(double degres)
 {
@@ -42,7 +50,10 @@ KLArbreCaseIndiEventail::KLArbreCaseIndiEventail(const QRectF &frame, KLArbre *a
     setSelectable(true);
 }
 
-KLArbreCaseIndiEventail::~KLArbreCaseIndiEventail() = default;
+KLArbreCaseIndiEventail::~KLArbreCaseIndiEventail()
+{
+    libererRaster();
+}
 
 std::shared_ptr<KLArbreCaseView> KLArbreCaseIndiEventail::copyWithZone() const
 {
@@ -188,7 +199,89 @@ void KLArbreCaseIndiEventail::removeCache()
 {
     m_cachePicture = QPicture();
     m_hasCachePicture = false;
+    libererRaster();
     setCachePDF(QImage());
+}
+
+qint64 KLArbreCaseIndiEventail::pixelsRasters()
+{
+    return s_pixelsRasters.load();
+}
+
+void KLArbreCaseIndiEventail::libererRaster()
+{
+    if (m_cacheRaster.isNull())
+        return;
+    s_pixelsRasters -= qint64(m_cacheRaster.width()) * m_cacheRaster.height();
+    m_cacheRaster = QImage();
+}
+
+QRectF KLArbreCaseIndiEventail::zoneDessin() const
+{
+    QRectF zone = m_enclosingRect;
+    const auto look = apparenceLue();
+    if (look && look->typeBordure() == KLArbreCaseApparence::kTypeBordureLigne) {
+        // Square caps and bevels reach at most the width out of the outline.
+        const double w = std::max(0.0, look->largeurBordure()) + 1;
+        zone = zone.united(m_bezierPath.boundingRect().adjusted(-w, -w, w, w));
+    }
+    return zone;
+}
+
+bool KLArbreCaseIndiEventail::dessinerCacheRaster(QPainter &painter)
+{
+    const QPaintEngine *moteur = painter.paintEngine();
+    if (!moteur || (moteur->type() != QPaintEngine::Raster && moteur->type() != QPaintEngine::OpenGL2))
+        return false;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || !(device.m11() > 0) || !(device.m22() > 0))
+        return false;
+    const QRectF ecran = device.mapRect(zoneDessin().translated(_offsetsCase()));
+    const double gauche = std::floor(ecran.left());
+    const double haut = std::floor(ecran.top());
+    const double largeur = std::ceil(ecran.right()) - gauche;
+    const double hauteur = std::ceil(ecran.bottom()) - haut;
+    if (!std::isfinite(largeur) || !std::isfinite(hauteur) || !(largeur >= 1) || !(hauteur >= 1)
+        || largeur * hauteur > double(kPixelsMaxRaster))
+        return false;
+    const QSize taille { int(largeur), int(hauteur) };
+    const QPointF echelle(device.m11(), device.m22());
+    const QPointF fraction(ecran.left() - gauche, ecran.top() - haut);
+    const bool valide = !m_cacheRaster.isNull() && m_cacheRaster.size() == taille
+        && qFuzzyCompare(echelle.x(), m_echelleRaster.x()) && qFuzzyCompare(echelle.y(), m_echelleRaster.y())
+        && std::abs(fraction.x() - m_fractionRaster.x()) < kToleranceFraction
+        && std::abs(fraction.y() - m_fractionRaster.y()) < kToleranceFraction;
+    if (!valide) {
+        libererRaster();
+        const qint64 pixels = qint64(taille.width()) * taille.height();
+        if (s_pixelsRasters.load() + pixels > kPixelsMaxRasters)
+            return false;
+        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return false;
+        image.fill(Qt::transparent);
+        // The picture replayed as the screen would, moved so that the
+        // image's corner is the device pixel at (gauche, haut).
+        QPainter peintre(&image);
+        peintre.setRenderHints(painter.renderHints());
+        peintre.setTransform(device * QTransform::fromTranslate(-gauche, -haut));
+        peintre.drawPicture(_offsetsCase(), m_cachePicture);
+        peintre.end();
+        m_cacheRaster = image;
+        m_echelleRaster = echelle;
+        m_fractionRaster = fraction;
+        s_pixelsRasters += pixels;
+    }
+    // One image pixel on each device pixel: under this world transform the
+    // painter's device transform is the move to the image's corner.
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(1);
+    painter.setWorldTransform(
+        QTransform::fromTranslate(gauche, haut) * device.inverted() * painter.worldTransform());
+    painter.drawImage(QPointF(), m_cacheRaster);
+    painter.restore();
+    return true;
 }
 
 template <typename Step> void KLArbreCaseIndiEventail::dessinerEtape(QPainter &painter, Step step)
@@ -228,12 +321,15 @@ void KLArbreCaseIndiEventail::drawWithCache(QPainter &painter)
         enregistreur.end();
         picture.setBoundingRect(m_enclosingRect.toAlignedRect());
         setCreationCacheEnCours(false);
+        libererRaster();
         m_cachePicture = picture;
         m_hasCachePicture = !picture.isNull();
     }
     if (!m_hasCachePicture)
         return;
     setUsesCache(true);
+    if (dessinerCacheRaster(painter))
+        return;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1);

@@ -2,6 +2,7 @@
 
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPicture>
 #include <QPointF>
@@ -15,6 +16,9 @@ class KLArbreFrameIndiEventail;
 // outline 2√2 points outside it, hands the sector to its fan text frame, and
 // draws fill, border and text clipped to the sector, on screen through a
 // recorded picture of its own drawing that is replayed until removeCache.
+// Where the screen's scale keeps the axes, the picture is replayed once into
+// an image at the device's pixels, and that image is put on screen until the
+// scale changes.
 // Everything it draws, and its hit test, is moved by the tree's centring
 // offsets and, when its branch is shifted, by the fan's branch offset.
 class KLArbreCaseIndiEventail : public KLArbreCaseIndividuView
@@ -55,7 +59,7 @@ public:
     void removeCache() override;
     // The canvas's entry: printing, export and text too small to read draw
     // directly; the screen otherwise replays the cached picture, recorded
-    // first when there is none.
+    // first when there is none, through its cached image where it can.
     void drawWithCache(QPainter &painter);
     // The same in the given context (printing, export, previews).
     void drawWithCacheInContext(QPainter &painter, const KLArbreDrawContext &context);
@@ -105,6 +109,16 @@ public:
     // The recorded drawing, empty until the first screen drawing.
     const QPicture &cachePicture() const { return m_cachePicture; }
     bool hasCachePicture() const { return m_hasCachePicture; }
+    // The recorded drawing as device pixels at the last screen scale: empty
+    // until the picture is put on screen through it, dropped with the picture.
+    const QImage &cacheRaster() const { return m_cacheRaster; }
+    bool hasCacheRaster() const { return !m_cacheRaster.isNull(); }
+    // The most pixels one sector's image may have, and all sectors' images
+    // together; a sector whose image would pass either replays its picture.
+    static constexpr qint64 kPixelsMaxRaster = qint64(2048) * 2048;
+    static constexpr qint64 kPixelsMaxRasters = qint64(64) * 1024 * 1024;
+    // The pixels all sectors' images hold now.
+    static qint64 pixelsRasters();
     // The person text frame as the fan text frame it is (none without).
     KLArbreFrameIndiEventail *frameEventail() const;
 
@@ -112,6 +126,15 @@ private:
     // Runs a drawing step: nothing while the cache is replayed, at the box's
     // own place while it is recorded, else moved by the drawing offset.
     template <typename Step> void dessinerEtape(QPainter &painter, Step step);
+    // Puts the cached picture on screen through its image, made again when
+    // the device scale or the corner's place within a device pixel changed;
+    // false, drawing nothing, for a painter that turns or shears, a device
+    // that is not drawn in pixels, or an image too large.
+    bool dessinerCacheRaster(QPainter &painter);
+    // The part of the box's own coordinates its drawing covers: the
+    // enclosing rectangle, and a border wider than the selection margin.
+    QRectF zoneDessin() const;
+    void libererRaster();
 
     QPainterPath m_bezierPath;
     QPainterPath m_bezierPathSelection;
@@ -126,4 +149,9 @@ private:
     int m_modeDessinTexte = 0;
     QPicture m_cachePicture;
     bool m_hasCachePicture = false;
+    QImage m_cacheRaster;
+    // The device scale the image was made at, and where its corner fell
+    // within a device pixel.
+    QPointF m_echelleRaster;
+    QPointF m_fractionRaster;
 };

@@ -1,6 +1,6 @@
 // The fan box: its sector and selection outlines, chords, hit test, the
-// selection's widths and look, the cached drawing and the changes an empty
-// sector ignores.
+// selection's widths and look, the cached drawing and its image, and the
+// changes an empty sector ignores.
 #include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreEventail.h"
@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <cmath>
 #include <memory>
@@ -77,13 +78,57 @@ protected:
     }
     QImage dessiner(const std::function<void(QPainter &)> &dessin)
     {
-        QImage image(400, 400, QImage::Format_ARGB32);
+        return dessinerSous(QTransform(), dessin);
+    }
+    // The drawing under a world transform, into an image of the given
+    // logical size and pixel ratio.
+    static QImage dessinerSous(const QTransform &transform, const std::function<void(QPainter &)> &dessin,
+        QSize taille = QSize(400, 400), double ratio = 1)
+    {
+        QImage image(taille * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setWorldTransform(transform);
         dessin(painter);
         painter.end();
         return image;
+    }
+    // The largest difference of one channel between two images of one size,
+    // and how many pixels differ by more than the tolerance.
+    struct Ecart {
+        int max = 0;
+        int pixels = 0;
+    };
+    static Ecart ecart(const QImage &a, const QImage &b, int tolerance)
+    {
+        Ecart e;
+        EXPECT_EQ(a.size(), b.size());
+        if (a.size() != b.size())
+            return { 255, int(a.width() * a.height()) };
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                const int d = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
+                e.max = std::max(e.max, d);
+                e.pixels += d > tolerance;
+            }
+        return e;
+    }
+    // A sector with a fill, a border and text.
+    KLArbreCaseIndiEventail &secteurDessine()
+    {
+        KLArbreCaseIndiEventail &box = secteur(2, 1, QPointF(200, 300), 190, 350, 100, 170);
+        box.apparence()->setTypeFond(KLArbreCaseApparence::kTypeFondCouleur);
+        box.apparence()->setCouleurFond(QColor(214, 228, 245));
+        box.apparence()->setTypeBordure(KLArbreCaseApparence::kTypeBordureLigne);
+        box.apparence()->setLargeurBordure(1);
+        box.apparence()->setCouleurBordure(QColor(90, 70, 50));
+        box.changeModeDessinTexte(KLArbreFrameIndiEventail::kModePeripherique);
+        return box;
     }
 
     KLRecordingArbreHost host;
@@ -236,6 +281,136 @@ TEST_F(KLArbreCaseIndiEventailTest, ScreenDrawingRecordsItsPictureOnceAndReplays
     EXPECT_FALSE(box.hasCachePicture());
 }
 
+TEST_F(KLArbreCaseIndiEventailTest, CachedImageLooksLikeThePictureReplayedAtEachScale)
+{
+    struct Cas {
+        QTransform transform;
+        double ratio;
+        QSize taille;
+    };
+    const Cas cas[] = {
+        { QTransform(), 1, QSize(400, 400) },
+        // A corner that falls within a device pixel.
+        { QTransform::fromScale(1.5, 1.5) * QTransform::fromTranslate(0.3, 0.7), 1, QSize(600, 600) },
+        { QTransform::fromScale(0.75, 0.6) * QTransform::fromTranslate(10.25, -3.5), 1, QSize(400, 400) },
+        // A device of two pixels a point.
+        { QTransform::fromTranslate(0.4, 0), 2, QSize(400, 400) },
+    };
+    KLArbreCaseIndiEventail &box = secteurDessine();
+    for (const Cas &c : cas) {
+        box.removeCache();
+        const QImage cache = dessinerSous(
+            c.transform, [&](QPainter &p) { box.drawWithCache(p); }, c.taille, c.ratio);
+        ASSERT_TRUE(box.hasCacheRaster()) << c.transform.m11();
+        // The image holds device pixels.
+        const QRectF zone = c.transform.mapRect(box.enclosingRect()).adjusted(-1, -1, 1, 1);
+        EXPECT_GE(box.cacheRaster().width(), zone.width() * c.ratio - 3);
+        EXPECT_LE(box.cacheRaster().width(), zone.width() * c.ratio + 3);
+        const QImage picture = dessinerSous(
+            c.transform, [&](QPainter &p) { p.drawPicture(box._offsetsCase(), box.cachePicture()); },
+            c.taille, c.ratio);
+        const Ecart e = ecart(cache, picture, 4);
+        EXPECT_LE(e.max, 8) << c.transform.m11() << " " << c.ratio;
+        EXPECT_EQ(e.pixels, 0) << c.transform.m11() << " " << c.ratio;
+        // Drawn again, the same image is used.
+        const qint64 cle = box.cacheRaster().cacheKey();
+        EXPECT_EQ(dessinerSous(
+                      c.transform, [&](QPainter &p) { box.drawWithCache(p); }, c.taille, c.ratio),
+            cache);
+        EXPECT_EQ(box.cacheRaster().cacheKey(), cle);
+    }
+}
+
+TEST_F(KLArbreCaseIndiEventailTest, ANewScaleOrCornerMakesTheImageAgain)
+{
+    KLArbreCaseIndiEventail &box = secteurDessine();
+    dessiner([&](QPainter &p) { box.drawWithCache(p); });
+    ASSERT_TRUE(box.hasCacheRaster());
+    const QSize taille1 = box.cacheRaster().size();
+    const qint64 cle = box.cacheRaster().cacheKey();
+
+    // Scrolled by whole pixels the image stays; by part of one it is made
+    // again.
+    dessinerSous(QTransform::fromTranslate(-7, 3), [&](QPainter &p) { box.drawWithCache(p); });
+    EXPECT_EQ(box.cacheRaster().cacheKey(), cle);
+    dessinerSous(QTransform::fromTranslate(-7.5, 3), [&](QPainter &p) { box.drawWithCache(p); });
+    EXPECT_NE(box.cacheRaster().cacheKey(), cle);
+
+    // Zoomed in, the image is made at the new scale rather than stretched:
+    // it looks like the picture replayed at that scale.
+    const QTransform double_ = QTransform::fromScale(2, 2);
+    const QImage zoome = dessinerSous(
+        double_, [&](QPainter &p) { box.drawWithCache(p); }, QSize(800, 800));
+    EXPECT_NEAR(box.cacheRaster().width(), 2 * taille1.width(), 2);
+    EXPECT_NEAR(box.cacheRaster().height(), 2 * taille1.height(), 2);
+    const QImage replay = dessinerSous(
+        double_, [&](QPainter &p) { p.drawPicture(box._offsetsCase(), box.cachePicture()); },
+        QSize(800, 800));
+    const Ecart e = ecart(zoome, replay, 4);
+    EXPECT_LE(e.max, 8);
+    EXPECT_EQ(e.pixels, 0);
+}
+
+TEST_F(KLArbreCaseIndiEventailTest, RemoveCacheDropsTheImageAndItsPixels)
+{
+    KLArbreCaseIndiEventail &box = secteurDessine();
+    const qint64 avant = KLArbreCaseIndiEventail::pixelsRasters();
+    dessiner([&](QPainter &p) { box.drawWithCache(p); });
+    ASSERT_TRUE(box.hasCacheRaster());
+    const QSize taille = box.cacheRaster().size();
+    EXPECT_EQ(KLArbreCaseIndiEventail::pixelsRasters(), avant + qint64(taille.width()) * taille.height());
+    // At a new scale the old image's pixels are given back.
+    dessinerSous(QTransform::fromScale(0.5, 0.5), [&](QPainter &p) { box.drawWithCache(p); });
+    const QSize moitie = box.cacheRaster().size();
+    EXPECT_EQ(KLArbreCaseIndiEventail::pixelsRasters(), avant + qint64(moitie.width()) * moitie.height());
+    box.removeCache();
+    EXPECT_FALSE(box.hasCacheRaster());
+    EXPECT_FALSE(box.hasCachePicture());
+    EXPECT_EQ(KLArbreCaseIndiEventail::pixelsRasters(), avant);
+    // A sector that goes takes its image's pixels with it.
+    {
+        KLArbreCaseIndiEventail &autre = secteurDessine();
+        dessiner([&](QPainter &p) { autre.drawWithCache(p); });
+        EXPECT_GT(KLArbreCaseIndiEventail::pixelsRasters(), avant);
+        autre.invalidate();
+        boxes.removeLast();
+    }
+    EXPECT_EQ(KLArbreCaseIndiEventail::pixelsRasters(), avant);
+}
+
+TEST_F(KLArbreCaseIndiEventailTest, TurnedPainterVectorDeviceAndHugeImageReplayThePicture)
+{
+    KLArbreCaseIndiEventail &box = secteurDessine();
+    const auto replay = [&](const QTransform &t) {
+        return dessinerSous(t, [&](QPainter &p) { p.drawPicture(box._offsetsCase(), box.cachePicture()); });
+    };
+
+    QTransform tourne;
+    tourne.translate(200, 200).rotate(20).translate(-200, -200);
+    const QImage turned = dessinerSous(tourne, [&](QPainter &p) { box.drawWithCache(p); });
+    ASSERT_TRUE(box.hasCachePicture());
+    EXPECT_FALSE(box.hasCacheRaster());
+    EXPECT_EQ(turned, replay(tourne));
+    // Mirrored.
+    const QTransform miroir = QTransform::fromScale(-1, 1) * QTransform::fromTranslate(400, 0);
+    EXPECT_EQ(dessinerSous(miroir, [&](QPainter &p) { box.drawWithCache(p); }), replay(miroir));
+    EXPECT_FALSE(box.hasCacheRaster());
+
+    // Recorded into a picture the drawing stays vector.
+    QPicture enregistrement;
+    QPainter peintre(&enregistrement);
+    box.drawWithCache(peintre);
+    peintre.end();
+    EXPECT_FALSE(box.hasCacheRaster());
+    EXPECT_FALSE(enregistrement.isNull());
+
+    // An image past the size of one sector's is not made.
+    const QTransform enorme = QTransform::fromScale(20, 20) * QTransform::fromTranslate(-3800, -3000);
+    const QImage grand = dessinerSous(enorme, [&](QPainter &p) { box.drawWithCache(p); });
+    EXPECT_FALSE(box.hasCacheRaster());
+    EXPECT_EQ(grand, replay(enorme));
+}
+
 TEST_F(KLArbreCaseIndiEventailTest, PrintingAndSmallTextDrawDirectly)
 {
     const QPointF c(200, 300);
@@ -246,6 +421,7 @@ TEST_F(KLArbreCaseIndiEventailTest, PrintingAndSmallTextDrawDirectly)
     impression.toScreen = false;
     const QImage imprime = dessiner([&](QPainter &p) { box.drawWithCacheInContext(p, impression); });
     EXPECT_FALSE(box.hasCachePicture());
+    EXPECT_FALSE(box.hasCacheRaster());
     EXPECT_FALSE(box.usesCache());
     EXPECT_EQ(qGreen(imprime.pixel(surCercle(c, 135, 270).toPoint())), 128);
 

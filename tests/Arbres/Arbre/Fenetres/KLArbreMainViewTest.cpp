@@ -409,8 +409,19 @@ TEST_F(KLArbreMainViewTest, APrintedFanChartDrawsItsSectorsAsPrintWithoutSelecti
 
     printed();
     EXPECT_FALSE(sector->hasCachePicture());
+    EXPECT_FALSE(sector->hasCacheRaster());
     screen();
     EXPECT_TRUE(sector->hasCachePicture());
+    // The screen shows the sector through its image, made at the zoom.
+    ASSERT_TRUE(sector->hasCacheRaster());
+    const QSize taille = sector->cacheRaster().size();
+    EXPECT_NEAR(taille.width(), sector->enclosingRect().width(), 4);
+    tree->centrageZoom()->scale_ChangeZoom(2);
+    view.scrollToPoint(QPointF(0, 0));
+    screen();
+    ASSERT_TRUE(sector->hasCacheRaster());
+    EXPECT_NEAR(sector->cacheRaster().width(), 2 * taille.width(), 4);
+    EXPECT_NEAR(sector->cacheRaster().height(), 2 * taille.height(), 4);
     sector->invalidate();
 }
 
