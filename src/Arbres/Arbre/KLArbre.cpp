@@ -248,8 +248,6 @@ QList<KLArbreCaseView *> KLArbre::casesIndiAsViews() const
 
 void KLArbre::loadCasesIndividus() { }
 
-void KLArbre::centrerArbre() { }
-
 std::shared_ptr<KLArbreCaseIndividuView> KLArbre::createCaseForIndiId(
     qint64 indiID, qint64 idCase, const QString &strSosa, qint64 generation)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Arbres/Arbre/KLArbreInfo.h"
+#include "Outils/Controls/KLMenuItemDescription.h"
 
 #include <QHash>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -206,8 +208,40 @@ public:
     KLArbreBuilder *builder() const { return m_builder.get(); }
     void setBuilder(std::unique_ptr<KLArbreBuilder> builder);
 
-    // Centres the tree on its canvas.
+    // --- Parameters, centring and menu (KLArbreParametres.cpp) ----------------------
+    // The keys of a parameter change record: the code (a number) and the
+    // new value. The same record, with the old value, is the undo.
+    static const QString kTypeParam; // "typeParam"
+    static const QString kNewValue; // "newValue"
+    // Applies a tree parameter change: the options take the value, the tree
+    // lays itself out again, resizes, recounts its pages or redisplays as
+    // the code asks, and the change is registered for undo on the tree's
+    // own undo manager. A value equal to the current one changes nothing;
+    // 202 only centres the tree; 200, 202 and 301 are not undone; a page
+    // count (302, 303) is undone by the print factor (304) it replaced.
+    virtual void changeParametreArbre(const QVariantMap &record);
+    // The printing takes the theme's paper size; the tree is sized again.
+    void taillePapierDidChange();
+    // Unlimited kinds: moves every box so that the free space left and
+    // right of the boxes is equal, and above and below, on the printed
+    // area; other kinds stay as they are.
     virtual void centrerArbre();
+    // The same, on the area of the whole page grid.
+    void deplacerCasesACheval();
+    // The contextual menu for the view under the mouse (nullptr for the
+    // empty canvas). Items act on the tree's selection
+    // (Target::ArbreSelection) or on the tree (Target::Arbre) with the
+    // actions of KLArbreMenuActions. An item about a box carries the id of
+    // the box it acts on (for goToCase: the person's other box) in decimal
+    // as representedObject (caseForMenuItem reads it back);
+    // the ascendancy and descendancy items also carry the id as tag when it
+    // fits an int, the generation item the generation as tag.
+    KLMenuDescription contextualMenuForView(const KLArbreCaseView *view) const;
+    // The box an item of that menu stands for, nullptr for none.
+    KLArbreCaseIndividuView *caseForMenuItem(const KLMenuItemDescription &item) const;
+    // Runs an item whose target is the tree; answers false for any other
+    // item (the selection's items are run by whoever holds the selection).
+    bool performMenuAction(const KLMenuItemDescription &item);
 
     // The frame a box takes after the layout: its working frame turned about
     // its centre by its rotation, then moved by the user's displacement

@@ -34,11 +34,14 @@ struct KLMenuItemDescription {
     QString representedObject;
 
     // For menus whose items call an action back instead of handing back a
-    // tag: who performs it (the window the menu was built for, or the
-    // application controller) and the action's name.
+    // tag: who performs it (the window the menu was built for, the
+    // application controller, or, in a tree chart's menu, the tree's
+    // selection or the tree itself) and the action's name.
     enum class Target {
         Owner,
         Application,
+        ArbreSelection,
+        Arbre,
     };
     Target target = Target::Owner;
     QString action;
