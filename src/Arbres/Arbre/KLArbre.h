@@ -243,6 +243,17 @@ public:
     // item (the selection's items are run by whoever holds the selection).
     bool performMenuAction(const KLMenuItemDescription &item);
 
+    // --- Relatives and box parameters ------------------------------------------------
+    // The box of an id, then its parents' boxes, depth first, the father's
+    // side first; each box once, so that a damaged cycle ends.
+    QList<KLArbreCaseIndividuView *> ascendanceForIndiId(qint64 caseID) const;
+    // The box of an id, then its children's boxes (for an ancestor the chain
+    // of Sosa children down to the root); each box once.
+    QList<KLArbreCaseIndividuView *> descendanceForIndiId(qint64 caseID) const;
+    // Applies a box parameter {"typeParam": code, "newValue": value} to the
+    // selected boxes, with undo.
+    void changeParametreCase(int code, const QVariant &value);
+
     // The frame a box takes after the layout: its working frame turned about
     // its centre by its rotation, then moved by the user's displacement
     // (coordinates kept at 0 or more).

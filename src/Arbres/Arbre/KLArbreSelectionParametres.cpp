@@ -1,0 +1,402 @@
+// The box parameters of a selection: a change applied to every selected box
+// as one undo step, and the values the selected boxes share, which the tree
+// window's box palette shows.
+#include "Arbres/Arbre/KLArbreSelection.h"
+
+#include "Application/KLUndoManager.h"
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreCanvasHost.h"
+#include "Arbres/Arbre/KLArbreProtocol.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
+#include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreCaseView.h"
+#include "Arbres/Cases/KLArbreTraitView.h"
+
+#include <QColor>
+
+#include <optional>
+#include <utility>
+
+namespace
+{
+
+// The codes whose change drops the drawing caches of the boxes' rows.
+bool dropsCaches(int code)
+{
+    switch (code) {
+    case 0:
+    case 1:
+    case 7:
+    case 50:
+    case 54:
+    case 55:
+    case 200:
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+    case 208:
+    case 209:
+    case 210:
+    case 211:
+    case 212:
+    case 230:
+    case 240:
+    case 242:
+    case 270:
+    case 271:
+    case 273:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The codes whose change lays the tree out again.
+bool rebuilds(int code)
+{
+    switch (code) {
+    case 0:
+    case 1:
+    case 7:
+    case 100:
+    case 200:
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+    case 208:
+    case 209:
+    case 210:
+    case 211:
+    case 212:
+    case 230:
+    case 240:
+    case 242:
+    case 270:
+    case 271:
+    case 273:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A value a box holds: none for an object it lacks (no appearance, an unset
+// colour or name).
+template <class T> using Valeur = std::optional<T>;
+
+Valeur<QColor> couleur(const QColor &c)
+{
+    return c.isValid() ? Valeur<QColor>(c) : std::nullopt;
+}
+
+Valeur<QString> nom(const QString &s)
+{
+    return s.isNull() ? std::nullopt : Valeur<QString>(s);
+}
+
+// Floats compare and travel in single precision.
+Valeur<float> flottant(double d)
+{
+    return float(d);
+}
+
+// The value all boxes share: the first box's, when every other box has one
+// equal to it; the walk stops at the first that differs.
+template <class Get> QVariant commun(const QList<KLArbreCaseView *> &cases, Get get)
+{
+    if (cases.isEmpty())
+        return {};
+    const auto premier = get(*cases.first());
+    if (!premier)
+        return {};
+    for (qsizetype i = 1; i < cases.size(); ++i) {
+        const auto valeur = get(*cases.at(i));
+        if (!valeur || !(*valeur == *premier))
+            return {};
+    }
+    return QVariant::fromValue(*premier);
+}
+
+// The same over the appearance of each box.
+template <class Get> QVariant communApparence(const QList<KLArbreCaseView *> &cases, Get get)
+{
+    return commun(cases,
+        [&get](const KLArbreCaseView &c) -> decltype(get(std::declval<const KLArbreCaseApparence &>())) {
+            const KLArbreCaseApparence *a = c.apparenceLue();
+            if (!a)
+                return std::nullopt;
+            return get(*a);
+        });
+}
+
+template <class Get> QVariant communContenu(const QList<KLArbreCaseView *> &cases, Get get)
+{
+    return commun(
+        cases, [&get](const KLArbreCaseView &c) -> decltype(get(std::declval<const KLArbreCaseContenu &>())) {
+            const KLArbreCaseContenu *contenu = c.contenu().get();
+            if (!contenu)
+                return std::nullopt;
+            return get(*contenu);
+        });
+}
+
+template <class T> Valeur<T> v(T value)
+{
+    return value;
+}
+
+// The order in which the palette reads the codes of each family.
+constexpr int kCodesApparence[] = { 0, 1, 2, 3, 4, 5, 7, 50, 51, 53, 52, 54, 55, 100, 110 };
+constexpr int kCodesContenu[] = { 230, 242, 240, 241, 243, 270, 273, 271, 272, 274, 275, 276, 200, 201, 202,
+    203, 204, 205, 206, 208, 209, 210, 211, 212 };
+constexpr int kCodesTraits[] = { 300, 301, 302, 303 };
+
+} // namespace
+
+bool KLArbreSelection::shouldCalculateArbreAfterParamChanged(int code)
+{
+    return rebuilds(code);
+}
+
+bool KLArbreSelection::shouldRemoveCacheAfterParamChanged(int code)
+{
+    return dropsCaches(code);
+}
+
+// --- Applying a change ------------------------------------------------------------------------
+
+void KLArbreSelection::changeParametreCase(const QVariantMap &change)
+{
+    if (!m_arbre)
+        return;
+    const QList<KLArbreCaseView *> cases = selectedCases();
+    if (cases.isEmpty())
+        return;
+    ParametresUndo undo;
+    undo.records.reserve(cases.size());
+    for (KLArbreCaseView *caseView : cases)
+        undo.records.append(caseView->changeParametre(change));
+    undo.cases = casesFaibles(cases);
+    // A box the tree does not hold (none in practice) cannot be undone.
+    if (undo.cases.size() != undo.records.size()) {
+        QList<QVariantMap> gardes;
+        CasesFaibles faibles;
+        for (const QVariantMap &record : std::as_const(undo.records)) {
+            KLArbreCaseView *caseView = KLArbreCaseView::caseViewOfRecord(record);
+            const CasesFaibles une = casesFaibles({ caseView });
+            if (!une.isEmpty()) {
+                gardes.append(record);
+                faibles.append(une.first());
+            }
+        }
+        undo.records = gardes;
+        undo.cases = faibles;
+    }
+    applyParametre(change.value(KLArbreCaseView::kCleTypeParam).toInt(), cases, std::move(undo));
+}
+
+void KLArbreSelection::rejouerParametres(const ParametresUndo &undo)
+{
+    if (!m_arbre)
+        return;
+    ParametresUndo inverse;
+    QList<KLArbreCaseView *> cases;
+    std::optional<int> code;
+    for (qsizetype i = 0; i < undo.records.size() && i < undo.cases.size(); ++i) {
+        const auto caseView = undo.cases.at(i).lock();
+        if (!caseView)
+            continue;
+        const QVariantMap record = caseView->changeParametre(undo.records.at(i));
+        if (!code)
+            code = record.value(KLArbreCaseView::kCleTypeParam).toInt();
+        inverse.records.append(record);
+        inverse.cases.append(undo.cases.at(i));
+        cases.append(caseView.get());
+    }
+    if (cases.isEmpty())
+        return;
+    applyParametre(*code, cases, std::move(inverse));
+}
+
+void KLArbreSelection::applyParametre(int code, const QList<KLArbreCaseView *> &cases, ParametresUndo undo)
+{
+    if (dropsCaches(code))
+        removeCacheForCases(cases);
+    if (rebuilds(code)) {
+        QVariantList changements;
+        changements.reserve(cases.size());
+        for (KLArbreCaseView *caseView : cases)
+            changements.append(QVariant::fromValue<KLArbreCaseView *>(caseView));
+        m_arbre->construireArbreApresChangement(changements);
+    } else {
+        redisplay();
+    }
+    KLUndoManager *undoer = m_arbre->undoer();
+    if (undoer && (undoer->isUndoing() || undoer->isRedoing())) {
+        redisplay();
+        if (m_arbre->mainController())
+            m_arbre->mainController()->undoerArbreDidUndoOrRedo();
+    }
+    if (undoer && !undo.records.isEmpty())
+        undoer->registerUndoWithTarget(this, &KLArbreSelection::rejouerParametres, std::move(undo));
+}
+
+// --- Common values --------------------------------------------------------------------------
+
+QVariant KLArbreSelection::apparenceValeurCommuneForParametre(int code, const QList<KLArbreCaseView *> &cases)
+{
+    using A = KLArbreCaseApparence;
+    switch (code) {
+    case 0:
+        return commun(cases, [](const KLArbreCaseView &c) { return flottant(c.tailleRelative()); });
+    case 1:
+        return communApparence(cases, [](const A &a) { return v(a.typeFond()); });
+    case 2:
+        return communApparence(cases, [](const A &a) { return couleur(a.couleurFond()); });
+    case 3:
+        return communApparence(cases, [](const A &a) { return couleur(a.couleurGradientUn()); });
+    case 4:
+        return communApparence(cases, [](const A &a) { return couleur(a.couleurGradientDeux()); });
+    case 5:
+        return communApparence(cases, [](const A &a) { return flottant(a.angleGradient()); });
+    case 7:
+        return communApparence(cases, [](const A &a) { return nom(a.modeleImageFond()); });
+    case 50:
+        return communApparence(cases, [](const A &a) { return v(a.typeBordure()); });
+    case 51:
+        return communApparence(cases, [](const A &a) { return v(a.typeLigneBordure()); });
+    case 52:
+        return communApparence(cases, [](const A &a) { return flottant(a.largeurBordure()); });
+    case 53:
+        return communApparence(cases, [](const A &a) { return couleur(a.couleurBordure()); });
+    case 54:
+        return communApparence(cases, [](const A &a) { return nom(a.modeleCadreVectoriel()); });
+    case 55:
+        return communApparence(cases, [](const A &a) { return flottant(a.largeurCadre()); });
+    case 100:
+        return communApparence(cases, [](const A &a) { return flottant(a.rotationAngle()); });
+    case 110:
+        return communApparence(cases, [](const A &a) { return v(a.decalageBranche()); });
+    default:
+        return {};
+    }
+}
+
+QVariant KLArbreSelection::contenuValeurCommuneForParametre(int code, const QList<KLArbreCaseView *> &cases)
+{
+    using C = KLArbreCaseContenu;
+    switch (code) {
+    case 200:
+        return communContenu(cases, [](const C &c) { return v(c.ordreNomPrenoms()); });
+    case 201:
+        return communContenu(cases, [](const C &c) { return v(c.formatNom()); });
+    case 202:
+        return communContenu(cases, [](const C &c) { return v(c.showPrefixe()); });
+    case 203:
+        return communContenu(cases, [](const C &c) { return v(c.showSuffixe()); });
+    case 204:
+        return communContenu(cases, [](const C &c) { return v(c.formatPrenom()); });
+    case 205:
+        return communContenu(cases, [](const C &c) { return v(c.showSurnom()); });
+    case 206:
+        return communContenu(cases, [](const C &c) { return v(c.showNumero()); });
+    case 208:
+        return communContenu(cases, [](const C &c) { return v(c.formatIntitule()); });
+    case 209:
+        return communContenu(cases, [](const C &c) { return v(c.formatLieu()); });
+    case 210:
+        return communContenu(cases, [](const C &c) { return v(c.showSubdivision()); });
+    case 211:
+        return communContenu(cases, [](const C &c) { return v(c.formatDate()); });
+    case 212:
+        return communContenu(cases, [](const C &c) { return v(c.datesEnGregorien()); });
+    case 230:
+        return communContenu(cases, [](const C &c) { return nom(c.nomCaseContenu()); });
+    case 240:
+        return communContenu(cases, [](const C &c) { return flottant(c.tailleRelativePolice()); });
+    case 241:
+        return communContenu(cases, [](const C &c) { return couleur(c.couleurPolice()); });
+    case 242:
+        return communContenu(cases, [](const C &c) { return nom(c.nomPolice()); });
+    case 243:
+        return communContenu(cases, [](const C &c) { return v(int(c.alignement())); });
+    case 270:
+        return communContenu(cases, [](const C &c) { return v(c.hasPhoto()); });
+    case 271:
+        return communContenu(cases, [](const C &c) { return v(c.positionPhoto()); });
+    case 272:
+        return communContenu(cases, [](const C &c) { return v(c.typeCadrePhoto()); });
+    case 273:
+        return communContenu(cases, [](const C &c) { return flottant(c.taillePhoto()); });
+    case 274:
+        return communContenu(cases, [](const C &c) { return couleur(c.couleurBordureLignePhoto()); });
+    case 275:
+        return communContenu(cases, [](const C &c) { return flottant(c.largeurBordureLignePhoto()); });
+    case 276:
+        return communContenu(cases, [](const C &c) { return nom(c.modeleCadrePhoto()); });
+    default:
+        return {};
+    }
+}
+
+QVariant KLArbreSelection::traitsValeurCommuneForParametre(int code, const QList<KLArbreCaseView *> &cases)
+{
+    // Only the boxes that carry a link view take part.
+    QList<const KLArbreTraitView *> traits;
+    for (const KLArbreCaseView *caseView : cases) {
+        if (const KLArbreTraitView *trait = caseView->caseTrait().get())
+            traits.append(trait);
+    }
+    if (traits.isEmpty())
+        return {};
+    auto communTrait = [&traits](auto get) -> QVariant {
+        const auto premier = get(*traits.first());
+        if (!premier)
+            return {};
+        for (qsizetype i = 1; i < traits.size(); ++i) {
+            const auto valeur = get(*traits.at(i));
+            if (!valeur || !(*valeur == *premier))
+                return {};
+        }
+        return QVariant::fromValue(*premier);
+    };
+    using T = KLArbreTraitView;
+    switch (code) {
+    case 300:
+        return communTrait([](const T &t) { return v(t.typeTrait()); });
+    case 301:
+        return communTrait([](const T &t) { return v(t.styleTrait()); });
+    case 302:
+        return communTrait([](const T &t) { return flottant(t.epaisseur()); });
+    case 303:
+        return communTrait([](const T &t) { return couleur(t.couleur()); });
+    default:
+        return {};
+    }
+}
+
+QHash<int, QVariant> KLArbreSelection::dicValeursCommunes() const
+{
+    QHash<int, QVariant> out;
+    const QList<KLArbreCaseView *> cases = selectedCases();
+    if (cases.isEmpty())
+        return out;
+    out.insert(-1, QVariant(qint64(cases.size())));
+    auto garder = [&out](int code, const QVariant &valeur) {
+        if (valeur.isValid())
+            out.insert(code, valeur);
+    };
+    for (int code : kCodesApparence)
+        garder(code, apparenceValeurCommuneForParametre(code, cases));
+    for (int code : kCodesContenu)
+        garder(code, contenuValeurCommuneForParametre(code, cases));
+    for (int code : kCodesTraits)
+        garder(code, traitsValeurCommuneForParametre(code, cases));
+    return out;
+}
