@@ -255,9 +255,10 @@ private:
 class Decoder
 {
 public:
-    Decoder(const std::vector<Node> &objects, const QStringList &acceptedClasses)
+    Decoder(const std::vector<Node> &objects, const QStringList &acceptedClasses, int maxValues)
         : m_objects(objects)
         , m_acceptedClasses(acceptedClasses)
+        , m_maxValues(maxValues)
     {
     }
 
@@ -267,7 +268,7 @@ public:
     {
         if (depth > KLKeyedArchive::kMaxDepth)
             return fail(QStringLiteral("values nested too deeply"));
-        if (++m_values > KLKeyedArchive::kMaxValues)
+        if (++m_values > m_maxValues)
             return fail(QStringLiteral("too many values"));
         if (node.type != Type::Uid)
             return plain(node, out);
@@ -405,6 +406,7 @@ private:
     const QStringList &m_acceptedClasses;
     QSet<qint64> m_visiting;
     int m_values = 0;
+    int m_maxValues = KLKeyedArchive::kMaxValues;
     QString m_error;
 };
 
@@ -471,11 +473,28 @@ KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
 
 // --- Reading ----------------------------------------------------------------------------------
 
+static KLKeyedArchive::Limits boundedLimits(KLKeyedArchive::Limits limits)
+{
+    limits.maxFileBytes = qBound(qint64(0), limits.maxFileBytes, KLKeyedArchive::kCeilingFileBytes);
+    limits.maxObjects = qBound(0, limits.maxObjects, KLKeyedArchive::kCeilingCount);
+    limits.maxValues = qBound(0, limits.maxValues, KLKeyedArchive::kCeilingCount);
+    limits.maxNodes = qBound(0, limits.maxNodes, KLKeyedArchive::kCeilingCount);
+    return limits;
+}
+
 KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml, const QStringList &acceptedClasses)
 {
-    if (xml.size() > kMaxFileBytes)
+    return fromXml(xml, acceptedClasses, Limits {});
+}
+
+KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(
+    const QByteArray &xml, const QStringList &acceptedClasses, const Limits &given)
+{
+    const Limits limits = boundedLimits(given);
+    if (xml.size() > limits.maxFileBytes)
         return unreadable(QStringLiteral("the archive is too large"));
-    KLResult<KLPropertyListNode> plist = KLPropertyList::read(xml);
+    KLResult<KLPropertyListNode> plist
+        = KLPropertyList::read(xml, KLPropertyList::Limits { limits.maxFileBytes, limits.maxNodes });
     if (!plist)
         return plist.error();
     const Node &root = plist.value();
@@ -489,13 +508,13 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml, const QS
         return unreadable(QStringLiteral("a keyed archive without its version"));
     if (!objects || objects->type != Type::Array || objects->items.empty())
         return unreadable(QStringLiteral("a keyed archive without its objects"));
-    if (objects->items.size() > std::size_t(kMaxObjects))
+    if (objects->items.size() > std::size_t(limits.maxObjects))
         return unreadable(QStringLiteral("too many objects"));
     if (!top || top->type != Type::Dictionary)
         return unreadable(QStringLiteral("a keyed archive without its top"));
 
     KLKeyedArchive archive;
-    Decoder decoder(objects->items, acceptedClasses);
+    Decoder decoder(objects->items, acceptedClasses, limits.maxValues);
     for (const auto &[key, node] : top->entries) {
         QVariant value;
         if (!decoder.value(node, 1, value))
@@ -509,22 +528,30 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml, const QS
 
 KLResult<KLKeyedArchive> KLKeyedArchive::readFile(const QString &path, const QStringList &acceptedClasses)
 {
+    return readFile(path, acceptedClasses, Limits {});
+}
+
+KLResult<KLKeyedArchive> KLKeyedArchive::readFile(
+    const QString &path, const QStringList &acceptedClasses, const Limits &given)
+{
+    const Limits limits = boundedLimits(given);
+    const qint64 maxBytes = limits.maxFileBytes;
     const QFileInfo info(path);
     const QString name = info.fileName();
     auto refuse = [&](const QString &why) { return klError(KLErrorCode::FileOpenFailed, {}, why, { name }); };
     // A link is followed only to a regular file.
     if (!info.exists() || !info.isFile())
         return refuse(QStringLiteral("not a regular file"));
-    if (info.size() > kMaxFileBytes)
+    if (info.size() > maxBytes)
         return refuse(QStringLiteral("the archive is too large"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     // Read one byte past the bound, in case the file grew since it was looked at.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
         return refuse(QStringLiteral("the archive is too large"));
-    KLResult<KLKeyedArchive> archive = fromXml(bytes, acceptedClasses);
+    KLResult<KLKeyedArchive> archive = fromXml(bytes, acceptedClasses, limits);
     if (!archive)
         return refuse(archive.error().detail);
     return archive;
@@ -670,10 +697,16 @@ std::optional<KLKeyedArchive> KLKeyedArchive::decodeObject(
 std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
     const QString &key, const QStringList &acceptedClasses) const
 {
+    return decodeObjectArray(key, acceptedClasses, kMaxObjectArrayCount);
+}
+
+std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
+    const QString &key, const QStringList &acceptedClasses, qsizetype maxCount) const
+{
     if (kindForKey(key) != Kind::Array)
         return std::nullopt;
     const QVariantList items = m_values.value(key).toList();
-    if (items.size() > kMaxObjectArrayCount)
+    if (items.size() > maxCount)
         return std::nullopt;
     QList<KLKeyedArchive> objects;
     for (const QVariant &item : items) {
