@@ -99,7 +99,7 @@ void floorBuild(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    KLBenchEnvironment environment(argc, argv);
+    KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
     document();
     subjects();
     document().setCentrePersonNavigation(&centre());
@@ -111,6 +111,21 @@ int main(int argc, char **argv)
         std::printf("chart of %lld boxes, file of %.1f MB\n",
             static_cast<long long>(chart->arrCasesIndi().size()),
             data ? double(data.value().size()) / 1e6 : 0.0);
+        // Where the time goes: writing, reading and rebuilding.
+        const auto t0 = KLBenchClock::now();
+        (void)chart->dataArbre();
+        const auto t1 = KLBenchClock::now();
+        KLResult<std::unique_ptr<KLArbre>> read = KLArbre::arbreWithData(data.value());
+        const auto t2 = KLBenchClock::now();
+        if (!read)
+            klBenchFail(QStringLiteral("the tree was not read: ") + read.error().detail);
+        Canvas other;
+        read.value()->setVueArbre(&other);
+        read.value()->loadArbreAfterLoadingFile();
+        const auto t3 = KLBenchClock::now();
+        std::printf("write %.2f s, read %.2f s, rebuild %.2f s\n", klBenchSeconds(t1 - t0),
+            klBenchSeconds(t2 - t1), klBenchSeconds(t3 - t2));
+        read.value()->invalidate();
         chart->invalidate();
     }
 

@@ -75,7 +75,11 @@ bool isArchive(const QVariant &value)
 class Encoder
 {
 public:
-    Encoder() { m_objects.push_back(Node::string(kNull)); }
+    explicit Encoder(bool shareEqualValues = false)
+        : m_share(shareEqualValues)
+    {
+        m_objects.push_back(Node::string(kNull));
+    }
 
     // The node that stands for the value in "$top" or in an array: numbers
     // and booleans inline at the top, every other value as a reference.
@@ -216,8 +220,59 @@ private:
 
     qint64 add(Node node)
     {
+        if (m_share) {
+            // Equal values are written once: their members are references
+            // already shared, so equal values have equal shallow forms.
+            QByteArray form;
+            shallowForm(node, form);
+            const auto found = m_forms.constFind(form);
+            if (found != m_forms.constEnd())
+                return *found;
+            m_objects.push_back(std::move(node));
+            const qint64 index = qint64(m_objects.size()) - 1;
+            m_forms.insert(form, index);
+            return index;
+        }
         m_objects.push_back(std::move(node));
         return qint64(m_objects.size()) - 1;
+    }
+
+    static void shallowForm(const Node &node, QByteArray &form)
+    {
+        form += char('a' + int(node.type));
+        switch (node.type) {
+        case Type::String:
+            form += node.text.toUtf8();
+            break;
+        case Type::Integer:
+        case Type::Uid:
+            form += QByteArray::number(node.integer);
+            break;
+        case Type::Real:
+            form += QByteArray::number(node.real, 'g', 17);
+            break;
+        case Type::Bool:
+            form += node.boolean ? '1' : '0';
+            break;
+        case Type::Data:
+            form += node.data;
+            break;
+        case Type::Array:
+            for (const Node &item : node.items) {
+                shallowForm(item, form);
+                form += '\x1f';
+            }
+            break;
+        case Type::Dictionary:
+            for (const auto &[key, value] : node.entries) {
+                form += key.toUtf8();
+                form += '\x1e';
+                shallowForm(value, form);
+                form += '\x1f';
+            }
+            break;
+        }
+        form += '\x1d';
     }
 
     Node classReference(const QString &name, const QStringList &classes)
@@ -244,6 +299,8 @@ private:
         return false;
     }
 
+    bool m_share = false;
+    QHash<QByteArray, qint64> m_forms;
     std::vector<Node> m_objects;
     QHash<QString, qint64> m_strings;
     QHash<QString, qint64> m_classes;
@@ -436,7 +493,12 @@ void KLKeyedArchive::encodeColor(const QString &key, const QColor &color)
 
 KLResult<QByteArray> KLKeyedArchive::toXml() const
 {
-    Encoder encoder;
+    return toXml(Sharing::None);
+}
+
+KLResult<QByteArray> KLKeyedArchive::toXml(Sharing sharing) const
+{
+    Encoder encoder(sharing == Sharing::EqualValues);
     Node top;
     top.type = Type::Dictionary;
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
@@ -457,8 +519,13 @@ KLResult<QByteArray> KLKeyedArchive::toXml() const
 
 KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
 {
+    return writeFile(path, Sharing::None);
+}
+
+KLResult<void> KLKeyedArchive::writeFile(const QString &path, Sharing sharing) const
+{
     const QString name = QFileInfo(path).fileName();
-    KLResult<QByteArray> xml = toXml();
+    KLResult<QByteArray> xml = toXml(sharing);
     if (!xml) {
         KLError error = xml.error();
         error.arguments = QStringList { name };

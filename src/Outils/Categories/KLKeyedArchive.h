@@ -115,9 +115,16 @@ public:
     // The text of the archive; an error (ExportWriteFailed, detail: why) when
     // a value is of a kind the archive cannot hold or nests too deeply.
     KLResult<QByteArray> toXml() const;
+    // How values are laid out in the object table: each where it stands, or
+    // equal values (strings, data, arrays, dictionaries, objects) written
+    // once and referred to wherever they stand, as for large object graphs
+    // (tree files). Both read back the same.
+    enum class Sharing { None, EqualValues };
+    KLResult<QByteArray> toXml(Sharing sharing) const;
     // Writes the archive to the path atomically: the former file stays
     // whole when anything fails (ExportWriteFailed, argument: the file name).
     KLResult<void> writeFile(const QString &path) const;
+    KLResult<void> writeFile(const QString &path, Sharing sharing) const;
 
     // --- Reading --------------------------------------------------------------------------
     // The archive of a text; FileOpenFailed (detail: why) when it is not a

@@ -139,15 +139,13 @@ protected:
         infos.setMainDocument(&familyDocument());
         const QStringList themes = KLArbreTheme::themesDisponibles(type, std::nullopt);
         EXPECT_FALSE(themes.isEmpty()) << type;
-        if (!themes.isEmpty() && KLArbre::isArbreGraphique(type)) {
-            // A template theme is one format of a model.
-            const QStringList formats = KLArbreTheme::themesDisponibles(type, themes.first());
-            EXPECT_FALSE(formats.isEmpty());
-            if (!formats.isEmpty())
-                infos.loadTheme(KLArbreTheme::themeWithName(formats.first(), type, themes.first()));
-        } else if (!themes.isEmpty()) {
+        // A template or fan theme is one format of a model.
+        const QStringList formats
+            = themes.isEmpty() ? QStringList() : KLArbreTheme::themesDisponibles(type, themes.first());
+        if (!formats.isEmpty())
+            infos.loadTheme(KLArbreTheme::themeWithName(formats.first(), type, themes.first()));
+        else if (!themes.isEmpty())
             infos.loadTheme(KLArbreTheme::themeWithName(themes.first(), type, std::nullopt));
-        }
         infos.setEtendue({ ascendance, descendance });
         infos.setShowPrivate(true);
         infos.setEspaceEntreCases(12.5);

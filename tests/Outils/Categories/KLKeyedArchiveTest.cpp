@@ -442,3 +442,32 @@ TEST(KLKeyedArchive, BoundsCanBeRaisedUpToTheCeilings)
     EXPECT_EQ(refused.code(), KLErrorCode::FileOpenFailed);
     EXPECT_EQ(refused.error().detail, QStringLiteral("the archive is too large"));
 }
+
+// Equal values written once read back as written each where it stands, in
+// a shorter text.
+TEST(KLKeyedArchive, EqualValuesCanBeWrittenOnce)
+{
+    KLKeyedArchive archive;
+    QList<KLKeyedArchive> objects;
+    for (int i = 0; i < 50; ++i) {
+        KLKeyedArchive object;
+        object.setClassName(QStringLiteral("Case"));
+        object.encodeDictionary(QStringLiteral("Police"),
+            { { QStringLiteral("NSName"), QStringLiteral("Helvetica") },
+                { QStringLiteral("NSSize"), 12.5 } });
+        object.encodeArray(QStringLiteral("Ids"), { qint64(i % 3), qint64(7) });
+        object.encodeData(QStringLiteral("Image"), QByteArray(64, 'x'));
+        objects << object;
+    }
+    archive.encodeObjectArray(QStringLiteral("Cases"), objects);
+    archive.encodeObjectArray(QStringLiteral("Encore"), objects.mid(0, 2));
+    const KLResult<QByteArray> plain = archive.toXml();
+    const KLResult<QByteArray> shared = archive.toXml(KLKeyedArchive::Sharing::EqualValues);
+    ASSERT_TRUE(plain.ok() && shared.ok());
+    EXPECT_LT(shared.value().size() * 5, plain.value().size());
+    const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(shared.value(), { QStringLiteral("Case") });
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    EXPECT_TRUE(read.value() == KLKeyedArchive::fromXml(plain.value(), { QStringLiteral("Case") }).value());
+    EXPECT_EQ(
+        read.value().decodeObjectArray(QStringLiteral("Cases"), { QStringLiteral("Case") })->size(), 50);
+}
