@@ -2,6 +2,7 @@
 
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QHash>
 #include <QImage>
@@ -26,6 +27,7 @@ class KLArbreProtocol;
 class KLArbreSelection;
 class KLArbreTraitView;
 class KLIndividuArbre;
+class KLKeyedArchive;
 class KLUndoManager;
 
 // One tree chart in memory: its person boxes and link views, the generation
@@ -134,6 +136,31 @@ public:
 
     // Ends the companions', boxes', rows' and views' use of the tree.
     void invalidate();
+
+    // --- Tree file (KLArbreArchive.cpp) ----------------------------------------------
+    // The class the tree is archived under: "KLArbreAscendanceComplet",
+    // "KLArbreAscendanceGraphique", "KLArbreDescendanceGroupe",
+    // "KLArbreMixteGroupe" or "KLArbreEventail"; empty for another class.
+    QString archiveClassName() const;
+    // Writes the version, the options, the persons, the numbering and the boxes.
+    virtual void encodeWithCoder(KLKeyedArchive &archive) const;
+    // The tree of an archive whose root is a tree, attached to no canvas;
+    // FileOpenFailed with the message key "KLLOC_ARBRE_ALERT_ANCIENNE_VERSION_MESS"
+    // when the version gate refuses it, with "KLLOC_ARBRE_FICHIER_ILLISIBLE"
+    // (detail: why) for anything else unreadable.
+    static KLResult<std::unique_ptr<KLArbre>> initWithCoder(const KLKeyedArchive &archive);
+    // A tree file's bytes to a tree, and a tree to them.
+    static KLResult<std::unique_ptr<KLArbre>> arbreWithData(const QByteArray &data);
+    KLResult<QByteArray> dataArbre() const;
+    // Writes the tree file atomically (ExportWriteFailed, argument: the file name).
+    KLResult<void> writeArbreFile(const QString &path) const;
+    // The version gate: a file of a version below 1.0 opens only in that
+    // version or an earlier one. Sets unarchivingAllowed.
+    bool _canOpenArbreInCurrentVersion(const QString &courante, const std::optional<QString> &archivage);
+    static bool versionPermetOuverture(const QString &courante, const std::optional<QString> &archivage);
+    // Rebuilds a tree read from a file once its canvas is set: rows, child
+    // lists, link views, the canvas's boxes, the overlay and the layout.
+    void loadArbreAfterLoadingFile();
 
     // --- Fields --------------------------------------------------------------------
     KLArbreProtocol *mainController() const { return m_mainController; }

@@ -75,7 +75,11 @@ bool isArchive(const QVariant &value)
 class Encoder
 {
 public:
-    Encoder() { m_objects.push_back(Node::string(kNull)); }
+    explicit Encoder(bool shareEqualValues = false)
+        : m_share(shareEqualValues)
+    {
+        m_objects.push_back(Node::string(kNull));
+    }
 
     // The node that stands for the value in "$top" or in an array: numbers
     // and booleans inline at the top, every other value as a reference.
@@ -216,8 +220,59 @@ private:
 
     qint64 add(Node node)
     {
+        if (m_share) {
+            // Equal values are written once: their members are references
+            // already shared, so equal values have equal shallow forms.
+            QByteArray form;
+            shallowForm(node, form);
+            const auto found = m_forms.constFind(form);
+            if (found != m_forms.constEnd())
+                return *found;
+            m_objects.push_back(std::move(node));
+            const qint64 index = qint64(m_objects.size()) - 1;
+            m_forms.insert(form, index);
+            return index;
+        }
         m_objects.push_back(std::move(node));
         return qint64(m_objects.size()) - 1;
+    }
+
+    static void shallowForm(const Node &node, QByteArray &form)
+    {
+        form += char('a' + int(node.type));
+        switch (node.type) {
+        case Type::String:
+            form += node.text.toUtf8();
+            break;
+        case Type::Integer:
+        case Type::Uid:
+            form += QByteArray::number(node.integer);
+            break;
+        case Type::Real:
+            form += QByteArray::number(node.real, 'g', 17);
+            break;
+        case Type::Bool:
+            form += node.boolean ? '1' : '0';
+            break;
+        case Type::Data:
+            form += node.data;
+            break;
+        case Type::Array:
+            for (const Node &item : node.items) {
+                shallowForm(item, form);
+                form += '\x1f';
+            }
+            break;
+        case Type::Dictionary:
+            for (const auto &[key, value] : node.entries) {
+                form += key.toUtf8();
+                form += '\x1e';
+                shallowForm(value, form);
+                form += '\x1f';
+            }
+            break;
+        }
+        form += '\x1d';
     }
 
     Node classReference(const QString &name, const QStringList &classes)
@@ -244,6 +299,8 @@ private:
         return false;
     }
 
+    bool m_share = false;
+    QHash<QByteArray, qint64> m_forms;
     std::vector<Node> m_objects;
     QHash<QString, qint64> m_strings;
     QHash<QString, qint64> m_classes;
@@ -255,9 +312,10 @@ private:
 class Decoder
 {
 public:
-    Decoder(const std::vector<Node> &objects, const QStringList &acceptedClasses)
+    Decoder(const std::vector<Node> &objects, const QStringList &acceptedClasses, int maxValues)
         : m_objects(objects)
         , m_acceptedClasses(acceptedClasses)
+        , m_maxValues(maxValues)
     {
     }
 
@@ -267,7 +325,7 @@ public:
     {
         if (depth > KLKeyedArchive::kMaxDepth)
             return fail(QStringLiteral("values nested too deeply"));
-        if (++m_values > KLKeyedArchive::kMaxValues)
+        if (++m_values > m_maxValues)
             return fail(QStringLiteral("too many values"));
         if (node.type != Type::Uid)
             return plain(node, out);
@@ -405,6 +463,7 @@ private:
     const QStringList &m_acceptedClasses;
     QSet<qint64> m_visiting;
     int m_values = 0;
+    int m_maxValues = KLKeyedArchive::kMaxValues;
     QString m_error;
 };
 
@@ -434,7 +493,12 @@ void KLKeyedArchive::encodeColor(const QString &key, const QColor &color)
 
 KLResult<QByteArray> KLKeyedArchive::toXml() const
 {
-    Encoder encoder;
+    return toXml(Sharing::None);
+}
+
+KLResult<QByteArray> KLKeyedArchive::toXml(Sharing sharing) const
+{
+    Encoder encoder(sharing == Sharing::EqualValues);
     Node top;
     top.type = Type::Dictionary;
     for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
@@ -455,8 +519,13 @@ KLResult<QByteArray> KLKeyedArchive::toXml() const
 
 KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
 {
+    return writeFile(path, Sharing::None);
+}
+
+KLResult<void> KLKeyedArchive::writeFile(const QString &path, Sharing sharing) const
+{
     const QString name = QFileInfo(path).fileName();
-    KLResult<QByteArray> xml = toXml();
+    KLResult<QByteArray> xml = toXml(sharing);
     if (!xml) {
         KLError error = xml.error();
         error.arguments = QStringList { name };
@@ -471,11 +540,28 @@ KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
 
 // --- Reading ----------------------------------------------------------------------------------
 
+static KLKeyedArchive::Limits boundedLimits(KLKeyedArchive::Limits limits)
+{
+    limits.maxFileBytes = qBound(qint64(0), limits.maxFileBytes, KLKeyedArchive::kCeilingFileBytes);
+    limits.maxObjects = qBound(0, limits.maxObjects, KLKeyedArchive::kCeilingCount);
+    limits.maxValues = qBound(0, limits.maxValues, KLKeyedArchive::kCeilingCount);
+    limits.maxNodes = qBound(0, limits.maxNodes, KLKeyedArchive::kCeilingCount);
+    return limits;
+}
+
 KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml, const QStringList &acceptedClasses)
 {
-    if (xml.size() > kMaxFileBytes)
+    return fromXml(xml, acceptedClasses, Limits {});
+}
+
+KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(
+    const QByteArray &xml, const QStringList &acceptedClasses, const Limits &given)
+{
+    const Limits limits = boundedLimits(given);
+    if (xml.size() > limits.maxFileBytes)
         return unreadable(QStringLiteral("the archive is too large"));
-    KLResult<KLPropertyListNode> plist = KLPropertyList::read(xml);
+    KLResult<KLPropertyListNode> plist
+        = KLPropertyList::read(xml, KLPropertyList::Limits { limits.maxFileBytes, limits.maxNodes });
     if (!plist)
         return plist.error();
     const Node &root = plist.value();
@@ -489,13 +575,13 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml, const QS
         return unreadable(QStringLiteral("a keyed archive without its version"));
     if (!objects || objects->type != Type::Array || objects->items.empty())
         return unreadable(QStringLiteral("a keyed archive without its objects"));
-    if (objects->items.size() > std::size_t(kMaxObjects))
+    if (objects->items.size() > std::size_t(limits.maxObjects))
         return unreadable(QStringLiteral("too many objects"));
     if (!top || top->type != Type::Dictionary)
         return unreadable(QStringLiteral("a keyed archive without its top"));
 
     KLKeyedArchive archive;
-    Decoder decoder(objects->items, acceptedClasses);
+    Decoder decoder(objects->items, acceptedClasses, limits.maxValues);
     for (const auto &[key, node] : top->entries) {
         QVariant value;
         if (!decoder.value(node, 1, value))
@@ -509,22 +595,30 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(const QByteArray &xml, const QS
 
 KLResult<KLKeyedArchive> KLKeyedArchive::readFile(const QString &path, const QStringList &acceptedClasses)
 {
+    return readFile(path, acceptedClasses, Limits {});
+}
+
+KLResult<KLKeyedArchive> KLKeyedArchive::readFile(
+    const QString &path, const QStringList &acceptedClasses, const Limits &given)
+{
+    const Limits limits = boundedLimits(given);
+    const qint64 maxBytes = limits.maxFileBytes;
     const QFileInfo info(path);
     const QString name = info.fileName();
     auto refuse = [&](const QString &why) { return klError(KLErrorCode::FileOpenFailed, {}, why, { name }); };
     // A link is followed only to a regular file.
     if (!info.exists() || !info.isFile())
         return refuse(QStringLiteral("not a regular file"));
-    if (info.size() > kMaxFileBytes)
+    if (info.size() > maxBytes)
         return refuse(QStringLiteral("the archive is too large"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     // Read one byte past the bound, in case the file grew since it was looked at.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
         return refuse(QStringLiteral("the archive is too large"));
-    KLResult<KLKeyedArchive> archive = fromXml(bytes, acceptedClasses);
+    KLResult<KLKeyedArchive> archive = fromXml(bytes, acceptedClasses, limits);
     if (!archive)
         return refuse(archive.error().detail);
     return archive;
@@ -670,10 +764,16 @@ std::optional<KLKeyedArchive> KLKeyedArchive::decodeObject(
 std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
     const QString &key, const QStringList &acceptedClasses) const
 {
+    return decodeObjectArray(key, acceptedClasses, kMaxObjectArrayCount);
+}
+
+std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
+    const QString &key, const QStringList &acceptedClasses, qsizetype maxCount) const
+{
     if (kindForKey(key) != Kind::Array)
         return std::nullopt;
     const QVariantList items = m_values.value(key).toList();
-    if (items.size() > kMaxObjectArrayCount)
+    if (items.size() > maxCount)
         return std::nullopt;
     QList<KLKeyedArchive> objects;
     for (const QVariant &item : items) {

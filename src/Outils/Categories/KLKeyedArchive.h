@@ -38,12 +38,11 @@
 // dictionaries and arrays.
 //
 // Reading is for untrusted files: only regular files of at most 4 MB are
-// read; nesting is bounded to 32 levels, the object table and the values
-// reached through references are bounded in number, and every reference must
-// lie inside the object table and never lead back to itself. Anything else
-// makes the archive unreadable: an error, never an assertion. Objects of
-// named classes are read only when the reader names their class among those
-// it accepts; an object of any other class makes the text unreadable too.
+// read (a reader may set larger bounds, see Limits); nesting is bounded to 32 levels, the object table and
+// the values reached through references are bounded in number, and every reference must lie inside the object
+// table and never lead back to itself. Anything else makes the archive unreadable: an error, never an
+// assertion. Objects of named classes are read only when the reader names their class among those it accepts;
+// an object of any other class makes the text unreadable too.
 class KLKeyedArchive
 {
 public:
@@ -57,6 +56,19 @@ public:
     // the memory its decoding may take.
     static constexpr int kMaxImageSide = 16384;
     static constexpr int kMaxImageAllocationMB = 256;
+
+    // The bounds of one reading. The defaults suit settings and model files;
+    // tree files, which hold whole charts, ask for larger ones, never beyond
+    // the ceilings below (the shell reads no file above 256 MiB).
+    struct Limits {
+        qint64 maxFileBytes = kMaxFileBytes;
+        int maxObjects = kMaxObjects;
+        int maxValues = kMaxValues;
+        // Nodes of the property-list text (each object, key value and element).
+        int maxNodes = 200000;
+    };
+    static constexpr qint64 kCeilingFileBytes = qint64(256) * 1024 * 1024;
+    static constexpr int kCeilingCount = 50000000;
 
     enum class Kind { Absent, Integer, Real, Bool, String, Array, Dictionary, Data, Object };
 
@@ -79,6 +91,9 @@ public:
     // class are skipped.
     std::optional<QList<KLKeyedArchive>> decodeObjectArray(
         const QString &key, const QStringList &acceptedClasses) const;
+    // The same with another bound on the length.
+    std::optional<QList<KLKeyedArchive>> decodeObjectArray(
+        const QString &key, const QStringList &acceptedClasses, qsizetype maxCount) const;
 
     // --- Writing --------------------------------------------------------------------------
     void encodeInt(const QString &key, int value) { m_values.insert(key, qint64(value)); }
@@ -100,19 +115,31 @@ public:
     // The text of the archive; an error (ExportWriteFailed, detail: why) when
     // a value is of a kind the archive cannot hold or nests too deeply.
     KLResult<QByteArray> toXml() const;
+    // How values are laid out in the object table: each where it stands, or
+    // equal values (strings, data, arrays, dictionaries, objects) written
+    // once and referred to wherever they stand, as for large object graphs
+    // (tree files). Both read back the same.
+    enum class Sharing { None, EqualValues };
+    KLResult<QByteArray> toXml(Sharing sharing) const;
     // Writes the archive to the path atomically: the former file stays
     // whole when anything fails (ExportWriteFailed, argument: the file name).
     KLResult<void> writeFile(const QString &path) const;
+    KLResult<void> writeFile(const QString &path, Sharing sharing) const;
 
     // --- Reading --------------------------------------------------------------------------
     // The archive of a text; FileOpenFailed (detail: why) when it is not a
     // sound keyed archive within the bounds, or holds an object of a class
     // that is not among the accepted ones.
     static KLResult<KLKeyedArchive> fromXml(const QByteArray &xml, const QStringList &acceptedClasses = {});
+    // The same within other bounds (each brought down to its ceiling).
+    static KLResult<KLKeyedArchive> fromXml(
+        const QByteArray &xml, const QStringList &acceptedClasses, const Limits &limits);
     // The archive of a file; FileOpenFailed (argument: the file name, detail:
     // why) for anything but a readable regular file within the size bound
     // holding a sound archive.
     static KLResult<KLKeyedArchive> readFile(const QString &path, const QStringList &acceptedClasses = {});
+    static KLResult<KLKeyedArchive> readFile(
+        const QString &path, const QStringList &acceptedClasses, const Limits &limits);
 
     QStringList keys() const { return m_values.keys(); }
     bool contains(const QString &key) const { return m_values.contains(key); }

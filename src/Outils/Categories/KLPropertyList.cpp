@@ -49,8 +49,9 @@ const QString kUidKey = QStringLiteral("CF$UID");
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &xml)
+    Reader(const QByteArray &xml, int maxNodes)
         : m_xml(xml)
+        , m_maxNodes(maxNodes)
     {
         // No entity of a document type is ever expanded (see the check below);
         // the limit is a second fence.
@@ -99,7 +100,7 @@ private:
 
     bool counted()
     {
-        if (++m_nodes > KLPropertyList::kMaxNodes)
+        if (++m_nodes > m_maxNodes)
             return fail(QStringLiteral("too many values"));
         return true;
     }
@@ -206,6 +207,7 @@ private:
     QXmlStreamReader m_xml;
     QString m_error;
     int m_nodes = 0;
+    int m_maxNodes = KLPropertyList::kMaxNodes;
 };
 
 QString realText(double value)
@@ -261,10 +263,15 @@ void writeNode(QXmlStreamWriter &xml, const KLPropertyListNode &node)
 
 KLResult<KLPropertyListNode> KLPropertyList::read(const QByteArray &xml)
 {
-    if (xml.size() > kMaxBytes)
+    return read(xml, Limits {});
+}
+
+KLResult<KLPropertyListNode> KLPropertyList::read(const QByteArray &xml, const Limits &limits)
+{
+    if (xml.size() > limits.maxBytes)
         return klError(KLErrorCode::FileOpenFailed, {}, QStringLiteral("the property list is too large"));
     KLPropertyListNode root;
-    Reader reader(xml);
+    Reader reader(xml, limits.maxNodes);
     if (!reader.readDocument(root))
         return klError(KLErrorCode::FileOpenFailed, {}, reader.error());
     return root;

@@ -45,9 +45,16 @@ constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 constexpr int kMaxDepth = 32;
 constexpr int kMaxNodes = 200000;
 
+// The bounds of one reading; the defaults suit settings and model files.
+struct Limits {
+    qint64 maxBytes = kMaxBytes;
+    int maxNodes = kMaxNodes;
+};
+
 // The root value of the text; an error (FileOpenFailed, detail: why) when the
 // text is not a sound property list within the bounds.
 KLResult<KLPropertyListNode> read(const QByteArray &xml);
+KLResult<KLPropertyListNode> read(const QByteArray &xml, const Limits &limits);
 
 // The text of the value as an XML property list, indented with tabs.
 QByteArray write(const KLPropertyListNode &root);

@@ -378,3 +378,96 @@ TEST(KLKeyedArchive, WrittenFileReadsAsAKeyedArchiveWithoutTheCodec)
     EXPECT_EQ(top.value(QStringLiteral("Colonnes")).element, QStringLiteral("uid"));
     EXPECT_EQ(top.value(QStringLiteral("Colonnes")).objectElement, QStringLiteral("dict"));
 }
+
+// A reader may raise the bounds for large files, never beyond the ceilings:
+// an archive of more objects and bytes than the defaults allow reads only
+// within bounds that take it, and object arrays take a bound of their own.
+TEST(KLKeyedArchive, BoundsCanBeRaisedUpToTheCeilings)
+{
+    KLKeyedArchive archive;
+    QList<KLKeyedArchive> objects;
+    for (int i = 0; i < 60000; ++i) {
+        KLKeyedArchive object;
+        object.setClassName(QStringLiteral("Case"));
+        object.encodeString(QStringLiteral("Nom"), QStringLiteral("Case numéro %1 d'un grand arbre").arg(i));
+        objects << object;
+    }
+    archive.encodeObjectArray(QStringLiteral("Cases"), objects);
+    const KLResult<QByteArray> xml = archive.toXml();
+    ASSERT_TRUE(xml.ok());
+    ASSERT_GT(xml.value().size(), KLKeyedArchive::kMaxFileBytes);
+
+    EXPECT_FALSE(KLKeyedArchive::fromXml(xml.value(), { QStringLiteral("Case") }).ok());
+    KLKeyedArchive::Limits large;
+    large.maxFileBytes = 64 << 20;
+    large.maxObjects = 1 << 20;
+    large.maxValues = 1 << 20;
+    large.maxNodes = 1 << 22;
+    const KLResult<KLKeyedArchive> read
+        = KLKeyedArchive::fromXml(xml.value(), { QStringLiteral("Case") }, large);
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    EXPECT_FALSE(read.value().decodeObjectArray(QStringLiteral("Cases"), { QStringLiteral("Case") }));
+    const auto cases
+        = read.value().decodeObjectArray(QStringLiteral("Cases"), { QStringLiteral("Case") }, 60000);
+    ASSERT_TRUE(cases);
+    EXPECT_EQ(cases->size(), 60000);
+    EXPECT_FALSE(read.value().decodeObjectArray(QStringLiteral("Cases"), { QStringLiteral("Case") }, 59999));
+
+    // Each bound on its own refuses the text.
+    for (int which = 0; which < 4; ++which) {
+        KLKeyedArchive::Limits tight = large;
+        if (which == 0)
+            tight.maxFileBytes = xml.value().size() - 1;
+        else if (which == 1)
+            tight.maxObjects = 60000;
+        else if (which == 2)
+            tight.maxValues = 60000;
+        else
+            tight.maxNodes = 60000;
+        EXPECT_FALSE(KLKeyedArchive::fromXml(xml.value(), { QStringLiteral("Case") }, tight).ok()) << which;
+    }
+
+    // Asking for more than the ceiling gives the ceiling: a file above
+    // 256 MiB is never read.
+    QTemporaryDir dir;
+    const QString huge = dir.filePath(QStringLiteral("Enorme.kax"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(KLKeyedArchive::kCeilingFileBytes + 1));
+    }
+    KLKeyedArchive::Limits beyond = large;
+    beyond.maxFileBytes = qint64(1) << 40;
+    const KLResult<KLKeyedArchive> refused = KLKeyedArchive::readFile(huge, {}, beyond);
+    EXPECT_EQ(refused.code(), KLErrorCode::FileOpenFailed);
+    EXPECT_EQ(refused.error().detail, QStringLiteral("the archive is too large"));
+}
+
+// Equal values written once read back as written each where it stands, in
+// a shorter text.
+TEST(KLKeyedArchive, EqualValuesCanBeWrittenOnce)
+{
+    KLKeyedArchive archive;
+    QList<KLKeyedArchive> objects;
+    for (int i = 0; i < 50; ++i) {
+        KLKeyedArchive object;
+        object.setClassName(QStringLiteral("Case"));
+        object.encodeDictionary(QStringLiteral("Police"),
+            { { QStringLiteral("NSName"), QStringLiteral("Helvetica") },
+                { QStringLiteral("NSSize"), 12.5 } });
+        object.encodeArray(QStringLiteral("Ids"), { qint64(i % 3), qint64(7) });
+        object.encodeData(QStringLiteral("Image"), QByteArray(64, 'x'));
+        objects << object;
+    }
+    archive.encodeObjectArray(QStringLiteral("Cases"), objects);
+    archive.encodeObjectArray(QStringLiteral("Encore"), objects.mid(0, 2));
+    const KLResult<QByteArray> plain = archive.toXml();
+    const KLResult<QByteArray> shared = archive.toXml(KLKeyedArchive::Sharing::EqualValues);
+    ASSERT_TRUE(plain.ok() && shared.ok());
+    EXPECT_LT(shared.value().size() * 5, plain.value().size());
+    const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(shared.value(), { QStringLiteral("Case") });
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    EXPECT_TRUE(read.value() == KLKeyedArchive::fromXml(plain.value(), { QStringLiteral("Case") }).value());
+    EXPECT_EQ(
+        read.value().decodeObjectArray(QStringLiteral("Cases"), { QStringLiteral("Case") })->size(), 50);
+}
