@@ -307,6 +307,8 @@ private:
     KLArbreCanvasHost *m_vueArbre = nullptr;
     QRectF m_frame100PerCent;
     bool m_isTemplate = false;
+    // While a tree read from a file is laid out again, centring does nothing.
+    bool m_centrageSuspendu = false;
     DicIndividus m_dicIndividus;
     QList<std::shared_ptr<KLArbreCaseIndividuView>> m_arrDecodedCases;
     bool m_unarchivingAllowed = false;

@@ -529,6 +529,10 @@ void KLArbre::loadArbreAfterLoadingFile()
             m_vueArbre->setCasesShown(casesIndiAsViews());
         m_overlayView = m_vueArbre->installOverlay(this);
     }
+    // The boxes come back with the displacements that centred them when the
+    // tree was built: centring them again would move them off their places.
+    m_centrageSuspendu = true;
     construireArbre();
     construireArbreApresChangement({});
+    m_centrageSuspendu = false;
 }

@@ -389,7 +389,7 @@ bool centrerSurTaille(const Bornes &bornes, const QSizeF &taille)
 
 void KLArbre::centrerArbre()
 {
-    if (!m_infos.isArbreIllimite() || !m_impression)
+    if (!m_infos.isArbreIllimite() || !m_impression || m_centrageSuspendu)
         return;
     const QSizeF taille = m_impression->printedDocumentScreenSizeUsingFacteurImpression(true);
     if (centrerSurTaille(bornesDesCases(m_vueArbre), taille))
