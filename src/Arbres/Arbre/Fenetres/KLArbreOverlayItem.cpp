@@ -388,7 +388,7 @@ void KLArbreOverlayItem::showMenuContextuel(const QPointF &point, const QPoint &
     m_contextualMenuVisible = true;
     update();
 
-    const KLMenuDescription description = m_menuProvider ? m_menuProvider(caseView) : KLMenuDescription();
+    const KLMenuDescription description = menuDescriptionForCase(caseView);
     if (description.isEmpty()) {
         menuDidEndTracking();
         return;
@@ -408,6 +408,14 @@ void KLArbreOverlayItem::showMenuContextuel(const QPointF &point, const QPoint &
             action->property(KLDescribedMenu::kRepresentedObjectProperty).toString());
     });
     menu->popup(screenPoint);
+}
+
+KLMenuDescription KLArbreOverlayItem::menuDescriptionForCase(KLArbreCaseView *caseView) const
+{
+    if (m_menuProvider)
+        return m_menuProvider(caseView);
+    // The tree builds no contextual menu of its own yet.
+    return {};
 }
 
 void KLArbreOverlayItem::menuDidEndTracking()

@@ -69,7 +69,8 @@ public:
     // none is given).
     void setDesignerGate(std::function<bool()> gate) { m_designerGate = std::move(gate); }
     void setDesignerOpener(std::function<void(Designer)> opener) { m_designerOpener = std::move(opener); }
-    // The contextual menu of a box (nullptr: the background).
+    // The contextual menu of a box (nullptr: the background), in place of
+    // the tree's.
     void setMenuProvider(MenuProvider provider) { m_menuProvider = std::move(provider); }
 
     // --- State, for the window and tests ---------------------------------------------------
@@ -108,6 +109,9 @@ private:
     void setViewportCursor(const QCursor &cursor);
     QPointF toViewport(const QPointF &point) const;
     QRectF toCanvas(const QRectF &rect) const;
+    // The description of the contextual menu of a box (nullptr: the
+    // background): the provider's when one is set, else the tree's.
+    KLMenuDescription menuDescriptionForCase(KLArbreCaseView *caseView) const;
     void rightMouseUp(const QPointF &point, const QPoint &screenPoint, Qt::KeyboardModifiers modifiers);
     void menuDidEndTracking();
     void handleMenuAction(int tag, const QString &action, const QString &represented);
