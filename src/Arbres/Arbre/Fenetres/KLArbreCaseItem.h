@@ -18,6 +18,8 @@ public:
     KLArbreCaseView *caseView() const { return m_caseView; }
     // Reads the box's place again after the layout moved it.
     void refreshGeometry();
+    // Whether a point of the item lies on the implex button of the box.
+    bool isOnBoutonImplexe(const QPointF &point) const;
 
     QRectF boundingRect() const override { return m_bounds; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -32,8 +34,6 @@ private:
     QRectF boundsOfCase() const;
     // The box's turn about its centre on the canvas.
     QTransform turn() const;
-    // Whether a point of the item lies on the implex button of the box.
-    bool isOnBoutonImplexe(const QPointF &point) const;
     void updateToolTip(const QPointF &point);
 
     KLArbreCaseView *m_caseView;

@@ -119,10 +119,11 @@ void KLArbreScrollView::setCasesShown(const QList<KLArbreCaseView *> &cases)
         m_caseItems.append(new KLArbreCaseItem(caseView, m_canvas));
 }
 
-KLArbreCaseOverlay *KLArbreScrollView::installOverlay(KLArbre *)
+KLArbreCaseOverlay *KLArbreScrollView::installOverlay(KLArbre *arbre)
 {
     m_overlay->setRect(m_scene->sceneRect());
-    return nullptr;
+    m_overlay->attach(this, arbre);
+    return m_overlay;
 }
 
 void KLArbreScrollView::setNeedsDisplay()
@@ -229,6 +230,7 @@ void KLArbreScrollView::renderSceneRect(
 
 void KLArbreScrollView::invalidateOverlay()
 {
+    m_overlay->invalidate();
     m_overlay->setRect(QRectF());
 }
 
