@@ -1,5 +1,7 @@
 #include "Arbres/Arbre/Fenetres/KLArbreOverlayItem.h"
 
+#include "Arbres/Arbre/KLArbreDesignerMaker.h"
+
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
 #include "Arbres/Arbre/Fenetres/KLArbreCaseItem.h"
@@ -414,8 +416,7 @@ KLMenuDescription KLArbreOverlayItem::menuDescriptionForCase(KLArbreCaseView *ca
 {
     if (m_menuProvider)
         return m_menuProvider(caseView);
-    // The tree builds no contextual menu of its own yet.
-    return {};
+    return m_arbre ? m_arbre->contextualMenuForView(caseView) : KLMenuDescription();
 }
 
 void KLArbreOverlayItem::menuDidEndTracking()
@@ -438,9 +439,23 @@ void KLArbreOverlayItem::menuDidEndTracking()
 
 void KLArbreOverlayItem::handleMenuAction(int tag, const QString &action, const QString &represented)
 {
+    if (!m_arbre)
+        return;
+    // The tree's own commands (a fan's branch shift) act on the box the item names.
+    KLMenuItemDescription item;
+    item.target = KLMenuItemDescription::Target::Arbre;
+    item.action = action;
+    item.tag = tag;
+    item.representedObject = represented;
+    if (m_arbre->performMenuAction(item))
+        return;
     KLArbreSelection *sel = selection();
     if (!sel)
         return;
+    // The box an item names, by its id (a tag only holds the ids that fit).
+    bool idLu = false;
+    const qint64 id = represented.toLongLong(&idLu);
+    const qint64 idOuTag = idLu ? id : tag;
     QString name = action;
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
@@ -454,19 +469,15 @@ void KLArbreOverlayItem::handleMenuAction(int tag, const QString &action, const 
     else if (name == QLatin1String("selectFemmes"))
         sel->selectFemmes();
     else if (name == QLatin1String("selectAscendance"))
-        sel->selectAscendance(tag);
+        sel->selectAscendance(idOuTag);
     else if (name == QLatin1String("selectDescendance"))
-        sel->selectDescendance(tag);
+        sel->selectDescendance(idOuTag);
     else if (name == QLatin1String("selectGeneration"))
         sel->selectGeneration(tag);
     else if (name == QLatin1String("editeCase"))
         sel->editeCase(caseView);
-    else if (name == QLatin1String("goToCase")) {
-        bool ok = false;
-        const qint64 id = represented.toLongLong(&ok);
-        if (ok)
-            sel->goToCase(m_arbre->caseIndividuById(id));
-    }
+    else if (name == QLatin1String("goToCase") && idLu)
+        sel->goToCase(m_arbre->caseIndividuById(id));
 }
 
 // --- Wheel ----------------------------------------------------------------------------------
@@ -622,6 +633,14 @@ void KLArbreOverlayItem::moveCaseWithArrow(int key)
 
 void KLArbreOverlayItem::openDesigner(Designer kind)
 {
+    if (!m_designerGate && !m_designerOpener) {
+        // The program's designers, behind its designer mode.
+        const auto designer = kind == Designer::Classique ? KLArbreDesignerMaker::Designer::Classique
+            : kind == Designer::Graphique                 ? KLArbreDesignerMaker::Designer::Graphique
+                                                          : KLArbreDesignerMaker::Designer::Eventail;
+        KLArbreDesignerMaker::ouvrirDesigner(designer);
+        return;
+    }
     const bool permis = m_designerGate
         ? m_designerGate()
         : (KLAppController::shared() && KLAppController::shared()->authorizedForDebugOperationsInRelease());

@@ -8,10 +8,12 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
+#include "Arbres/Arbre/KLArbreGeneration.h"
 #include "Arbres/Arbre/KLArbreImpression.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "support/KLArbrePrintablePage.h"
 #include "support/KLScriptedServices.h"
 
@@ -281,6 +283,31 @@ TEST_F(KLArbreOverlayItemTest, MetaClickOpensTheMenuOfItsBoxAndMarksItUntilItClo
     click(QPointF(300, 300), Qt::MetaModifier | Qt::AltModifier);
     EXPECT_NEAR(zoom(), before / 1.2, 1e-6);
     EXPECT_EQ(asked.size(), 1);
+}
+
+// Without a provider the menu is the tree's own, and its box items act on
+// the box the menu opened on.
+TEST_F(KLArbreOverlayItemTest, TheTreesOwnMenuSelectsTheGenerationOfItsBox)
+{
+    auto row = std::make_shared<KLArbreGeneration>();
+    for (const auto &box : { a, b, c })
+        row->addCase(box);
+    tree->setArrayGenerations({ row });
+    click(QPointF(70, 70), Qt::MetaModifier);
+    QMenu *menu = overlay->menuContextuel();
+    ASSERT_TRUE(menu);
+    QAction *generation = nullptr;
+    for (QAction *action : menu->actions()) {
+        // Items under a header are indented.
+        if (action->text().trimmed()
+            == KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ARBRE_MENU_SELECT_GENERATION")))
+            generation = action;
+    }
+    ASSERT_TRUE(generation);
+    generation->trigger();
+    menu->hide();
+    EXPECT_EQ(selected().size(), 3);
+    EXPECT_FALSE(a->isContextualMenuVisible());
 }
 
 TEST_F(KLArbreOverlayItemTest, TheDesignerKeysOpenNothingOutsideTheDesignerMode)
