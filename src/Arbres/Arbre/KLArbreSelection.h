@@ -149,8 +149,10 @@ private:
         QSizeF deplacement;
         CasesFaibles cases;
     };
+    // The boxes of one change and, for each, the value that undoes it.
     struct ParametresUndo {
-        QList<QVariantMap> records;
+        int code = 0;
+        QList<QVariant> anciens;
         CasesFaibles cases;
     };
     struct TexteUndo {

@@ -173,32 +173,32 @@ bool KLArbreSelection::shouldRemoveCacheAfterParamChanged(int code)
 
 void KLArbreSelection::changeParametreCase(const QVariantMap &change)
 {
-    if (!m_arbre)
+    // A change that names no parameter is not a change.
+    if (!m_arbre || !change.contains(KLArbreCaseView::kCleTypeParam))
         return;
     const QList<KLArbreCaseView *> cases = selectedCases();
     if (cases.isEmpty())
         return;
     ParametresUndo undo;
-    undo.records.reserve(cases.size());
-    for (KLArbreCaseView *caseView : cases)
-        undo.records.append(caseView->changeParametre(change));
+    undo.code = change.value(KLArbreCaseView::kCleTypeParam).toInt();
+    const QVariant valeur = change.value(KLArbreCaseView::kCleNewValue);
     undo.cases = casesFaibles(cases);
     // A box the tree does not hold (none in practice) cannot be undone.
-    if (undo.cases.size() != undo.records.size()) {
-        QList<QVariantMap> gardes;
-        CasesFaibles faibles;
-        for (const QVariantMap &record : std::as_const(undo.records)) {
-            KLArbreCaseView *caseView = KLArbreCaseView::caseViewOfRecord(record);
-            const CasesFaibles une = casesFaibles({ caseView });
-            if (!une.isEmpty()) {
-                gardes.append(record);
-                faibles.append(une.first());
-            }
+    const bool toutes = undo.cases.size() == cases.size();
+    CasesFaibles gardees;
+    undo.anciens.reserve(cases.size());
+    for (KLArbreCaseView *caseView : cases) {
+        const QVariant ancien = caseView->changeParametreCode(undo.code, valeur);
+        if (toutes) {
+            undo.anciens.append(ancien);
+        } else if (const CasesFaibles une = casesFaibles({ caseView }); !une.isEmpty()) {
+            undo.anciens.append(ancien);
+            gardees.append(une.first());
         }
-        undo.records = gardes;
-        undo.cases = faibles;
     }
-    applyParametre(change.value(KLArbreCaseView::kCleTypeParam).toInt(), cases, std::move(undo));
+    if (!toutes)
+        undo.cases = gardees;
+    applyParametre(undo.code, cases, std::move(undo));
 }
 
 void KLArbreSelection::rejouerParametres(const ParametresUndo &undo)
@@ -206,22 +206,19 @@ void KLArbreSelection::rejouerParametres(const ParametresUndo &undo)
     if (!m_arbre)
         return;
     ParametresUndo inverse;
+    inverse.code = undo.code;
     QList<KLArbreCaseView *> cases;
-    std::optional<int> code;
-    for (qsizetype i = 0; i < undo.records.size() && i < undo.cases.size(); ++i) {
+    for (qsizetype i = 0; i < undo.anciens.size() && i < undo.cases.size(); ++i) {
         const auto caseView = undo.cases.at(i).lock();
         if (!caseView)
             continue;
-        const QVariantMap record = caseView->changeParametre(undo.records.at(i));
-        if (!code)
-            code = record.value(KLArbreCaseView::kCleTypeParam).toInt();
-        inverse.records.append(record);
+        inverse.anciens.append(caseView->changeParametreCode(undo.code, undo.anciens.at(i)));
         inverse.cases.append(undo.cases.at(i));
         cases.append(caseView.get());
     }
     if (cases.isEmpty())
         return;
-    applyParametre(*code, cases, std::move(inverse));
+    applyParametre(undo.code, cases, std::move(inverse));
 }
 
 void KLArbreSelection::applyParametre(int code, const QList<KLArbreCaseView *> &cases, ParametresUndo undo)
@@ -243,7 +240,7 @@ void KLArbreSelection::applyParametre(int code, const QList<KLArbreCaseView *> &
         if (m_arbre->mainController())
             m_arbre->mainController()->undoerArbreDidUndoOrRedo();
     }
-    if (undoer && !undo.records.isEmpty())
+    if (undoer && !undo.anciens.isEmpty())
         undoer->registerUndoWithTarget(this, &KLArbreSelection::rejouerParametres, std::move(undo));
 }
 

@@ -254,6 +254,10 @@ public:
     // nothing and answers only {"caseView"}. Afterwards a box holding a cached
     // rendering drops it (removeCache). Nothing is re-sized or redrawn.
     virtual QVariantMap changeParametre(const QVariantMap &change);
+    // The same change by its code and value; answers the former value (none
+    // for an unknown code, or a colour or text of an object the box lacks),
+    // which the same code takes to undo it.
+    QVariant changeParametreCode(int code, const QVariant &value);
     // The box a record names under "caseView" (stored as a KLArbreCaseView
     // pointer, not owned), or nullptr.
     static KLArbreCaseView *caseViewOfRecord(const QVariantMap &record);

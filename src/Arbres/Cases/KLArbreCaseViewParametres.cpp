@@ -98,14 +98,22 @@ QVariantMap KLArbreCaseView::changeParametre(const QVariantMap &change)
     if (!change.contains(kCleTypeParam))
         return record;
     const QVariant typeParam = change.value(kCleTypeParam);
-    const QVariant v = change.value(kCleNewValue);
+    const QVariant ancien = changeParametreCode(typeParam.toInt(), change.value(kCleNewValue));
+    record.insert(kCleTypeParam, typeParam);
+    if (ancien.isValid())
+        record.insert(kCleNewValue, ancien);
+    return record;
+}
+
+QVariant KLArbreCaseView::changeParametreCode(int code, const QVariant &v)
+{
     const KLArbreCaseApparence *a = m_apparence.get();
     const KLArbreCaseContenu *c = m_contenu.get();
     const KLArbreTraitView *t = m_caseTrait.get();
     // The former value, read before anything changes; none for an unknown
     // code, and for a text or a colour of an object the box does not have.
     QVariant ancien;
-    switch (typeParam.toInt()) {
+    switch (code) {
     case kTailleRelative:
         ancien = flottant(tailleRelative());
         changeTailleRelative(lireFlottant(v));
@@ -305,10 +313,7 @@ QVariantMap KLArbreCaseView::changeParametre(const QVariantMap &change)
     // Only a fan box keeps a rendering of itself; it is stale now.
     if (!m_cachePDF.isNull())
         removeCache();
-    record.insert(kCleTypeParam, typeParam);
-    if (ancien.isValid())
-        record.insert(kCleNewValue, ancien);
-    return record;
+    return ancien;
 }
 
 void KLArbreCaseView::changeTailleRelative(double taille)
