@@ -647,19 +647,17 @@ private:
         if (high == 0x5) {
             if (!fits(at, n))
                 return fail(QStringLiteral("a string outside the file"));
-            const uchar *from = m_data + at;
-            text.resize(qsizetype(n));
-            char16_t *to = reinterpret_cast<char16_t *>(text.data());
+            const char *from = reinterpret_cast<const char *>(m_data + at);
             for (quint64 i = 0; i < n; ++i) {
-                if (from[i] >= 0x80)
+                if (uchar(from[i]) >= 0x80)
                     return fail(QStringLiteral("an ASCII string with other characters"));
-                to[i] = from[i];
             }
+            text = QString::fromLatin1(from, qsizetype(n));
         } else {
             if (n > m_objectsEnd / 2 || !fits(at, 2 * n))
                 return fail(QStringLiteral("a UTF-16 string outside the file"));
             const uchar *from = m_data + at;
-            text.resize(qsizetype(n));
+            text = QString(qsizetype(n), Qt::Uninitialized);
             char16_t *to = reinterpret_cast<char16_t *>(text.data());
             for (quint64 i = 0; i < n; ++i)
                 to[i] = char16_t((from[2 * i] << 8) | from[2 * i + 1]);
