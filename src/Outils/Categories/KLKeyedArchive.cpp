@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
 
 // Builds read objects for the reader below.
 struct KLKeyedArchiveAccess {
@@ -229,12 +228,12 @@ private:
             const std::size_t hash = shallowHash(node, 0);
             const auto [first, last] = m_forms.equal_range(hash);
             for (auto it = first; it != last; ++it) {
-                if (shallowEqual(m_objects[std::size_t(it->second)], node))
-                    return it->second;
+                if (shallowEqual(m_objects[std::size_t(*it)], node))
+                    return *it;
             }
             m_objects.push_back(std::move(node));
             const qint64 index = qint64(m_objects.size()) - 1;
-            m_forms.emplace(hash, index);
+            m_forms.insert(hash, index);
             return index;
         }
         m_objects.push_back(std::move(node));
@@ -331,7 +330,7 @@ private:
     }
 
     bool m_share = false;
-    std::unordered_multimap<std::size_t, qint64> m_forms;
+    QMultiHash<std::size_t, qint64> m_forms;
     std::vector<Node> m_objects;
     QHash<QString, qint64> m_strings;
     QHash<QString, qint64> m_classes;

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
 
 const KLPropertyListNode *KLPropertyListNode::find(const QString &key) const
 {
@@ -370,12 +369,14 @@ private:
         return index;
     }
 
-    quint32 scalar(std::unordered_map<quint64, quint32> &seen, quint64 form, const KLPropertyListNode &node)
+    quint32 scalar(QHash<quint64, quint32> &seen, quint64 form, const KLPropertyListNode &node)
     {
-        const auto [found, inserted] = seen.try_emplace(form, quint32(m_objects.size()));
-        if (inserted)
-            add(Object { &node, nullptr, 0 });
-        return found->second;
+        const auto found = seen.constFind(form);
+        if (found != seen.constEnd())
+            return *found;
+        const quint32 index = add(Object { &node, nullptr, 0 });
+        seen.insert(form, index);
+        return index;
     }
 
     quint32 flatten(const KLPropertyListNode &node)
@@ -522,11 +523,11 @@ private:
     std::vector<Object> m_objects;
     std::vector<quint32> m_refs;
     QHash<QString, quint32> m_strings;
-    std::unordered_map<quint64, quint32> m_integers;
-    std::unordered_map<quint64, quint32> m_uids;
-    std::unordered_map<quint64, quint32> m_reals;
-    std::unordered_map<quint64, quint32> m_dates;
-    std::unordered_map<quint64, quint32> m_constants;
+    QHash<quint64, quint32> m_integers;
+    QHash<quint64, quint32> m_uids;
+    QHash<quint64, quint32> m_reals;
+    QHash<quint64, quint32> m_dates;
+    QHash<quint64, quint32> m_constants;
     int m_refBytes = 1;
 };
 
