@@ -335,7 +335,7 @@ KLResult<QByteArray> KLArbre::dataArbre() const
     encodeWithCoder(root);
     KLKeyedArchive top;
     top.encodeObject(QStringLiteral("root"), root);
-    return top.toXml(KLKeyedArchive::Sharing::EqualValues);
+    return top.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
 }
 
 KLResult<void> KLArbre::writeArbreFile(const QString &path) const
@@ -349,7 +349,7 @@ KLResult<void> KLArbre::writeArbreFile(const QString &path) const
     encodeWithCoder(root);
     KLKeyedArchive top;
     top.encodeObject(QStringLiteral("root"), root);
-    return top.writeFile(path, KLKeyedArchive::Sharing::EqualValues);
+    return top.writeFile(path, KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
 }
 
 // --- Reading -------------------------------------------------------------------------------

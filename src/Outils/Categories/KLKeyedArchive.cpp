@@ -12,8 +12,10 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // Builds read objects for the reader below.
@@ -223,56 +225,84 @@ private:
         if (m_share) {
             // Equal values are written once: their members are references
             // already shared, so equal values have equal shallow forms.
-            QByteArray form;
-            shallowForm(node, form);
-            const auto found = m_forms.constFind(form);
-            if (found != m_forms.constEnd())
-                return *found;
+            const std::size_t hash = shallowHash(node, 0);
+            const auto [first, last] = m_forms.equal_range(hash);
+            for (auto it = first; it != last; ++it) {
+                if (shallowEqual(m_objects[std::size_t(*it)], node))
+                    return *it;
+            }
             m_objects.push_back(std::move(node));
             const qint64 index = qint64(m_objects.size()) - 1;
-            m_forms.insert(form, index);
+            m_forms.insert(hash, index);
             return index;
         }
         m_objects.push_back(std::move(node));
         return qint64(m_objects.size()) - 1;
     }
 
-    static void shallowForm(const Node &node, QByteArray &form)
+    static std::size_t mix(std::size_t seed, std::size_t value)
     {
-        form += char('a' + int(node.type));
+        return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    }
+
+    static std::size_t shallowHash(const Node &node, std::size_t seed)
+    {
+        seed = mix(seed, std::size_t(node.type));
         switch (node.type) {
         case Type::String:
-            form += node.text.toUtf8();
-            break;
+            return mix(seed, qHash(node.text));
         case Type::Integer:
         case Type::Uid:
-            form += QByteArray::number(node.integer);
-            break;
+            return mix(seed, std::size_t(node.integer));
         case Type::Real:
-            form += QByteArray::number(node.real, 'g', 17);
-            break;
+        case Type::Date:
+            return mix(seed, std::hash<double>()(node.real));
         case Type::Bool:
-            form += node.boolean ? '1' : '0';
-            break;
+            return mix(seed, node.boolean ? 1 : 0);
         case Type::Data:
-            form += node.data;
-            break;
+            return mix(seed, qHash(node.data));
+        case Type::Null:
+            return seed;
         case Type::Array:
-            for (const Node &item : node.items) {
-                shallowForm(item, form);
-                form += '\x1f';
-            }
-            break;
+            for (const Node &item : node.items)
+                seed = shallowHash(item, seed);
+            return mix(seed, node.items.size());
         case Type::Dictionary:
-            for (const auto &[key, value] : node.entries) {
-                form += key.toUtf8();
-                form += '\x1e';
-                shallowForm(value, form);
-                form += '\x1f';
-            }
-            break;
+            for (const auto &[key, value] : node.entries)
+                seed = shallowHash(value, mix(seed, qHash(key)));
+            return mix(seed, node.entries.size());
         }
-        form += '\x1d';
+        return seed;
+    }
+
+    static bool shallowEqual(const Node &a, const Node &b)
+    {
+        if (a.type != b.type)
+            return false;
+        switch (a.type) {
+        case Type::String:
+            return a.text == b.text;
+        case Type::Integer:
+        case Type::Uid:
+            return a.integer == b.integer;
+        case Type::Real:
+        case Type::Date:
+            return std::memcmp(&a.real, &b.real, sizeof a.real) == 0;
+        case Type::Bool:
+            return a.boolean == b.boolean;
+        case Type::Data:
+            return a.data == b.data;
+        case Type::Null:
+            return true;
+        case Type::Array:
+            return std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), shallowEqual);
+        case Type::Dictionary:
+            return std::equal(a.entries.begin(), a.entries.end(), b.entries.begin(), b.entries.end(),
+                [](const auto &x, const auto &y) {
+                    return x.first == y.first && shallowEqual(x.second, y.second);
+                });
+        }
+        return false;
     }
 
     Node classReference(const QString &name, const QStringList &classes)
@@ -300,7 +330,7 @@ private:
     }
 
     bool m_share = false;
-    QHash<QByteArray, qint64> m_forms;
+    QMultiHash<std::size_t, qint64> m_forms;
     std::vector<Node> m_objects;
     QHash<QString, qint64> m_strings;
     QHash<QString, qint64> m_classes;
@@ -315,6 +345,9 @@ public:
     Decoder(const std::vector<Node> &objects, const QStringList &acceptedClasses, int maxValues)
         : m_objects(objects)
         , m_acceptedClasses(acceptedClasses)
+        , m_visiting(objects.size(), false)
+        , m_classNames(objects.size())
+        , m_classRead(objects.size(), false)
         , m_maxValues(maxValues)
     {
     }
@@ -332,15 +365,15 @@ public:
         const qint64 index = node.integer;
         if (index < 0 || index >= qint64(m_objects.size()))
             return fail(QStringLiteral("a reference outside the object table"));
-        if (m_visiting.contains(index))
+        if (m_visiting[std::size_t(index)])
             return fail(QStringLiteral("a reference that leads back to itself"));
         if (index == 0) {
             out = QVariant();
             return true;
         }
-        m_visiting.insert(index);
+        m_visiting[std::size_t(index)] = true;
         const bool ok = object(m_objects[std::size_t(index)], depth, out);
-        m_visiting.remove(index);
+        m_visiting[std::size_t(index)] = false;
         return ok;
     }
 
@@ -372,21 +405,32 @@ private:
 
     // The name of the class description an object's "$class" names; empty
     // when the reference or the description is not sound.
-    QString className(const Node &reference) const
+    // Each description is looked at once, with whether its class is one the
+    // reader accepts.
+    QString className(const Node &reference, bool &accepted)
     {
         if (reference.type != Type::Uid || reference.integer <= 0
             || reference.integer >= qint64(m_objects.size()))
             return {};
-        const Node &description = m_objects[std::size_t(reference.integer)];
-        const Node *name = description.find(kClassNameKey);
-        if (description.type != Type::Dictionary || !name || name->type != Type::String)
-            return {};
-        return name->text;
+        const std::size_t index = std::size_t(reference.integer);
+        if (!m_classRead[index]) {
+            const Node &description = m_objects[index];
+            const Node *name = description.find(kClassNameKey);
+            if (description.type == Type::Dictionary && name && name->type == Type::String) {
+                m_classNames[index] = name->text;
+                m_classAccepted.resize(m_objects.size(), false);
+                m_classAccepted[index]
+                    = isObjectClassName(name->text) && m_acceptedClasses.contains(name->text);
+            }
+            m_classRead[index] = true;
+        }
+        accepted = !m_classAccepted.empty() && m_classAccepted[index];
+        return m_classNames[index];
     }
 
-    bool namedObject(const Node &node, const QString &name, int depth, QVariant &out)
+    bool namedObject(const Node &node, const QString &name, bool accepted, int depth, QVariant &out)
     {
-        if (!isObjectClassName(name) || !m_acceptedClasses.contains(name))
+        if (!accepted)
             return fail(QStringLiteral("an object of a class the reader does not accept: ")
                 + name.left(kMaxClassNameLength));
         QVariantMap values;
@@ -408,11 +452,12 @@ private:
         if (node.type != Type::Dictionary)
             return plain(node, out);
         if (const Node *classReference = node.find(kClassKey)) {
-            const QString name = className(*classReference);
+            bool accepted = false;
+            const QString name = className(*classReference, accepted);
             if (name.isEmpty())
                 return fail(QStringLiteral("a class reference that names no class"));
             if (!isFormClassName(name))
-                return namedObject(node, name, depth, out);
+                return namedObject(node, name, accepted, depth, out);
         }
         if (const Node *string = node.find(QStringLiteral("NS.string"))) {
             if (string->type != Type::String)
@@ -461,7 +506,10 @@ private:
 
     const std::vector<Node> &m_objects;
     const QStringList &m_acceptedClasses;
-    QSet<qint64> m_visiting;
+    std::vector<bool> m_visiting;
+    std::vector<QString> m_classNames;
+    std::vector<bool> m_classRead;
+    std::vector<bool> m_classAccepted;
     int m_values = 0;
     int m_maxValues = KLKeyedArchive::kMaxValues;
     QString m_error;
@@ -498,6 +546,11 @@ KLResult<QByteArray> KLKeyedArchive::toXml() const
 
 KLResult<QByteArray> KLKeyedArchive::toXml(Sharing sharing) const
 {
+    return toData(sharing, Format::Xml);
+}
+
+KLResult<QByteArray> KLKeyedArchive::toData(Sharing sharing, Format format) const
+{
     Encoder encoder(sharing == Sharing::EqualValues);
     Node top;
     top.type = Type::Dictionary;
@@ -514,7 +567,8 @@ KLResult<QByteArray> KLKeyedArchive::toXml(Sharing sharing) const
     root.entries.emplace_back(QStringLiteral("$objects"), encoder.objectsNode());
     root.entries.emplace_back(QStringLiteral("$top"), std::move(top));
     root.entries.emplace_back(QStringLiteral("$version"), Node::integerNode(kArchiveVersion));
-    return KLPropertyList::write(root);
+    return KLPropertyList::write(
+        root, format == Format::Binary ? KLPropertyList::Format::Binary : KLPropertyList::Format::Xml);
 }
 
 KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
@@ -524,8 +578,13 @@ KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
 
 KLResult<void> KLKeyedArchive::writeFile(const QString &path, Sharing sharing) const
 {
+    return writeFile(path, sharing, Format::Xml);
+}
+
+KLResult<void> KLKeyedArchive::writeFile(const QString &path, Sharing sharing, Format format) const
+{
     const QString name = QFileInfo(path).fileName();
-    KLResult<QByteArray> xml = toXml(sharing);
+    KLResult<QByteArray> xml = toData(sharing, format);
     if (!xml) {
         KLError error = xml.error();
         error.arguments = QStringList { name };
@@ -843,10 +902,19 @@ std::optional<QColor> KLKeyedArchive::colorFromValue(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
-    const QColor color = KLColorCat::colorWithStrRedGreenBlueAlpha(value.toString(), kColorSeparator);
-    if (!color.isValid())
+    // A chart's file holds a few colours many times over: each text is read once.
+    constexpr qsizetype kMaxRemembered = 512;
+    thread_local QHash<QString, QColor> remembered;
+    const QString text = value.toString();
+    auto found = remembered.constFind(text);
+    if (found == remembered.constEnd()) {
+        if (remembered.size() >= kMaxRemembered)
+            remembered.clear();
+        found = remembered.insert(text, KLColorCat::colorWithStrRedGreenBlueAlpha(text, kColorSeparator));
+    }
+    if (!found->isValid())
         return std::nullopt;
-    return color;
+    return *found;
 }
 
 QVariant KLKeyedArchive::imageToValue(const QImage &image)

@@ -16,8 +16,8 @@
 
 #include <optional>
 
-// A keyed archive: named top-level values, kept as the XML property list of
-// the desktop's keyed-archive form ("$archiver", "$objects", "$top",
+// A keyed archive: named top-level values, kept as a property list (XML, or
+// binary for tree files) of the desktop's keyed-archive form ("$archiver", "$objects", "$top",
 // "$version", references as "CF$UID" dictionaries). List presets are written
 // in it; tree and printing settings files can use it as well.
 //
@@ -121,13 +121,19 @@ public:
     // (tree files). Both read back the same.
     enum class Sharing { None, EqualValues };
     KLResult<QByteArray> toXml(Sharing sharing) const;
+    // The archive in the XML or the binary form of property lists; both
+    // read back the same.
+    enum class Format { Xml, Binary };
+    KLResult<QByteArray> toData(Sharing sharing, Format format) const;
     // Writes the archive to the path atomically: the former file stays
     // whole when anything fails (ExportWriteFailed, argument: the file name).
     KLResult<void> writeFile(const QString &path) const;
     KLResult<void> writeFile(const QString &path, Sharing sharing) const;
+    KLResult<void> writeFile(const QString &path, Sharing sharing, Format format) const;
 
     // --- Reading --------------------------------------------------------------------------
-    // The archive of a text; FileOpenFailed (detail: why) when it is not a
+    // The archive of a text in either form (a binary property list is told
+    // by its first bytes); FileOpenFailed (detail: why) when it is not a
     // sound keyed archive within the bounds, or holds an object of a class
     // that is not among the accepted ones.
     static KLResult<KLKeyedArchive> fromXml(const QByteArray &xml, const QStringList &acceptedClasses = {});

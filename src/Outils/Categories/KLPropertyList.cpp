@@ -1,10 +1,16 @@
 #include "Outils/Categories/KLPropertyList.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 const KLPropertyListNode *KLPropertyListNode::find(const QString &key) const
 {
@@ -45,6 +51,12 @@ namespace
 {
 
 const QString kUidKey = QStringLiteral("CF$UID");
+
+// The origin of the dates of property lists.
+QDateTime referenceDate()
+{
+    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+}
 
 class Reader
 {
@@ -134,7 +146,8 @@ private:
         const bool isInteger = name == QLatin1String("integer");
         const bool isReal = name == QLatin1String("real");
         const bool isData = name == QLatin1String("data");
-        if (!isString && !isInteger && !isReal && !isData)
+        const bool isDate = name == QLatin1String("date");
+        if (!isString && !isInteger && !isReal && !isData && !isDate)
             return fail(QStringLiteral("an element that is not a property-list value: ") + name.toString());
         const std::optional<QString> text = readText();
         if (!text)
@@ -155,6 +168,12 @@ private:
             node.type = Type::Real;
             node.real = text->trimmed().toDouble(&ok);
             return (ok && std::isfinite(node.real)) || fail(QStringLiteral("a real that does not read"));
+        }
+        if (isDate) {
+            const QDateTime date = QDateTime::fromString(text->trimmed(), Qt::ISODate);
+            node.type = Type::Date;
+            node.real = double(referenceDate().secsTo(date));
+            return date.isValid() || fail(QStringLiteral("a date that does not read"));
         }
         QByteArray compact = text->toLatin1();
         compact.replace(' ', "").replace('\n', "").replace('\t', "").replace('\r', "");
@@ -250,6 +269,13 @@ void writeNode(QXmlStreamWriter &xml, const KLPropertyListNode &node)
     case Type::Data:
         xml.writeTextElement(QStringLiteral("data"), QString::fromLatin1(node.data.toBase64()));
         break;
+    case Type::Date:
+        xml.writeTextElement(QStringLiteral("date"),
+            referenceDate().addSecs(qint64(std::floor(node.real))).toString(Qt::ISODate));
+        break;
+    case Type::Null:
+        xml.writeTextElement(QStringLiteral("string"), QString());
+        break;
     case Type::Uid:
         xml.writeStartElement(QStringLiteral("dict"));
         xml.writeTextElement(QStringLiteral("key"), kUidKey);
@@ -259,7 +285,543 @@ void writeNode(QXmlStreamWriter &xml, const KLPropertyListNode &node)
     }
 }
 
+// --- The binary form --------------------------------------------------------------------------
+
+constexpr char kBinaryMagic[] = "bplist00";
+constexpr int kHeaderBytes = 8;
+constexpr int kTrailerBytes = 32;
+
+void appendBigEndian(QByteArray &out, quint64 value, int bytes)
+{
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+int bytesFor(quint64 value)
+{
+    if (value <= 0xff)
+        return 1;
+    if (value <= 0xffff)
+        return 2;
+    if (value <= 0xffffffffULL)
+        return 4;
+    return 8;
+}
+
+class BinaryWriter
+{
+public:
+    QByteArray write(const KLPropertyListNode &root)
+    {
+        flatten(root);
+        const quint64 count = m_objects.size();
+        m_refBytes = bytesFor(count - 1);
+        QByteArray out;
+        out.reserve(qsizetype(count) * 8 + 64);
+        out.append(kBinaryMagic, kHeaderBytes);
+        std::vector<quint64> offsets;
+        offsets.reserve(count);
+        for (const Object &object : m_objects) {
+            offsets.push_back(quint64(out.size()));
+            writeObject(out, object);
+        }
+        const quint64 tableOffset = quint64(out.size());
+        const int offsetBytes = bytesFor(tableOffset);
+        out.reserve(out.size() + qsizetype(count) * offsetBytes + kTrailerBytes);
+        for (quint64 offset : offsets)
+            appendBigEndian(out, offset, offsetBytes);
+        out.append(QByteArray(6, '\0'));
+        out.append(char(offsetBytes));
+        out.append(char(m_refBytes));
+        appendBigEndian(out, count, 8);
+        appendBigEndian(out, 0, 8);
+        appendBigEndian(out, tableOffset, 8);
+        return out;
+    }
+
+private:
+    using Type = KLPropertyListNode::Type;
+
+    // One object of the table: a node, or the text of a dictionary key; a
+    // collection's references start at firstRef in m_refs.
+    struct Object {
+        const KLPropertyListNode *node = nullptr;
+        const QString *key = nullptr;
+        std::size_t firstRef = 0;
+    };
+
+    quint32 add(const Object &object)
+    {
+        m_objects.push_back(object);
+        return quint32(m_objects.size() - 1);
+    }
+
+    quint32 string(const QString &text, const KLPropertyListNode *node)
+    {
+        const auto found = m_strings.constFind(text);
+        if (found != m_strings.constEnd())
+            return *found;
+        Object object;
+        object.node = node;
+        object.key = node ? nullptr : &text;
+        const quint32 index = add(object);
+        m_strings.insert(text, index);
+        return index;
+    }
+
+    quint32 scalar(QHash<quint64, quint32> &seen, quint64 form, const KLPropertyListNode &node)
+    {
+        const auto found = seen.constFind(form);
+        if (found != seen.constEnd())
+            return *found;
+        const quint32 index = add(Object { &node, nullptr, 0 });
+        seen.insert(form, index);
+        return index;
+    }
+
+    quint32 flatten(const KLPropertyListNode &node)
+    {
+        switch (node.type) {
+        case Type::String:
+            return string(node.text, &node);
+        case Type::Integer:
+            return scalar(m_integers, quint64(node.integer), node);
+        case Type::Uid:
+            return scalar(m_uids, quint64(node.integer), node);
+        case Type::Real:
+            return scalar(m_reals, std::bit_cast<quint64>(node.real), node);
+        case Type::Date:
+            return scalar(m_dates, std::bit_cast<quint64>(node.real), node);
+        case Type::Bool:
+        case Type::Null:
+            return scalar(m_constants, node.type == Type::Null ? 2 : quint64(node.boolean), node);
+        case Type::Data:
+            return add(Object { &node, nullptr, 0 });
+        case Type::Array: {
+            const quint32 index = add(Object { &node, nullptr, m_refs.size() });
+            const std::size_t first = m_refs.size();
+            m_refs.resize(first + node.items.size());
+            for (std::size_t i = 0; i < node.items.size(); ++i)
+                m_refs[first + i] = flatten(node.items[i]);
+            return index;
+        }
+        case Type::Dictionary: {
+            const quint32 index = add(Object { &node, nullptr, m_refs.size() });
+            const std::size_t first = m_refs.size();
+            const std::size_t n = node.entries.size();
+            m_refs.resize(first + 2 * n);
+            for (std::size_t i = 0; i < n; ++i)
+                m_refs[first + i] = string(node.entries[i].first, nullptr);
+            for (std::size_t i = 0; i < n; ++i)
+                m_refs[first + n + i] = flatten(node.entries[i].second);
+            return index;
+        }
+        }
+        return 0;
+    }
+
+    static void writeMarker(QByteArray &out, int high, quint64 count)
+    {
+        if (count < 15) {
+            out.append(char((high << 4) | int(count)));
+            return;
+        }
+        out.append(char((high << 4) | 0xf));
+        const int bytes = bytesFor(count);
+        out.append(char(0x10 | std::countr_zero(unsigned(bytes))));
+        appendBigEndian(out, count, bytes);
+    }
+
+    static void writeString(QByteArray &out, const QString &text)
+    {
+        const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+        const qsizetype n = text.size();
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i)
+            ascii = units[i] < 0x80;
+        if (ascii) {
+            writeMarker(out, 0x5, quint64(n));
+            const qsizetype at = out.size();
+            out.resize(at + n);
+            char *to = out.data() + at;
+            for (qsizetype i = 0; i < n; ++i)
+                to[i] = char(units[i]);
+            return;
+        }
+        writeMarker(out, 0x6, quint64(n));
+        const qsizetype at = out.size();
+        out.resize(at + 2 * n);
+        char *to = out.data() + at;
+        for (qsizetype i = 0; i < n; ++i) {
+            to[2 * i] = char(units[i] >> 8);
+            to[2 * i + 1] = char(units[i] & 0xff);
+        }
+    }
+
+    void writeRefs(QByteArray &out, std::size_t first, std::size_t count) const
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            appendBigEndian(out, m_refs[first + i], m_refBytes);
+    }
+
+    void writeObject(QByteArray &out, const Object &object) const
+    {
+        if (object.key) {
+            writeString(out, *object.key);
+            return;
+        }
+        const KLPropertyListNode &node = *object.node;
+        switch (node.type) {
+        case Type::String:
+            writeString(out, node.text);
+            break;
+        case Type::Integer:
+            if (node.integer < 0) {
+                out.append(char(0x13));
+                appendBigEndian(out, quint64(node.integer), 8);
+            } else {
+                const int bytes = bytesFor(quint64(node.integer));
+                out.append(char(0x10 | std::countr_zero(unsigned(bytes))));
+                appendBigEndian(out, quint64(node.integer), bytes);
+            }
+            break;
+        case Type::Uid: {
+            const int bytes = bytesFor(quint64(node.integer));
+            out.append(char(0x80 | (bytes - 1)));
+            appendBigEndian(out, quint64(node.integer), bytes);
+            break;
+        }
+        case Type::Real:
+            out.append(char(0x23));
+            appendBigEndian(out, std::bit_cast<quint64>(node.real), 8);
+            break;
+        case Type::Date:
+            out.append(char(0x33));
+            appendBigEndian(out, std::bit_cast<quint64>(node.real), 8);
+            break;
+        case Type::Bool:
+            out.append(char(node.boolean ? 0x09 : 0x08));
+            break;
+        case Type::Null:
+            out.append(char(0x00));
+            break;
+        case Type::Data:
+            writeMarker(out, 0x4, quint64(node.data.size()));
+            out.append(node.data);
+            break;
+        case Type::Array:
+            writeMarker(out, 0xa, node.items.size());
+            writeRefs(out, object.firstRef, node.items.size());
+            break;
+        case Type::Dictionary:
+            writeMarker(out, 0xd, node.entries.size());
+            writeRefs(out, object.firstRef, 2 * node.entries.size());
+            break;
+        }
+    }
+
+    std::vector<Object> m_objects;
+    std::vector<quint32> m_refs;
+    QHash<QString, quint32> m_strings;
+    QHash<quint64, quint32> m_integers;
+    QHash<quint64, quint32> m_uids;
+    QHash<quint64, quint32> m_reals;
+    QHash<quint64, quint32> m_dates;
+    QHash<quint64, quint32> m_constants;
+    int m_refBytes = 1;
+};
+
+class BinaryReader
+{
+public:
+    BinaryReader(const QByteArray &bytes, int maxNodes)
+        : m_data(reinterpret_cast<const uchar *>(bytes.constData()))
+        , m_size(quint64(bytes.size()))
+        , m_maxNodes(maxNodes)
+    {
+    }
+
+    bool read(KLPropertyListNode &root)
+    {
+        if (m_size < quint64(kHeaderBytes + 1 + kTrailerBytes))
+            return fail(QStringLiteral("a binary property list too short for its trailer"));
+        const uchar *trailer = m_data + m_size - kTrailerBytes;
+        m_offsetBytes = trailer[6];
+        m_refBytes = trailer[7];
+        const quint64 count = bigEndian(trailer + 8, 8);
+        const quint64 top = bigEndian(trailer + 16, 8);
+        const quint64 tableOffset = bigEndian(trailer + 24, 8);
+        if (m_offsetBytes < 1 || m_offsetBytes > 8 || m_refBytes < 1 || m_refBytes > 8)
+            return fail(QStringLiteral("a binary property list with unsound offset or reference sizes"));
+        if (count == 0 || count > quint64(m_maxNodes))
+            return fail(QStringLiteral("too many objects"));
+        if (top >= count)
+            return fail(QStringLiteral("a top object outside the object table"));
+        const quint64 tableEnd = m_size - kTrailerBytes;
+        if (tableOffset < quint64(kHeaderBytes + 1) || tableOffset > tableEnd
+            || (tableEnd - tableOffset) / quint64(m_offsetBytes) < count)
+            return fail(QStringLiteral("an offset table outside the file"));
+        m_objectsEnd = tableOffset;
+        m_count = count;
+        m_offsets.resize(count);
+        const uchar *table = m_data + tableOffset;
+        for (quint64 i = 0; i < count; ++i) {
+            const quint64 offset = bigEndian(table + i * quint64(m_offsetBytes), m_offsetBytes);
+            if (offset < quint64(kHeaderBytes) || offset >= m_objectsEnd)
+                return fail(QStringLiteral("an object offset outside the file"));
+            m_offsets[i] = offset;
+        }
+        m_visiting.assign(count, false);
+        m_strings.resize(count);
+        m_stringRead.assign(count, false);
+        return value(top, 1, root);
+    }
+
+    const QString &error() const { return m_error; }
+
+private:
+    using Type = KLPropertyListNode::Type;
+
+    static quint64 bigEndian(const uchar *at, int bytes)
+    {
+        quint64 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | at[i];
+        return value;
+    }
+
+    bool fail(const QString &why)
+    {
+        if (m_error.isEmpty())
+            m_error = why;
+        return false;
+    }
+
+    // The bytes [at, at + n) lie among the objects.
+    bool fits(quint64 at, quint64 n) const { return at <= m_objectsEnd && n <= m_objectsEnd - at; }
+
+    // The count of a collection, string or data whose marker is at "at";
+    // "at" moves past the marker and the count.
+    bool count(quint64 &at, quint64 &n)
+    {
+        const int low = m_data[at] & 0xf;
+        ++at;
+        if (low != 0xf) {
+            n = quint64(low);
+            return true;
+        }
+        if (!fits(at, 1))
+            return fail(QStringLiteral("a count outside the file"));
+        const int marker = m_data[at];
+        if ((marker & 0xf0) != 0x10 || (marker & 0xf) > 3)
+            return fail(QStringLiteral("a count that is not an integer"));
+        const int bytes = 1 << (marker & 0xf);
+        if (!fits(at + 1, quint64(bytes)))
+            return fail(QStringLiteral("a count outside the file"));
+        n = bigEndian(m_data + at + 1, bytes);
+        at += 1 + quint64(bytes);
+        if (n > m_size)
+            return fail(QStringLiteral("a count larger than the file"));
+        return true;
+    }
+
+    bool reference(quint64 at, quint64 &index)
+    {
+        index = bigEndian(m_data + at, m_refBytes);
+        return index < m_count || fail(QStringLiteral("a reference beyond the object count"));
+    }
+
+    // The text of a string object, read once.
+    bool string(quint64 index, QString &text)
+    {
+        if (m_stringRead[index]) {
+            text = m_strings[index];
+            return true;
+        }
+        quint64 at = m_offsets[index];
+        const int high = m_data[at] >> 4;
+        if (high != 0x5 && high != 0x6)
+            return fail(QStringLiteral("a dictionary key that is not a string"));
+        quint64 n = 0;
+        if (!count(at, n))
+            return false;
+        if (high == 0x5) {
+            if (!fits(at, n))
+                return fail(QStringLiteral("a string outside the file"));
+            const char *from = reinterpret_cast<const char *>(m_data + at);
+            for (quint64 i = 0; i < n; ++i) {
+                if (uchar(from[i]) >= 0x80)
+                    return fail(QStringLiteral("an ASCII string with other characters"));
+            }
+            text = QString::fromLatin1(from, qsizetype(n));
+        } else {
+            if (n > m_objectsEnd / 2 || !fits(at, 2 * n))
+                return fail(QStringLiteral("a UTF-16 string outside the file"));
+            const uchar *from = m_data + at;
+            text = QString(qsizetype(n), Qt::Uninitialized);
+            char16_t *to = reinterpret_cast<char16_t *>(text.data());
+            for (quint64 i = 0; i < n; ++i)
+                to[i] = char16_t((from[2 * i] << 8) | from[2 * i + 1]);
+        }
+        m_strings[index] = text;
+        m_stringRead[index] = true;
+        return true;
+    }
+
+    bool value(quint64 index, int depth, KLPropertyListNode &node)
+    {
+        if (depth > KLPropertyList::kMaxDepth)
+            return fail(QStringLiteral("values nested too deeply"));
+        if (++m_nodes > m_maxNodes)
+            return fail(QStringLiteral("too many values"));
+        if (m_visiting[index])
+            return fail(QStringLiteral("a reference that leads back to itself"));
+        quint64 at = m_offsets[index];
+        const int marker = m_data[at];
+        const int high = marker >> 4;
+        const int low = marker & 0xf;
+        switch (high) {
+        case 0x0:
+            if (low == 0x0) {
+                node.type = Type::Null;
+                return true;
+            }
+            if (low == 0x8 || low == 0x9) {
+                node.type = Type::Bool;
+                node.boolean = low == 0x9;
+                return true;
+            }
+            break;
+        case 0x1: {
+            if (low > 3)
+                return fail(QStringLiteral("an integer of an unsupported size"));
+            const int bytes = 1 << low;
+            if (!fits(at + 1, quint64(bytes)))
+                return fail(QStringLiteral("an integer outside the file"));
+            node.type = Type::Integer;
+            node.integer = qint64(bigEndian(m_data + at + 1, bytes));
+            return true;
+        }
+        case 0x2:
+        case 0x3: {
+            if (low != 2 && low != 3)
+                break;
+            if (high == 0x3 && low != 3)
+                break;
+            const int bytes = 1 << low;
+            if (!fits(at + 1, quint64(bytes)))
+                return fail(QStringLiteral("a real outside the file"));
+            const quint64 bits = bigEndian(m_data + at + 1, bytes);
+            node.type = high == 0x3 ? Type::Date : Type::Real;
+            node.real
+                = bytes == 4 ? double(std::bit_cast<float>(quint32(bits))) : std::bit_cast<double>(bits);
+            return std::isfinite(node.real) || fail(QStringLiteral("a real that is not finite"));
+        }
+        case 0x4: {
+            quint64 n = 0;
+            if (!count(at, n))
+                return false;
+            if (!fits(at, n))
+                return fail(QStringLiteral("data outside the file"));
+            node.type = Type::Data;
+            node.data = QByteArray(reinterpret_cast<const char *>(m_data + at), qsizetype(n));
+            return true;
+        }
+        case 0x5:
+        case 0x6:
+            node.type = Type::String;
+            return string(index, node.text);
+        case 0x8: {
+            const int bytes = low + 1;
+            if (bytes > 8 || !fits(at + 1, quint64(bytes)))
+                return fail(QStringLiteral("a UID of an unsupported size"));
+            const quint64 uid = bigEndian(m_data + at + 1, bytes);
+            if (uid > quint64(std::numeric_limits<qint64>::max()))
+                return fail(QStringLiteral("a UID out of range"));
+            node.type = Type::Uid;
+            node.integer = qint64(uid);
+            return true;
+        }
+        case 0xa:
+        case 0xd: {
+            quint64 n = 0;
+            if (!count(at, n))
+                return false;
+            const quint64 refs = high == 0xd ? 2 * n : n;
+            if (n > m_objectsEnd || refs > (m_objectsEnd - at) / quint64(m_refBytes))
+                return fail(QStringLiteral("a collection outside the file"));
+            m_visiting[index] = true;
+            const bool ok = high == 0xa ? array(at, n, depth, node) : dictionary(at, n, depth, node);
+            m_visiting[index] = false;
+            return ok;
+        }
+        default:
+            break;
+        }
+        return fail(QStringLiteral("an object of an unknown kind"));
+    }
+
+    // Room for the elements of a collection, within what the bounds let be read.
+    std::size_t room(quint64 n) const
+    {
+        return std::size_t(std::min<quint64>(n, quint64(std::max(0, m_maxNodes - m_nodes))));
+    }
+
+    bool array(quint64 at, quint64 n, int depth, KLPropertyListNode &node)
+    {
+        node.type = Type::Array;
+        node.items.reserve(room(n));
+        for (quint64 i = 0; i < n; ++i) {
+            quint64 index = 0;
+            if (!reference(at + i * quint64(m_refBytes), index))
+                return false;
+            node.items.emplace_back();
+            if (!value(index, depth + 1, node.items.back()))
+                return false;
+        }
+        return true;
+    }
+
+    bool dictionary(quint64 at, quint64 n, int depth, KLPropertyListNode &node)
+    {
+        node.type = Type::Dictionary;
+        node.entries.reserve(room(n));
+        const quint64 values = at + n * quint64(m_refBytes);
+        for (quint64 i = 0; i < n; ++i) {
+            quint64 keyIndex = 0;
+            quint64 valueIndex = 0;
+            if (!reference(at + i * quint64(m_refBytes), keyIndex)
+                || !reference(values + i * quint64(m_refBytes), valueIndex))
+                return false;
+            node.entries.emplace_back();
+            if (!string(keyIndex, node.entries.back().first)
+                || !value(valueIndex, depth + 1, node.entries.back().second))
+                return false;
+        }
+        return true;
+    }
+
+    const uchar *m_data;
+    quint64 m_size;
+    quint64 m_objectsEnd = 0;
+    quint64 m_count = 0;
+    int m_offsetBytes = 1;
+    int m_refBytes = 1;
+    std::vector<quint64> m_offsets;
+    std::vector<bool> m_visiting;
+    std::vector<QString> m_strings;
+    std::vector<bool> m_stringRead;
+    int m_nodes = 0;
+    int m_maxNodes = KLPropertyList::kMaxNodes;
+    QString m_error;
+};
+
 } // namespace
+
+bool KLPropertyList::isBinary(const QByteArray &bytes)
+{
+    return bytes.startsWith(QByteArrayView(kBinaryMagic, kHeaderBytes));
+}
 
 KLResult<KLPropertyListNode> KLPropertyList::read(const QByteArray &xml)
 {
@@ -271,6 +833,12 @@ KLResult<KLPropertyListNode> KLPropertyList::read(const QByteArray &xml, const L
     if (xml.size() > limits.maxBytes)
         return klError(KLErrorCode::FileOpenFailed, {}, QStringLiteral("the property list is too large"));
     KLPropertyListNode root;
+    if (isBinary(xml)) {
+        BinaryReader reader(xml, limits.maxNodes);
+        if (!reader.read(root))
+            return klError(KLErrorCode::FileOpenFailed, {}, reader.error());
+        return root;
+    }
     Reader reader(xml, limits.maxNodes);
     if (!reader.readDocument(root))
         return klError(KLErrorCode::FileOpenFailed, {}, reader.error());
@@ -292,4 +860,11 @@ QByteArray KLPropertyList::write(const KLPropertyListNode &root)
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
+}
+
+QByteArray KLPropertyList::write(const KLPropertyListNode &root, Format format)
+{
+    if (format == Format::Binary)
+        return BinaryWriter().write(root);
+    return write(root);
 }

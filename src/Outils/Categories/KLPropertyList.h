@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
-// One value of an XML property list: a dictionary, an array, a string, an
+// One value of a property list: a dictionary, an array, a string, an
 // integer, a real, a boolean, data, or the reference form of keyed archives
-// (a dictionary whose only key is "CF$UID").
+// (a dictionary whose only key is "CF$UID" in the XML form, a UID in the
+// binary form). The binary form also holds dates (real: seconds since
+// 2001-01-01 UTC) and null, which the XML form writes as "<date>" and as an
+// empty string.
 struct KLPropertyListNode {
-    enum class Type { Dictionary, Array, String, Integer, Real, Bool, Data, Uid };
+    enum class Type { Dictionary, Array, String, Integer, Real, Bool, Data, Uid, Date, Null };
 
     Type type = Type::String;
     QString text;
@@ -31,13 +34,17 @@ struct KLPropertyListNode {
     static KLPropertyListNode uid(qint64 index);
 };
 
-// The XML form of property lists ("<plist version="1.0">"), read and written
-// over QXmlStreamReader and QXmlStreamWriter.
+// Property lists in their XML form ("<plist version="1.0">", read and
+// written over QXmlStreamReader and QXmlStreamWriter) and their binary form
+// ("bplist00": the objects, their offsets and a trailer, big-endian; equal
+// strings and numbers are written once).
 //
 // Reading is for untrusted files: the text is bounded in size, nesting and
 // number of values, a document type that declares entities is refused, and
 // anything outside the property-list elements makes the whole text
-// unreadable. Nothing asserts on bad input.
+// unreadable. A binary list must have every offset and reference inside the
+// file and its object table, sizes that fit, known markers and no reference
+// that leads back to a value being read. Nothing asserts on bad input.
 namespace KLPropertyList
 {
 
@@ -51,12 +58,19 @@ struct Limits {
     int maxNodes = kMaxNodes;
 };
 
-// The root value of the text; an error (FileOpenFailed, detail: why) when the
-// text is not a sound property list within the bounds.
+enum class Format { Xml, Binary };
+
+// Whether the bytes begin as a binary property list ("bplist00").
+bool isBinary(const QByteArray &bytes);
+
+// The root value of the text, in either form (told by its first 8 bytes); an error (FileOpenFailed, detail:
+// why) when the text is not a sound property list within the bounds.
 KLResult<KLPropertyListNode> read(const QByteArray &xml);
 KLResult<KLPropertyListNode> read(const QByteArray &xml, const Limits &limits);
 
 // The text of the value as an XML property list, indented with tabs.
 QByteArray write(const KLPropertyListNode &root);
+// The value in the given form.
+QByteArray write(const KLPropertyListNode &root, Format format);
 
 } // namespace KLPropertyList

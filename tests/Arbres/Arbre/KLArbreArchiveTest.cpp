@@ -274,6 +274,16 @@ TEST_F(KLArbreArchiveTest, KindsReadBackToTheSameFramesAndBytes)
         const KLResult<QByteArray> again = lu.arbre->dataArbre();
         ASSERT_TRUE(again.ok());
         EXPECT_TRUE(again.value() == data.value());
+
+        // The same tree in the XML form, as earlier files hold it, reads the same.
+        if (c.type == 0) {
+            const QByteArray xml = fichierDeRacine(racine(data.value()));
+            ASSERT_TRUE(xml.startsWith("<?xml"));
+            LuDuFichier ancien(xml);
+            ASSERT_TRUE(ancien.arbre) << ancien.erreur.detail.toStdString();
+            EXPECT_EQ(etat(*ancien.arbre), etat(made));
+            expectSameFrames(*ancien.arbre, made);
+        }
         made.invalidate();
         arbre.reset();
     }
@@ -516,7 +526,9 @@ TEST_F(KLArbreArchiveTest, WrittenFileReadsBack)
     ASSERT_TRUE(made.writeArbreFile(path).ok());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    LuDuFichier lu(file.readAll());
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("bplist00"));
+    LuDuFichier lu(bytes);
     ASSERT_TRUE(lu.arbre) << lu.erreur.detail.toStdString();
     EXPECT_EQ(etat(*lu.arbre), etat(made));
     expectSameFrames(*lu.arbre, made);

@@ -471,3 +471,60 @@ TEST(KLKeyedArchive, EqualValuesCanBeWrittenOnce)
     EXPECT_EQ(
         read.value().decodeObjectArray(QStringLiteral("Cases"), { QStringLiteral("Case") })->size(), 50);
 }
+
+// The binary and the XML forms, with or without shared values, read back
+// the same archive; an archive read from the binary form writes the same
+// bytes again.
+TEST(KLKeyedArchive, BinaryAndXmlFormsReadBackTheSame)
+{
+    KLKeyedArchive archive;
+    archive.encodeInt(QStringLiteral("Int"), -42);
+    archive.encodeInt64(QStringLiteral("Int64"), Q_INT64_C(9000000000123));
+    archive.encodeFloat(QStringLiteral("Float"), 1.1f);
+    archive.encodeBool(QStringLiteral("Oui"), true);
+    archive.encodeString(QStringLiteral("Texte"), QStringLiteral("Élise <&> \"Côte\" $null"));
+    archive.encodeString(QStringLiteral("Vide"), QString());
+    archive.encodeArray(
+        QStringLiteral("Nombres"), { qint64(1), 2.5, true, QStringLiteral("x"), QVariantList { qint64(3) } });
+    archive.encodeDictionary(QStringLiteral("Dico"),
+        { { QStringLiteral("a"), qint64(1) },
+            { QStringLiteral("b"), QVariantMap { { QStringLiteral("c"), 0.5 } } } });
+    archive.encodeData(QStringLiteral("Octets"), QByteArray("\x00\x01\xff", 3));
+    archive.encodeColor(QStringLiteral("Couleur"), QColor::fromRgbF(0.25, 0.5, 1, 1));
+    QList<KLKeyedArchive> objects;
+    for (int i = 0; i < 20; ++i) {
+        KLKeyedArchive object;
+        object.setClassName(QStringLiteral("Case"));
+        object.encodeInt(QStringLiteral("Id"), i % 5);
+        object.encodeString(QStringLiteral("Nom"), QString(i, QChar(0x263a)));
+        objects << object;
+    }
+    archive.encodeObjectArray(QStringLiteral("Cases"), objects);
+
+    const QStringList accepted { QStringLiteral("Case") };
+    const KLResult<KLKeyedArchive> reference = KLKeyedArchive::fromXml(archive.toXml().value(), accepted);
+    ASSERT_TRUE(reference.ok()) << reference.error().detail.toStdString();
+    for (const auto sharing : { KLKeyedArchive::Sharing::None, KLKeyedArchive::Sharing::EqualValues }) {
+        SCOPED_TRACE(int(sharing));
+        const KLResult<QByteArray> binary = archive.toData(sharing, KLKeyedArchive::Format::Binary);
+        ASSERT_TRUE(binary.ok()) << binary.error().detail.toStdString();
+        EXPECT_TRUE(binary.value().startsWith("bplist00"));
+        EXPECT_LT(binary.value().size(), archive.toData(sharing, KLKeyedArchive::Format::Xml).value().size());
+        const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(binary.value(), accepted);
+        ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+        EXPECT_TRUE(read.value() == reference.value());
+        EXPECT_EQ(read.value().toData(sharing, KLKeyedArchive::Format::Binary).value(), binary.value());
+    }
+
+    // Written to a file, and bounded by the file-size limit there as well.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("archive.kax"));
+    ASSERT_TRUE(
+        archive.writeFile(path, KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary).ok());
+    const KLResult<KLKeyedArchive> file = KLKeyedArchive::readFile(path, accepted);
+    ASSERT_TRUE(file.ok()) << file.error().detail.toStdString();
+    EXPECT_TRUE(file.value() == reference.value());
+    KLKeyedArchive::Limits tight;
+    tight.maxFileBytes = QFileInfo(path).size() - 1;
+    EXPECT_FALSE(KLKeyedArchive::readFile(path, accepted, tight).ok());
+}

@@ -1,0 +1,303 @@
+#include "Outils/Categories/KLPropertyList.h"
+
+#include "Outils/Categories/KLKeyedArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include <limits>
+#include <random>
+
+namespace
+{
+
+using Node = KLPropertyListNode;
+using Type = KLPropertyListNode::Type;
+
+bool sameNode(const Node &a, const Node &b)
+{
+    if (a.type != b.type)
+        return false;
+    switch (a.type) {
+    case Type::String:
+        return a.text == b.text;
+    case Type::Integer:
+    case Type::Uid:
+        return a.integer == b.integer;
+    case Type::Real:
+    case Type::Date:
+        return a.real == b.real;
+    case Type::Bool:
+        return a.boolean == b.boolean;
+    case Type::Data:
+        return a.data == b.data;
+    case Type::Null:
+        return true;
+    case Type::Array:
+        if (a.items.size() != b.items.size())
+            return false;
+        for (std::size_t i = 0; i < a.items.size(); ++i) {
+            if (!sameNode(a.items[i], b.items[i]))
+                return false;
+        }
+        return true;
+    case Type::Dictionary:
+        if (a.entries.size() != b.entries.size())
+            return false;
+        for (std::size_t i = 0; i < a.entries.size(); ++i) {
+            if (a.entries[i].first != b.entries[i].first
+                || !sameNode(a.entries[i].second, b.entries[i].second))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+Node of(Type type)
+{
+    Node node;
+    node.type = type;
+    return node;
+}
+
+Node real(double value, Type type = Type::Real)
+{
+    Node node = of(type);
+    node.real = value;
+    return node;
+}
+
+// A binary list of the given objects (each its marker and contents, with
+// one-byte references), the first being the top.
+QByteArray binaryList(const QList<QByteArray> &objects, int refBytes = 1)
+{
+    QByteArray out("bplist00");
+    QByteArray offsets;
+    for (const QByteArray &object : objects) {
+        offsets.append(char(out.size()));
+        out += object;
+    }
+    const int tableOffset = int(out.size());
+    out += offsets;
+    QByteArray trailer(32, '\0');
+    trailer[6] = 1;
+    trailer[7] = char(refBytes);
+    trailer[15] = char(objects.size());
+    trailer[31] = char(tableOffset);
+    return out + trailer;
+}
+
+QString readError(const QByteArray &bytes)
+{
+    const KLResult<Node> read = KLPropertyList::read(bytes);
+    return read.ok() ? QString() : read.error().detail;
+}
+
+} // namespace
+
+// Every kind of value, at the edges of its encodings, comes back from the
+// binary form as written, and the list read writes the same bytes again;
+// the XML form reads back the same values.
+TEST(KLPropertyList, EveryKindComesBackFromTheBinaryForm)
+{
+    Node root = of(Type::Dictionary);
+    Node integers = of(Type::Array);
+    for (qint64 value :
+        { qint64(0), qint64(-1), qint64(255), qint64(256), qint64(65535), qint64(65536), qint64(4294967295LL),
+            qint64(4294967296LL), std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() })
+        integers.items.push_back(Node::integerNode(value));
+    root.entries.emplace_back(QStringLiteral("integers"), integers);
+    Node strings = of(Type::Array);
+    for (const QString &text : { QString(), QStringLiteral("ascii"), QStringLiteral("Élise <&> Côte"),
+             QString(40, QLatin1Char('x')), QString(20, QChar(0x263a)), QStringLiteral("ascii") })
+        strings.items.push_back(Node::string(text));
+    root.entries.emplace_back(QStringLiteral("strings"), strings);
+    root.entries.emplace_back(QStringLiteral("real"), real(-0.1));
+    root.entries.emplace_back(QStringLiteral("big real"), real(1e300));
+    root.entries.emplace_back(QStringLiteral("date"), real(789000000, Type::Date));
+    Node yes = of(Type::Bool);
+    yes.boolean = true;
+    root.entries.emplace_back(QStringLiteral("yes"), yes);
+    root.entries.emplace_back(QStringLiteral("no"), of(Type::Bool));
+    root.entries.emplace_back(QStringLiteral("null"), of(Type::Null));
+    Node data = of(Type::Data);
+    data.data = QByteArray("\x00\x01\xff", 3);
+    root.entries.emplace_back(QStringLiteral("data"), data);
+    data.data = QByteArray(300, 'd');
+    root.entries.emplace_back(QStringLiteral("long data"), data);
+    root.entries.emplace_back(QStringLiteral("empty data"), of(Type::Data));
+    Node uids = of(Type::Array);
+    for (qint64 index : { qint64(0), qint64(1), qint64(300), qint64(70000), qint64(5000000000LL) })
+        uids.items.push_back(Node::uid(index));
+    root.entries.emplace_back(QStringLiteral("uids"), uids);
+    root.entries.emplace_back(QStringLiteral("empty"), of(Type::Dictionary));
+    Node many = of(Type::Array);
+    for (int i = 0; i < 300; ++i)
+        many.items.push_back(Node::integerNode(i));
+    root.entries.emplace_back(QStringLiteral("many"), many);
+
+    const QByteArray binary = KLPropertyList::write(root, KLPropertyList::Format::Binary);
+    ASSERT_TRUE(KLPropertyList::isBinary(binary));
+    const KLResult<Node> read = KLPropertyList::read(binary);
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    EXPECT_TRUE(sameNode(read.value(), root));
+    EXPECT_EQ(KLPropertyList::write(read.value(), KLPropertyList::Format::Binary), binary);
+
+    // The XML form has no null: take it out to compare.
+    Node withoutNull = root;
+    std::erase_if(withoutNull.entries, [](const auto &entry) { return entry.second.type == Type::Null; });
+    const QByteArray xml = KLPropertyList::write(withoutNull, KLPropertyList::Format::Xml);
+    EXPECT_FALSE(KLPropertyList::isBinary(xml));
+    const KLResult<Node> fromXml = KLPropertyList::read(xml);
+    ASSERT_TRUE(fromXml.ok()) << fromXml.error().detail.toStdString();
+    EXPECT_TRUE(sameNode(fromXml.value(), withoutNull));
+}
+
+// Hand-made binary lists: a sound one reads; each fault is refused with an
+// error, never a crash or an endless recursion.
+TEST(KLPropertyList, HostileBinaryListsAreRefused)
+{
+    // An array of a string and an integer.
+    const QByteArray sound
+        = binaryList({ QByteArray("\xa2\x01\x02", 3), "\x52hi", QByteArray("\x10\x07", 2) });
+    const KLResult<Node> read = KLPropertyList::read(sound);
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    ASSERT_EQ(read.value().items.size(), 2u);
+    EXPECT_EQ(read.value().items[0].text, QStringLiteral("hi"));
+    EXPECT_EQ(read.value().items[1].integer, 7);
+
+    QByteArray farOffset = sound;
+    farOffset[farOffset.size() - 32 - 1] = char(0x7f);
+    QByteArray badOffsetSize = sound;
+    badOffsetSize[badOffsetSize.size() - 26] = 0;
+    QByteArray hugeCount = sound;
+    hugeCount[hugeCount.size() - 24] = char(0x40);
+    QByteArray topBeyond = sound;
+    topBeyond[topBeyond.size() - 9] = 3;
+    QByteArray tableBeyond = sound;
+    tableBeyond[tableBeyond.size() - 2] = char(0x10);
+    QByteArray tableInHeader = sound;
+    tableInHeader[tableInHeader.size() - 1] = 2;
+
+    // Nested arrays, each of 16 references to the next: 16^8 values.
+    QList<QByteArray> fan;
+    for (int level = 0; level < 8; ++level)
+        fan << QByteArray("\xaf\x10\x10", 3) + QByteArray(16, char(level + 1));
+    fan << "\x09";
+    // Arrays nested deeper than the bound.
+    QList<QByteArray> deep;
+    for (int level = 0; level < 40; ++level)
+        deep << QByteArray("\xa1", 1) + char(level + 1);
+    deep << "\x09";
+
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        { "truncated trailer", sound.left(sound.size() - 5) },
+        { "header only", QByteArray("bplist00") },
+        { "offset out of range", farOffset },
+        { "offset size zero", badOffsetSize },
+        { "huge object count", hugeCount },
+        { "top beyond count", topBeyond },
+        { "offset table beyond the file", tableBeyond },
+        { "offset table in the header", tableInHeader },
+        { "reference beyond count", binaryList({ QByteArray("\xa1\x05", 2) }) },
+        { "array of itself", binaryList({ QByteArray("\xa1\x00", 2) }) },
+        { "cycle through two arrays", binaryList({ QByteArray("\xa1\x01", 2), QByteArray("\xa1\x00", 2) }) },
+        { "cycle through a dictionary", binaryList({ QByteArray("\xd1\x01\x00", 3), "\x51k" }) },
+        { "dictionary key not a string",
+            binaryList({ QByteArray("\xd1\x01\x01", 3), QByteArray("\x10\x01", 2) }) },
+        { "huge array count", binaryList({ QByteArray("\xaf\x13\x7f\xff\xff\xff\xff\xff\xff\xff", 10) }) },
+        { "count not an integer", binaryList({ QByteArray("\xaf\x23\x00", 3) }) },
+        { "huge string count", binaryList({ QByteArray("\x5f\x12\xff\xff\xff\xff", 6) }) },
+        { "string past the table",
+            binaryList({ "\x55"
+                         "abc" }) },
+        { "odd UTF-16 length", binaryList({ QByteArray("\x62\x00\x41\x00", 4) }) },
+        { "non-ASCII byte in an ASCII string", binaryList({ "\x52h\xe9" }) },
+        { "data past the table",
+            binaryList({ "\x48"
+                         "abc" }) },
+        { "integer past the table", binaryList({ QByteArray("\x13\x00\x01", 3) }) },
+        { "sixteen-byte integer", binaryList({ QByteArray("\x14", 1) + QByteArray(16, '\0') }) },
+        { "UID of nine bytes", binaryList({ QByteArray("\x88", 1) + QByteArray(9, '\0') }) },
+        { "not-a-number real", binaryList({ QByteArray("\x23\x7f\xf8\x00\x00\x00\x00\x00\x00", 9) }) },
+        { "fill marker", binaryList({ QByteArray("\x0f", 1) }) },
+        { "unknown marker", binaryList({ QByteArray("\x70", 1) }) },
+        { "set marker", binaryList({ QByteArray("\xc0", 1) }) },
+        { "too many values", binaryList(fan) },
+        { "nested too deeply", binaryList(deep) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(readError(c.bytes).isEmpty());
+    }
+    // The file-size bound holds for the binary form as well.
+    const KLResult<Node> tight
+        = KLPropertyList::read(sound, KLPropertyList::Limits { sound.size() - 1, 100 });
+    EXPECT_FALSE(tight.ok());
+}
+
+// A fixed-seed run of changes to a sound binary archive: every reading ends
+// with an archive or an error, and an archive read writes out again.
+TEST(KLPropertyList, MutatedBinaryArchivesNeverBreakTheReader)
+{
+    KLKeyedArchive archive;
+    QList<KLKeyedArchive> objects;
+    for (int i = 0; i < 20; ++i) {
+        KLKeyedArchive object;
+        object.setClassName(QStringLiteral("Case"));
+        object.encodeInt(QStringLiteral("Id"), i * 1000);
+        object.encodeString(QStringLiteral("Nom"), QStringLiteral("Élise %1").arg(i % 4));
+        object.encodeDouble(QStringLiteral("X"), i * 0.5);
+        object.encodeBool(QStringLiteral("Vu"), i % 2 == 0);
+        object.encodeArray(
+            QStringLiteral("Enfants"), { qint64(i), QStringLiteral("a"), QVariantList { 1.5 } });
+        object.encodeDictionary(
+            QStringLiteral("Police"), { { QStringLiteral("NSName"), QStringLiteral("Sans") } });
+        object.encodeData(QStringLiteral("Image"), QByteArray(i, char(i)));
+        objects << object;
+    }
+    archive.encodeObjectArray(QStringLiteral("Cases"), objects);
+    const QByteArray data
+        = archive.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary).value();
+    ASSERT_TRUE(KLKeyedArchive::fromXml(data, { QStringLiteral("Case") }).ok());
+
+    std::mt19937 random(20261231);
+    int read = 0;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray mutated = data;
+        const int changes = 1 + int(random() % 3);
+        for (int k = 0; k < changes && !mutated.isEmpty(); ++k) {
+            const qsizetype at = qsizetype(random() % quint32(mutated.size()));
+            switch (random() % 4) {
+            case 0:
+                mutated[at] = char(random() % 256);
+                break;
+            case 1:
+                mutated[at] = char(mutated[at] ^ (1 << (random() % 8)));
+                break;
+            case 2:
+                mutated.remove(at, qsizetype(1 + random() % 8));
+                break;
+            default:
+                // Bytes of the trailer and the offset table.
+                mutated[mutated.size() - 1 - qsizetype(random() % 48)] = char(random() % 256);
+                break;
+            }
+        }
+        const KLResult<KLKeyedArchive> back = KLKeyedArchive::fromXml(mutated, { QStringLiteral("Case") });
+        if (back.ok()) {
+            ++read;
+            EXPECT_TRUE(back.value()
+                            .toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary)
+                            .ok());
+        } else {
+            EXPECT_FALSE(back.error().detail.isEmpty());
+        }
+    }
+    EXPECT_GT(read, 0);
+}
