@@ -5,6 +5,7 @@
 // search, the boxes, the rows, the links and the layout), which a tree file
 // stands in for.
 #include "support/KLBenchArbres.h"
+#include "support/KLBenchCanvas.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
@@ -24,33 +25,8 @@ using namespace KLBenchArbres;
 
 qint64 s_seen = 0;
 
-// A canvas without window: it keeps the boxes and sizes it is given.
-class Canvas : public KLArbreCanvasHost
-{
-public:
-    void setArbre(KLArbre *) override { }
-    bool isInScrollView() const override { return true; }
-    QRectF canvasFrame() const override { return m_frame; }
-    void setCanvasSize(const QSizeF &size) override { m_frame.setSize(size); }
-    QRectF workingAreaBounds() const override { return QRectF(0, 0, 1200, 800); }
-    QList<KLArbreCaseView *> casesShown() const override { return m_cases; }
-    void setCasesShown(const QList<KLArbreCaseView *> &cases) override { m_cases = cases; }
-    KLArbreCaseOverlay *installOverlay(KLArbre *) override { return nullptr; }
-    void setNeedsDisplay() override { }
-    void scrollToPoint(const QPointF &) override { }
-    void setCanvasScale(double) override { }
-    void setWorkingAreaScale(double) override { }
-    void renderCanvas(QPainter &, const QRectF &, const QRectF &) override { }
-    void invalidateOverlay() override { }
-    void invalidateCanvas() override { m_cases.clear(); }
-
-private:
-    QRectF m_frame { 0, 0, 100, 100 };
-    QList<KLArbreCaseView *> m_cases;
-};
-
 // The chart built from the family file.
-std::unique_ptr<KLArbre> built(Canvas &canvas)
+std::unique_ptr<KLArbre> built(KLBenchCanvas &canvas)
 {
     std::unique_ptr<KLArbre> arbre = KLArbre::arbreForType(nullptr, &canvas, treeOptions(17));
     arbre->loadArbreFromDocument();
@@ -60,7 +36,7 @@ std::unique_ptr<KLArbre> built(Canvas &canvas)
 
 void measureFile(benchmark::State &state)
 {
-    Canvas canvas;
+    KLBenchCanvas canvas;
     std::unique_ptr<KLArbre> chart = built(canvas);
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
@@ -70,7 +46,7 @@ void measureFile(benchmark::State &state)
         KLResult<std::unique_ptr<KLArbre>> read = KLArbre::arbreWithData(data.value());
         if (!read)
             klBenchFail(QStringLiteral("the tree was not read: ") + read.error().detail);
-        Canvas other;
+        KLBenchCanvas other;
         std::unique_ptr<KLArbre> arbre = read.takeValue();
         arbre->setVueArbre(&other);
         arbre->loadArbreAfterLoadingFile();
@@ -86,7 +62,7 @@ void measureFile(benchmark::State &state)
 void floorBuild(benchmark::State &state)
 {
     for (auto _ : state) {
-        Canvas canvas;
+        KLBenchCanvas canvas;
         const auto start = KLBenchClock::now();
         std::unique_ptr<KLArbre> arbre = built(canvas);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
@@ -105,7 +81,7 @@ int main(int argc, char **argv)
     document().setCentrePersonNavigation(&centre());
     centre().id = subjects().ancestor;
     {
-        Canvas canvas;
+        KLBenchCanvas canvas;
         std::unique_ptr<KLArbre> chart = built(canvas);
         const KLResult<QByteArray> data = chart->dataArbre();
         std::printf("chart of %lld boxes, file of %.1f MB\n",
@@ -119,7 +95,7 @@ int main(int argc, char **argv)
         const auto t2 = KLBenchClock::now();
         if (!read)
             klBenchFail(QStringLiteral("the tree was not read: ") + read.error().detail);
-        Canvas other;
+        KLBenchCanvas other;
         read.value()->setVueArbre(&other);
         read.value()->loadArbreAfterLoadingFile();
         const auto t3 = KLBenchClock::now();

@@ -4,6 +4,7 @@
 // on the same boxes directly. The colour change is also measured against
 // the boxes' own change operations (each answers the record that undoes it),
 // which is the part of it the selection cannot avoid.
+#include "support/KLBenchCanvas.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchRunner.h"
 
@@ -24,33 +25,10 @@ namespace
 
 constexpr int kBoxes = 10000;
 
-// The canvas of a tree with no window: it shows the boxes it is given.
-class BenchHost : public KLArbreCanvasHost
-{
-public:
-    void setArbre(KLArbre *) override { }
-    bool isInScrollView() const override { return true; }
-    QRectF canvasFrame() const override { return QRectF(0, 0, 20000, 20000); }
-    void setCanvasSize(const QSizeF &) override { }
-    QRectF workingAreaBounds() const override { return QRectF(0, 0, 20000, 20000); }
-    QList<KLArbreCaseView *> casesShown() const override { return cases; }
-    void setCasesShown(const QList<KLArbreCaseView *> &value) override { cases = value; }
-    KLArbreCaseOverlay *installOverlay(KLArbre *) override { return nullptr; }
-    void setNeedsDisplay() override { }
-    void scrollToPoint(const QPointF &) override { }
-    void setCanvasScale(double) override { }
-    void setWorkingAreaScale(double) override { }
-    void renderCanvas(QPainter &, const QRectF &, const QRectF &) override { }
-    void invalidateOverlay() override { }
-    void invalidateCanvas() override { }
-
-    QList<KLArbreCaseView *> cases;
-};
-
 // A template-free tree of 10,000 boxes on a 100 by 100 grid, every other
 // one a man.
 struct Chart {
-    BenchHost host;
+    KLBenchCanvas host { QRectF(0, 0, 20000, 20000), QRectF(0, 0, 20000, 20000) };
     std::unique_ptr<KLArbre> tree;
     QList<KLArbreCaseIndividuView *> boxes;
 };

@@ -258,25 +258,15 @@ void KLArbreSelection::selectAllCases()
 
 void KLArbreSelection::selectHommes()
 {
-    if (!m_arbre)
-        return;
-    if (!keepsSelection())
-        deselectAllCases();
-    KLArbreCaseView *premier = nullptr;
-    const QList<KLArbreCaseView *> cases = m_arbre->arrayCases();
-    for (KLArbreCaseView *caseView : cases) {
-        auto *indi = dynamic_cast<KLArbreCaseIndividuView *>(caseView);
-        if (indi && indi->sexe() == KLArbreCaseIndividuView::kSexeHomme) {
-            indi->setSelected(true);
-            if (!premier)
-                premier = indi;
-        }
-    }
-    redisplay();
-    selectionChanged(premier);
+    selectSexe(KLArbreCaseIndividuView::kSexeHomme);
 }
 
 void KLArbreSelection::selectFemmes()
+{
+    selectSexe(KLArbreCaseIndividuView::kSexeFemme);
+}
+
+void KLArbreSelection::selectSexe(qint64 sexe)
 {
     if (!m_arbre)
         return;
@@ -286,7 +276,7 @@ void KLArbreSelection::selectFemmes()
     const QList<KLArbreCaseView *> cases = m_arbre->arrayCases();
     for (KLArbreCaseView *caseView : cases) {
         auto *indi = dynamic_cast<KLArbreCaseIndividuView *>(caseView);
-        if (indi && indi->sexe() == KLArbreCaseIndividuView::kSexeFemme) {
+        if (indi && indi->sexe() == sexe) {
             indi->setSelected(true);
             if (!premier)
                 premier = indi;

@@ -163,6 +163,8 @@ private:
     // True when the modifiers keep the present selection.
     bool keepsSelection() const;
     void selectionChanged(KLArbreCaseView *lastSelected);
+    // Selects the person boxes of one sex (as selectHommes and selectFemmes).
+    void selectSexe(qint64 sexe);
     void redisplay();
     bool moveRefused() const;
     double facteurEcran() const;
