@@ -270,30 +270,6 @@ std::shared_ptr<KLArbreTheme> themeSansCases(
     return theme;
 }
 
-// Sets English and its date order for its lifetime.
-class EnAnglais
-{
-public:
-    EnAnglais()
-        : m_langue(KLLocalizer::instance().language())
-        , m_ordre(CV5Date::OrdreJourMois())
-    {
-        KLLocalizer::instance().setLanguage(QStringLiteral("en"));
-        KLDate::initDateWithOrder(2);
-    }
-    ~EnAnglais()
-    {
-        KLLocalizer::instance().setLanguage(m_langue);
-        KLDate::initDateWithOrder(m_ordre);
-    }
-    EnAnglais(const EnAnglais &) = delete;
-    EnAnglais &operator=(const EnAnglais &) = delete;
-
-private:
-    QString m_langue;
-    int m_ordre;
-};
-
 } // namespace
 
 std::shared_ptr<KLArbreTheme> themeDuFichier(const QByteArray &xml)
@@ -364,9 +340,6 @@ const QList<KLImageFondIntegree> &imagesFondIntegrees()
 KLResult<QByteArray> archiveThemeIntegre(
     const KLThemeIntegre &modele, const KLDeclinaisonIntegree *declinaison)
 {
-    // Template boxes keep the sample's texts: the files are the same in
-    // every language the generator runs in.
-    const EnAnglais anglais;
     const KLDeclinaisonIntegree *format = formatDuTheme(modele, declinaison);
     const std::shared_ptr<KLArbreTheme> theme = themeSansCases(modele, format);
     if (declinaison)
