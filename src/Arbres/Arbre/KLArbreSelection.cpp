@@ -87,6 +87,7 @@ QList<KLArbreCaseView *> KLArbreSelection::selectedCases() const
     if (!m_arbre)
         return out;
     const QList<KLArbreCaseView *> cases = m_arbre->arrayCases();
+    out.reserve(cases.size());
     for (KLArbreCaseView *caseView : cases) {
         if (caseView && caseView->selected())
             out.append(caseView);
@@ -428,27 +429,14 @@ void KLArbreSelection::afterMove()
 KLArbreSelection::CasesFaibles KLArbreSelection::casesFaibles(const QList<KLArbreCaseView *> &cases) const
 {
     CasesFaibles out;
-    if (!m_arbre || cases.isEmpty())
+    if (!m_arbre)
         return out;
-    const auto &indis = m_arbre->arrCasesIndi();
     out.reserve(cases.size());
-    if (cases.size() == 1) {
-        for (const auto &caseView : indis) {
-            if (caseView.get() == cases.first()) {
-                out.append(caseView);
-                break;
-            }
-        }
-        return out;
-    }
-    QHash<const KLArbreCaseView *, std::weak_ptr<KLArbreCaseView>> parAdresse;
-    parAdresse.reserve(indis.size());
-    for (const auto &caseView : indis)
-        parAdresse.insert(caseView.get(), caseView);
     for (KLArbreCaseView *caseView : cases) {
-        const auto it = parAdresse.constFind(caseView);
-        if (it != parAdresse.cend())
-            out.append(*it);
+        // A box no shared pointer holds (none in a tree) cannot be undone.
+        std::weak_ptr<KLArbreCaseView> faible = caseView->weak_from_this();
+        if (!faible.expired())
+            out.append(std::move(faible));
     }
     return out;
 }

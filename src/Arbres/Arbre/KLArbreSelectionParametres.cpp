@@ -182,22 +182,17 @@ void KLArbreSelection::changeParametreCase(const QVariantMap &change)
     ParametresUndo undo;
     undo.code = change.value(KLArbreCaseView::kCleTypeParam).toInt();
     const QVariant valeur = change.value(KLArbreCaseView::kCleNewValue);
-    undo.cases = casesFaibles(cases);
-    // A box the tree does not hold (none in practice) cannot be undone.
-    const bool toutes = undo.cases.size() == cases.size();
-    CasesFaibles gardees;
     undo.anciens.reserve(cases.size());
+    undo.cases.reserve(cases.size());
     for (KLArbreCaseView *caseView : cases) {
-        const QVariant ancien = caseView->changeParametreCode(undo.code, valeur);
-        if (toutes) {
-            undo.anciens.append(ancien);
-        } else if (const CasesFaibles une = casesFaibles({ caseView }); !une.isEmpty()) {
-            undo.anciens.append(ancien);
-            gardees.append(une.first());
-        }
+        QVariant ancien = caseView->changeParametreCode(undo.code, valeur);
+        // A box no shared pointer holds (none in a tree) cannot be undone.
+        std::weak_ptr<KLArbreCaseView> faible = caseView->weak_from_this();
+        if (faible.expired())
+            continue;
+        undo.anciens.append(std::move(ancien));
+        undo.cases.append(std::move(faible));
     }
-    if (!toutes)
-        undo.cases = gardees;
     applyParametre(undo.code, cases, std::move(undo));
 }
 

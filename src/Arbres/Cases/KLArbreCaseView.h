@@ -33,8 +33,9 @@ class QPainter;
 //
 // A box owns its appearance, its text frames and its link view; it shares
 // its content with its text frames. invalidate cuts every reference before
-// the box is dropped.
-class KLArbreCaseView
+// the box is dropped. Boxes live in shared pointers; undo records keep weak
+// references to them (weak_from_this), so that a box gone since is skipped.
+class KLArbreCaseView : public std::enable_shared_from_this<KLArbreCaseView>
 {
 public:
     // Where a right click released on the element goes.
