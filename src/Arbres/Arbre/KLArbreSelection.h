@@ -152,7 +152,11 @@ private:
     // The boxes of one change and, for each, the value that undoes it.
     struct ParametresUndo {
         int code = 0;
-        QList<QVariant> anciens;
+        // The former values in the order of the boxes, each with the
+        // number of boxes in a row that held it: a selection mostly shares
+        // one value, kept once.
+        QList<std::pair<QVariant, qsizetype>> anciens;
+        void ajouterAncien(QVariant ancien);
         CasesFaibles cases;
     };
     struct TexteUndo {

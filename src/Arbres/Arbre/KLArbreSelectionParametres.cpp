@@ -171,28 +171,60 @@ bool KLArbreSelection::shouldRemoveCacheAfterParamChanged(int code)
 
 // --- Applying a change ------------------------------------------------------------------------
 
+namespace
+{
+
+// The same value for an undo: of one type, equal, and a null text is not an
+// empty one.
+bool memeValeur(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() != b.metaType() || !(a == b))
+        return false;
+    if (a.metaType().id() == QMetaType::QString)
+        return a.toString().isNull() == b.toString().isNull();
+    return true;
+}
+
+} // namespace
+
+void KLArbreSelection::ParametresUndo::ajouterAncien(QVariant ancien)
+{
+    if (!anciens.isEmpty() && memeValeur(anciens.last().first, ancien))
+        ++anciens.last().second;
+    else
+        anciens.append({ std::move(ancien), 1 });
+}
+
 void KLArbreSelection::changeParametreCase(const QVariantMap &change)
 {
     // A change that names no parameter is not a change.
     if (!m_arbre || !change.contains(KLArbreCaseView::kCleTypeParam))
         return;
-    const QList<KLArbreCaseView *> cases = selectedCases();
-    if (cases.isEmpty())
-        return;
     ParametresUndo undo;
     undo.code = change.value(KLArbreCaseView::kCleTypeParam).toInt();
     const QVariant valeur = change.value(KLArbreCaseView::kCleNewValue);
-    undo.anciens.reserve(cases.size());
-    undo.cases.reserve(cases.size());
-    for (KLArbreCaseView *caseView : cases) {
+    // One walk over the boxes: each selected box changes as it is met, and
+    // keeps the value that undoes it.
+    const QList<KLArbreCaseView *> toutes = m_arbre->arrayCases();
+    QList<KLArbreCaseView *> cases;
+    for (KLArbreCaseView *caseView : toutes) {
+        if (!caseView || !caseView->selected())
+            continue;
+        if (cases.isEmpty()) {
+            cases.reserve(toutes.size());
+            undo.cases.reserve(toutes.size());
+        }
+        cases.append(caseView);
         QVariant ancien = caseView->changeParametreCode(undo.code, valeur);
         // A box no shared pointer holds (none in a tree) cannot be undone.
         std::weak_ptr<KLArbreCaseView> faible = caseView->weak_from_this();
         if (faible.expired())
             continue;
-        undo.anciens.append(std::move(ancien));
+        undo.ajouterAncien(std::move(ancien));
         undo.cases.append(std::move(faible));
     }
+    if (cases.isEmpty())
+        return;
     applyParametre(undo.code, cases, std::move(undo));
 }
 
@@ -203,13 +235,16 @@ void KLArbreSelection::rejouerParametres(const ParametresUndo &undo)
     ParametresUndo inverse;
     inverse.code = undo.code;
     QList<KLArbreCaseView *> cases;
-    for (qsizetype i = 0; i < undo.anciens.size() && i < undo.cases.size(); ++i) {
-        const auto caseView = undo.cases.at(i).lock();
-        if (!caseView)
-            continue;
-        inverse.anciens.append(caseView->changeParametreCode(undo.code, undo.anciens.at(i)));
-        inverse.cases.append(undo.cases.at(i));
-        cases.append(caseView.get());
+    qsizetype i = 0;
+    for (const auto &[ancien, nombre] : undo.anciens) {
+        for (qsizetype n = 0; n < nombre && i < undo.cases.size(); ++n, ++i) {
+            const auto caseView = undo.cases.at(i).lock();
+            if (!caseView)
+                continue;
+            inverse.ajouterAncien(caseView->changeParametreCode(undo.code, ancien));
+            inverse.cases.append(undo.cases.at(i));
+            cases.append(caseView.get());
+        }
     }
     if (cases.isEmpty())
         return;
