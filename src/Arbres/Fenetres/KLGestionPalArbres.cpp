@@ -5,6 +5,10 @@
 #include "Arbres/Fenetres/KLArbrePlaceholderPalette.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
+#include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
 
 namespace
 {
@@ -79,6 +83,28 @@ MyDocument *KLGestionPalArbres::mainDocument() const
 KLArbre *KLGestionPalArbres::arbre() const
 {
     return m_owner ? m_owner->arbre() : nullptr;
+}
+
+KLMultiPalettesController *KLGestionPalArbres::addMultiPaletteInPane(qint64 position, QWidget *pane)
+{
+    if (!pane)
+        return nullptr;
+    KLMultiPalettesController *block = addMultiPaletteForProprietaire(ownerString(), position);
+    QWidget *view = block->view();
+    view->resize(pane->size());
+    block->positionneListes();
+    auto *layout = qobject_cast<QVBoxLayout *>(pane->layout());
+    if (!layout && !pane->layout()) {
+        layout = new QVBoxLayout(pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    if (layout)
+        layout->insertWidget(0, view);
+    else
+        view->setParent(pane);
+    view->show();
+    return block;
 }
 
 bool KLGestionPalArbres::servesPaletteWithName(const QString &name) const

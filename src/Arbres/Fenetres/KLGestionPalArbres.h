@@ -9,6 +9,7 @@
 class KLArbre;
 class KLArbrePalettesOwner;
 class MyDocument;
+class QWidget;
 
 // The palette set of a tree window (owner tag "KLArbrePalettes"): the six
 // palettes a tree window may hold, less those that do not suit the tree
@@ -47,6 +48,11 @@ public:
     MyDocument *mainDocument() const;
     // The window's tree as it is now; null before it is built.
     KLArbre *arbre() const;
+
+    // Adds the column block of the set's owner string at that position (0
+    // the left pane, 1 the right one) and puts its view into the pane, sized
+    // to it, with its columns laid out; null without a pane.
+    KLMultiPalettesController *addMultiPaletteInPane(qint64 position, QWidget *pane);
 
     // The palette of that key, made by its maker and handed to the window's
     // property of that palette; null for a key outside the six, a key the
