@@ -8,6 +8,9 @@
 #include "Arbres/Fenetres/KLArbrePalettesOwner.h"
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
+#include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLListePalettesController.h"
+#include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 
 #include <QMainWindow>
@@ -25,6 +28,8 @@ public:
         int width = 1200;
         int leftWidth = 250;
         KLPaletteMakers makers = KLGestionPalArbres::paletteMakers();
+        // How long the panes move, in milliseconds.
+        int animationMilliseconds = 0;
         // The side buttons' clock; none: the steady clock.
         KLArbreSidePanelsClickGuard::Clock clock;
     };
@@ -74,7 +79,7 @@ public:
         gestionPalettes->addMultiPaletteInPane(1, vuePalettes);
         sidePanels = new KLArbreSidePanelsController(
             split, vueListes, vuePalettes, btnLeftCollapse, btnRightCollapse, gestionPalettes, this);
-        sidePanels->setAnimationDuration(0);
+        sidePanels->setAnimationDuration(options.animationMilliseconds);
         if (options.clock)
             sidePanels->setClock(options.clock);
         sidePanels->loadInitialState();
@@ -158,9 +163,6 @@ public:
 private:
     int m_typeArbre = 0;
 };
-
-#include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLListePalettesController.h"
-#include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
 
 inline QStringList KLArbreTestHostWindow::namesInBlock(int index) const
 {
