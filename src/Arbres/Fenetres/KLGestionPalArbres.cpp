@@ -1,0 +1,154 @@
+#include "Arbres/Fenetres/KLGestionPalArbres.h"
+
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Fenetres/KLArbrePalettesOwner.h"
+#include "Arbres/Fenetres/KLArbrePlaceholderPalette.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
+#include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace
+{
+
+const QString keyIndividus = QStringLiteral("KLLOC_PALETTE_ARBRE_INDIVIDUS");
+const QString keyResume = QStringLiteral("KLLOC_PALETTE_ARBRE_RESUME");
+const QString keyArbre = QStringLiteral("KLLOC_PALETTE_ARBRE_ARBRE");
+const QString keyCases = QStringLiteral("KLLOC_PALETTE_ARBRE_CASES");
+const QString keyImpression = QStringLiteral("KLLOC_PALETTE_ARBRE_IMPRESSION");
+const QString keyVignette = QStringLiteral("KLLOC_PALETTE_ARBRE_VIGNETTE");
+
+// The palettes whose content is still to come show their title only.
+void registerPlaceholders(KLPaletteMakers &makers)
+{
+    for (const QString &key : { keyIndividus, keyResume, keyArbre, keyCases, keyImpression }) {
+        makers.add(
+            key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
+    }
+    // The box preview is made with the window's tree at that moment (none
+    // while a tree of the family file is not built yet).
+    makers.add(keyVignette, [](KLGestionPalettes *manager) {
+        auto *set = qobject_cast<KLGestionPalArbres *>(manager);
+        return new KLArbrePlaceholderPalette(keyVignette, manager, set ? set->arbre() : nullptr);
+    });
+}
+
+} // namespace
+
+const QStringList &KLGestionPalArbres::paletteNames()
+{
+    static const QStringList names { keyIndividus, keyResume, keyArbre, keyCases, keyImpression,
+        keyVignette };
+    return names;
+}
+
+QStringList KLGestionPalArbres::excludedPalettesForType(int typeArbre)
+{
+    if (KLArbre::isArbreGraphique(typeArbre))
+        return { keyArbre };
+    if (KLArbre::isArbreEventail(typeArbre))
+        return { keyVignette };
+    return {};
+}
+
+KLPaletteMakers &KLGestionPalArbres::paletteMakers()
+{
+    static KLPaletteMakers makers = [] {
+        KLPaletteMakers initial;
+        registerPlaceholders(initial);
+        return initial;
+    }();
+    return makers;
+}
+
+KLGestionPalArbres::KLGestionPalArbres(KLArbrePalettesOwner *owner, const QString &ownerString,
+    MyDocument *document, int typeArbre, const KLPaletteMakers &makers, QObject *parent)
+    : KLGestionPalettes(ownerString, excludedPalettesForType(typeArbre), parent)
+    , m_owner(owner)
+    , m_mainDocument(document)
+    , m_typeArbre(typeArbre)
+    , m_makers(makers)
+{
+}
+
+KLGestionPalArbres::~KLGestionPalArbres() = default;
+
+MyDocument *KLGestionPalArbres::mainDocument() const
+{
+    return m_mainDocument.data();
+}
+
+KLArbre *KLGestionPalArbres::arbre() const
+{
+    return m_owner ? m_owner->arbre() : nullptr;
+}
+
+KLMultiPalettesController *KLGestionPalArbres::addMultiPaletteInPane(qint64 position, QWidget *pane)
+{
+    if (!pane)
+        return nullptr;
+    KLMultiPalettesController *block = addMultiPaletteForProprietaire(ownerString(), position);
+    QWidget *view = block->view();
+    view->resize(pane->size());
+    block->positionneListes();
+    auto *layout = qobject_cast<QVBoxLayout *>(pane->layout());
+    if (!layout && !pane->layout()) {
+        layout = new QVBoxLayout(pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    if (layout)
+        layout->insertWidget(0, view);
+    else
+        view->setParent(pane);
+    view->show();
+    return block;
+}
+
+bool KLGestionPalArbres::servesPaletteWithName(const QString &name) const
+{
+    return paletteNames().contains(name) && !excludedPalettes().contains(name) && m_makers.contains(name);
+}
+
+KLExpandablePaletteController *KLGestionPalArbres::loadPaletteWithName(const QString &name)
+{
+    if (!servesPaletteWithName(name))
+        return nullptr;
+    KLExpandablePaletteController *palette = m_makers.make(name, this);
+    if (!palette || !m_owner)
+        return palette;
+    if (name == keyIndividus)
+        m_owner->setPaletteIndividus(palette);
+    else if (name == keyResume)
+        m_owner->setPaletteResume(palette);
+    else if (name == keyArbre)
+        m_owner->setPaletteArbre(palette);
+    else if (name == keyCases)
+        m_owner->setPaletteCases(palette);
+    else if (name == keyImpression)
+        m_owner->setPaletteImpression(palette);
+    else if (name == keyVignette)
+        m_owner->setPaletteVignette(palette);
+    return palette;
+}
+
+double KLGestionPalArbres::maxWidthforMultiPalette(KLMultiPalettesController *block) const
+{
+    Q_UNUSED(block);
+    return MaxColumnWidth;
+}
+
+void KLGestionPalArbres::didPalettesChanged()
+{
+    if (m_owner)
+        KLGestionPalettes::didPalettesChanged();
+}
+
+void KLGestionPalArbres::invalidate()
+{
+    m_mainDocument.clear();
+    m_owner = nullptr;
+    KLGestionPalettes::invalidate();
+}
