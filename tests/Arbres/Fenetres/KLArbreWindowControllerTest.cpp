@@ -26,6 +26,35 @@
 namespace
 {
 
+// Alerts answered later, from the event loop, as the user answers them.
+class KLLaterAlerts : public KLAlertService
+{
+public:
+    KLLaterAlerts()
+        : m_previous(KLAlertService::setCurrent(this))
+    {
+    }
+    ~KLLaterAlerts() override { KLAlertService::setCurrent(m_previous); }
+    void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) override
+    {
+        requests << request;
+        m_pending << std::move(completion);
+    }
+    void answer(KLAlertButton button)
+    {
+        if (m_pending.isEmpty())
+            return;
+        KLAlertCompletion completion = m_pending.takeFirst();
+        if (completion)
+            completion(button);
+    }
+    QList<KLAlertRequest> requests;
+
+private:
+    QList<KLAlertCompletion> m_pending;
+    KLAlertService *m_previous;
+};
+
 class KLArbreWindowControllerTest : public KLArbreWindowFixture
 {
 protected:
@@ -302,6 +331,40 @@ TEST_F(KLArbreWindowControllerTest, ClosingAChangedWindowAsksAndFollowsTheAnswer
     alerts.requests.clear();
     EXPECT_TRUE(window->window()->close());
     EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+TEST_F(KLArbreWindowControllerTest, AnAnswerGivenLaterClosesTheWindowOrQuitsAgain)
+{
+    const QString path = savedTreeFile();
+    closeTreeWindows();
+    KLLaterAlerts later;
+
+    // Closing: the window stays while the question is up, and goes on a discard.
+    QPointer<KLArbreWindowController> window = opened(path);
+    ASSERT_TRUE(window);
+    change(*window);
+    EXPECT_FALSE(window->window()->close());
+    EXPECT_FALSE(window->window()->close());
+    ASSERT_EQ(later.requests.size(), 1) << "one question at a time";
+    later.answer(KLAlertButton::Alternate);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+
+    // Quitting: refused at once, then saved, closed and the quit asked again.
+    window = opened(path);
+    ASSERT_TRUE(window);
+    int quitAgain = 0;
+    window->setQuitAgain([&quitAgain] { ++quitAgain; });
+    change(*window);
+    const QByteArray before = readFile(path);
+    EXPECT_TRUE(window->cancelLeave());
+    EXPECT_TRUE(window->cancelLeave()) << "still refused while the question is up";
+    ASSERT_EQ(later.requests.size(), 2);
+    later.answer(KLAlertButton::Default);
+    EXPECT_NE(readFile(path), before);
+    EXPECT_TRUE(klWaitFor([&] { return quitAgain == 1; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
 
 TEST_F(KLArbreWindowControllerTest, QuittingAsksChangedWindowsOnly)
