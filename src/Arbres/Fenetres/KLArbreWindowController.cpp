@@ -55,6 +55,8 @@ constexpr int kMinGauche = 200;
 constexpr int kMinCentre = 350;
 constexpr int kLargeurDroite = 220;
 constexpr int kMaxGauche = 400;
+constexpr int kLargeurCentreInitiale = 700;
+constexpr int kHauteurInitiale = 760;
 
 // The items of the zoom pop-up.
 enum ZoomItem { kZoomAjuster = 0, kZoomTailleReelle = 1 };
@@ -106,6 +108,11 @@ KLArbreWindowController *KLArbreWindowController::openForDocument(
     controller->showAndMakeKey();
     controller->windowDidLoad();
     return controller;
+}
+
+KLArbreWindowController::DocumentOpener KLArbreWindowController::documentOpener()
+{
+    return [](MyDocument &document, const KLArbreInfo &infos) { openForDocument(document, infos); };
 }
 
 KLArbreWindowController *KLArbreWindowController::openWithData(const QByteArray &data, const QString &path)
@@ -262,13 +269,17 @@ void KLArbreWindowController::constructionArbre()
     m_vuePalettes->setObjectName(QStringLiteral("vuePalettes"));
     m_vuePalettes->setLayout(new QVBoxLayout);
     m_vuePalettes->layout()->setContentsMargins(0, 0, 0, 0);
+    // The columns open at their narrowest, the canvas takes the rest.
+    m_vueListes->setGeometry(0, 0, kMinGauche, kHauteurInitiale);
+    m_scrollArbre->setGeometry(0, 0, kLargeurCentreInitiale, kHauteurInitiale);
+    m_vuePalettes->setGeometry(0, 0, kLargeurDroite, kHauteurInitiale);
     m_mainSplitView->addSubview(m_vueListes);
     m_mainSplitView->addSubview(m_scrollArbre);
     m_mainSplitView->addSubview(m_vuePalettes);
     m_mainSplitView->setMinimumSizes({ { 0, kMinGauche }, { 1, kMinCentre }, { 2, kLargeurDroite } });
     m_mainSplitView->setMaximumSizes({ { 0, kMaxGauche }, { 2, kLargeurDroite } });
     w->setCentralWidget(m_mainSplitView);
-    w->resize(kMinGauche + 700 + kLargeurDroite, 760);
+    w->resize(kMinGauche + kLargeurCentreInitiale + kLargeurDroite, kHauteurInitiale);
 
     connect(m_sliderZoom, &QSlider::valueChanged, this, &KLArbreWindowController::sliderZoomChanged);
     connect(m_popZoom, &QComboBox::activated, this, &KLArbreWindowController::popZoomChosen);

@@ -51,6 +51,9 @@ public:
     // The window of a new tree of the family file with its options, shown
     // and brought to the front; the tree is built once the window is up.
     static KLArbreWindowController *openForDocument(MyDocument &document, const KLArbreInfo &infos);
+    // The same as the new-tree chooser calls it once the user has chosen.
+    using DocumentOpener = std::function<void(MyDocument &, const KLArbreInfo &)>;
+    static DocumentOpener documentOpener();
     // The window of the tree held by a tree file's bytes, read from the path,
     // shown in front; nothing (after an alert) when the bytes hold no tree.
     static KLArbreWindowController *openWithData(const QByteArray &data, const QString &path);

@@ -367,6 +367,23 @@ TEST_F(KLArbreWindowControllerTest, AnAnswerGivenLaterClosesTheWindowOrQuitsAgai
     EXPECT_FALSE(window);
 }
 
+TEST_F(KLArbreWindowControllerTest, SavingANeverSavedTreeOnClosingStopsWhenThePanelIsCancelled)
+{
+    // Opened as the new-tree chooser opens it.
+    KLArbreWindowController::documentOpener()(familyDocument(), options(KLArbre::kTypeAscendanceComplet, 3));
+    ASSERT_EQ(KLArbreWindowController::openTreeWindows().size(), 1);
+    QPointer<KLArbreWindowController> window = KLArbreWindowController::openTreeWindows().first();
+    ASSERT_TRUE(klWaitFor([&] { return window->arbre() && window->arbre()->isLoaded(); }, kWaitMs));
+    change(*window);
+    alerts.answer(KLAlertButton::Default);
+    // No answer from the panel: cancelled.
+    EXPECT_FALSE(window->window()->close());
+    EXPECT_EQ(chooser.requests.size(), 1);
+    EXPECT_TRUE(window->window()->isVisible());
+    EXPECT_TRUE(window->window()->isWindowModified());
+    EXPECT_TRUE(window->filePath().isEmpty());
+}
+
 TEST_F(KLArbreWindowControllerTest, QuittingAsksChangedWindowsOnly)
 {
     const QString path = savedTreeFile();
