@@ -10,6 +10,7 @@
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 
@@ -173,6 +174,39 @@ TEST_F(KLArbreWindowControllerTest, FourGenerationsAreBuiltBehindTheWaitingOverl
         ASSERT_TRUE(first);
         EXPECT_EQ(first->generation(), 0);
         window->KLWindowController::close();
+    }
+}
+
+TEST_F(KLArbreWindowControllerTest, EveryKindWithATreeClassBuildsWithItsTheme)
+{
+    for (const int type : { 0, 2, 6, 8, 12, 15, 17, 18 }) {
+        SCOPED_TRACE(type);
+        // The theme the new-tree chooser gives: a template or fan theme is
+        // one format of a model.
+        KLArbreInfo infos = options(type, 3, 2);
+        const QStringList themes = KLArbreTheme::themesDisponibles(type, std::nullopt);
+        ASSERT_FALSE(themes.isEmpty());
+        const QStringList formats = KLArbreTheme::themesDisponibles(type, themes.first());
+        if (!formats.isEmpty())
+            infos.loadTheme(KLArbreTheme::themeWithName(formats.first(), type, themes.first()));
+        else
+            infos.loadTheme(KLArbreTheme::themeWithName(themes.first(), type, std::nullopt));
+        infos.setTypeArbre(type);
+        QPointer<KLArbreWindowController> window
+            = KLArbreWindowController::openForDocument(familyDocument(), infos);
+        ASSERT_TRUE(
+            klWaitFor([&] { return window && window->arbre() && window->arbre()->isLoaded(); }, kWaitMs));
+        EXPECT_FALSE(window->arbre()->arrCasesIndi().isEmpty());
+        EXPECT_EQ(window->hasNombreAscendance(), type == 0 || type == 6);
+        EXPECT_EQ(window->hasNombreDescendance(), type == 6);
+        // Saved and read back, it opens in a window of its own.
+        const QString path = root.filePath(QStringLiteral("Type %1.kax").arg(type));
+        chooser.answer(path);
+        ASSERT_TRUE(window->enregistrer());
+        QPointer<KLArbreWindowController> reopened = opened(path);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->arbre()->arrCasesIndi().size(), window->arbre()->arrCasesIndi().size());
+        closeTreeWindows();
     }
 }
 
