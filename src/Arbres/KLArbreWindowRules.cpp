@@ -138,8 +138,9 @@ KLArbreWindowRules::SaveStep KLArbreWindowRules::saveStep(
 QString KLArbreWindowRules::proposedSaveName(
     const QString &nomPremierEnregistrement, const QString &archiveName)
 {
+    // A title is a file name: no folder separator in it.
     if (!nomPremierEnregistrement.isEmpty())
-        return nomPremierEnregistrement;
+        return QString(nomPremierEnregistrement).replace(QLatin1Char('/'), QLatin1Char('-'));
     if (!archiveName.isEmpty())
         return archiveName;
     return text("KLLOC_ARBRE_SAVE_AS_NOM_ASCENDANCE");

@@ -207,6 +207,8 @@ void KLArbreWindowController::constructionArbre()
     w->setObjectName(QStringLiteral("ConstructionArbre"));
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->setMouseTracking(true);
+    // Its controls wait while an entry window is fake-modal.
+    w->setNeedsDisablingWhenModal(true);
 
     // Toolbar: the output mode, then the zoom controls.
     auto *toolbar = new QToolBar(w);
